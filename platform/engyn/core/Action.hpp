@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Engyn {
+
+// A comparable delegate. Two actions are equal when bound to the same object and member
+// function, when made with the same key, or when one is a copy of the other; so an event
+// can remove a handler given again, as callers expect of delegates.
+template <class... Args>
+class Action {
+ public:
+  Action() = default;
+
+  // An anonymous action: equal only to its own copies.
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Action> &&
+                                             std::is_invocable_v<F&, Args...>>>
+  Action(F&& f) : _fn(std::make_shared<Fn>(std::forward<F>(f))), _kind(Kind::Anonymous) {}
+
+  template <class T, class R>
+  static Action Bind(T* target, R (T::*method)(Args...)) {
+    Action a;
+    a._fn = std::make_shared<Fn>([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+    a.SetMember(target, method);
+    return a;
+  }
+  template <class T, class R>
+  static Action Bind(const T* target, R (T::*method)(Args...) const) {
+    Action a;
+    a._fn = std::make_shared<Fn>([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+    a.SetMember(target, method);
+    return a;
+  }
+  // Keyed by (owner, key): a lambda that can be removed by making it again with the same key.
+  template <class F>
+  static Action Keyed(const void* owner, std::string key, F&& f) {
+    Action a;
+    a._fn = std::make_shared<Fn>(std::forward<F>(f));
+    a._target = owner;
+    a._key = std::move(key);
+    a._kind = Kind::Keyed;
+    return a;
+  }
+  template <class F>
+  static Action Keyed(std::string key, F&& f) {
+    return Keyed(nullptr, std::move(key), std::forward<F>(f));
+  }
+
+  void operator()(Args... args) const {
+    if (_fn) (*_fn)(std::forward<Args>(args)...);
+  }
+  void Invoke(Args... args) const { (*this)(std::forward<Args>(args)...); }
+  explicit operator bool() const { return static_cast<bool>(_fn); }
+  const void* Target() const { return _target; }
+
+  bool operator==(const Action& o) const {
+    if (_kind != o._kind) return false;
+    switch (_kind) {
+      case Kind::None: return true;
+      case Kind::Anonymous: return _fn == o._fn;
+      case Kind::Member:
+        return _target == o._target && _methodType == o._methodType &&
+               std::memcmp(_method, o._method, sizeof(_method)) == 0;
+      case Kind::Keyed: return _target == o._target && _key == o._key;
+    }
+    return false;
+  }
+  bool operator!=(const Action& o) const { return !(*this == o); }
+
+ private:
+  using Fn = std::function<void(Args...)>;
+  enum class Kind : uint8_t { None, Anonymous, Member, Keyed };
+
+  template <class T, class M>
+  void SetMember(const T* target, M method) {
+    static_assert(sizeof(M) <= sizeof(_method));
+    _kind = Kind::Member;
+    _target = target;
+    _methodType = std::type_index(typeid(M));
+    std::memcpy(_method, &method, sizeof(M));
+  }
+
+  std::shared_ptr<Fn> _fn;
+  Kind _kind = Kind::None;
+  const void* _target = nullptr;
+  std::type_index _methodType = std::type_index(typeid(void));
+  unsigned char _method[2 * sizeof(void*)] = {};
+  std::string _key;
+
+  template <class...>
+  friend class Action;
+};
+
+namespace detail {
+template <class... Args>
+struct EventState {
+  std::shared_ptr<const std::vector<Action<Args...>>> handlers =
+      std::make_shared<const std::vector<Action<Args...>>>();
+};
+}  // namespace detail
+
+// Removes its handler from the event when it goes, unless the event went first.
+class Subscription {
+ public:
+  Subscription() = default;
+  explicit Subscription(std::function<void()> remove) : _remove(std::move(remove)) {}
+  Subscription(Subscription&& o) noexcept : _remove(std::exchange(o._remove, nullptr)) {}
+  Subscription& operator=(Subscription&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      _remove = std::exchange(o._remove, nullptr);
+    }
+    return *this;
+  }
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+  void Reset() {
+    if (_remove) std::exchange(_remove, nullptr)();
+  }
+
+ private:
+  std::function<void()> _remove;
+};
+
+// A multicast event. Raising walks a snapshot: handlers added during a raise wait for the
+// next one, handlers removed during a raise still run in this one.
+template <class... Args>
+class Event {
+ public:
+  using Handler = Action<Args...>;
+
+  void Add(Handler h) {
+    if (!h) return;
+    auto next = std::make_shared<std::vector<Handler>>(*_state->handlers);
+    next->push_back(std::move(h));
+    _state->handlers = std::move(next);
+  }
+  // Removes the last handler equal to `h`; true when one was found.
+  bool Remove(const Handler& h) { return RemoveFrom(*_state, h); }
+  Event& operator+=(Handler h) {
+    Add(std::move(h));
+    return *this;
+  }
+  Event& operator-=(const Handler& h) {
+    Remove(h);
+    return *this;
+  }
+  [[nodiscard]] Subscription Subscribe(Handler h) {
+    Add(h);
+    std::weak_ptr<detail::EventState<Args...>> weak = _state;
+    return Subscription([weak, h] {
+      if (auto s = weak.lock()) RemoveFrom(*s, h);
+    });
+  }
+  void Raise(Args... args) const {
+    auto snapshot = _state->handlers;  // keeps the list alive while handlers change the event
+    for (const auto& h : *snapshot) h(args...);
+  }
+  void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+  void Clear() { _state->handlers = std::make_shared<const std::vector<Handler>>(); }
+  size_t Count() const { return _state->handlers->size(); }
+  bool Empty() const { return _state->handlers->empty(); }
+  bool Contains(const Handler& h) const {
+    for (const auto& x : *_state->handlers)
+      if (x == h) return true;
+    return false;
+  }
+
+  Event() = default;
+  // Copying an event copies nothing: handlers belong to the object they were added to.
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }
+
+ private:
+  static bool RemoveFrom(detail::EventState<Args...>& s, const Handler& h) {
+    const auto& cur = *s.handlers;
+    for (size_t i = cur.size(); i-- > 0;) {
+      if (cur[i] == h) {
+        auto next = std::make_shared<std::vector<Handler>>(cur);
+        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+        s.handlers = std::move(next);
+        return true;
+      }
+    }
+    return false;
+  }
+  std::shared_ptr<detail::EventState<Args...>> _state = std::make_shared<detail::EventState<Args...>>();
+};
+
+}  // namespace Engyn

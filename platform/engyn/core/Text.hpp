@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Engyn {
+
+// Booleans as texts show them: "True" / "False".
+inline const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+// UTF-8 helpers for places that count letters or index characters.
+namespace Utf8 {
+constexpr char32_t Replacement = 0xFFFD;
+
+// Decodes the code point at `pos` and moves `pos` past it; malformed bytes give
+// Replacement and advance one byte. Returns false at the end of the text.
+bool Next(std::string_view text, size_t& pos, char32_t& out);
+// True when the text is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
+bool IsValid(std::string_view text);
+void Append(std::string& out, char32_t cp);
+std::string Encode(char32_t cp);
+std::u32string ToCodePoints(std::string_view text);
+std::string FromCodePoints(std::u32string_view cps);
+size_t CodePointCount(std::string_view text);
+// Length in UTF-16 code units, for formats that counted those.
+size_t Utf16Length(std::string_view text);
+}  // namespace Utf8
+
+}  // namespace Engyn
