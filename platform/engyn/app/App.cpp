@@ -1,0 +1,120 @@
+#include "platform/engyn/app/App.hpp"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+extern char** environ;
+
+namespace Engyn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<App>& CurrentSlot() {
+  static auto* slot = new std::shared_ptr<App>();
+  return *slot;
+}
+
+std::string LowerScheme(const std::string& url) {
+  auto colon = url.find(':');
+  if (colon == std::string::npos) return {};
+  std::string scheme = url.substr(0, colon);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  return scheme;
+}
+
+void LaunchOpener(const std::string& url) {
+  // argv, not a shell line: the URL cannot become a command.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (err != 0) {
+    Debug::LogWarning(std::string("OpenURL: cannot start xdg-open: ") + std::strerror(err));
+    return;
+  }
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+}  // namespace
+
+App::App() : App(ApplicationPaths::Desktop()) {}
+App::App(ApplicationPaths paths) : _paths(std::move(paths)) {}
+
+std::shared_ptr<App> App::Desktop(std::span<const char* const> args) {
+  ApplicationPaths paths = ApplicationPaths::Desktop();
+  paths.ApplyCommandLine(args);
+  std::error_code ec;
+  fs::create_directories(paths.persistentDataPath, ec);
+  if (ec) throw IOError("Cannot create the data folder '" + paths.persistentDataPath + "': " + ec.message());
+  auto app = std::make_shared<App>(std::move(paths));
+  app->SetOpenUrlAllowed(true);
+  return app;
+}
+
+std::shared_ptr<App> App::Headless(const fs::path& persistent, const fs::path& content) {
+  return std::make_shared<App>(ApplicationPaths::ForFolders(
+      persistent, content.empty() ? fs::path(ApplicationPaths::FindContentPath()) : content));
+}
+
+App& App::Current() {
+  auto& slot = CurrentSlot();
+  if (!slot) slot = std::make_shared<App>();
+  return *slot;
+}
+
+std::shared_ptr<App> App::SetCurrent(std::shared_ptr<App> app) {
+  return std::exchange(CurrentSlot(), std::move(app));
+}
+
+void App::NotifyFocus(bool focused) {
+  _focused = focused;
+  _focusChanged.Raise(focused);
+}
+
+void App::NotifyPause(bool paused) {
+  _paused = paused;
+  _pauseChanged.Raise(paused);
+}
+
+void App::NotifyQuitting() {
+  _quitting.Raise();
+  Prefs::Current().SaveOrLog();
+}
+
+void App::Quit(int exitCode) {
+  _quitRequested = true;
+  _exitCode = exitCode;
+  if (_quitHook) _quitHook(exitCode);
+}
+
+void App::OpenURL(const std::string& url) {
+  _openedUrls.push_back(url);
+  if (!_openUrlAllowed) return;
+  const std::string scheme = LowerScheme(url);
+  bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+  if (control || (scheme != "http" && scheme != "https" && scheme != "mailto")) {
+    // Other schemes could start any handler the desktop has registered.
+    Debug::LogWarning("OpenURL: only http, https and mailto links are opened here; not opening a '" +
+                      (control ? std::string("malformed") : scheme) + "' link");
+    return;
+  }
+  LaunchOpener(url);
+}
+
+}  // namespace Engyn

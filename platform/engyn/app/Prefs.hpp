@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/engyn/app/AtomicFile.hpp"
+
+namespace Engyn {
+
+// The preferences store: texts, ints and floats by key. Kept in memory; a store opened on a
+// folder writes "<folder>/prefs.json" on Save() and reads it back when opened. The file holds
+// the login identity, so it is readable by the user alone (0600) and replaced atomically.
+// Main thread only.
+class Prefs {
+ public:
+  static constexpr const char* FileName = "prefs.json";
+
+  // In memory only: Save() keeps nothing (headless runs).
+  Prefs() = default;
+  // Reads "<folder>/prefs.json" when present. A file that cannot be read or parsed is logged,
+  // kept aside as "prefs.json.corrupt", and the store starts empty.
+  static std::shared_ptr<Prefs> Open(const std::filesystem::path& folder);
+
+  // The store the engine uses; in memory until one is set. nullptr restores a fresh in-memory one.
+  static Prefs& Current();
+  static std::shared_ptr<Prefs> SetCurrent(std::shared_ptr<Prefs> prefs);
+
+  // A value of another kind than asked for gives the default.
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the file now (nothing in memory-only mode). Throws IOError; the old file then stays.
+  void Save();
+  // Saves, logging a failure instead of throwing (quit).
+  void SaveOrLog();
+
+  // Empty in memory-only mode.
+  const std::filesystem::path& FilePath() const { return _file; }
+  // Test seam: runs between writing the temporary file and renaming it over prefs.json.
+  void SetBeforeRename(AtomicFile::BeforeRename hook) { _beforeRename = std::move(hook); }
+
+ private:
+  using Value = std::variant<std::string, int32_t, float>;
+  void Load();
+  std::string Serialize() const;
+
+  std::map<std::string, Value, std::less<>> _values;
+  std::filesystem::path _file;
+  AtomicFile::BeforeRename _beforeRename;
+};
+
+}  // namespace Engyn

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/app/tests/TestFolder.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+namespace {
+
+using Engyn::Prefs;
+using EngynAppTests::LogCapture;
+using EngynAppTests::TestFolder;
+namespace fs = std::filesystem;
+
+unsigned ModeOf(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 0777;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text, mode_t mode = 0644) {
+  std::ofstream(p, std::ios::binary) << text;
+  ::chmod(p.c_str(), mode);
+}
+
+TEST(Prefs, ValuesSurviveSaveAndReopenInAUserOnlyFile) {
+  TestFolder folder;
+  const fs::path file = folder.Path() / "prefs.json";
+  WriteFile(file, "{}", 0644);  // an older, too open file gets replaced by a 0600 one
+  {
+    auto prefs = Prefs::Open(folder.Path());
+    prefs->SetString("login", "{\"uid\":\"a\\u00e9\"}");
+    prefs->SetString("", "empty key");
+    prefs->SetString("CurrentLanguage", "日本語");
+    prefs->SetInt("min", std::numeric_limits<int32_t>::min());
+    prefs->SetInt("max", std::numeric_limits<int32_t>::max());
+    prefs->SetFloat("tenth", 0.1f);
+    prefs->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs->SetFloat("-inf", -std::numeric_limits<float>::infinity());
+    prefs->SetInt("dropped", 1);
+    prefs->DeleteKey("dropped");
+    prefs->Save();
+  }
+  EXPECT_EQ(ModeOf(file), 0600u);
+
+  auto again = Prefs::Open(folder.Path());
+  EXPECT_EQ(again->GetString("login"), "{\"uid\":\"a\\u00e9\"}");
+  EXPECT_EQ(again->GetString(""), "empty key");
+  EXPECT_EQ(again->GetString("CurrentLanguage"), "日本語");
+  EXPECT_EQ(again->GetInt("min"), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(again->GetInt("max"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(again->GetFloat("tenth"), 0.1f);
+  EXPECT_TRUE(std::isnan(again->GetFloat("nan")));
+  EXPECT_EQ(again->GetFloat("-inf"), -std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(again->HasKey("dropped"));
+}
+
+TEST(Prefs, KindsAreKeptApartAndDeletesForget) {
+  Prefs prefs;  // in memory
+  prefs.SetString("k", "text");
+  EXPECT_EQ(prefs.GetInt("k", 7), 7);
+  EXPECT_EQ(prefs.GetFloat("k", 2.5f), 2.5f);
+  prefs.SetInt("k", 3);  // another kind replaces the value
+  EXPECT_EQ(prefs.GetString("k", "none"), "none");
+  EXPECT_EQ(prefs.GetInt("k"), 3);
+  EXPECT_EQ(prefs.GetString("absent", "fallback"), "fallback");
+  prefs.SetFloat("f", 1.f);
+  prefs.DeleteKey("k");
+  EXPECT_FALSE(prefs.HasKey("k"));
+  EXPECT_TRUE(prefs.HasKey("f"));
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("f"));
+  EXPECT_NO_THROW(prefs.Save());
+  EXPECT_TRUE(prefs.FilePath().empty());
+}
+
+TEST(Prefs, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
+  TestFolder folder;
+  auto prefs = Prefs::Open(folder.Path());
+  prefs->SetString("login", "old identity");
+  prefs->Save();
+  const std::string before = ReadFile(prefs->FilePath());
+
+  prefs->SetString("login", "new identity");
+  bool sawTemporary = false;
+  prefs->SetBeforeRename([&](const fs::path& temporary) {
+    sawTemporary = true;
+    EXPECT_EQ(temporary.parent_path(), folder.Path());  // same folder, so the rename is atomic
+    EXPECT_EQ(ModeOf(temporary), 0600u);                // the secret is never readable by others
+    EXPECT_NE(ReadFile(temporary).find("new identity"), std::string::npos);
+    throw std::runtime_error("power cut");
+  });
+  EXPECT_THROW(prefs->Save(), std::runtime_error);
+  ASSERT_TRUE(sawTemporary);
+
+  EXPECT_EQ(ReadFile(prefs->FilePath()), before);
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), "old identity");
+
+  prefs->SetBeforeRename({});
+  prefs->Save();
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), "new identity");
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+}
+
+TEST(Prefs, TemporaryFilesOfAnEarlierCrashAreIgnoredAndRemoved) {
+  TestFolder folder;
+  WriteFile(folder.Path() / "prefs.json", R"({"strings":{"login":"kept"}})", 0600);
+  const fs::path stale = folder.Path() / (Engyn::AtomicFile::TemporaryPrefix("prefs.json") + "Ab12Cd");
+  WriteFile(stale, R"({"strings":{"login":"half writ)", 0600);
+
+  auto prefs = Prefs::Open(folder.Path());
+  EXPECT_EQ(prefs->GetString("login"), "kept");
+  EXPECT_FALSE(fs::exists(stale));
+}
+
+TEST(Prefs, AnUnusableFileIsLoggedSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"not JSON", "{\"strings\": {\"login\": \"secret-token\""},
+      {"not an object", "[1, 2]"},
+      {"section of the wrong type", R"({"strings": 5})"},
+      {"binary", std::string("\0\x01\xff", 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    WriteFile(folder.Path() / "prefs.json", c.content, 0600);
+    LogCapture log;
+    std::shared_ptr<Prefs> prefs;
+    ASSERT_NO_THROW(prefs = Prefs::Open(folder.Path()));
+    EXPECT_FALSE(prefs->HasKey("login"));
+    ASSERT_EQ(log.Count(Engyn::LogType::Error), 1u);
+    EXPECT_EQ(log.Entries()[0].message.find("secret-token"), std::string::npos);
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt"), c.content);
+
+    prefs->SetInt("fresh", 1);
+    prefs->Save();
+    EXPECT_EQ(Prefs::Open(folder.Path())->GetInt("fresh"), 1);
+  }
+}
+
+TEST(Prefs, EntriesOfTheWrongKindAreDroppedAndTheRestKept) {
+  TestFolder folder;
+  WriteFile(folder.Path() / "prefs.json", R"({
+    "strings": {"s": "ok", "n": 5},
+    "ints": {"i": -3, "big": 5000000000, "text": "7", "frac": 1.5},
+    "floats": {"f": 2, "huge": 1e300, "inf": "Infinity", "word": "many"}
+  })");
+  LogCapture log;
+  auto prefs = Prefs::Open(folder.Path());
+  EXPECT_EQ(prefs->GetString("s"), "ok");
+  EXPECT_EQ(prefs->GetInt("i"), -3);
+  EXPECT_EQ(prefs->GetFloat("f"), 2.f);
+  EXPECT_EQ(prefs->GetFloat("inf"), std::numeric_limits<float>::infinity());
+  for (const char* dropped : {"n", "big", "text", "frac", "huge", "word"})
+    EXPECT_FALSE(prefs->HasKey(dropped)) << dropped;
+  EXPECT_EQ(log.Count(Engyn::LogType::Warning), 1u);
+}
+
+TEST(Prefs, SaveIntoAMissingFolderMakesItForTheUserAlone) {
+  TestFolder folder;
+  auto prefs = Prefs::Open(folder.Path() / "a" / "b");
+  prefs->SetString("k", "v");
+  prefs->Save();
+  EXPECT_EQ(ModeOf(folder.Path() / "a" / "b"), 0700u);
+  EXPECT_EQ(Prefs::Open(folder.Path() / "a" / "b")->GetString("k"), "v");
+}
+
+TEST(Prefs, AFailedSaveThrowsAnIOErrorAndKeepsTheValuesInMemory) {
+  TestFolder folder;
+  WriteFile(folder.Path() / "file", "not a folder");
+  auto prefs = Prefs::Open(folder.Path() / "file");
+  prefs->SetString("k", "v");
+  EXPECT_THROW(prefs->Save(), Engyn::IOError);
+  EXPECT_EQ(prefs->GetString("k"), "v");
+}
+
+}  // namespace
