@@ -1,6 +1,95 @@
+// The game executable. For now it starts the engine headless and runs the frame loop from the
+// real clock; later issues give it its scenes and a window.
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <string_view>
+#include <thread>
 
-int main() {
-  std::puts("mossglyphs");
+#include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: mossglyphs [--frames N] [--help]\n"
+    "Runs the game headless at about 60 frames a second until stopped.\n"
+    "  --frames N   stop after N frames\n"
+    "  --help       show this text\n";
+
+std::atomic<bool> g_stop{false};
+void OnSignal(int) {
+  g_stop = true;
+}
+
+struct Options {
+  long long frames = -1;  // no limit
+  bool help = false;
+};
+
+// False (with a message) for arguments it does not know.
+bool Parse(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--frames") {
+      if (i + 1 >= argc) {
+        std::fputs("mossglyphs: --frames needs a number\n", stderr);
+        return false;
+      }
+      std::string_view n = argv[++i];
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), out.frames);
+      if (ec != std::errc() || end != n.data() + n.size() || out.frames < 0) {
+        std::fprintf(stderr, "mossglyphs: --frames takes a whole number of 0 or more, not \"%s\"\n", argv[i]);
+        return false;
+      }
+    } else {
+      std::fprintf(stderr, "mossglyphs: unknown argument \"%s\"\n", argv[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  try {
+    Engyn::Engine engine;
+    using clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    auto next = clock::now();
+    double last = Engyn::Clock::MonotonicSeconds();
+    for (long long frame = 0; !g_stop && (options.frames < 0 || frame < options.frames); ++frame) {
+      double now = Engyn::Clock::MonotonicSeconds();
+      engine.Step(now - last);
+      last = now;
+      if (options.frames >= 0 && frame + 1 >= options.frames) break;
+      next += period;
+      auto current = clock::now();
+      if (next < current) next = current;  // a slow frame is not made up for with a burst
+      std::this_thread::sleep_until(next);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());
+    return 1;
+  }
   return 0;
 }

@@ -46,6 +46,8 @@ ENGYN_EXCEPTION(NullReferenceError, SystemError)
 ENGYN_EXCEPTION(IndexOutOfRangeError, SystemError)
 ENGYN_EXCEPTION(TimeoutError, SystemError)
 ENGYN_EXCEPTION(OverflowError, SystemError)
+// An object of another type than the one asked for.
+ENGYN_EXCEPTION(InvalidCastError, SystemError)
 // Use of an engine object after its destruction has been applied.
 ENGYN_EXCEPTION(DestroyedObjectError, SystemError)
 

@@ -1,0 +1,166 @@
+// The frame loop over many behaviours, component lookup and template copies.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/headless/SceneBuilder.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+// Counts heap allocations, to show the steady frame makes none. (GCC takes the replaced
+// operators for the built-in ones and warns about the free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long long> g_allocations{0};
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using namespace Engyn;
+
+class Spinner : public Behaviour {
+  ENGYN_TYPE(Spinner, (Engyn::Behaviour))
+ public:
+  float angle = 0;
+
+ protected:
+  void Update() override { angle += 0.5f; }
+  void LateUpdate() override { angle *= 0.999f; }
+};
+
+// Never ticked: it overrides neither Update nor LateUpdate.
+class Idle : public Behaviour {
+  ENGYN_TYPE(Idle, (Engyn::Behaviour))
+};
+
+class IScore {
+ public:
+  virtual ~IScore() = default;
+};
+class A : public Behaviour {
+  ENGYN_TYPE(A, (Engyn::Behaviour))
+};
+class B : public Behaviour {
+  ENGYN_TYPE(B, (Engyn::Behaviour))
+};
+class Scorer : public Behaviour, public IScore {
+  ENGYN_TYPE(Scorer, (Engyn::Behaviour))
+};
+
+class Cell : public Behaviour {
+  ENGYN_TYPE(Cell, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_label", _label);
+    v("_icon", _icon);
+    v("_root", _root);
+    v("_neighbours", _neighbours);
+  }
+  std::string _label = "cell";
+  Ref<Transform> _icon;
+  Ref<SceneObject> _root;
+  std::vector<Ref<Cell>> _neighbours;
+};
+
+void BM_FrameWithTickedBehaviours(benchmark::State& state) {
+  HeadlessHost host;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    Ref<SceneObject> o = SceneObject::Create("Spinner");
+    o->AddComponent<Spinner>();
+    o->AddComponent<Idle>();
+  }
+  host.StepFrames(3);  // Starts done, lists merged
+  long long before = g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    host.Step();
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["behaviours/s"] =
+      benchmark::Counter(static_cast<double>(n) * static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameWithTickedBehaviours)->Arg(1000)->Arg(5000)->Arg(20000);
+
+void BM_GetComponent(benchmark::State& state) {
+  HeadlessHost host;
+  Ref<SceneObject> o = SceneObject::Create("Obj");
+  o->AddComponent<A>();
+  o->AddComponent<B>();
+  o->AddComponent<Idle>();
+  o->AddComponent<Scorer>();
+  for (auto _ : state) {
+    Ref<Scorer> s = o->GetComponent<Scorer>();
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_GetComponent);
+
+void BM_GetComponentThroughInterface(benchmark::State& state) {
+  HeadlessHost host;
+  Ref<SceneObject> o = SceneObject::Create("Obj");
+  o->AddComponent<A>();
+  o->AddComponent<B>();
+  o->AddComponent<Idle>();
+  o->AddComponent<Scorer>();
+  for (auto _ : state) {
+    Ref<IScore> s = o->GetComponent<IScore>();
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_GetComponentThroughInterface);
+
+void BM_GetComponentMissing(benchmark::State& state) {
+  HeadlessHost host;
+  Ref<SceneObject> o = SceneObject::Create("Obj");
+  o->AddComponent<A>();
+  o->AddComponent<B>();
+  o->AddComponent<Idle>();
+  for (auto _ : state) {
+    Ref<Scorer> s = o->GetComponent<Scorer>();
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_GetComponentMissing);
+
+// A row of 8 cells under a root, each cell pointing at its icon, the root and its neighbours.
+void BM_InstantiateTemplate(benchmark::State& state) {
+  HeadlessHost host;
+  SceneBuilder row = Build("Row");
+  for (int i = 0; i < 8; ++i) row.Child(Build("Cell").Add<Cell>().Child(Build("Icon").Add<Idle>()));
+  Ref<SceneObject> tpl = row.Template();
+  std::vector<Ref<Cell>> cells = tpl->GetComponentsInChildren<Cell>(true);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->_root = tpl;
+    cells[i]->_icon = cells[i]->GetTransform().Find("Icon");
+    if (i > 0) cells[i]->_neighbours.push_back(cells[i - 1]);
+    if (i + 1 < cells.size()) cells[i]->_neighbours.push_back(cells[i + 1]);
+  }
+  for (auto _ : state) {
+    Ref<SceneObject> copy = Instantiate(tpl);
+    DestroyImmediate(copy);
+  }
+  state.counters["objects/s"] =
+      benchmark::Counter(17.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_InstantiateTemplate);
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "platform/engyn/core/Fields.hpp"
+
+namespace Engyn {
+
+namespace {
+class Recorder final : public FieldVisitor {
+ public:
+  explicit Recorder(std::vector<FieldRef>& out) : _out(out) {}
+  void Field(const FieldRef& f) override { _out.push_back(f); }
+
+ private:
+  std::vector<FieldRef>& _out;
+};
+
+void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap);
+
+// Walks the destination's fields in step with the recorded source fields.
+class Applier final : public FieldVisitor {
+ public:
+  Applier(const std::vector<FieldRef>& src, RefRemapper& remap) : _src(src), _remap(remap) {}
+  void Field(const FieldRef& d) override {
+    if (_next >= _src.size()) return;
+    const FieldRef& s = _src[_next++];
+    if (s.ops == d.ops) CopyValue(d.ptr, s.ptr, *d.ops, _remap);
+  }
+
+ private:
+  const std::vector<FieldRef>& _src;
+  RefRemapper& _remap;
+  size_t _next = 0;
+};
+
+void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap) {
+  if (!ops.hasRefs) {
+    ops.assign(d, s);
+    return;
+  }
+  switch (ops.kind) {
+    case FieldKind::Ref:
+      ops.setRef(d, remap.Map(ops.getRef(s)));
+      break;
+    case FieldKind::List: {
+      size_t n = ops.size(s);
+      ops.resize(d, n);
+      for (size_t i = 0; i < n; ++i) CopyValue(ops.at(d, i), ops.at(s, i), *ops.element, remap);
+      break;
+    }
+    case FieldKind::Struct:
+      CopyFields(d, s, ops.visit, remap);
+      break;
+    default:
+      ops.assign(d, s);
+      break;
+  }
+}
+
+void ClearValue(void* p, const FieldOps& ops);
+
+class Clearer final : public FieldVisitor {
+ public:
+  void Field(const FieldRef& f) override { ClearValue(f.ptr, *f.ops); }
+};
+
+void ClearValue(void* p, const FieldOps& ops) {
+  if (!ops.hasRefs) return;
+  switch (ops.kind) {
+    case FieldKind::Ref:
+      ops.setRef(p, nullptr);
+      break;
+    case FieldKind::List:
+      for (size_t i = 0, n = ops.size(p); i < n; ++i) ClearValue(ops.at(p, i), *ops.element);
+      break;
+    case FieldKind::Struct:
+      ClearRefFields(p, ops.visit);
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
+void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap) {
+  if (!fields) return;
+  std::vector<FieldRef> recorded;
+  Recorder recorder(recorded);
+  fields(const_cast<void*>(src), recorder);
+  Applier applier(recorded, remap);
+  fields(dst, applier);
+}
+
+void ClearRefFields(void* object, FieldsFn fields) {
+  if (!fields) return;
+  Clearer clearer;
+  fields(object, clearer);
+}
+
+}  // namespace Engyn

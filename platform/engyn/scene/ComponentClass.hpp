@@ -1,0 +1,90 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
+
+namespace Engyn {
+
+class Component;
+class Behaviour;
+
+// What the engine knows of one component type.
+struct ComponentClass {
+  const TypeInfo* type = nullptr;
+  std::shared_ptr<Component> (*create)() = nullptr;  // null for abstract types
+  FieldsFn fields = nullptr;
+  bool isBehaviour = false;
+  bool updates = false;      // overrides Update
+  bool lateUpdates = false;  // overrides LateUpdate
+  // Lower runs first (Awake/OnEnable batches, Start, Update, LateUpdate). Set by RegisterComponent.
+  int executionOrder = 0;
+
+  // Component* -> T* for this exact class is a fixed offset (or no T at all), so lookups
+  // remember it instead of casting each time. Main thread only, as the engine is.
+  static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
+  mutable std::vector<std::pair<const TypeInfo*, std::ptrdiff_t>> casts;
+};
+
+namespace detail {
+void RegisterComponentClass(ComponentClass& cls);
+void RegisterCaster(const TypeInfo& type, bool (*isInstance)(const EngineObject*));
+
+template <class T>
+ComponentClass MakeComponentClass() {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from Engyn::Component");
+  ComponentClass c;
+  c.type = &TypeOf<T>();
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    c.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+  c.fields = TypeAccess::FieldsOf<T>();
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    c.isBehaviour = true;
+    c.updates = TypeAccess::OverridesUpdate<T, Behaviour>();
+    c.lateUpdates = TypeAccess::OverridesLateUpdate<T, Behaviour>();
+  }
+  return c;
+}
+}  // namespace detail
+
+// The class record of T, made on first use (AddComponent works without registration;
+// creation by name and the execution order need RegisterComponent).
+template <class T>
+ComponentClass& ComponentClassOf() {
+  static ComponentClass cls = detail::MakeComponentClass<T>();
+  return cls;
+}
+
+// Registers a component type: name lookup, factory, Fields, execution order (lower runs first).
+// Call it at start-up, before such components are enabled: the tick lists read the order then.
+template <class T>
+const TypeInfo& RegisterComponent(TypeRegistry& registry, int executionOrder = 0, std::string module = {}) {
+  const TypeInfo& t = RegisterType<T>(registry, std::move(module));
+  ComponentClass& cls = ComponentClassOf<T>();
+  cls.executionOrder = executionOrder;
+  detail::RegisterComponentClass(cls);
+  detail::RegisterCaster(t, [](const EngineObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
+  return t;
+}
+
+// Registers an interface components may implement, so GetComponent(TypeOf<I>()) can find it.
+template <class I>
+const TypeInfo& RegisterInterface(TypeRegistry&) {
+  const TypeInfo& t = TypeRegistry::Add<I>();
+  detail::RegisterCaster(t, [](const EngineObject* o) { return dynamic_cast<const I*>(o) != nullptr; });
+  return t;
+}
+
+// The registered class of a type, or null.
+const ComponentClass* FindComponentClass(const TypeInfo& type);
+// True when `object` is a `type`: registered components and interfaces, else any Object type.
+bool IsInstanceOf(const TypeInfo& type, const EngineObject* object);
+
+}  // namespace Engyn

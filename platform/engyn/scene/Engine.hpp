@@ -1,0 +1,153 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Time.hpp"
+
+namespace Engyn {
+
+namespace detail {
+class Cloner;
+}
+class Behaviour;
+class Component;
+class EngineObject;
+class Scene;
+class SceneObject;
+
+// Points in the frame where other modules plug in their work (scene loads, input and web
+// polling, routines, animation, layout and drawing, end-of-frame routines).
+enum class FrameHook : uint8_t {
+  SceneWork,   // after the clock: pending scene loads, async loads
+  Input,       // input snapshot, focus and pause notices, web polling
+  Routines,    // after Update
+  Animation,   // after routines, before LateUpdate
+  Canvas,      // after LateUpdate and the first destroy pass: layout, sorting, drawing
+  EndOfFrame,  // end-of-frame routines, before the last destroy pass
+};
+inline constexpr int FrameHookCount = 6;
+
+// The world: scenes, the lifecycle of their objects, and the frame. One per process (one per
+// test); the static facades (Time, SceneObject::Create, Destroy, ...) use the current one.
+//
+// Step(dt) runs: clock; SceneWork; Input; Start (repeated until none is pending); Update;
+// Routines; Animation; LateUpdate; destroy flush; Canvas; EndOfFrame; destroy flush.
+class Engine {
+ public:
+  Engine();
+  // Sends OnApplicationQuit, then destroys every object (OnDisable, OnDestroy), templates too.
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Throws InvalidOperationError when no engine is running.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Runs one frame that took `unscaledDeltaSeconds`.
+  void Step(double unscaledDeltaSeconds);
+  bool InFrame() const { return _inFrame; }
+
+  // Raised at its point of every frame; handlers run in the order they were added.
+  Event<>& Hook(FrameHook hook) { return _hooks[static_cast<int>(hook)]; }
+
+  TimeState& GetTime() { return _time; }
+  const TimeState& GetTime() const { return _time; }
+
+  // Scenes. The engine starts with one empty active scene.
+  Scene& ActiveScene() const { return *_active; }
+  void SetActiveScene(Scene& scene);
+  // Made on first use.
+  Scene& PersistentScene();
+  bool HasPersistentScene() const { return _persistent != nullptr; }
+  Scene& CreateScene(std::string name, int buildIndex = -1);
+  // Destroys the scene's objects now (OnDisable, OnDestroy) and drops it. The active scene
+  // passes to the first scene left, or to a new empty one.
+  void UnloadScene(Scene& scene);
+  // Persistent scene first (when there is one), then the others in load order.
+  std::vector<Scene*> LoadedScenes() const;
+
+  // Puts template roots into `scene` together: every Awake and OnEnable of them runs (by
+  // execution order, then hierarchy order) before this returns, and before any Start.
+  void PlaceInScene(const std::vector<Ref<SceneObject>>& templateRoots, Scene& scene);
+
+  // Destroys at the end of the frame (after `delaySeconds` of scaled time). The object stays
+  // usable until then; children go with their parent. Null or destroyed: nothing.
+  void Destroy(EngineObject* object, float delaySeconds = 0.f);
+  // Destroys now. For tools and scene teardown only.
+  void DestroyImmediate(EngineObject* object);
+  // Moves a root object to the persistent scene; a warning and nothing for other objects.
+  void KeepAcrossSceneLoads(SceneObject& object);
+
+  // Application notices to every active and enabled Behaviour.
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+ private:
+  friend class SceneObject;
+  friend class Transform;
+  friend class Behaviour;
+  friend class detail::Cloner;
+  class TickList;
+  struct Delayed {
+    double due;
+    std::shared_ptr<EngineObject> object;
+  };
+
+  void Activate(const std::vector<SceneObject*>& roots);
+  void Deactivate(SceneObject& root);
+  void AwakeAndEnable(Behaviour& b);
+  void Enable(Behaviour& b);
+  void Disable(Behaviour& b);
+  void RunStarts();
+  void Flush();
+  void DestroyNow(EngineObject& object);
+  void DestroyTree(SceneObject& root);
+  void DestroyComponent(Component& component);
+  void Release(Component& c);
+  void RaiseHook(FrameHook hook);
+  void TrackTemplate(SceneObject& root);
+  template <class F>
+  void Notify(F&& f);
+
+  TimeState _time;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  std::unique_ptr<Scene> _persistent;
+  Scene* _active = nullptr;
+  int _nextSceneHandle = 1;
+  std::unique_ptr<TickList> _updates;
+  std::unique_ptr<TickList> _lateUpdates;
+  std::vector<std::shared_ptr<Behaviour>> _startQueue, _startBatch;
+  std::vector<std::shared_ptr<EngineObject>> _destroyQueue, _destroyBatch;
+  std::vector<Delayed> _delayed;
+  std::vector<std::shared_ptr<EngineObject>> _graveyard;  // destroyed now; freed after the frame
+  // Template roots, destroyed with the engine: a template referring to itself is a cycle
+  // that only the destroy scrub breaks.
+  std::vector<std::weak_ptr<SceneObject>> _templates;
+  Event<> _hooks[FrameHookCount];
+  bool _inFrame = false;
+  bool _shuttingDown = false;
+};
+
+// Facades over the current engine.
+void Destroy(EngineObject* object, float delaySeconds = 0.f);
+template <class T>
+void Destroy(const Ref<T>& object, float delaySeconds = 0.f) {
+  Destroy(object.Target(), delaySeconds);
+}
+void DestroyImmediate(EngineObject* object);
+template <class T>
+void DestroyImmediate(const Ref<T>& object) {
+  DestroyImmediate(object.Target());
+}
+void KeepAcrossSceneLoads(SceneObject* object);
+inline void KeepAcrossSceneLoads(const Ref<SceneObject>& object) {
+  KeepAcrossSceneLoads(object.Get());
+}
+
+}  // namespace Engyn

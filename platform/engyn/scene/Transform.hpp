@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engyn/core/Matrix4x4.hpp"
+#include "platform/engyn/core/Quaternion.hpp"
+#include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/scene/Component.hpp"
+
+namespace Engyn {
+
+namespace detail {
+class Cloner;
+}
+
+// An object's place in the hierarchy: local position, rotation and scale, parent and
+// ordered children. Every scene object has exactly one, as its first component.
+class Transform : public Component {
+  ENGYN_TYPE(Transform, (Component))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("localPosition", _localPosition);
+    v("localRotation", _localRotation);
+    v("localScale", _localScale);
+  }
+
+  const Vector3& LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+  const Quaternion& LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const Quaternion& q) { _localRotation = q.Normalized(); }
+  const Vector3& LocalScale() const { return _localScale; }
+  void SetLocalScale(const Vector3& s) { _localScale = s; }
+  Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& deg) { _localRotation = Quaternion::Euler(deg); }
+
+  Vector3 Position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(const Vector3& deg) { SetRotation(Quaternion::Euler(deg)); }
+  // World scale, ignoring the skew a rotated parent with uneven scale gives.
+  Vector3 LossyScale() const;
+
+  Vector3 Forward() const { return Rotation() * Vector3::forward(); }
+  Vector3 Right() const { return Rotation() * Vector3::right(); }
+  Vector3 Up() const { return Rotation() * Vector3::up(); }
+
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+  Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+  Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+
+  // Hierarchy. Pointers are for use within the call; keep a Ref to hold on to one.
+  Transform* Parent() const { return _parent; }
+  // Moves this object under `parent` (null: a root of its scene) as the last child. With
+  // worldPositionStays the world position, rotation and scale are kept, else the local ones.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true) {
+    SetParent(parent.Get(), worldPositionStays);
+  }
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  // Throws OutOfRangeError for a bad index.
+  Transform& GetChild(int index) const;
+  const std::vector<std::shared_ptr<SceneObject>>& Children() const { return _children; }
+  Transform& Root();
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+  // Place among the parent's children (or the scene's roots); a template root is always 0.
+  int GetSiblingIndex() const;
+  // Clamped to the valid range.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  // A direct child by name, or a path of names "a/b/c"; inactive objects included.
+  Ref<Transform> Find(std::string_view path) const;
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class detail::Cloner;
+  std::vector<std::shared_ptr<SceneObject>>* Siblings() const;
+
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale = Vector3::one();
+  Transform* _parent = nullptr;
+  std::vector<std::shared_ptr<SceneObject>> _children;
+};
+
+}  // namespace Engyn

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/headless/SceneBuilder.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Engyn;
+
+class IGreeter {
+ public:
+  virtual ~IGreeter() = default;
+};
+
+class Target : public Behaviour, public IGreeter {
+  ENGYN_TYPE(Target, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("label", label);
+  }
+  std::string label;
+};
+
+struct Slot {
+  template <class V>
+  void Fields(V& v) {
+    v("target", target);
+    v("count", count);
+  }
+  Ref<Target> target;
+  int32_t count = 0;
+};
+
+// References of every shape a template sets, next to runtime state that must come out fresh.
+class Holder : public Behaviour {
+  ENGYN_TYPE(Holder, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_root", _root);
+    v("_childTransform", _childTransform);
+    v("_child", _child);
+    v("_greeter", _greeter);
+    v("_outside", _outside);
+    v("_targets", _targets);
+    v("_slot", _slot);
+    v("_speed", _speed);
+  }
+  Ref<SceneObject> _root;
+  Ref<Transform> _childTransform;
+  Ref<Target> _child;
+  Ref<IGreeter> _greeter;
+  Ref<Target> _outside;
+  std::vector<Ref<Target>> _targets;
+  Slot _slot;
+  float _speed = 1.f;
+
+  int runtimeCounter = 0;
+  Event<> changed;
+  bool awoke = false;
+
+ protected:
+  void Awake() override { awoke = true; }
+};
+
+struct Fixture {
+  HeadlessHost host;
+  Ref<Target> outside;
+  Ref<SceneObject> tpl;
+
+  Fixture() {
+    outside = SceneObject::Create("Outside")->AddComponent<Target>();
+    tpl = Build("Root")
+              .Add<Holder>()
+              .Child(Build("Child").Active(false).Add<Target>([](Target& t) {
+                t.label = "child";
+                t.SetEnabled(false);
+              }))
+              .Template();
+    Ref<Transform> childT = tpl->GetTransform().Find("Child");
+    Ref<Target> child = childT->GetComponent<Target>();
+    Ref<Holder> h = tpl->GetComponent<Holder>();
+    h->_root = tpl;
+    h->_childTransform = childT;
+    h->_child = child;
+    h->_greeter = child;
+    h->_outside = outside;
+    h->_targets = {child, outside, nullptr};
+    h->_slot = {child, 3};
+    h->_speed = 2.5f;
+    h->runtimeCounter = 99;
+    h->changed += Action<>([] {});
+  }
+};
+
+TEST(Instantiate, RemapsReferencesInsideKeepsOutsideOnesAndStartsRuntimeStateFresh) {
+  Fixture f;
+  Ref<SceneObject> copy = Instantiate(f.tpl);
+
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Name(), "Root(Clone)");
+  Ref<Transform> childT = copy->GetTransform().Find("Child");
+  ASSERT_TRUE(childT);  // children keep their names
+  Ref<Target> child = childT->GetComponent<Target>();
+  Ref<Holder> h = copy->GetComponent<Holder>();
+
+  EXPECT_EQ(h->_root, copy);
+  EXPECT_EQ(h->_childTransform, childT);
+  EXPECT_EQ(h->_child, child);
+  EXPECT_EQ(h->_greeter, Ref<IGreeter>(child));
+  EXPECT_EQ(h->_outside, f.outside);
+  ASSERT_EQ(h->_targets.size(), 3u);
+  EXPECT_EQ(h->_targets[0], child);
+  EXPECT_EQ(h->_targets[1], f.outside);
+  EXPECT_TRUE(h->_targets[2].IsPlainNull());
+  EXPECT_EQ(h->_slot.target, child);
+  EXPECT_EQ(h->_slot.count, 3);
+  EXPECT_EQ(h->_speed, 2.5f);
+  EXPECT_EQ(child->label, "child");
+
+  EXPECT_EQ(h->runtimeCounter, 0);
+  EXPECT_TRUE(h->changed.Empty());
+  EXPECT_TRUE(h->awoke);  // active copy: Awake ran inside Instantiate
+  EXPECT_FALSE(child->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(child->Enabled());
+
+  // The template is untouched and still points into itself.
+  Ref<Holder> th = f.tpl->GetComponent<Holder>();
+  EXPECT_EQ(th->_root, f.tpl);
+  EXPECT_FALSE(th->awoke);
+  EXPECT_EQ(th->runtimeCounter, 99);
+  EXPECT_TRUE(f.tpl->IsTemplate());
+  EXPECT_EQ(copy->GetScene(), &f.host.GetEngine().ActiveScene());
+}
+
+TEST(Instantiate, CopyOfALiveObjectAndOfOneComponent) {
+  Fixture f;
+  Ref<SceneObject> live = Instantiate(f.tpl);
+  Ref<SceneObject> second = Instantiate(live);
+  EXPECT_EQ(second->Name(), "Root(Clone)(Clone)");
+  EXPECT_EQ(second->GetComponent<Holder>()->_root, second);
+
+  // A component's copy: the copied tree starts at its object, and the result is its twin.
+  Ref<Target> child = live->GetTransform().Find("Child")->GetComponent<Target>();
+  Ref<Target> twin = Instantiate(child);
+  ASSERT_TRUE(twin);
+  EXPECT_NE(twin, child);
+  EXPECT_EQ(twin->GetSceneObject().Name(), "Child(Clone)");
+  EXPECT_EQ(twin->label, "child");
+  EXPECT_EQ(twin->GetTransform().Parent(), nullptr);
+}
+
+TEST(Instantiate, PlacementUnderAParent) {
+  Fixture f;
+  Ref<SceneObject> parent = SceneObject::Create("Parent");
+  parent->GetTransform().SetPosition({10.f, 0.f, 0.f});
+  parent->GetTransform().SetLocalScale({2.f, 2.f, 2.f});
+  f.tpl->GetTransform().SetLocalPosition({1.f, 2.f, 3.f});
+  Transform* p = &parent->GetTransform();
+
+  struct Case {
+    const char* name;
+    Ref<SceneObject> copy;
+    Vector3 local, world;
+  } cases[] = {
+      {"no parent: a root at the original's world position", Instantiate(f.tpl), {1, 2, 3}, {1, 2, 3}},
+      {"parent, local values kept", Instantiate(f.tpl, p, false), {1, 2, 3}, {12, 4, 6}},
+      {"parent, world values kept", Instantiate(f.tpl, p, true), {-4.5f, 1, 1.5f}, {1, 2, 3}},
+      {"world position given",
+       Instantiate(f.tpl, Vector3{5, 5, 5}, Quaternion::identity(), p),
+       {-2.5f, 2.5f, 2.5f},
+       {5, 5, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.copy->GetTransform().LocalPosition(), c.local);
+    EXPECT_EQ(c.copy->GetTransform().Position(), c.world);
+  }
+  EXPECT_EQ(cases[1].copy->GetTransform().Parent(), p);
+  EXPECT_EQ(p->ChildCount(), 3);
+}
+
+TEST(Instantiate, UnderATemplateTheCopyStaysATemplate) {
+  Fixture f;
+  Ref<SceneObject> holder = SceneObject::CreateTemplate("Holder");
+  Ref<SceneObject> copy = Instantiate(f.tpl, &holder->GetTransform());
+  EXPECT_TRUE(copy->IsTemplate());
+  EXPECT_FALSE(copy->GetComponent<Holder>()->awoke);
+  Ref<SceneObject> live = Instantiate(holder);
+  EXPECT_TRUE(live->GetTransform().Find("Root(Clone)")->GetComponent<Holder>()->awoke);
+}
+
+TEST(Instantiate, NullOrDestroyedOriginalIsAnError) {
+  HeadlessHost host;
+  EXPECT_THROW(Instantiate(Ref<SceneObject>()), ArgumentNullError);
+  Ref<SceneObject> gone = SceneObject::Create("Gone");
+  Destroy(gone);
+  host.Step();
+  EXPECT_THROW(Instantiate(gone), DestroyedObjectError);
+}
+
+}  // namespace
