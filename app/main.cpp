@@ -1,24 +1,33 @@
-// The game executable. For now it starts the engine headless and runs the frame loop from the
-// real clock; later issues give it its scenes and a window.
+// The game executable. For now it starts the engine headless, boots scene 0 from the content
+// folder and runs the frame loop from the real clock; later issues give it a window.
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <span>
 #include <string_view>
 #include <thread>
 
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: mossglyphs [--frames N] [--help]\n"
+    "Usage: mossglyphs [--frames N] [--data-dir DIR] [--help]\n"
     "Runs the game headless at about 60 frames a second until stopped.\n"
-    "  --frames N   stop after N frames\n"
-    "  --help       show this text\n";
+    "  --frames N       stop after N frames\n"
+    "  --data-dir DIR   keep the player's data in DIR (made when missing)\n"
+    "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
 void OnSignal(int) {
@@ -47,6 +56,15 @@ bool Parse(int argc, char** argv, Options& out) {
         std::fprintf(stderr, "mossglyphs: --frames takes a whole number of 0 or more, not \"%s\"\n", argv[i]);
         return false;
       }
+    } else if (arg == "--data-dir") {
+      // Read by the app's paths; only its presence is checked here.
+      if (i + 1 >= argc) {
+        std::fputs("mossglyphs: --data-dir needs a folder\n", stderr);
+        return false;
+      }
+      ++i;
+    } else if (arg.starts_with("--data-dir=")) {
+      // as above
     } else {
       std::fprintf(stderr, "mossglyphs: unknown argument \"%s\"\n", argv[i]);
       return false;
@@ -70,14 +88,30 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  int exitCode = 0;
   try {
-    Engyn::Engine engine;
+    using namespace Engyn;
+    std::shared_ptr<App> app =
+        App::Desktop(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
+    App::SetCurrent(app);
+    Prefs::SetCurrent(Prefs::Open(app->Paths().persistentDataPath));
+
+    Engine engine;
+    AppLink link(engine, *app);
+    const std::filesystem::path content = app->Paths().dataPath;
+    Resources::SetRoot(content / Resources::FolderName);
+    if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
+      throw InvalidOperationError("The build list in '" + (content / SceneFiles::FolderName).string() +
+                                  "' names no scene.");
+    SceneManager::LoadScene(0);
+
     using clock = std::chrono::steady_clock;
     const auto period =
         std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto next = clock::now();
     double last = Engyn::Clock::MonotonicSeconds();
-    for (long long frame = 0; !g_stop && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (long long frame = 0;
+         !g_stop && !app->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
       double now = Engyn::Clock::MonotonicSeconds();
       engine.Step(now - last);
       last = now;
@@ -87,9 +121,11 @@ int main(int argc, char** argv) {
       if (next < current) next = current;  // a slow frame is not made up for with a burst
       std::this_thread::sleep_until(next);
     }
+    if (app->QuitRequested()) exitCode = app->ExitCode();
+    app->NotifyQuitting();  // OnApplicationQuit, then the preferences are saved
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());
     return 1;
   }
-  return 0;
+  return exitCode;
 }

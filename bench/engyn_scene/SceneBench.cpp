@@ -1,32 +1,13 @@
 // The frame loop over many behaviours, component lookup and template copies.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/engyn_scene/Allocations.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-
-// Counts heap allocations, to show the steady frame makes none. (GCC takes the replaced
-// operators for the built-in ones and warns about the free.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long long> g_allocations{0};
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -87,14 +68,14 @@ void BM_FrameWithTickedBehaviours(benchmark::State& state) {
     o->AddComponent<Idle>();
   }
   host.StepFrames(3);  // Starts done, lists merged
-  long long before = g_allocations.load();
+  long long before = AllocationCount();
   long long frames = 0;
   for (auto _ : state) {
     host.Step();
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
   state.counters["behaviours/s"] =
       benchmark::Counter(static_cast<double>(n) * static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

@@ -1,5 +1,8 @@
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
+#include <filesystem>
+
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Random.hpp"
 
 namespace Engyn {
@@ -10,9 +13,19 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   if (_options.collectLog) _previousSink = Debug::SetSink(_log);
   Random::InitState(_options.seed);
   _engine = std::make_unique<Engine>();
+  App* app;
+  try {
+    app = &App::Current();
+  } catch (const std::exception&) {
+    // The desktop defaults need a home folder; a headless run does without one.
+    App::SetCurrent(App::Headless(std::filesystem::temp_directory_path()));
+    app = &App::Current();
+  }
+  _link = std::make_unique<AppLink>(*_engine, *app);
 }
 
 HeadlessHost::~HeadlessHost() {
+  _link.reset();
   _engine.reset();  // teardown calls still reach the collected log
   if (_options.collectLog) Debug::SetSink(_previousSink);
   Clock::Set(_previousClock);

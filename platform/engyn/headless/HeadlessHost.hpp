@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
@@ -16,7 +17,9 @@ struct HeadlessOptions {
 };
 
 // An engine stepped by hand, with a fake clock that moves with the frames: deterministic runs
-// for tests and CI. One per test; it replaces the clock and the log sink while it lives.
+// for tests and CI. One per test; it replaces the clock and the log sink while it lives. The
+// current App's focus, pause and quit notices reach the engine, and the frame polls the web
+// transport (set a fake one with ScopedWebTransport).
 class HeadlessHost {
  public:
   explicit HeadlessHost(HeadlessOptions options = {});
@@ -50,6 +53,7 @@ class HeadlessHost {
   std::shared_ptr<CollectingLogSink> _log;
   std::shared_ptr<ILogSink> _previousSink;
   std::unique_ptr<Engine> _engine;
+  std::unique_ptr<AppLink> _link;
 };
 
 }  // namespace Engyn

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engyn/scene/Component.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 
 namespace Engyn {
 
@@ -36,6 +37,15 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   // Enabled, active in the hierarchy and OnEnable delivered.
   bool IsActiveAndEnabled() const { return _enabledCalled; }
+
+  // Runs the routine's first step now and its later steps once per frame after the Updates,
+  // and returns its handle. Deactivating or destroying the object stops it (disabling this
+  // Behaviour does not). On an inactive object it logs an error and gives none. Never throws:
+  // an exception from any step is logged and ends that routine.
+  Routine StartCoroutine(Routine routine);
+  // Stops a routine this Behaviour started (by its handle); nothing for others or none.
+  void StopCoroutine(const Routine& routine);
+  void StopAllCoroutines();
 
   // The routine list slot (filled by the routine module).
   BehaviourExtension* Routines() const { return _routines.get(); }

@@ -142,6 +142,12 @@ Engine::~Engine() {
   _graveyard.clear();
   _startQueue.clear();
   _delayed.clear();
+  // Newest first: a module may use one made before it.
+  while (!_modules.empty()) {
+    std::shared_ptr<void> last = std::move(_modules.back().object);
+    _modules.pop_back();
+    last.reset();
+  }
   g_current = nullptr;
 }
 
@@ -480,6 +486,8 @@ void Engine::SendApplicationFocus(bool focused) {
   Notify([&](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 void Engine::SendApplicationQuit() {
+  if (_quitSent) return;
+  _quitSent = true;
   Notify([](Behaviour& b) { b.OnApplicationQuit(); });
 }
 

@@ -86,7 +86,13 @@ class Engine {
   // Application notices to every active and enabled Behaviour.
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
+  // Sent once: the engine's teardown does not send it again.
   void SendApplicationQuit();
+
+  // Per-engine state of another module (routines, scene loads, resources), made on first use
+  // as T(Engine&) and dropped after every object is gone, so it may hold handles to them.
+  template <class T>
+  T& Module();
 
  private:
   friend class SceneObject;
@@ -130,9 +136,29 @@ class Engine {
   // that only the destroy scrub breaks.
   std::vector<std::weak_ptr<SceneObject>> _templates;
   Event<> _hooks[FrameHookCount];
+  struct ModuleSlot {
+    const void* key;
+    std::shared_ptr<void> object;
+  };
+  std::vector<ModuleSlot> _modules;
   bool _inFrame = false;
   bool _shuttingDown = false;
+  bool _quitSent = false;
 };
+
+namespace detail {
+template <class T>
+inline constexpr char ModuleKey = 0;
+}
+
+template <class T>
+T& Engine::Module() {
+  for (const auto& m : _modules)
+    if (m.key == &detail::ModuleKey<T>) return *static_cast<T*>(m.object.get());
+  auto made = std::make_shared<T>(*this);
+  _modules.push_back({&detail::ModuleKey<T>, made});
+  return *made;
+}
 
 // Facades over the current engine.
 void Destroy(EngineObject* object, float delaySeconds = 0.f);

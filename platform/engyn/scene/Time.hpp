@@ -19,6 +19,7 @@ class TimeState {
   float time() const { return static_cast<float>(_time); }
   float unscaledTime() const { return static_cast<float>(_unscaledTime); }
   double timeAsDouble() const { return _time; }
+  double unscaledTimeAsDouble() const { return _unscaledTime; }
   int frameCount() const { return _frameCount; }
   float smoothDeltaTime() const { return _smoothDelta; }
   float timeScale() const { return _timeScale; }

@@ -1,0 +1,16 @@
+#include "platform/engyn/assets/AssetTypes.hpp"
+
+#include "platform/engyn/assets/SceneAsset.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+
+namespace Engyn {
+
+void RegisterAssetTypes(TypeRegistry& r) {
+  RegisterType<ScriptableObject>(r, "engyn");
+  RegisterType<TextAsset>(r, "engyn");
+  RegisterType<SceneAsset>(r, "engyn");
+}
+
+}  // namespace Engyn

@@ -1,0 +1,63 @@
+// Every data file shipped under content/ loads and every template instantiates, so a broken
+// file fails the build. Types the files name must be registered here as they appear.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Engyn;
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
+
+TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
+  HeadlessHost host;
+  Resources::SetRoot(kContent / Resources::FolderName);
+  for (const auto& f : Resources::UnknownFiles()) ADD_FAILURE() << "a file of no known kind: " << f;
+  for (const ResourceEntry& e : Resources::Entries()) {
+    SCOPED_TRACE(e.file.string());
+    std::shared_ptr<EngineObject> loaded;
+    EXPECT_NO_THROW(loaded = Resources::LoadOrThrow(e.path, e.kind));
+    ASSERT_TRUE(loaded);
+    if (e.kind == AssetKind::Template) {
+      EXPECT_NO_THROW(Instantiate(Ref<SceneObject>::FromObject(loaded)));
+    } else if (e.kind == AssetKind::Scene) {
+      EXPECT_NO_THROW(Ref<SceneAsset>::FromObject(loaded)->BuildRoots());
+    }
+  }
+
+  // Every scene of the build list loads; no scene file sits outside it.
+  const fs::path scenes = kContent / SceneFiles::FolderName;
+  std::set<std::string> listed;
+  for (const auto& name : SceneFiles::ReadBuildList(scenes)) listed.insert(name + SceneFiles::Extension);
+  for (const auto& f : fs::directory_iterator(scenes)) {
+    const std::string file = f.path().filename().string();
+    if (file != SceneFiles::BuildListFile && !file.starts_with('.')) {
+      EXPECT_TRUE(listed.count(file)) << file << " is not in " << SceneFiles::BuildListFile;
+    }
+  }
+  const int count = SceneFiles::RegisterBuildList(scenes);
+  ASSERT_GE(count, 1) << "scene 0, the loading scene, boots the game";
+  for (int i = 0; i < count; ++i)
+    SceneManager::LoadScene(i, i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive);
+  host.StepFrames(2);
+  EXPECT_EQ(SceneManager::SceneCount(), count);
+  EXPECT_EQ(SceneManager::GetSceneAt(0)->BuildIndex(), 0);
+
+  for (const auto& entry : host.Log().Entries())
+    if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
+      ADD_FAILURE() << entry.message;
+}
+
+}  // namespace
