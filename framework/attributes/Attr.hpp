@@ -1,0 +1,96 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "framework/attributes/AttrPtr.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+namespace Lanternfold::Attributes {
+
+enum class AttrType : int32_t { VALUE = 0, DICTIONARY = 1, LIST = 2 };
+
+enum class AttrValueType : int32_t { EMPTY = 0, STRING = 1, BOOL = 2, INT = 3, LONG = 4, FLOAT = 5, DOUBLE = 6 };
+
+class AttrValue;
+class AttrDic;
+class AttrList;
+
+// A node of the attribute tree: a value, a dictionary or a list. Nodes live behind AttrPtr handles
+// (MakeAttr); reads never fail for missing parts, they give fresh empty nodes instead.
+class Attr : public Engyn::Object {
+ public:
+  Attr(const Attr&) = delete;
+  Attr& operator=(const Attr&) = delete;
+
+  Attributes::AttrType AttrType() const { return _attrType; }
+  bool IsValue() const { return _attrType == AttrType::VALUE; }
+  bool IsDic() const { return _attrType == AttrType::DICTIONARY; }
+  bool IsList() const { return _attrType == AttrType::LIST; }
+
+  // This node when it is of the kind asked, otherwise a new empty node of that kind (a dictionary
+  // and a list are converted into each other by copying).
+  virtual AttrPtr<AttrValue> AsValue() const;
+  virtual AttrPtr<AttrDic> AsDic() const;
+  virtual AttrPtr<AttrList> AsList() const;
+  // The same as the As forms: they check nothing.
+  AttrPtr<AttrValue> AssertValue() const;
+  AttrPtr<AttrDic> AssertDic() const;
+  AttrPtr<AttrList> AssertList() const;
+
+  // A deep copy.
+  virtual AttrPtr<Attr> Clone() const = 0;
+  // The debugging text form ("{a = 1, b = [x,True]}"); level hashes are taken over it.
+  std::string ToString() const override;
+  virtual void AppendToStringBuilder(std::string& b) const;
+  // Tree equality, the same as ==.
+  bool Equals(const Attr& other) const { return Equals(this, &other); }
+  virtual int32_t GetHashCode() const = 0;
+  // Containers pass it on to their children; nothing is released, the content stays readable.
+  virtual void Dispose() {}
+
+  // Tree equality: same node or both null; else same kind and equal content.
+  static bool Equals(const Attr* a, const Attr* b);
+  static bool IsNullOrEmpty(const Attr* attr);
+  template <class T>
+  static bool IsNullOrEmpty(const AttrPtr<T>& attr) {
+    return IsNullOrEmpty(static_cast<const Attr*>(attr.get()));
+  }
+
+  static AttrPtr<AttrValue> Invalid();
+  static AttrPtr<AttrValue> InvalidValue();
+  static AttrPtr<AttrDic> InvalidDic();
+  static AttrPtr<AttrList> InvalidList();
+
+  // Intrusive count used by AttrPtr.
+  void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
+  void Release() const noexcept {
+    // The last reference: nobody else can reach the node, so no atomic update is needed.
+    if (_refs.load(std::memory_order_acquire) == 1 || _refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      delete this;
+  }
+  // The first reference of a node just made, set without an atomic update.
+  void InitFirstRef() const noexcept { _refs.store(1, std::memory_order_relaxed); }
+
+ protected:
+  explicit Attr(Attributes::AttrType type) : _attrType(type) {}
+
+ private:
+  mutable std::atomic<int32_t> _refs{0};
+  const Attributes::AttrType _attrType;
+};
+
+inline bool operator==(const Attr& a, const Attr& b) { return Attr::Equals(&a, &b); }
+
+template <class A, class B>
+  requires std::is_base_of_v<Attr, A> && std::is_base_of_v<Attr, B>
+bool operator==(const AttrPtr<A>& a, const AttrPtr<B>& b) {
+  return Attr::Equals(a.get(), b.get());
+}
+
+template <class A>
+bool operator==(const AttrPtr<A>& a, std::nullptr_t) {
+  return !a;
+}
+
+}  // namespace Lanternfold::Attributes

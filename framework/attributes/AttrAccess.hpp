@@ -1,0 +1,75 @@
+#pragma once
+#include <new>
+#include <string_view>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+
+namespace Lanternfold::Attributes::Detail {
+
+// The containers' storage, for the readers and writers of this folder, which build and walk children
+// without making a node per scalar.
+struct AttrAccess {
+  static constexpr size_t Round8(size_t n) { return (n + 7) & ~size_t{7}; }
+
+  // A list (holding its first reference) whose `count` items and `textRoom` bytes of texts live in the node's own block (one
+  // allocation); the items are to be written with SetItem, the texts at `text`.
+  static AttrList* NewList(uint32_t count, size_t textRoom, char*& text) {
+    const size_t head = Round8(sizeof(AttrList));
+    char* block = static_cast<char*>(::operator new(head + sizeof(AttrSlot) * count + textRoom));
+    auto* list = ::new (block) AttrList();
+    list->_items = reinterpret_cast<AttrSlot*>(block + head);
+    list->_capacity = count;
+    list->InitFirstRef();
+    text = block + head + sizeof(AttrSlot) * count;
+    return list;
+  }
+  static void Append(AttrList& list, AttrSlot item) { list._items[list._size++] = item; }
+  // For containers just built whose children own nothing: no release needed when they go.
+  static void MarkPlain(const AttrList& list) { list._plainChildren = true; }
+  static void MarkPlain(const AttrDic& dic) { dic._plainChildren = true; }
+  // A member of a dictionary under construction whose keys are known to be distinct.
+  static void AppendNew(AttrDic& dic, AttrSlot key, AttrSlot value) { dic._entries[dic._size++] = {key, value}; }
+
+  static AttrDic* NewDic(uint32_t count, size_t textRoom, char*& text) {
+    const size_t head = Round8(sizeof(AttrDic));
+    char* block = static_cast<char*>(::operator new(head + sizeof(AttrDic::Entry) * count + textRoom));
+    auto* dic = ::new (block) AttrDic();
+    dic->_entries = reinterpret_cast<AttrDic::Entry*>(block + head);
+    dic->_capacity = count;
+    dic->InitFirstRef();
+    text = block + head + sizeof(AttrDic::Entry) * count;
+    return dic;
+  }
+  // Set with a key slot the dictionary takes over; a repeated key keeps its first place.
+  static void Put(AttrDic& dic, AttrSlot key, AttrSlot value) {
+    int32_t i = dic.FindKey(key);
+    if (i < 0) return dic.PutNew(key, value);
+    key.Release();
+    dic._entries[i].value.Release();
+    dic._entries[i].value = value;
+  }
+
+  // A new member the dictionary takes over; the key must be absent.
+  static void PutNew(AttrDic& dic, AttrSlot key, AttrSlot value) { dic.PutNew(key, value); }
+
+  static const AttrSlot* Items(const AttrList& list) { return list._items; }
+  static const AttrEntry* Entries(const AttrDic& dic, uint32_t& size) {
+    size = dic._size;
+    return dic._entries;
+  }
+  static const AttrEntry* Find(const AttrDic& dic, std::string_view key) {
+    int32_t i = dic.Find(key);
+    return i < 0 ? nullptr : &dic._entries[i];
+  }
+  // Calls f(key, value) for every entry in order.
+  template <class F>
+  static void ForEach(const AttrDic& dic, F&& f) {
+    for (uint32_t i = 0; i < dic._size; ++i) {
+      const auto& e = dic._entries[i];
+      if (!e.value.IsFree()) f(e.key, e.value);
+    }
+  }
+};
+
+}  // namespace Lanternfold::Attributes::Detail

@@ -1,0 +1,408 @@
+#include "framework/attributes/AttrNumberFormat.hpp"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Lanternfold::Attributes::Detail {
+
+namespace {
+
+struct Digits {
+  bool negative = false;
+  int count = 0;
+  int exponent = 0;
+  char digits[24];
+};
+
+// Splits to_chars' scientific text ("-d.ddde+XX") into digits and a decimal exponent.
+void Decompose(const char* p, Digits& d) {
+  d.negative = *p == '-';
+  if (d.negative) ++p;
+  d.count = 0;
+  d.digits[d.count++] = *p++;
+  if (*p == '.') {
+    ++p;
+    while (*p != 'e') d.digits[d.count++] = *p++;
+  }
+  ++p;  // 'e'
+  bool negExp = *p++ == '-';
+  int e = 0;
+  while (*p >= '0' && *p <= '9') e = e * 10 + (*p++ - '0');
+  d.exponent = negExp ? -e : e;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+char* Layout(char* out, const Digits& d, int precision) {
+  if (d.negative) *out++ = '-';
+  const int e = d.exponent;
+  if (e < -4 || e >= precision) {
+    *out++ = d.digits[0];
+    if (d.count > 1) {
+      *out++ = '.';
+      std::memcpy(out, d.digits + 1, d.count - 1);
+      out += d.count - 1;
+    }
+    *out++ = 'E';
+    *out++ = e < 0 ? '-' : '+';
+    int a = e < 0 ? -e : e;
+    if (a >= 100) {
+      *out++ = static_cast<char>('0' + a / 100);
+      a %= 100;
+    }
+    *out++ = static_cast<char>('0' + a / 10);
+    *out++ = static_cast<char>('0' + a % 10);
+  } else if (e >= 0) {
+    const int intDigits = e + 1;
+    if (d.count <= intDigits) {
+      std::memcpy(out, d.digits, d.count);
+      out += d.count;
+      for (int i = d.count; i < intDigits; ++i) *out++ = '0';
+    } else {
+      std::memcpy(out, d.digits, intDigits);
+      out += intDigits;
+      *out++ = '.';
+      std::memcpy(out, d.digits + intDigits, d.count - intDigits);
+      out += d.count - intDigits;
+    }
+  } else {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = -1; i > e; --i) *out++ = '0';
+    std::memcpy(out, d.digits, d.count);
+    out += d.count;
+  }
+  return out;
+}
+
+template <class F>
+char* SpecialText(char* out, F value) {
+  const char* t = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+  size_t n = std::strlen(t);
+  std::memcpy(out, t, n);
+  return out + n;
+}
+
+template <class F>
+char* FormatDigits(char* out, F value, int digits, int layoutPrecision) {
+  char buf[48];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+  *r.ptr = '\0';
+  Digits d;
+  Decompose(buf, d);
+  return Layout(out, d, layoutPrecision);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal exponent of the leading digit of a validated number text; decides overflow against underflow.
+long LeadingExponent(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  long pos = 0;  // exponent of the digit at i
+  long intDigits = 0;
+  size_t j = i;
+  while (j < t.size() && IsDigit(t[j])) ++intDigits, ++j;
+  long lead = 0;
+  bool found = false;
+  for (size_t k = i; k < j; ++k) {
+    if (t[k] != '0') {
+      lead = intDigits - 1 - static_cast<long>(k - i);
+      found = true;
+      break;
+    }
+  }
+  if (j < t.size() && t[j] == '.') {
+    ++j;
+    pos = -1;
+    while (j < t.size() && IsDigit(t[j])) {
+      if (!found && t[j] != '0') {
+        lead = pos;
+        found = true;
+      }
+      --pos, ++j;
+    }
+  }
+  long e = 0;
+  if (j < t.size() && (t[j] == 'e' || t[j] == 'E')) {
+    ++j;
+    bool neg = false;
+    if (j < t.size() && (t[j] == '-' || t[j] == '+')) neg = t[j++] == '-';
+    while (j < t.size() && IsDigit(t[j])) {
+      if (e < 100000000) e = e * 10 + (t[j] - '0');
+      ++j;
+    }
+    if (neg) e = -e;
+  }
+  return lead + e;
+}
+
+// Validates [sign] digits [. digits] [e [sign] digits] (at least one mantissa digit) and copies it
+// without a '+' sign and without group separators.
+bool CleanNumber(std::string_view t, bool allowGroups, std::string& clean) {
+  clean.clear();
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') clean += '-';
+    ++i;
+  }
+  bool digits = false;
+  while (i < t.size() && (IsDigit(t[i]) || (allowGroups && digits && t[i] == ','))) {
+    if (t[i] != ',') clean += t[i], digits = true;
+    ++i;
+  }
+  if (i < t.size() && t[i] == '.') {
+    clean += '.';
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) clean += t[i++], digits = true;
+  }
+  if (!digits) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    clean += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      if (t[i] == '-') clean += '-';
+      ++i;
+    }
+    if (i >= t.size() || !IsDigit(t[i])) return false;
+    while (i < t.size() && IsDigit(t[i])) clean += t[i++];
+  }
+  return i == t.size();
+}
+
+template <class F>
+bool ParseFloating(std::string_view text, bool allowGroups, F& out) {
+  std::string_view t = TrimWhite(text);
+  if (t == "NaN" || t == "Infinity" || t == "-Infinity") {
+    out = t == "NaN" ? std::numeric_limits<F>::quiet_NaN()
+                     : (t[0] == '-' ? -1 : 1) * std::numeric_limits<F>::infinity();
+    return true;
+  }
+  std::string clean;
+  if (!CleanNumber(t, allowGroups, clean)) return false;
+  F v{};
+  auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    bool neg = clean[0] == '-';
+    v = LeadingExponent(clean) > 0 ? std::numeric_limits<F>::infinity() : F(0);
+    if (neg) v = -v;
+  } else if (r.ec != std::errc() || r.ptr != clean.data() + clean.size()) {
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+template <class I>
+bool ParseIntegral(std::string_view text, I& out) {
+  std::string_view t = TrimWhite(text);
+  bool neg = false;
+  size_t i = 0;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) neg = t[i++] == '-';
+  if (i >= t.size() || !IsDigit(t[i])) return false;
+  uint64_t mag = 0;
+  auto r = std::from_chars(t.data() + i, t.data() + t.size(), mag);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  using Limits = std::numeric_limits<I>;
+  if (neg) {
+    if (mag > static_cast<uint64_t>(Limits::max()) + 1) return false;
+    out = static_cast<I>(0 - mag);
+  } else {
+    if (mag > static_cast<uint64_t>(Limits::max())) return false;
+    out = static_cast<I>(mag);
+  }
+  return true;
+}
+
+// Digits and exponent of to_chars' plain shortest text, fixed ("-0.00123", "100") or scientific.
+void DecomposeShortest(const char* b, const char* e, Digits& d) {
+  const char* p = b;
+  d.negative = *p == '-';
+  if (d.negative) ++p;
+  const size_t n = static_cast<size_t>(e - p);
+  if (std::memchr(p, 'e', n)) return Decompose(b, d);
+  const char* point = static_cast<const char*>(std::memchr(p, '.', n));
+  if (*p != '0') {
+    const size_t intLen = static_cast<size_t>((point ? point : e) - p);
+    std::memcpy(d.digits, p, intLen);
+    d.count = static_cast<int>(intLen);
+    if (point) {
+      std::memcpy(d.digits + intLen, point + 1, static_cast<size_t>(e - point - 1));
+      d.count += static_cast<int>(e - point - 1);
+    }
+    d.exponent = static_cast<int>(intLen) - 1;
+  } else if (point) {
+    const char* f = point + 1;
+    while (f < e && *f == '0') ++f;
+    std::memcpy(d.digits, f, static_cast<size_t>(e - f));
+    d.count = static_cast<int>(e - f);
+    d.exponent = -static_cast<int>(f - point);
+  } else {
+    d.digits[0] = '0';
+    d.count = 1;
+    d.exponent = 0;
+  }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// The 17-digit form of a normal double whose shortest form has 16 digits with decimal exponent e: the
+// exact value times 10^(16-e) rounded to an integer. With a 64-bit mantissa that product is within
+// 0.006 of exact, so it rounds right unless it lies near a half; false then (and where the power of
+// ten is not exact), for the slower general path.
+bool SeventeenDigits(double value, int e, Digits& d) {
+#if LDBL_MANT_DIG >= 64
+  static constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                           1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                           1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  const int n = 16 - e;
+  if (n < -27 || n > 27) return false;
+  const long double x = std::fabs(static_cast<long double>(value));
+  const long double y = n >= 0 ? x * kPow10[n] : x / kPow10[-n];
+  const long double whole = std::floor(y);
+  const long double frac = y - whole;
+  if (frac > 0.49L && frac < 0.51L) return false;
+  const uint64_t digits = static_cast<uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
+  if (digits < 10000000000000000ULL || digits >= 100000000000000000ULL) return false;
+  std::to_chars(d.digits, d.digits + 17, digits);
+  d.count = 17;
+  d.exponent = e;
+  d.negative = value < 0;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+char* FormatGeneral(char* out, double value, int precision) {
+  if (!std::isfinite(value)) return SpecialText(out, value);
+  return FormatDigits(out, value, precision, precision);
+}
+
+char* FormatGeneral(char* out, float value, int precision) {
+  if (!std::isfinite(value)) return SpecialText(out, value);
+  return FormatDigits(out, value, precision, precision);
+}
+
+char* FormatRoundTrip(char* out, double value) {
+  char buf[48];
+  // From 2^53 on the fixed text spells the exact integer, not the shortest digits: ask for those.
+  auto r = std::fabs(value) < 9007199254740992.0 ? std::to_chars(buf, buf + sizeof buf, value)
+                                                 : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  *r.ptr = '\0';
+  Digits d;
+  DecomposeShortest(buf, r.ptr, d);
+  if (std::fabs(value) >= std::numeric_limits<double>::min() || value == 0) {
+    // A normal double whose shortest form has at most 15 digits is exactly what 15 digits give (any
+    // 15-digit decimal survives a trip through a double); one of 17 digits is what 17 digits give.
+    if (d.count <= 15) {
+      const bool plainFixed = d.exponent >= -4 && d.exponent < 15 && !std::memchr(buf, 'e', r.ptr - buf);
+      if (plainFixed) {
+        std::memcpy(out, buf, r.ptr - buf);
+        return out + (r.ptr - buf);
+      }
+      return Layout(out, d, 15);
+    }
+    if (d.count == 17 || SeventeenDigits(value, d.exponent, d)) return Layout(out, d, 17);
+    return FormatDigits(out, value, 17, 17);
+  }
+  // Subnormals have fewer digits than 15: check the 15-digit form by reading it back.
+  r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  double back = 0;
+  std::from_chars(buf, r.ptr, back);
+  if (back == value) {
+    *r.ptr = '\0';
+    Decompose(buf, d);
+    return Layout(out, d, 15);
+  }
+  return FormatDigits(out, value, 17, 17);
+}
+
+char* FormatRoundTrip(char* out, float value) {
+  char buf[48];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+  float back = 0;
+  std::from_chars(buf, r.ptr, back);
+  if (back == value) {
+    *r.ptr = '\0';
+    Digits d;
+    Decompose(buf, d);
+    return Layout(out, d, 7);
+  }
+  return FormatDigits(out, value, 9, 9);
+}
+
+void AppendGeneral(std::string& out, double value) {
+  char buf[kNumberTextMax];
+  out.append(buf, FormatGeneral(buf, value, 15));
+}
+
+void AppendGeneral(std::string& out, float value) {
+  char buf[kNumberTextMax];
+  out.append(buf, FormatGeneral(buf, value, 7));
+}
+
+std::string GeneralText(double value) {
+  std::string s;
+  AppendGeneral(s, value);
+  return s;
+}
+
+std::string GeneralText(float value) {
+  std::string s;
+  AppendGeneral(s, value);
+  return s;
+}
+
+void AppendInteger(std::string& out, int64_t value) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+
+std::string IntegerText(int64_t value) {
+  std::string s;
+  AppendInteger(s, value);
+  return s;
+}
+
+std::string_view TrimWhite(std::string_view t) {
+  auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!t.empty() && white(t.front())) t.remove_prefix(1);
+  while (!t.empty() && white(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+bool ParseInteger(std::string_view text, int32_t& out) { return ParseIntegral(text, out); }
+bool ParseInteger(std::string_view text, int64_t& out) { return ParseIntegral(text, out); }
+bool ParseNumber(std::string_view text, double& out) { return ParseFloating(text, false, out); }
+bool ParseNumber(std::string_view text, float& out) { return ParseFloating(text, false, out); }
+bool ParseDeviceNumber(std::string_view text, double& out) { return ParseFloating(text, true, out); }
+bool ParseDeviceNumber(std::string_view text, float& out) { return ParseFloating(text, true, out); }
+
+int32_t TruncateToInt32(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483649.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+int64_t TruncateToInt64(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+  if (v < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
+float NearestFloat(double v) {
+  // From (2 - 2^-24) * 2^127 on, the nearest float is the infinity.
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(v) >= 0x1.ffffffp127) return v > 0 ? inf : -inf;
+  return static_cast<float>(v);
+}
+
+}  // namespace Lanternfold::Attributes::Detail

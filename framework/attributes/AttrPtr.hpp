@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+namespace Lanternfold::Attributes {
+
+// Shared handle to a node of an attribute tree. The count lives in the node, so a node can hand out
+// handles to itself (AsDic, AsValue) and a handle is one pointer wide.
+template <class T>
+class AttrPtr {
+ public:
+  using element_type = T;
+
+  AttrPtr() noexcept = default;
+  AttrPtr(std::nullptr_t) noexcept {}
+  explicit AttrPtr(T* p) noexcept : _p(p) {
+    if (_p) _p->Retain();
+  }
+  AttrPtr(const AttrPtr& o) noexcept : AttrPtr(o._p) {}
+  AttrPtr(AttrPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  AttrPtr(const AttrPtr<U>& o) noexcept : AttrPtr(static_cast<T*>(o._p)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  AttrPtr(AttrPtr<U>&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+  ~AttrPtr() {
+    if (_p) _p->Release();
+  }
+
+  AttrPtr& operator=(AttrPtr o) noexcept {
+    std::swap(_p, o._p);
+    return *this;
+  }
+
+  // Takes over a reference the caller holds.
+  static AttrPtr Adopt(T* p) noexcept {
+    AttrPtr r;
+    r._p = p;
+    return r;
+  }
+
+  T* get() const noexcept { return _p; }
+  T* operator->() const noexcept { return _p; }
+  T& operator*() const noexcept { return *_p; }
+  explicit operator bool() const noexcept { return _p != nullptr; }
+  void reset() noexcept { AttrPtr().swap(*this); }
+  // Gives up the reference without releasing it.
+  T* Detach() noexcept { return std::exchange(_p, nullptr); }
+  void swap(AttrPtr& o) noexcept { std::swap(_p, o._p); }
+
+ private:
+  template <class U>
+  friend class AttrPtr;
+  T* _p = nullptr;
+};
+
+// The node handle of T, made from T's constructor arguments. Nodes live only behind handles.
+template <class T, class... Args>
+AttrPtr<T> MakeAttr(Args&&... args) {
+  T* node = new T(std::forward<Args>(args)...);
+  node->InitFirstRef();
+  return AttrPtr<T>::Adopt(node);
+}
+
+// Downcast for code that already checked the kind.
+template <class U, class T>
+AttrPtr<U> StaticAttrCast(const AttrPtr<T>& p) noexcept {
+  return AttrPtr<U>(static_cast<U*>(p.get()));
+}
+
+}  // namespace Lanternfold::Attributes

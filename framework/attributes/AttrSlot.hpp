@@ -1,0 +1,220 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "framework/attributes/AttrValue.hpp"
+
+namespace Lanternfold::Attributes::Detail {
+
+// A child of a dictionary or a list, or a dictionary key: 16 bytes, moved as plain bytes. It holds a
+// scalar or a text of up to 14 bytes inline, a longer text in a block of its own or in its
+// container's block, or a node (one counted reference). Scalars stay inline until someone asks for
+// their node; the node made then is kept, so later reads return that same node. The container owns
+// its slots and releases them; nothing here is automatic.
+class AttrSlot {
+ public:
+  enum Tag : uint8_t {
+    kInlineTextMax = 14,  // tags 0..14: an inline text of that length
+    kHeapText = 15,       // a text block of its own
+    kBlockText = 16,      // a text inside the container's block
+    kNull = 17,
+    kNode = 18,
+    kEmpty = 19,
+    kBool = 20,
+    kInt = 21,
+    kLong = 22,
+    kFloat = 23,
+    kDouble = 24,
+    kFree = 25,     // a freed dictionary place
+    kPending = 26,       // a text still in the JSON reader's scratch buffer
+    kPendingInput = 27,  // a text still in the JSON reader's input
+    // A small list or dictionary of scalars and such leaves, laid out in the container's block
+    // ([count][pad][slots], key and value per member), made into a node when first asked for.
+    kLeafList = 28,
+    kLeafDic = 29,
+    kPendingLeafList = 30,  // such a leaf still on the JSON reader's stack
+    kPendingLeafDic = 31,
+  };
+
+  static AttrSlot Null() { return Make(kNull); }
+  static AttrSlot Empty() { return Make(kEmpty); }
+  static AttrSlot Bool(bool v) { return Make(kBool, v); }
+  static AttrSlot Int(int32_t v) { return Make(kInt, v); }
+  static AttrSlot Long(int64_t v) { return Make(kLong, v); }
+  static AttrSlot Float(float v) { return Make(kFloat, v); }
+  static AttrSlot Double(double v) { return Make(kDouble, v); }
+  // Takes over one reference of the node; a null node gives a null child.
+  static AttrSlot AdoptNode(Attr* node) { return node ? Make(kNode, node) : Null(); }
+  static AttrSlot NodeOf(const AttrPtr<Attr>& node) {
+    if (node) node->Retain();
+    return AdoptNode(node.get());
+  }
+  // A copy of the text: inline when short, else a block of its own.
+  static AttrSlot Text(std::string_view text) {
+    if (text.size() > kInlineTextMax) return HeapText(text);
+    uint64_t w[2] = {0, 0};
+    std::memcpy(w, text.data(), text.size());
+    return Raw(w[0], w[1] | Top(static_cast<uint8_t>(text.size())));
+  }
+  // The same for a text of at most 14 bytes with 16 readable bytes at `p`: whole-word loads.
+  static AttrSlot ShortText(const char* p, size_t n) {
+    uint64_t lo, hi;
+    std::memcpy(&lo, p, 8);
+    std::memcpy(&hi, p + 8, 8);
+    if (n < 8) {
+      lo = n ? lo & (~uint64_t{0} >> (64 - 8 * n)) : 0;
+      hi = 0;
+    } else {
+      hi = n > 8 ? hi & (~uint64_t{0} >> (64 - 8 * (n - 8))) : 0;
+    }
+    return Raw(lo, hi | Top(static_cast<uint8_t>(n)));
+  }
+  static AttrSlot HeapText(std::string_view text);
+  // A text already laid out at `block` ([8-byte length][bytes]) inside the container's block.
+  static AttrSlot BlockText(const char* block) { return Make(kBlockText, block); }
+  static AttrSlot Pending(uint64_t offset, uint32_t length) { return Raw(offset, length | Top(kPending)); }
+  static AttrSlot PendingInput(const char* text, uint32_t length) {
+    return Raw(reinterpret_cast<uintptr_t>(text), length | Top(kPendingInput));
+  }
+  static AttrSlot Leaf(uint8_t tag, const char* data) { return Make(tag, data); }
+  // `count` children at `offset` of the reader's stack, `weight` slots with those of nested leaves,
+  // `room` bytes once laid out (below 2^24).
+  static AttrSlot PendingLeaf(uint8_t tag, uint32_t offset, uint32_t room, uint16_t count, uint16_t weight) {
+    return Raw(offset | (uint64_t{room} << 32), count | (uint64_t{weight} << 16) | Top(tag));
+  }
+  uint16_t PendingLeafCount() const { return static_cast<uint16_t>(_hi); }
+  uint16_t PendingLeafWeight() const { return static_cast<uint16_t>(_hi >> 16); }
+  uint32_t PendingLeafOffset() const { return static_cast<uint32_t>(_lo); }
+  uint32_t PendingLeafRoom() const { return static_cast<uint32_t>(_lo >> 32); }
+  static AttrSlot FreePlace(int32_t nextFree) { return Make(kFree, nextFree); }
+  // Writes a text at `out` as [8-byte length][bytes]; the room it took, kept 8-aligned.
+  static size_t LayOutText(char* out, std::string_view text) {
+    uint64_t n = text.size();
+    std::memcpy(out, &n, 8);
+    std::memcpy(out + 8, text.data(), text.size());
+    return TextRoom(text.size());
+  }
+  static size_t TextRoom(size_t length) { return (8 + length + 7) & ~size_t{7}; }
+
+  uint8_t GetTag() const { return static_cast<uint8_t>(_hi >> 56); }
+  bool IsNull() const { return GetTag() == kNull; }
+  bool IsText() const { return GetTag() <= kBlockText; }
+  bool IsFree() const { return GetTag() == kFree; }
+  bool IsLeaf() const { return GetTag() == kLeafList || GetTag() == kLeafDic; }
+  // The leaf's children: `count` slots of a list, or `count` key and value pairs of a dictionary.
+  uint32_t LeafCount() const {
+    uint32_t n;
+    std::memcpy(&n, Load<const char*>(), 4);
+    return n;
+  }
+  const AttrSlot* LeafSlots() const { return reinterpret_cast<const AttrSlot*>(Load<const char*>() + 8); }
+  const struct AttrEntry* LeafEntries() const { return reinterpret_cast<const AttrEntry*>(Load<const char*>() + 8); }
+  // A text that needs room of its own (longer than the inline 14 bytes).
+  bool IsLongText() const { return GetTag() == kHeapText || GetTag() == kBlockText; }
+
+  std::string_view TextView() const {
+    uint8_t t = GetTag();
+    if (t <= kInlineTextMax) return {reinterpret_cast<const char*>(this), t};
+    const char* block = Load<const char*>();
+    uint64_t n;
+    std::memcpy(&n, block, 8);
+    return {block + 8, static_cast<size_t>(n)};
+  }
+  Attr* NodePtr() const { return GetTag() == kNode ? Load<Attr*>() : nullptr; }
+  bool BoolValue() const { return Load<bool>(); }
+  int32_t IntValue() const { return Load<int32_t>(); }
+  int64_t LongValue() const { return Load<int64_t>(); }
+  float FloatValue() const { return Load<float>(); }
+  double DoubleValue() const { return Load<double>(); }
+  int32_t NextFree() const { return Load<int32_t>(); }
+  uint64_t PendingOffset() const { return Load<uint64_t>(); }
+  const char* PendingInput() const { return Load<const char*>(); }
+  uint32_t PendingLength() const { return static_cast<uint32_t>(_hi); }
+
+  // Same text; inline keys compare as raw bytes.
+  bool SameText(const AttrSlot& o) const {
+    if (GetTag() <= kInlineTextMax || o.GetTag() <= kInlineTextMax) return _lo == o._lo && _hi == o._hi;
+    return TextView() == o.TextView();
+  }
+
+  // Frees what the slot owns and leaves it null.
+  void Release() {
+    Drop();
+    *this = Null();
+  }
+  // Frees what the slot owns, for a slot about to go away.
+  void Drop() const {
+    uint8_t t = GetTag();
+    if (t == kHeapText) ::operator delete(const_cast<char*>(Load<const char*>()));
+    else if (t == kNode) Load<Attr*>()->Release();
+  }
+
+  // The child's node, made from the inline scalar or text on first use and kept; null for a null child.
+  AttrPtr<Attr> Node();
+  // The kind of the child: a container (node or leaf) or a value; VALUE for a null child too.
+  AttrType ChildType() const;
+  // The child as a scalar, for an inline scalar or text or a value node; false for a container or null.
+  bool GetScalar(ScalarRef& out) const;
+  // A new node (holding its first reference) with the leaf's children and its own copies of their texts.
+  Attr* MaterializeLeaf() const;
+  // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
+  AttrSlot Clone() const;
+  bool Equals(const AttrSlot& o) const;
+  bool Equals(const Attr* node) const;
+  int32_t Hash() const;
+  void AppendText(std::string& out) const;
+
+ private:
+  // Whole words, so a slot just built is read back without a stall.
+  static constexpr uint64_t Top(uint8_t tag) { return uint64_t{tag} << 56; }
+  static AttrSlot Raw(uint64_t lo, uint64_t hi) {
+    AttrSlot s;
+    s._lo = lo;
+    s._hi = hi;
+    return s;
+  }
+  template <class T>
+  static AttrSlot Make(uint8_t tag, T payload) {
+    uint64_t lo = 0;
+    std::memcpy(&lo, &payload, sizeof(T));
+    return Raw(lo, Top(tag));
+  }
+  static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
+  template <class T>
+  T Load() const {
+    T v;
+    std::memcpy(&v, &_lo, sizeof(T));
+    return v;
+  }
+
+  // Bytes 0..14 hold an inline text; byte 15 (the top of _hi) is the tag.
+  uint64_t _lo;
+  uint64_t _hi;
+};
+
+static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
+
+// A dictionary member; a freed place has kFree in both.
+struct AttrEntry {
+  AttrSlot key;
+  AttrSlot value;
+};
+
+// The inline child SetValue stores for a bool or a number, chosen as the original's overloads were
+// (short as int, uint as long); false for unsigned 64-bit, which is not supported.
+template <class T>
+  requires std::is_arithmetic_v<T>
+bool MakeScalarSlot(T v, AttrSlot& out) {
+  if constexpr (std::is_same_v<T, bool>) out = AttrSlot::Bool(v);
+  else if constexpr (std::is_same_v<T, float>) out = AttrSlot::Float(v);
+  else if constexpr (std::is_floating_point_v<T>) out = AttrSlot::Double(static_cast<double>(v));
+  else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) return false;
+  else if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) out = AttrSlot::Int(static_cast<int32_t>(v));
+  else out = AttrSlot::Long(static_cast<int64_t>(v));
+  return true;
+}
+
+}  // namespace Lanternfold::Attributes::Detail

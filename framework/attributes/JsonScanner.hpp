@@ -1,0 +1,303 @@
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/engyn/core/Text.hpp"
+
+// The byte-level pieces of JSON reading shared by the token reader and the tree builder: strict
+// RFC 8259 (plus the bare True and False the writer produces for a lone bool), UTF-8 checked.
+namespace Lanternfold::Attributes::Detail {
+
+constexpr int kMaxJsonDepth = 512;
+
+[[noreturn]] void ThrowJsonError(const char* what, uint64_t offset);
+[[noreturn]] void ThrowUnexpected(unsigned char c, uint64_t offset);
+
+struct JsonNumber {
+  bool isInteger = false;
+  int64_t integer = 0;
+  double real = 0;
+};
+
+inline bool IsJsonWhite(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+inline bool IsJsonDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+// What may follow a number or a literal.
+inline bool IsJsonDelimiter(char c) { return IsJsonWhite(c) || c == ',' || c == ']' || c == '}'; }
+
+// A window [begin, end) of the input; `final` when nothing follows `end`. Scan functions return false
+// when the window ends inside the token and more input may come (p is then unchanged).
+struct JsonScanner {
+  const char* begin = nullptr;
+  const char* p = nullptr;
+  const char* end = nullptr;
+  uint64_t base = 0;  // offset of `begin` in the whole input
+  bool final = true;
+
+  uint64_t Offset(const char* at) const { return base + static_cast<uint64_t>(at - begin); }
+  [[noreturn]] void Fail(const char* what, const char* at) const { ThrowJsonError(what, Offset(at)); }
+  [[noreturn]] void FailUnexpected(const char* at) const {
+    ThrowUnexpected(static_cast<unsigned char>(*at), Offset(at));
+  }
+
+  // Skips white space; true when a byte follows in the window.
+  bool SkipWhite() {
+    while (p < end) {
+      if (!IsJsonWhite(*p)) return true;
+      ++p;
+    }
+    return false;
+  }
+
+  // Skips a UTF-8 byte-order mark at the start of the input.
+  bool SkipBom() {
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    size_t have = static_cast<size_t>(end - p);
+    if (have < 3 && !final && std::memcmp(p, bom, have) == 0) return false;
+    if (have >= 3 && std::memcmp(p, bom, 3) == 0) p += 3;
+    return true;
+  }
+
+  // First byte at or after q that ends a plain run of string bytes: '"', '\\' or a control character.
+  // `high` collects the bytes' top bits, to know whether the run needs a UTF-8 check.
+  static const char* FindStringSpecial(const char* q, const char* e, unsigned& high) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    while (e - q >= 16) {
+      __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
+                               _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      if (_mm_movemask_epi8(x)) high |= 0x80;
+      if (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) return q + __builtin_ctz(mask);
+      q += 16;
+    }
+#endif
+    for (; q < e; ++q) {
+      unsigned char c = static_cast<unsigned char>(*q);
+      if (c == '"' || c == '\\' || c < 0x20) return q;
+      high |= c;
+    }
+    return e;
+  }
+
+  static int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+  int Hex4(const char* q) const {
+    int a = Hex(q[0]), b = Hex(q[1]), c = Hex(q[2]), d = Hex(q[3]);
+    if ((a | b | c | d) < 0) Fail("Invalid \\u escape", q - 2);
+    return (a << 12) | (b << 8) | (c << 4) | d;
+  }
+
+  // The string at p when it holds no escape, so its bytes are its text; false (p unchanged) otherwise.
+  bool ScanPlainString(const char*& text, size_t& length) {
+    unsigned high = 0;
+    const char* q = FindStringSpecial(p + 1, end, high);
+    if (q == end || *q != '"') return false;
+    text = p + 1;
+    length = static_cast<size_t>(q - text);
+    if ((high & 0x80) && !Engyn::Utf8::IsValid(std::string_view(text, length))) Fail("Invalid UTF-8 in string", p);
+    p = q + 1;
+    return true;
+  }
+
+  // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false).
+  bool ScanString(std::string& out) {
+    const char* q = p + 1;
+    const char* run = q;
+    unsigned high = 0;
+    for (;;) {
+      q = FindStringSpecial(q, end, high);
+      if (q == end) {
+        if (!final) return false;
+        Fail("Unterminated string", p);
+      }
+      const char c = *q;
+      if (c == '"') {
+        out.append(run, q);
+        if ((high & 0x80) && !Engyn::Utf8::IsValid(std::string_view(p + 1, q - (p + 1))))
+          Fail("Invalid UTF-8 in string", p);
+        p = q + 1;
+        return true;
+      }
+      if (c != '\\') Fail("Control character in string", q);
+      out.append(run, q);
+      if (end - q < 2) {
+        if (!final) return false;
+        Fail("Unterminated string", p);
+      }
+      switch (q[1]) {
+        case '"': out += '"'; q += 2; break;
+        case '\\': out += '\\'; q += 2; break;
+        case '/': out += '/'; q += 2; break;
+        case 'b': out += '\b'; q += 2; break;
+        case 'f': out += '\f'; q += 2; break;
+        case 'n': out += '\n'; q += 2; break;
+        case 'r': out += '\r'; q += 2; break;
+        case 't': out += '\t'; q += 2; break;
+        case 'u': {
+          if (end - q < 6) {
+            if (!final) return false;
+            Fail("Unterminated string", p);
+          }
+          char32_t cp = static_cast<char32_t>(Hex4(q + 2));
+          q += 6;
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            // A high surrogate joins the low one that follows; alone it becomes U+FFFD.
+            if (end - q < 6 && !final) return false;
+            if (end - q >= 6 && q[0] == '\\' && q[1] == 'u') {
+              char32_t lo = static_cast<char32_t>(Hex4(q + 2));
+              if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                q += 6;
+              } else {
+                cp = Engyn::Utf8::Replacement;
+              }
+            } else {
+              cp = Engyn::Utf8::Replacement;
+            }
+          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            cp = Engyn::Utf8::Replacement;
+          }
+          Engyn::Utf8::Append(out, cp);
+          break;
+        }
+        default:
+          Fail("Invalid escape sequence", q);
+      }
+      run = q;
+    }
+  }
+
+  // The number at p (a '-' or a digit).
+  bool ScanNumber(JsonNumber& n) {
+    const char* q = p;
+    if (*q == '-') ++q;
+    uint64_t acc = 0;
+    const char* digits = q;
+    if (q < end && *q == '0') {
+      ++q;
+    } else if (q < end && *q >= '1' && *q <= '9') {
+      do {
+        acc = acc * 10 + static_cast<unsigned>(*q - '0');
+        ++q;
+      } while (q < end && IsJsonDigit(*q));
+    } else if (q == end && !final) {
+      return false;
+    } else {
+      Fail("Invalid number", p);
+    }
+    const size_t intDigits = static_cast<size_t>(q - digits);
+    bool isInteger = true;
+    if (q < end && *q == '.') {
+      isInteger = false;
+      ++q;
+      if (q == end && !final) return false;
+      if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
+      while (q < end && IsJsonDigit(*q)) ++q;
+    }
+    if (q < end && (*q == 'e' || *q == 'E')) {
+      isInteger = false;
+      ++q;
+      if (q < end && (*q == '+' || *q == '-')) ++q;
+      if (q == end && !final) return false;
+      if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
+      while (q < end && IsJsonDigit(*q)) ++q;
+    }
+    if (q == end) {
+      if (!final) return false;
+    } else if (!IsJsonDelimiter(*q)) {
+      Fail("Invalid number", p);
+    }
+    n.isInteger = isInteger;
+    if (isInteger) {
+      if (intDigits <= 18) {
+        n.integer = *p == '-' ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
+      } else {
+        auto r = std::from_chars(p, q, n.integer);
+        if (r.ec != std::errc()) Fail("Integer out of range", p);
+      }
+    } else {
+      auto r = std::from_chars(p, q, n.real);
+      if (r.ec == std::errc::result_out_of_range) {
+        if (LeadingExponentPositive(p, q)) Fail("Number out of range", p);
+        n.real = *p == '-' ? -0.0 : 0.0;
+      }
+    }
+    p = q;
+    return true;
+  }
+
+  static bool LeadingExponentPositive(const char* q, const char* e) {
+    if (*q == '-') ++q;
+    long lead = 0;
+    bool found = false;
+    long pos = 0;
+    const char* intStart = q;
+    while (q < e && IsJsonDigit(*q)) ++q;
+    for (const char* d = intStart; d < q; ++d) {
+      if (*d != '0') {
+        lead = static_cast<long>(q - d) - 1;
+        found = true;
+        break;
+      }
+    }
+    if (q < e && *q == '.') {
+      ++q;
+      pos = -1;
+      for (; q < e && IsJsonDigit(*q); ++q, --pos)
+        if (!found && *q != '0') lead = pos, found = true;
+    }
+    long ex = 0;
+    if (q < e && (*q == 'e' || *q == 'E')) {
+      ++q;
+      bool neg = false;
+      if (q < e && (*q == '+' || *q == '-')) neg = *q++ == '-';
+      for (; q < e && IsJsonDigit(*q); ++q)
+        if (ex < 100000000) ex = ex * 10 + (*q - '0');
+      if (neg) ex = -ex;
+    }
+    return lead + ex > 0;
+  }
+
+  // true, false, null, and the bare True and False. kind: 0 null, 1 false, 2 true.
+  bool ScanLiteral(int& kind) {
+    const char* word;
+    switch (*p) {
+      case 't': word = "true", kind = 2; break;
+      case 'T': word = "True", kind = 2; break;
+      case 'f': word = "false", kind = 1; break;
+      case 'F': word = "False", kind = 1; break;
+      default: word = "null", kind = 0; break;
+    }
+    const size_t len = kind == 1 ? 5 : 4;
+    const size_t have = static_cast<size_t>(end - p);
+    if (have < len) {
+      if (!final && std::memcmp(p, word, have) == 0) return false;
+      if (std::memcmp(p, word, have) == 0) Fail("Unexpected end of data", end);
+      FailUnexpected(p);
+    }
+    if (std::memcmp(p, word, len) != 0) FailUnexpected(p);
+    const char* q = p + len;
+    if (q == end) {
+      if (!final) return false;
+    } else if (!IsJsonDelimiter(*q)) {
+      FailUnexpected(q);
+    }
+    p = q;
+    return true;
+  }
+};
+
+}  // namespace Lanternfold::Attributes::Detail

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/attributes/IAttrParser.hpp"
+
+namespace Lanternfold::Attributes {
+
+// URL query text (a=1&b[]=x&c[0][d]=y) to a dictionary of texts, lists and dictionaries.
+class UrlQueryAttrParser final : public IAttrParser {
+ public:
+  static constexpr char TokenStart = '?';
+  static constexpr char TokenSeparator = '&';
+  static constexpr char TokenAssign = '=';
+  static constexpr char TokenGroupStart = '[';
+  static constexpr char TokenGroupEnd = ']';
+
+  // A negative list index, or one more than 65536 past the list's end, is an out-of-range error, and
+  // so is a name nested deeper than 512 levels; nothing else fails.
+  AttrPtr<Attr> ParseString(std::string_view data) override;
+  AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
+
+ private:
+  static std::vector<std::string> SplitName(std::string_view name);
+  static AttrPtr<Attr> CreateAttr(std::string_view name);
+  static void SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path, const AttrPtr<Attr>& value);
+};
+
+}  // namespace Lanternfold::Attributes

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "framework/attributes/AttrBool.hpp"
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrDouble.hpp"
+#include "framework/attributes/AttrEmpty.hpp"
+#include "framework/attributes/AttrFloat.hpp"
+#include "framework/attributes/AttrInt.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrLong.hpp"
+#include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+std::string InList(const AttrPtr<Attr>& v) {
+  auto l = MakeAttr<AttrList>();
+  l->Add(v);
+  std::string s = JsonAttrSerializer().SerializeString(l);
+  return s.substr(1, s.size() - 2);
+}
+
+TEST(JsonAttrSerializerTest, NumberFormsInsideContainers) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    AttrPtr<Attr> v;
+    const char* json;
+  };
+  const Case cases[] = {
+      {MakeAttr<AttrDouble>(1.0), "1.0"},
+      {MakeAttr<AttrDouble>(100.0), "100.0"},
+      {MakeAttr<AttrDouble>(1e20), "1E+20"},
+      {MakeAttr<AttrDouble>(0.1), "0.1"},
+      {MakeAttr<AttrDouble>(0.1 + 0.2), "0.30000000000000004"},
+      {MakeAttr<AttrDouble>(1.0 / 3), "0.33333333333333331"},
+      {MakeAttr<AttrDouble>(0.00001), "1E-05"},
+      {MakeAttr<AttrDouble>(0.000015), "1.5E-05"},
+      {MakeAttr<AttrDouble>(0.0001), "0.0001"},
+      {MakeAttr<AttrDouble>(1e15), "1E+15"},
+      {MakeAttr<AttrDouble>(123456789012345.0), "123456789012345.0"},
+      {MakeAttr<AttrDouble>(1234567890123456.0), "1234567890123456.0"},
+      {MakeAttr<AttrDouble>(123456789012345678.0), "1.2345678901234568E+17"},
+      {MakeAttr<AttrDouble>(-2.5e-300), "-2.5E-300"},
+      {MakeAttr<AttrDouble>(1.7976931348623157e308), "1.7976931348623157E+308"},
+      {MakeAttr<AttrDouble>(std::numeric_limits<double>::denorm_min()), "4.94065645841247E-324"},
+      {MakeAttr<AttrDouble>(-0.0), "-0.0"},
+      {MakeAttr<AttrDouble>(std::nan("")), "\"NaN\""},
+      {MakeAttr<AttrDouble>(inf), "\"Infinity\""},
+      {MakeAttr<AttrDouble>(-inf), "\"-Infinity\""},
+      {MakeAttr<AttrFloat>(0.1f), "0.1"},
+      {MakeAttr<AttrFloat>(1.0f), "1.0"},
+      {MakeAttr<AttrFloat>(16777216.0f), "16777216.0"},
+      {MakeAttr<AttrFloat>(std::numeric_limits<float>::max()), "3.40282347E+38"},
+      {MakeAttr<AttrFloat>(std::numeric_limits<float>::denorm_min()), "1.401298E-45"},
+      {MakeAttr<AttrFloat>(std::nanf("")), "\"NaN\""},
+      {MakeAttr<AttrInt>(-7), "-7"},
+      {MakeAttr<AttrLong>(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+      {MakeAttr<AttrBool>(true), "true"},
+      {MakeAttr<AttrEmpty>(), "null"},
+      {nullptr, "null"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InList(c.v), c.json);
+}
+
+TEST(JsonAttrSerializerTest, DoublesReadBackExactly) {
+  JsonAttrParser parser;
+  const double values[] = {0.1, 1.0 / 3, 2.0 / 3, 1e-7, 123.456, 6.02214076e23, 1e300, 5e-324, 2.2250738585072014e-308,
+                           9007199254740993.0, 0.30000000000000004};
+  for (double d : values) {
+    std::string json = "[" + InList(MakeAttr<AttrDouble>(d)) + "]";
+    AttrPtr<AttrValue> back = parser.ParseString(json)->AsList()->GetValue(0);
+    EXPECT_EQ(back->AttrValueType(), AttrValueType::DOUBLE) << json;
+    EXPECT_EQ(back->ToDouble(), d) << json;
+  }
+}
+
+TEST(JsonAttrSerializerTest, CompactDictionaryHasNoWhiteSpace) {
+  auto d = MakeAttr<AttrDic>();
+  d->SetValue("a", 1.0);
+  d->SetValue("b", 0.1f);
+  d->SetValue("c", int64_t{5});
+  d->Set("n", nullptr);
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(d), R"({"a":1.0,"b":0.1,"c":5,"n":null})");
+}
+
+TEST(JsonAttrSerializerTest, LoneValuesAreTheirTextForm) {
+  JsonAttrSerializer w;
+  EXPECT_EQ(w.SerializeString(MakeAttr<AttrEmpty>()), "null");
+  EXPECT_EQ(w.SerializeString(nullptr), "null");
+  EXPECT_EQ(w.SerializeString(MakeAttr<AttrBool>(true)), "True");
+  EXPECT_EQ(w.SerializeString(MakeAttr<AttrDouble>(2.0)), "2");
+  EXPECT_EQ(w.SerializeString(MakeAttr<AttrInt>(5)), "5");
+  std::string text = w.SerializeString(MakeAttr<AttrString>("a\\b"));
+  EXPECT_EQ(text, "\"a\\\\b\"");
+  EXPECT_EQ(JsonAttrParser().ParseString(text)->ToString(), "a\\b");
+  // The lone bool the writer produces reads back on both paths.
+  JsonAttrParser p;
+  std::vector<uint8_t> bytes = w.Serialize(MakeAttr<AttrBool>(false));
+  EXPECT_EQ(p.Parse(bytes)->AsValue()->AttrValueType(), AttrValueType::BOOL);
+  EXPECT_FALSE(p.Parse(bytes)->AsValue()->ToBool());
+}
+
+TEST(JsonAttrSerializerTest, Escapes) {
+  std::string text = "\"\\\b\f\n\r\t\x01\x1f\x7f/\xC2\x85\xE2\x80\xA8\xE2\x80\xA9\xC3\xA9\xE2\x82\xAC\xC2\xA9";
+  EXPECT_EQ(InList(MakeAttr<AttrString>(text)),
+            "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0001\\u001f\x7f/\\u0085\\u2028\\u2029\xC3\xA9\xE2\x82\xAC\xC2\xA9\"");
+  // Names are escaped the same way.
+  auto d = MakeAttr<AttrDic>();
+  d->SetValue("a\"b", 1);
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(d), "{\"a\\\"b\":1}");
+}
+
+TEST(JsonAttrSerializerTest, EscapesAtEveryPositionMatchAPlainReference) {
+  auto reference = [](const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+      if (c == '"') out += "\\\"";
+      else if (c == '\n') out += "\\n";
+      else out += c;
+    }
+    return out + "\"";
+  };
+  for (size_t at = 0; at < 40; ++at) {
+    std::string s(40, 'x');
+    s[at] = '"';
+    if (at + 17 < s.size()) s[at + 17] = '\n';
+    EXPECT_EQ(InList(MakeAttr<AttrString>(s)), reference(s)) << at;
+  }
+}
+
+TEST(JsonAttrSerializerTest, InvalidUtf8IsWrittenAsReplacement) {
+  std::string json = InList(MakeAttr<AttrString>(std::string("a\xFF" "b\xC3") + std::string(20, 'z')));
+  EXPECT_EQ(json, "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" + std::string(20, 'z') + "\"");
+  EXPECT_NO_THROW(JsonAttrParser().ParseString("[" + json + "]"));
+}
+
+TEST(JsonAttrSerializerTest, IndentedLayout) {
+  JsonAttrSerializer w;
+  w.SetPrettyPrint(true);
+  auto d = MakeAttr<AttrDic>();
+  d->Set("x", MakeAttr<AttrList>());
+  EXPECT_EQ(w.SerializeString(d), "{\n  \"x\": []\n}");
+  AttrPtr<Attr> tree = JsonAttrParser().ParseString(R"({"a":1,"b":[1,{"c":null}],"d":{}})");
+  EXPECT_EQ(w.SerializeString(tree),
+            "{\n"
+            "  \"a\": 1,\n"
+            "  \"b\": [\n"
+            "    1,\n"
+            "    {\n"
+            "      \"c\": null\n"
+            "    }\n"
+            "  ],\n"
+            "  \"d\": {}\n"
+            "}");
+  EXPECT_EQ(w.SerializeString(MakeAttr<AttrList>()), "[]");
+}
+
+TEST(JsonAttrSerializerTest, FixtureRoundTrips) {
+  std::ifstream in(std::string(MG_TEST_DATA_DIR) + "/config.json", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  JsonAttrParser parser;
+  AttrPtr<Attr> tree = parser.ParseString(ss.str());
+  for (bool pretty : {false, true}) {
+    JsonAttrSerializer w;
+    w.SetPrettyPrint(pretty);
+    std::string text = w.SerializeString(tree);
+    AttrPtr<Attr> back = parser.ParseString(text);
+    EXPECT_TRUE(back == tree) << text;
+    EXPECT_EQ(w.SerializeString(back), text);
+    EXPECT_EQ(back->ToString(), tree->ToString());
+  }
+}
+
+TEST(JsonAttrSerializerTest, ValuesChangedThroughNodesAreWritten) {
+  AttrPtr<AttrDic> d = JsonAttrParser().ParseString(R"({"a":1,"b":"x"})")->AsDic();
+  d->GetValue("a")->SetInt(2);
+  d->GetValue("b")->SetString("y");
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(d), R"({"a":2,"b":"y"})");
+}
+
+}  // namespace
