@@ -40,6 +40,8 @@ class Cloner final : public RefRemapper {
     dst._layer = src._layer;
     dst._tag = src._tag;
     _map[const_cast<SceneObject*>(&src)] = dst.shared_from_this();
+    if (const ComponentClass& tc = *src._transform->_class; &tc != dst._transform->_class)
+      Transform::Replace(dst, std::static_pointer_cast<Transform>(tc.create()), tc);
     Pair(*src._transform, *dst._transform, dst._components.front());
     for (size_t i = 1; i < src._components.size(); ++i) {
       const Component& c = *src._components[i];

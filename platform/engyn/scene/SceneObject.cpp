@@ -135,6 +135,10 @@ void SceneObject::RefreshHierarchy(Scene* scene) {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> c, const ComponentClass& cls) {
+  if (auto t = std::dynamic_pointer_cast<Transform>(c)) {  // a RectTransform takes the transform's place
+    Transform::Replace(*this, std::move(t), cls);
+    return;
+  }
   c->_object = this;
   c->_class = &cls;
   _components.push_back(c);

@@ -2,7 +2,9 @@
 
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
@@ -14,6 +16,8 @@ void RegisterSceneTypes(TypeRegistry& r) {
   RegisterType<Component>(r, "engyn");
   RegisterType<Behaviour>(r, "engyn");
   RegisterComponent<Transform>(r, 0, "engyn");
+  RegisterComponent<RectTransform>(r, 0, "engyn");
+  RegisterComponent<Camera>(r, 0, "engyn");
 }
 
 }  // namespace Engyn

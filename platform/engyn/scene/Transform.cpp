@@ -142,6 +142,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.GetEngine()->Deactivate(self);
 }
 
+void Transform::Replace(SceneObject& object, std::shared_ptr<Transform> next, const ComponentClass& cls) {
+  object.ThrowIfDestroyed();
+  Transform& old = *object._transform;
+  next->_object = &object;
+  next->_class = &cls;
+  next->_localPosition = old._localPosition;
+  next->_localRotation = old._localRotation;
+  next->_localScale = old._localScale;
+  next->_parent = old._parent;
+  next->_children = std::move(old._children);
+  for (auto& child : next->_children) child->_transform->_parent = next.get();
+  std::shared_ptr<Component> keep = std::move(object._components.front());
+  object._components.front() = next;
+  object._transform = next.get();
+  old._children.clear();
+  old._parent = nullptr;
+  old._object = nullptr;
+  EngineAccess::MarkDestroyed(old);
+}
+
 Ref<Transform> Transform::Find(std::string_view path) const {
   const SceneObject& self = GetSceneObject();
   self.ThrowIfDestroyed();

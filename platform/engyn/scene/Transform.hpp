@@ -86,6 +86,9 @@ class Transform : public Component {
   friend class Engine;
   friend class detail::Cloner;
   std::vector<std::shared_ptr<SceneObject>>* Siblings() const;
+  // Puts `next` (a RectTransform) in the place of `object`'s transform, with its local values,
+  // parent and children; the old transform reads as destroyed.
+  static void Replace(SceneObject& object, std::shared_ptr<Transform> next, const ComponentClass& cls);
 
   Vector3 _localPosition;
   Quaternion _localRotation;

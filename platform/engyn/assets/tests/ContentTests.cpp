@@ -6,6 +6,10 @@
 #include <set>
 #include <string>
 
+#include "framework/base/BaseTypes.hpp"
+#include "framework/dependency/DependencyTypes.hpp"
+#include "framework/storage/StorageTypes.hpp"
+#include "framework/utils/UtilsTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -23,6 +27,11 @@ const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 
 TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
   HeadlessHost host;
+  static TypeRegistry registry;
+  Lanternfold::Base::RegisterBaseTypes(registry);
+  Lanternfold::Utils::RegisterUtilsTypes(registry);
+  Lanternfold::Dependency::RegisterDependencyTypes(registry);
+  Lanternfold::Storage::RegisterStorageTypes(registry);
   Resources::SetRoot(kContent / Resources::FolderName);
   for (const auto& f : Resources::UnknownFiles()) ADD_FAILURE() << "a file of no known kind: " << f;
   for (const ResourceEntry& e : Resources::Entries()) {

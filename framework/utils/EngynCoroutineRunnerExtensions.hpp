@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "framework/utils/ICoroutineRunner.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/AsyncOperation.hpp"
+#include "platform/engyn/scene/Routine.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+
+namespace Lanternfold::Utils {
+
+// Helpers started on a runner: delayed actions and watched scene loads. The waits on scaled
+// time and on scene loads are the engine's, so they need the engine runner.
+class EngynCoroutineRunnerExtensions {
+ public:
+  // Takes the operation; may be empty everywhere.
+  using OperationCallback = Engyn::Action<const std::shared_ptr<Engyn::AsyncOperation>&>;
+  using LoadSceneMode = Engyn::LoadSceneMode;
+
+  // Single mode, no progress calls. The engine's operation, or none (and nothing watched)
+  // for a scene the build list does not have.
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner,
+                                                               std::string_view name,
+                                                               OperationCallback finished) {
+    return LoadSceneAsync(runner, name, false, LoadSceneMode::Single, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner, int index,
+                                                               OperationCallback finished) {
+    return LoadSceneAsync(runner, index, false, LoadSceneMode::Single, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner,
+                                                               std::string_view name, LoadSceneMode mode,
+                                                               OperationCallback finished) {
+    return LoadSceneAsync(runner, name, false, mode, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner, int index,
+                                                               LoadSceneMode mode,
+                                                               OperationCallback finished) {
+    return LoadSceneAsync(runner, index, false, mode, std::move(finished));
+  }
+  // With `progress`, `finished` is also called at every step while loading.
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner,
+                                                               std::string_view name, bool progress,
+                                                               LoadSceneMode mode,
+                                                               OperationCallback finished);
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner, int index,
+                                                               bool progress, LoadSceneMode mode,
+                                                               OperationCallback finished);
+
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsyncProgress(ICoroutineRunner& runner,
+                                                                       std::string_view name,
+                                                                       OperationCallback finished) {
+    return LoadSceneAsync(runner, name, false, LoadSceneMode::Single, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsyncProgress(ICoroutineRunner& runner, int index,
+                                                                       OperationCallback finished) {
+    return LoadSceneAsync(runner, index, false, LoadSceneMode::Single, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsyncProgress(ICoroutineRunner& runner,
+                                                                       std::string_view name,
+                                                                       LoadSceneMode mode,
+                                                                       OperationCallback finished) {
+    return LoadSceneAsync(runner, name, true, mode, std::move(finished));
+  }
+  static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsyncProgress(ICoroutineRunner& runner, int index,
+                                                                       LoadSceneMode mode,
+                                                                       OperationCallback finished) {
+    return LoadSceneAsync(runner, index, true, mode, std::move(finished));
+  }
+
+  // Each step: when the operation is done, calls `finished` and ends; otherwise calls it when
+  // `progress` is set, and waits a frame.
+  static Engyn::Routine CheckAsyncOp(std::shared_ptr<Engyn::AsyncOperation> op, bool progress,
+                                     OperationCallback finished);
+
+  // Calls the action after `time` seconds (negative counts as 0: the next frame) and returns
+  // the handle for StopCoroutine; none, and nothing started, for an empty action.
+  static Engyn::Routine ActionDelayerWithScaledTime(ICoroutineRunner& runner, Engyn::Action<> action,
+                                                    float time);
+  static Engyn::Routine ActionDelayerWithRealSeconds(ICoroutineRunner& runner, Engyn::Action<> action,
+                                                     float time);
+
+  // Waits `time` seconds of scaled game time (an engine wait), then calls the action.
+  static Engyn::Routine DelayActionWithScaledTime(Engyn::Action<> action, float time);
+  // Waits TimeUtils::WaitForRealSeconds(time), then calls the action.
+  static Engyn::Routine DelayActionWithRealSeconds(Engyn::Action<> action, float time);
+  // Yields once, then calls the action at the next step.
+  static Engyn::Routine DelayOneFrame(Engyn::Action<> action);
+};
+
+}  // namespace Lanternfold::Utils

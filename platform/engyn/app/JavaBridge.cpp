@@ -1,0 +1,40 @@
+#include "platform/engyn/app/JavaBridge.hpp"
+
+#include <mutex>
+
+namespace Engyn {
+
+namespace {
+class NoJavaBridge final : public IJavaBridge {
+ public:
+  JavaObject FindClass(std::string_view) override { Fail(); }
+  void ReleaseClass(const JavaObject&) override {}
+  JavaObject GetStaticObject(const JavaObject&, std::string_view) override { Fail(); }
+  int32_t GetStaticInt(const JavaObject&, std::string_view) override { Fail(); }
+  JavaObject CallObject(const JavaObject&, std::string_view) override { Fail(); }
+  void CallWithRunnable(const JavaObject&, std::string_view, std::function<void()>) override { Fail(); }
+
+ private:
+  [[noreturn]] static void Fail() { throw JavaException("There is no Java runtime on this platform."); }
+};
+
+std::mutex g_mutex;
+std::shared_ptr<IJavaBridge>& Slot() {
+  static std::shared_ptr<IJavaBridge> bridge = std::make_shared<NoJavaBridge>();
+  return bridge;
+}
+}  // namespace
+
+std::shared_ptr<IJavaBridge> JavaBridge::Current() {
+  std::lock_guard lock(g_mutex);
+  return Slot();
+}
+
+std::shared_ptr<IJavaBridge> JavaBridge::Set(std::shared_ptr<IJavaBridge> bridge) {
+  std::lock_guard lock(g_mutex);
+  std::shared_ptr<IJavaBridge> previous = Slot();
+  Slot() = bridge ? std::move(bridge) : std::make_shared<NoJavaBridge>();
+  return previous;
+}
+
+}  // namespace Engyn

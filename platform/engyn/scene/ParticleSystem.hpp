@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+
+namespace Engyn {
+
+// Stand-in for a particle effect: no drawing, only the state that code observes. While it
+// plays with emission on it emits `rateOverTime` particles per second of scaled time, each
+// living `startLifetime` seconds (at most `maxParticles` at once); a non-looping system stops
+// emitting after `duration`. Stopped, it emits no more and its particles die out. With
+// `playOnAwake` it plays whenever its object becomes active. It also notes the calls made on it.
+class ParticleSystem final : public Behaviour {
+  ENGYN_TYPE(ParticleSystem, (Behaviour))
+ public:
+  enum class Call : uint8_t { Play, Stop, Clear, EmissionOn, EmissionOff };
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("playOnAwake", _playOnAwake);
+    v("loop", _loop);
+    v("duration", _duration);
+    v("startLifetime", _startLifetime);
+    v("rateOverTime", _rateOverTime);
+    v("maxParticles", _maxParticles);
+    v("emissionEnabled", _emissionEnabled);
+    v("sortingOrder", _sortingOrder);
+  }
+
+  // Starts (from time 0 when it was stopped) or resumes playing.
+  void Play();
+  // Stops emitting; the particles alive die out unless cleared.
+  void Stop();
+  // Removes every particle; playing goes on.
+  void Clear();
+
+  bool IsPlaying() const { return _playing; }
+  // Playing with emission on, within its duration.
+  bool IsEmitting() const;
+  bool IsStopped() const { return !_playing && _deaths.empty(); }
+  // Playing, or particles still alive.
+  bool IsAlive() const { return _playing || !_deaths.empty(); }
+  int ParticleCount() const { return static_cast<int>(_deaths.size()); }
+  // Seconds played since the last start.
+  float PlaybackTime() const { return static_cast<float>(_time); }
+
+  bool EmissionEnabled() const { return _emissionEnabled; }
+  void SetEmissionEnabled(bool enabled);
+  bool PlayOnAwake() const { return _playOnAwake; }
+  void SetPlayOnAwake(bool v) { _playOnAwake = v; }
+  bool Loop() const { return _loop; }
+  void SetLoop(bool v) { _loop = v; }
+  float Duration() const { return _duration; }
+  void SetDuration(float v) { _duration = v; }
+  float StartLifetime() const { return _startLifetime; }
+  void SetStartLifetime(float v) { _startLifetime = v; }
+  float RateOverTime() const { return _rateOverTime; }
+  void SetRateOverTime(float v) { _rateOverTime = v; }
+  int MaxParticles() const { return _maxParticles; }
+  void SetMaxParticles(int v) { _maxParticles = v; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int v) { _sortingOrder = v; }
+
+  // Play, Stop, Clear and emission switches, in the order they were made.
+  const std::vector<Call>& Calls() const { return _calls; }
+  void ClearCalls() { _calls.clear(); }
+
+  // Moves the effect on by `dt` seconds (the engine does it every frame while active).
+  void Simulate(float dt);
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  bool _playOnAwake = true;
+  bool _loop = true;
+  float _duration = 5.f;
+  float _startLifetime = 5.f;
+  float _rateOverTime = 10.f;
+  int _maxParticles = 1000;
+  bool _emissionEnabled = true;
+  int _sortingOrder = 0;
+
+  bool _playing = false;
+  double _time = 0;
+  double _age = 0;              // of the effect's clock, for particle deaths
+  double _toEmit = 0;           // fraction of a particle owed
+  std::vector<double> _deaths;  // when each live particle dies, oldest first
+  std::vector<Call> _calls;
+};
+
+}  // namespace Engyn

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/engyn/core/Vector2.hpp"
+#include "platform/engyn/core/Vector3.hpp"
+
+namespace Engyn {
+
+class Camera;
+class RectTransform;
+
+// Screen points against UI rectangles. With a camera the screen point is the camera's ray;
+// without one (an overlay canvas) it is the world point (x, y) seen along the z axis.
+class RectUtil {
+ public:
+  // The point where the screen point meets the rectangle's plane, in the rectangle's local
+  // space; false when it does not meet the plane.
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                 const Camera* camera, Vector2& localPoint);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                           const Camera* camera = nullptr);
+  // Without a camera the world point's x and y.
+  static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& world);
+};
+
+}  // namespace Engyn

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+
+namespace Engyn {
+
+// Stand-in for a trail behind a moving object: no drawing; it knows whether it emits, how long
+// its points last, its sorting order, and how often it was cleared.
+class TrailRenderer final : public Behaviour {
+  ENGYN_TYPE(TrailRenderer, (Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("time", _time);
+    v("emitting", _emitting);
+    v("sortingOrder", _sortingOrder);
+  }
+
+  // Removes every point of the trail.
+  void Clear() { ++_clears; }
+  int ClearCount() const { return _clears; }
+
+  bool Emitting() const { return _emitting; }
+  void SetEmitting(bool v) { _emitting = v; }
+  // Seconds a point of the trail lasts.
+  float TrailTime() const { return _time; }
+  void SetTrailTime(float v) { _time = v; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int v) { _sortingOrder = v; }
+
+ private:
+  float _time = 5.f;
+  bool _emitting = true;
+  int _sortingOrder = 0;
+  int _clears = 0;
+};
+
+}  // namespace Engyn
