@@ -1,0 +1,44 @@
+#include "framework/app-events/AppEventsInstaller.hpp"
+
+#include "framework/app-events/DefaultRestarter.hpp"
+#include "framework/app-events/EmptyAppEvents.hpp"
+#include "framework/app-events/LanternfoldAppEvents.hpp"
+#include "framework/base/OrlathAssemblies.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+
+namespace Lanternfold::AppEvents {
+
+namespace {
+constexpr const char* kModule = "Orlath.AppEvents";
+}
+
+void AppEventsInstaller::InstallBindings(Dependency::IBindingContainer& container) {
+  container.Bind<IAppEvents>().ToMethod([](Dependency::IResolutionContainer& c) {
+    // The services root's transform, which survives scene loads.
+    Engyn::Transform* parent = nullptr;
+    if (c.HasBinding(Dependency::BindingKey::Create<Engyn::Ref<Engyn::Transform>>()))
+      parent = c.Resolve<Engyn::Ref<Engyn::Transform>>().Get();
+    return std::make_shared<LanternfoldAppEvents>(parent);
+  });
+  container.Bind<Engyn::IDisposable>().ToLookup<IAppEvents>();
+  // The default priority: any other IRestarter binding replaces it.
+  container.Bind<IRestarter>(std::nullopt, 0).ToSingle<DefaultRestarter>();
+}
+
+void RegisterAppEventsTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterType<AppEventsInstaller>(registry, kModule);
+  Engyn::RegisterComponent<EmptyAppEvents>(registry, 0, kModule);
+  Base::OrlathAssemblies::AddModule(kModule)
+      .Add<IAppEvents>()
+      .Add<IRestarter>()
+      .Add<BaseAppEvents>()
+      .Add<EmptyAppEvents>()
+      .Add<LanternfoldAppEvents>()
+      .Add<DefaultRestarter>()
+      .Add<AppEventsInstaller>();
+}
+
+}  // namespace Lanternfold::AppEvents

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Lanternfold::AppEvents {
+
+// Restarts the game.
+class IRestarter {
+ public:
+  virtual ~IRestarter() = default;
+  virtual void RestartGame() = 0;
+};
+
+}  // namespace Lanternfold::AppEvents

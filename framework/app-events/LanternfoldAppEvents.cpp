@@ -1,0 +1,80 @@
+#include "framework/app-events/LanternfoldAppEvents.hpp"
+
+#include "framework/app-events/EmptyAppEvents.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+
+namespace Lanternfold::AppEvents {
+
+namespace {
+// The spare routine list's runner: the component's while it lives.
+class ComponentRunner final : public Utils::ICoroutineRunner {
+ public:
+  explicit ComponentRunner(Engyn::Ref<BaseAppEvents> component) : _component(std::move(component)) {}
+  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
+    return _component ? _component->StartCoroutine(std::move(routine)) : nullptr;
+  }
+  void StopCoroutine(const Engyn::Routine& routine) override {
+    if (_component) _component->StopCoroutine(routine);
+  }
+
+ private:
+  Engyn::Ref<BaseAppEvents> _component;
+};
+
+Engyn::Ref<BaseAppEvents> CreateComponent(Engyn::Transform* parent) {
+  const std::string& name = Engyn::TypeOf<LanternfoldAppEvents>().FullName();
+  Engyn::Ref<Engyn::SceneObject> object =
+      parent ? Engyn::SceneObject::Create(name, *parent) : Engyn::SceneObject::Create(name);
+  if (!parent) Engyn::KeepAcrossSceneLoads(object);
+  // The engine's own platforms send no lifecycle notices to this component yet.
+  return object->AddComponent<EmptyAppEvents>();
+}
+}  // namespace
+
+LanternfoldAppEvents::LanternfoldAppEvents(Engyn::Transform* parent)
+    : _appEvents(CreateComponent(parent)),
+      _runner(std::make_shared<ComponentRunner>(_appEvents)),
+      _defaultCoroutine(_runner) {}
+
+Utils::PriorityAction<>& LanternfoldAppEvents::WillGoBackground() {
+  return _appEvents ? _appEvents->WillGoBackground() : _default;
+}
+Utils::PriorityAction<>& LanternfoldAppEvents::WasOnBackground() {
+  return _appEvents ? _appEvents->WasOnBackground() : _default;
+}
+Utils::PriorityAction<>& LanternfoldAppEvents::GameWasLoaded() {
+  return _appEvents ? _appEvents->GameWasLoaded() : _default;
+}
+Utils::PriorityCoroutineAction<>& LanternfoldAppEvents::AfterGameWasLoaded() {
+  return _appEvents ? _appEvents->AfterGameWasLoaded() : _defaultCoroutine;
+}
+Utils::PriorityAction<>& LanternfoldAppEvents::MainTutorialFinished() {
+  return _appEvents ? _appEvents->MainTutorialFinished() : _default;
+}
+Utils::PriorityAction<>& LanternfoldAppEvents::GameWillRestart() {
+  return _appEvents ? _appEvents->GameWillRestart() : _default;
+}
+
+void LanternfoldAppEvents::TriggerWillGoBackground() {
+  if (_appEvents) _appEvents->TriggerWillGoBackground();
+}
+void LanternfoldAppEvents::TriggerWasOnBackground() {
+  if (_appEvents) _appEvents->TriggerWasOnBackground();
+}
+void LanternfoldAppEvents::TriggerGameWasLoaded() {
+  if (_appEvents) _appEvents->TriggerGameWasLoaded();
+}
+void LanternfoldAppEvents::TriggerGameWillRestart() {
+  if (_appEvents) _appEvents->TriggerGameWillRestart();
+}
+
+void LanternfoldAppEvents::Dispose() {
+  if (!_appEvents) return;
+  Engyn::Destroy(_appEvents.Owner().get());
+  _appEvents.Reset();  // the wrapper lets go at once; the engine removes the component at frame end
+}
+
+}  // namespace Lanternfold::AppEvents

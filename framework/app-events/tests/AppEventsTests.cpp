@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/app-events/DefaultRestarter.hpp"
+#include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/app-events/LanternfoldAppEvents.hpp"
+#include "framework/dependency/Services.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Lanternfold::AppEvents;
+
+Engyn::Routine Steps(std::vector<std::string>* log, std::string name, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    log->push_back(name + std::to_string(i));
+    co_yield nullptr;
+  }
+}
+
+TEST(AppEventsTest, GameWasLoadedRunsActionsThenRoutinesLevelByLevel) {
+  Engyn::HeadlessHost host;
+  auto events = std::make_shared<LanternfoldAppEvents>();
+  std::vector<std::string> log;
+  events->GameWasLoaded().Add(-1000, [&] { log.push_back("queue"); });
+  events->GameWasLoaded().Add(1000, [&] { log.push_back("loader"); });
+  events->GameWasLoaded().Add(0, [&] {
+    log.push_back("locale");
+    events->GameWasLoaded().Add(5, [&] { log.push_back("late"); });  // waits for the next run
+  });
+  events->AfterGameWasLoaded().Add(0, [&] { return Steps(&log, "low", 1); });
+  events->AfterGameWasLoaded().Add(10, [&] { return Steps(&log, "high", 2); });
+  events->TriggerGameWasLoaded();
+  // Every action has returned before the first routine step.
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>(log.begin(), log.begin() + 3)),
+            (std::vector<std::string>{"loader", "locale", "queue"}));
+  host.StepFrames(6);
+  EXPECT_EQ(log, (std::vector<std::string>{"loader", "locale", "queue", "high0", "high1", "low0"}));
+  log.clear();
+  events->GameWasLoaded().Run();
+  EXPECT_EQ(log, (std::vector<std::string>{"loader", "late", "locale", "queue"}));
+}
+
+TEST(AppEventsTest, DisposeLeavesTheSpareList) {
+  Engyn::HeadlessHost host;
+  auto events = std::make_shared<LanternfoldAppEvents>();
+  ASSERT_TRUE(events->Component());
+  EXPECT_EQ(events->Component()->GetSceneObject().Name(), "Lanternfold.AppEvents.LanternfoldAppEvents");
+  int restarts = 0;
+  events->GameWillRestart().Add(0, [&] { ++restarts; });
+  events->TriggerGameWillRestart();
+  EXPECT_EQ(restarts, 1);
+  events->Dispose();
+  events->TriggerGameWillRestart();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(&events->GameWasLoaded(), &events->WillGoBackground());  // one spare list
+  host.Step();
+  EXPECT_FALSE(events->Component());
+}
+
+TEST(AppEventsTest, FakeRunsRoutinesInsideTheTrigger) {
+  FakeAppEvents events;
+  std::vector<std::string> log;
+  events.GameWasLoaded().Add(0, [&] { log.push_back("action"); });
+  events.AfterGameWasLoaded().Add(0, [&] { return Steps(&log, "r", 2); });
+  events.TriggerGameWasLoaded();
+  EXPECT_EQ(log, (std::vector<std::string>{"action", "r0", "r1"}));
+  EXPECT_EQ(events.GameWasLoadedTriggers, 1);
+}
+
+TEST(AppEventsTest, RestarterRunsGameWillRestartThenReloadsSceneZero) {
+  Engyn::HeadlessHost host;
+  for (const char* name : {"Loading", "Main"}) {
+    Engyn::SceneManager::AddToBuildList(name, [name] {
+      return std::vector<Engyn::Ref<Engyn::SceneObject>>{
+          Engyn::SceneObject::CreateTemplate(std::string(name) + "Root")};
+    });
+  }
+  Engyn::SceneManager::LoadScene(1);
+  host.Step();
+  auto events = std::make_shared<LanternfoldAppEvents>();
+  std::vector<std::string> log;
+  events->GameWillRestart().Add(-25, [&] { log.push_back("queue resets"); });
+  events->GameWillRestart().Add(0, [&] { log.push_back("game resets"); });
+  DefaultRestarter restarter(events);
+  restarter.RestartGame();
+  EXPECT_EQ(log, (std::vector<std::string>{"game resets", "queue resets"}));
+  EXPECT_EQ(Engyn::SceneManager::GetActiveScene().Name(), "Main");  // the load comes at the next frame
+  host.Step();
+  EXPECT_EQ(Engyn::SceneManager::GetActiveScene().Name(), "Loading");
+  EXPECT_TRUE(events->Component()) << "the app events survive the load";
+}
+
+TEST(AppEventsTest, InstallerPutsTheComponentUnderTheServicesRoot) {
+  Engyn::HeadlessHost host;
+  static Engyn::TypeRegistry registry;
+  static bool registered = (RegisterAppEventsTypes(registry), true);
+  (void)registered;
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/no-resources");  // no global configurer
+  auto services = Lanternfold::Dependency::Services::Instance();
+  services->Install(
+      Engyn::Ref<Lanternfold::Dependency::Installer>(Engyn::ScriptableObject::Create<AppEventsInstaller>()));
+  auto events = std::dynamic_pointer_cast<LanternfoldAppEvents>(
+      Lanternfold::Dependency::Services::Resolve<IAppEvents>());
+  ASSERT_TRUE(events);
+  EXPECT_EQ(events->Component()->GetTransform().Parent(), &services->GetTransform());
+  auto restarter = Lanternfold::Dependency::Services::Resolve<IRestarter>();
+  EXPECT_NE(std::dynamic_pointer_cast<DefaultRestarter>(restarter), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/network/Environment.hpp"
+
+namespace Lanternfold::Network {
+
+// The back ends the app knows and the one in use, chosen anew on every query.
+class IBackendEnvironment {
+ public:
+  virtual ~IBackendEnvironment() = default;
+  virtual const std::vector<Environment>& Environments() const = 0;
+  // The current environment's URL; none when no environment matched.
+  virtual std::optional<std::string> GetUrl() const = 0;
+  virtual std::optional<std::string> GetUrl(const std::string& name) const = 0;
+  // The current environment (the empty one when none matched).
+  virtual Environment GetEnvironment() const = 0;
+  virtual std::optional<Environment> GetEnvironment(const std::string& name) const = 0;
+};
+
+}  // namespace Lanternfold::Network

@@ -1,0 +1,18 @@
+#pragma once
+#include "framework/server-sync/IEventTracker.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+namespace Lanternfold::ServerSync {
+
+// The tracker of builds without tracking: nothing happens and no error is ever raised.
+class EmptyEventTracker : public Engyn::Object, public IEventTracker {
+ public:
+  EventTrackerErrorEvent& GeneralError() override { return _generalError; }
+  void Stop() override {}
+  void Dispose() override {}
+
+ private:
+  EventTrackerErrorEvent _generalError;
+};
+
+}  // namespace Lanternfold::ServerSync

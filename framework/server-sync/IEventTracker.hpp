@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/base/Error.hpp"
+#include "framework/utils/EnumUtils.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/IDisposable.hpp"
+
+namespace Lanternfold::ServerSync {
+
+#define ORLATH_EVENT_TRACKER_ERROR_TYPES(X) \
+  X(OutOfSync, 0)                           \
+  X(HttpResponse, 1)                        \
+  X(SessionLost, 2)                         \
+  X(Exception, 3)
+
+ORLATH_DESCRIBED_ENUM(EventTrackerErrorType, int32_t, ORLATH_EVENT_TRACKER_ERROR_TYPES)
+
+using EventTrackerErrorEvent = Engyn::Event<EventTrackerErrorType, const Base::Error&>;
+
+// The analytics channel to the back end.
+class IEventTracker : public virtual Engyn::IDisposable {
+ public:
+  virtual EventTrackerErrorEvent& GeneralError() = 0;
+  // Stops the periodic sending.
+  virtual void Stop() = 0;
+};
+
+}  // namespace Lanternfold::ServerSync
