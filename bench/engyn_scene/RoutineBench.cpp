@@ -1,11 +1,11 @@
 // Routine steps on the engine's runner: many Behaviours each resuming a routine every frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/engyn_scene/Allocations.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -42,14 +42,15 @@ void RunFrames(benchmark::State& state, Make make) {
     o->StartCoroutine(make(o.Get()));
   }
   host.StepFrames(2);
-  const long long before = AllocationCount();
+  const long long before = static_cast<long long>(Engyn::Testing::AllocationCount());
   long long frames = 0;
   for (auto _ : state) {
     host.Step();
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(static_cast<long long>(Engyn::Testing::AllocationCount()) - before) /
+      static_cast<double>(frames);
   state.counters["ns/routine"] = benchmark::Counter(static_cast<double>(n) * static_cast<double>(frames),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                     benchmark::Counter::OneK::kIs1000);

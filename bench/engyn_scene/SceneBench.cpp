@@ -1,13 +1,13 @@
 // The frame loop over many behaviours, component lookup and template copies.
 #include <benchmark/benchmark.h>
 
-#include "bench/engyn_scene/Allocations.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -68,14 +68,15 @@ void BM_FrameWithTickedBehaviours(benchmark::State& state) {
     o->AddComponent<Idle>();
   }
   host.StepFrames(3);  // Starts done, lists merged
-  long long before = AllocationCount();
+  long long before = static_cast<long long>(Engyn::Testing::AllocationCount());
   long long frames = 0;
   for (auto _ : state) {
     host.Step();
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(static_cast<long long>(Engyn::Testing::AllocationCount()) - before) /
+      static_cast<double>(frames);
   state.counters["behaviours/s"] =
       benchmark::Counter(static_cast<double>(n) * static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

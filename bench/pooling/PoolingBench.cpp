@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/pooling/Allocations.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/io/MemoryStream.hpp"
 #include "framework/io/SystemBinaryReader.hpp"
 #include "framework/io/SystemBinaryWriter.hpp"
@@ -47,7 +47,7 @@ Ref<SceneObject> EffectTemplate() {
 }
 
 void AllocationsPerOp(benchmark::State& state, uint64_t before) {
-  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(PoolingBench::Allocations() - before),
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
                                                    benchmark::Counter::kAvgIterations);
 }
 
@@ -58,7 +58,7 @@ void BM_PoolSpawnRecycleWarm(benchmark::State& state) {
   auto pool = EngynObjectPool::CreatePool(prefab, 2);
   for (int i = 0; i < 4; ++i) EngynObjectPool::Recycle(EngynObjectPool::Spawn(prefab));
   const int members = pool->Count();
-  uint64_t before = PoolingBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) {
     Ref<SceneObject> obj = EngynObjectPool::Spawn(prefab);
     benchmark::DoNotOptimize(obj.Get());
@@ -73,7 +73,7 @@ BENCHMARK(BM_PoolSpawnRecycleWarm);
 void BM_InstantiateDestroy(benchmark::State& state) {
   Engyn::HeadlessHost host;
   Ref<SceneObject> prefab = EffectTemplate();
-  uint64_t before = PoolingBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) {
     Ref<SceneObject> obj = Engyn::Instantiate(prefab);
     benchmark::DoNotOptimize(obj.Get());
@@ -116,7 +116,7 @@ void CollectionRound(benchmark::State& state, IObjectPool* pool) {
     return sum;
   };
   round();
-  uint64_t before = PoolingBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(round());
   AllocationsPerOp(state, before);
   state.SetItemsProcessed(state.iterations() * 16);

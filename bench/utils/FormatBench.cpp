@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bench/utils/AllocationCounter.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/utils/Format.hpp"
 
 namespace {
@@ -13,13 +13,13 @@ using Lanternfold::Utils::Format;
 void BM_Format_TextAndInt(benchmark::State& state) {
   const std::string item = "Gold";
   int amount = 1250;
-  uint64_t before = UtilsBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) {
     std::string s = Format("{0} x{1}", item, amount);
     benchmark::DoNotOptimize(s);
     ++amount;
   }
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(UtilsBench::Allocations() - before),
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
                                                      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Format_TextAndInt);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/utils/AllocationCounter.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
@@ -24,13 +24,13 @@ template <class T>
 void SpawnRecycle(benchmark::State& state) {
   ObjectPool pool;
   ObjectPoolUtils::Recycle(&pool, std::make_shared<T>());
-  uint64_t before = UtilsBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) {
     auto obj = ObjectPoolExtensions::Spawn<T>(pool);
     benchmark::DoNotOptimize(obj.get());
     obj = ObjectPoolUtils::Recycle(&pool, std::move(obj));
   }
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(UtilsBench::Allocations() - before),
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
                                                      benchmark::Counter::kAvgIterations);
 }
 void BM_Pool_SpawnRecycle_Recyclable(benchmark::State& state) {

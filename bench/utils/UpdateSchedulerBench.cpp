@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/utils/AllocationCounter.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -22,9 +22,9 @@ struct Tick final : IUpdateable {
 // Time per registration of one pass over `count` registrations, and allocations per pass.
 void RunPasses(benchmark::State& state, UpdateScheduler& scheduler, int64_t count) {
   scheduler.Update(0.016f, 0.016f);  // applies the pending additions
-  uint64_t before = UtilsBench::Allocations();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) scheduler.Update(0.016f, 0.016f);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(UtilsBench::Allocations() - before),
+  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
                                                      benchmark::Counter::kAvgIterations);
   state.counters["per_registration"] =
       benchmark::Counter(static_cast<double>(state.iterations() * count),

@@ -8,7 +8,7 @@
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
-#include "framework/pooling/tests/CountingAllocator.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
@@ -200,9 +200,9 @@ TEST(ObjectPool, ClearDisposesIdleObjectsOnce) {
 }
 
 TEST(ObjectPool, WarmSpawnAndRecycleAllocateNothing) {
-  uint64_t probe = PoolingTests::AllocationCount();
+  uint64_t probe = Engyn::Testing::AllocationCount();
   auto counted = std::make_unique<int>(1);
-  ASSERT_GT(PoolingTests::AllocationCount(), probe);  // the counting allocator is in place
+  ASSERT_GT(Engyn::Testing::AllocationCount(), probe);  // the counting allocator is in place
 
   ObjectPool pool;
   ObjectPoolUtils::Recycle(&pool, std::make_shared<Recyclable>());
@@ -211,14 +211,14 @@ TEST(ObjectPool, WarmSpawnAndRecycleAllocateNothing) {
   warm->calls.reserve(64);
   ObjectPoolUtils::Recycle(&pool, std::move(warm));
 
-  uint64_t before = PoolingTests::AllocationCount();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (int i = 0; i < 10; ++i) {
     auto r = ObjectPoolExtensions::Spawn<Recyclable>(pool);
     r = ObjectPoolUtils::Recycle(&pool, std::move(r));
     auto list = ObjectPoolExtensions::Spawn<std::vector<int>>(pool);
     list = ObjectPoolUtils::Recycle(&pool, std::move(list));
   }
-  EXPECT_EQ(PoolingTests::AllocationCount() - before, 0u);
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "framework/pooling/tests/CountingAllocator.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/pooling/tests/PooledTestItems.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -406,9 +406,9 @@ TEST(PooledCollection, WithAPoolClearNotifyAndEnumerateAllocateNothingOnceWarm) 
   };
   round();
   round();
-  uint64_t before = AllocationCount();
+  uint64_t before = Engyn::Testing::AllocationCount();
   int sum = round();
-  uint64_t after = AllocationCount();
+  uint64_t after = Engyn::Testing::AllocationCount();
   EXPECT_EQ(sum, 36);
   EXPECT_EQ(after - before, 0u);
   EXPECT_GT(observer->heard, 0);

@@ -9,7 +9,7 @@
 #include "framework/utils/CompoundException.hpp"
 #include "framework/utils/MainThreadActionDispatcher.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
-#include "framework/utils/tests/CountingAllocator.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
 
@@ -62,10 +62,10 @@ TEST_F(DispatcherTest, QueuedActionsRunInOrderAtTheNextUpdate) {
   EXPECT_EQ(log.size(), 4u);
 
   // An idle update takes no lock and allocates nothing.
-  uint64_t before = UtilsTests::AllocationCount();
+  uint64_t before = Engyn::Testing::AllocationCount();
   dispatcher->DispatchPending();
   Frame();
-  EXPECT_EQ(UtilsTests::AllocationCount() - before, 0u);
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
 }
 
 TEST_F(DispatcherTest, AThrowingActionDoesNotDropTheRestOfItsBatch) {

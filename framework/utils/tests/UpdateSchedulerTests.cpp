@@ -13,7 +13,7 @@
 #include "framework/utils/ScheduledAction.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
 #include "framework/utils/UpdateSchedulerExtension.hpp"
-#include "framework/utils/tests/CountingAllocator.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -365,12 +365,12 @@ TEST_F(SchedulerTest, SteadyPassAllocatesNothing) {
   ticks->received.reserve(1000);
   scheduler.Add(ticks, UpdateableTimeIntMode::Ticks, 5);
   Pass();
-  uint64_t before = UtilsTests::AllocationCount();
+  uint64_t before = Engyn::Testing::AllocationCount();
   for (int i = 0; i < 200; ++i) {
     clock->AdvanceWall(0.01);
     Pass(0.016f);
   }
-  EXPECT_EQ(UtilsTests::AllocationCount() - before, 0u);
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
   EXPECT_EQ(counters[0]->runs, 201);
 }
 

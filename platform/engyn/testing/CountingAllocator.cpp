@@ -1,4 +1,4 @@
-#include "framework/utils/tests/CountingAllocator.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 #include <atomic>
 #include <cstddef>
@@ -19,7 +19,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 }
 }  // namespace
 
-uint64_t UtilsTests::AllocationCount() {
+uint64_t Engyn::Testing::AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
 }
 
