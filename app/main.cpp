@@ -6,9 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "app/TerminalStartup.hpp"
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -23,10 +28,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: mossglyphs [--frames N] [--data-dir DIR] [--help]\n"
+    "Usage: mossglyphs [--frames N] [--data-dir DIR] [--until-loaded] [--alert-answer N] [--help]\n"
     "Runs the game headless at about 60 frames a second until stopped.\n"
     "  --frames N       stop after N frames\n"
     "  --data-dir DIR   keep the player's data in DIR (made when missing)\n"
+    "  --until-loaded   stop once the game was loaded (exit 0), or with the error when loading fails\n"
+    "                   (within 3600 frames unless --frames says otherwise)\n"
+    "  --alert-answer N answer every dialog with button N (0 is the first, the default)\n"
     "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
@@ -36,6 +44,8 @@ void OnSignal(int) {
 
 struct Options {
   long long frames = -1;  // no limit
+  bool untilLoaded = false;
+  std::optional<int32_t> alertAnswer;
   bool help = false;
 };
 
@@ -56,6 +66,18 @@ bool Parse(int argc, char** argv, Options& out) {
         std::fprintf(stderr, "mossglyphs: --frames takes a whole number of 0 or more, not \"%s\"\n", argv[i]);
         return false;
       }
+    } else if (arg == "--until-loaded") {
+      out.untilLoaded = true;
+    } else if (arg == "--alert-answer") {
+      int32_t answer = -1;
+      std::string_view n = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), answer);
+      if (n.empty() || ec != std::errc() || end != n.data() + n.size() || answer < 0) {
+        std::fputs("mossglyphs: --alert-answer takes a button index of 0 or more\n", stderr);
+        return false;
+      }
+      out.alertAnswer = answer;
+      ++i;
     } else if (arg == "--data-dir") {
       // Read by the app's paths; only its presence is checked here.
       if (i + 1 >= argc) {
@@ -70,6 +92,8 @@ bool Parse(int argc, char** argv, Options& out) {
       return false;
     }
   }
+  // Waiting for the game has an end: a minute of frames unless told otherwise.
+  if (out.untilLoaded && out.frames < 0) out.frames = 3600;
   return true;
 }
 
@@ -98,6 +122,10 @@ int main(int argc, char** argv) {
 
     Engine engine;
     AppLink link(engine, *app);
+    // The types data files name, framework first, then the game.
+    TypeRegistry registry;
+    Mossglyphs::RegisterAppTypes(registry);
+    Mossglyphs::Terminal::Configure({options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1});
     const std::filesystem::path content = app->Paths().dataPath;
     Resources::SetRoot(content / Resources::FolderName);
     if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
@@ -115,6 +143,9 @@ int main(int argc, char** argv) {
       double now = Engyn::Clock::MonotonicSeconds();
       engine.Step(now - last);
       last = now;
+      Mossglyphs::Terminal::AfterFrame();
+      const auto& outcome = Mossglyphs::Terminal::Result();
+      if (options.untilLoaded && (outcome.loaded || outcome.failure)) break;
       if (options.frames >= 0 && frame + 1 >= options.frames) break;
       next += period;
       auto current = clock::now();
@@ -122,6 +153,17 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_until(next);
     }
     if (app->QuitRequested()) exitCode = app->ExitCode();
+    Mossglyphs::Terminal::Finish();
+    if (options.untilLoaded) {
+      const auto& outcome = Mossglyphs::Terminal::Result();
+      if (outcome.failure) {
+        std::fprintf(stderr, "mossglyphs: loading failed: %s\n", outcome.failure->c_str());
+        exitCode = 1;
+      } else if (!outcome.loaded) {
+        std::fputs("mossglyphs: loading failed: the game was not loaded before the run ended\n", stderr);
+        exitCode = 1;
+      }
+    }
     app->NotifyQuitting();  // OnApplicationQuit, then the preferences are saved
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());

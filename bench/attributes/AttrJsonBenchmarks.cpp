@@ -5,13 +5,17 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <random>
-#include <simdjson.h>
 #include <string>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 
@@ -33,8 +37,8 @@ void AppendNumber(std::string& s, int64_t v) {
 std::string MakeConfigDocument() {
   std::mt19937_64 rng(42);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
-  static const char* words[] = {"gold", "pack", "star", "level", "bonus", "chest", "daily", "spin", "hint",
-                                "café", "niño", "über", "wörd", "glyph", "moss", "grove"};
+  static const char* words[] = {"gold", "pack", "star", "level", "bonus", "chest", "daily", "spin",
+                                "hint", "café", "niño", "über",  "wörd",  "glyph", "moss",  "grove"};
   auto title = [&](std::string& s) {
     s += '"';
     int n = 2 + pick(6);
@@ -52,10 +56,18 @@ std::string MakeConfigDocument() {
     if (i) s += ',';
     s += "{\"key\":\"global_key_" + std::to_string(i) + "\",\"value\":";
     switch (i % 4) {
-      case 0: AppendNumber(s, static_cast<int64_t>(pick(100000))); break;
-      case 1: AppendNumber(s, pick(10000) / 100.0); break;
-      case 2: title(s); break;
-      default: s += pick(2) ? "true" : "false"; break;
+      case 0:
+        AppendNumber(s, static_cast<int64_t>(pick(100000)));
+        break;
+      case 1:
+        AppendNumber(s, pick(10000) / 100.0);
+        break;
+      case 2:
+        title(s);
+        break;
+      default:
+        s += pick(2) ? "true" : "false";
+        break;
     }
     s += '}';
   }
@@ -126,8 +138,10 @@ std::string MakeNumberDocument() {
     s += '[';
     for (int j = 0; j < 12; ++j) {
       if (j) s += ',';
-      if (j % 3 == 2) AppendNumber(s, static_cast<int64_t>(rng() % 10000000000ULL));
-      else AppendNumber(s, real(rng));
+      if (j % 3 == 2)
+        AppendNumber(s, static_cast<int64_t>(rng() % 10000000000ULL));
+      else
+        AppendNumber(s, real(rng));
     }
     s += ']';
   }
@@ -208,6 +222,49 @@ void BM_Parse_Simdjson(benchmark::State& state) {
   Label(state, static_cast<int>(state.range(0)), json.size());
 }
 
+// Parse, then read every value once through the public API (which makes a node per value read),
+// against RapidJSON's parse and walk: the cost of a configuration read into models.
+size_t Walk(const AttrPtr<Attr>& a) {
+  size_t n = 1;
+  if (a->IsDic()) {
+    for (const auto& [key, node] : *a->AsDic()) n += Walk(node);
+  } else if (a->IsList()) {
+    for (const auto& node : *a->AsList()) n += Walk(node);
+  } else {
+    n += static_cast<size_t>(a->AsValue()->ToInt());
+  }
+  return n;
+}
+
+size_t Walk(const rapidjson::Value& v) {
+  size_t n = 1;
+  if (v.IsObject()) {
+    for (const auto& m : v.GetObject()) n += Walk(m.value);
+  } else if (v.IsArray()) {
+    for (const auto& e : v.GetArray()) n += Walk(e);
+  } else if (v.IsInt()) {
+    n += static_cast<size_t>(v.GetInt());
+  }
+  return n;
+}
+
+void BM_ParseWalk_Attr(benchmark::State& state) {
+  const std::string& json = Document(static_cast<int>(state.range(0)));
+  JsonAttrParser parser;
+  for (auto _ : state) benchmark::DoNotOptimize(Walk(parser.Parse(Bytes(json))));
+  Label(state, static_cast<int>(state.range(0)), json.size());
+}
+
+void BM_ParseWalk_RapidJson(benchmark::State& state) {
+  const std::string& json = Document(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    rapidjson::Document d;
+    d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+    benchmark::DoNotOptimize(Walk(d));
+  }
+  Label(state, static_cast<int>(state.range(0)), json.size());
+}
+
 void BM_Serialize_Attr(benchmark::State& state) {
   const std::string& json = Document(static_cast<int>(state.range(0)));
   AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(json));
@@ -256,6 +313,8 @@ BENCHMARK(BM_Parse_RapidJson_FullPrecision)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 BENCHMARK(BM_Parse_RapidJson_Default)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse_Simdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseStream_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWalk_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWalk_RapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Serialize_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Serialize_RapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Serialize_Simdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

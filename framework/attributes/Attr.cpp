@@ -6,13 +6,25 @@
 
 namespace Lanternfold::Attributes {
 
-AttrPtr<AttrValue> Attr::AsValue() const { return MakeAttr<AttrEmpty>(); }
-AttrPtr<AttrDic> Attr::AsDic() const { return MakeAttr<AttrDic>(); }
-AttrPtr<AttrList> Attr::AsList() const { return MakeAttr<AttrList>(); }
+AttrPtr<AttrValue> Attr::AsValue() const {
+  return MakeAttr<AttrEmpty>();
+}
+AttrPtr<AttrDic> Attr::AsDic() const {
+  return MakeAttr<AttrDic>();
+}
+AttrPtr<AttrList> Attr::AsList() const {
+  return MakeAttr<AttrList>();
+}
 
-AttrPtr<AttrValue> Attr::AssertValue() const { return AsValue(); }
-AttrPtr<AttrDic> Attr::AssertDic() const { return AsDic(); }
-AttrPtr<AttrList> Attr::AssertList() const { return AsList(); }
+AttrPtr<AttrValue> Attr::AssertValue() const {
+  return AsValue();
+}
+AttrPtr<AttrDic> Attr::AssertDic() const {
+  return AsDic();
+}
+AttrPtr<AttrList> Attr::AssertList() const {
+  return AsList();
+}
 
 std::string Attr::ToString() const {
   std::string b;
@@ -43,9 +55,17 @@ bool Attr::IsNullOrEmpty(const Attr* attr) {
          (attr->IsValue() && static_cast<const AttrValue*>(attr)->AttrValueType() == AttrValueType::EMPTY);
 }
 
-AttrPtr<AttrValue> Attr::Invalid() { return MakeAttr<AttrEmpty>(); }
-AttrPtr<AttrValue> Attr::InvalidValue() { return MakeAttr<AttrEmpty>(); }
-AttrPtr<AttrDic> Attr::InvalidDic() { return MakeAttr<AttrDic>(); }
-AttrPtr<AttrList> Attr::InvalidList() { return MakeAttr<AttrList>(); }
+AttrPtr<AttrValue> Attr::Invalid() {
+  return MakeAttr<AttrEmpty>();
+}
+AttrPtr<AttrValue> Attr::InvalidValue() {
+  return MakeAttr<AttrEmpty>();
+}
+AttrPtr<AttrDic> Attr::InvalidDic() {
+  return MakeAttr<AttrDic>();
+}
+AttrPtr<AttrList> Attr::InvalidList() {
+  return MakeAttr<AttrList>();
+}
 
 }  // namespace Lanternfold::Attributes

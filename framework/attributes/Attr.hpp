@@ -10,7 +10,15 @@ namespace Lanternfold::Attributes {
 
 enum class AttrType : int32_t { VALUE = 0, DICTIONARY = 1, LIST = 2 };
 
-enum class AttrValueType : int32_t { EMPTY = 0, STRING = 1, BOOL = 2, INT = 3, LONG = 4, FLOAT = 5, DOUBLE = 6 };
+enum class AttrValueType : int32_t {
+  EMPTY = 0,
+  STRING = 1,
+  BOOL = 2,
+  INT = 3,
+  LONG = 4,
+  FLOAT = 5,
+  DOUBLE = 6
+};
 
 class AttrValue;
 class AttrDic;
@@ -80,10 +88,12 @@ class Attr : public Engyn::Object {
   const Attributes::AttrType _attrType;
 };
 
-inline bool operator==(const Attr& a, const Attr& b) { return Attr::Equals(&a, &b); }
+inline bool operator==(const Attr& a, const Attr& b) {
+  return Attr::Equals(&a, &b);
+}
 
 template <class A, class B>
-  requires std::is_base_of_v<Attr, A> && std::is_base_of_v<Attr, B>
+requires std::is_base_of_v<Attr, A> && std::is_base_of_v<Attr, B>
 bool operator==(const AttrPtr<A>& a, const AttrPtr<B>& b) {
   return Attr::Equals(a.get(), b.get());
 }

@@ -11,12 +11,14 @@ namespace Lanternfold::Attributes::Detail {
 // without making a node per scalar.
 struct AttrAccess {
   static constexpr size_t Round8(size_t n) { return (n + 7) & ~size_t{7}; }
+  // Spare bytes after a block's texts, so they can be copied in whole 16-byte words.
+  static constexpr size_t kSlack = 16;
 
-  // A list (holding its first reference) whose `count` items and `textRoom` bytes of texts live in the node's own block (one
-  // allocation); the items are to be written with SetItem, the texts at `text`.
+  // A list (holding its first reference) whose `count` items and `textRoom` bytes of texts live in the
+  // node's own block (one allocation); the items are to be written with Fill, the texts at `text`.
   static AttrList* NewList(uint32_t count, size_t textRoom, char*& text) {
     const size_t head = Round8(sizeof(AttrList));
-    char* block = static_cast<char*>(::operator new(head + sizeof(AttrSlot) * count + textRoom));
+    char* block = static_cast<char*>(::operator new(head + sizeof(AttrSlot) * count + textRoom + kSlack));
     auto* list = ::new (block) AttrList();
     list->_items = reinterpret_cast<AttrSlot*>(block + head);
     list->_capacity = count;
@@ -24,16 +26,18 @@ struct AttrAccess {
     text = block + head + sizeof(AttrSlot) * count;
     return list;
   }
-  static void Append(AttrList& list, AttrSlot item) { list._items[list._size++] = item; }
+  static void Fill(AttrList& list, AttrSlot item) { list._items[list._size++] = item; }
   // For containers just built whose children own nothing: no release needed when they go.
   static void MarkPlain(const AttrList& list) { list._plainChildren = true; }
   static void MarkPlain(const AttrDic& dic) { dic._plainChildren = true; }
-  // A member of a dictionary under construction whose keys are known to be distinct.
-  static void AppendNew(AttrDic& dic, AttrSlot key, AttrSlot value) { dic._entries[dic._size++] = {key, value}; }
+  // A member of a dictionary made by NewDic whose keys are known to be distinct.
+  static void Fill(AttrDic& dic, AttrSlot key, AttrSlot value) { dic._entries[dic._size++] = {key, value}; }
 
+  // The same for a dictionary of `count` members.
   static AttrDic* NewDic(uint32_t count, size_t textRoom, char*& text) {
     const size_t head = Round8(sizeof(AttrDic));
-    char* block = static_cast<char*>(::operator new(head + sizeof(AttrDic::Entry) * count + textRoom));
+    char* block =
+        static_cast<char*>(::operator new(head + sizeof(AttrDic::Entry) * count + textRoom + kSlack));
     auto* dic = ::new (block) AttrDic();
     dic->_entries = reinterpret_cast<AttrDic::Entry*>(block + head);
     dic->_capacity = count;
@@ -50,10 +54,12 @@ struct AttrAccess {
     dic._entries[i].value = value;
   }
 
-  // A new member the dictionary takes over; the key must be absent.
-  static void PutNew(AttrDic& dic, AttrSlot key, AttrSlot value) { dic.PutNew(key, value); }
+  // Set and Add of a slot the container takes over.
+  static void Set(AttrDic& dic, std::string_view key, AttrSlot value) { dic.Put(key, value); }
+  static void Add(AttrList& list, AttrSlot item) { list.Append(item); }
 
   static const AttrSlot* Items(const AttrList& list) { return list._items; }
+  // The places of a dictionary, freed ones included.
   static const AttrEntry* Entries(const AttrDic& dic, uint32_t& size) {
     size = dic._size;
     return dic._entries;
@@ -61,14 +67,6 @@ struct AttrAccess {
   static const AttrEntry* Find(const AttrDic& dic, std::string_view key) {
     int32_t i = dic.Find(key);
     return i < 0 ? nullptr : &dic._entries[i];
-  }
-  // Calls f(key, value) for every entry in order.
-  template <class F>
-  static void ForEach(const AttrDic& dic, F&& f) {
-    for (uint32_t i = 0; i < dic._size; ++i) {
-      const auto& e = dic._entries[i];
-      if (!e.value.IsFree()) f(e.key, e.value);
-    }
   }
 };
 

@@ -44,7 +44,8 @@ AttrDic::AttrDic(const AttrDic& other) : AttrDic() {
 
 AttrDic::AttrDic(const AttrList& list) : AttrDic() {
   Reserve(list._size);
-  for (uint32_t i = 0; i < list._size; ++i) PutNew(AttrSlot::Text(Detail::IntegerText(i)), list._items[i].Clone());
+  for (uint32_t i = 0; i < list._size; ++i)
+    PutNew(AttrSlot::Text(Detail::IntegerText(i)), list._items[i].Clone());
 }
 
 AttrDic::~AttrDic() {
@@ -227,9 +228,13 @@ bool AttrDic::ContainsValue(std::string_view text) const {
   return false;
 }
 
-AttrPtr<AttrList> AttrDic::AsList() const { return MakeAttr<AttrList>(*this); }
+AttrPtr<AttrList> AttrDic::AsList() const {
+  return MakeAttr<AttrList>(*this);
+}
 
-AttrPtr<Attr> AttrDic::Clone() const { return MakeAttr<AttrDic>(*this); }
+AttrPtr<Attr> AttrDic::Clone() const {
+  return MakeAttr<AttrDic>(*this);
+}
 
 void AttrDic::AppendToStringBuilder(std::string& b) const {
   b += '{';

@@ -29,7 +29,9 @@ class AttrDic final : public Attr {
     using value_type = std::pair<std::string_view, AttrPtr<Attr>>;
     using difference_type = std::ptrdiff_t;
 
-    Iterator(const AttrDic* dic, Entry* p) : _dic(dic), _p(p), _end(dic->_entries + dic->_size) { SkipFree(); }
+    Iterator(const AttrDic* dic, Entry* p) : _dic(dic), _p(p), _end(dic->_entries + dic->_size) {
+      SkipFree();
+    }
     value_type operator*() const {
       _dic->_plainChildren = false;
       return {_p->key.TextView(), _p->value.Node()};
@@ -75,7 +77,7 @@ class AttrDic final : public Attr {
   bool SetValue(std::string_view key, const std::string& v) { return SetValue(key, std::string_view(v)); }
   // bool, numbers; unsigned 64-bit stores nothing and gives false.
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   bool SetValue(std::string_view key, T v) {
     Detail::AttrSlot s;
     if (!Detail::MakeScalarSlot(v, s)) return false;
@@ -114,11 +116,13 @@ class AttrDic final : public Attr {
   explicit AttrDic(const AttrList& list);
   // Key/node pairs (nodes cloned, nulls kept) or key/text pairs (stored as texts), in the source's order.
   template <class Range>
-    requires(!std::is_base_of_v<Attr, Range>) && requires(const Range& r) { std::begin(r)->first; }
+  requires(!std::is_base_of_v<Attr, Range>) && requires(const Range& r) { std::begin(r)->first; }
   explicit AttrDic(const Range& pairs) : AttrDic() {
     for (const auto& [key, v] : pairs) {
-      if constexpr (std::is_convertible_v<decltype(v), std::string_view>) SetValue(key, std::string_view(v));
-      else Put(key, v ? Detail::AttrSlot::AdoptNode(v->Clone().Detach()) : Detail::AttrSlot::Null());
+      if constexpr (std::is_convertible_v<decltype(v), std::string_view>)
+        SetValue(key, std::string_view(v));
+      else
+        Put(key, v ? Detail::AttrSlot::AdoptNode(v->Clone().Detach()) : Detail::AttrSlot::Null());
     }
   }
   template <class U, class... A>

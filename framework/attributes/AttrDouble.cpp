@@ -7,17 +7,39 @@
 
 namespace Lanternfold::Attributes {
 
-std::string AttrDouble::ToString() const { return Detail::GeneralText(_value); }
-bool AttrDouble::ToBool() const { return std::fabs(_value) > std::numeric_limits<double>::denorm_min(); }
-int32_t AttrDouble::ToInt() const { return Detail::TruncateToInt32(_value); }
-int64_t AttrDouble::ToLong() const { return Detail::TruncateToInt64(_value); }
-float AttrDouble::ToFloat() const { return Detail::NearestFloat(_value); }
-double AttrDouble::ToDouble() const { return _value; }
-void AttrDouble::SetBool(bool v) { _value = v ? 1.0 : 0.0; }
-void AttrDouble::SetInt(int32_t v) { _value = v; }
-void AttrDouble::SetLong(int64_t v) { _value = static_cast<double>(v); }
-void AttrDouble::SetFloat(float v) { _value = v; }
-void AttrDouble::SetDouble(double v) { _value = v; }
+std::string AttrDouble::ToString() const {
+  return Detail::GeneralText(_value);
+}
+bool AttrDouble::ToBool() const {
+  return std::fabs(_value) > std::numeric_limits<double>::denorm_min();
+}
+int32_t AttrDouble::ToInt() const {
+  return Detail::TruncateToInt32(_value);
+}
+int64_t AttrDouble::ToLong() const {
+  return Detail::TruncateToInt64(_value);
+}
+float AttrDouble::ToFloat() const {
+  return Detail::NearestFloat(_value);
+}
+double AttrDouble::ToDouble() const {
+  return _value;
+}
+void AttrDouble::SetBool(bool v) {
+  _value = v ? 1.0 : 0.0;
+}
+void AttrDouble::SetInt(int32_t v) {
+  _value = v;
+}
+void AttrDouble::SetLong(int64_t v) {
+  _value = static_cast<double>(v);
+}
+void AttrDouble::SetFloat(float v) {
+  _value = v;
+}
+void AttrDouble::SetDouble(double v) {
+  _value = v;
+}
 void AttrDouble::SetString(std::string_view v) {
   double r = 0;
   _value = Detail::ParseDeviceNumber(v, r) ? r : 0.0;

@@ -7,17 +7,39 @@
 
 namespace Lanternfold::Attributes {
 
-std::string AttrFloat::ToString() const { return Detail::GeneralText(_value); }
-bool AttrFloat::ToBool() const { return std::fabs(_value) > std::numeric_limits<float>::denorm_min(); }
-int32_t AttrFloat::ToInt() const { return Detail::TruncateToInt32(_value); }
-int64_t AttrFloat::ToLong() const { return Detail::TruncateToInt64(_value); }
-float AttrFloat::ToFloat() const { return _value; }
-double AttrFloat::ToDouble() const { return _value; }
-void AttrFloat::SetBool(bool v) { _value = v ? 1.0f : 0.0f; }
-void AttrFloat::SetInt(int32_t v) { _value = static_cast<float>(v); }
-void AttrFloat::SetLong(int64_t v) { _value = static_cast<float>(v); }
-void AttrFloat::SetFloat(float v) { _value = v; }
-void AttrFloat::SetDouble(double v) { _value = Detail::NearestFloat(v); }
+std::string AttrFloat::ToString() const {
+  return Detail::GeneralText(_value);
+}
+bool AttrFloat::ToBool() const {
+  return std::fabs(_value) > std::numeric_limits<float>::denorm_min();
+}
+int32_t AttrFloat::ToInt() const {
+  return Detail::TruncateToInt32(_value);
+}
+int64_t AttrFloat::ToLong() const {
+  return Detail::TruncateToInt64(_value);
+}
+float AttrFloat::ToFloat() const {
+  return _value;
+}
+double AttrFloat::ToDouble() const {
+  return _value;
+}
+void AttrFloat::SetBool(bool v) {
+  _value = v ? 1.0f : 0.0f;
+}
+void AttrFloat::SetInt(int32_t v) {
+  _value = static_cast<float>(v);
+}
+void AttrFloat::SetLong(int64_t v) {
+  _value = static_cast<float>(v);
+}
+void AttrFloat::SetFloat(float v) {
+  _value = v;
+}
+void AttrFloat::SetDouble(double v) {
+  _value = Detail::NearestFloat(v);
+}
 void AttrFloat::SetString(std::string_view v) {
   float r = 0;
   _value = Detail::ParseDeviceNumber(v, r) ? r : 0.0f;

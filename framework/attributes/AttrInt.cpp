@@ -4,17 +4,39 @@
 
 namespace Lanternfold::Attributes {
 
-std::string AttrInt::ToString() const { return Detail::IntegerText(_value); }
-bool AttrInt::ToBool() const { return _value != 0; }
-int32_t AttrInt::ToInt() const { return _value; }
-int64_t AttrInt::ToLong() const { return _value; }
-float AttrInt::ToFloat() const { return static_cast<float>(_value); }
-double AttrInt::ToDouble() const { return _value; }
-void AttrInt::SetBool(bool v) { _value = v ? 1 : 0; }
-void AttrInt::SetInt(int32_t v) { _value = v; }
-void AttrInt::SetLong(int64_t v) { _value = static_cast<int32_t>(v); }  // low 32 bits
-void AttrInt::SetFloat(float v) { _value = Detail::TruncateToInt32(v); }
-void AttrInt::SetDouble(double v) { _value = Detail::TruncateToInt32(v); }
+std::string AttrInt::ToString() const {
+  return Detail::IntegerText(_value);
+}
+bool AttrInt::ToBool() const {
+  return _value != 0;
+}
+int32_t AttrInt::ToInt() const {
+  return _value;
+}
+int64_t AttrInt::ToLong() const {
+  return _value;
+}
+float AttrInt::ToFloat() const {
+  return static_cast<float>(_value);
+}
+double AttrInt::ToDouble() const {
+  return _value;
+}
+void AttrInt::SetBool(bool v) {
+  _value = v ? 1 : 0;
+}
+void AttrInt::SetInt(int32_t v) {
+  _value = v;
+}
+void AttrInt::SetLong(int64_t v) {
+  _value = static_cast<int32_t>(v);
+}  // low 32 bits
+void AttrInt::SetFloat(float v) {
+  _value = Detail::TruncateToInt32(v);
+}
+void AttrInt::SetDouble(double v) {
+  _value = Detail::TruncateToInt32(v);
+}
 void AttrInt::SetString(std::string_view v) {
   int32_t r = 0;
   _value = Detail::ParseInteger(v, r) ? r : 0;

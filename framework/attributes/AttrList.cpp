@@ -11,11 +11,14 @@ using Detail::AttrSlot;
 
 namespace {
 [[noreturn]] void ThrowIndex() {
-  throw Engyn::OutOfRangeError("Index was out of range. Must be non-negative and less than the size of the collection.");
+  throw Engyn::OutOfRangeError(
+      "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
 // A slot wrapping the node for the duplicate check, without taking a reference.
-AttrSlot Peek(const AttrPtr<Attr>& node) { return node ? AttrSlot::AdoptNode(node.get()) : AttrSlot::Null(); }
+AttrSlot Peek(const AttrPtr<Attr>& node) {
+  return node ? AttrSlot::AdoptNode(node.get()) : AttrSlot::Null();
+}
 }  // namespace
 
 AttrList::AttrList(const AttrList& other) : AttrList() {
@@ -148,9 +151,13 @@ void AttrList::RemoveAt(int32_t idx) {
   --_size;
 }
 
-AttrPtr<AttrDic> AttrList::AsDic() const { return MakeAttr<AttrDic>(*this); }
+AttrPtr<AttrDic> AttrList::AsDic() const {
+  return MakeAttr<AttrDic>(*this);
+}
 
-AttrPtr<Attr> AttrList::Clone() const { return MakeAttr<AttrList>(*this); }
+AttrPtr<Attr> AttrList::Clone() const {
+  return MakeAttr<AttrList>(*this);
+}
 
 void AttrList::AppendToStringBuilder(std::string& b) const {
   b += '[';

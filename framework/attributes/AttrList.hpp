@@ -77,19 +77,19 @@ class AttrList final : public Attr {
   bool InsertValue(int32_t idx, const std::string& v) { return InsertValue(idx, std::string_view(v)); }
   // bool and numbers; unsigned 64-bit does nothing and gives false.
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   bool AddValue(T v) {
     Detail::AttrSlot s;
     return Detail::MakeScalarSlot(v, s) && AddSlot(s);
   }
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   bool SetValue(int32_t idx, T v) {
     Detail::AttrSlot s;
     return Detail::MakeScalarSlot(v, s) && SetSlot(idx, s);
   }
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   bool InsertValue(int32_t idx, T v) {
     Detail::AttrSlot s;
     return Detail::MakeScalarSlot(v, s) && InsertSlot(idx, s);
@@ -129,12 +129,13 @@ class AttrList final : public Attr {
   explicit AttrList(const AttrDic& dic);
   // Nodes (cloned, nulls kept) or texts (stored as texts).
   template <class Range>
-    requires(!std::is_base_of_v<Attr, Range>) && requires(const Range& r) { std::begin(r); }
+  requires(!std::is_base_of_v<Attr, Range>) && requires(const Range& r) { std::begin(r); }
   explicit AttrList(const Range& items) : AttrList() {
     for (const auto& v : items) {
       if constexpr (std::is_convertible_v<decltype(v), std::string_view>)
         Append(Detail::AttrSlot::Text(std::string_view(v)));
-      else Append(v ? Detail::AttrSlot::AdoptNode(v->Clone().Detach()) : Detail::AttrSlot::Null());
+      else
+        Append(v ? Detail::AttrSlot::AdoptNode(v->Clone().Detach()) : Detail::AttrSlot::Null());
     }
   }
   template <class U, class... A>

@@ -4,18 +4,40 @@
 
 namespace Lanternfold::Attributes {
 
-std::string AttrLong::ToString() const { return Detail::IntegerText(_value); }
-bool AttrLong::ToBool() const { return _value != 0; }
-int32_t AttrLong::ToInt() const { return static_cast<int32_t>(_value); }  // low 32 bits
-int64_t AttrLong::ToLong() const { return _value; }
-float AttrLong::ToFloat() const { return static_cast<float>(_value); }
-double AttrLong::ToDouble() const { return static_cast<double>(_value); }
-void AttrLong::SetBool(bool v) { _value = v ? 1 : 0; }
-void AttrLong::SetInt(int32_t v) { _value = v; }
-void AttrLong::SetLong(int64_t v) { _value = v; }
+std::string AttrLong::ToString() const {
+  return Detail::IntegerText(_value);
+}
+bool AttrLong::ToBool() const {
+  return _value != 0;
+}
+int32_t AttrLong::ToInt() const {
+  return static_cast<int32_t>(_value);
+}  // low 32 bits
+int64_t AttrLong::ToLong() const {
+  return _value;
+}
+float AttrLong::ToFloat() const {
+  return static_cast<float>(_value);
+}
+double AttrLong::ToDouble() const {
+  return static_cast<double>(_value);
+}
+void AttrLong::SetBool(bool v) {
+  _value = v ? 1 : 0;
+}
+void AttrLong::SetInt(int32_t v) {
+  _value = v;
+}
+void AttrLong::SetLong(int64_t v) {
+  _value = v;
+}
 // Through 32 bits, as the original did: 3e9 stores 2147483647.
-void AttrLong::SetFloat(float v) { _value = Detail::TruncateToInt32(v); }
-void AttrLong::SetDouble(double v) { _value = Detail::TruncateToInt64(v); }
+void AttrLong::SetFloat(float v) {
+  _value = Detail::TruncateToInt32(v);
+}
+void AttrLong::SetDouble(double v) {
+  _value = Detail::TruncateToInt64(v);
+}
 void AttrLong::SetString(std::string_view v) {
   int64_t r = 0;
   _value = Detail::ParseInteger(v, r) ? r : 0;

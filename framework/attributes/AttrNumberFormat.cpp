@@ -95,7 +95,9 @@ char* FormatDigits(char* out, F value, int digits, int layoutPrecision) {
   return Layout(out, d, layoutPrecision);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Decimal exponent of the leading digit of a validated number text; decides overflow against underflow.
 long LeadingExponent(std::string_view t) {
@@ -253,9 +255,9 @@ void DecomposeShortest(const char* b, const char* e, Digits& d) {
 // ten is not exact), for the slower general path.
 bool SeventeenDigits(double value, int e, Digits& d) {
 #if LDBL_MANT_DIG >= 64
-  static constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                           1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-                                           1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  static constexpr long double kPow10[] = {
+      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+      1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
   const int n = 16 - e;
   if (n < -27 || n > 27) return false;
   const long double x = std::fabs(static_cast<long double>(value));
@@ -291,8 +293,9 @@ char* FormatGeneral(char* out, float value, int precision) {
 char* FormatRoundTrip(char* out, double value) {
   char buf[48];
   // From 2^53 on the fixed text spells the exact integer, not the shortest digits: ask for those.
-  auto r = std::fabs(value) < 9007199254740992.0 ? std::to_chars(buf, buf + sizeof buf, value)
-                                                 : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  auto r = std::fabs(value) < 9007199254740992.0
+               ? std::to_chars(buf, buf + sizeof buf, value)
+               : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   *r.ptr = '\0';
   Digits d;
   DecomposeShortest(buf, r.ptr, d);
@@ -376,12 +379,24 @@ std::string_view TrimWhite(std::string_view t) {
   return t;
 }
 
-bool ParseInteger(std::string_view text, int32_t& out) { return ParseIntegral(text, out); }
-bool ParseInteger(std::string_view text, int64_t& out) { return ParseIntegral(text, out); }
-bool ParseNumber(std::string_view text, double& out) { return ParseFloating(text, false, out); }
-bool ParseNumber(std::string_view text, float& out) { return ParseFloating(text, false, out); }
-bool ParseDeviceNumber(std::string_view text, double& out) { return ParseFloating(text, true, out); }
-bool ParseDeviceNumber(std::string_view text, float& out) { return ParseFloating(text, true, out); }
+bool ParseInteger(std::string_view text, int32_t& out) {
+  return ParseIntegral(text, out);
+}
+bool ParseInteger(std::string_view text, int64_t& out) {
+  return ParseIntegral(text, out);
+}
+bool ParseNumber(std::string_view text, double& out) {
+  return ParseFloating(text, false, out);
+}
+bool ParseNumber(std::string_view text, float& out) {
+  return ParseFloating(text, false, out);
+}
+bool ParseDeviceNumber(std::string_view text, double& out) {
+  return ParseFloating(text, true, out);
+}
+bool ParseDeviceNumber(std::string_view text, float& out) {
+  return ParseFloating(text, true, out);
+}
 
 int32_t TruncateToInt32(double v) {
   if (std::isnan(v)) return 0;

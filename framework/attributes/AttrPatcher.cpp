@@ -56,8 +56,10 @@ AttrPtr<Attr> AttrPatcher::AttrPatcherGet(const std::vector<std::string>& steps,
   AttrPtr<Attr> node = data;
   for (const std::string& step : steps) {
     if (!node || node->IsValue()) return MakeAttr<AttrEmpty>();
-    if (node->IsList()) node = StaticAttrCast<AttrList>(node)->Get(ListIndex(step));
-    else node = StaticAttrCast<AttrDic>(node)->Get(step);
+    if (node->IsList())
+      node = StaticAttrCast<AttrList>(node)->Get(ListIndex(step));
+    else
+      node = StaticAttrCast<AttrDic>(node)->Get(step);
   }
   return node ? node : MakeAttr<AttrEmpty>();
 }
@@ -134,9 +136,12 @@ bool AttrPatcher::Move(std::string_view origin, std::string_view path, const Att
 bool AttrPatcher::Copy(std::string_view origin, std::string_view path, const AttrPtr<Attr>& data) {
   Target q = Locate(origin, data);
   AttrPtr<Attr> node;
-  if (q.parent->IsDic()) node = StaticAttrCast<AttrDic>(q.parent)->Get(q.step);
-  else if (q.parent->IsList()) node = StaticAttrCast<AttrList>(q.parent)->Get(ListIndex(q.step));
-  else return false;
+  if (q.parent->IsDic())
+    node = StaticAttrCast<AttrDic>(q.parent)->Get(q.step);
+  else if (q.parent->IsList())
+    node = StaticAttrCast<AttrList>(q.parent)->Get(ListIndex(q.step));
+  else
+    return false;
   return Add(path, node ? node->Clone() : nullptr, data);
 }
 
@@ -151,13 +156,20 @@ bool AttrPatcher::Patch(const AttrPtr<AttrList>& patch, const AttrPtr<Attr>& dat
     const std::string op = operation->GetValue(OpKey)->ToString();
     const std::string path = operation->GetValue(PathKey)->ToString();
     bool ok;
-    if (op == AddKey) ok = Add(path, operation->Get(ValueKey), data);
-    else if (op == RemoveKey) ok = Remove(path, data);
-    else if (op == ReplaceKey) ok = Replace(path, operation->Get(ValueKey), data);
-    else if (op == MoveKey) ok = Move(operation->GetValue(FromKey)->ToString(), path, data);
-    else if (op == CopyKey) ok = Copy(operation->GetValue(FromKey)->ToString(), path, data);
-    else if (op == TestKey) ok = Test(path, operation->Get(ValueKey), data);
-    else ok = false;
+    if (op == AddKey)
+      ok = Add(path, operation->Get(ValueKey), data);
+    else if (op == RemoveKey)
+      ok = Remove(path, data);
+    else if (op == ReplaceKey)
+      ok = Replace(path, operation->Get(ValueKey), data);
+    else if (op == MoveKey)
+      ok = Move(operation->GetValue(FromKey)->ToString(), path, data);
+    else if (op == CopyKey)
+      ok = Copy(operation->GetValue(FromKey)->ToString(), path, data);
+    else if (op == TestKey)
+      ok = Test(path, operation->Get(ValueKey), data);
+    else
+      ok = false;
     if (!ok) return false;
   }
   return true;
@@ -167,14 +179,19 @@ std::string AttrPatcher::AddPath(std::string_view path, std::string_view key) {
   std::string out(path);
   out += PointerSeparator;
   for (char c : key) {
-    if (c == '~') out += EscapedEscapedPointerSeparator;
-    else if (c == '/') out += EscapedPointerSeparator;
-    else out += c;
+    if (c == '~')
+      out += EscapedEscapedPointerSeparator;
+    else if (c == '/')
+      out += EscapedPointerSeparator;
+    else
+      out += c;
   }
   return out;
 }
 
-std::string AttrPatcher::AddPath(std::string_view path, int32_t key) { return AddPath(path, Detail::IntegerText(key)); }
+std::string AttrPatcher::AddPath(std::string_view path, int32_t key) {
+  return AddPath(path, Detail::IntegerText(key));
+}
 
 AttrPtr<AttrDic> AttrPatcher::CreatePatchOperation(std::string_view key, std::string_view path,
                                                    const AttrPtr<Attr>& value) {
@@ -199,8 +216,10 @@ void AttrPatcher::DiffStep(const AttrPtr<Attr>& a, const AttrPtr<Attr>& b, const
     auto lb = StaticAttrCast<AttrList>(b);
     const int32_t na = la->Count(), nb = lb->Count();
     for (int32_t i = 0; i < na && i < nb; ++i) DiffStep(la->Get(i), lb->Get(i), AddPath(path, i), patch);
-    for (int32_t i = na - 1; i >= nb; --i) patch.Add(CreatePatchOperation(RemoveKey, AddPath(path, i), nullptr));
-    for (int32_t i = na; i < nb; ++i) patch.Add(CreatePatchOperation(AddKey, AddPath(path, i), clone(lb->Get(i))));
+    for (int32_t i = na - 1; i >= nb; --i)
+      patch.Add(CreatePatchOperation(RemoveKey, AddPath(path, i), nullptr));
+    for (int32_t i = na; i < nb; ++i)
+      patch.Add(CreatePatchOperation(AddKey, AddPath(path, i), clone(lb->Get(i))));
     return;
   }
   if (a && b && a->IsDic() && b->IsDic()) {
@@ -208,8 +227,10 @@ void AttrPatcher::DiffStep(const AttrPtr<Attr>& a, const AttrPtr<Attr>& b, const
     auto db = StaticAttrCast<AttrDic>(b);
     for (const auto& [key, x] : *da) {
       AttrPtr<Attr> y;
-      if (db->TryGet(key, y)) DiffStep(x, y, AddPath(path, key), patch);
-      else patch.Add(CreatePatchOperation(RemoveKey, AddPath(path, key), MakeAttr<AttrEmpty>()));
+      if (db->TryGet(key, y))
+        DiffStep(x, y, AddPath(path, key), patch);
+      else
+        patch.Add(CreatePatchOperation(RemoveKey, AddPath(path, key), MakeAttr<AttrEmpty>()));
     }
     for (const auto& [key, y] : *db)
       if (!da->ContainsKey(key)) patch.Add(CreatePatchOperation(AddKey, AddPath(path, key), clone(y)));

@@ -20,11 +20,11 @@ class AttrPtr {
   AttrPtr(const AttrPtr& o) noexcept : AttrPtr(o._p) {}
   AttrPtr(AttrPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  AttrPtr(const AttrPtr<U>& o) noexcept : AttrPtr(static_cast<T*>(o._p)) {}
+  requires std::is_convertible_v<U*, T*> AttrPtr(const AttrPtr<U>& o)
+  noexcept : AttrPtr(static_cast<T*>(o._p)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  AttrPtr(AttrPtr<U>&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+  requires std::is_convertible_v<U*, T*> AttrPtr(AttrPtr<U>&& o)
+  noexcept : _p(std::exchange(o._p, nullptr)) {}
   ~AttrPtr() {
     if (_p) _p->Release();
   }

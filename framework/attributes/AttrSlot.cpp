@@ -109,14 +109,14 @@ Attr* AttrSlot::MaterializeLeaf() const {
   char* tail;
   if (!dic) {
     AttrList* list = AttrAccess::NewList(n, room, tail);
-    for (uint32_t i = 0; i < n; ++i) AttrAccess::Append(*list, CopyInto(slots[i], tail));
+    for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, CopyInto(slots[i], tail));
     AttrAccess::MarkPlain(*list);
     return list;
   }
   AttrDic* result = AttrAccess::NewDic(n, room, tail);
   for (uint32_t i = 0; i < n; ++i) {
     AttrSlot key = CopyInto(slots[2 * i], tail);
-    AttrAccess::AppendNew(*result, key, CopyInto(slots[2 * i + 1], tail));
+    AttrAccess::Fill(*result, key, CopyInto(slots[2 * i + 1], tail));
   }
   AttrAccess::MarkPlain(*result);
   return result;

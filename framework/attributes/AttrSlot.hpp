@@ -11,9 +11,10 @@ namespace Lanternfold::Attributes::Detail {
 
 // A child of a dictionary or a list, or a dictionary key: 16 bytes, moved as plain bytes. It holds a
 // scalar or a text of up to 14 bytes inline, a longer text in a block of its own or in its
-// container's block, or a node (one counted reference). Scalars stay inline until someone asks for
-// their node; the node made then is kept, so later reads return that same node. The container owns
-// its slots and releases them; nothing here is automatic.
+// container's block, a small container of scalars laid out in its container's block (a leaf), or a
+// node (one counted reference). Scalars and leaves stay so until someone asks for their node; the
+// node made then is kept, so later reads return that same node. The container owns its slots and
+// releases them; nothing here is automatic.
 class AttrSlot {
  public:
   enum Tag : uint8_t {
@@ -28,7 +29,7 @@ class AttrSlot {
     kLong = 22,
     kFloat = 23,
     kDouble = 24,
-    kFree = 25,     // a freed dictionary place
+    kFree = 25,          // a freed dictionary place
     kPending = 26,       // a text still in the JSON reader's scratch buffer
     kPendingInput = 27,  // a text still in the JSON reader's input
     // A small list or dictionary of scalars and such leaves, laid out in the container's block
@@ -111,7 +112,9 @@ class AttrSlot {
     return n;
   }
   const AttrSlot* LeafSlots() const { return reinterpret_cast<const AttrSlot*>(Load<const char*>() + 8); }
-  const struct AttrEntry* LeafEntries() const { return reinterpret_cast<const AttrEntry*>(Load<const char*>() + 8); }
+  const struct AttrEntry* LeafEntries() const {
+    return reinterpret_cast<const AttrEntry*>(Load<const char*>() + 8);
+  }
   // A text that needs room of its own (longer than the inline 14 bytes).
   bool IsLongText() const { return GetTag() == kHeapText || GetTag() == kBlockText; }
 
@@ -134,6 +137,8 @@ class AttrSlot {
   const char* PendingInput() const { return Load<const char*>(); }
   uint32_t PendingLength() const { return static_cast<uint32_t>(_hi); }
 
+  // A mix of the slot's two words: for an inline text, a hash of the text.
+  uint64_t WordMix() const { return (_lo ^ (_hi * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL; }
   // Same text; inline keys compare as raw bytes.
   bool SameText(const AttrSlot& o) const {
     if (GetTag() <= kInlineTextMax || o.GetTag() <= kInlineTextMax) return _lo == o._lo && _hi == o._hi;
@@ -148,8 +153,10 @@ class AttrSlot {
   // Frees what the slot owns, for a slot about to go away.
   void Drop() const {
     uint8_t t = GetTag();
-    if (t == kHeapText) ::operator delete(const_cast<char*>(Load<const char*>()));
-    else if (t == kNode) Load<Attr*>()->Release();
+    if (t == kHeapText)
+      ::operator delete(const_cast<char*>(Load<const char*>()));
+    else if (t == kNode)
+      Load<Attr*>()->Release();
   }
 
   // The child's node, made from the inline scalar or text on first use and kept; null for a null child.
@@ -206,14 +213,20 @@ struct AttrEntry {
 // The inline child SetValue stores for a bool or a number, chosen as the original's overloads were
 // (short as int, uint as long); false for unsigned 64-bit, which is not supported.
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 bool MakeScalarSlot(T v, AttrSlot& out) {
-  if constexpr (std::is_same_v<T, bool>) out = AttrSlot::Bool(v);
-  else if constexpr (std::is_same_v<T, float>) out = AttrSlot::Float(v);
-  else if constexpr (std::is_floating_point_v<T>) out = AttrSlot::Double(static_cast<double>(v));
-  else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) return false;
-  else if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) out = AttrSlot::Int(static_cast<int32_t>(v));
-  else out = AttrSlot::Long(static_cast<int64_t>(v));
+  if constexpr (std::is_same_v<T, bool>)
+    out = AttrSlot::Bool(v);
+  else if constexpr (std::is_same_v<T, float>)
+    out = AttrSlot::Float(v);
+  else if constexpr (std::is_floating_point_v<T>)
+    out = AttrSlot::Double(static_cast<double>(v));
+  else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8)
+    return false;
+  else if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>))
+    out = AttrSlot::Int(static_cast<int32_t>(v));
+  else
+    out = AttrSlot::Long(static_cast<int64_t>(v));
   return true;
 }
 

@@ -17,7 +17,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view lower) {
 }
 }  // namespace
 
-AttrPtr<Attr> AttrString::Clone() const { return MakeAttr<AttrString>(*this); }
+AttrPtr<Attr> AttrString::Clone() const {
+  return MakeAttr<AttrString>(*this);
+}
 
 bool AttrString::ToBool() const {
   std::string_view t = Detail::TrimWhite(_value);
@@ -44,10 +46,20 @@ double AttrString::ToDouble() const {
   return Detail::ParseNumber(_value, v) ? v : 0;
 }
 
-void AttrString::SetBool(bool v) { _value = Engyn::BoolText(v); }
-void AttrString::SetInt(int32_t v) { _value = Detail::IntegerText(v); }
-void AttrString::SetLong(int64_t v) { _value = Detail::IntegerText(v); }
-void AttrString::SetFloat(float v) { _value = Detail::GeneralText(v); }
-void AttrString::SetDouble(double v) { _value = Detail::GeneralText(v); }
+void AttrString::SetBool(bool v) {
+  _value = Engyn::BoolText(v);
+}
+void AttrString::SetInt(int32_t v) {
+  _value = Detail::IntegerText(v);
+}
+void AttrString::SetLong(int64_t v) {
+  _value = Detail::IntegerText(v);
+}
+void AttrString::SetFloat(float v) {
+  _value = Detail::GeneralText(v);
+}
+void AttrString::SetDouble(double v) {
+  _value = Detail::GeneralText(v);
+}
 
 }  // namespace Lanternfold::Attributes

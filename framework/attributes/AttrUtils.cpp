@@ -14,7 +14,8 @@ std::optional<Base::Error> AttrUtils::GetError(const AttrPtr<Attr>& data) {
   if (e->ContainsKey(ErrorMessageKey)) error.Msg = e->GetValue(ErrorMessageKey)->ToString();
   if (e->ContainsKey(ErrorCodeKey)) error.Code = e->GetValue(ErrorCodeKey)->ToInt();
   if (e->ContainsKey(ErrorClientMessageKey)) error.ClientMsg = e->GetValue(ErrorClientMessageKey)->ToString();
-  if (e->ContainsKey(ErrorClientLocalizeKey)) error.ClientLocalize = e->GetValue(ErrorClientLocalizeKey)->ToString();
+  if (e->ContainsKey(ErrorClientLocalizeKey))
+    error.ClientLocalize = e->GetValue(ErrorClientLocalizeKey)->ToString();
   return error;
 }
 

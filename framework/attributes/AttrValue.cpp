@@ -17,9 +17,13 @@
 
 namespace Lanternfold::Attributes {
 
-AttrPtr<AttrValue> AttrValue::AsValue() const { return AttrPtr<AttrValue>(const_cast<AttrValue*>(this)); }
+AttrPtr<AttrValue> AttrValue::AsValue() const {
+  return AttrPtr<AttrValue>(const_cast<AttrValue*>(this));
+}
 
-int32_t AttrValue::GetHashCode() const { return Detail::ScalarHash(Scalar()); }
+int32_t AttrValue::GetHashCode() const {
+  return Detail::ScalarHash(Scalar());
+}
 
 Detail::ScalarRef AttrValue::Scalar() const {
   Detail::ScalarRef r;

@@ -71,14 +71,23 @@ class AttrValue : public Attr {
 
 template <class T>
 T AttrValue::ToValue() const {
-  if constexpr (std::is_same_v<T, int32_t>) return ToInt();
-  else if constexpr (std::is_same_v<T, bool>) return ToBool();
-  else if constexpr (std::is_same_v<T, float>) return ToFloat();
-  else if constexpr (std::is_same_v<T, double>) return ToDouble();
-  else if constexpr (std::is_same_v<T, int64_t>) return ToLong();
-  else if constexpr (std::is_same_v<T, std::string>) return ToString();
-  else if constexpr (std::is_same_v<T, AttrObject>) return GetValue();
-  else static_assert(!sizeof(T), "ToValue supports int32_t, bool, float, double, int64_t, std::string, AttrObject");
+  if constexpr (std::is_same_v<T, int32_t>)
+    return ToInt();
+  else if constexpr (std::is_same_v<T, bool>)
+    return ToBool();
+  else if constexpr (std::is_same_v<T, float>)
+    return ToFloat();
+  else if constexpr (std::is_same_v<T, double>)
+    return ToDouble();
+  else if constexpr (std::is_same_v<T, int64_t>)
+    return ToLong();
+  else if constexpr (std::is_same_v<T, std::string>)
+    return ToString();
+  else if constexpr (std::is_same_v<T, AttrObject>)
+    return GetValue();
+  else
+    static_assert(!sizeof(T),
+                  "ToValue supports int32_t, bool, float, double, int64_t, std::string, AttrObject");
 }
 
 // Operands a value compares with: numbers, bool and texts.
@@ -96,38 +105,46 @@ bool CompareValue(const AttrValue& v, const U& u) {
   } else if constexpr (std::is_floating_point_v<U>) {
     return std::fabs(v.ToDouble() - static_cast<double>(u)) < std::numeric_limits<double>::denorm_min();
   } else if constexpr (std::is_integral_v<U>) {
-    if constexpr (sizeof(U) < 4 || (sizeof(U) == 4 && std::is_signed_v<U>)) return v.ToInt() == u;
-    else return v.ToLong() == static_cast<int64_t>(u);  // signed 64-bit or unsigned 32-bit
+    if constexpr (sizeof(U) < 4 || (sizeof(U) == 4 && std::is_signed_v<U>))
+      return v.ToInt() == u;
+    else
+      return v.ToLong() == static_cast<int64_t>(u);  // signed 64-bit or unsigned 32-bit
   } else {
     return v.ToString() == std::string_view(u);
   }
 }
 // Unsigned 64-bit operands are not supported: == and != are both false.
 template <class U>
-constexpr bool kUnsupportedOperand = std::is_integral_v<U> && std::is_unsigned_v<U> && sizeof(U) == 8;
+constexpr bool kUnsupportedOperand = std::is_integral_v<U>&& std::is_unsigned_v<U> && sizeof(U) == 8;
 }  // namespace Detail
 
 template <AttrOperand U>
 bool operator==(const AttrValue& v, const U& u) {
-  if constexpr (Detail::kUnsupportedOperand<U>) return false;
-  else return Detail::CompareValue(v, u);
+  if constexpr (Detail::kUnsupportedOperand<U>)
+    return false;
+  else
+    return Detail::CompareValue(v, u);
 }
 template <AttrOperand U>
 bool operator!=(const AttrValue& v, const U& u) {
-  if constexpr (Detail::kUnsupportedOperand<U>) return false;
-  else return !Detail::CompareValue(v, u);
+  if constexpr (Detail::kUnsupportedOperand<U>)
+    return false;
+  else
+    return !Detail::CompareValue(v, u);
 }
 // On a handle; a null handle equals nothing.
 template <class T, AttrOperand U>
-  requires std::is_base_of_v<AttrValue, T>
+requires std::is_base_of_v<AttrValue, T>
 bool operator==(const AttrPtr<T>& v, const U& u) {
   return v && *v == u;
 }
 template <class T, AttrOperand U>
-  requires std::is_base_of_v<AttrValue, T>
+requires std::is_base_of_v<AttrValue, T>
 bool operator!=(const AttrPtr<T>& v, const U& u) {
-  if constexpr (Detail::kUnsupportedOperand<U>) return false;
-  else return !v || *v != u;
+  if constexpr (Detail::kUnsupportedOperand<U>)
+    return false;
+  else
+    return !v || *v != u;
 }
 
 }  // namespace Lanternfold::Attributes

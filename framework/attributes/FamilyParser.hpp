@@ -17,7 +17,8 @@ class FamilyParser : public IAttrObjParser<T> {
   static constexpr const char* AttrKeyType = "type";
   static constexpr const char* AttrKeyValue = "value";
 
-  explicit FamilyParser(std::vector<std::shared_ptr<IChildParser<T>>> children) : _children(std::move(children)) {
+  explicit FamilyParser(std::vector<std::shared_ptr<IChildParser<T>>> children)
+      : _children(std::move(children)) {
     for (auto& child : _children)
       if (child) child->SetParent(this);
   }

@@ -1,5 +1,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "framework/attributes/AttrAccess.hpp"
@@ -120,7 +122,8 @@ class TreeBuilder {
         Detail::JsonNumber n;
         _s.ScanNumber(n);
         if (!n.isInteger) return AttrSlot::Double(n.real);
-        if (n.integer >= INT32_MIN && n.integer <= INT32_MAX) return AttrSlot::Int(static_cast<int32_t>(n.integer));
+        if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
+          return AttrSlot::Int(static_cast<int32_t>(n.integer));
         return AttrSlot::Long(n.integer);
       }
     }
@@ -168,7 +171,18 @@ class TreeBuilder {
   AttrSlot Settle(AttrSlot s, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
-      tail += AttrSlot::LayOutText(tail, PendingText(s));
+      std::string_view text = PendingText(s);
+      if (s.GetTag() == AttrSlot::kPendingInput && _s.end - (text.data() + text.size()) >= 16) {
+        // A text of the input with input after it: copied in 16-byte words, into the block's slack at
+        // worst (the next text overwrites what spills).
+        const uint64_t n = text.size();
+        std::memcpy(tail, &n, 8);
+        char* out = tail + 8;
+        for (size_t i = 0; i < n; i += 16) std::memcpy(out + i, text.data() + i, 16);
+        tail += AttrSlot::TextRoom(n);
+      } else {
+        tail += AttrSlot::LayOutText(tail, text);
+      }
       return settled;
     }
     if (!IsPendingLeaf(s)) return s;
@@ -181,17 +195,37 @@ class TreeBuilder {
     std::memcpy(area, &count, 4);
     std::memset(area + 4, 0, 4);
     auto* out = reinterpret_cast<AttrSlot*>(area + 8);
-    for (size_t i = 0; i < slots; ++i) out[i] = Settle(_leaves[first + i], tail);
+    if (slots) std::memcpy(static_cast<void*>(out), _leaves.data() + first, sizeof(AttrSlot) * slots);
+    for (size_t i = 0; i < slots; ++i)
+      if (IsPending(out[i]) || IsPendingLeaf(out[i])) out[i] = Settle(out[i], tail);
     return AttrSlot::Leaf(dic ? AttrSlot::kLeafDic : AttrSlot::kLeafList, area);
   }
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion; a large
   // dictionary is left to its own index.
   bool DistinctKeys(size_t base, size_t count) const {
     if (count > 16) return false;
-    for (size_t i = 1; i < count; ++i)
-      for (size_t j = 0; j < i; ++j)
-        if (SameKey(_members[base + 2 * i], _members[base + 2 * j])) return false;
+    uint64_t seen = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const AttrSlot& key = _members[base + 2 * i];
+      const uint64_t bit = KeyBit(key);
+      if (seen & bit) {
+        for (size_t j = 0; j < i; ++j)
+          if (SameKey(key, _members[base + 2 * j])) return false;
+      }
+      seen |= bit;
+    }
     return true;
+  }
+  // One of 64 bits picked by the key's text: keys with different bits differ, so most repeated-key
+  // checks need no comparison at all.
+  uint64_t KeyBit(const AttrSlot& key) const {
+    if (!IsPending(key)) return uint64_t{1} << (key.WordMix() >> 58);
+    // A long key (more than 14 bytes): its length and its first and last 8 bytes.
+    std::string_view k = PendingText(key);
+    uint64_t a, b;
+    std::memcpy(&a, k.data(), 8);
+    std::memcpy(&b, k.data() + k.size() - 8, 8);
+    return uint64_t{1} << (((a ^ (b * 0x9E3779B97F4A7C15ULL) ^ k.size()) * 0xFF51AFD7ED558CCDULL) >> 58);
   }
   std::string_view KeyText(const AttrSlot& s) const { return IsPending(s) ? PendingText(s) : s.TextView(); }
   bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
@@ -216,10 +250,9 @@ class TreeBuilder {
         if (*_s.p != ':') _s.FailUnexpected(_s.p);
         ++_s.p;
         NeedByte();
-        // The value may open containers of its own, which push and pop above this member.
-        _members.push_back(AttrSlot::Null());
+        // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Value(depth);
-        _members[_members.size() - 1] = v;
+        _members.push_back(v);
         NeedByte();
         if (*_s.p == ',') {
           ++_s.p;
@@ -236,10 +269,16 @@ class TreeBuilder {
       // A leaf: repeated keys resolved now, as Set would (last value, first place).
       const size_t offset = _leaves.size();
       uint16_t count = 0;
+      uint64_t seen = 0;
       for (size_t i = base; i < _members.size(); i += 2) {
         const AttrSlot& key = _members[i];
-        size_t j = offset;
-        while (j < _leaves.size() && !SameKey(_leaves[j], key)) j += 2;
+        const uint64_t bit = KeyBit(key);
+        size_t j = _leaves.size();
+        if (seen & bit) {
+          j = offset;
+          while (j < _leaves.size() && !SameKey(_leaves[j], key)) j += 2;
+        }
+        seen |= bit;
         if (j < _leaves.size()) {
           weight -= LeafWeight(_leaves[j + 1]) + 1;
           _leaves[j + 1] = _members[i + 1];
@@ -267,8 +306,10 @@ class TreeBuilder {
       AttrSlot key = Settle(_members[i], tail);
       AttrSlot value = Settle(_members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
-      if (distinct) AttrAccess::AppendNew(*dic, key, value);
-      else AttrAccess::Put(*dic, key, value);
+      if (distinct)
+        AttrAccess::Fill(*dic, key, value);
+      else
+        AttrAccess::Put(*dic, key, value);
     }
     if (plain) AttrAccess::MarkPlain(*dic);
     _members.resize(base);
@@ -304,7 +345,8 @@ class TreeBuilder {
     const size_t weight = depth > 1 ? LeafWeight(_items, base) : 0;
     const size_t childRoom = RoomOf(_items, base);
     const size_t room = 8 + sizeof(AttrSlot) * (_items.size() - base) + childRoom;
-    if (depth > 1 && (weight || _items.size() == base) && room < kLeafRoomMax && _leaves.size() < UINT32_MAX) {
+    if (depth > 1 && (weight || _items.size() == base) && room < kLeafRoomMax &&
+        _leaves.size() < UINT32_MAX) {
       const size_t offset = _leaves.size();
       const auto count = static_cast<uint16_t>(_items.size() - base);
       _leaves.insert(_leaves.end(), _items.begin() + static_cast<std::ptrdiff_t>(base), _items.end());
@@ -318,7 +360,7 @@ class TreeBuilder {
     for (size_t i = base; i < _items.size(); ++i) {
       AttrSlot item = Settle(_items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
-      AttrAccess::Append(*list, item);
+      AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
     _items.resize(base);
@@ -357,7 +399,9 @@ class TreeBuilder {
 JsonAttrParser::JsonAttrParser() : _scratch(std::make_unique<Scratch>()) {}
 JsonAttrParser::~JsonAttrParser() = default;
 
-void JsonAttrParser::Dispose() { _reader.reset(); }
+void JsonAttrParser::Dispose() {
+  _reader.reset();
+}
 
 AttrPtr<Attr> JsonAttrParser::ParseString(std::string_view data) {
   if (IsBlank(data)) return MakeAttr<AttrEmpty>();
@@ -370,7 +414,8 @@ AttrPtr<Attr> JsonAttrParser::ParseString(std::string_view data) {
 
 AttrPtr<Attr> JsonAttrParser::Parse(std::span<const uint8_t> data) {
   try {
-    return TreeBuilder(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), *_scratch).Document();
+    return TreeBuilder(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), *_scratch)
+        .Document();
   } catch (...) {
     throw Engyn::SerializationError("Error reading data", std::current_exception());
   }

@@ -81,10 +81,12 @@ class JsonWriter {
     if (n <= AttrSlot::kInlineTextMax) {
       __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&s));
       const __m128i ctrl = _mm_set1_epi8(0x1F);
-      __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-                               _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
-      unsigned special = (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
-                         ((1u << n) - 1);
+      __m128i m = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      unsigned special =
+          (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
+          ((1u << n) - 1);
       if (!special) {
         Ensure(18);
         *_p++ = '"';
@@ -192,8 +194,10 @@ class JsonWriter {
       first = false;
       if (_pretty) NewLine(depth + 1);
       Text(e.key);
-      if (_pretty) Raw(": ", 2);
-      else Put(':');
+      if (_pretty)
+        Raw(": ", 2);
+      else
+        Put(':');
       Slot(e.value, depth + 1);
     }
     if (_pretty && !first) NewLine(depth);
@@ -240,13 +244,27 @@ class JsonWriter {
   void EscapeAscii(unsigned char c) {
     static const char hex[] = "0123456789abcdef";
     switch (c) {
-      case '"': Raw("\\\"", 2); return;
-      case '\\': Raw("\\\\", 2); return;
-      case '\b': Raw("\\b", 2); return;
-      case '\f': Raw("\\f", 2); return;
-      case '\n': Raw("\\n", 2); return;
-      case '\r': Raw("\\r", 2); return;
-      case '\t': Raw("\\t", 2); return;
+      case '"':
+        Raw("\\\"", 2);
+        return;
+      case '\\':
+        Raw("\\\\", 2);
+        return;
+      case '\b':
+        Raw("\\b", 2);
+        return;
+      case '\f':
+        Raw("\\f", 2);
+        return;
+      case '\n':
+        Raw("\\n", 2);
+        return;
+      case '\r':
+        Raw("\\r", 2);
+        return;
+      case '\t':
+        Raw("\\t", 2);
+        return;
       default: {
         char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
         Raw(u, 6);

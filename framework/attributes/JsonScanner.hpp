@@ -26,10 +26,16 @@ struct JsonNumber {
   double real = 0;
 };
 
-inline bool IsJsonWhite(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-inline bool IsJsonDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+inline bool IsJsonWhite(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+inline bool IsJsonDigit(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
+}
 // What may follow a number or a literal.
-inline bool IsJsonDelimiter(char c) { return IsJsonWhite(c) || c == ',' || c == ']' || c == '}'; }
+inline bool IsJsonDelimiter(char c) {
+  return IsJsonWhite(c) || c == ',' || c == ']' || c == '}';
+}
 
 // A window [begin, end) of the input; `final` when nothing follows `end`. Scan functions return false
 // when the window ends inside the token and more input may come (p is then unchanged).
@@ -48,8 +54,9 @@ struct JsonScanner {
 
   // Skips white space; true when a byte follows in the window.
   bool SkipWhite() {
+    // Every white-space byte is at most ' ', and compact text has none: one compare decides.
     while (p < end) {
-      if (!IsJsonWhite(*p)) return true;
+      if (static_cast<unsigned char>(*p) > ' ' || !IsJsonWhite(*p)) return true;
       ++p;
     }
     return false;
@@ -88,6 +95,16 @@ struct JsonScanner {
     return e;
   }
 
+  // UTF-8 check of a text known to hold some non-ASCII byte: the ASCII run before it is skipped by words.
+  static bool ValidUtf8(const char* t, size_t n) {
+    size_t i = 0;
+    for (uint64_t w; i + 8 <= n; i += 8) {
+      std::memcpy(&w, t + i, 8);
+      if (w & 0x8080808080808080ULL) break;
+    }
+    return Engyn::Utf8::IsValid(std::string_view(t + i, n - i));
+  }
+
   static int Hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -107,7 +124,7 @@ struct JsonScanner {
     if (q == end || *q != '"') return false;
     text = p + 1;
     length = static_cast<size_t>(q - text);
-    if ((high & 0x80) && !Engyn::Utf8::IsValid(std::string_view(text, length))) Fail("Invalid UTF-8 in string", p);
+    if ((high & 0x80) && !ValidUtf8(text, length)) Fail("Invalid UTF-8 in string", p);
     p = q + 1;
     return true;
   }
@@ -126,7 +143,7 @@ struct JsonScanner {
       const char c = *q;
       if (c == '"') {
         out.append(run, q);
-        if ((high & 0x80) && !Engyn::Utf8::IsValid(std::string_view(p + 1, q - (p + 1))))
+        if ((high & 0x80) && !ValidUtf8(p + 1, static_cast<size_t>(q - (p + 1))))
           Fail("Invalid UTF-8 in string", p);
         p = q + 1;
         return true;
@@ -138,14 +155,38 @@ struct JsonScanner {
         Fail("Unterminated string", p);
       }
       switch (q[1]) {
-        case '"': out += '"'; q += 2; break;
-        case '\\': out += '\\'; q += 2; break;
-        case '/': out += '/'; q += 2; break;
-        case 'b': out += '\b'; q += 2; break;
-        case 'f': out += '\f'; q += 2; break;
-        case 'n': out += '\n'; q += 2; break;
-        case 'r': out += '\r'; q += 2; break;
-        case 't': out += '\t'; q += 2; break;
+        case '"':
+          out += '"';
+          q += 2;
+          break;
+        case '\\':
+          out += '\\';
+          q += 2;
+          break;
+        case '/':
+          out += '/';
+          q += 2;
+          break;
+        case 'b':
+          out += '\b';
+          q += 2;
+          break;
+        case 'f':
+          out += '\f';
+          q += 2;
+          break;
+        case 'n':
+          out += '\n';
+          q += 2;
+          break;
+        case 'r':
+          out += '\r';
+          q += 2;
+          break;
+        case 't':
+          out += '\t';
+          q += 2;
+          break;
         case 'u': {
           if (end - q < 6) {
             if (!final) return false;
@@ -200,14 +241,23 @@ struct JsonScanner {
     }
     const size_t intDigits = static_cast<size_t>(q - digits);
     bool isInteger = true;
+    bool exponent = false;
+    const char* fraction = q;
     if (q < end && *q == '.') {
       isInteger = false;
       ++q;
+      fraction = q;
       if (q == end && !final) return false;
       if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
-      while (q < end && IsJsonDigit(*q)) ++q;
+      while (q < end && IsJsonDigit(*q)) {
+        if (intDigits + static_cast<size_t>(q - fraction) < 19)
+          acc = acc * 10 + static_cast<unsigned>(*q - '0');
+        ++q;
+      }
     }
+    const size_t fracDigits = isInteger ? 0 : static_cast<size_t>(q - fraction);
     if (q < end && (*q == 'e' || *q == 'E')) {
+      exponent = true;
       isInteger = false;
       ++q;
       if (q < end && (*q == '+' || *q == '-')) ++q;
@@ -228,6 +278,13 @@ struct JsonScanner {
         auto r = std::from_chars(p, q, n.integer);
         if (r.ec != std::errc()) Fail("Integer out of range", p);
       }
+    } else if (!exponent && intDigits + fracDigits <= 19 && acc <= (uint64_t{1} << 53) && fracDigits <= 22) {
+      // Both operands exact, so the one rounding of the division gives the correctly rounded value.
+      static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      const double v = static_cast<double>(acc) / kPow10[fracDigits];
+      n.real = *p == '-' ? -v : v;
     } else {
       auto r = std::from_chars(p, q, n.real);
       if (r.ec == std::errc::result_out_of_range) {
@@ -275,11 +332,21 @@ struct JsonScanner {
   bool ScanLiteral(int& kind) {
     const char* word;
     switch (*p) {
-      case 't': word = "true", kind = 2; break;
-      case 'T': word = "True", kind = 2; break;
-      case 'f': word = "false", kind = 1; break;
-      case 'F': word = "False", kind = 1; break;
-      default: word = "null", kind = 0; break;
+      case 't':
+        word = "true", kind = 2;
+        break;
+      case 'T':
+        word = "True", kind = 2;
+        break;
+      case 'f':
+        word = "false", kind = 1;
+        break;
+      case 'F':
+        word = "False", kind = 1;
+        break;
+      default:
+        word = "null", kind = 0;
+        break;
     }
     const size_t len = kind == 1 ? 5 : 4;
     const size_t have = static_cast<size_t>(end - p);

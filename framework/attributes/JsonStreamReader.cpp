@@ -1,6 +1,5 @@
 #include "framework/attributes/JsonStreamReader.hpp"
 
-
 namespace Lanternfold::Attributes {
 
 namespace {
@@ -17,7 +16,8 @@ JsonStreamReader::JsonStreamReader(std::vector<uint8_t> bytes)
     : _bytes(std::move(bytes)),
       _jsonReader(std::string_view(reinterpret_cast<const char*>(_bytes.data()), _bytes.size())) {}
 
-JsonStreamReader::JsonStreamReader(std::string text) : _text(std::move(text)), _jsonReader(std::string_view(_text)) {}
+JsonStreamReader::JsonStreamReader(std::string text)
+    : _text(std::move(text)), _jsonReader(std::string_view(_text)) {}
 
 JsonStreamReader::JsonStreamReader(ByteSource source) : _jsonReader(std::move(source)) {}
 
@@ -32,8 +32,10 @@ bool JsonStreamReader::Read() {
       return false;
     case StreamToken::PropertyName:
     case StreamToken::String:
-      if (auto* s = std::get_if<std::string>(&_value)) s->assign(_jsonReader.Text());
-      else _value = _jsonReader.Text();
+      if (auto* s = std::get_if<std::string>(&_value))
+        s->assign(_jsonReader.Text());
+      else
+        _value = _jsonReader.Text();
       break;
     case StreamToken::Int:
       _value = static_cast<int32_t>(_jsonReader.Number().integer);

@@ -121,9 +121,12 @@ StreamToken JsonTokenizer::Next() {
           default:
             if (c != '-' && !IsJsonDigit(c)) _s.FailUnexpected(_s.p);
             complete = _s.ScanNumber(_number);
-            if (!_number.isInteger) token = StreamToken::Double;
-            else if (_number.integer >= INT32_MIN && _number.integer <= INT32_MAX) token = StreamToken::Int;
-            else token = StreamToken::Long;
+            if (!_number.isInteger)
+              token = StreamToken::Double;
+            else if (_number.integer >= INT32_MIN && _number.integer <= INT32_MAX)
+              token = StreamToken::Int;
+            else
+              token = StreamToken::Long;
             break;
         }
         if (complete) AfterValue();

@@ -1,5 +1,6 @@
 #include "framework/attributes/StreamReaderExtensions.hpp"
 
+#include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrBool.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrDouble.hpp"
@@ -27,6 +28,36 @@ AttrPtr<Attr> StreamReaderExtensions::ParseElement(IStreamReader& reader) {
   }
 }
 
+namespace {
+// The child of the current token: scalars stay inline in their container (no node each), as the
+// tree's own reader keeps them; false for a token that is no value.
+bool InlineChild(IStreamReader& reader, Detail::AttrSlot& out) {
+  const AttrObject& v = reader.Value();
+  switch (reader.Token()) {
+    case StreamToken::Int:
+      out = Detail::AttrSlot::Int(std::get<int32_t>(v));
+      return true;
+    case StreamToken::Long:
+      out = Detail::AttrSlot::Long(std::get<int64_t>(v));
+      return true;
+    case StreamToken::Double:
+      out = Detail::AttrSlot::Double(std::get<double>(v));
+      return true;
+    case StreamToken::String:
+      out = Detail::AttrSlot::Text(std::get<std::string>(v));
+      return true;
+    case StreamToken::Boolean:
+      out = Detail::AttrSlot::Bool(std::get<bool>(v));
+      return true;
+    case StreamToken::Null:
+      out = Detail::AttrSlot::Empty();
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 AttrPtr<AttrDic> StreamReaderExtensions::ParseObject(IStreamReader& reader) {
   auto dic = MakeAttr<AttrDic>();
   while (reader.Read() && reader.Token() != StreamToken::ObjectEnd) {
@@ -34,14 +65,24 @@ AttrPtr<AttrDic> StreamReaderExtensions::ParseObject(IStreamReader& reader) {
       throw Engyn::SerializationError("Trying to parse object without property name.");
     std::string name = std::get<std::string>(reader.Value());
     reader.Read();
-    dic->Set(name, ParseElement(reader));
+    Detail::AttrSlot child;
+    if (InlineChild(reader, child))
+      Detail::AttrAccess::Set(*dic, name, child);
+    else
+      dic->Set(name, ParseElement(reader));
   }
   return dic;
 }
 
 AttrPtr<AttrList> StreamReaderExtensions::ParseArray(IStreamReader& reader) {
   auto list = MakeAttr<AttrList>();
-  while (reader.Read() && reader.Token() != StreamToken::ArrayEnd) list->Add(ParseElement(reader));
+  while (reader.Read() && reader.Token() != StreamToken::ArrayEnd) {
+    Detail::AttrSlot child;
+    if (InlineChild(reader, child))
+      Detail::AttrAccess::Add(*list, child);
+    else
+      list->Add(ParseElement(reader));
+  }
   return list;
 }
 
@@ -71,8 +112,10 @@ void StreamReaderExtensions::SkipElement(IStreamReader& reader) {
   int depth = 1;
   while (depth > 0 && reader.Read()) {
     t = reader.Token();
-    if (t == StreamToken::ObjectStart || t == StreamToken::ArrayStart) ++depth;
-    else if (t == StreamToken::ObjectEnd || t == StreamToken::ArrayEnd) --depth;
+    if (t == StreamToken::ObjectStart || t == StreamToken::ArrayStart)
+      ++depth;
+    else if (t == StreamToken::ObjectEnd || t == StreamToken::ArrayEnd)
+      --depth;
   }
 }
 

@@ -15,7 +15,8 @@ constexpr int32_t kMaxIndexPastEnd = 65536;
 constexpr size_t kMaxNameDepth = 512;
 
 [[noreturn]] void ThrowIndex() {
-  throw Engyn::OutOfRangeError("Index was out of range. Must be non-negative and less than the size of the collection.");
+  throw Engyn::OutOfRangeError(
+      "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
 std::vector<std::string_view> Split(std::string_view text, char sep) {
@@ -64,7 +65,8 @@ std::vector<std::string> UrlQueryAttrParser::SplitName(std::string_view name) {
       step = step.substr(b, step.find_last_not_of(TokenGroupEnd) - b + 1);
     }
     path.push_back(std::move(step));
-    if (path.size() > kMaxNameDepth) throw Engyn::OutOfRangeError("Parameter name nested deeper than 512 levels.");
+    if (path.size() > kMaxNameDepth)
+      throw Engyn::OutOfRangeError("Parameter name nested deeper than 512 levels.");
   }
   return path;
 }

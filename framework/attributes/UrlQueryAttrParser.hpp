@@ -24,7 +24,8 @@ class UrlQueryAttrParser final : public IAttrParser {
  private:
   static std::vector<std::string> SplitName(std::string_view name);
   static AttrPtr<Attr> CreateAttr(std::string_view name);
-  static void SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path, const AttrPtr<Attr>& value);
+  static void SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path,
+                      const AttrPtr<Attr>& value);
 };
 
 }  // namespace Lanternfold::Attributes

@@ -18,7 +18,9 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-std::vector<std::string> Keys(const AttrDic& d) { return d.Keys(); }
+std::vector<std::string> Keys(const AttrDic& d) {
+  return d.Keys();
+}
 
 TEST(AttrDicTest, MissingKeysReadAsEmptyWithoutStoring) {
   auto d = MakeAttr<AttrDic>();
@@ -144,9 +146,9 @@ TEST(AttrDicTest, SetValueOverloadsAndUnsupportedUnsigned) {
   EXPECT_FALSE(d->SetValue("big", uint64_t{5}));
   EXPECT_FALSE(d->ContainsKey("big"));
   const std::pair<const char*, AttrValueType> kinds[] = {
-      {"i", AttrValueType::INT},   {"s", AttrValueType::INT},    {"l", AttrValueType::LONG},
-      {"u", AttrValueType::LONG},  {"f", AttrValueType::FLOAT},  {"d", AttrValueType::DOUBLE},
-      {"b", AttrValueType::BOOL},  {"t", AttrValueType::STRING}};
+      {"i", AttrValueType::INT},  {"s", AttrValueType::INT},   {"l", AttrValueType::LONG},
+      {"u", AttrValueType::LONG}, {"f", AttrValueType::FLOAT}, {"d", AttrValueType::DOUBLE},
+      {"b", AttrValueType::BOOL}, {"t", AttrValueType::STRING}};
   for (auto& [key, kind] : kinds) EXPECT_EQ(d->GetValue(key)->AttrValueType(), kind) << key;
 }
 

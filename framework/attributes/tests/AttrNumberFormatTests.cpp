@@ -38,10 +38,18 @@ TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
   for (int i = 0; i < 100000; ++i) {
     double d;
     switch (i % 4) {
-      case 0: d = std::bit_cast<double>(rng()); break;          // any magnitude, subnormals too
-      case 1: d = cents(rng) / 100.0; break;                     // prices
-      case 2: d = unit(rng); break;                              // full-precision reals
-      default: d = std::ldexp(unit(rng), static_cast<int>(rng() % 120) - 60); break;
+      case 0:
+        d = std::bit_cast<double>(rng());
+        break;  // any magnitude, subnormals too
+      case 1:
+        d = cents(rng) / 100.0;
+        break;  // prices
+      case 2:
+        d = unit(rng);
+        break;  // full-precision reals
+      default:
+        d = std::ldexp(unit(rng), static_cast<int>(rng() % 120) - 60);
+        break;
     }
     if (!std::isfinite(d)) continue;
     ASSERT_EQ(RoundTrip(d), Reference(d, 15, 17)) << std::bit_cast<uint64_t>(d);
@@ -58,9 +66,10 @@ TEST(AttrNumberFormatTest, ParsesOfTheConversions) {
     bool ok;
     double value;
   };
-  const Case numbers[] = {{" 1.5e3 ", true, 1500}, {"-.5", true, -0.5}, {"5.", true, 5},  {"+2", true, 2},
-                          {".", false, 0},          {"1e", false, 0},     {"1e+", false, 0}, {"1,000", false, 0},
-                          {"0x10", false, 0},       {"inf", false, 0},    {"", false, 0},   {"1e-400", true, 0}};
+  const Case numbers[] = {{" 1.5e3 ", true, 1500}, {"-.5", true, -0.5}, {"5.", true, 5},
+                          {"+2", true, 2},         {".", false, 0},     {"1e", false, 0},
+                          {"1e+", false, 0},       {"1,000", false, 0}, {"0x10", false, 0},
+                          {"inf", false, 0},       {"", false, 0},      {"1e-400", true, 0}};
   for (const Case& c : numbers) {
     double v = -1;
     EXPECT_EQ(ParseNumber(c.text, v), c.ok) << c.text;

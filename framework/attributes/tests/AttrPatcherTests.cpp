@@ -11,8 +11,12 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-AttrPtr<Attr> Json(const std::string& text) { return JsonAttrParser().ParseString(text); }
-std::string Text(const AttrPtr<Attr>& a) { return JsonAttrSerializer().SerializeString(a); }
+AttrPtr<Attr> Json(const std::string& text) {
+  return JsonAttrParser().ParseString(text);
+}
+std::string Text(const AttrPtr<Attr>& a) {
+  return JsonAttrSerializer().SerializeString(a);
+}
 
 struct Outcome {
   bool ok;
@@ -33,7 +37,8 @@ TEST(AttrPatcherTest, Operations) {
     const char* after;
   };
   const Case cases[] = {
-      {"add under a dictionary", R"({"a":{}})", R"([{"op":"add","path":"/a/b","value":1}])", true, R"({"a":{"b":1}})"},
+      {"add under a dictionary", R"({"a":{}})", R"([{"op":"add","path":"/a/b","value":1}])", true,
+       R"({"a":{"b":1}})"},
       {"add under a missing parent", R"({})", R"([{"op":"add","path":"/a/b","value":1}])", false, R"({})"},
       {"add into a list", R"({"list":[1,3]})", R"([{"op":"add","path":"/list/1","value":2}])", true,
        R"({"list":[1,2,3]})"},
@@ -43,25 +48,31 @@ TEST(AttrPatcherTest, Operations) {
        R"({"d":{"x":[1]}})"},
       {"add under a value", R"({"v":1})", R"([{"op":"add","path":"/v/x","value":1}])", false, R"({"v":1})"},
       {"remove absent", R"({"a":1})", R"([{"op":"remove","path":"/x"}])", true, R"({"a":1})"},
-      {"remove from a list", R"({"l":[1,2,3]})", R"([{"op":"remove","path":"/l/0"}])", true, R"({"l":[2,3]})"},
-      {"replace absent adds", R"({"a":1})", R"([{"op":"replace","path":"/x","value":2}])", true, R"({"a":1,"x":2})"},
+      {"remove from a list", R"({"l":[1,2,3]})", R"([{"op":"remove","path":"/l/0"}])", true,
+       R"({"l":[2,3]})"},
+      {"replace absent adds", R"({"a":1})", R"([{"op":"replace","path":"/x","value":2}])", true,
+       R"({"a":1,"x":2})"},
       {"replace in a list", R"({"l":[1,2]})", R"([{"op":"replace","path":"/l/1","value":"z"}])", true,
        R"({"l":[1,"z"]})"},
       {"move between keys", R"({"a":1,"b":2})", R"([{"op":"move","from":"/a","path":"/c"}])", true,
        R"({"c":1,"b":2})"},
-      {"move under a value fails back", R"({"l":[1,2],"v":0})", R"([{"op":"move","from":"/l/0","path":"/v/x"}])",
-       false, R"({"l":[1,2],"v":0})"},
+      {"move under a value fails back", R"({"l":[1,2],"v":0})",
+       R"([{"op":"move","from":"/l/0","path":"/v/x"}])", false, R"({"l":[1,2],"v":0})"},
       {"move from a key fails back in place", R"({"a":1,"b":2,"v":0})",
        R"([{"op":"move","from":"/a","path":"/v/x"}])", false, R"({"a":1,"b":2,"v":0})"},
-      {"copy", R"({"a":{"x":1}})", R"([{"op":"copy","from":"/a","path":"/b"}])", true, R"({"a":{"x":1},"b":{"x":1}})"},
+      {"copy", R"({"a":{"x":1}})", R"([{"op":"copy","from":"/a","path":"/b"}])", true,
+       R"({"a":{"x":1},"b":{"x":1}})"},
       {"copy past a list end", R"({"l":[1]})", R"([{"op":"copy","from":"/l/3","path":"/c"}])", true,
        R"({"l":[1],"c":null})"},
-      {"test fails", R"({"v":2})", R"([{"op":"test","path":"/v","value":1},{"op":"add","path":"/w","value":2}])",
-       false, R"({"v":2})"},
-      {"test passes", R"({"v":1})", R"([{"op":"test","path":"/v","value":1},{"op":"add","path":"/w","value":2}])",
-       true, R"({"v":1,"w":2})"},
-      {"test compares kinds", R"({"v":1})", R"([{"op":"test","path":"/v","value":1.0}])", false, R"({"v":1})"},
-      {"missing op", R"({})", R"([{"path":"/a","value":1},{"op":"add","path":"/b","value":1}])", false, R"({})"},
+      {"test fails", R"({"v":2})",
+       R"([{"op":"test","path":"/v","value":1},{"op":"add","path":"/w","value":2}])", false, R"({"v":2})"},
+      {"test passes", R"({"v":1})",
+       R"([{"op":"test","path":"/v","value":1},{"op":"add","path":"/w","value":2}])", true,
+       R"({"v":1,"w":2})"},
+      {"test compares kinds", R"({"v":1})", R"([{"op":"test","path":"/v","value":1.0}])", false,
+       R"({"v":1})"},
+      {"missing op", R"({})", R"([{"path":"/a","value":1},{"op":"add","path":"/b","value":1}])", false,
+       R"({})"},
       {"unknown op keeps earlier work", R"({})",
        R"([{"op":"add","path":"/a","value":1},{"op":"merge","path":"/b"},{"op":"add","path":"/c","value":1}])",
        false, R"({"a":1})"},
@@ -77,7 +88,8 @@ TEST(AttrPatcherTest, Operations) {
 TEST(AttrPatcherTest, ListStepsAndIndexErrors) {
   EXPECT_THROW(Apply(R"({"l":[1]})", R"([{"op":"remove","path":"/l/x"}])"), Engyn::FormatError);
   EXPECT_THROW(Apply(R"({"l":[1]})", R"([{"op":"remove","path":"/l/1"}])"), Engyn::OutOfRangeError);
-  EXPECT_THROW(Apply(R"({"l":[1]})", R"([{"op":"replace","path":"/l/-1","value":0}])"), Engyn::OutOfRangeError);
+  EXPECT_THROW(Apply(R"({"l":[1]})", R"([{"op":"replace","path":"/l/-1","value":0}])"),
+               Engyn::OutOfRangeError);
   EXPECT_THROW(Apply(R"({"l":[1]})", R"([{"op":"move","from":"/l/1","path":"/x"}])"), Engyn::OutOfRangeError);
   EXPECT_EQ(Apply(R"({"l":[1]})", R"([{"op":"add","path":"/l/-1","value":0}])").data, R"({"l":[1]})");
 }
@@ -101,7 +113,8 @@ TEST(AttrPatcherTest, DiffListsTheOperations) {
                         R"({"op":"remove","path":"/b/1"},{"op":"add","path":"/c","value":true}])");
   EXPECT_TRUE(AttrPatcher::Patch(diff, a));
   EXPECT_TRUE(a == b);
-  EXPECT_EQ(Text(AttrPatcher::Diff(Json(R"({"x":1})"), Json("{}"))), R"([{"op":"remove","path":"/x","value":null}])");
+  EXPECT_EQ(Text(AttrPatcher::Diff(Json(R"({"x":1})"), Json("{}"))),
+            R"([{"op":"remove","path":"/x","value":null}])");
 }
 
 TEST(AttrPatcherTest, DiffEscapesKeysThatGetFinds) {

@@ -5,11 +5,11 @@
 
 #include "framework/attributes/AttrBool.hpp"
 #include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrDouble.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrFloat.hpp"
 #include "framework/attributes/AttrInt.hpp"
+#include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrLong.hpp"
 #include "framework/attributes/AttrString.hpp"
 
@@ -21,13 +21,27 @@ constexpr float kFloatMin = std::numeric_limits<float>::denorm_min();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-AttrPtr<AttrValue> S(const char* v) { return MakeAttr<AttrString>(v); }
-AttrPtr<AttrValue> B(bool v) { return MakeAttr<AttrBool>(v); }
-AttrPtr<AttrValue> I(int32_t v) { return MakeAttr<AttrInt>(v); }
-AttrPtr<AttrValue> L(int64_t v) { return MakeAttr<AttrLong>(v); }
-AttrPtr<AttrValue> F(float v) { return MakeAttr<AttrFloat>(v); }
-AttrPtr<AttrValue> D(double v) { return MakeAttr<AttrDouble>(v); }
-AttrPtr<AttrValue> E() { return MakeAttr<AttrEmpty>(); }
+AttrPtr<AttrValue> S(const char* v) {
+  return MakeAttr<AttrString>(v);
+}
+AttrPtr<AttrValue> B(bool v) {
+  return MakeAttr<AttrBool>(v);
+}
+AttrPtr<AttrValue> I(int32_t v) {
+  return MakeAttr<AttrInt>(v);
+}
+AttrPtr<AttrValue> L(int64_t v) {
+  return MakeAttr<AttrLong>(v);
+}
+AttrPtr<AttrValue> F(float v) {
+  return MakeAttr<AttrFloat>(v);
+}
+AttrPtr<AttrValue> D(double v) {
+  return MakeAttr<AttrDouble>(v);
+}
+AttrPtr<AttrValue> E() {
+  return MakeAttr<AttrEmpty>();
+}
 
 TEST(AttrValueTest, ConversionsFollowTheTablePerKind) {
   struct Case {
@@ -65,7 +79,8 @@ TEST(AttrValueTest, ConversionsFollowTheTablePerKind) {
       {F(0.1f), true, 0, 0, 0.1f, static_cast<double>(0.1f), "0.1"},
       {F(16777217.0f), true, 16777216, 16777216, 16777216.0f, 16777216.0, "1.677722E+07"},
       {D(0.1), true, 0, 0, static_cast<float>(0.1), 0.1, "0.1"},
-      {D(1e20), true, 2147483647, std::numeric_limits<int64_t>::max(), static_cast<float>(1e20), 1e20, "1E+20"},
+      {D(1e20), true, 2147483647, std::numeric_limits<int64_t>::max(), static_cast<float>(1e20), 1e20,
+       "1E+20"},
       {D(-1e300), true, std::numeric_limits<int32_t>::min(), std::numeric_limits<int64_t>::min(),
        -std::numeric_limits<float>::infinity(), -1e300, "-1E+300"},
       {D(1.0 / 3), true, 0, 0, static_cast<float>(1.0 / 3), 1.0 / 3, "0.333333333333333"},
@@ -96,8 +111,11 @@ TEST(AttrValueTest, NotANumberAndInfinities) {
     AttrPtr<AttrValue> v;
     const char* text;
   };
-  const Case cases[] = {{D(kNaN), "NaN"}, {D(kInf), "Infinity"}, {D(-kInf), "-Infinity"},
-                        {F(std::nanf("")), "NaN"}, {F(-std::numeric_limits<float>::infinity()), "-Infinity"}};
+  const Case cases[] = {{D(kNaN), "NaN"},
+                        {D(kInf), "Infinity"},
+                        {D(-kInf), "-Infinity"},
+                        {F(std::nanf("")), "NaN"},
+                        {F(-std::numeric_limits<float>::infinity()), "-Infinity"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.v->ToString(), c.text);
@@ -136,7 +154,8 @@ TEST(AttrValueTest, SettersKeepTheKindAndConvert) {
       {"long from float goes through 32 bits", L(0), [](AttrValue& v) { v.SetFloat(3e9f); }, "2147483647"},
       {"long from double", L(0), [](AttrValue& v) { v.SetDouble(3e9); }, "3000000000"},
       {"long from huge double", L(0), [](AttrValue& v) { v.SetDouble(1e30); }, "9223372036854775807"},
-      {"long from text", L(0), [](AttrValue& v) { v.SetString("-9223372036854775808"); }, "-9223372036854775808"},
+      {"long from text", L(0), [](AttrValue& v) { v.SetString("-9223372036854775808"); },
+       "-9223372036854775808"},
       {"long from text out of range", L(3), [](AttrValue& v) { v.SetString("9223372036854775808"); }, "0"},
       {"float from double", F(0), [](AttrValue& v) { v.SetDouble(1e300); }, "Infinity"},
       {"float from long", F(0), [](AttrValue& v) { v.SetLong(16777217); }, "1.677722E+07"},

@@ -7,6 +7,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -50,7 +51,9 @@ AttrPtr<Attr> ParseBy(Path path, const std::string& json) {
   return nullptr;
 }
 
-const char* Name(Path p) { return p == Path::Text ? "text" : p == Path::Bytes ? "bytes" : "trickle"; }
+const char* Name(Path p) {
+  return p == Path::Text ? "text" : p == Path::Bytes ? "bytes" : "trickle";
+}
 
 // The message of the exception a parse raised, and the message of its cause.
 std::pair<std::string, std::string> Failure(Path path, const std::string& json) {
@@ -117,8 +120,11 @@ TEST(JsonAttrParserTest, StringsKeepTheirTextAndEscapesDecode) {
       {R"({"k":"\ud83d\ude00"})", "\xF0\x9F\x98\x80"},
       {R"({"k":"\ud83dx"})", "\xEF\xBF\xBDx"},
       {R"({"k":"\ude00"})", "\xEF\xBF\xBD"},
-      {R"({"k":"\ud83d\u0041"})", "\xEF\xBF\xBD" "A"},
-      {"{\"k\":\"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80\"}", "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {R"({"k":"\ud83d\u0041"})",
+       "\xEF\xBF\xBD"
+       "A"},
+      {"{\"k\":\"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80\"}",
+       "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80"},
       {"\xEF\xBB\xBF{\"k\":\"bom\"}", "bom"},
   };
   for (Path path : kPaths)
@@ -136,8 +142,8 @@ TEST(JsonAttrParserTest, StringsKeepTheirTextAndEscapesDecode) {
 TEST(JsonAttrParserTest, EscapesAtEveryPosition) {
   for (size_t at = 0; at < 40; ++at) {
     std::string raw(40, 'a');
-    std::string json = "[\"" + raw.substr(0, at) + "\\n" + raw.substr(at) + "\", \"" + raw.substr(0, at) + "\xC3\xA9" +
-                       raw.substr(at) + "\"]";
+    std::string json = "[\"" + raw.substr(0, at) + "\\n" + raw.substr(at) + "\", \"" + raw.substr(0, at) +
+                       "\xC3\xA9" + raw.substr(at) + "\"]";
     AttrPtr<AttrList> l = ParseBy(Path::Bytes, json)->AsList();
     EXPECT_EQ(l->Get(0)->ToString(), raw.substr(0, at) + "\n" + raw.substr(at)) << at;
     EXPECT_EQ(l->Get(1)->ToString(), raw.substr(0, at) + "\xC3\xA9" + raw.substr(at)) << at;
@@ -174,19 +180,57 @@ TEST(JsonAttrParserTest, BlankInputsAndSecondElements) {
 
 TEST(JsonAttrParserTest, MalformedInputsFailCleanly) {
   const char* cases[] = {
-      "{",  "[1,2",      "{\"a\":1",  "\"abc",        "[1,]",        "{\"a\" 1}",      "{a:1}",     "{\"a\":1,}",
-      "[01]", "[1.]",    "[.5]",      "[-]",          "[1e]",        "[+1]",           "[NaN]",     "[Infinity]",
-      "['x']", "[1] x",  "[1 2]",     "\"\\x\"",      "\"\\u12G4\"", "\"a\x01" "b\"", "/*c*/1",    "tru",
-      "nul",  "truex",   "TRUE",      "]",            "{\"a\":]",    "[1}",            "1,",        "\"\xC3\x28\"",
-      "\"\xC0\xAF\"",     "\"\xED\xA0\x80\"",          "\"\xF4\x90\x80\x80\"",          "\xC3\xA9",
-      "9223372036854775808", "-9223372036854775809", "[1e400]", "12true", "\"a\"x",
-      "[\"aaaaaaaaaaaaaaaaaaaa\xFF" "aaaaaaaaaaaaaaaaaaaa\"]",
+      "{",
+      "[1,2",
+      "{\"a\":1",
+      "\"abc",
+      "[1,]",
+      "{\"a\" 1}",
+      "{a:1}",
+      "{\"a\":1,}",
+      "[01]",
+      "[1.]",
+      "[.5]",
+      "[-]",
+      "[1e]",
+      "[+1]",
+      "[NaN]",
+      "[Infinity]",
+      "['x']",
+      "[1] x",
+      "[1 2]",
+      "\"\\x\"",
+      "\"\\u12G4\"",
+      "\"a\x01"
+      "b\"",
+      "/*c*/1",
+      "tru",
+      "nul",
+      "truex",
+      "TRUE",
+      "]",
+      "{\"a\":]",
+      "[1}",
+      "1,",
+      "\"\xC3\x28\"",
+      "\"\xC0\xAF\"",
+      "\"\xED\xA0\x80\"",
+      "\"\xF4\x90\x80\x80\"",
+      "\xC3\xA9",
+      "9223372036854775808",
+      "-9223372036854775809",
+      "[1e400]",
+      "12true",
+      "\"a\"x",
+      "[\"aaaaaaaaaaaaaaaaaaaa\xFF"
+      "aaaaaaaaaaaaaaaaaaaa\"]",
   };
   for (Path path : kPaths)
     for (const char* json : cases) {
       SCOPED_TRACE(std::string(Name(path)) + " " + json);
       auto [outer, inner] = Failure(path, json);
-      EXPECT_EQ(outer, path == Path::Text ? std::string("Error reading data: '") + json : "Error reading data");
+      EXPECT_EQ(outer,
+                path == Path::Text ? std::string("Error reading data: '") + json : "Error reading data");
       EXPECT_FALSE(inner.empty());
     }
 }
@@ -333,7 +377,8 @@ TEST(JsonAttrParserTest, ParsedTreesActAsBuiltOnes) {
   EXPECT_EQ(JsonAttrSerializer().SerializeString(prow->Get("tags")), R"(["a","a very long tag text","b"])");
   EXPECT_EQ(prow->Get("m")->ToString(), "{k = 3, long key of some size = v}");
   // Nodes taken out live on after their source is gone.
-  AttrPtr<Attr> w2 = JsonAttrParser().ParseString(R"({"x":{"w":["some long text value here"]}})")->AsDic()->Get("x");
+  AttrPtr<Attr> w2 =
+      JsonAttrParser().ParseString(R"({"x":{"w":["some long text value here"]}})")->AsDic()->Get("x");
   EXPECT_EQ(w2->ToString(), "{w = [some long text value here]}");
   AttrPtr<Attr> inner;
   {
@@ -342,6 +387,40 @@ TEST(JsonAttrParserTest, ParsedTreesActAsBuiltOnes) {
   }
   EXPECT_EQ(inner->ToString(), "{gold = 5, hints = [1,a text longer than a slot]}");
   EXPECT_EQ(inner->AsDic()->Get("hints")->AsList()->GetValue(1)->ToString(), "a text longer than a slot");
+}
+
+}  // namespace
+
+namespace {
+
+// Containers the reader made in one block keep working when changed: places freed and taken again,
+// growth past the block, indexes for larger dictionaries.
+TEST(JsonAttrParserTest, ParsedContainersChangeLikeAnyOther) {
+  JsonAttrParser parser;
+  AttrPtr<AttrDic> d =
+      parser
+          .ParseString(R"({"a":1,"b":"a text longer than a slot","c":[1,{"x":"another long text value"}]})")
+          ->AsDic();
+  d->Remove("b");
+  d->SetValue("d", 4);
+  EXPECT_EQ(d->Keys(), (std::vector<std::string>{"a", "d", "c"}));
+  for (int i = 0; i < 40; ++i) d->SetValue("k" + std::to_string(i), i);
+  EXPECT_EQ(d->Count(), 43);
+  EXPECT_EQ(d->GetValue("k39")->ToInt(), 39);
+  EXPECT_TRUE(d->Remove("k0"));
+  EXPECT_FALSE(d->ContainsKey("k0"));
+  EXPECT_EQ(d->Get("c")->ToString(), "[1,{x = another long text value}]");
+
+  AttrPtr<AttrList> l = parser.ParseString(R"([[1,2,"a long text in a small list"],3])")->AsList();
+  AttrPtr<AttrList> inner = l->Get(0)->AsList();
+  for (int i = 0; i < 10; ++i) inner->AddValue(i);
+  inner->Insert(0, MakeAttr<AttrString>("first"));
+  inner->RemoveAt(1);
+  EXPECT_EQ(inner->Count(), 13);
+  EXPECT_EQ(l->ToString(), "[[first,2,a long text in a small list,0,1,2,3,4,5,6,7,8,9],3]");
+  l->Clear();
+  EXPECT_EQ(l->Count(), 0);
+  EXPECT_EQ(inner->Get(2)->ToString(), "a long text in a small list");
 }
 
 }  // namespace

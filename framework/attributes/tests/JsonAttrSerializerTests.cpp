@@ -72,8 +72,17 @@ TEST(JsonAttrSerializerTest, NumberFormsInsideContainers) {
 
 TEST(JsonAttrSerializerTest, DoublesReadBackExactly) {
   JsonAttrParser parser;
-  const double values[] = {0.1, 1.0 / 3, 2.0 / 3, 1e-7, 123.456, 6.02214076e23, 1e300, 5e-324, 2.2250738585072014e-308,
-                           9007199254740993.0, 0.30000000000000004};
+  const double values[] = {0.1,
+                           1.0 / 3,
+                           2.0 / 3,
+                           1e-7,
+                           123.456,
+                           6.02214076e23,
+                           1e300,
+                           5e-324,
+                           2.2250738585072014e-308,
+                           9007199254740993.0,
+                           0.30000000000000004};
   for (double d : values) {
     std::string json = "[" + InList(MakeAttr<AttrDouble>(d)) + "]";
     AttrPtr<AttrValue> back = parser.ParseString(json)->AsList()->GetValue(0);
@@ -109,9 +118,11 @@ TEST(JsonAttrSerializerTest, LoneValuesAreTheirTextForm) {
 }
 
 TEST(JsonAttrSerializerTest, Escapes) {
-  std::string text = "\"\\\b\f\n\r\t\x01\x1f\x7f/\xC2\x85\xE2\x80\xA8\xE2\x80\xA9\xC3\xA9\xE2\x82\xAC\xC2\xA9";
-  EXPECT_EQ(InList(MakeAttr<AttrString>(text)),
-            "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0001\\u001f\x7f/\\u0085\\u2028\\u2029\xC3\xA9\xE2\x82\xAC\xC2\xA9\"");
+  std::string text =
+      "\"\\\b\f\n\r\t\x01\x1f\x7f/\xC2\x85\xE2\x80\xA8\xE2\x80\xA9\xC3\xA9\xE2\x82\xAC\xC2\xA9";
+  EXPECT_EQ(
+      InList(MakeAttr<AttrString>(text)),
+      "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0001\\u001f\x7f/\\u0085\\u2028\\u2029\xC3\xA9\xE2\x82\xAC\xC2\xA9\"");
   // Names are escaped the same way.
   auto d = MakeAttr<AttrDic>();
   d->SetValue("a\"b", 1);
@@ -122,9 +133,12 @@ TEST(JsonAttrSerializerTest, EscapesAtEveryPositionMatchAPlainReference) {
   auto reference = [](const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-      if (c == '"') out += "\\\"";
-      else if (c == '\n') out += "\\n";
-      else out += c;
+      if (c == '"')
+        out += "\\\"";
+      else if (c == '\n')
+        out += "\\n";
+      else
+        out += c;
     }
     return out + "\"";
   };
@@ -137,8 +151,13 @@ TEST(JsonAttrSerializerTest, EscapesAtEveryPositionMatchAPlainReference) {
 }
 
 TEST(JsonAttrSerializerTest, InvalidUtf8IsWrittenAsReplacement) {
-  std::string json = InList(MakeAttr<AttrString>(std::string("a\xFF" "b\xC3") + std::string(20, 'z')));
-  EXPECT_EQ(json, "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" + std::string(20, 'z') + "\"");
+  std::string json = InList(MakeAttr<AttrString>(std::string("a\xFF"
+                                                             "b\xC3") +
+                                                 std::string(20, 'z')));
+  EXPECT_EQ(json,
+            "\"a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD" +
+                std::string(20, 'z') + "\"");
   EXPECT_NO_THROW(JsonAttrParser().ParseString("[" + json + "]"));
 }
 

@@ -15,7 +15,9 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 std::string Describe(const IStreamReader& r) {
   std::string s = std::to_string(static_cast<int>(r.Token()));
@@ -38,12 +40,13 @@ std::vector<std::string> Tokens(IStreamReader& r) {
 
 TEST(JsonStreamReaderTest, TokensAndValues) {
   JsonStreamReader r(Bytes(R"({"a":[1,2147483648,1.5,"s",true,null],"b":{}})"));
-  EXPECT_EQ(Tokens(r), (std::vector<std::string>{"1", "2:a", "4", "6:i1", "7:l2147483648", "8:d1.500000", "9:s",
-                                                  "10:true", "11", "5", "2:b", "1", "3", "3"}));
+  EXPECT_EQ(Tokens(r), (std::vector<std::string>{"1", "2:a", "4", "6:i1", "7:l2147483648", "8:d1.500000",
+                                                 "9:s", "10:true", "11", "5", "2:b", "1", "3", "3"}));
 }
 
 TEST(JsonStreamReaderTest, ChunkedSourceGivesTheSameTokens) {
-  std::string json = R"( {"name":"caf\u00e9 \"x\"","list":[-12.5e-3,true,false,null,123456789012],"deep":[[{}]]} )";
+  std::string json =
+      R"( {"name":"caf\u00e9 \"x\"","list":[-12.5e-3,true,false,null,123456789012],"deep":[[{}]]} )";
   JsonStreamReader whole{std::string(json)};
   std::vector<std::string> expected = Tokens(whole);
   for (size_t chunk : {1, 2, 3, 7}) {
@@ -134,8 +137,8 @@ TEST(StreamReaderExtensionsTest, ParseElementOverATokenSequence) {
 
 TEST(ConfigStreamReaderTest, WrapsTheDataAsALoginAnswer) {
   ConfigStreamReader r(Bytes(R"({"x":1})"));
-  EXPECT_EQ(Tokens(r), (std::vector<std::string>{"1", "2:game_data", "1", "2:config", "1", "2:x", "6:i1", "3", "3",
-                                                  "3"}));
+  EXPECT_EQ(Tokens(r), (std::vector<std::string>{"1", "2:game_data", "1", "2:config", "1", "2:x", "6:i1", "3",
+                                                 "3", "3"}));
   EXPECT_FALSE(r.Read());
   ConfigStreamReader again(Bytes(R"({"x":[true]})"));
   again.Read();

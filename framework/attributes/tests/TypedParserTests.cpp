@@ -12,7 +12,9 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-AttrPtr<Attr> Json(const char* text) { return JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(const char* text) {
+  return JsonAttrParser().ParseString(text);
+}
 
 struct Shape {
   std::string kind;
@@ -39,7 +41,8 @@ class NamedParser : public IChildParser<ShapePtr> {
 TEST(FamilyParserTest, PicksTheChildByType) {
   auto square = std::make_shared<NamedParser>("square");
   auto empty = std::make_shared<NamedParser>("");
-  auto family = std::make_unique<FamilyParser<ShapePtr>>(std::vector<std::shared_ptr<IChildParser<ShapePtr>>>{square, empty});
+  auto family = std::make_unique<FamilyParser<ShapePtr>>(
+      std::vector<std::shared_ptr<IChildParser<ShapePtr>>>{square, empty});
   EXPECT_EQ(square->Parent, family.get());
   ShapePtr s = family->Parse(Json(R"({"type":"square","value":{"size":3}})"));
   ASSERT_TRUE(s);
@@ -72,8 +75,8 @@ TEST(FamilyParserTest, UnknownTypeIsAConfigurationFault) {
 }
 
 TEST(AttrUtilsTest, ServerErrors) {
-  auto full = AttrUtils::GetError(
-      Json(R"({"error":{"message":"Bad","code":"42","client_message":"Oops","client_localize":"tid_oops"}})"));
+  auto full = AttrUtils::GetError(Json(
+      R"({"error":{"message":"Bad","code":"42","client_message":"Oops","client_localize":"tid_oops"}})"));
   ASSERT_TRUE(full);
   EXPECT_EQ(full->Msg, "Bad");
   EXPECT_EQ(full->Code, 42);

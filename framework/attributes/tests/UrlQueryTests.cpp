@@ -13,7 +13,9 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-AttrPtr<Attr> Json(const char* text) { return JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(const char* text) {
+  return JsonAttrParser().ParseString(text);
+}
 
 TEST(UrlQueryAttrSerializerTest, Writing) {
   struct Case {

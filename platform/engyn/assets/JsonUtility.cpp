@@ -417,6 +417,7 @@ void ReadValue(const Json& j, void* p, const FieldOps& ops) {
     case FieldKind::Ref:
       break;  // instance ids are not resolved (see the header)
     case FieldKind::List:
+      if (ops.element->kind == FieldKind::Ref) break;  // a list of references stays as it is
       if (j.is_array()) {
         // The array is already in memory, so its size is bounded by the text.
         ops.resize(p, j.size());

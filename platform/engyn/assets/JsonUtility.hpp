@@ -17,8 +17,8 @@ namespace Engyn {
 // data readers do not know (FieldKind::Value) are left out.
 //
 // Overwriting reads only the members present: absent fields, and members of the wrong JSON kind,
-// keep their values. References are never set from text: an instance id means something only
-// within the run that wrote it.
+// keep their values. References, and lists of them, are never set from text: an instance id
+// means something only within the run that wrote it.
 class JsonUtility {
  public:
   // An object by its run-time type's registered Fields; a record (any type with Fields) by its own.

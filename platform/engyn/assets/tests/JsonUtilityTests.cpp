@@ -138,7 +138,11 @@ TEST_F(JsonUtilityTest, WritesFieldsInDeclarationOrderAndReadsThemBack) {
   EXPECT_EQ(back.ranges[0].max, 2);
   // References are never taken from text.
   EXPECT_TRUE(back.note.IsPlainNull());
-  EXPECT_EQ(back.notes.size(), 2u);
+  EXPECT_TRUE(back.notes.empty());
+  Record kept = r;
+  JsonUtility::FromJsonOverwrite(R"({"note":{"instanceID":1},"notes":[]})", kept);
+  EXPECT_EQ(kept.note, note);
+  EXPECT_EQ(kept.notes.size(), 2u);
 }
 
 TEST_F(JsonUtilityTest, PrettyFormIndentsByFourSpaces) {

@@ -1,15 +1,12 @@
 // Every data file shipped under content/ loads and every template instantiates, so a broken
-// file fails the build. Types the files name must be registered here as they appear.
+// file fails the build. The types they name are the app's own registration.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include "framework/base/BaseTypes.hpp"
-#include "framework/dependency/DependencyTypes.hpp"
-#include "framework/storage/StorageTypes.hpp"
-#include "framework/utils/UtilsTypes.hpp"
+#include "app/OfflineServicesInstaller.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -28,10 +25,7 @@ const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
   HeadlessHost host;
   static TypeRegistry registry;
-  Lanternfold::Base::RegisterBaseTypes(registry);
-  Lanternfold::Utils::RegisterUtilsTypes(registry);
-  Lanternfold::Dependency::RegisterDependencyTypes(registry);
-  Lanternfold::Storage::RegisterStorageTypes(registry);
+  Mossglyphs::RegisterAppTypes(registry);
   Resources::SetRoot(kContent / Resources::FolderName);
   for (const auto& f : Resources::UnknownFiles()) ADD_FAILURE() << "a file of no known kind: " << f;
   for (const ResourceEntry& e : Resources::Entries()) {

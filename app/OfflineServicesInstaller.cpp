@@ -1,0 +1,44 @@
+#include "app/OfflineServicesInstaller.hpp"
+
+#include "app/TerminalStartup.hpp"
+#include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/base/BaseTypes.hpp"
+#include "framework/crash/EmptyCrashReporter.hpp"
+#include "framework/dependency/DependencyTypes.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/game-event/GameEventInstaller.hpp"
+#include "framework/game-loading/LoadingInstaller.hpp"
+#include "framework/hardware/AndroidNativeUtils.hpp"
+#include "framework/hardware/EngynAppInfo.hpp"
+#include "framework/locale/LocaleInstaller.hpp"
+#include "framework/login/EmptyLinkingService.hpp"
+#include "framework/login/EmptyLoginService.hpp"
+#include "framework/storage/StorageTypes.hpp"
+#include "framework/utils/UtilsTypes.hpp"
+
+namespace Mossglyphs {
+
+void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  using namespace Lanternfold;
+  container.BindDefault<Crash::ICrashReporter>().ToSingle<Crash::EmptyCrashReporter>();
+  container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
+  container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
+  container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
+  container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
+}
+
+void RegisterAppTypes(Engyn::TypeRegistry& registry) {
+  using namespace Lanternfold;
+  Base::RegisterBaseTypes(registry);
+  Utils::RegisterUtilsTypes(registry);
+  Dependency::RegisterDependencyTypes(registry);
+  Storage::RegisterStorageTypes(registry);
+  AppEvents::RegisterAppEventsTypes(registry);
+  Locale::RegisterLocaleTypes(registry);
+  GameEvent::RegisterGameEventTypes(registry);
+  GameLoading::RegisterGameLoadingTypes(registry);
+  Terminal::RegisterTerminalTypes(registry);
+  Engyn::RegisterType<OfflineServicesInstaller>(registry, "game");
+}
+
+}  // namespace Mossglyphs

@@ -1,0 +1,22 @@
+#pragma once
+#include "framework/dependency/Installer.hpp"
+
+namespace Engyn {
+class TypeRegistry;
+}
+
+namespace Mossglyphs {
+
+// The embedded offline default: an empty crash reporter, the local login that succeeds offline,
+// no account linking, the app facts and the native utilities. Bound as defaults, so the real
+// services' installers replace them.
+class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
+  ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
+ public:
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
+};
+
+// Every type the shipped data files name: framework first, then the game.
+void RegisterAppTypes(Engyn::TypeRegistry& registry);
+
+}  // namespace Mossglyphs

@@ -1,0 +1,158 @@
+#include "app/TerminalStartup.hpp"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/alert/IAlertView.hpp"
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/game-loading/ILoadingManager.hpp"
+#include "framework/login/ILoginService.hpp"
+#include "framework/utils/Format.hpp"
+#include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+namespace Mossglyphs::Terminal {
+
+namespace {
+
+Options g_options;
+Outcome g_outcome;
+std::vector<std::function<void()>> g_answers;
+std::string g_message;
+int g_percent = -1;
+bool g_barOpen = false;
+
+void EndBarLine() {
+  if (g_barOpen) std::fputc('\n', stdout);
+  g_barOpen = false;
+}
+
+void DrawBar(float progress, const std::string& message) {
+  if (!std::isfinite(progress)) progress = 0;
+  progress = progress < 0 ? 0 : progress > 1 ? 1 : progress;
+  const int percent = static_cast<int>(progress * 100.f + 0.5f);
+  if (percent == g_percent && message == g_message) return;
+  // Plain output (a log, a pipe) gets a line per message and per tenth, not one per frame.
+  if (!g_options.tty && message == g_message && g_percent >= 0 && percent / 10 == g_percent / 10 &&
+      percent != 100)
+    return;
+  g_percent = percent;
+  g_message = message;
+  constexpr int width = 30;
+  const int filled = percent * width / 100;
+  std::string bar(static_cast<size_t>(filled), '#');
+  bar.append(static_cast<size_t>(width - filled), '-');
+  if (g_options.tty) {
+    std::fprintf(stdout, "\r[%s] %3d%% %s\033[K", bar.c_str(), percent, message.c_str());
+    g_barOpen = true;
+  } else {
+    std::fprintf(stdout, "[%s] %3d%% %s\n", bar.c_str(), percent, message.c_str());
+  }
+  std::fflush(stdout);
+}
+
+// Writes the dialog to the terminal and answers it after the frame.
+class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert::IAlertView {
+ public:
+  void SetMessage(std::string message) override { _message = std::move(message); }
+  void SetTitle(std::string title) override { _title = std::move(title); }
+  void SetSignature(std::string signature) override { _signature = std::move(signature); }
+  void SetButtons(std::vector<std::string> buttons) override { _buttons = std::move(buttons); }
+  void SetInput(bool) override {}
+  std::string InputText() const override { return {}; }
+  void Dispose() override {}
+  std::shared_ptr<IAlertView> Clone() const override { return std::make_shared<TerminalAlertView>(); }
+
+  void Show(Lanternfold::Alert::ResultDelegate dlg) override {
+    EndBarLine();
+    std::fprintf(stdout, "+-- %s\n", _title.c_str());
+    if (!_message.empty()) std::fprintf(stdout, "| %s\n", _message.c_str());
+    if (!_signature.empty()) std::fprintf(stdout, "| (%s)\n", _signature.c_str());
+    std::string buttons;
+    for (size_t i = 0; i < _buttons.size(); ++i)
+      buttons += Lanternfold::Utils::Format("{0}[{1}] {2}", i ? "  " : "", i, _buttons[i]);
+    std::fprintf(stdout, "| %s\n", buttons.c_str());
+    int32_t answer = g_options.alertAnswer.value_or(0);
+    if (answer < 0 || static_cast<size_t>(answer) >= _buttons.size()) answer = 0;
+    std::fprintf(stdout, "+-> %d%s%s\n", answer, _buttons.empty() ? "" : " ",
+                 _buttons.empty() ? "" : _buttons[static_cast<size_t>(answer)].c_str());
+    std::fflush(stdout);
+    g_percent = -1;  // draw the bar again after the dialog
+    g_answers.push_back([dlg = std::move(dlg), answer] {
+      if (dlg) dlg(answer);
+    });
+  }
+
+ private:
+  std::string _title, _message, _signature;
+  std::vector<std::string> _buttons;
+};
+
+}  // namespace
+
+void Configure(const Options& options) {
+  g_options = options;
+  if (!options.untilLoaded) return;
+  // A step that throws ends the loading for good: a headless run reports it instead of waiting.
+  static Engyn::Subscription failures = Engyn::Debug::LogMessageReceived().Subscribe(
+      [](const std::string& message, const std::string&, Engyn::LogType type) {
+        if (type == Engyn::LogType::Exception && !g_outcome.loaded && !g_outcome.failure)
+          g_outcome.failure = message;
+      });
+}
+const Outcome& Result() {
+  return g_outcome;
+}
+
+void AfterFrame() {
+  auto answers = std::move(g_answers);
+  g_answers.clear();
+  for (auto& answer : answers) answer();
+}
+
+void Finish() {
+  EndBarLine();
+}
+
+void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  using namespace Lanternfold;
+  container.Bind<Alert::IAlertView>().ToInstance(std::make_shared<TerminalAlertView>());
+  container.Listen<GameLoading::ILoadingManager>().Then(
+      [](Dependency::IResolutionContainer&, std::shared_ptr<GameLoading::ILoadingManager> manager) {
+        // Progress comes right after the message in every step: draw once with both.
+        auto pending = std::make_shared<std::string>();
+        manager->MessageChanged() += [pending](const std::string& message) { *pending = message; };
+        manager->ProgressChanged() += [pending](float progress) { DrawBar(progress, *pending); };
+      });
+  container.Listen<AppEvents::IAppEvents>().Then(
+      [](Dependency::IResolutionContainer&, std::shared_ptr<AppEvents::IAppEvents> events) {
+        // Last of the game-was-loaded list: everything else has run by then.
+        events->GameWasLoaded().Add(INT32_MIN, [] {
+          EndBarLine();
+          std::fputs("The game was loaded.\n", stdout);
+          std::fflush(stdout);
+          g_outcome.loaded = true;
+        });
+      });
+  container.Listen<Login::ILoginService>().Then([](Dependency::IResolutionContainer&,
+                                                   std::shared_ptr<Login::ILoginService> login) {
+    login->ErrorEvent() +=
+        [](Login::ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>&) {
+          // Headless runs that wait for the game fail on a login error rather than retry forever.
+          if (g_options.untilLoaded && !g_outcome.failure)
+            g_outcome.failure = Utils::Format("login failed: {0} {1}", Login::ToString(type), err.ToString());
+        };
+  });
+}
+
+void RegisterTerminalTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterType<TerminalInstaller>(registry, "game");
+}
+
+}  // namespace Mossglyphs::Terminal

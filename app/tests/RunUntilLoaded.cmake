@@ -1,0 +1,23 @@
+# Runs the game with --until-loaded in a fresh data folder and checks the exit code and that the
+# loading messages came in order, ending with the loaded line.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+execute_process(COMMAND "${EXE}" --until-loaded --data-dir "${DATA_DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 50)
+message(STATUS "stdout:\n${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mossglyphs --until-loaded exited with ${rc}:\n${err}")
+endif()
+if(err MATCHES "(Error|Exception|Assert): ")
+  message(FATAL_ERROR "errors were logged:\n${err}")
+endif()
+set(expected "sending crashes before login..." "logging in..." "Loading Scenes..." "The game was loaded.")
+set(from 0)
+foreach(text IN LISTS expected)
+  string(SUBSTRING "${out}" ${from} -1 rest)
+  string(FIND "${rest}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "'${text}' missing or out of order in:\n${out}")
+  endif()
+  math(EXPR from "${from} + ${at} + 1")
+endforeach()
