@@ -1,4 +1,5 @@
 #include "framework/locale/TextUnescape.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 #include <cstdint>
 
@@ -23,25 +24,6 @@ int32_t ReadHex(std::string_view s, size_t at, size_t count) {
     v = v * 16 + d;
   }
   return v;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone half of a pair has no UTF-8 form
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool IsAsciiLetter(char c) {
@@ -129,7 +111,7 @@ std::string TextUnescape::Unescape(std::string_view text, bool* malformed) {
             length = 12;
           }
         }
-        AppendUtf8(out, static_cast<uint32_t>(cp));
+        Engyn::Utf8::Append(out, static_cast<char32_t>(cp));
         i += length;
         continue;
       }
@@ -151,7 +133,7 @@ std::string TextUnescape::Unescape(std::string_view text, bool* malformed) {
         v = v * 8 + static_cast<uint32_t>(text[i + 1 + n] - '0');
         ++n;
       }
-      AppendUtf8(out, v % 256);
+      Engyn::Utf8::Append(out, static_cast<char32_t>(v % 256));
       i += 1 + n;
       continue;
     }
