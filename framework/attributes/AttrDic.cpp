@@ -5,9 +5,9 @@
 #include <new>
 
 #include "framework/attributes/AttrEmpty.hpp"
-#include "framework/attributes/AttrHashCombine.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrNumberFormat.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
 
 namespace Lanternfold::Attributes {
 
@@ -256,8 +256,8 @@ int32_t AttrDic::GetHashCode() const {
   for (uint32_t i = 0; i < _size; ++i) {
     const Entry& e = _entries[i];
     if (e.value.IsFree()) continue;
-    c = Detail::HashCombine(c, static_cast<int32_t>(Detail::TextHash(e.key.TextView())));
-    c = Detail::HashCombine(c, e.value.Hash());
+    c = Utils::CryptographyUtils::HashCombine(c, static_cast<int32_t>(Detail::TextHash(e.key.TextView())));
+    c = Utils::CryptographyUtils::HashCombine(c, e.value.Hash());
   }
   return c ^ 1;
 }

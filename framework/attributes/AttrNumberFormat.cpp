@@ -223,9 +223,12 @@ void DecomposeShortest(const char* b, const char* e, Digits& d) {
   const char* p = b;
   d.negative = *p == '-';
   if (d.negative) ++p;
-  const size_t n = static_cast<size_t>(e - p);
-  if (std::memchr(p, 'e', n)) return Decompose(b, d);
-  const char* point = static_cast<const char*>(std::memchr(p, '.', n));
+  // Short texts: a plain loop beats a library search.
+  const char* point = nullptr;
+  for (const char* q = p; q < e; ++q) {
+    if (*q == 'e') return Decompose(b, d);
+    if (*q == '.') point = q;
+  }
   if (*p != '0') {
     const size_t intLen = static_cast<size_t>((point ? point : e) - p);
     std::memcpy(d.digits, p, intLen);
@@ -303,7 +306,8 @@ char* FormatRoundTrip(char* out, double value) {
     // A normal double whose shortest form has at most 15 digits is exactly what 15 digits give (any
     // 15-digit decimal survives a trip through a double); one of 17 digits is what 17 digits give.
     if (d.count <= 15) {
-      const bool plainFixed = d.exponent >= -4 && d.exponent < 15 && !std::memchr(buf, 'e', r.ptr - buf);
+      bool plainFixed = d.exponent >= -4 && d.exponent < 15;
+      for (const char* q = buf; plainFixed && q < r.ptr; ++q) plainFixed = *q != 'e';
       if (plainFixed) {
         std::memcpy(out, buf, r.ptr - buf);
         return out + (r.ptr - buf);

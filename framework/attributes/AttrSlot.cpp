@@ -5,79 +5,69 @@
 #include "framework/attributes/AttrDouble.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrFloat.hpp"
-#include "framework/attributes/AttrHashCombine.hpp"
 #include "framework/attributes/AttrInt.hpp"
 #include "framework/attributes/AttrLong.hpp"
 #include "framework/attributes/AttrString.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
 
 namespace Lanternfold::Attributes::Detail {
 
 namespace {
 
-// The children of a list-like child: a list node or a leaf list.
-void ListOf(const AttrSlot& s, const AttrSlot*& items, uint32_t& n) {
-  if (const Attr* node = s.NodePtr()) {
-    const auto* list = static_cast<const AttrList*>(node);
-    items = AttrAccess::Items(*list);
-    n = static_cast<uint32_t>(list->Count());
-  } else {
-    items = s.LeafSlots();
-    n = s.LeafCount();
-  }
-}
+// The items of a list-like child: a list node or a leaf list.
+struct ListView {
+  const AttrSlot* items = nullptr;
+  AttrSlot leaf = AttrSlot::Null();
+  uint32_t count;
 
-// The members of a dictionary-like child: a dictionary node (free places included) or a leaf.
+  explicit ListView(const AttrSlot& s) {
+    if (const Attr* node = s.NodePtr()) {
+      const auto* list = static_cast<const AttrList*>(node);
+      items = AttrAccess::Items(*list);
+      count = static_cast<uint32_t>(list->Count());
+    } else {
+      leaf = s;
+      count = s.LeafCount();
+    }
+  }
+  AttrSlot Item(uint32_t i) const { return items ? items[i] : leaf.LeafChild(i); }
+};
+
+// The members of a dictionary-like child: a dictionary node (freed places included) or a leaf.
 struct DicView {
-  const AttrEntry* entries;
-  uint32_t size;
+  const AttrEntry* entries = nullptr;
   const AttrDic* node;
+  AttrSlot leaf = AttrSlot::Null();
+  uint32_t size;
 
   explicit DicView(const AttrSlot& s) {
     node = static_cast<const AttrDic*>(s.NodePtr());
     if (node) {
       entries = AttrAccess::Entries(*node, size);
     } else {
-      entries = s.LeafEntries();
+      leaf = s;
       size = s.LeafCount();
     }
   }
   int32_t Count() const { return node ? node->Count() : static_cast<int32_t>(size); }
-  const AttrEntry* Find(std::string_view key) const {
-    if (node) return AttrAccess::Find(*node, key);
-    for (uint32_t i = 0; i < size; ++i)
-      if (entries[i].key.TextView() == key) return &entries[i];
-    return nullptr;
+  bool Free(uint32_t i) const { return entries && entries[i].value.IsFree(); }
+  AttrSlot Key(uint32_t i) const { return entries ? entries[i].key : leaf.LeafChild(2 * i); }
+  AttrSlot Value(uint32_t i) const { return entries ? entries[i].value : leaf.LeafChild(2 * i + 1); }
+  bool Find(std::string_view key, AttrSlot& value) const {
+    if (node) {
+      const AttrEntry* e = AttrAccess::Find(*node, key);
+      if (e) value = e->value;
+      return e != nullptr;
+    }
+    for (uint32_t i = 0; i < size; ++i) {
+      if (Key(i).TextView() == key) {
+        value = Value(i);
+        return true;
+      }
+    }
+    return false;
   }
 };
-
-// The room a scalar or leaf child takes beyond its slot: a long text, or a leaf's area.
-size_t RoomOf(const AttrSlot& s) {
-  if (s.IsLongText()) return AttrSlot::TextRoom(s.TextView().size());
-  if (!s.IsLeaf()) return 0;
-  const uint32_t slots = s.LeafCount() * (s.GetTag() == AttrSlot::kLeafDic ? 2 : 1);
-  size_t room = 8 + sizeof(AttrSlot) * slots;
-  for (uint32_t i = 0; i < slots; ++i) room += RoomOf(s.LeafSlots()[i]);
-  return room;
-}
-
-// A copy of a scalar or leaf child whose long texts and leaf areas move to `tail`, a block being filled.
-AttrSlot CopyInto(const AttrSlot& s, char*& tail) {
-  if (s.IsLongText()) {
-    AttrSlot moved = AttrSlot::BlockText(tail);
-    tail += AttrSlot::LayOutText(tail, s.TextView());
-    return moved;
-  }
-  if (!s.IsLeaf()) return s;
-  const uint32_t count = s.LeafCount();
-  const uint32_t slots = count * (s.GetTag() == AttrSlot::kLeafDic ? 2 : 1);
-  char* area = tail;
-  tail += 8 + sizeof(AttrSlot) * slots;
-  std::memcpy(area, &count, 4);
-  std::memset(area + 4, 0, 4);
-  auto* out = reinterpret_cast<AttrSlot*>(area + 8);
-  for (uint32_t i = 0; i < slots; ++i) out[i] = CopyInto(s.LeafSlots()[i], tail);
-  return AttrSlot::Leaf(s.GetTag(), area);
-}
 
 }  // namespace
 
@@ -101,25 +91,26 @@ AttrType AttrSlot::ChildType() const {
 }
 
 Attr* AttrSlot::MaterializeLeaf() const {
+  // The leaf's bytes are copied as they are; its own children are then read from the copy.
+  const char* from = LeafRangeStart();
+  const size_t bytes = static_cast<size_t>(LeafRangeEnd() - from);
+  const size_t leafAt = static_cast<size_t>(Load<const char*>() - from);
   const uint32_t n = LeafCount();
-  const bool dic = GetTag() == kLeafDic;
-  const AttrSlot* slots = LeafSlots();
-  size_t room = 0;
-  for (uint32_t i = 0; i < n * (dic ? 2 : 1); ++i) room += RoomOf(slots[i]);
   char* tail;
-  if (!dic) {
-    AttrList* list = AttrAccess::NewList(n, room, tail);
-    for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, CopyInto(slots[i], tail));
+  if (GetTag() == kLeafList) {
+    AttrList* list = AttrAccess::NewList(n, bytes, tail);
+    std::memcpy(tail, from, bytes);
+    const AttrSlot copy = Leaf(kLeafList, tail + leafAt);
+    for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, copy.LeafChild(i));
     AttrAccess::MarkPlain(*list);
     return list;
   }
-  AttrDic* result = AttrAccess::NewDic(n, room, tail);
-  for (uint32_t i = 0; i < n; ++i) {
-    AttrSlot key = CopyInto(slots[2 * i], tail);
-    AttrAccess::Fill(*result, key, CopyInto(slots[2 * i + 1], tail));
-  }
-  AttrAccess::MarkPlain(*result);
-  return result;
+  AttrDic* dic = AttrAccess::NewDic(n, bytes, tail);
+  std::memcpy(tail, from, bytes);
+  const AttrSlot copy = Leaf(kLeafDic, tail + leafAt);
+  for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*dic, copy.LeafChild(2 * i), copy.LeafChild(2 * i + 1));
+  AttrAccess::MarkPlain(*dic);
+  return dic;
 }
 
 AttrPtr<Attr> AttrSlot::Node() {
@@ -238,22 +229,18 @@ bool AttrSlot::Equals(const AttrSlot& o) const {
   const Attr* b = o.NodePtr();
   if (a && b) return Attr::Equals(a, b);
   if (type == AttrType::LIST) {
-    const AttrSlot *x, *y;
-    uint32_t n, m;
-    ListOf(*this, x, n);
-    ListOf(o, y, m);
-    if (n != m) return false;
-    for (uint32_t i = 0; i < n; ++i)
-      if (!x[i].Equals(y[i])) return false;
+    ListView x(*this), y(o);
+    if (x.count != y.count) return false;
+    for (uint32_t i = 0; i < x.count; ++i)
+      if (!x.Item(i).Equals(y.Item(i))) return false;
     return true;
   }
   DicView x(*this), y(o);
   if (x.Count() != y.Count()) return false;
+  AttrSlot other = AttrSlot::Null();
   for (uint32_t i = 0; i < x.size; ++i) {
-    const AttrEntry& e = x.entries[i];
-    if (e.value.IsFree()) continue;
-    const AttrEntry* f = y.Find(e.key.TextView());
-    if (!f || !e.value.Equals(f->value)) return false;
+    if (x.Free(i)) continue;
+    if (!y.Find(x.Key(i).TextView(), other) || !x.Value(i).Equals(other)) return false;
   }
   return true;
 }
@@ -269,16 +256,16 @@ int32_t AttrSlot::Hash() const {
       return Load<Attr*>()->GetHashCode();
     case kLeafList: {
       int32_t c = 0;
-      const AttrSlot* items = LeafSlots();
-      for (uint32_t i = 0, n = LeafCount(); i < n; ++i) c = HashCombine(c, items[i].Hash());
+      for (uint32_t i = 0, n = LeafCount(); i < n; ++i)
+        c = Utils::CryptographyUtils::HashCombine(c, LeafChild(i).Hash());
       return c ^ 2;
     }
     case kLeafDic: {
       int32_t c = 0;
-      const AttrEntry* entries = LeafEntries();
       for (uint32_t i = 0, n = LeafCount(); i < n; ++i) {
-        c = HashCombine(c, static_cast<int32_t>(TextHash(entries[i].key.TextView())));
-        c = HashCombine(c, entries[i].value.Hash());
+        c = Utils::CryptographyUtils::HashCombine(
+            c, static_cast<int32_t>(TextHash(LeafChild(2 * i).TextView())));
+        c = Utils::CryptographyUtils::HashCombine(c, LeafChild(2 * i + 1).Hash());
       }
       return c ^ 1;
     }
@@ -293,28 +280,24 @@ void AttrSlot::AppendText(std::string& out) const {
   switch (GetTag()) {
     case kNode:
       return Load<Attr*>()->AppendToStringBuilder(out);
-    case kLeafList: {
+    case kLeafList:
       out += '[';
-      const AttrSlot* items = LeafSlots();
       for (uint32_t i = 0, n = LeafCount(); i < n; ++i) {
         if (i) out += ',';
-        items[i].AppendText(out);
+        LeafChild(i).AppendText(out);
       }
       out += ']';
       return;
-    }
-    case kLeafDic: {
+    case kLeafDic:
       out += '{';
-      const AttrEntry* entries = LeafEntries();
       for (uint32_t i = 0, n = LeafCount(); i < n; ++i) {
         if (i) out += ", ";
-        out += entries[i].key.TextView();
+        out += LeafChild(2 * i).TextView();
         out += " = ";
-        entries[i].value.AppendText(out);
+        LeafChild(2 * i + 1).AppendText(out);
       }
       out += '}';
       return;
-    }
     default: {
       ScalarRef x;
       if (GetScalar(x)) AppendScalarText(out, x);

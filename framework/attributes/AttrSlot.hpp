@@ -32,12 +32,17 @@ class AttrSlot {
     kFree = 25,          // a freed dictionary place
     kPending = 26,       // a text still in the JSON reader's scratch buffer
     kPendingInput = 27,  // a text still in the JSON reader's input
-    // A small list or dictionary of scalars and such leaves, laid out in the container's block
-    // ([count][pad][slots], key and value per member), made into a node when first asked for.
+    // A small list or dictionary of scalars and of such leaves, laid out in the container's block and
+    // made into a node when first asked for. A leaf is [count][start][slots] (key and value per
+    // member); its long texts and nested leaves lie within [start, slots end), referred to by offsets
+    // from the leaf, so the whole range can be copied as bytes.
     kLeafList = 28,
     kLeafDic = 29,
-    kPendingLeafList = 30,  // such a leaf still on the JSON reader's stack
+    kPendingLeafList = 30,  // such a leaf still in the JSON reader's staging buffer
     kPendingLeafDic = 31,
+    kRelText = 32,      // inside a leaf: a text block at an offset from the leaf
+    kRelLeafList = 33,  // inside a leaf: a nested leaf at an offset from the leaf
+    kRelLeafDic = 34,
   };
 
   static AttrSlot Null() { return Make(kNull); }
@@ -80,16 +85,17 @@ class AttrSlot {
   static AttrSlot PendingInput(const char* text, uint32_t length) {
     return Raw(reinterpret_cast<uintptr_t>(text), length | Top(kPendingInput));
   }
-  static AttrSlot Leaf(uint8_t tag, const char* data) { return Make(tag, data); }
-  // `count` children at `offset` of the reader's stack, `weight` slots with those of nested leaves,
-  // `room` bytes once laid out (below 2^24).
-  static AttrSlot PendingLeaf(uint8_t tag, uint32_t offset, uint32_t room, uint16_t count, uint16_t weight) {
-    return Raw(offset | (uint64_t{room} << 32), count | (uint64_t{weight} << 16) | Top(tag));
+  static AttrSlot Leaf(uint8_t tag, const char* leaf) { return Make(tag, leaf); }
+  // A reference from inside a leaf, `offset` bytes from the leaf's start.
+  static AttrSlot Relative(uint8_t tag, int64_t offset) { return Make(tag, offset); }
+  // A leaf at `position` of the reader's staging buffer: `count` children, `weight` slots with those of
+  // nested leaves.
+  static AttrSlot PendingLeaf(uint8_t tag, uint32_t position, uint16_t count, uint16_t weight) {
+    return Raw(position, count | (uint64_t{weight} << 16) | Top(tag));
   }
   uint16_t PendingLeafCount() const { return static_cast<uint16_t>(_hi); }
   uint16_t PendingLeafWeight() const { return static_cast<uint16_t>(_hi >> 16); }
-  uint32_t PendingLeafOffset() const { return static_cast<uint32_t>(_lo); }
-  uint32_t PendingLeafRoom() const { return static_cast<uint32_t>(_lo >> 32); }
+  uint32_t PendingLeafPosition() const { return static_cast<uint32_t>(_lo); }
   static AttrSlot FreePlace(int32_t nextFree) { return Make(kFree, nextFree); }
   // Writes a text at `out` as [8-byte length][bytes]; the room it took, kept 8-aligned.
   static size_t LayOutText(char* out, std::string_view text) {
@@ -105,16 +111,30 @@ class AttrSlot {
   bool IsText() const { return GetTag() <= kBlockText; }
   bool IsFree() const { return GetTag() == kFree; }
   bool IsLeaf() const { return GetTag() == kLeafList || GetTag() == kLeafDic; }
-  // The leaf's children: `count` slots of a list, or `count` key and value pairs of a dictionary.
+  // A leaf's children: `count` items of a list, or `count` key and value pairs of a dictionary.
   uint32_t LeafCount() const {
     uint32_t n;
     std::memcpy(&n, Load<const char*>(), 4);
     return n;
   }
-  const AttrSlot* LeafSlots() const { return reinterpret_cast<const AttrSlot*>(Load<const char*>() + 8); }
-  const struct AttrEntry* LeafEntries() const {
-    return reinterpret_cast<const AttrEntry*>(Load<const char*>() + 8);
+  uint32_t LeafSlotCount() const { return LeafCount() * (GetTag() == kLeafDic ? 2 : 1); }
+  // Child i of a leaf, its references made absolute (a block text or a leaf).
+  AttrSlot LeafChild(uint32_t i) const {
+    const char* leaf = Load<const char*>();
+    AttrSlot c;
+    std::memcpy(static_cast<void*>(&c), leaf + 8 + sizeof(AttrSlot) * i, sizeof(AttrSlot));
+    const uint8_t t = c.GetTag();
+    if (t < kRelText) return c;
+    const char* target = leaf + c.Load<int64_t>();
+    return Make(t == kRelText ? kBlockText : t == kRelLeafList ? kLeafList : kLeafDic, target);
   }
+  // The bytes of a leaf with all it refers to: from `start` (at or before the leaf) to its slots' end.
+  const char* LeafRangeStart() const {
+    int32_t start;
+    std::memcpy(&start, Load<const char*>() + 4, 4);
+    return Load<const char*>() + start;
+  }
+  const char* LeafRangeEnd() const { return Load<const char*>() + 8 + sizeof(AttrSlot) * LeafSlotCount(); }
   // A text that needs room of its own (longer than the inline 14 bytes).
   bool IsLongText() const { return GetTag() == kHeapText || GetTag() == kBlockText; }
 
@@ -137,6 +157,9 @@ class AttrSlot {
   const char* PendingInput() const { return Load<const char*>(); }
   uint32_t PendingLength() const { return static_cast<uint32_t>(_hi); }
 
+  // The slot's two words (an inline text's bytes, then its tag in the top byte).
+  uint64_t LowWord() const { return _lo; }
+  uint64_t HighWord() const { return _hi; }
   // A mix of the slot's two words: for an inline text, a hash of the text.
   uint64_t WordMix() const { return (_lo ^ (_hi * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL; }
   // Same text; inline keys compare as raw bytes.
@@ -165,7 +188,7 @@ class AttrSlot {
   AttrType ChildType() const;
   // The child as a scalar, for an inline scalar or text or a value node; false for a container or null.
   bool GetScalar(ScalarRef& out) const;
-  // A new node (holding its first reference) with the leaf's children and its own copies of their texts.
+  // A new node (holding its first reference) with the leaf's children, in a block of its own.
   Attr* MaterializeLeaf() const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;

@@ -15,22 +15,61 @@ namespace Lanternfold::Attributes {
 using Detail::AttrAccess;
 using Detail::AttrSlot;
 
+// Bytes pushed and popped at the end, without the zero fill of a std::vector.
+class ByteStack {
+ public:
+  ByteStack() = default;
+  ByteStack(const ByteStack&) = delete;
+  ByteStack& operator=(const ByteStack&) = delete;
+  ~ByteStack() { delete[] _data; }
+
+  size_t Size() const { return _size; }
+  char* At(size_t position) { return _data + position; }
+  // Room for n more bytes at the end; their position.
+  size_t Push(size_t n) {
+    if (_capacity - _size < n) {
+      size_t capacity = std::max(_capacity * 2, _size + n + 4096);
+      char* data = new char[capacity];
+      if (_size) std::memcpy(data, _data, _size);
+      delete[] _data;
+      _data = data;
+      _capacity = capacity;
+    }
+    size_t at = _size;
+    _size += n;
+    return at;
+  }
+  void Resize(size_t size) { _size = size; }
+  // Room for n more bytes beyond the end, without using it.
+  void Reserve(size_t n) {
+    size_t at = Push(n);
+    _size = at;
+  }
+
+ private:
+  char* _data = nullptr;
+  size_t _size = 0;
+  size_t _capacity = 0;
+};
+
 struct JsonAttrParser::Scratch {
   std::vector<AttrSlot> items;    // children of the open lists
   std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
   std::string text;               // decoded texts longer than a slot holds, until their container closes
-  std::vector<AttrSlot> leaves;   // children of closed leaves, until their container closes
+  ByteStack stage;                // closed leaves laid out as they will be, until their container closes
 };
 
 namespace {
 
 // Recursive descent from memory into the tree. The children of an open container wait on a stack,
-// scalars and short texts inline, longer texts in a scratch buffer; when the container closes it is
-// made in one block with its children and their texts.
+// scalars and short texts inline, longer texts where they were read. A small container of scalars
+// (a leaf) is laid out, texts included, in a staging buffer when it closes; any other container is
+// made when it closes, in one block with its children, their texts and the staged leaves below it
+// (one copy of the staged bytes, whose references are relative).
 class TreeBuilder {
  public:
   TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch)
-      : _items(scratch.items), _members(scratch.members), _text(scratch.text), _leaves(scratch.leaves) {
+      : _items(scratch.items), _members(scratch.members), _text(scratch.text), _stage(scratch.stage) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -42,7 +81,7 @@ class TreeBuilder {
     _items.clear();
     _members.clear();
     _text.clear();
-    _leaves.clear();
+    _stage.Resize(0);
   }
 
   // The first element (an empty value when there is none), or null when another token follows it.
@@ -71,6 +110,9 @@ class TreeBuilder {
   }
   static bool IsPending(const AttrSlot& s) {
     return s.GetTag() == AttrSlot::kPending || s.GetTag() == AttrSlot::kPendingInput;
+  }
+  static bool IsPendingLeaf(const AttrSlot& s) {
+    return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
   }
 
   void NeedByte() {
@@ -133,12 +175,10 @@ class TreeBuilder {
     if (depth > Detail::kMaxJsonDepth) _s.Fail("Nesting deeper than 512 levels", _s.p);
   }
 
-  static bool IsPendingLeaf(const AttrSlot& s) {
-    return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
-  }
-  // Small containers of scalars (and of such containers) below the top are kept in their parent's
-  // block: up to this many slots in all.
+  // Containers below the top whose children are scalars and such containers become leaves: up to this
+  // many slots in all, and up to this many bytes with their texts.
   static constexpr size_t kLeafWeightMax = 32;
+  static constexpr size_t kLeafBytesMax = size_t{1} << 24;
   // The slots a child takes in a leaf: its own, and a nested leaf's; none when it cannot be in one.
   static size_t LeafWeight(const AttrSlot& s) {
     if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
@@ -154,52 +194,93 @@ class TreeBuilder {
     }
     return weight <= kLeafWeightMax ? weight : 0;
   }
-
-  // The room a settled child takes in its container's block, beyond its own slot.
-  size_t RoomOf(const AttrSlot& s) const {
-    if (IsPending(s)) return AttrSlot::TextRoom(s.PendingLength());
-    return IsPendingLeaf(s) ? s.PendingLeafRoom() : 0;
-  }
-  // Room limit of a leaf, which its pending slot records.
-  static constexpr size_t kLeafRoomMax = size_t{1} << 24;
-  size_t RoomOf(const std::vector<AttrSlot>& slots, size_t from) const {
+  // Room for the pending texts among slots [from, end).
+  size_t TextRoom(const std::vector<AttrSlot>& slots, size_t from) const {
     size_t room = 0;
-    for (size_t i = from; i < slots.size(); ++i) room += RoomOf(slots[i]);
+    for (size_t i = from; i < slots.size(); ++i)
+      if (IsPending(slots[i])) room += AttrSlot::TextRoom(slots[i].PendingLength());
     return room;
   }
-  // Moves a pending text or leaf into the container's block, at `tail`.
-  AttrSlot Settle(AttrSlot s, char*& tail) const {
+
+  // Writes a pending text as [length][bytes] at `out`; the room it took.
+  size_t LayOut(char* out, const AttrSlot& s) const {
+    std::string_view text = PendingText(s);
+    if (s.GetTag() == AttrSlot::kPendingInput && _s.end - (text.data() + text.size()) >= 16) {
+      // A text of the input with input after it: copied in 16-byte words; what spills lands in room
+      // written next, or in the block's slack.
+      const uint64_t n = text.size();
+      std::memcpy(out, &n, 8);
+      for (size_t i = 0; i < n; i += 16) std::memcpy(out + 8 + i, text.data() + i, 16);
+      return AttrSlot::TextRoom(n);
+    }
+    return AttrSlot::LayOutText(out, text);
+  }
+
+  // Lays out slots [from, end) as a leaf in the staging buffer, after the leaves they refer to (staged
+  // from `stageBase` on); false when it would be too large.
+  bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
+                 uint16_t count, size_t weight, AttrSlot& out) {
+    const size_t n = slots.size() - from;
+    const size_t textRoom = TextRoom(slots, from);
+    const size_t own = 8 + sizeof(AttrSlot) * n;
+    const size_t bytes = _stage.Size() - stageBase + textRoom + own;
+    if (bytes >= kLeafBytesMax || _stage.Size() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
+      return false;
+    // The texts first, then the leaf, whose slots refer back to them; a text's spill lands in room
+    // written after it.
+    _stage.Reserve(textRoom + own + AttrAccess::kSlack);
+    const size_t textAt = _stage.Push(textRoom);
+    const size_t leafAt = _stage.Push(own);
+    for (size_t i = 0, at = textAt; i < n; ++i)
+      if (IsPending(slots[from + i])) at += LayOut(_stage.At(at), slots[from + i]);
+    char* leaf = _stage.At(leafAt);
+    const uint32_t c = count;
+    const int32_t start =
+        static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
+    std::memcpy(leaf, &c, 4);
+    std::memcpy(leaf + 4, &start, 4);
+    auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
+    for (size_t i = 0, at = textAt; i < n; ++i) {
+      const AttrSlot& child = slots[from + i];
+      const auto back = [&](size_t position) {
+        return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
+      };
+      if (IsPending(child)) {
+        mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
+        at += AttrSlot::TextRoom(child.PendingLength());
+      } else if (IsPendingLeaf(child)) {
+        const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
+        mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
+                                     back(child.PendingLeafPosition()));
+      } else {
+        mine[i] = child;
+      }
+    }
+    out = AttrSlot::PendingLeaf(tag, static_cast<uint32_t>(leafAt), count, static_cast<uint16_t>(weight));
+    return true;
+  }
+
+  // Copies the leaves staged from `stageBase` on into a block at `tail`, where `area` receives them.
+  void PlaceStaged(size_t stageBase, char*& tail, char*& area) {
+    const size_t bytes = _stage.Size() - stageBase;
+    area = tail;
+    if (bytes) std::memcpy(area, _stage.At(stageBase), bytes);
+    tail += bytes;
+  }
+  // A child as its container's block holds it: staged leaves and pending texts moved in.
+  AttrSlot Settle(const AttrSlot& s, size_t stageBase, char* area, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
-      std::string_view text = PendingText(s);
-      if (s.GetTag() == AttrSlot::kPendingInput && _s.end - (text.data() + text.size()) >= 16) {
-        // A text of the input with input after it: copied in 16-byte words, into the block's slack at
-        // worst (the next text overwrites what spills).
-        const uint64_t n = text.size();
-        std::memcpy(tail, &n, 8);
-        char* out = tail + 8;
-        for (size_t i = 0; i < n; i += 16) std::memcpy(out + i, text.data() + i, 16);
-        tail += AttrSlot::TextRoom(n);
-      } else {
-        tail += AttrSlot::LayOutText(tail, text);
-      }
+      tail += LayOut(tail, s);
       return settled;
     }
-    if (!IsPendingLeaf(s)) return s;
-    const bool dic = s.GetTag() == AttrSlot::kPendingLeafDic;
-    const uint32_t count = s.PendingLeafCount();
-    const size_t first = s.PendingLeafOffset();
-    const size_t slots = count * (dic ? 2 : 1);
-    char* area = tail;
-    tail += 8 + sizeof(AttrSlot) * slots;
-    std::memcpy(area, &count, 4);
-    std::memset(area + 4, 0, 4);
-    auto* out = reinterpret_cast<AttrSlot*>(area + 8);
-    if (slots) std::memcpy(static_cast<void*>(out), _leaves.data() + first, sizeof(AttrSlot) * slots);
-    for (size_t i = 0; i < slots; ++i)
-      if (IsPending(out[i]) || IsPendingLeaf(out[i])) out[i] = Settle(out[i], tail);
-    return AttrSlot::Leaf(dic ? AttrSlot::kLeafDic : AttrSlot::kLeafList, area);
+    if (IsPendingLeaf(s)) {
+      const uint8_t tag = s.GetTag() == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
+      return AttrSlot::Leaf(tag, area + (s.PendingLeafPosition() - stageBase));
+    }
+    return s;
   }
+
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion; a large
   // dictionary is left to its own index.
   bool DistinctKeys(size_t base, size_t count) const {
@@ -232,6 +313,32 @@ class TreeBuilder {
     if (!IsPending(a) && !IsPending(b)) return a.SameText(b);
     return KeyText(a) == KeyText(b);
   }
+  // Drops repeated keys among the members from `base` as Set would (last value, first place); the
+  // members left.
+  size_t Dedupe(size_t base, size_t& weight) {
+    size_t kept = base;
+    uint64_t seen = 0;
+    for (size_t i = base; i < _members.size(); i += 2) {
+      const AttrSlot key = _members[i];
+      const uint64_t bit = KeyBit(key);
+      size_t j = kept;
+      if (seen & bit) {
+        for (j = base; j < kept && !SameKey(_members[j], key); j += 2) {
+        }
+      }
+      seen |= bit;
+      if (j < kept) {
+        weight -= LeafWeight(_members[j + 1]) + 1;
+        _members[j + 1] = _members[i + 1];
+      } else {
+        _members[kept] = key;
+        _members[kept + 1] = _members[i + 1];
+        kept += 2;
+      }
+    }
+    _members.resize(kept);
+    return (kept - base) / 2;
+  }
 
   AttrSlot Object(int depth) {
     CheckDepth(depth);
@@ -239,7 +346,7 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _members.size();
     const size_t textBase = _text.size();
-    const size_t leafBase = _leaves.size();
+    const size_t stageBase = _stage.Size();
     if (*_s.p == '}') {
       ++_s.p;
     } else {
@@ -265,46 +372,27 @@ class TreeBuilder {
       }
     }
     size_t weight = depth > 1 ? LeafWeight(_members, base) : 0;
-    if (depth > 1 && (weight || _members.size() == base) && _leaves.size() < UINT32_MAX) {
-      // A leaf: repeated keys resolved now, as Set would (last value, first place).
-      const size_t offset = _leaves.size();
-      uint16_t count = 0;
-      uint64_t seen = 0;
-      for (size_t i = base; i < _members.size(); i += 2) {
-        const AttrSlot& key = _members[i];
-        const uint64_t bit = KeyBit(key);
-        size_t j = _leaves.size();
-        if (seen & bit) {
-          j = offset;
-          while (j < _leaves.size() && !SameKey(_leaves[j], key)) j += 2;
-        }
-        seen |= bit;
-        if (j < _leaves.size()) {
-          weight -= LeafWeight(_leaves[j + 1]) + 1;
-          _leaves[j + 1] = _members[i + 1];
-        } else {
-          _leaves.push_back(_members[i]);
-          _leaves.push_back(_members[i + 1]);
-          ++count;
-        }
-      }
-      const size_t room = 8 + sizeof(AttrSlot) * 2 * count + RoomOf(_leaves, offset);
-      if (room < kLeafRoomMax) {
+    if (depth > 1 && (weight || _members.size() == base)) {
+      // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
+      const size_t count = Dedupe(base, weight);
+      AttrSlot leaf = AttrSlot::Null();
+      if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
+                    weight, leaf)) {
         _members.resize(base);
-        return AttrSlot::PendingLeaf(AttrSlot::kPendingLeafDic, static_cast<uint32_t>(offset),
-                                     static_cast<uint32_t>(room), count, static_cast<uint16_t>(weight));
+        return leaf;
       }
-      // Too large for a leaf after all (a long text in it): a node, from the members as they were.
-      _leaves.resize(offset);
     }
     char* tail;
+    char* area;
     const size_t count = (_members.size() - base) / 2;
-    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), RoomOf(_members, base), tail);
+    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
+                                      _stage.Size() - stageBase + TextRoom(_members, base), tail);
+    PlaceStaged(stageBase, tail, area);
     const bool distinct = DistinctKeys(base, count);
     bool plain = true;
     for (size_t i = base; i < _members.size(); i += 2) {
-      AttrSlot key = Settle(_members[i], tail);
-      AttrSlot value = Settle(_members[i + 1], tail);
+      AttrSlot key = Settle(_members[i], stageBase, area, tail);
+      AttrSlot value = Settle(_members[i + 1], stageBase, area, tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
       if (distinct)
         AttrAccess::Fill(*dic, key, value);
@@ -314,7 +402,7 @@ class TreeBuilder {
     if (plain) AttrAccess::MarkPlain(*dic);
     _members.resize(base);
     _text.resize(textBase);
-    _leaves.resize(leafBase);
+    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(dic);
   }
 
@@ -324,7 +412,7 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _items.size();
     const size_t textBase = _text.size();
-    const size_t leafBase = _leaves.size();
+    const size_t stageBase = _stage.Size();
     if (*_s.p == ']') {
       ++_s.p;
     } else {
@@ -343,29 +431,29 @@ class TreeBuilder {
       }
     }
     const size_t weight = depth > 1 ? LeafWeight(_items, base) : 0;
-    const size_t childRoom = RoomOf(_items, base);
-    const size_t room = 8 + sizeof(AttrSlot) * (_items.size() - base) + childRoom;
-    if (depth > 1 && (weight || _items.size() == base) && room < kLeafRoomMax &&
-        _leaves.size() < UINT32_MAX) {
-      const size_t offset = _leaves.size();
-      const auto count = static_cast<uint16_t>(_items.size() - base);
-      _leaves.insert(_leaves.end(), _items.begin() + static_cast<std::ptrdiff_t>(base), _items.end());
-      _items.resize(base);
-      return AttrSlot::PendingLeaf(AttrSlot::kPendingLeafList, static_cast<uint32_t>(offset),
-                                   static_cast<uint32_t>(room), count, static_cast<uint16_t>(weight));
+    if (depth > 1 && (weight || _items.size() == base)) {
+      AttrSlot leaf = AttrSlot::Null();
+      if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
+                    static_cast<uint16_t>(_items.size() - base), weight, leaf)) {
+        _items.resize(base);
+        return leaf;
+      }
     }
     char* tail;
-    AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base), childRoom, tail);
+    char* area;
+    AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
+                                         _stage.Size() - stageBase + TextRoom(_items, base), tail);
+    PlaceStaged(stageBase, tail, area);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
-      AttrSlot item = Settle(_items[i], tail);
+      AttrSlot item = Settle(_items[i], stageBase, area, tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
     _items.resize(base);
     _text.resize(textBase);
-    _leaves.resize(leafBase);
+    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(list);
   }
 
@@ -391,7 +479,7 @@ class TreeBuilder {
   std::vector<AttrSlot>& _items;
   std::vector<AttrSlot>& _members;
   std::string& _text;
-  std::vector<AttrSlot>& _leaves;
+  ByteStack& _stage;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrNumberFormat.hpp"
+#include "framework/attributes/JsonScanner.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 
@@ -66,9 +67,9 @@ class JsonWriter {
       case AttrSlot::kDouble:
         return Real(s.DoubleValue());
       case AttrSlot::kLeafList:
-        return Items(s.LeafSlots(), s.LeafCount(), depth);
+        return LeafItems(s, depth);
       case AttrSlot::kLeafDic:
-        return Members(s.LeafEntries(), s.LeafCount(), depth);
+        return LeafMembers(s, depth);
       default:
         return Text(s);
     }
@@ -79,7 +80,8 @@ class JsonWriter {
     const uint8_t n = s.GetTag();
 #if defined(__SSE2__)
     if (n <= AttrSlot::kInlineTextMax) {
-      __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&s));
+      // From the words themselves: a slot just read is often still on its way to memory.
+      __m128i x = _mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord()));
       const __m128i ctrl = _mm_set1_epi8(0x1F);
       __m128i m = _mm_or_si128(
           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
@@ -168,7 +170,7 @@ class JsonWriter {
     char* start = _p;
     _p = Detail::FormatRoundTrip(_p, v);
     // Whole numbers keep a point so they read back as reals.
-    for (char* q = start; q < _p; ++q)
+    for (const char* q = start; q < _p; ++q)
       if (*q == '.' || *q == 'E') return;
     *_p++ = '.';
     *_p++ = '0';
@@ -201,6 +203,35 @@ class JsonWriter {
       Slot(e.value, depth + 1);
     }
     if (_pretty && !first) NewLine(depth);
+    Put('}');
+  }
+
+  void LeafItems(const AttrSlot& leaf, int depth) {
+    Put('[');
+    const uint32_t n = leaf.LeafCount();
+    for (uint32_t i = 0; i < n; ++i) {
+      if (i) Put(',');
+      if (_pretty) NewLine(depth + 1);
+      Slot(leaf.LeafChild(i), depth + 1);
+    }
+    if (_pretty && n) NewLine(depth);
+    Put(']');
+  }
+
+  void LeafMembers(const AttrSlot& leaf, int depth) {
+    Put('{');
+    const uint32_t n = leaf.LeafCount();
+    for (uint32_t i = 0; i < n; ++i) {
+      if (i) Put(',');
+      if (_pretty) NewLine(depth + 1);
+      Text(leaf.LeafChild(2 * i));
+      if (_pretty)
+        Raw(": ", 2);
+      else
+        Put(':');
+      Slot(leaf.LeafChild(2 * i + 1), depth + 1);
+    }
+    if (_pretty && n) NewLine(depth);
     Put('}');
   }
 
@@ -305,7 +336,7 @@ class JsonWriter {
       }
     }
     Put('"');
-    return !(high & 0x80) || Engyn::Utf8::IsValid(s);
+    return !(high & 0x80) || Detail::JsonScanner::ValidUtf8(s.data(), s.size());
   }
 
   void StringSanitized(std::string_view s) {
