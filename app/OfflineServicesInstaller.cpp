@@ -18,6 +18,9 @@
 
 namespace Mossglyphs {
 
+// g++ 12 reports the empty optional tag of BindDefault as maybe uninitialized once inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
   container.BindDefault<Crash::ICrashReporter>().ToSingle<Crash::EmptyCrashReporter>();
@@ -26,6 +29,7 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
   container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
 }
+#pragma GCC diagnostic pop
 
 void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   using namespace Lanternfold;
