@@ -82,46 +82,23 @@ void BM_FrameWithTickedBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithTickedBehaviours)->Arg(1000)->Arg(5000)->Arg(20000);
 
+// An object with a few components; the one looked up comes last, or is absent.
+template <class T, bool Present>
 void BM_GetComponent(benchmark::State& state) {
   HeadlessHost host;
   Ref<SceneObject> o = SceneObject::Create("Obj");
   o->AddComponent<A>();
   o->AddComponent<B>();
   o->AddComponent<Idle>();
-  o->AddComponent<Scorer>();
+  if (Present) o->AddComponent<Scorer>();
   for (auto _ : state) {
-    Ref<Scorer> s = o->GetComponent<Scorer>();
+    Ref<T> s = o->GetComponent<T>();
     benchmark::DoNotOptimize(s);
   }
 }
-BENCHMARK(BM_GetComponent);
-
-void BM_GetComponentThroughInterface(benchmark::State& state) {
-  HeadlessHost host;
-  Ref<SceneObject> o = SceneObject::Create("Obj");
-  o->AddComponent<A>();
-  o->AddComponent<B>();
-  o->AddComponent<Idle>();
-  o->AddComponent<Scorer>();
-  for (auto _ : state) {
-    Ref<IScore> s = o->GetComponent<IScore>();
-    benchmark::DoNotOptimize(s);
-  }
-}
-BENCHMARK(BM_GetComponentThroughInterface);
-
-void BM_GetComponentMissing(benchmark::State& state) {
-  HeadlessHost host;
-  Ref<SceneObject> o = SceneObject::Create("Obj");
-  o->AddComponent<A>();
-  o->AddComponent<B>();
-  o->AddComponent<Idle>();
-  for (auto _ : state) {
-    Ref<Scorer> s = o->GetComponent<Scorer>();
-    benchmark::DoNotOptimize(s);
-  }
-}
-BENCHMARK(BM_GetComponentMissing);
+BENCHMARK(BM_GetComponent<Scorer, true>)->Name("BM_GetComponent");
+BENCHMARK(BM_GetComponent<IScore, true>)->Name("BM_GetComponentThroughInterface");
+BENCHMARK(BM_GetComponent<Scorer, false>)->Name("BM_GetComponentMissing");
 
 // A row of 8 cells under a root, each cell pointing at its icon, the root and its neighbours.
 void BM_InstantiateTemplate(benchmark::State& state) {
