@@ -1,11 +1,11 @@
 #pragma once
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
+
+#include "platform/engyn/core/DelegateIdentity.hpp"
 
 namespace Lanternfold::Utils {
 
@@ -22,7 +22,8 @@ class Func {
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Func> &&
                                               !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                                               std::is_invocable_r_v<R, F&, Args...>>>
-  Func(F&& f) : _fn(std::make_shared<Fn>(std::forward<F>(f))), _kind(Kind::Anonymous) {}
+  Func(F&& f)
+      : _fn(std::make_shared<Fn>(std::forward<F>(f))), _id(Engyn::DelegateIdentity::Anonymous(_fn.get())) {}
 
   template <class T, class M>
   requires std::is_member_function_pointer_v<M>
@@ -31,20 +32,14 @@ class Func {
     f._fn = std::make_shared<Fn>([target, method](Args... args) -> R {
       return std::invoke(method, target, std::forward<Args>(args)...);
     });
-    static_assert(sizeof(M) <= sizeof(f._method));
-    f._kind = Kind::Member;
-    f._target = target;
-    f._methodType = std::type_index(typeid(M));
-    std::memcpy(f._method, &method, sizeof(M));
+    f._id = Engyn::DelegateIdentity::Member(target, method);
     return f;
   }
   template <class F>
   static Func Keyed(const void* owner, std::string key, F&& fn) {
     Func f;
     f._fn = std::make_shared<Fn>(std::forward<F>(fn));
-    f._target = owner;
-    f._key = std::move(key);
-    f._kind = Kind::Keyed;
+    f._id = Engyn::DelegateIdentity::Keyed(owner, std::move(key));
     return f;
   }
 
@@ -55,32 +50,12 @@ class Func {
   }
   explicit operator bool() const { return static_cast<bool>(_fn); }
 
-  bool operator==(const Func& o) const {
-    if (_kind != o._kind) return false;
-    switch (_kind) {
-      case Kind::None:
-        return true;
-      case Kind::Anonymous:
-        return _fn == o._fn;
-      case Kind::Member:
-        return _target == o._target && _methodType == o._methodType &&
-               std::memcmp(_method, o._method, sizeof(_method)) == 0;
-      case Kind::Keyed:
-        return _target == o._target && _key == o._key;
-    }
-    return false;
-  }
+  bool operator==(const Func& o) const { return _id == o._id; }
 
  private:
   using Fn = std::function<R(Args...)>;
-  enum class Kind : unsigned char { None, Anonymous, Member, Keyed };
-
   std::shared_ptr<Fn> _fn;
-  Kind _kind = Kind::None;
-  const void* _target = nullptr;
-  std::type_index _methodType = std::type_index(typeid(void));
-  unsigned char _method[2 * sizeof(void*)] = {};
-  std::string _key;
+  Engyn::DelegateIdentity _id;
 };
 
 }  // namespace Lanternfold::Utils

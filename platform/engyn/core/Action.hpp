@@ -1,12 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "platform/engyn/core/DelegateIdentity.hpp"
 
 namespace Engyn {
 
@@ -20,21 +19,24 @@ class Action {
 
   // An anonymous action: equal only to its own copies.
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Action> &&
-                                             std::is_invocable_v<F&, Args...>>>
-  Action(F&& f) : _fn(std::make_shared<Fn>(std::forward<F>(f))), _kind(Kind::Anonymous) {}
+                                              std::is_invocable_v<F&, Args...>>>
+  Action(F&& f)
+      : _fn(std::make_shared<Fn>(std::forward<F>(f))), _id(DelegateIdentity::Anonymous(_fn.get())) {}
 
   template <class T, class R>
   static Action Bind(T* target, R (T::*method)(Args...)) {
     Action a;
-    a._fn = std::make_shared<Fn>([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
-    a.SetMember(target, method);
+    a._fn = std::make_shared<Fn>(
+        [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+    a._id = DelegateIdentity::Member(target, method);
     return a;
   }
   template <class T, class R>
   static Action Bind(const T* target, R (T::*method)(Args...) const) {
     Action a;
-    a._fn = std::make_shared<Fn>([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
-    a.SetMember(target, method);
+    a._fn = std::make_shared<Fn>(
+        [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+    a._id = DelegateIdentity::Member(target, method);
     return a;
   }
   // Keyed by (owner, key): a lambda that can be removed by making it again with the same key.
@@ -42,9 +44,7 @@ class Action {
   static Action Keyed(const void* owner, std::string key, F&& f) {
     Action a;
     a._fn = std::make_shared<Fn>(std::forward<F>(f));
-    a._target = owner;
-    a._key = std::move(key);
-    a._kind = Kind::Keyed;
+    a._id = DelegateIdentity::Keyed(owner, std::move(key));
     return a;
   }
   template <class F>
@@ -57,41 +57,15 @@ class Action {
   }
   void Invoke(Args... args) const { (*this)(std::forward<Args>(args)...); }
   explicit operator bool() const { return static_cast<bool>(_fn); }
-  const void* Target() const { return _target; }
+  const void* Target() const { return _id.Target(); }
 
-  bool operator==(const Action& o) const {
-    if (_kind != o._kind) return false;
-    switch (_kind) {
-      case Kind::None: return true;
-      case Kind::Anonymous: return _fn == o._fn;
-      case Kind::Member:
-        return _target == o._target && _methodType == o._methodType &&
-               std::memcmp(_method, o._method, sizeof(_method)) == 0;
-      case Kind::Keyed: return _target == o._target && _key == o._key;
-    }
-    return false;
-  }
+  bool operator==(const Action& o) const { return _id == o._id; }
   bool operator!=(const Action& o) const { return !(*this == o); }
 
  private:
   using Fn = std::function<void(Args...)>;
-  enum class Kind : uint8_t { None, Anonymous, Member, Keyed };
-
-  template <class T, class M>
-  void SetMember(const T* target, M method) {
-    static_assert(sizeof(M) <= sizeof(_method));
-    _kind = Kind::Member;
-    _target = target;
-    _methodType = std::type_index(typeid(M));
-    std::memcpy(_method, &method, sizeof(M));
-  }
-
   std::shared_ptr<Fn> _fn;
-  Kind _kind = Kind::None;
-  const void* _target = nullptr;
-  std::type_index _methodType = std::type_index(typeid(void));
-  unsigned char _method[2 * sizeof(void*)] = {};
-  std::string _key;
+  DelegateIdentity _id;
 
   template <class...>
   friend class Action;
