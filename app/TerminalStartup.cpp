@@ -10,10 +10,10 @@
 
 #include "framework/alert/IAlertView.hpp"
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/Format.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/game-loading/ILoadingManager.hpp"
 #include "framework/login/ILoginService.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Object.hpp"
 

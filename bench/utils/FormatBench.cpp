@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engyn/testing/CountingAllocator.hpp"
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/core/Vector3.hpp"

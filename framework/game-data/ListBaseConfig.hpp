@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/game-data/BaseConfig.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"

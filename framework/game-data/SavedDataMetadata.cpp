@@ -1,7 +1,7 @@
 #include "framework/game-data/SavedDataMetadata.hpp"
 
+#include "framework/base/Format.hpp"
 #include "framework/game-data/BaseGameConfig.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Text.hpp"
 

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Format.hpp"
 #include "framework/game-loading/IGlobalErrorHandler.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
-#include "framework/utils/Format.hpp"
 
 namespace Lanternfold::GameLoading {
 

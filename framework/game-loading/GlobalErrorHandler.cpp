@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/app-events/AppEventsExtension.hpp"
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::GameLoading {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/login/LoginErrorsManager.hpp"
-#include "framework/utils/Format.hpp"
 #include "framework/utils/TextCase.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

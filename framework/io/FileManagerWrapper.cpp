@@ -1,7 +1,7 @@
 #include "framework/io/FileManagerWrapper.hpp"
 
+#include "framework/base/Format.hpp"
 #include "framework/io/FileUtils.hpp"
-#include "framework/utils/Format.hpp"
 
 namespace Lanternfold::IO {
 

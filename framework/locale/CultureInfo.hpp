@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 namespace Lanternfold::Locale {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/Error.hpp"
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::Locale {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/Format.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
-#include "framework/utils/Format.hpp"
 
 namespace Lanternfold::Locale {
 

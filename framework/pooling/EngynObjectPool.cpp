@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/base/Format.hpp"
 #include "framework/base/GameObjectExtension.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/pooling/IEngynRecyclable.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/Yield.hpp"

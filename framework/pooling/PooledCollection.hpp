@@ -7,8 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/io/ICopyable.hpp"
+#include "framework/base/Format.hpp"
 #include "framework/pooling/ICloneable.hpp"
+#include "framework/pooling/ICopyable.hpp"
 #include "framework/pooling/IObjectPool.hpp"
 #include "framework/pooling/IPooledCollectionDelegate.hpp"
 #include "framework/pooling/IRecyclable.hpp"
@@ -18,7 +19,6 @@
 #include "framework/pooling/PooledItemType.hpp"
 #include "framework/pooling/PooledSnapshot.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "framework/io/ICopyable.hpp"
-#include "framework/io/IPoolCloneable.hpp"
 #include "framework/pooling/ICloneable.hpp"
+#include "framework/pooling/ICopyable.hpp"
 #include "framework/pooling/IObjectPool.hpp"
+#include "framework/pooling/IPoolCloneable.hpp"
 #include "framework/pooling/IPoolCopyable.hpp"
 #include "framework/pooling/IRecyclable.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"

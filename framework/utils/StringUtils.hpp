@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 namespace Lanternfold::Utils {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 

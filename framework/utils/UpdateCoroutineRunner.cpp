@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 namespace Lanternfold::Utils {
 

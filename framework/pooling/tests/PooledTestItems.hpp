@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/io/ICopyable.hpp"
-#include "framework/io/IPoolCloneable.hpp"
 #include "framework/pooling/ICloneable.hpp"
+#include "framework/pooling/ICopyable.hpp"
+#include "framework/pooling/IPoolCloneable.hpp"
 #include "framework/pooling/IPoolCopyable.hpp"
 #include "framework/pooling/IPooledCollectionDelegate.hpp"
 #include "framework/pooling/IRecyclable.hpp"

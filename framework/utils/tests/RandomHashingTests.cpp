@@ -7,7 +7,6 @@
 
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/EmailUtils.hpp"
-#include "framework/utils/Formatters.hpp"
 #include "framework/utils/RandomUtils.hpp"
 #include "framework/utils/TypeCache.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -104,16 +103,6 @@ TEST_F(RandomUtilsTest, UuidsAreVersion4AndIndependentOfTheGameSeed) {
   EXPECT_EQ(braced.back(), '}');
   EXPECT_EQ(RandomUtils::GenerateClientToken().size(), 36u);
   EXPECT_THROW(RandomUtils::GetUuid("X"), Engyn::FormatError);
-}
-
-TEST(Formatters, ResourceAmount) {
-  using Lanternfold::Utils::Formatters;
-  EXPECT_EQ(Formatters::ResourceAmount(10000), "10000");
-  EXPECT_EQ(Formatters::ResourceAmount(-50000), "-50000");
-  EXPECT_EQ(Formatters::ResourceAmount(15000), "15.00K");
-  EXPECT_EQ(Formatters::ResourceAmount(12345), "12.35K");
-  EXPECT_EQ(Formatters::ResourceAmount(10000000), "10000.00K");
-  EXPECT_EQ(Formatters::ResourceAmount(15000000), "15.00M");
 }
 
 TEST(EmailUtils, EscapesAndOpensAMailtoLink) {

@@ -7,10 +7,10 @@
 #include "framework/io/IWriter.hpp"
 #include "framework/io/IWriterExtensions.hpp"
 #include "framework/io/MemoryStream.hpp"
+#include "framework/io/PooledCollectionTypeCodeInfo.hpp"
 #include "framework/io/SystemBinaryWriter.hpp"
 #include "framework/io/TypedDiffWriteSerializer.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "framework/pooling/PooledCollectionTypeCodeInfo.hpp"
 #include "framework/pooling/PooledItemType.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 

@@ -1,6 +1,6 @@
-#include "framework/utils/Formatters.hpp"
+#include "framework/base/Formatters.hpp"
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 namespace Lanternfold::Utils {
 

@@ -7,13 +7,13 @@
 
 #include "framework/base/Log.hpp"
 #include "framework/io/MemoryStream.hpp"
+#include "framework/io/PooledCollectionParser.hpp"
+#include "framework/io/PooledCollectionSerializationExtension.hpp"
+#include "framework/io/PooledCollectionSerializer.hpp"
 #include "framework/io/SystemBinaryReader.hpp"
 #include "framework/io/SystemBinaryWriter.hpp"
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "framework/pooling/PooledCollectionParser.hpp"
-#include "framework/pooling/PooledCollectionSerializationExtension.hpp"
-#include "framework/pooling/PooledCollectionSerializer.hpp"
 #include "framework/pooling/tests/PooledTestItems.hpp"
 
 namespace {

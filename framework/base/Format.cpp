@@ -1,4 +1,4 @@
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/io/Bitset.hpp"
 #include "framework/io/IDiffReadParser.hpp"
@@ -12,14 +13,13 @@
 #include "framework/io/IReaderExtensions.hpp"
 #include "framework/io/ITypeCodeSource.hpp"
 #include "framework/io/MemoryStream.hpp"
+#include "framework/io/PooledCollectionTypeCodeInfo.hpp"
 #include "framework/io/SystemBinaryReader.hpp"
 #include "framework/io/TypedDiffReadParser.hpp"
 #include "framework/pooling/IObjectPool.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "framework/pooling/PooledCollectionTypeCodeInfo.hpp"
 #include "framework/pooling/PooledItemType.hpp"
-#include "framework/utils/Format.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 

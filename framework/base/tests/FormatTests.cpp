@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
+#include "framework/base/Formatters.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -215,6 +216,16 @@ TEST(Format, NumberFormatOfACulture) {
   comma.percentSpaced = false;
   EXPECT_EQ(Format(comma, "{0:#,###.##}", 1234.5), "1.234,5");
   EXPECT_EQ(Format(comma, "{0:N1} {1:P0}", 1234.25, 0.5), "1.234,3 50%");
+}
+
+TEST(Formatters, ResourceAmount) {
+  using Lanternfold::Utils::Formatters;
+  EXPECT_EQ(Formatters::ResourceAmount(10000), "10000");
+  EXPECT_EQ(Formatters::ResourceAmount(-50000), "-50000");
+  EXPECT_EQ(Formatters::ResourceAmount(15000), "15.00K");
+  EXPECT_EQ(Formatters::ResourceAmount(12345), "12.35K");
+  EXPECT_EQ(Formatters::ResourceAmount(10000000), "10000.00K");
+  EXPECT_EQ(Formatters::ResourceAmount(15000000), "15.00M");
 }
 
 }  // namespace

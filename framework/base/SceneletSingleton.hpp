@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"

@@ -1,4 +1,4 @@
-#include "framework/utils/SceneletSingleton.hpp"
+#include "framework/base/SceneletSingleton.hpp"
 
 #include <gtest/gtest.h>
 
