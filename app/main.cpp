@@ -1,5 +1,5 @@
-// The game executable. For now it starts the engine headless, boots scene 0 from the content
-// folder and runs the frame loop from the real clock; later issues give it a window.
+// The game executable: starts the engine headless (there is no window backend yet), boots scene 0
+// from the content folder and runs the frame loop from the real clock.
 #include <atomic>
 #include <charconv>
 #include <chrono>

@@ -31,7 +31,8 @@ void AttrLong::SetInt(int32_t v) {
 void AttrLong::SetLong(int64_t v) {
   _value = v;
 }
-// Through 32 bits, as the original did: 3e9 stores 2147483647.
+// A float saturates at the 32-bit range (3e9 stores 2147483647), a double at the 64-bit one:
+// values already saved and sent were made this way, so the same input keeps the same number.
 void AttrLong::SetFloat(float v) {
   _value = Detail::TruncateToInt32(v);
 }

@@ -233,8 +233,9 @@ struct AttrEntry {
   AttrSlot value;
 };
 
-// The inline child SetValue stores for a bool or a number, chosen as the original's overloads were
-// (short as int, uint as long); false for unsigned 64-bit, which is not supported.
+// The inline child SetValue stores for a bool or a number: signed types of up to 32 bits and smaller
+// unsigned ones become an Int, a 32-bit unsigned or a 64-bit signed one a Long, so each keeps its
+// sign and range; false for unsigned 64-bit, which neither holds.
 template <class T>
 requires std::is_arithmetic_v<T>
 bool MakeScalarSlot(T v, AttrSlot& out) {

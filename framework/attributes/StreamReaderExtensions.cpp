@@ -124,8 +124,8 @@ void StreamReaderExtensions::SkipToObjectEnd(IStreamReader& reader) {
 }
 
 namespace {
-// The token's value as the device's text form, as the original turned a value into text before
-// parsing it; nothing for none.
+// The token's value as text in the device format, which the typed getters parse: a token of another
+// type reads as its text does (the string "12" as 12, the double 1.5 as no int); nothing for none.
 bool ValueText(IStreamReader& reader, std::string& out) {
   const AttrObject& v = reader.Value();
   switch (v.index()) {

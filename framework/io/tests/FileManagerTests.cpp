@@ -15,7 +15,7 @@ namespace {
 using namespace Lanternfold::IO;
 
 TEST(StandaloneFileManager, WritesInPlaceAndReadsBackThroughObservedHandles) {
-  char tmpl[] = "/tmp/fw6_manager_XXXXXX";
+  char tmpl[] = "/tmp/io_file_manager_XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const std::string root = tmpl;
   const std::string asset = root + "/sub/asset.bin";

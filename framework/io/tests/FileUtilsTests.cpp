@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/fw6_files_XXXXXX";
+    char tmpl[] = "/tmp/io_file_utils_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     root = tmpl;
   }

@@ -16,7 +16,7 @@ class PathsManagerTest : public ::testing::Test {
   void SetUp() override {
     PathsManager::ResetForTests();
     Engyn::App::SetCurrent(std::make_shared<Engyn::App>(
-        Engyn::ApplicationPaths::ForFolders("/tmp/fw6_persistent", "/tmp/fw6_content")));
+        Engyn::ApplicationPaths::ForFolders("/tmp/io_paths_persistent", "/tmp/io_paths_content")));
   }
   void TearDown() override {
     Engyn::App::SetCurrent(nullptr);

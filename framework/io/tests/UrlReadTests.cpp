@@ -74,7 +74,7 @@ std::string IOErrorText(const std::function<void()>& f) {
 }
 
 TEST(UrlReads, FileUrlsReadThroughTheWebRequestTrimmedOfZeroWidthSpaces) {
-  char tmpl[] = "/tmp/fw6_url_XXXXXX";
+  char tmpl[] = "/tmp/io_url_read_XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
   FileUtils::WriteAllText(dir + "/t.txt",

@@ -79,7 +79,7 @@ inline std::string OneEntry(const std::string& key, const std::string& text) {
 class LocaleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/fw7_locale_XXXXXX";
+    char tmpl[] = "/tmp/locale_tests_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     root = tmpl;
     fs::create_directories(root / "data");

@@ -53,7 +53,7 @@ mode_t ModeOf(const std::string& path) {
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/fw6_storage_XXXXXX";
+    char tmpl[] = "/tmp/storage_tests_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     root = tmpl;
     Engyn::App::SetCurrent(Engyn::App::Headless(root));

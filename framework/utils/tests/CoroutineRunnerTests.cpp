@@ -317,7 +317,7 @@ TEST_F(EngineRunnerTest, WaitForRealSecondsFollowsServerTime) {
 }
 
 TEST_F(EngineRunnerTest, SceneLoadWatchers) {
-  Engyn::SceneManager::AddToBuildList("FW4Watched",
+  Engyn::SceneManager::AddToBuildList("WatchedScene",
                                       [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
   Engyn::SceneManager::SetAsyncLoadFrames(3);
   struct Case {
@@ -332,8 +332,8 @@ TEST_F(EngineRunnerTest, SceneLoadWatchers) {
     };
     auto op = c.progressForm
                   ? EngynCoroutineRunnerExtensions::LoadSceneAsyncProgress(
-                        *runner, "FW4Watched", Engyn::LoadSceneMode::Additive, finished)
-                  : EngynCoroutineRunnerExtensions::LoadSceneAsyncProgress(*runner, "FW4Watched", finished);
+                        *runner, "WatchedScene", Engyn::LoadSceneMode::Additive, finished)
+                  : EngynCoroutineRunnerExtensions::LoadSceneAsyncProgress(*runner, "WatchedScene", finished);
     ASSERT_TRUE(op);
     host.StepUntil([&] { return doneCalls > 0; }, 20);
     host.StepFrames(2);
@@ -343,7 +343,7 @@ TEST_F(EngineRunnerTest, SceneLoadWatchers) {
     else
       EXPECT_EQ(calls, 1);
   }
-  EXPECT_EQ(EngynCoroutineRunnerExtensions::LoadSceneAsync(*runner, "FW4NoSuchScene", {}), nullptr);
+  EXPECT_EQ(EngynCoroutineRunnerExtensions::LoadSceneAsync(*runner, "NoSuchScene", {}), nullptr);
 }
 
 }  // namespace
