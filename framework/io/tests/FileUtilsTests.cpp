@@ -181,6 +181,28 @@ TEST_F(FileUtilsTest, ASaveCutShortLeavesTheOldContent) {
   EXPECT_LE(files, 1u);  // at most the crashed child's temporary
 }
 
+// A write killed before its rename leaves a temporary; the next write into the folder removes it.
+TEST_F(FileUtilsTest, TheNextWriteRemovesTheTemporaryOfAKilledOne) {
+  const std::string path = P("save.json");
+  FileUtils::WriteAllText(path, "old content");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(SaveUnderSizeLimit(path, std::string(1 << 20, 'n')), ::testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_EQ(Entries().size(), 2u);
+
+  FileUtils::WriteAllText(P("other.json"), "x");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"other.json", "save.json"}));
+  EXPECT_EQ(FileUtils::ReadAllText(path), "old content");
+}
+
+TEST_F(FileUtilsTest, MadeDirectoriesAreTheUsersAlone) {
+  FileUtils::CreateDirectory(P("a/b"));
+  for (const char* dir : {"a", "a/b"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(P(dir).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
+  }
+}
+
 TEST_F(FileUtilsTest, ListingAndFinding) {
   FileUtils::WriteAllText(P("d/a.txt"), "1");
   FileUtils::WriteAllText(P("d/b.bin"), "2");

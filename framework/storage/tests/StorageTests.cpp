@@ -22,6 +22,7 @@
 #include "framework/storage/StorageInstaller.hpp"
 #include "framework/storage/TransitionAttrStorage.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -71,7 +72,7 @@ class StorageTest : public ::testing::Test {
 
 TEST_F(StorageTest, FileStorageKeysStayInsideTheRoot) {
   FileAttrStorage storage(root + "/store");
-  const std::vector<std::string> good = {"a", "a.json", ".hidden", "a..b", "dir/sub/key", "x/./y"};
+  const std::vector<std::string> good = {"a", "a.json", ".hidden", "a..b", "dir/sub/key"};
   for (const std::string& key : good) {
     SCOPED_TRACE(key);
     storage.Save(key, Dic("v", 1));
@@ -81,7 +82,9 @@ TEST_F(StorageTest, FileStorageKeysStayInsideTheRoot) {
     EXPECT_FALSE(storage.Has(key));
   }
   const std::vector<std::string> refused = {
-      "", "/etc/passwd", "..", "../x", "a/../../x", "a/..", "a\\b", "..\\x", std::string("a\0b", 3)};
+      "", "/etc/passwd", "..", "../x", "a/../../x", "a/..", "a\\b", "..\\x", std::string("a\0b", 3),
+      // Empty and "." segments name the same file as another key, or a folder.
+      ".", "./x", "x/./y", "a/.", "a//b", "a/", "//a"};
   const std::vector<std::function<void(const std::string&)>> ops = {
       [&](const std::string& k) { storage.Save(k, Dic("v", 1)); },
       [&](const std::string& k) { storage.Load(k); },
@@ -249,6 +252,31 @@ TEST_F(StorageTest, TransitionStorageMovesKeysAndStaysConsistentOnFailure) {
   EXPECT_FALSE(from->Has("fresh"));
   EXPECT_THROW(storage.Remove("both"), Engyn::IOError);
   EXPECT_EQ(Read(from->Load("both"), "v"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A save killed between writing and renaming leaves a temporary; it goes when the storage opens.
+TEST_F(StorageTest, TemporariesOfAKilledSaveGoWhenTheStorageOpens) {
+  const std::string dir = root + "/store";
+  FileAttrStorage(dir).Save("k", Dic("v", 1));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Engyn::AtomicFile::Write(dir + "/k", "{\"v\":2}", fs::perms::owner_read | fs::perms::owner_write,
+                                 [](const fs::path&) { std::_Exit(9); });
+      },
+      ::testing::ExitedWithCode(9), "");
+  size_t temporaries = 0;
+  for (const auto& e : fs::directory_iterator(dir)) temporaries += e.path().filename() != "k";
+  ASSERT_EQ(temporaries, 1u);
+
+  FileAttrStorage reopened(dir);
+  EXPECT_EQ(reopened.StoredKeys(), std::vector<std::string>{"k"});
+  EXPECT_EQ(Read(reopened.Load("k"), "v"), 1);
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "k");
 }
 
 }  // namespace
