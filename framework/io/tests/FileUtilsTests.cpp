@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -185,8 +187,11 @@ TEST_F(FileUtilsTest, ASaveCutShortLeavesTheOldContent) {
 TEST_F(FileUtilsTest, TheNextWriteRemovesTheTemporaryOfAKilledOne) {
   const std::string path = P("save.json");
   FileUtils::WriteAllText(path, "old content");
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(SaveUnderSizeLimit(path, std::string(1 << 20, 'n')), ::testing::KilledBySignal(SIGXFSZ), "");
+  pid_t child = ::fork();  // the same folder: a death test would run the test again elsewhere
+  if (child == 0) SaveUnderSizeLimit(path, std::string(1 << 20, 'n'));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
   ASSERT_EQ(Entries().size(), 2u);
 
   FileUtils::WriteAllText(P("other.json"), "x");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -262,13 +264,16 @@ namespace {
 TEST_F(StorageTest, TemporariesOfAKilledSaveGoWhenTheStorageOpens) {
   const std::string dir = root + "/store";
   FileAttrStorage(dir).Save("k", Dic("v", 1));
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        Engyn::AtomicFile::Write(dir + "/k", "{\"v\":2}", fs::perms::owner_read | fs::perms::owner_write,
-                                 [](const fs::path&) { std::_Exit(9); });
-      },
-      ::testing::ExitedWithCode(9), "");
+  // Killed between writing and renaming: a child process that ends in the middle of the save.
+  pid_t child = ::fork();
+  if (child == 0) {
+    Engyn::AtomicFile::Write(dir + "/k", "{\"v\":2}", fs::perms::owner_read | fs::perms::owner_write,
+                             [](const fs::path&) { std::_Exit(9); });
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 9);
   size_t temporaries = 0;
   for (const auto& e : fs::directory_iterator(dir)) temporaries += e.path().filename() != "k";
   ASSERT_EQ(temporaries, 1u);
