@@ -443,9 +443,9 @@ bool FileUtils::CopyFile(const std::string& from, const std::string& to, bool ov
 void FileUtils::CreateDirectory(const std::string& path) {
   CheckLocalPath(path);
   if (IsDirectory(path)) return;
-  std::error_code ec;
-  fs::create_directories(fs::absolute(path), ec);
-  if (ec && !IsDirectory(path)) ThrowErrno(ec.value(), "Could not create directory", path);
+  // The user's alone: the folders made here hold the player's saves and caches.
+  if (std::error_code ec = Engyn::AtomicFile::CreateFolders(fs::absolute(path)); ec && !IsDirectory(path))
+    ThrowErrno(ec.value(), "Could not create directory", path);
 }
 
 bool FileUtils::DeleteFile(const std::string& path) {

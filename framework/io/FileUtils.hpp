@@ -17,7 +17,9 @@ namespace Lanternfold::IO {
 // Every file operation of the framework and the game. A path containing "://" is a URL and is
 // read through the engine's web request (http, https and file URLs only); every other path is
 // local. Writes replace files atomically (a temporary file in the same folder, renamed over
-// the target), so a crash mid-save leaves the old content.
+// the target), so a crash mid-save leaves the old content; under the data-folder lock the first
+// write into a folder removes the temporaries a killed process left there. Folders are made
+// for the user alone (0700).
 class FileUtils {
  public:
   // Trimmed from both ends of text read from a URL.

@@ -1,12 +1,14 @@
 #include "framework/storage/FileAttrStorage.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "platform/engyn/app/AtomicFile.hpp"
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Attributes {
@@ -28,12 +30,10 @@ std::string Printable(const std::string& key) {
   return out;
 }
 
-// A temporary file left by a save that did not finish: ".<name>.tmp" and six characters.
-bool IsStaleTemporary(const std::string& name) {
-  size_t tmp = name.rfind(".tmp");
-  return name.size() > 1 && name[0] == '.' && tmp != std::string::npos && tmp > 1 &&
-         name.size() - tmp == 4 + 6 &&
-         Engyn::AtomicFile::TemporaryPrefix(name.substr(1, tmp - 1)) == name.substr(0, tmp + 4);
+// Files of the folder that are no stored keys: temporaries of saves that did not finish, and
+// the data folder's lock.
+bool IsOwnFile(const std::string& name) {
+  return Engyn::AtomicFile::IsTemporaryName(name) || name == Engyn::DataFolderLock::FileName;
 }
 }  // namespace
 
@@ -45,7 +45,10 @@ FileAttrStorage::FileAttrStorage(std::string root)
 
 FileAttrStorage::FileAttrStorage(std::shared_ptr<IAttrParser> parser,
                                  std::shared_ptr<IAttrSerializer> serializer, std::string root)
-    : _serializer(std::move(serializer)), _parser(std::move(parser)), _root(std::move(root)) {}
+    : _serializer(std::move(serializer)), _parser(std::move(parser)), _root(std::move(root)) {
+  // Saves a killed process left half done hold nothing the keys' files lack.
+  Engyn::AtomicFile::RemoveStaleTemporaries(_root);
+}
 
 std::map<std::string, uint32_t>& FileAttrStorage::SyncStatus() {
   static std::map<std::string, uint32_t> status;
@@ -63,10 +66,17 @@ void FileAttrStorage::CheckKey(const std::string& key) {
   else if (key.find('\0') != std::string::npos)
     reason = "it holds a NUL character";
   else {
-    for (size_t start = 0; start <= key.size();) {
+    // "a//b", "./a" and "a/" would name another key's file or a folder.
+    for (size_t start = 0; start <= key.size() && !reason;) {
       size_t end = key.find('/', start);
       if (end == std::string::npos) end = key.size();
-      if (key.compare(start, end - start, "..") == 0) reason = "it holds a \"..\" segment";
+      std::string_view segment = std::string_view(key).substr(start, end - start);
+      if (segment == "..")
+        reason = "it holds a \"..\" segment";
+      else if (segment == ".")
+        reason = "it holds a \".\" segment";
+      else if (segment.empty())
+        reason = "it holds an empty segment";
       start = end + 1;
     }
   }
@@ -126,7 +136,7 @@ const std::vector<std::string>& FileAttrStorage::StoredKeys() {
   if (auto files = FileUtils::GetFilesInDirectory(_root)) {
     for (const std::string& file : *files) {
       std::string name = file.substr(file.find_last_of('/') + 1);
-      if (!IsStaleTemporary(name)) names.push_back(std::move(name));
+      if (!IsOwnFile(name)) names.push_back(std::move(name));
     }
   }
   // The cached array is reused when the count is unchanged.

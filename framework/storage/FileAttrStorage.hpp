@@ -14,8 +14,10 @@
 namespace Lanternfold::Attributes {
 
 // One JSON file per key under a root directory ("{root}/{key}"). A key may name a file in a
-// subfolder ("a/b"); keys that could leave the root (empty, absolute, ".." segments, backslash,
-// NUL) are refused with an ArgumentError. Saves replace the file atomically.
+// subfolder ("a/b"); keys that could leave the root or name another key's file (empty, absolute,
+// empty, "." or ".." segments, backslash, NUL) are refused with an ArgumentError. Saves replace
+// the file atomically; opening a storage removes the temporaries of saves a killed process left
+// in its root (under the data-folder lock).
 class FileAttrStorage final : public Engyn::Object, public IAttrStorage {
  public:
   // JSON under the app's persistent data path.
@@ -36,8 +38,8 @@ class FileAttrStorage final : public Engyn::Object, public IAttrStorage {
   void Remove(const std::string& key) override;
   bool Has(const std::string& key) override;
 
-  // The names of the files directly in the root, listed again after any instance over the same
-  // root saved or removed a key.
+  // The names of the files directly in the root (temporaries and the lock file left out), listed again after
+  // any instance over the same root saved or removed a key.
   const std::vector<std::string>& StoredKeys();
   bool IsSynced() const;
   void Sync();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/io/FileUtils.hpp"
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 
@@ -194,8 +195,10 @@ TEST_F(FileUtilsTest, TheNextWriteRemovesTheTemporaryOfAKilledOne) {
   ASSERT_TRUE(WIFSIGNALED(status));
   ASSERT_EQ(Entries().size(), 2u);
 
+  auto lock = Engyn::DataFolderLock::TryAcquire(root);  // no other app can be mid-save here
+  ASSERT_TRUE(lock);
   FileUtils::WriteAllText(P("other.json"), "x");
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"other.json", "save.json"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".lock", "other.json", "save.json"}));
   EXPECT_EQ(FileUtils::ReadAllText(path), "old content");
 }
 

@@ -25,6 +25,7 @@
 #include "framework/storage/TransitionAttrStorage.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/AtomicFile.hpp"
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -277,7 +278,12 @@ TEST_F(StorageTest, TemporariesOfAKilledSaveGoWhenTheStorageOpens) {
   size_t temporaries = 0;
   for (const auto& e : fs::directory_iterator(dir)) temporaries += e.path().filename() != "k";
   ASSERT_EQ(temporaries, 1u);
+  // Without the data folder's lock another app could be mid-save: nothing is removed.
+  EXPECT_EQ(FileAttrStorage(dir).StoredKeys(), std::vector<std::string>{"k"});
+  ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 
+  auto lock = Engyn::DataFolderLock::TryAcquire(root);
+  ASSERT_TRUE(lock);
   FileAttrStorage reopened(dir);
   EXPECT_EQ(reopened.StoredKeys(), std::vector<std::string>{"k"});
   EXPECT_EQ(Read(reopened.Load("k"), "v"), 1);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -59,9 +60,9 @@ App::App(ApplicationPaths paths) : _paths(std::move(paths)) {}
 std::shared_ptr<App> App::Desktop(std::span<const char* const> args) {
   ApplicationPaths paths = ApplicationPaths::Desktop();
   paths.ApplyCommandLine(args);
-  std::error_code ec;
-  fs::create_directories(paths.persistentDataPath, ec);
-  if (ec) throw IOError("Cannot create the data folder '" + paths.persistentDataPath + "': " + ec.message());
+  // The player's data holds the login identity: the folders made here are the user's alone.
+  if (auto ec = AtomicFile::CreateFolders(paths.persistentDataPath))
+    throw IOError("Cannot create the data folder '" + paths.persistentDataPath + "': " + ec.message());
   auto app = std::make_shared<App>(std::move(paths));
   app->SetOpenUrlAllowed(true);
   return app;
@@ -92,9 +93,9 @@ void App::NotifyPause(bool paused) {
   _pauseChanged.Raise(paused);
 }
 
-void App::NotifyQuitting() {
+bool App::NotifyQuitting() {
   _quitting.Raise();
-  Prefs::Current().SaveOrLog();
+  return Prefs::Current().SaveOrLog();
 }
 
 void App::Quit(int exitCode) {

@@ -26,7 +26,7 @@ class App {
   explicit App(ApplicationPaths paths);
 
   // The game's app: the desktop folders with the command line applied ("--data-dir DIR"),
-  // the persistent folder made when missing, and links opened in the desktop browser.
+  // the persistent folder made when missing (0700), and links opened in the desktop browser.
   // `args` excludes the program name.
   static std::shared_ptr<App> Desktop(std::span<const char* const> args);
   // For tests and headless runs: the given persistent folder, links only recorded.
@@ -57,8 +57,9 @@ class App {
   bool IsPaused() const { return _paused; }
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
-  // The app is ending: raises Quitting, then saves the current preferences (failures logged).
-  void NotifyQuitting();
+  // The app is ending: raises Quitting, then saves the current preferences. False when that
+  // save failed (logged): the player's last changes are lost.
+  bool NotifyQuitting();
   Event<bool>& FocusChanged() { return _focusChanged; }
   Event<bool>& PauseChanged() { return _pauseChanged; }
   Event<>& Quitting() { return _quitting; }

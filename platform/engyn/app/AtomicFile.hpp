@@ -1,14 +1,23 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace Engyn {
 
 // Replaces a file so that a crash at any moment leaves either the old or the new content:
 // the bytes go to a temporary file in the same folder, are flushed, and the temporary file
 // is renamed over the target. Missing folders are made (mode 0700).
+//
+// Temporaries are named ".atomic-<target name>.<6 characters>.tmp", so those a killed process
+// left can be told from the folder's own files. Under the data-folder lock the first write
+// into a folder removes them.
 struct AtomicFile {
+  static constexpr std::string_view TemporaryNamePrefix = ".atomic-";
+  static constexpr std::string_view TemporaryNameSuffix = ".tmp";
+
   // Called with the temporary file after it is written and before the rename; a throw from it
   // stands for a crash at that point (tests).
   using BeforeRename = std::function<void(const std::filesystem::path& temporary)>;
@@ -19,8 +28,14 @@ struct AtomicFile {
                                                   std::filesystem::perms::owner_write,
                     const BeforeRename& beforeRename = {});
 
-  // Prefix of the temporary files made for `target`, so stale ones can be found.
-  static std::string TemporaryPrefix(const std::filesystem::path& target);
+  // A name Write gives its temporaries (or gave them in earlier versions: ".<name>.tmpXXXXXX").
+  static bool IsTemporaryName(std::string_view fileName);
+  // Removes the temporaries directly in `folder` that no write of this process is using, when
+  // this process holds the data-folder lock covering it (else nothing). How many went.
+  static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+  // Makes the missing folders of `dir`, each readable by the user alone (0700).
+  static std::error_code CreateFolders(const std::filesystem::path& dir);
 };
 
 }  // namespace Engyn

@@ -149,20 +149,50 @@ void Prefs::Save() {
   AtomicFile::Write(_file, Serialize(), fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
 }
 
-void Prefs::SaveOrLog() {
+bool Prefs::SaveOrLog() {
   try {
     Save();
+    return true;
   } catch (const std::exception& e) {
     Debug::LogException(e);
+    return false;
+  }
+}
+
+void Prefs::SetAside() const {
+  // "prefs.json.corrupt.N", N counting up; the oldest beyond the last few go.
+  const std::string stem = _file.filename().string() + ".corrupt.";
+  const fs::path folder = _file.parent_path();
+  std::error_code ec;
+  std::map<uint64_t, fs::path> numbered;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(stem) || name.size() == stem.size() || name.size() - stem.size() > 9) continue;
+    uint64_t n = 0;
+    bool digits = true;
+    for (char c : std::string_view(name).substr(stem.size())) {
+      digits = digits && c >= '0' && c <= '9';
+      n = n * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (digits) numbered.emplace(n, it->path());
+  }
+  const uint64_t next = numbered.empty() ? 1 : numbered.rbegin()->first + 1;
+  fs::path aside = _file;
+  aside += ".corrupt." + std::to_string(next);
+  fs::rename(_file, aside, ec);
+  if (ec) return;
+  numbered.emplace(next, aside);
+  while (numbered.size() > KeptCorruptFiles) {
+    fs::remove(numbered.begin()->second, ec);
+    numbered.erase(numbered.begin());
   }
 }
 
 void Prefs::Load() {
   std::error_code ec;
   // Temporary files left by a crash before their rename hold nothing the target lacks.
-  const std::string stale = AtomicFile::TemporaryPrefix(_file);
-  for (const auto& entry : fs::directory_iterator(_file.parent_path(), ec))
-    if (entry.path().filename().string().starts_with(stale)) fs::remove(entry.path(), ec);
+  AtomicFile::RemoveStaleTemporaries(_file.parent_path());
 
   if (!fs::exists(_file, ec)) return;
 
@@ -194,9 +224,7 @@ void Prefs::Load() {
   if (!reason.empty()) {
     Debug::LogError("Preferences file '" + _file.string() + "' is unusable (" + reason +
                     "); starting with empty preferences");
-    fs::path aside = _file;
-    aside += ".corrupt";
-    fs::rename(_file, aside, ec);  // kept for inspection; the next Save would overwrite it otherwise
+    SetAside();  // kept for inspection; the next Save would overwrite it otherwise
     return;
   }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,11 +19,13 @@ namespace Engyn {
 class Prefs {
  public:
   static constexpr const char* FileName = "prefs.json";
+  static constexpr size_t KeptCorruptFiles = 5;
 
   // In memory only: Save() keeps nothing (headless runs).
   Prefs() = default;
   // Reads "<folder>/prefs.json" when present. A file that cannot be read or parsed is logged,
-  // kept aside as "prefs.json.corrupt", and the store starts empty.
+  // kept aside as "prefs.json.corrupt.N" (N counting up; the last KeptCorruptFiles stay), and
+  // the store starts empty.
   static std::shared_ptr<Prefs> Open(const std::filesystem::path& folder);
 
   // The store the engine uses; in memory until one is set. nullptr restores a fresh in-memory one.
@@ -42,8 +45,8 @@ class Prefs {
 
   // Writes the file now (nothing in memory-only mode). Throws IOError; the old file then stays.
   void Save();
-  // Saves, logging a failure instead of throwing (quit).
-  void SaveOrLog();
+  // Saves, logging a failure instead of throwing (quit); false when it failed.
+  bool SaveOrLog();
 
   // Empty in memory-only mode.
   const std::filesystem::path& FilePath() const { return _file; }
@@ -53,6 +56,7 @@ class Prefs {
  private:
   using Value = std::variant<std::string, int32_t, float>;
   void Load();
+  void SetAside() const;
   std::string Serialize() const;
 
   std::map<std::string, Value, std::less<>> _values;

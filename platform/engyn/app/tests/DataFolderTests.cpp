@@ -5,12 +5,16 @@
 #include <sstream>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/app/tests/TestFolder.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
 
+using Engyn::AtomicFile;
+using Engyn::DataFolderLock;
 using Engyn::Prefs;
 using EngynAppTests::LogCapture;
 using EngynAppTests::TestFolder;
@@ -36,14 +40,90 @@ void WriteFile(const fs::path& p, const std::string& text) {
 // A second start on the same folder while the first one saves must not cost the first its save.
 TEST(DataFolder, AStartDuringASaveLeavesThatSaveWhole) {
   TestFolder folder;
-  auto first = Prefs::Open(folder.Path());
-  first->SetString("login", "newer");
-  first->SetBeforeRename([&](const fs::path&) { Prefs::Open(folder.Path()); });
-  EXPECT_NO_THROW(first->Save());
-  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), "newer");
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "under the lock" : "without a lock");
+    auto lock = locked ? DataFolderLock::TryAcquire(folder.Path()) : nullptr;
+    auto first = Prefs::Open(folder.Path());
+    const std::string value = locked ? "newest" : "newer";
+    first->SetString("login", value);
+    first->SetBeforeRename([&](const fs::path&) {
+      // The second start: refused the folder, and whatever it opens leaves the save alone.
+      EXPECT_FALSE(DataFolderLock::TryAcquire(folder.Path()) && locked);
+      Prefs::Open(folder.Path());
+    });
+    EXPECT_NO_THROW(first->Save());
+    EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), value);
+  }
+}
+
+TEST(DataFolder, OneHoldAtATimeAndItCoversTheFoldersInside) {
+  TestFolder folder;
+  const fs::path data = folder.Path() / "data";
+  fs::create_directories(data / "SavedData");
+  {
+    auto lock = DataFolderLock::TryAcquire(data);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(DataFolderLock::TryAcquire(data), nullptr);
+    EXPECT_EQ(ModeOf(data / DataFolderLock::FileName), 0600u);
+    EXPECT_TRUE(DataFolderLock::Covers(data));
+    EXPECT_TRUE(DataFolderLock::Covers(data / "SavedData" / "7"));
+    EXPECT_TRUE(DataFolderLock::Covers(folder.Path() / "data/./SavedData/../"));
+    EXPECT_FALSE(DataFolderLock::Covers(folder.Path()));
+    EXPECT_FALSE(DataFolderLock::Covers(folder.Path() / "data2"));
+    EXPECT_NO_THROW(lock->CheckWritable());
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);  // no probe left
+  }
+  EXPECT_FALSE(DataFolderLock::Covers(data));
+  EXPECT_TRUE(DataFolderLock::TryAcquire(data));  // released with its holder
+}
+
+TEST(DataFolder, AFolderNoOneCanWriteIsRefusedWithItsName) {
+  // Read-only for root too.
+  try {
+    auto lock = DataFolderLock::TryAcquire("/proc/self");
+    if (lock) lock->CheckWritable();
+    ADD_FAILURE() << "no error";
+  } catch (const Engyn::IOError& e) {
+    EXPECT_NE(std::string(e.what()).find("The data folder '/proc/self' is not writable: "), std::string::npos)
+        << e.what();
+  }
+}
+
+// Only this process's hold makes a temporary stale; recognised by name, the folder's own kept.
+TEST(DataFolder, StaleTemporariesGoOnlyUnderTheLock) {
+  TestFolder folder;
+  WriteFile(folder.Path() / "prefs.json", R"({"strings":{"login":"kept"}})");
+  const std::vector<std::string> stale = {".atomic-prefs.json.Ab12Cd.tmp", ".atomic-a.b.zzzzzz.tmp",
+                                          ".prefs.json.tmpAb12Cd"};
+  const std::vector<std::string> kept = {".atomic-prefs.json.tmp", "atomic-x.Ab12Cd.tmp", ".x.tmp",
+                                         ".atomic-x.Ab1-Cd.tmp", "notes.tmp"};
+  for (const auto& name : stale) EXPECT_TRUE(AtomicFile::IsTemporaryName(name)) << name;
+  for (const auto& name : kept) EXPECT_FALSE(AtomicFile::IsTemporaryName(name)) << name;
+  for (const auto& name : stale) WriteFile(folder.Path() / name, "half");
+  for (const auto& name : kept) WriteFile(folder.Path() / name, "mine");
+
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), "kept");
+  for (const auto& name : stale) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+
+  auto lock = DataFolderLock::TryAcquire(folder.Path());
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), "kept");
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+}
+
+// A temporary a killed run left in a subfolder goes with the next write into that folder.
+TEST(DataFolder, TheFirstWriteIntoAFolderSweepsIt) {
+  TestFolder folder;
+  const fs::path sub = folder.Path() / "SavedData";
+  fs::create_directories(sub);
+  WriteFile(sub / ".atomic-model.json.Qw12Er.tmp", "half");
+  auto lock = DataFolderLock::TryAcquire(folder.Path());
+  AtomicFile::Write(sub / "model.json", "{}");
+  EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
 }
 
 TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
+  // The folders the app makes; one that exists keeps its mode.
   TestFolder folder;
   const fs::path data = folder.Path() / "share" / "mossglyphs";
   const std::string option = "--data-dir=" + data.string();
@@ -51,6 +131,22 @@ TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
   Engyn::App::Desktop(args);
   EXPECT_EQ(ModeOf(data), 0700u);
   EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
+}
+
+TEST(DataFolder, AFailedSaveAtQuitIsReported) {
+  TestFolder folder;
+  WriteFile(folder.Path() / "file", "not a folder");
+  auto app = Engyn::App::Headless(folder.Path());
+  auto previous = Prefs::SetCurrent(Prefs::Open(folder.Path() / "file"));
+  Prefs::Current().SetString("k", "v");
+  {
+    LogCapture log;
+    EXPECT_FALSE(app->NotifyQuitting());
+    EXPECT_EQ(log.Count(Engyn::LogType::Exception), 1u);
+  }
+  Prefs::SetCurrent(Prefs::Open(folder.Path()));
+  EXPECT_TRUE(app->NotifyQuitting());
+  Prefs::SetCurrent(previous);
 }
 
 TEST(DataFolder, EveryCorruptPreferencesFileIsKeptAsideUpToTheLastFive) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/app/tests/TestFolder.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -115,12 +116,13 @@ TEST(Prefs, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
     EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
 }
 
-TEST(Prefs, TemporaryFilesOfAnEarlierCrashAreIgnoredAndRemoved) {
+TEST(Prefs, TemporaryFilesOfAnEarlierCrashAreIgnoredAndRemovedUnderTheLock) {
   TestFolder folder;
   WriteFile(folder.Path() / "prefs.json", R"({"strings":{"login":"kept"}})", 0600);
-  const fs::path stale = folder.Path() / (Engyn::AtomicFile::TemporaryPrefix("prefs.json") + "Ab12Cd");
+  const fs::path stale = folder.Path() / ".atomic-prefs.json.Ab12Cd.tmp";
   WriteFile(stale, R"({"strings":{"login":"half writ)", 0600);
 
+  auto lock = Engyn::DataFolderLock::TryAcquire(folder.Path());
   auto prefs = Prefs::Open(folder.Path());
   EXPECT_EQ(prefs->GetString("login"), "kept");
   EXPECT_FALSE(fs::exists(stale));
@@ -148,7 +150,7 @@ TEST(Prefs, AnUnusableFileIsLoggedSetAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(prefs->HasKey("login"));
     ASSERT_EQ(log.Count(Engyn::LogType::Error), 1u);
     EXPECT_EQ(log.Entries()[0].message.find("secret-token"), std::string::npos);
-    EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt"), c.content);
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt.1"), c.content);
 
     prefs->SetInt("fresh", 1);
     prefs->Save();
