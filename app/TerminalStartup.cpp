@@ -27,6 +27,7 @@ std::vector<std::function<void()>> g_answers;
 std::string g_message;
 int g_percent = -1;
 bool g_barOpen = false;
+bool g_warnedAnswer = false;  // an --alert-answer beyond a dialog's buttons is reported once
 
 void EndBarLine() {
   if (g_barOpen) std::fputc('\n', stdout);
@@ -79,7 +80,16 @@ class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert:
       buttons += Lanternfold::Utils::Format("{0}[{1}] {2}", i ? "  " : "", i, _buttons[i]);
     std::fprintf(stdout, "| %s\n", buttons.c_str());
     int32_t answer = g_options.alertAnswer.value_or(0);
-    if (answer < 0 || static_cast<size_t>(answer) >= _buttons.size()) answer = 0;
+    if (answer < 0 || static_cast<size_t>(answer) >= _buttons.size()) {
+      if (g_options.alertAnswer && !g_warnedAnswer) {
+        g_warnedAnswer = true;
+        std::fprintf(stderr,
+                     "mossglyphs: --alert-answer %d names no button of the dialog \"%s\" (%zu buttons); "
+                     "taking the first\n",
+                     answer, _title.c_str(), _buttons.size());
+      }
+      answer = 0;
+    }
     std::fprintf(stdout, "+-> %d%s%s\n", answer, _buttons.empty() ? "" : " ",
                  _buttons.empty() ? "" : _buttons[static_cast<size_t>(answer)].c_str());
     std::fflush(stdout);
@@ -98,6 +108,7 @@ class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert:
 
 void Configure(const Options& options) {
   g_options = options;
+  g_warnedAnswer = false;
   if (!options.untilLoaded) return;
   // A step that throws ends the loading for good: a headless run reports it instead of waiting.
   static Engyn::Subscription failures = Engyn::Debug::LogMessageReceived().Subscribe(

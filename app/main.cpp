@@ -1,21 +1,24 @@
 // The game executable: starts the engine headless (there is no window backend yet), boots scene 0
 // from the content folder and runs the frame loop from the real clock.
+#include <unistd.h>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 
 #include "app/OfflineServicesInstaller.hpp"
 #include "app/TerminalStartup.hpp"
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
@@ -78,15 +81,14 @@ bool Parse(int argc, char** argv, Options& out) {
       }
       out.alertAnswer = answer;
       ++i;
-    } else if (arg == "--data-dir") {
+    } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
       // Read by the app's paths; only its presence is checked here.
-      if (i + 1 >= argc) {
+      const bool joined = arg != "--data-dir";
+      if ((!joined && (i + 1 >= argc || !*argv[i + 1])) || (joined && arg.size() == 11)) {
         std::fputs("mossglyphs: --data-dir needs a folder\n", stderr);
         return false;
       }
-      ++i;
-    } else if (arg.starts_with("--data-dir=")) {
-      // as above
+      if (!joined) ++i;
     } else {
       std::fprintf(stderr, "mossglyphs: unknown argument \"%s\"\n", argv[i]);
       return false;
@@ -112,11 +114,29 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  // The data folder first: one running game per folder, and it must take the saves.
+  std::shared_ptr<Engyn::App> app;
+  std::unique_ptr<Engyn::DataFolderLock> lock;
+  try {
+    app = Engyn::App::Desktop(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
+    const std::string& folder = app->Paths().persistentDataPath;
+    lock = Engyn::DataFolderLock::TryAcquire(folder);
+    if (!lock) {
+      std::fprintf(stderr,
+                   "mossglyphs: the data folder '%s' is in use by another running mossglyphs; stop it or "
+                   "give another folder with --data-dir\n",
+                   folder.c_str());
+      return 2;
+    }
+    lock->CheckWritable();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mossglyphs: %s\n", e.what());
+    return 2;
+  }
+
   int exitCode = 0;
   try {
     using namespace Engyn;
-    std::shared_ptr<App> app =
-        App::Desktop(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
     App::SetCurrent(app);
     Prefs::SetCurrent(Prefs::Open(app->Paths().persistentDataPath));
 
@@ -164,7 +184,12 @@ int main(int argc, char** argv) {
         exitCode = 1;
       }
     }
-    app->NotifyQuitting();  // OnApplicationQuit, then the preferences are saved
+    // OnApplicationQuit, then the preferences are saved
+    if (!app->NotifyQuitting()) {
+      std::fprintf(stderr, "mossglyphs: the last save failed: the preferences could not be written to '%s'\n",
+                   Prefs::Current().FilePath().c_str());
+      if (exitCode == 0) exitCode = 1;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());
     return 1;

@@ -1,0 +1,26 @@
+# Runs the game with ARGS and checks its exit code and what it wrote to stderr.
+#   EXE, ARGS (a ;-list), RC: the expected exit code, ERR: a regular expression stderr must match,
+#   LINES: how many lines stderr must have (optional), DATA_DIR: made fresh first (optional),
+#   HOLD: run the game under flock(1) on "<DATA_DIR>/.lock", as a first instance would hold it.
+if(DATA_DIR)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+endif()
+set(command "${EXE}" ${ARGS})
+if(HOLD)
+  set(command flock --nonblock "${DATA_DIR}/.lock" ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 50)
+if(NOT rc STREQUAL "${RC}")
+  message(FATAL_ERROR "exit code ${rc}, expected ${RC}; stderr:\n${err}")
+endif()
+if(NOT err MATCHES "${ERR}")
+  message(FATAL_ERROR "stderr does not match '${ERR}':\n${err}")
+endif()
+if(DEFINED LINES)
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines count)
+  if(NOT count EQUAL LINES)
+    message(FATAL_ERROR "stderr has ${count} lines, expected ${LINES}:\n${err}")
+  endif()
+endif()
