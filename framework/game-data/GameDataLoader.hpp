@@ -159,6 +159,8 @@ class GameDataLoader : public Engyn::ScriptableObject, public Engyn::IDisposable
 
  protected:
   void OnEnable() override;
+  // Unloaded: the current load's configuration and model go.
+  void OnDisable() override { ResetData(); }
 
  private:
   using Records = ConfigDictionary<SerializedConfig>;

@@ -168,6 +168,16 @@ TEST_F(GameDataLoaderTest, EachModeChoosesItsSource) {
   EXPECT_EQ(fresh->ConfigLoadingMode(), ConfigLoadingMode::UseNewest);
 }
 
+// The engine unloads the loader asset: the loaded configuration and model go with it.
+TEST_F(GameDataLoaderTest, UnloadingTheLoaderClearsTheLoadedData) {
+  SaveShop(2000, "saved");
+  ASSERT_TRUE(loader->GameConfig());
+  ASSERT_TRUE(loader->GameModel());
+  Engyn::ScriptableObject::Disable(*loader);
+  EXPECT_FALSE(loader->GameConfig());
+  EXPECT_FALSE(loader->GameModel());
+}
+
 TEST_F(GameDataLoaderTest, RefusesALocalStartThatWouldRollTheConfigBack) {
   SaveShop(2000, "saved");
   const std::string shopFile = ReadFile(UserDir() / "Config" / "shop.json");

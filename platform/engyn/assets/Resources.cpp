@@ -69,9 +69,11 @@ class ResourceStore {
   ResourceStore(const ResourceStore&) = delete;
   ResourceStore& operator=(const ResourceStore&) = delete;
 
-  // Assets go with the engine. Their references are cleared so assets that refer to each
-  // other do not keep each other alive.
+  // Assets go with the engine: disabled first, while every asset can still reach the others,
+  // then their references are cleared so assets that refer to each other do not keep each
+  // other alive.
   ~ResourceStore() {
+    DisableAssets();
     for (auto& item : _items) {
       if (!item.object || item.object->IsDestroyed()) continue;
       if (item.entry.kind == AssetKind::ConfigurationAsset)
@@ -81,6 +83,7 @@ class ResourceStore {
   }
 
   void SetRoot(const fs::path& folder) {
+    DisableAssets();  // unloaded: a later load reads the new folder
     _root = folder;
     _indexed = false;
     _items.clear();
@@ -167,6 +170,13 @@ class ResourceStore {
     std::shared_ptr<EngineObject> object;
     bool loading = false;
   };
+
+  void DisableAssets() {
+    for (auto& item : _items)
+      if (item.entry.kind == AssetKind::ConfigurationAsset && item.object && !item.object->IsDestroyed())
+        if (auto* asset = dynamic_cast<ScriptableObject*>(item.object.get()))
+          ScriptableObject::Disable(*asset);
+  }
 
   void Index() {
     if (_indexed) return;

@@ -6,8 +6,19 @@
 namespace Engyn {
 
 void ScriptableObject::Enable(ScriptableObject& asset) {
+  asset._enabled = true;
   try {
     asset.OnEnable();
+  } catch (...) {
+    Debug::LogException(std::current_exception(), &asset);
+  }
+}
+
+void ScriptableObject::Disable(ScriptableObject& asset) {
+  if (!asset._enabled) return;
+  asset._enabled = false;
+  try {
+    asset.OnDisable();
   } catch (...) {
     Debug::LogException(std::current_exception(), &asset);
   }

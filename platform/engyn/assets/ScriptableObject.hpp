@@ -14,7 +14,8 @@ namespace Engyn {
 //
 // A type becomes loadable by deriving from ScriptableObject, listing its stored fields in
 // Fields() and being registered at start-up with RegisterType<T>(registry); the file names it
-// in "$type" (full dotted name or short name). OnEnable runs once the fields are read.
+// in "$type" (full dotted name or short name). OnEnable runs once the fields are read;
+// OnDisable when the engine unloads the asset (its resources are dropped or the engine goes).
 class ScriptableObject : public EngineObject {
   ENGYN_TYPE(ScriptableObject, (EngineObject))
  public:
@@ -33,12 +34,19 @@ class ScriptableObject : public EngineObject {
     Super::Fields(v);
   }
 
-  // Engine use: runs OnEnable (logged, never thrown).
+  // Engine use: runs OnEnable, or OnDisable once for an enabled asset (logged, never thrown).
   static void Enable(ScriptableObject& asset);
+  static void Disable(ScriptableObject& asset);
+  bool IsEnabled() const { return _enabled; }
 
  protected:
   // When the asset is loaded, created or copied.
   virtual void OnEnable() {}
+  // When the engine unloads it.
+  virtual void OnDisable() {}
+
+ private:
+  bool _enabled = false;
 };
 
 // A copy of an asset: a new object of its run-time type with its stored fields copied

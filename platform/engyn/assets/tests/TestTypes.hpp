@@ -73,10 +73,16 @@ class GameSettings : public Engyn::ScriptableObject {
   Engyn::Ref<Engyn::SceneObject> Prefab;
   Engyn::Ref<Engyn::TextAsset> Notes;
 
-  int enabled = 0;  // runtime: OnEnable calls
+  int enabled = 0;   // runtime: OnEnable calls
+  int disabled = 0;  // and OnDisable calls
+  bool hadFallbackWhenDisabled = false;
 
  protected:
   void OnEnable() override { ++enabled; }
+  void OnDisable() override {
+    ++disabled;
+    hadFallbackWhenDisabled = static_cast<bool>(Fallback);
+  }
 };
 
 class Icon : public Engyn::Behaviour {
