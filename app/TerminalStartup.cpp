@@ -107,7 +107,13 @@ class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert:
 }  // namespace
 
 void Configure(const Options& options) {
+  // A new run: nothing drawn, answered or decided yet.
   g_options = options;
+  g_outcome = {};
+  g_answers.clear();
+  g_message.clear();
+  g_percent = -1;
+  g_barOpen = false;
   g_warnedAnswer = false;
   if (!options.untilLoaded) return;
   // A step that throws ends the loading for good: a headless run reports it instead of waiting.
