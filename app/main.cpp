@@ -84,7 +84,7 @@ bool Parse(int argc, char** argv, Options& out) {
     } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
       // Read by the app's paths; only its presence is checked here.
       const bool joined = arg != "--data-dir";
-      if ((!joined && (i + 1 >= argc || !*argv[i + 1])) || (joined && arg.size() == 11)) {
+      if ((!joined && (i + 1 >= argc || !*argv[i + 1])) || arg == "--data-dir=") {
         std::fputs("mossglyphs: --data-dir needs a folder\n", stderr);
         return false;
       }
