@@ -65,9 +65,10 @@ void Describe(const SceneObject& o, int depth, std::string& out) {
   const Transform& t = o.GetTransform();
   const Vector3 p = t.LocalPosition(), s = t.LocalScale();
   const Quaternion r = t.LocalRotation();
-  out += std::string(static_cast<size_t>(depth) * 2, ' ') + o.Name() + (o.ActiveSelf() ? " on" : " off") + " p(" +
-         Number(p.x) + "," + Number(p.y) + "," + Number(p.z) + ") r(" + Number(r.x) + "," + Number(r.y) + "," +
-         Number(r.z) + "," + Number(r.w) + ") s(" + Number(s.x) + "," + Number(s.y) + "," + Number(s.z) + ")\n";
+  out += std::string(static_cast<size_t>(depth) * 2, ' ') + o.Name() + (o.ActiveSelf() ? " on" : " off") +
+         " p(" + Number(p.x) + "," + Number(p.y) + "," + Number(p.z) + ") r(" + Number(r.x) + "," +
+         Number(r.y) + "," + Number(r.z) + "," + Number(r.w) + ") s(" + Number(s.x) + "," + Number(s.y) +
+         "," + Number(s.z) + ")\n";
   for (const auto& c : o.Components()) {
     out += std::string(static_cast<size_t>(depth) * 2 + 2, ' ') + "+ " + c->GetType().FullName();
     if (auto* b = dynamic_cast<const Behaviour*>(c.get())) out += b->Enabled() ? " enabled" : " disabled";
@@ -127,8 +128,8 @@ TEST(GoldenRun, TheLoadingSceneBootsTheSameWay) {
     // What the services show: the terminal, the outcome, the app, the saved data.
     const auto& outcome = Mossglyphs::Terminal::Result();
     description += "terminal\n" + terminal;
-    description += "loaded at frame " + std::to_string(loadedAt) + " failure " +
-                   outcome.failure.value_or("none") + "\n";
+    description +=
+        "loaded at frame " + std::to_string(loadedAt) + " failure " + outcome.failure.value_or("none") + "\n";
     description += std::string("quit ") + (App::Current().QuitRequested() ? "yes" : "no") + "\n";
     for (const auto& url : App::Current().OpenedUrls()) description += "url " + url + "\n";
     Prefs::Current().Save();
@@ -136,12 +137,12 @@ TEST(GoldenRun, TheLoadingSceneBootsTheSameWay) {
     for (const auto& e : fs::recursive_directory_iterator(data))
       if (e.is_regular_file()) files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) description += "file " + f.lexically_relative(data).string() + "\n" + ReadFile(f);
+    for (const auto& f : files)
+      description += "file " + f.lexically_relative(data).string() + "\n" + ReadFile(f);
     // The log, in order.
     for (const auto& entry : host.Log().Entries())
       description += "log " + std::to_string(static_cast<int>(entry.type)) + " " + entry.message + "\n";
 
-    Resources::SetRoot(kContent / Resources::FolderName);
     Prefs::SetCurrent(previousPrefs);
     App::SetCurrent(previousApp);
     Lanternfold::IO::PathsManager::ResetForTests();

@@ -83,7 +83,6 @@ class ResourceStore {
   }
 
   void SetRoot(const fs::path& folder) {
-    DisableAssets();  // unloaded: a later load reads the new folder
     _root = folder;
     _indexed = false;
     _items.clear();

@@ -15,7 +15,7 @@ namespace Engyn {
 // A type becomes loadable by deriving from ScriptableObject, listing its stored fields in
 // Fields() and being registered at start-up with RegisterType<T>(registry); the file names it
 // in "$type" (full dotted name or short name). OnEnable runs once the fields are read;
-// OnDisable when the engine unloads the asset (its resources are dropped or the engine goes).
+// OnDisable when the engine unloads the asset as it goes.
 class ScriptableObject : public EngineObject {
   ENGYN_TYPE(ScriptableObject, (EngineObject))
  public:

@@ -67,26 +67,23 @@ TEST_F(ResourcesLoad, ExactTypedPathsGiveTheSameInstanceOrNone) {
 
 // Unloading runs the asset's disable hook once, before the engine lets go of its fields.
 TEST(ResourcesUnload, ConfigurationAssetsAreDisabledWhenUnloaded) {
-  std::shared_ptr<EngineObject> kept, dropped;
+  std::shared_ptr<EngineObject> kept;
   {
     HeadlessHost host;
     RegisterTestTypes();
     Resources::SetRoot(kData / "Resources");
-    dropped = Resources::Load<GameSettings>("Settings/Game").Owner();
-    Resources::SetRoot(kData / "Resources");  // the loaded assets go
-    auto& first = dynamic_cast<GameSettings&>(*dropped);
-    EXPECT_EQ(first.disabled, 1);
-    Ref<GameSettings> again = Resources::Load<GameSettings>("Settings/Game");
-    EXPECT_NE(again.Get(), &first) << "read again from the folder";
-    EXPECT_EQ(again->disabled, 0);
-    kept = again.Owner();
-    EXPECT_EQ(host.Log().Count(LogType::Exception), 0u);
+    Ref<GameSettings> game = Resources::Load<GameSettings>("Settings/Game");
+    ASSERT_TRUE(game->IsEnabled());
+    EXPECT_EQ(game->disabled, 0);
+    kept = game.Owner();
   }
-  auto& second = dynamic_cast<GameSettings&>(*kept);
-  EXPECT_EQ(second.disabled, 1) << "the engine going unloads them too";
-  EXPECT_TRUE(second.hadFallbackWhenDisabled) << "its references were still there";
-  EXPECT_FALSE(second.Fallback) << "and were cleared afterwards";
-  EXPECT_EQ(dynamic_cast<GameSettings&>(*dropped).disabled, 1) << "once";
+  auto& game = dynamic_cast<GameSettings&>(*kept);
+  EXPECT_EQ(game.disabled, 1) << "the engine going unloads it";
+  EXPECT_FALSE(game.IsEnabled());
+  EXPECT_TRUE(game.hadFallbackWhenDisabled) << "its references were still there";
+  EXPECT_FALSE(game.Fallback) << "and were cleared afterwards";
+  ScriptableObject::Disable(game);
+  EXPECT_EQ(game.disabled, 1) << "once";
 }
 
 TEST_F(ResourcesLoad, TemplateReferencesAndNestedTemplatesResolve) {
