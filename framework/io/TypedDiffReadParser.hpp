@@ -5,6 +5,7 @@
 #include "framework/io/IDiffReadParser.hpp"
 #include "framework/io/ITypeCodeSource.hpp"
 #include "framework/io/SerializerExtensions.hpp"
+#include "framework/io/TypeCodeTable.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 
@@ -41,37 +42,35 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
     std::shared_ptr<IDiffReadParser<std::shared_ptr<S>>> _parser;
   };
 
-  const std::map<uint8_t, std::shared_ptr<ITypeDiffParser>>& Parsers() const { return _parsers; }
+  const std::map<uint8_t, std::shared_ptr<ITypeDiffParser>>& Parsers() const { return _table.Handlers(); }
 
   template <class S>
   void Register(uint8_t code, std::shared_ptr<IDiffReadParser<std::shared_ptr<S>>> parser) {
-    _parsers[code] = std::make_shared<TypeDiffParser<S>>(std::move(parser));
-    _types[&Engyn::TypeOf<S>()] = code;
+    _table.Register(Engyn::TypeOf<S>(), code, std::make_shared<TypeDiffParser<S>>(std::move(parser)));
   }
   template <class S>
   void Unregister() {
-    uint8_t code;
-    if (FindCode(Engyn::TypeOf<S>(), code)) _parsers.erase(code);
+    _table.Unregister(Engyn::TypeOf<S>());
   }
 
   // Full parse; false (nothing read) for a code without a parser.
   bool TryParse(uint8_t code, IReader& reader, Ptr& obj) {
-    auto it = _parsers.find(code);
-    if (it == _parsers.end()) {
+    ITypeDiffParser* parser = _table.Find(code);
+    if (!parser) {
       obj = nullptr;
       return false;
     }
-    obj = it->second->Parse(reader);
+    obj = parser->Parse(reader);
     return true;
   }
   // Delta parse from oldObj.
   bool TryParse(uint8_t code, const Ptr& oldObj, IReader& reader, Ptr& obj) {
-    auto it = _parsers.find(code);
-    if (it == _parsers.end()) {
+    ITypeDiffParser* parser = _table.Find(code);
+    if (!parser) {
       obj = nullptr;
       return false;
     }
-    obj = it->second->Parse(oldObj, reader);
+    obj = parser->Parse(oldObj, reader);
     return true;
   }
   Ptr Parse(uint8_t code, IReader& reader) {
@@ -90,15 +89,11 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
   int GetDirtyBitsSize(const Ptr& /*obj*/) override { return 0; }
 
   bool FindCode(const Engyn::TypeInfo& type, uint8_t& code) const override {
-    auto it = _types.find(&type);
-    if (it == _types.end()) return false;
-    code = it->second;
-    return true;
+    return _table.FindCode(type, code);
   }
 
  protected:
-  std::map<const Engyn::TypeInfo*, uint8_t> _types;
-  std::map<uint8_t, std::shared_ptr<ITypeDiffParser>> _parsers;
+  TypeCodeTable<ITypeDiffParser> _table;
 };
 
 }  // namespace Lanternfold::IO

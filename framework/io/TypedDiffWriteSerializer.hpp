@@ -1,10 +1,10 @@
 #pragma once
-#include <map>
 #include <memory>
 
 #include "framework/io/IDiffWriteSerializer.hpp"
 #include "framework/io/ITypeCodeSource.hpp"
 #include "framework/io/SerializerExtensions.hpp"
+#include "framework/io/TypeCodeTable.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 
@@ -52,24 +52,17 @@ class TypedDiffWriteSerializer : public IDiffWriteSerializer<std::shared_ptr<T>>
 
   template <class S>
   void Register(uint8_t code, std::shared_ptr<IDiffWriteSerializer<std::shared_ptr<S>>> serializer) {
-    _types[&Engyn::TypeOf<S>()] = code;
-    _serializers[code] = std::make_shared<TypeDiffSerializer<S>>(std::move(serializer));
+    _table.Register(Engyn::TypeOf<S>(), code, std::make_shared<TypeDiffSerializer<S>>(std::move(serializer)));
   }
   template <class S>
   void Unregister() {
-    uint8_t code;
-    if (FindCode(Engyn::TypeOf<S>(), code)) _serializers.erase(code);
+    _table.Unregister(Engyn::TypeOf<S>());
   }
 
   // The code of obj's exact run-time type: a subclass has none unless registered itself.
-  bool FindCode(const Ptr& obj, uint8_t& code) const {
-    return obj && FindCode(Engyn::TypeOf(typeid(*obj)), code);
-  }
+  bool FindCode(const Ptr& obj, uint8_t& code) const { return _table.FindCodeOf(obj, code); }
   bool FindCode(const Engyn::TypeInfo& type, uint8_t& code) const override {
-    auto it = _types.find(&type);
-    if (it == _types.end()) return false;
-    code = it->second;
-    return true;
+    return _table.FindCode(type, code);
   }
   template <class S>
   bool FindCode(uint8_t& code) const {
@@ -131,23 +124,21 @@ class TypedDiffWriteSerializer : public IDiffWriteSerializer<std::shared_ptr<T>>
     if (!ok) throw Engyn::InvalidOperationError("No valid serializer found");
   }
   bool WriteWhole(uint8_t code, const Ptr& obj, IWriter& writer, bool writeCode) {
-    auto it = _serializers.find(code);
-    if (it == _serializers.end() || !it->second->Accepts(obj)) return false;
+    ITypeDiffSerializer* serializer = _table.Find(code);
+    if (!serializer || !serializer->Accepts(obj)) return false;
     if (writeCode) writer.Write(code);
-    return it->second->Serialize(obj, writer);
+    return serializer->Serialize(obj, writer);
   }
   bool WriteDelta(uint8_t newCode, uint8_t oldCode, const Ptr& newObj, const Ptr& oldObj, IWriter& writer,
                   float epsilon, bool writeCode) {
     if (newCode != oldCode) return false;
-    auto it = _serializers.find(newCode);
-    if (it == _serializers.end() || !it->second->Accepts(newObj) || !it->second->Accepts(oldObj))
-      return false;
+    ITypeDiffSerializer* serializer = _table.Find(newCode);
+    if (!serializer || !serializer->Accepts(newObj) || !serializer->Accepts(oldObj)) return false;
     if (writeCode) writer.Write(newCode);
-    return it->second->Serialize(newObj, oldObj, writer, epsilon);
+    return serializer->Serialize(newObj, oldObj, writer, epsilon);
   }
 
-  std::map<const Engyn::TypeInfo*, uint8_t> _types;
-  std::map<uint8_t, std::shared_ptr<ITypeDiffSerializer>> _serializers;
+  TypeCodeTable<ITypeDiffSerializer> _table;
 };
 
 }  // namespace Lanternfold::IO

@@ -1,10 +1,10 @@
 #pragma once
-#include <map>
 #include <memory>
 
 #include "framework/io/IReadParser.hpp"
 #include "framework/io/NetworkShareableObjectParser.hpp"
 #include "framework/io/NetworkShareableParser.hpp"
+#include "framework/io/TypeCodeTable.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 
@@ -49,24 +49,22 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
   // A code or type registered again replaces the earlier entry.
   template <class S>
   void Register(uint8_t code, std::shared_ptr<IReadParser<std::shared_ptr<S>>> parser) {
-    _parsers[code] = std::make_shared<TypeParser<S>>(std::move(parser));
-    _types[&Engyn::TypeOf<S>()] = code;
+    _table.Register(Engyn::TypeOf<S>(), code, std::make_shared<TypeParser<S>>(std::move(parser)));
   }
   // Removes the parser of S's code; the code of S stays known.
   template <class S>
   void Unregister() {
-    auto it = _types.find(&Engyn::TypeOf<S>());
-    if (it != _types.end()) _parsers.erase(it->second);
+    _table.Unregister(Engyn::TypeOf<S>());
   }
 
   // Nothing is read when the code has no parser.
   bool TryParseRaw(uint8_t code, IReader& reader, Ptr& obj) {
-    auto it = _parsers.find(code);
-    if (it == _parsers.end()) {
+    ITypeParser* parser = _table.Find(code);
+    if (!parser) {
       obj = nullptr;
       return false;
     }
-    obj = it->second->Parse(reader);
+    obj = parser->Parse(reader);
     return true;
   }
   Ptr ParseRaw(uint8_t code, IReader& reader) {
@@ -78,8 +76,7 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
 
  protected:
   Pooling::IObjectPool* _pool;
-  std::map<const Engyn::TypeInfo*, uint8_t> _types;
-  std::map<uint8_t, std::shared_ptr<ITypeParser>> _parsers;
+  TypeCodeTable<ITypeParser> _table;
 };
 
 }  // namespace Lanternfold::IO

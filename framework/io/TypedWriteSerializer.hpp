@@ -1,10 +1,10 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 
 #include "framework/io/IWriteSerializer.hpp"
 #include "framework/io/NetworkShareableSerializer.hpp"
+#include "framework/io/TypeCodeTable.hpp"
 #include "framework/io/TypedRegistryText.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
@@ -50,26 +50,17 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
   // A code or type registered again replaces the earlier entry.
   template <class S>
   void Register(uint8_t code, std::shared_ptr<IWriteSerializer<std::shared_ptr<S>>> serializer) {
-    _types[&Engyn::TypeOf<S>()] = code;
-    _serializers[code] = std::make_shared<TypeSerializer<S>>(std::move(serializer));
+    _table.Register(Engyn::TypeOf<S>(), code, std::make_shared<TypeSerializer<S>>(std::move(serializer)));
   }
   // Removes the serializer of S's code; the code of S stays known.
   template <class S>
   void Unregister() {
-    uint8_t code;
-    if (FindCode<S>(code)) _serializers.erase(code);
+    _table.Unregister(Engyn::TypeOf<S>());
   }
 
   // The code of obj's exact run-time type.
-  bool FindCode(const Ptr& obj, uint8_t& code) const {
-    return obj && FindCode(Engyn::TypeOf(typeid(*obj)), code);
-  }
-  bool FindCode(const Engyn::TypeInfo& type, uint8_t& code) const {
-    auto it = _types.find(&type);
-    if (it == _types.end()) return false;
-    code = it->second;
-    return true;
-  }
+  bool FindCode(const Ptr& obj, uint8_t& code) const { return _table.FindCodeOf(obj, code); }
+  bool FindCode(const Engyn::TypeInfo& type, uint8_t& code) const { return _table.FindCode(type, code); }
   template <class S>
   bool FindCode(uint8_t& code) const {
     return FindCode(Engyn::TypeOf<S>(), code);
@@ -78,10 +69,10 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
   bool TrySerialize(const Ptr& obj, IWriter& writer, bool writeCode = true) {
     uint8_t code;
     if (!FindCode(obj, code)) return false;
-    auto it = _serializers.find(code);
-    if (it == _serializers.end() || !it->second->Accepts(obj)) return false;
+    ITypeSerializer* serializer = _table.Find(code);
+    if (!serializer || !serializer->Accepts(obj)) return false;
     if (writeCode) writer.Write(code);
-    return it->second->Serialize(obj, writer);
+    return serializer->Serialize(obj, writer);
   }
   bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
   void SerializeRaw(const Ptr& obj, IWriter& writer) {
@@ -93,8 +84,7 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
   }
 
  private:
-  std::map<const Engyn::TypeInfo*, uint8_t> _types;
-  std::map<uint8_t, std::shared_ptr<ITypeSerializer>> _serializers;
+  TypeCodeTable<ITypeSerializer> _table;
 };
 
 }  // namespace Lanternfold::IO
