@@ -16,24 +16,18 @@ class BaseAppEvents::Runner final : public Utils::ICoroutineRunner {
   BaseAppEvents* Owner;
 };
 
-BaseAppEvents::BaseAppEvents() : _runner(std::make_shared<Runner>(this)), _afterGameWasLoaded(_runner) {}
+BaseAppEvents::BaseAppEvents() : _runner(std::make_shared<Runner>(this)), _moments(_runner) {}
 
 BaseAppEvents::~BaseAppEvents() {
   _runner->Owner = nullptr;
 }
 
 void BaseAppEvents::TriggerGameWasLoaded() {
-  _gameWasLoaded.Run();
-  _afterGameWasLoaded.Run();
+  _moments.RunGameWasLoaded();
 }
 
 void BaseAppEvents::Dispose() {
-  _gameWasLoaded.Clear();
-  _afterGameWasLoaded.Clear();
-  _mainTutorialFinished.Clear();
-  _gameWillRestart.Clear();
-  _willGoBackground.Clear();
-  _wasOnBackground.Clear();
+  _moments.Clear();
 }
 
 Engyn::Routine BaseAppEvents::StartCoroutine(Engyn::Routine routine) {

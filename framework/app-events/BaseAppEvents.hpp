@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/app-events/AppMoments.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -17,17 +18,17 @@ class BaseAppEvents : public Engyn::Behaviour, public IAppEvents, public Utils::
   BaseAppEvents();
   ~BaseAppEvents() override;
 
-  Utils::PriorityAction<>& WillGoBackground() override { return _willGoBackground; }
-  Utils::PriorityAction<>& WasOnBackground() override { return _wasOnBackground; }
-  Utils::PriorityAction<>& GameWasLoaded() override { return _gameWasLoaded; }
-  Utils::PriorityCoroutineAction<>& AfterGameWasLoaded() override { return _afterGameWasLoaded; }
-  Utils::PriorityAction<>& MainTutorialFinished() override { return _mainTutorialFinished; }
-  Utils::PriorityAction<>& GameWillRestart() override { return _gameWillRestart; }
+  Utils::PriorityAction<>& WillGoBackground() override { return _moments.WillGoBackground(); }
+  Utils::PriorityAction<>& WasOnBackground() override { return _moments.WasOnBackground(); }
+  Utils::PriorityAction<>& GameWasLoaded() override { return _moments.GameWasLoaded(); }
+  Utils::PriorityCoroutineAction<>& AfterGameWasLoaded() override { return _moments.AfterGameWasLoaded(); }
+  Utils::PriorityAction<>& MainTutorialFinished() override { return _moments.MainTutorialFinished(); }
+  Utils::PriorityAction<>& GameWillRestart() override { return _moments.GameWillRestart(); }
 
-  void TriggerWillGoBackground() override { _willGoBackground.Run(); }
-  void TriggerWasOnBackground() override { _wasOnBackground.Run(); }
+  void TriggerWillGoBackground() override { _moments.WillGoBackground().Run(); }
+  void TriggerWasOnBackground() override { _moments.WasOnBackground().Run(); }
   void TriggerGameWasLoaded() override;
-  void TriggerGameWillRestart() override { _gameWillRestart.Run(); }
+  void TriggerGameWillRestart() override { _moments.GameWillRestart().Run(); }
 
   // Empties the lists, entries and levels.
   void Dispose() override;
@@ -43,12 +44,7 @@ class BaseAppEvents : public Engyn::Behaviour, public IAppEvents, public Utils::
   class Runner;
 
   std::shared_ptr<Runner> _runner;  // the lists' handle on this component, cut when it goes
-  Utils::PriorityAction<> _gameWasLoaded;
-  Utils::PriorityCoroutineAction<> _afterGameWasLoaded;
-  Utils::PriorityAction<> _mainTutorialFinished;
-  Utils::PriorityAction<> _gameWillRestart;
-  Utils::PriorityAction<> _willGoBackground;
-  Utils::PriorityAction<> _wasOnBackground;
+  AppMoments _moments;
 };
 
 }  // namespace Lanternfold::AppEvents

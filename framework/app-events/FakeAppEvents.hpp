@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/app-events/AppMoments.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -17,7 +18,7 @@ class FakeAppEvents : public Engyn::Object, public IAppEvents {
  public:
   explicit FakeAppEvents(
       std::shared_ptr<Utils::ICoroutineRunner> runner = std::make_shared<Utils::ImmediateCoroutineRunner>())
-      : _afterGameWasLoaded(std::move(runner)) {}
+      : _moments(std::move(runner)) {}
 
   int GameWasLoadedTriggers = 0;
   int GameWillRestartTriggers = 0;
@@ -25,47 +26,36 @@ class FakeAppEvents : public Engyn::Object, public IAppEvents {
   int WasOnBackgroundTriggers = 0;
   bool Disposed = false;
 
-  Utils::PriorityAction<>& WillGoBackground() override { return _willGoBackground; }
-  Utils::PriorityAction<>& WasOnBackground() override { return _wasOnBackground; }
-  Utils::PriorityAction<>& GameWasLoaded() override { return _gameWasLoaded; }
-  Utils::PriorityCoroutineAction<>& AfterGameWasLoaded() override { return _afterGameWasLoaded; }
-  Utils::PriorityAction<>& MainTutorialFinished() override { return _mainTutorialFinished; }
-  Utils::PriorityAction<>& GameWillRestart() override { return _gameWillRestart; }
+  Utils::PriorityAction<>& WillGoBackground() override { return _moments.WillGoBackground(); }
+  Utils::PriorityAction<>& WasOnBackground() override { return _moments.WasOnBackground(); }
+  Utils::PriorityAction<>& GameWasLoaded() override { return _moments.GameWasLoaded(); }
+  Utils::PriorityCoroutineAction<>& AfterGameWasLoaded() override { return _moments.AfterGameWasLoaded(); }
+  Utils::PriorityAction<>& MainTutorialFinished() override { return _moments.MainTutorialFinished(); }
+  Utils::PriorityAction<>& GameWillRestart() override { return _moments.GameWillRestart(); }
 
   void TriggerWillGoBackground() override {
     ++WillGoBackgroundTriggers;
-    _willGoBackground.Run();
+    _moments.WillGoBackground().Run();
   }
   void TriggerWasOnBackground() override {
     ++WasOnBackgroundTriggers;
-    _wasOnBackground.Run();
+    _moments.WasOnBackground().Run();
   }
   void TriggerGameWasLoaded() override {
     ++GameWasLoadedTriggers;
-    _gameWasLoaded.Run();
-    _afterGameWasLoaded.Run();
+    _moments.RunGameWasLoaded();
   }
   void TriggerGameWillRestart() override {
     ++GameWillRestartTriggers;
-    _gameWillRestart.Run();
+    _moments.GameWillRestart().Run();
   }
   void Dispose() override {
     Disposed = true;
-    _gameWasLoaded.Clear();
-    _afterGameWasLoaded.Clear();
-    _mainTutorialFinished.Clear();
-    _gameWillRestart.Clear();
-    _willGoBackground.Clear();
-    _wasOnBackground.Clear();
+    _moments.Clear();
   }
 
  private:
-  Utils::PriorityAction<> _gameWasLoaded;
-  Utils::PriorityCoroutineAction<> _afterGameWasLoaded;
-  Utils::PriorityAction<> _mainTutorialFinished;
-  Utils::PriorityAction<> _gameWillRestart;
-  Utils::PriorityAction<> _willGoBackground;
-  Utils::PriorityAction<> _wasOnBackground;
+  AppMoments _moments;
 };
 
 }  // namespace Lanternfold::AppEvents
