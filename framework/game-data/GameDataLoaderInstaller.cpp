@@ -9,16 +9,6 @@
 
 namespace Lanternfold::GameData {
 
-const Dependency::InstallerCategoryAttribute& GameDataLoaderInstaller::CategoryAttribute() {
-  static const Dependency::InstallerCoreCategoryAttribute core;
-  return core;
-}
-
-const Dependency::InstallerUsageAttribute* GameDataLoaderInstaller::UsageAttribute() const {
-  static const Dependency::InstallerUsageAttribute usage{Dependency::InstallerOptions::GlobalByDefault};
-  return &usage;
-}
-
 void GameDataLoaderInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   if (Settings.DataLoader.IsPlainNull())
     throw Engyn::ArgumentNullError("GameDataLoaderInstaller needs a DataLoader.");

@@ -9,11 +9,6 @@
 
 namespace Lanternfold::GameEvent {
 
-const Dependency::InstallerCategoryAttribute& GameEventInstaller::CategoryAttribute() {
-  static const Dependency::InstallerCoreCategoryAttribute category;
-  return category;
-}
-
 void GameEventInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   std::shared_ptr<IGameEventsGroup> group;

@@ -1,31 +1,24 @@
 #pragma once
 #include "framework/dependency/IInitializable.hpp"
-#include "framework/dependency/Installer.hpp"
-#include "framework/dependency/InstallerCategoryAttribute.hpp"
+#include "framework/dependency/InstallerBase.hpp"
 #include "framework/game-event/GameEventsGroup.hpp"
 
 namespace Lanternfold::GameEvent {
 
-// Binds the dispatcher with the configured events group and makes it at start-up.
-class GameEventInstaller : public Dependency::Installer, public Dependency::IInitializable {
-  ENGYN_TYPE(GameEventInstaller, (Dependency::Installer))
- public:
-  struct SettingsData {
-    Engyn::Ref<GameEventsGroup> EventsGroup;
-    template <class V>
-    void Fields(V& v) {
-      v("EventsGroup", EventsGroup);
-    }
-  };
-  SettingsData Settings;
-
+struct GameEventInstallerSettings {
+  Engyn::Ref<GameEventsGroup> EventsGroup;
   template <class V>
   void Fields(V& v) {
-    Super::Fields(v);
-    v("Settings", Settings);
+    v("EventsGroup", EventsGroup);
   }
+};
 
-  static const Dependency::InstallerCategoryAttribute& CategoryAttribute();
+// Binds the dispatcher with the configured events group and makes it at start-up.
+class GameEventInstaller
+    : public Dependency::InstallerBase<GameEventInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
+      public Dependency::IInitializable {
+  ENGYN_TYPE(GameEventInstaller, (InstallerBase))
+ public:
   void InstallBindings(Dependency::IBindingContainer& container) override;
   void Initialize(Dependency::IResolutionContainer& container) override;
 };

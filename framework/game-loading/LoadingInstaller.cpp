@@ -11,16 +11,6 @@
 
 namespace Lanternfold::GameLoading {
 
-const Dependency::InstallerCategoryAttribute& LoadingInstaller::CategoryAttribute() {
-  static const Dependency::InstallerCoreCategoryAttribute category;
-  return category;
-}
-
-const Dependency::InstallerUsageAttribute* LoadingInstaller::UsageAttribute() const {
-  static const Dependency::InstallerUsageAttribute usage{Dependency::InstallerOptions::ForceGlobal};
-  return &usage;
-}
-
 void LoadingInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<bool>(DebugHandlingTag).ToInstance(Engyn::Debug::IsDebugBuild());
   container.BindDefault<IGlobalErrorHandler>().ToSingle<GlobalErrorHandler>();

@@ -3,7 +3,6 @@
 #include "framework/base/OrlathAssemblies.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "framework/dependency/InstallerUsageAttribute.hpp"
 #include "framework/locale/LocalizedTextBase.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -11,16 +10,6 @@ namespace Lanternfold::Locale {
 
 namespace {
 constexpr const char* kModule = "Orlath.Locale";
-}
-
-const Dependency::InstallerCategoryAttribute& LocaleInstaller::CategoryAttribute() {
-  static const Dependency::InstallerCoreCategoryAttribute core;
-  return core;
-}
-
-const Dependency::InstallerUsageAttribute* LocaleInstaller::UsageAttribute() const {
-  static const Dependency::InstallerUsageAttribute usage{Dependency::InstallerOptions::ForceGlobal};
-  return &usage;
 }
 
 std::shared_ptr<LocalizationManager> LocaleInstaller::CreateLocalizationManager() {

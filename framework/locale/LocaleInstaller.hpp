@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/dependency/Installer.hpp"
-#include "framework/dependency/InstallerCategoryAttribute.hpp"
+#include "framework/dependency/InstallerBase.hpp"
 #include "framework/locale/LanguagesMapping.hpp"
 #include "framework/locale/LocaleInstallerSettings.hpp"
 #include "framework/locale/LocalizationDownloader.hpp"
@@ -17,26 +16,15 @@ namespace Lanternfold::Locale {
 
 // Binds the localisation: the shared table, the manager (which loads the current language on
 // its first resolve), the language mapping and the downloader, with the settings of this asset.
-class LocaleInstaller : public Dependency::Installer {
-  ENGYN_TYPE(LocaleInstaller, (Dependency::Installer))
+class LocaleInstaller
+    : public Dependency::InstallerBase<LocaleSettingsData, Dependency::InstallerCoreCategoryAttribute,
+                                       Dependency::InstallerOptions::ForceGlobal> {
+  ENGYN_TYPE(LocaleInstaller, (InstallerBase))
  public:
-  using SettingsData = LocaleSettingsData;
   using LocalizationSettings = LocaleLocalizationSettings;
   using LocalizationValidatorSettings = Locale::LocalizationValidatorSettings;
 
   static constexpr const char* UseAlwaysDeviceLanguageTag = "use_always_device_language";
-
-  SettingsData Settings;
-
-  template <class V>
-  void Fields(V& v) {
-    Super::Fields(v);
-    v("Settings", Settings);
-  }
-
-  // Marks for the authors' tools: the core category, usage ForceGlobal.
-  static const Dependency::InstallerCategoryAttribute& CategoryAttribute();
-  const Dependency::InstallerUsageAttribute* UsageAttribute() const override;
 
   void InstallBindings(Dependency::IBindingContainer& container) override;
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/dependency/Installer.hpp"
+#include "framework/dependency/InstallerBase.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 
 namespace Lanternfold::Dependency {
@@ -11,33 +11,26 @@ class IResolutionContainer;
 
 namespace Lanternfold::Storage {
 
+// Set in the installer's configuration asset.
+struct StorageInstallerSettings {
+  std::string VolatilePrefix;
+  std::string PersistentPrefix;
+
+  template <class V>
+  void Fields(V& v) {
+    v("VolatilePrefix", VolatilePrefix);
+    v("PersistentPrefix", PersistentPrefix);
+  }
+};
+
 // Binds the app-wide storages: IAttrStorage under "volatile" is the preferences store, and
 // "persistent" resolves to that same storage. Also makes the app's paths known.
-class StorageInstaller : public Dependency::Installer {
-  ENGYN_TYPE(StorageInstaller, (Dependency::Installer))
+class StorageInstaller : public Dependency::InstallerBase<StorageInstallerSettings> {
+  ENGYN_TYPE(StorageInstaller, (InstallerBase))
 
  public:
   static constexpr const char* VolatileTag = "volatile";
   static constexpr const char* PersistentTag = "persistent";
-
-  // Set in the installer's configuration asset.
-  struct SettingsData {
-    std::string VolatilePrefix;
-    std::string PersistentPrefix;
-
-    template <class V>
-    void Fields(V& v) {
-      v("VolatilePrefix", VolatilePrefix);
-      v("PersistentPrefix", PersistentPrefix);
-    }
-  };
-  SettingsData Settings;
-
-  template <class V>
-  void Fields(V& v) {
-    Super::Fields(v);
-    v("Settings", Settings);
-  }
 
   const std::string& VolatilePrefix() const { return Settings.VolatilePrefix; }
   const std::string& PersistentPrefix() const { return Settings.PersistentPrefix; }

@@ -37,16 +37,6 @@ void RegisterEveryFrame(IResolutionContainer& container, std::shared_ptr<T> inst
 
 }  // namespace
 
-const Dependency::InstallerCategoryAttribute& BaseInstaller::CategoryAttribute() {
-  static const Dependency::InstallerCoreCategoryAttribute core;
-  return core;
-}
-
-const Dependency::InstallerUsageAttribute* BaseInstaller::UsageAttribute() const {
-  static const Dependency::InstallerUsageAttribute usage{Dependency::InstallerOptions::ForceGlobal};
-  return &usage;
-}
-
 void BaseInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   // This asset's own ownership, seen as its IInitializable.
   container.Bind<Dependency::IInitializable>().ToInstance(std::shared_ptr<Dependency::IInitializable>(
