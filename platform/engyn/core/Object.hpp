@@ -11,7 +11,8 @@ class TypeInfo;
 class Object {
  public:
   virtual ~Object() = default;
-  // The run-time type: the most derived class of this object.
+  // The run-time type: the most derived class of this object. Takes no lock after the first
+  // call for a class.
   const TypeInfo& GetType() const;
   // Full dotted type name unless a class says better.
   virtual std::string ToString() const;

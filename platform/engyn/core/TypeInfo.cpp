@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -20,6 +22,43 @@ struct Types {
 Types& AllTypes() {
   static Types* types = new Types();  // never destroyed: TypeInfo references outlive statics
   return *types;
+}
+
+// Types already made, found without the lock: per-object paths (GetType, type codes) ask for
+// the same few classes over and over. Open addressing on the type_info address; slots are
+// filled once and never cleared, so an empty slot ends a search. A class that finds no free
+// slot nearby is simply looked up under the lock each time.
+class KnownTypes {
+ public:
+  const TypeInfo* Find(const std::type_info& info) const {
+    std::type_index index(info);
+    for (size_t i = 0, slot = Home(info); i < kProbes; ++i, slot = (slot + 1) & (kSlots - 1)) {
+      const TypeInfo* t = _slots[slot].load(std::memory_order_acquire);
+      if (!t) return nullptr;
+      if (t->Index() == index) return t;
+    }
+    return nullptr;
+  }
+  void Add(const std::type_info& info, const TypeInfo* type) {
+    for (size_t i = 0, slot = Home(info); i < kProbes; ++i, slot = (slot + 1) & (kSlots - 1)) {
+      const TypeInfo* expected = nullptr;
+      if (_slots[slot].compare_exchange_strong(expected, type, std::memory_order_acq_rel)) return;
+      if (expected == type) return;
+    }
+  }
+
+ private:
+  static constexpr size_t kSlots = 4096;
+  static constexpr size_t kProbes = 16;
+  static size_t Home(const std::type_info& info) {
+    auto bits = reinterpret_cast<uintptr_t>(&info);
+    return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (kSlots - 1);
+  }
+  std::atomic<const TypeInfo*> _slots[kSlots] = {};
+};
+KnownTypes& Known() {
+  static KnownTypes* known = new KnownTypes();
+  return *known;
 }
 
 std::string LastSegment(const std::string& full) {
@@ -67,10 +106,12 @@ std::string DottedTypeName(std::string_view cpp) {
 }
 
 TypeInfo& detail::InternType(const std::type_info& info) {
+  if (const TypeInfo* known = Known().Find(info)) return const_cast<TypeInfo&>(*known);
   Types& types = AllTypes();
   std::lock_guard lock(types.mutex);
   auto& slot = types.byIndex[std::type_index(info)];
   if (!slot) slot = std::make_unique<TypeInfo>(std::type_index(info), DottedTypeName(Demangle(info.name())));
+  Known().Add(info, slot.get());
   return *slot;
 }
 
