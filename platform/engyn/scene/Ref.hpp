@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Fields.hpp"
 
@@ -23,6 +24,16 @@ std::shared_ptr<EngineObject> OwnerOf(U* p) {
     o = dynamic_cast<const EngineObject*>(p);
   if (!o) return nullptr;
   return std::const_pointer_cast<EngineObject>(o->shared_from_this());
+}
+
+// Both null, or the same object seen through two of its classes.
+template <class U>
+bool SameObject(const EngineObject* owner, const U* p) {
+  if (!owner || !p) return !owner && !p;
+  if constexpr (std::is_polymorphic_v<U>)
+    return dynamic_cast<const void*>(owner) == dynamic_cast<const void*>(p);
+  else
+    return true;
 }
 }  // namespace detail
 
@@ -51,6 +62,7 @@ class Ref {
 
   // Engine use: `ptr` must be `owner` seen as a T (saves the cast a lookup already made).
   static Ref Aliasing(std::shared_ptr<EngineObject> owner, T* ptr) {
+    ENGYN_ASSERT(detail::SameObject(owner.get(), ptr), "Ref::Aliasing needs the owner itself seen as a T");
     Ref r;
     r._ptr = ptr;
     r._obj = std::move(owner);
