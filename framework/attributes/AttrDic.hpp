@@ -67,7 +67,7 @@ class AttrDic final : public Attr {
   const AttrPtr<Attr> operator[](std::string_view key) const { return Get(key); }
   // Get(key)->AsValue(): a dictionary or list under the key reads as an empty value too.
   AttrPtr<AttrValue> GetValue(std::string_view key) const;
-  bool TryGet(std::string_view key, AttrPtr<Attr>& node) const;
+  [[nodiscard]] bool TryGet(std::string_view key, AttrPtr<Attr>& node) const;
   bool ContainsKey(std::string_view key) const { return Find(key) >= 0; }
 
   // Stores the node itself (null allowed), replacing an existing key in its place.

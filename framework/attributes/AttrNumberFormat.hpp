@@ -31,15 +31,15 @@ std::string IntegerText(int64_t value);
 std::string_view TrimWhite(std::string_view text);
 
 // White space around, an optional sign, decimal digits; out of range fails.
-bool ParseInteger(std::string_view text, int32_t& out);
-bool ParseInteger(std::string_view text, int64_t& out);
+[[nodiscard]] bool ParseInteger(std::string_view text, int32_t& out);
+[[nodiscard]] bool ParseInteger(std::string_view text, int64_t& out);
 // As ParseInteger plus a decimal point and an exponent; "NaN", "Infinity" and "-Infinity" too, as the
 // text form writes them. A magnitude past the type's range gives an infinity.
-bool ParseNumber(std::string_view text, double& out);
-bool ParseNumber(std::string_view text, float& out);
+[[nodiscard]] bool ParseNumber(std::string_view text, double& out);
+[[nodiscard]] bool ParseNumber(std::string_view text, float& out);
 // The device format: ParseNumber with "," group separators allowed in the integer part.
-bool ParseDeviceNumber(std::string_view text, double& out);
-bool ParseDeviceNumber(std::string_view text, float& out);
+[[nodiscard]] bool ParseDeviceNumber(std::string_view text, double& out);
+[[nodiscard]] bool ParseDeviceNumber(std::string_view text, float& out);
 
 // Toward zero, saturating at the limits; not-a-number gives 0.
 int32_t TruncateToInt32(double value);

@@ -40,7 +40,7 @@ class AttrPatcher {
   static AttrPtr<Attr> Get(std::string_view path, const AttrPtr<Attr>& data);
   // The operations that turn origin into to.
   static AttrPtr<AttrList> Diff(const AttrPtr<Attr>& origin, const AttrPtr<Attr>& to);
-  static AttrPtr<AttrDic> CreatePatchOperation(std::string_view key, std::string_view path,
+  [[nodiscard]] static AttrPtr<AttrDic> CreatePatchOperation(std::string_view key, std::string_view path,
                                                const AttrPtr<Attr>& value);
 
   static std::vector<std::string> SplitPath(std::string_view path);

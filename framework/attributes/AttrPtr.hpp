@@ -58,7 +58,7 @@ class AttrPtr {
 
 // The node handle of T, made from T's constructor arguments. Nodes live only behind handles.
 template <class T, class... Args>
-AttrPtr<T> MakeAttr(Args&&... args) {
+[[nodiscard]] AttrPtr<T> MakeAttr(Args&&... args) {
   T* node = new T(std::forward<Args>(args)...);
   node->InitFirstRef();
   return AttrPtr<T>::Adopt(node);

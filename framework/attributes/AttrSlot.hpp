@@ -207,12 +207,12 @@ class AttrSlot {
     return s;
   }
   template <class T>
-  static AttrSlot Make(uint8_t tag, T payload) {
+  [[nodiscard]] static AttrSlot Make(uint8_t tag, T payload) {
     uint64_t lo = 0;
     std::memcpy(&lo, &payload, sizeof(T));
     return Raw(lo, Top(tag));
   }
-  static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
+  [[nodiscard]] static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
   template <class T>
   T Load() const {
     T v;
@@ -238,7 +238,7 @@ struct AttrEntry {
 // sign and range; false for unsigned 64-bit, which neither holds.
 template <class T>
 requires std::is_arithmetic_v<T>
-bool MakeScalarSlot(T v, AttrSlot& out) {
+[[nodiscard]] bool MakeScalarSlot(T v, AttrSlot& out) {
   if constexpr (std::is_same_v<T, bool>)
     out = AttrSlot::Bool(v);
   else if constexpr (std::is_same_v<T, float>)

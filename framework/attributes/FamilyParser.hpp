@@ -37,7 +37,7 @@ class FamilyParser : public IAttrObjParser<T> {
   }
 
   // T's default for null or an empty value; an unknown type is a configuration fault.
-  T Parse(const AttrPtr<Attr>& data) override {
+  [[nodiscard]] T Parse(const AttrPtr<Attr>& data) override {
     if (Attr::IsNullOrEmpty(data)) return T{};
     AttrPtr<AttrDic> dic = data->AsDic();
     std::string type = dic->GetValue(AttrKeyType)->ToString();

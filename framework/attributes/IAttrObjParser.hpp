@@ -8,7 +8,7 @@ template <class T>
 class IAttrObjParser {
  public:
   virtual ~IAttrObjParser() = default;
-  virtual T Parse(const AttrPtr<Attr>& data) = 0;
+  [[nodiscard]] virtual T Parse(const AttrPtr<Attr>& data) = 0;
 };
 
 }  // namespace Lanternfold::Attributes

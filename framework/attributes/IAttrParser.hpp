@@ -10,8 +10,8 @@ namespace Lanternfold::Attributes {
 class IAttrParser {
  public:
   virtual ~IAttrParser() = default;
-  virtual AttrPtr<Attr> Parse(std::span<const uint8_t> data) = 0;
-  virtual AttrPtr<Attr> ParseString(std::string_view data) = 0;
+  [[nodiscard]] virtual AttrPtr<Attr> Parse(std::span<const uint8_t> data) = 0;
+  [[nodiscard]] virtual AttrPtr<Attr> ParseString(std::string_view data) = 0;
 };
 
 }  // namespace Lanternfold::Attributes

@@ -14,8 +14,8 @@ class JsonAttrParser final : public StreamReaderAttrParser {
   JsonAttrParser();
   ~JsonAttrParser() override;
 
-  AttrPtr<Attr> ParseString(std::string_view data) override;
-  AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
+  [[nodiscard]] AttrPtr<Attr> ParseString(std::string_view data) override;
+  [[nodiscard]] AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
   // Replace the reader this parser keeps.
   IStreamReader& CreateStreamReader(std::string_view text) override;
   IStreamReader& CreateStreamReader(ByteSource stream) override;

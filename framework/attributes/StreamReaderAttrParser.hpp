@@ -13,9 +13,9 @@ class StreamReaderAttrParser : public StringReaderAttrParser {
   virtual IStreamReader& CreateStreamReader(ByteSource stream) = 0;
 
   // Failures are serialization errors "Error reading data" carrying the cause.
-  AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
-  AttrPtr<Attr> ParseStream(ByteSource stream);
-  AttrPtr<Attr> ParseStream(std::istream& stream);
+  [[nodiscard]] AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
+  [[nodiscard]] AttrPtr<Attr> ParseStream(ByteSource stream);
+  [[nodiscard]] AttrPtr<Attr> ParseStream(std::istream& stream);
 };
 
 }  // namespace Lanternfold::Attributes

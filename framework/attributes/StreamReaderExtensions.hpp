@@ -11,11 +11,11 @@ namespace Lanternfold::Attributes {
 class StreamReaderExtensions {
  public:
   // The node of the current token: null for None, a dictionary, a list or a value.
-  static AttrPtr<Attr> ParseElement(IStreamReader& reader);
+  [[nodiscard]] static AttrPtr<Attr> ParseElement(IStreamReader& reader);
   // On ObjectStart / ArrayStart / a value token.
-  static AttrPtr<AttrDic> ParseObject(IStreamReader& reader);
-  static AttrPtr<AttrList> ParseArray(IStreamReader& reader);
-  static AttrPtr<AttrValue> ParseValue(IStreamReader& reader);
+  [[nodiscard]] static AttrPtr<AttrDic> ParseObject(IStreamReader& reader);
+  [[nodiscard]] static AttrPtr<AttrList> ParseArray(IStreamReader& reader);
+  [[nodiscard]] static AttrPtr<AttrValue> ParseValue(IStreamReader& reader);
   // On ObjectStart or ArrayStart: reads through the matching end token; on anything else nothing.
   static void SkipElement(IStreamReader& reader);
   // Reads up to the ObjectEnd of the object the reader is in, skipping the elements on the way.

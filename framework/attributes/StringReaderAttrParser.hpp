@@ -16,10 +16,10 @@ class StringReaderAttrParser : public IAttrParser {
 
   // A blank text gives an empty value; a text with a second top-level element gives null. Failures
   // are serialization errors "Error reading data: '" with the start of the text.
-  AttrPtr<Attr> ParseString(std::string_view data) override;
+  [[nodiscard]] AttrPtr<Attr> ParseString(std::string_view data) override;
   virtual IStreamReader& CreateStreamReader(std::string_view text) = 0;
   // The bytes as UTF-8 text, through ParseString.
-  AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
+  [[nodiscard]] AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
 
  protected:
   // Only NUL, tab, line feed, carriage return and space.

@@ -128,7 +128,7 @@ void UrlQueryAttrParser::SetAttr(const AttrPtr<Attr>& root, const std::vector<st
       if (parent->IsList()) {
         auto plist = StaticAttrCast<AttrList>(parent);
         int32_t at = plist->Count() - 1;
-        if (!step.empty()) Detail::ParseInteger(step, at);
+        if (!step.empty()) static_cast<void>(Detail::ParseInteger(step, at));  // else the last
         plist->Set(at, replacement);
       } else {
         StaticAttrCast<AttrDic>(parent)->Set(step, replacement);

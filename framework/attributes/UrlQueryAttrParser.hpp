@@ -18,12 +18,12 @@ class UrlQueryAttrParser final : public IAttrParser {
 
   // A negative list index, or one more than 65536 past the list's end, is an out-of-range error, and
   // so is a name nested deeper than 512 levels; nothing else fails.
-  AttrPtr<Attr> ParseString(std::string_view data) override;
-  AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
+  [[nodiscard]] AttrPtr<Attr> ParseString(std::string_view data) override;
+  [[nodiscard]] AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
 
  private:
   static std::vector<std::string> SplitName(std::string_view name);
-  static AttrPtr<Attr> CreateAttr(std::string_view name);
+  [[nodiscard]] static AttrPtr<Attr> CreateAttr(std::string_view name);
   static void SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path,
                       const AttrPtr<Attr>& value);
 };

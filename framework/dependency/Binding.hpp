@@ -188,7 +188,7 @@ class Binding final : public Engyn::Object, public IBinding, public IGraphBuilde
   }
 
   template <class TImpl, class S>
-  static Setup MakeSetup(S&& setup) {
+  [[nodiscard]] static Setup MakeSetup(S&& setup) {
     return [setup = std::forward<S>(setup)](IResolutionContainer& c, const ObjectPtr& obj) mutable {
       setup(c, FromObject<TImpl>(obj));
     };

@@ -13,11 +13,11 @@ struct BindingKey {
   const Engyn::TypeInfo* Type = nullptr;
   std::optional<std::string> Tag;
 
-  static BindingKey Create(const Engyn::TypeInfo& type, std::optional<std::string> tag = std::nullopt) {
+  [[nodiscard]] static BindingKey Create(const Engyn::TypeInfo& type, std::optional<std::string> tag = std::nullopt) {
     return BindingKey{&type, std::move(tag)};
   }
   template <class T>
-  static BindingKey Create(std::optional<std::string> tag = std::nullopt) {
+  [[nodiscard]] static BindingKey Create(std::optional<std::string> tag = std::nullopt) {
     return BindingKey{&Engyn::TypeOf<T>(), std::move(tag)};
   }
 

@@ -15,7 +15,7 @@ class DependencyGraph {
 
   // Adds the node under its tag unless that tag is present already.
   void AddNode(const Engyn::TypeInfo& type, std::shared_ptr<Node> node);
-  Node* TryGetNode(const Engyn::TypeInfo& type, const TagValue& tag) const;
+  [[nodiscard]] Node* TryGetNode(const Engyn::TypeInfo& type, const TagValue& tag) const;
   Node& GetNode(const Engyn::TypeInfo& type, const TagValue& tag);
   // Every node, table by table, in the order added.
   std::vector<Node*> Nodes() const;

@@ -45,7 +45,7 @@ class Installer : public Engyn::ScriptableObject, public IInstaller {
   virtual const InstallerUsageAttribute* UsageAttribute() const { return nullptr; }
 
   // The asset as the container holds installers (none for none).
-  static std::shared_ptr<IInstaller> Share(const Engyn::Ref<Installer>& installer);
+  [[nodiscard]] static std::shared_ptr<IInstaller> Share(const Engyn::Ref<Installer>& installer);
 
  protected:
   // This asset seen as one of its interfaces, sharing its ownership (for ToInstance).

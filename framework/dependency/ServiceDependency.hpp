@@ -144,7 +144,7 @@ const Engyn::TypeInfo& MissingType() {
 }
 
 template <class V>
-bool TryConvert(const ObjectPtr& obj, V& out) {
+[[nodiscard]] bool TryConvert(const ObjectPtr& obj, V& out) {
   using Key = KeyTypeOf<V>;
   if (!IsInstanceOf<Key>(obj.get())) return false;
   out = FromObject<Key>(obj);

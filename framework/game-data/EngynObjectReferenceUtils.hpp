@@ -10,7 +10,7 @@ class EngynObjectReferenceUtils {
 
   // What follows the last "Resources/" of the path, without its extension ("a/Resources/b/c.png"
   // gives "b/c"); false, leaving `strippedPath` unspecified, when there is no "Resources/".
-  static bool TryStripResourcesPath(std::string_view fullPath, std::string& strippedPath);
+  [[nodiscard]] static bool TryStripResourcesPath(std::string_view fullPath, std::string& strippedPath);
 };
 
 }  // namespace Lanternfold::GameData

@@ -99,7 +99,7 @@ class LoadingManager : public Engyn::Object, public ILoadingManager {
                                 Engyn::Ref<GUIControl::SceneGroup> group);
   using OperationPtr = std::shared_ptr<LoadingOperation>;
   // A step of duration 0 whose start calls `work` with the step itself.
-  OperationPtr MakeOperation(void (LoadingManager::*work)(const OperationPtr&));
+  [[nodiscard]] OperationPtr MakeOperation(void (LoadingManager::*work)(const OperationPtr&));
   void DoSendCrashesBeforeLoginOperation(const OperationPtr& op);
   void DoLogin(const OperationPtr& op);
   void OnLoginEnd(const OperationPtr& op, const std::optional<Base::Error>& err);

@@ -14,7 +14,7 @@ struct DeviceLocale {
   // The first non-empty of LC_ALL, LC_MESSAGES and LANG; the process environment by default.
   static DeviceLocale FromEnvironment(const GetEnv& getEnv = {});
   // "ll[_CC][.charset][@modifier]"; "C", "POSIX" and anything malformed give empty codes.
-  static DeviceLocale Parse(std::string_view locale);
+  [[nodiscard]] static DeviceLocale Parse(std::string_view locale);
 };
 
 }  // namespace Lanternfold::Hardware

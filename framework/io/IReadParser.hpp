@@ -8,7 +8,7 @@ template <class T>
 class IReadParser {
  public:
   virtual ~IReadParser() = default;
-  virtual T Parse(IReader& reader) = 0;
+  [[nodiscard]] virtual T Parse(IReader& reader) = 0;
 };
 
 }  // namespace Lanternfold::IO

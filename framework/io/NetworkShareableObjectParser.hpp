@@ -15,7 +15,7 @@ requires std::derived_from<T, INetworkShareable> && std::default_initializable<T
 class NetworkShareableObjectParser final : public IReadParser<std::shared_ptr<T>> {
  public:
   explicit NetworkShareableObjectParser(Pooling::IObjectPool* pool = nullptr) : _pool(pool) {}
-  std::shared_ptr<T> Parse(IReader& reader) override {
+  [[nodiscard]] std::shared_ptr<T> Parse(IReader& reader) override {
     auto obj = Pooling::ObjectPoolUtils::Spawn<T>(_pool);
     obj->Deserialize(reader);
     return obj;

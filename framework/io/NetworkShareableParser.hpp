@@ -12,7 +12,7 @@ template <class T>
 requires std::derived_from<T, INetworkShareable> && std::default_initializable<T>
 class NetworkShareableParser final : public IReadParser<std::shared_ptr<T>> {
  public:
-  std::shared_ptr<T> Parse(IReader& reader) override {
+  [[nodiscard]] std::shared_ptr<T> Parse(IReader& reader) override {
     auto obj = std::make_shared<T>();
     obj->Deserialize(reader);
     return obj;

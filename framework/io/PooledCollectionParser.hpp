@@ -61,7 +61,7 @@ class PooledCollectionParser : public Engyn::IDisposable,
 
   using IO::IDiffReadParser<CollectionPtr>::Parse;
   // A collection from the parser's pool (or a new one), filled from the full form.
-  CollectionPtr Parse(IO::IReader& reader) override {
+  [[nodiscard]] CollectionPtr Parse(IO::IReader& reader) override {
     CollectionPtr obj = ObjectPoolUtils::Spawn<PooledCollection<T>>(_pool);
     Parse(reader, *obj);
     return obj;

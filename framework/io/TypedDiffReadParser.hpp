@@ -21,7 +21,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
   class ITypeDiffParser {
    public:
     virtual ~ITypeDiffParser() = default;
-    virtual Ptr Parse(IReader& reader) = 0;
+    [[nodiscard]] virtual Ptr Parse(IReader& reader) = 0;
     // Fails with "No valid parser found" when oldObj is not of the adapter's type.
     virtual Ptr Parse(const Ptr& oldObj, IReader& reader) = 0;
   };
@@ -31,7 +31,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
    public:
     explicit TypeDiffParser(std::shared_ptr<IDiffReadParser<std::shared_ptr<S>>> parser)
         : _parser(std::move(parser)) {}
-    Ptr Parse(IReader& reader) override { return _parser->Parse(reader); }
+    [[nodiscard]] Ptr Parse(IReader& reader) override { return _parser->Parse(reader); }
     Ptr Parse(const Ptr& oldObj, IReader& reader) override {
       auto old = std::dynamic_pointer_cast<S>(oldObj);
       if (!old) throw Engyn::InvalidOperationError("No valid parser found");
@@ -54,7 +54,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
   }
 
   // Full parse; false (nothing read) for a code without a parser.
-  bool TryParse(uint8_t code, IReader& reader, Ptr& obj) {
+  [[nodiscard]] bool TryParse(uint8_t code, IReader& reader, Ptr& obj) {
     ITypeDiffParser* parser = _table.Find(code);
     if (!parser) {
       obj = nullptr;
@@ -64,7 +64,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
     return true;
   }
   // Delta parse from oldObj.
-  bool TryParse(uint8_t code, const Ptr& oldObj, IReader& reader, Ptr& obj) {
+  [[nodiscard]] bool TryParse(uint8_t code, const Ptr& oldObj, IReader& reader, Ptr& obj) {
     ITypeDiffParser* parser = _table.Find(code);
     if (!parser) {
       obj = nullptr;
@@ -73,7 +73,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
     obj = parser->Parse(oldObj, reader);
     return true;
   }
-  Ptr Parse(uint8_t code, IReader& reader) {
+  [[nodiscard]] Ptr Parse(uint8_t code, IReader& reader) {
     Ptr obj;
     if (!TryParse(code, reader, obj)) throw Engyn::InvalidOperationError("No valid parser found");
     return obj;
@@ -84,7 +84,7 @@ class TypedDiffReadParser : public IDiffReadParser<std::shared_ptr<T>>, public I
     return obj;
   }
   Ptr Parse(const Ptr& oldObj, IReader& reader) { return Parse(reader.ReadByte(), oldObj, reader); }
-  Ptr Parse(IReader& reader) override { return Parse(reader.ReadByte(), reader); }
+  [[nodiscard]] Ptr Parse(IReader& reader) override { return Parse(reader.ReadByte(), reader); }
   Ptr Parse(const Ptr& oldObj, IReader& reader, Bitset* /*dirty*/) override { return Parse(oldObj, reader); }
   int GetDirtyBitsSize(const Ptr& /*obj*/) override { return 0; }
 

@@ -70,32 +70,32 @@ class TypedDiffWriteSerializer : public IDiffWriteSerializer<std::shared_ptr<T>>
   }
 
   // Whole values.
-  bool TrySerialize(const Ptr& obj, IWriter& writer, bool writeCode = true) {
+  [[nodiscard]] bool TrySerialize(const Ptr& obj, IWriter& writer, bool writeCode = true) {
     uint8_t code;
     return FindCode(obj, code) && WriteWhole(code, obj, writer, writeCode);
   }
-  bool TrySerializeTyped(const Ptr& obj, const Engyn::TypeInfo& type, IWriter& writer,
+  [[nodiscard]] bool TrySerializeTyped(const Ptr& obj, const Engyn::TypeInfo& type, IWriter& writer,
                          bool writeCode = true) {
     uint8_t code;
     return obj && FindCode(type, code) && WriteWhole(code, obj, writer, writeCode);
   }
-  bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
+  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
 
   // Deltas: nothing is written when a type has no code, the codes differ or no serializer applies.
-  bool TrySerialize(const Ptr& newObj, const Ptr& oldObj, IWriter& writer, float epsilon,
+  [[nodiscard]] bool TrySerialize(const Ptr& newObj, const Ptr& oldObj, IWriter& writer, float epsilon,
                     bool writeCode = true) {
     uint8_t newCode, oldCode;
     return FindCode(newObj, newCode) && FindCode(oldObj, oldCode) &&
            WriteDelta(newCode, oldCode, newObj, oldObj, writer, epsilon, writeCode);
   }
-  bool TrySerializeTyped(const Ptr& newObj, const Engyn::TypeInfo& newType, const Ptr& oldObj,
+  [[nodiscard]] bool TrySerializeTyped(const Ptr& newObj, const Engyn::TypeInfo& newType, const Ptr& oldObj,
                          const Engyn::TypeInfo& oldType, IWriter& writer, float epsilon,
                          bool writeCode = true) {
     uint8_t newCode, oldCode;
     return newObj && oldObj && FindCode(newType, newCode) && FindCode(oldType, oldCode) &&
            WriteDelta(newCode, oldCode, newObj, oldObj, writer, epsilon, writeCode);
   }
-  bool TrySerializeRaw(const Ptr& newObj, const Ptr& oldObj, IWriter& writer, float epsilon) {
+  [[nodiscard]] bool TrySerializeRaw(const Ptr& newObj, const Ptr& oldObj, IWriter& writer, float epsilon) {
     return TrySerialize(newObj, oldObj, writer, epsilon, false);
   }
 

@@ -23,7 +23,7 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
   class ITypeParser {
    public:
     virtual ~ITypeParser() = default;
-    virtual Ptr Parse(IReader& reader) = 0;
+    [[nodiscard]] virtual Ptr Parse(IReader& reader) = 0;
   };
 
   template <class S>
@@ -31,7 +31,7 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
    public:
     explicit TypeParser(std::shared_ptr<IReadParser<std::shared_ptr<S>>> parser)
         : _parser(std::move(parser)) {}
-    Ptr Parse(IReader& reader) override { return _parser->Parse(reader); }
+    [[nodiscard]] Ptr Parse(IReader& reader) override { return _parser->Parse(reader); }
 
    private:
     std::shared_ptr<IReadParser<std::shared_ptr<S>>> _parser;
@@ -58,7 +58,7 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
   }
 
   // Nothing is read when the code has no parser.
-  bool TryParseRaw(uint8_t code, IReader& reader, Ptr& obj) {
+  [[nodiscard]] bool TryParseRaw(uint8_t code, IReader& reader, Ptr& obj) {
     ITypeParser* parser = _table.Find(code);
     if (!parser) {
       obj = nullptr;
@@ -67,12 +67,12 @@ class TypedReadParser : public IReadParser<std::shared_ptr<T>> {
     obj = parser->Parse(reader);
     return true;
   }
-  Ptr ParseRaw(uint8_t code, IReader& reader) {
+  [[nodiscard]] Ptr ParseRaw(uint8_t code, IReader& reader) {
     Ptr obj;
     if (!TryParseRaw(code, reader, obj)) throw Engyn::InvalidOperationError("No valid parser found");
     return obj;
   }
-  Ptr Parse(IReader& reader) override { return ParseRaw(reader.ReadByte(), reader); }
+  [[nodiscard]] Ptr Parse(IReader& reader) override { return ParseRaw(reader.ReadByte(), reader); }
 
  protected:
   Pooling::IObjectPool* _pool;

@@ -66,7 +66,7 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
     return FindCode(Engyn::TypeOf<S>(), code);
   }
 
-  bool TrySerialize(const Ptr& obj, IWriter& writer, bool writeCode = true) {
+  [[nodiscard]] bool TrySerialize(const Ptr& obj, IWriter& writer, bool writeCode = true) {
     uint8_t code;
     if (!FindCode(obj, code)) return false;
     ITypeSerializer* serializer = _table.Find(code);
@@ -74,7 +74,7 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
     if (writeCode) writer.Write(code);
     return serializer->Serialize(obj, writer);
   }
-  bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
+  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
   void SerializeRaw(const Ptr& obj, IWriter& writer) {
     if (!TrySerializeRaw(obj, writer)) throw Engyn::InvalidOperationError("No valid serializer found");
   }

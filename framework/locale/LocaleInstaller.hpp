@@ -29,15 +29,15 @@ class LocaleInstaller
   void InstallBindings(Dependency::IBindingContainer& container) override;
 
   // The factories take what they need by value: the bindings outlive this asset.
-  static std::shared_ptr<LocalizationManager> CreateLocalizationManager();
+  [[nodiscard]] static std::shared_ptr<LocalizationManager> CreateLocalizationManager();
   static void SetupLocalizationManager(const SettingsData& settings, LocalizationManager& manager);
-  static std::shared_ptr<LanguagesMapping> CreateLanguagesMapping(const LocalizationSettings& settings);
-  static std::shared_ptr<LocalizationDownloader> CreateLocalizationDownloader(
+  [[nodiscard]] static std::shared_ptr<LanguagesMapping> CreateLanguagesMapping(const LocalizationSettings& settings);
+  [[nodiscard]] static std::shared_ptr<LocalizationDownloader> CreateLocalizationDownloader(
       const LocalizationSettings& settings);
   static void SetupLocalizationDownloader(const LocalizationSettings& settings,
                                           LocalizationDownloader& downloader);
   // Not bound here: another installer may bind one.
-  static std::shared_ptr<LocalizationValidator> CreateLocalizationValidator();
+  [[nodiscard]] static std::shared_ptr<LocalizationValidator> CreateLocalizationValidator();
   static void SetupLocalizationValidator(const SettingsData& settings, LocalizationValidator& validator);
 };
 

@@ -46,7 +46,7 @@ class FakeHttpClient : public Engyn::Object, public IHttpClient, public Utils::I
   bool Disposed() const { return _disposed; }
 
   // A response with a status, a UTF-8 body and headers.
-  static std::shared_ptr<HttpResponse> MakeResponse(int32_t status, std::string_view body = {},
+  [[nodiscard]] static std::shared_ptr<HttpResponse> MakeResponse(int32_t status, std::string_view body = {},
                                                     const HeaderList& headers = {});
 
  private:

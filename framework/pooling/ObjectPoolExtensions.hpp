@@ -24,7 +24,7 @@ class ObjectPoolExtensions {
   }
   // Without a fallback: a new T only when T can be made from its type (ObjectPoolUtils::Spawn).
   template <class T>
-  static std::shared_ptr<T> TrySpawn(IObjectPool& pool) {
+  [[nodiscard]] static std::shared_ptr<T> TrySpawn(IObjectPool& pool) {
     if constexpr (std::is_default_constructible_v<T>) ObjectPoolUtils::RegisterConstructable<T>();
     return pool.Spawn(Engyn::TypeOf<T>(), nullptr).template As<T>();
   }

@@ -4,8 +4,7 @@ namespace Lanternfold::Utils {
 
 const Engyn::TypeInfo* TypeCache::GetType(std::string_view typeName, std::string_view assemblyName) {
   const Engyn::TypeInfo* type = nullptr;
-  TryGetType(typeName, type, assemblyName);
-  return type;
+  return TryGetType(typeName, type, assemblyName) ? type : nullptr;
 }
 
 bool TypeCache::TryGetType(std::string_view typeName, const Engyn::TypeInfo*& type,

@@ -12,9 +12,9 @@ namespace Lanternfold::Utils {
 class TypeCache {
  public:
   const Engyn::TypeInfo* GetType(std::string_view typeName, std::string_view assemblyName = {});
-  bool TryGetType(std::string_view typeName, const Engyn::TypeInfo*& type,
+  [[nodiscard]] bool TryGetType(std::string_view typeName, const Engyn::TypeInfo*& type,
                   std::string_view assemblyName = {});
-  bool TryStoreType(std::string_view typeName, const Engyn::TypeInfo*& type, std::string_view assemblyName);
+  [[nodiscard]] bool TryStoreType(std::string_view typeName, const Engyn::TypeInfo*& type, std::string_view assemblyName);
   void Clear() { _types.clear(); }
 
  private:

@@ -149,7 +149,7 @@ TEST(ConfigStreamReaderTest, EmptyDataEndsInAnUnsupportedValue) {
   ConfigStreamReader r(Bytes(""));
   r.Read();
   try {
-    StreamReaderExtensions::ParseElement(r);
+    static_cast<void>(StreamReaderExtensions::ParseElement(r));
     FAIL();
   } catch (const Engyn::SerializationError& e) {
     EXPECT_STREQ(e.what(), "Unsupported attr value.");

@@ -61,13 +61,13 @@ TEST(FamilyParserTest, UnknownTypeIsAConfigurationFault) {
   auto square = std::make_shared<NamedParser>("square");
   FamilyParser<ShapePtr> family({square});
   try {
-    family.Parse(Json(R"({"type":"circle"})"));
+    static_cast<void>(family.Parse(Json(R"({"type":"circle"})")));
     FAIL();
   } catch (const Engyn::InvalidOperationError& e) {
     EXPECT_STREQ(e.what(), "No parser for type 'circle' found.");
   }
   try {
-    family.Parse(Json(R"({"value":1})"));
+    static_cast<void>(family.Parse(Json(R"({"value":1})")));
     FAIL();
   } catch (const Engyn::InvalidOperationError& e) {
     EXPECT_STREQ(e.what(), "No parser for type '' found.");

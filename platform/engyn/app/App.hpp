@@ -31,7 +31,7 @@ class App {
   static std::shared_ptr<App> Desktop(std::span<const char* const> args);
   // For tests and headless runs: the given persistent folder, links only recorded.
   // An empty `content` finds the content folder as the desktop does.
-  static std::shared_ptr<App> Headless(const std::filesystem::path& persistent,
+  [[nodiscard]] static std::shared_ptr<App> Headless(const std::filesystem::path& persistent,
                                        const std::filesystem::path& content = {});
 
   // The app the engine runs; a desktop App until one is set. nullptr restores that default.

@@ -26,7 +26,7 @@ class Prefs {
   // Reads "<folder>/prefs.json" when present. A file that cannot be read or parsed is logged,
   // kept aside as "prefs.json.corrupt.N" (N counting up; the last KeptCorruptFiles stay), and
   // the store starts empty.
-  static std::shared_ptr<Prefs> Open(const std::filesystem::path& folder);
+  [[nodiscard]] static std::shared_ptr<Prefs> Open(const std::filesystem::path& folder);
 
   // The store the engine uses; in memory until one is set. nullptr restores a fresh in-memory one.
   static Prefs& Current();

@@ -49,7 +49,7 @@ using OnCreated = std::function<void(const std::shared_ptr<EngineObject>&)>;
 Ref<SceneObject> ReadTemplate(std::string_view json, const std::string& file, const OnCreated& onCreated);
 Ref<ScriptableObject> ReadAsset(std::string_view json, const std::string& file, std::string name,
                                 const OnCreated& onCreated);
-std::shared_ptr<const SceneDocument> ParseScene(std::string_view json, const std::string& file);
+[[nodiscard]] std::shared_ptr<const SceneDocument> ParseScene(std::string_view json, const std::string& file);
 std::vector<Ref<SceneObject>> BuildScene(const SceneDocument& scene);
 
 // Resource lookups for references, implemented by Resources: every object at `path` a

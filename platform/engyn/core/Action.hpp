@@ -80,7 +80,7 @@ struct EventState {
 }  // namespace detail
 
 // Removes its handler from the event when it goes, unless the event went first.
-class Subscription {
+class [[nodiscard]] Subscription {
  public:
   Subscription() = default;
   explicit Subscription(std::function<void()> remove) : _remove(std::move(remove)) {}

@@ -28,7 +28,7 @@ class Boxed final : public Object {
 };
 
 template <class T>
-std::shared_ptr<Boxed<T>> Box(T value) {
+[[nodiscard]] std::shared_ptr<Boxed<T>> Box(T value) {
   return std::make_shared<Boxed<T>>(std::move(value));
 }
 

@@ -26,7 +26,7 @@ class TypeInfo {
 
   // Set by TypeRegistry::Add: a factory for default-constructible Object types.
   bool HasFactory() const { return static_cast<bool>(_factory); }
-  std::shared_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
+  [[nodiscard]] std::shared_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
   const TypeInfo* Base() const { return _base; }
   // Free-form module name ("engyn", "orlath", "game"), used by type walks.
   const std::string& Module() const { return _module; }

@@ -30,7 +30,7 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   // Upper bound of a blocking send, and its default: a blocking call never waits unbounded.
   static constexpr double DefaultBlockingTimeout = 30.0;
 
-  static std::shared_ptr<WebRequest> Create(std::string url, std::string method = "GET");
+  [[nodiscard]] static std::shared_ptr<WebRequest> Create(std::string url, std::string method = "GET");
   static std::shared_ptr<WebRequest> Get(std::string url) { return Create(std::move(url), "GET"); }
   static std::shared_ptr<WebRequest> Post(std::string url, std::vector<uint8_t> body,
                                           std::string_view contentType = {});

@@ -69,7 +69,7 @@ class Ref {
     return r;
   }
   // The object as a T, or plain null when it is not one.
-  static Ref FromObject(std::shared_ptr<EngineObject> o) {
+  [[nodiscard]] static Ref FromObject(std::shared_ptr<EngineObject> o) {
     Ref r;
     if (T* t = dynamic_cast<T*>(o.get())) {
       r._ptr = t;
@@ -121,7 +121,7 @@ class Ref {
 
 // Cross or down cast; plain null when the object is not a T.
 template <class T, class U>
-Ref<T> RefCast(const Ref<U>& r) {
+[[nodiscard]] Ref<T> RefCast(const Ref<U>& r) {
   return Ref<T>::FromObject(r.Owner());
 }
 
