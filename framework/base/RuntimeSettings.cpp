@@ -1,6 +1,9 @@
 #include "framework/base/RuntimeSettings.hpp"
 
 #include <map>
+#include <utility>
+
+#include "framework/base/ScopedRuntimeSettings.hpp"
 
 namespace Lanternfold::Base {
 
@@ -82,5 +85,17 @@ void RuntimeSettings::SetString(std::string_view, std::string_view) {}
 void RuntimeSettings::SetInt(std::string_view, int32_t) {}
 void RuntimeSettings::SetFloat(std::string_view, float) {}
 void RuntimeSettings::SetBool(std::string_view, bool) {}
+
+struct ScopedRuntimeSettings::Saved {
+  Tables tables;
+};
+
+ScopedRuntimeSettings::ScopedRuntimeSettings() : _saved(std::make_unique<Saved>()) {
+  std::swap(_saved->tables, All());
+}
+
+ScopedRuntimeSettings::~ScopedRuntimeSettings() {
+  std::swap(_saved->tables, All());
+}
 
 }  // namespace Lanternfold::Base

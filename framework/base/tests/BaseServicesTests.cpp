@@ -10,6 +10,7 @@
 #include "framework/base/OrlathAssemblies.hpp"
 #include "framework/base/RuntimeSettings.hpp"
 #include "framework/base/ScenesData.hpp"
+#include "framework/base/ScopedRuntimeSettings.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -19,6 +20,7 @@ namespace {
 using namespace Lanternfold::Base;
 
 TEST(RuntimeSettings, OnlyRegisteredDefaultsAreReadBack) {
+  ScopedRuntimeSettings scope;
   EXPECT_EQ(RuntimeSettings::GetInt("rs.lives", 3), 3);
   RuntimeSettings::SetDefaultInt("rs.lives", 5);
   RuntimeSettings::SetInt("rs.lives", 9);

@@ -13,6 +13,7 @@
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
 
@@ -44,16 +45,14 @@ struct ConsoleCapture : Engyn::ILogSink {
 
 class LogTest : public testing::Test {
  protected:
-  void SetUp() override { _previousConsole = Engyn::Debug::SetSink(console); }
   void TearDown() override {
     Log::SetLogger(nullptr);
     Log::SetBreadcrumbLogger(nullptr);
-    Engyn::Debug::SetSink(_previousConsole);
   }
   std::shared_ptr<ConsoleCapture> console = std::make_shared<ConsoleCapture>();
 
  private:
-  std::shared_ptr<Engyn::ILogSink> _previousConsole;
+  Engyn::Testing::ScopedLogSink _consoleScope{console};
 };
 
 TEST_F(LogTest, TaggedFormKeepsBracesOfTheMessage) {
@@ -161,9 +160,10 @@ TEST(LogSources, EngineSourceDeliversTheConsoleStream) {
       [&](const std::string& m, const std::optional<std::string>&, Engyn::LogType t) {
         got.push_back(std::string(Engyn::LogTypeName(t)) + " " + m);
       });
-  auto previous = Engyn::Debug::SetSink(std::make_shared<ConsoleCapture>());
-  Engyn::Debug::LogWarning("careful");
-  Engyn::Debug::SetSink(previous);
+  {
+    Engyn::Testing::ScopedLogSink console(std::make_shared<ConsoleCapture>());
+    Engyn::Debug::LogWarning("careful");
+  }
   Engyn::Debug::LogMessageReceived().Clear();
   EXPECT_EQ(got, std::vector<std::string>{"Warning careful"});
 }

@@ -15,6 +15,7 @@
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct Fixture : testing::Test {
   Fixture() {
     RegisterTestTypes();
     Resources::SetRoot(kData / "Resources");
+    Icon::awakened = 0;
   }
 };
 
@@ -306,8 +308,8 @@ TEST(SceneFilesBuildList, NamesAreCheckedBeforeTheyBecomeFileNames) {
       {"[\"Loading\", 3]", "/1: expected a scene name"},
       {"{\"scenes\": []}", "/: expected a list of scene names"},
   };
-  fs::path dir = fs::path(testing::TempDir()) / "engyn_scene_files";
-  fs::create_directories(dir);
+  Testing::TempFolder folder("engyn_scene_files");
+  const fs::path& dir = folder.Path();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     { std::ofstream(dir / SceneFiles::BuildListFile) << c.json; }
@@ -319,7 +321,6 @@ TEST(SceneFilesBuildList, NamesAreCheckedBeforeTheyBecomeFileNames) {
           << e.what();
     }
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
