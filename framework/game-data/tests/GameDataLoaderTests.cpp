@@ -25,6 +25,8 @@
 #include "platform/engyn/assets/JsonUtility.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace GameDataTests {
 namespace {
@@ -64,11 +66,7 @@ class GameDataLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterTestTypes();
-    _dir = fs::temp_directory_path() / ("mg-game-data-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(_dir);
-    fs::create_directories(_dir);
-    _previousApp = Engyn::App::SetCurrent(Engyn::App::Headless(_dir));
+    _app.emplace(Engyn::App::Headless(_dir));
     PathsManager::ResetForTests();
     PathsManager::Init();
     host.emplace();
@@ -87,8 +85,7 @@ class GameDataLoaderTest : public ::testing::Test {
     loader->Dispose();
     host.reset();
     PathsManager::ResetForTests();
-    Engyn::App::SetCurrent(_previousApp);
-    fs::remove_all(_dir);
+    _app.reset();
   }
 
   TestGameConfig& Config() { return static_cast<TestGameConfig&>(*loader->GameConfig()); }
@@ -109,8 +106,9 @@ class GameDataLoaderTest : public ::testing::Test {
   Engyn::Ref<GameDataLoader> loader;
 
  private:
-  fs::path _dir;
-  std::shared_ptr<Engyn::App> _previousApp;
+  Engyn::Testing::TempFolder _folder{"game_data"};
+  fs::path _dir = _folder.Path();
+  std::optional<Engyn::Testing::ScopedApp> _app;
 };
 
 TEST_F(GameDataLoaderTest, UsesShippedDataFirstThenKeepsTheNewerOfSavedAndServerRecords) {

@@ -12,6 +12,8 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/JsonUtility.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace GameDataTests {
 namespace {
@@ -45,7 +47,8 @@ TEST(ConfigVersioningTest, ANewConfigIsCompatibleUnlessOneOfItsConfigsIsOlder) {
 
 TEST(SavedDataMetadataTest, RecordsTheAppVersionAndEveryConfigVersion) {
   RegisterTestTypes();
-  auto previous = Engyn::App::SetCurrent(Engyn::App::Headless(std::filesystem::temp_directory_path()));
+  Engyn::Testing::TempFolder folder("saved_data_metadata");
+  Engyn::Testing::ScopedApp app(Engyn::App::Headless(folder.Path()));
   std::optional<Engyn::HeadlessHost> host(std::in_place);
   Engyn::App::Current().SetVersion("3.1.4");
   ConfigTree t = MakeConfigTree(1000);
@@ -69,7 +72,6 @@ TEST(SavedDataMetadataTest, RecordsTheAppVersionAndEveryConfigVersion) {
   EXPECT_TRUE(read.ToString().starts_with(
       "Supported App Version False\nConfig App Version 3.1.4\n - shop => 2000\n - featured => 1000\n"));
   host.reset();
-  Engyn::App::SetCurrent(previous);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 // A small game's configuration and model, for the game-data tests:
 //   TestGameConfig
@@ -123,9 +124,8 @@ inline void RegisterTestTypes() {
 
 // Sets the modification date through the configuration's own stamp.
 inline void Stamp(BaseConfig& config, int64_t ticks) {
-  auto previous = Engyn::Clock::Set(std::make_shared<Engyn::FakeClock>(ticks));
+  Engyn::Testing::ScopedClock clock(std::make_shared<Engyn::FakeClock>(ticks));
   config.UpdateModifiedData();
-  Engyn::Clock::Set(previous);
 }
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/FakeLoginService.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 
 namespace Lanternfold::GameLoading::Tests {
 
@@ -35,7 +36,7 @@ class LoadingManagerTest : public ::testing::Test {
   std::shared_ptr<Alert::FakeAlertView> alert = std::make_shared<Alert::FakeAlertView>();
   std::shared_ptr<Hardware::FakeNativeUtils> native = std::make_shared<Hardware::FakeNativeUtils>();
   std::shared_ptr<GlobalErrorHandler> handler = std::make_shared<GlobalErrorHandler>();
-  std::shared_ptr<Engyn::App> app;
+  std::shared_ptr<Engyn::App> app = Engyn::App::Headless(::testing::TempDir(), {});
   LoadingManager manager;
   std::vector<Frame> frames;
   int loadedEvents = 0;
@@ -43,8 +44,6 @@ class LoadingManagerTest : public ::testing::Test {
   std::vector<std::shared_ptr<LoadingOperation>> gameOps;
 
   void SetUp() override {
-    app = Engyn::App::Headless(::testing::TempDir(), {});
-    Engyn::App::SetCurrent(app);
     handler->SetServices(alert, std::make_shared<Locale::Localization>(), appEvents, nullptr);
     manager.SetCoroutineRunner(runner);
     manager.SetCrashReporter(crash);
@@ -72,12 +71,12 @@ class LoadingManagerTest : public ::testing::Test {
     manager.ProgressChanged() += [this](float) { frames.back().Message = pendingMessage; };
     manager.AllOperationsLoaded() += [this] { ++loadedEvents; };
   }
-  void TearDown() override { Engyn::App::SetCurrent(nullptr); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runner->Frame();
   }
   std::string pendingMessage;
+  Engyn::Testing::ScopedApp appScope{app};
 };
 
 TEST_F(LoadingManagerTest, SuccessfulRunStepsOperationsFrameByFrameAndLoadsOneFrameLater) {

@@ -8,6 +8,8 @@
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -74,17 +76,16 @@ TEST(EngynAppInfoTest, LocaleReadOnceSetValuesAndBuildNumber) {
   // 2026-01-01 00:00 UTC, then 61 seconds later.
   auto clock =
       std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + 1'767'225'600LL * 10'000'000);
-  auto previous = Engyn::Clock::Set(clock);
+  Engyn::Testing::ScopedClock clockScope(clock);
   EXPECT_EQ(info.Version(), "2601010000");
   clock->Advance(61);
   EXPECT_EQ(info.Version(), "2601010001");
   info.SetVersion("1234");
   EXPECT_EQ(info.Version(), "1234");
-  Engyn::Clock::Set(previous);
 }
 
 TEST(AndroidNativeUtilsTest, UpgradeOpensTheStorePageOfTheApp) {
-  auto app = Engyn::App::SetCurrent(std::make_shared<Engyn::App>());
+  Engyn::Testing::ScopedApp app(std::make_shared<Engyn::App>());
   auto info = std::make_shared<EngynAppInfo>();
   info->SetId("es.lanternfold.mossglyphs");
   AndroidNativeUtils utils;
@@ -92,7 +93,6 @@ TEST(AndroidNativeUtilsTest, UpgradeOpensTheStorePageOfTheApp) {
   utils.OpenUpgrade();
   ASSERT_EQ(Engyn::App::Current().OpenedUrls().size(), 1u);
   EXPECT_EQ(Engyn::App::Current().OpenedUrls()[0], "market://details?id=es.lanternfold.mossglyphs");
-  Engyn::App::SetCurrent(app);
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include "framework/io/FileManagerWrapper.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/io/StandaloneFileManager.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using namespace Lanternfold::IO;
 
 TEST(StandaloneFileManager, WritesInPlaceAndReadsBackThroughObservedHandles) {
-  char tmpl[] = "/tmp/io_file_manager_XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const std::string root = tmpl;
+  Engyn::Testing::TempFolder folder("file_manager");
+  const std::string root = folder.Path().string();
   const std::string asset = root + "/sub/asset.bin";
   auto observer = std::make_shared<FileManagerObserver>(std::make_shared<StandaloneFileManager>());
 
@@ -40,7 +40,6 @@ TEST(StandaloneFileManager, WritesInPlaceAndReadsBackThroughObservedHandles) {
   EXPECT_EQ(observer->ReadFiles(), std::vector<std::string>{asset});
   observer->Clear();
   EXPECT_TRUE(observer->WriteFiles().empty());
-  std::filesystem::remove_all(root);
 }
 
 TEST(FileManagerWrapper, JoinsOrFormatsThePath) {

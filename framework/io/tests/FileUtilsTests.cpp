@@ -16,6 +16,7 @@
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -25,12 +26,6 @@ namespace fs = std::filesystem;
 
 class FileUtilsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/io_file_utils_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    root = tmpl;
-  }
-  void TearDown() override { fs::remove_all(root); }
   std::string P(const std::string& rel) const { return root + "/" + rel; }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
@@ -39,7 +34,8 @@ class FileUtilsTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::string root;
+  Engyn::Testing::TempFolder folder{"file_utils"};
+  std::string root = folder.Path().string();
 };
 
 void ExpectIOError(const std::function<void()>& f, const char* message) {

@@ -6,6 +6,8 @@
 #include "framework/io/PathsManager.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -13,15 +15,12 @@ using Lanternfold::IO::PathsManager;
 
 class PathsManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PathsManager::ResetForTests();
-    Engyn::App::SetCurrent(std::make_shared<Engyn::App>(
-        Engyn::ApplicationPaths::ForFolders("/tmp/io_paths_persistent", "/tmp/io_paths_content")));
-  }
-  void TearDown() override {
-    Engyn::App::SetCurrent(nullptr);
-    PathsManager::ResetForTests();
-  }
+  PathsManagerTest() { PathsManager::ResetForTests(); }
+  ~PathsManagerTest() override { PathsManager::ResetForTests(); }
+
+  Engyn::Testing::TempFolder folder{"paths_manager"};
+  Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>(
+      Engyn::ApplicationPaths::ForFolders(folder / "persistent", folder / "content"))};
 };
 
 TEST_F(PathsManagerTest, PathsFailUntilInit) {

@@ -11,6 +11,7 @@
 
 #include "framework/io/FileUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -74,9 +75,8 @@ std::string IOErrorText(const std::function<void()>& f) {
 }
 
 TEST(UrlReads, FileUrlsReadThroughTheWebRequestTrimmedOfZeroWidthSpaces) {
-  char tmpl[] = "/tmp/io_url_read_XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
+  Engyn::Testing::TempFolder folder("url_reads");
+  const std::string dir = folder.Path().string();
   FileUtils::WriteAllText(dir + "/t.txt",
                           "\xEF\xBB\xBF"
                           "hello\xE2\x80\x8B");
@@ -87,7 +87,6 @@ TEST(UrlReads, FileUrlsReadThroughTheWebRequestTrimmedOfZeroWidthSpaces) {
   EXPECT_EQ(FileUtils::ReadFileStream(url)->Length(), 11);
   EXPECT_FALSE(FileUtils::ExistsFile("file://" + dir + "/missing.txt"));
   EXPECT_THROW(FileUtils::ReadAllBytes("file://" + dir + "/missing.txt"), Engyn::IOError);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(UrlReads, AnErrorStatusIsAnIOErrorNotContent) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/app-events/FakeAppEvents.hpp"
@@ -22,6 +23,8 @@
 #include "framework/storage/IAttrStorage.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace LocaleTest {
 
@@ -79,12 +82,9 @@ inline std::string OneEntry(const std::string& key, const std::string& text) {
 class LocaleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/locale_tests_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    root = tmpl;
     fs::create_directories(root / "data");
     fs::create_directories(ShippedDir());
-    Engyn::App::SetCurrent(Engyn::App::Headless(root / "data", root / "content"));
+    app.emplace(Engyn::App::Headless(root / "data", root / "content"));
     IO::PathsManager::ResetForTests();
     IO::PathsManager::Init();
 
@@ -114,8 +114,7 @@ class LocaleFixture : public ::testing::Test {
     EXPECT_FALSE(logs->Contains("s3cr3t"));
     Base::Log::SetLogger(nullptr);
     IO::PathsManager::ResetForTests();
-    Engyn::App::SetCurrent(nullptr);
-    fs::remove_all(root);
+    app.reset();
   }
 
   fs::path ShippedDir() const { return root / "content" / "StreamingAssets" / "localization"; }
@@ -155,7 +154,9 @@ class LocaleFixture : public ::testing::Test {
   }
 
  public:
-  fs::path root;
+  Engyn::Testing::TempFolder folder{"locale"};
+  fs::path root = folder.Path();
+  std::optional<Engyn::Testing::ScopedApp> app;
   std::shared_ptr<Locale::LanguagesMapping> mapping;
   std::shared_ptr<Network::FakeHttpClient> http;
   std::shared_ptr<Locale::LocalizationDownloader> downloader;

@@ -28,6 +28,8 @@
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -57,20 +59,16 @@ mode_t ModeOf(const std::string& path) {
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/storage_tests_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    root = tmpl;
-    Engyn::App::SetCurrent(Engyn::App::Headless(root));
     Engyn::Prefs::SetCurrent(Engyn::Prefs::Open(root));
     PathsManager::ResetForTests();
   }
   void TearDown() override {
     PathsManager::ResetForTests();
     Engyn::Prefs::SetCurrent(nullptr);
-    Engyn::App::SetCurrent(nullptr);
-    fs::remove_all(root);
   }
-  std::string root;
+  Engyn::Testing::TempFolder folder{"storage"};
+  std::string root = folder.Path().string();
+  Engyn::Testing::ScopedApp app{Engyn::App::Headless(root)};
 };
 
 TEST_F(StorageTest, FileStorageKeysStayInsideTheRoot) {
