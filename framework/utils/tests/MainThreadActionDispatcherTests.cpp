@@ -12,6 +12,7 @@
 #include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct DispatcherTest : ::testing::Test {
   std::vector<std::string> log;
   std::vector<std::string> reported;
   std::shared_ptr<Engyn::CollectingLogSink> console = std::make_shared<Engyn::CollectingLogSink>();
-  std::shared_ptr<Engyn::ILogSink> previousSink = Engyn::Debug::SetSink(console);
+  Engyn::Testing::ScopedLogSink consoleScope{console};
 
   DispatcherTest() {
     dispatcher->SetScheduler(scheduler);
@@ -39,7 +40,6 @@ struct DispatcherTest : ::testing::Test {
   }
   ~DispatcherTest() override {
     CompoundException::Triggered().Clear();
-    Engyn::Debug::SetSink(previousSink);
   }
   void Frame() { scheduler->Update(0.016f, 0.016f); }
   Engyn::Action<> Note(std::string what) {

@@ -13,6 +13,7 @@
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 
 namespace {
 
@@ -109,9 +110,10 @@ TEST(EmailUtils, EscapesAndOpensAMailtoLink) {
   using Lanternfold::Utils::EmailUtils;
   EXPECT_EQ(EmailUtils::EscapeUrl("Hi there+you & me?"), "Hi%20there%2Byou%20%26%20me%3F");
   auto app = std::make_shared<Engyn::App>();
-  auto previous = Engyn::App::SetCurrent(app);
-  EmailUtils::SendEmail("help@example.org", "Level 5", "a b");
-  Engyn::App::SetCurrent(previous);
+  {
+    Engyn::Testing::ScopedApp scope(app);
+    EmailUtils::SendEmail("help@example.org", "Level 5", "a b");
+  }
   ASSERT_EQ(app->OpenedUrls().size(), 1u);
   EXPECT_EQ(app->OpenedUrls()[0], "mailto:help@example.org?subject=Level%205&body=a%20b");
 }

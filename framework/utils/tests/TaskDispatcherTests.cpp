@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -12,13 +13,16 @@
 #include <vector>
 
 #include "framework/utils/TaskDispatcher.hpp"
+#include "framework/utils/WorkerPool.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
 
 using Lanternfold::Utils::IWorkExecutor;
 using Lanternfold::Utils::Task;
 using Lanternfold::Utils::TaskDispatcher;
+using Lanternfold::Utils::WorkerPool;
 
 // Holds posted work until the test runs it: the test plays the worker threads.
 class ManualExecutor final : public IWorkExecutor {
@@ -43,6 +47,19 @@ class CollectingSink final : public Engyn::ILogSink {
   void Write(const Engyn::LogEntry& entry) override { entries.push_back(entry); }
   std::vector<Engyn::LogEntry> entries;
 };
+
+// Runs the completions until `done` holds; false if it still does not after a bound far beyond
+// what the work needs, so a lost completion fails the test instead of hanging it.
+template <class Done>
+bool UpdateUntil(TaskDispatcher& dispatcher, Done done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    dispatcher.Update();
+    std::this_thread::yield();
+  }
+  return true;
+}
 
 struct TaskDispatcherTest : ::testing::Test {
   std::shared_ptr<ManualExecutor> executor = std::make_shared<ManualExecutor>();
@@ -111,8 +128,8 @@ TEST_F(TaskDispatcherTest, CancellingAfterTheWorkSuppressesTheCompletion) {
 
 TEST_F(TaskDispatcherTest, ThrowingWorkIsLoggedAndItsCompletionStillRuns) {
   auto sink = std::make_shared<CollectingSink>();
-  auto previous = Engyn::Debug::SetSink(sink);
   {
+    Engyn::Testing::ScopedLogSink sinkScope(sink);
     TaskDispatcher dispatcher(1, executor);
     dispatcher.Dispatch(std::make_shared<Task>([] { throw std::runtime_error("broken work"); },
                                                [this] { log.push_back("done"); }));
@@ -120,7 +137,6 @@ TEST_F(TaskDispatcherTest, ThrowingWorkIsLoggedAndItsCompletionStillRuns) {
     executor->RunAll();
     dispatcher.Update();
   }
-  Engyn::Debug::SetSink(previous);
   EXPECT_EQ(log, (std::vector<std::string>{"work next", "done", "done next"}));
   ASSERT_EQ(sink->entries.size(), 1u);
   EXPECT_EQ(sink->entries[0].type, Engyn::LogType::Exception);
@@ -138,11 +154,11 @@ TEST_F(TaskDispatcherTest, AThrowingCompletionLeavesUpdateAndDropsTheRest) {
 }
 
 TEST(TaskDispatcherThreads, WorkRunsOnWorkersAndCompletionsOnTheCallingThread) {
-  TaskDispatcher dispatcher(3);
   const std::thread::id main = std::this_thread::get_id();
   std::atomic<int> offMain{0}, running{0}, maxRunning{0};
   int completions = 0, completionsOffMain = 0;
   constexpr int N = 40;
+  TaskDispatcher dispatcher(3);  // after what its workers use: it waits for them first
   for (int i = 0; i < N; ++i) {
     dispatcher.Dispatch(std::make_shared<Task>(
         [&] {
@@ -157,54 +173,58 @@ TEST(TaskDispatcherThreads, WorkRunsOnWorkersAndCompletionsOnTheCallingThread) {
           if (std::this_thread::get_id() != main) ++completionsOffMain;
         }));
   }
-  while (completions < N) {
-    dispatcher.Update();
-    std::this_thread::yield();
-  }
+  ASSERT_TRUE(UpdateUntil(dispatcher, [&] { return completions >= N; }))
+      << completions << " of " << N << " completions arrived";
   EXPECT_EQ(offMain.load(), N);
   EXPECT_EQ(completionsOffMain, 0);
   EXPECT_LE(maxRunning.load(), 3);
 }
 
 TEST(TaskDispatcherThreads, CancellingWhileWorkersRunSuppressesExactlyTheCancelled) {
-  TaskDispatcher dispatcher(2);
   std::atomic<int> worked{0};
   int completions = 0;
   constexpr int N = 200;
+  TaskDispatcher dispatcher(2);
   for (int i = 0; i < N; ++i) {
     auto task = std::make_shared<Task>([&] { ++worked; }, [&] { ++completions; });
     dispatcher.Dispatch(task);
     if (i % 2) task->Cancel();  // read by the workers at the same time
   }
-  while (completions < N / 2) {
-    dispatcher.Update();
-    std::this_thread::yield();
-  }
+  ASSERT_TRUE(UpdateUntil(dispatcher, [&] { return completions >= N / 2; }))
+      << completions << " of " << N / 2 << " completions arrived";
   dispatcher.Update();
   EXPECT_EQ(completions, N / 2);
   EXPECT_GE(worked.load(), N / 2);
 }
 
+// Lets the held work go when destroyed.
+struct ReleaseOnDrop {
+  std::promise<void>& release;
+  ~ReleaseOnDrop() { release.set_value(); }
+};
+
 TEST(TaskDispatcherThreads, DestructorWaitsForRunningWork) {
+  // Outlives the dispatcher, so only the dispatcher's own wait can hold its destructor.
+  auto pool = std::make_shared<WorkerPool>(1);
   std::atomic<bool> finished{false};
   std::latch started(1);
-  std::promise<void> go;
-  std::shared_future<void> goSignal = go.get_future().share();
-  std::thread releaser;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
   {
-    TaskDispatcher dispatcher(1);
+    TaskDispatcher dispatcher(1, pool);
     dispatcher.Dispatch(std::make_shared<Task>(
         [&] {
           started.count_down();
-          goSignal.wait();
+          released.wait();
           finished = true;
         },
         [] {}));
     started.wait();
-    releaser = std::thread([&] { go.set_value(); });
-  }  // the worker still uses the dispatcher when it finishes: the destructor must wait for it
-  EXPECT_TRUE(finished.load());
-  releaser.join();
+    // Pending behind the running work until the destructor drops it: the running work is let go
+    // only once the dispatcher's scope has ended.
+    dispatcher.Dispatch(std::make_shared<Task>([guard = std::make_shared<ReleaseOnDrop>(release)] {}, [] {}));
+  }
+  EXPECT_TRUE(finished.load()) << "the destructor returned while its work was still running";
 }
 
 }  // namespace

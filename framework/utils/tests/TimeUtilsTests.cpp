@@ -13,6 +13,7 @@
 #include "framework/utils/Timer.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -22,9 +23,8 @@ using RoundingMode = TimeUtils::RoundingMode;
 
 struct TimeUtilsTest : ::testing::Test {
   std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>();
-  std::shared_ptr<Engyn::IClock> previous;
+  Engyn::Testing::ScopedClock clockScope{clock};
   TimeUtilsTest() {
-    previous = Engyn::Clock::Set(clock);
     TimeUtils::DayLocalized = "day";
     TimeUtils::DaysLocalized = "days";
     TimeUtils::HourLocalized = "h";
@@ -35,7 +35,6 @@ struct TimeUtilsTest : ::testing::Test {
     TimeUtils::OffsetChanged().Clear();
     TimeUtils::SetOffset(TimeSpan::Zero());
     TimeUtils::OffsetChanged().Clear();
-    Engyn::Clock::Set(previous);
   }
   int64_t DeviceUnixSeconds() const {
     return (clock->UtcNowTicks() - Engyn::Clock::UnixEpochTicks) / Engyn::Clock::TicksPerSecond;

@@ -18,6 +18,8 @@
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
 
@@ -55,20 +57,14 @@ struct Throwing final : IUpdateable {
 // A fake device clock and a collected console for each test; no Triggered handler left behind.
 struct SchedulerTest : ::testing::Test {
   std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>();
-  std::shared_ptr<Engyn::IClock> previousClock;
+  Engyn::Testing::ScopedClock clockScope{clock};
   std::shared_ptr<Engyn::CollectingLogSink> log = std::make_shared<Engyn::CollectingLogSink>();
-  std::shared_ptr<Engyn::ILogSink> previousSink;
+  Engyn::Testing::ScopedLogSink logScope{log};
   UpdateScheduler scheduler;
 
-  SchedulerTest() {
-    previousClock = Engyn::Clock::Set(clock);
-    previousSink = Engyn::Debug::SetSink(log);
-  }
   ~SchedulerTest() override {
     CompoundException::Triggered().Clear();
     Engyn::App::Current().SetIsPlaying(true);
-    Engyn::Debug::SetSink(previousSink);
-    Engyn::Clock::Set(previousClock);
   }
   void Pass(float dt = 0.1f) { scheduler.Update(dt, dt); }
 };
