@@ -5,15 +5,17 @@
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/app/tests/TestFolder.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using Engyn::App;
 using Engyn::ApplicationPaths;
-using EngynAppTests::LogCapture;
-using EngynAppTests::TestFolder;
+using Engyn::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 TEST(ApplicationPaths, DataDirOnTheCommandLineOverridesThePersistentPath) {
@@ -65,7 +67,7 @@ TEST(ApplicationPaths, PersistentPathFollowsTheXdgDataHome) {
 }
 
 TEST(ApplicationPaths, ContentIsFoundBesideTheExecutableFirstThenInTheSourceTree) {
-  TestFolder exe, source;
+  TempFolder exe, source;
   fs::create_directory(source.Path() / "content");
   EXPECT_EQ(ApplicationPaths::FindContentPath(exe.Path(), source.Path()),
             (source.Path() / "content").string());
@@ -80,7 +82,7 @@ TEST(ApplicationPaths, ContentIsFoundBesideTheExecutableFirstThenInTheSourceTree
 }
 
 TEST(App, NoticesRaiseTheirEventsAndQuitOnlyAsks) {
-  TestFolder folder;
+  TempFolder folder;
   auto app = App::Headless(folder.Path());
   std::vector<std::string> seen;
   auto focus = app->FocusChanged().Subscribe([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
@@ -122,22 +124,22 @@ TEST(App, FactsDefaultToThePlayingDesktopApp) {
   EXPECT_TRUE(app->IsMobilePlatform());
   EXPECT_FALSE(app->IsPlaying());
 
-  auto previous = App::SetCurrent(app);
+  Engyn::Testing::ScopedApp current(app);
   EXPECT_EQ(&App::Current(), app.get());
-  App::SetCurrent(previous);
 }
 
 TEST(App, LinksAreRecordedAndOnlyWebAndMailLinksWouldBeOpened) {
   auto app = App::Headless("/p");
-  LogCapture log;
+  auto log = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink logScope(log);
   app->OpenURL("https://example.org/privacy");  // headless: recorded, nothing started
-  EXPECT_EQ(log.Entries().size(), 0u);
+  EXPECT_EQ(log->Entries().size(), 0u);
 
   app->SetOpenUrlAllowed(true);
   for (const char* refused :
        {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)", "-x", "https://a\nb"})
     app->OpenURL(refused);
-  EXPECT_EQ(log.Count(Engyn::LogType::Warning), 5u);
+  EXPECT_EQ(log->Count(Engyn::LogType::Warning), 5u);
   EXPECT_EQ(app->OpenedUrls().size(), 6u);
   EXPECT_EQ(app->OpenedUrls()[1], "market://details?id=x");
 }

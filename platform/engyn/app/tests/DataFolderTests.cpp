@@ -8,7 +8,9 @@
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/app/tests/TestFolder.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -16,8 +18,7 @@ namespace {
 using Engyn::AtomicFile;
 using Engyn::DataFolderLock;
 using Engyn::Prefs;
-using EngynAppTests::LogCapture;
-using EngynAppTests::TestFolder;
+using Engyn::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 unsigned ModeOf(const fs::path& p) {
@@ -39,7 +40,7 @@ void WriteFile(const fs::path& p, const std::string& text) {
 
 // A second start on the same folder while the first one saves must not cost the first its save.
 TEST(DataFolder, AStartDuringASaveLeavesThatSaveWhole) {
-  TestFolder folder;
+  TempFolder folder;
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "under the lock" : "without a lock");
     auto lock = locked ? DataFolderLock::TryAcquire(folder.Path()) : nullptr;
@@ -49,7 +50,7 @@ TEST(DataFolder, AStartDuringASaveLeavesThatSaveWhole) {
     first->SetBeforeRename([&](const fs::path&) {
       // The second start: refused the folder, and whatever it opens leaves the save alone.
       EXPECT_FALSE(DataFolderLock::TryAcquire(folder.Path()) && locked);
-      Prefs::Open(folder.Path());
+      static_cast<void>(Prefs::Open(folder.Path()));
     });
     EXPECT_NO_THROW(first->Save());
     EXPECT_EQ(Prefs::Open(folder.Path())->GetString("login"), value);
@@ -57,7 +58,7 @@ TEST(DataFolder, AStartDuringASaveLeavesThatSaveWhole) {
 }
 
 TEST(DataFolder, OneHoldAtATimeAndItCoversTheFoldersInside) {
-  TestFolder folder;
+  TempFolder folder;
   const fs::path data = folder.Path() / "data";
   fs::create_directories(data / "SavedData");
   {
@@ -91,7 +92,7 @@ TEST(DataFolder, AFolderNoOneCanWriteIsRefusedWithItsName) {
 
 // Only this process's hold makes a temporary stale; recognised by name, the folder's own kept.
 TEST(DataFolder, StaleTemporariesGoOnlyUnderTheLock) {
-  TestFolder folder;
+  TempFolder folder;
   WriteFile(folder.Path() / "prefs.json", R"({"strings":{"login":"kept"}})");
   const std::vector<std::string> stale = {".atomic-prefs.json.Ab12Cd.tmp", ".atomic-a.b.zzzzzz.tmp",
                                           ".prefs.json.tmpAb12Cd"};
@@ -113,7 +114,7 @@ TEST(DataFolder, StaleTemporariesGoOnlyUnderTheLock) {
 
 // A temporary a killed run left in a subfolder goes with the next write into that folder.
 TEST(DataFolder, TheFirstWriteIntoAFolderSweepsIt) {
-  TestFolder folder;
+  TempFolder folder;
   const fs::path sub = folder.Path() / "SavedData";
   fs::create_directories(sub);
   WriteFile(sub / ".atomic-model.json.Qw12Er.tmp", "half");
@@ -124,7 +125,7 @@ TEST(DataFolder, TheFirstWriteIntoAFolderSweepsIt) {
 
 TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
   // The folders the app makes; one that exists keeps its mode.
-  TestFolder folder;
+  TempFolder folder;
   const fs::path data = folder.Path() / "share" / "mossglyphs";
   const std::string option = "--data-dir=" + data.string();
   const char* args[] = {option.c_str()};
@@ -134,15 +135,16 @@ TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
 }
 
 TEST(DataFolder, AFailedSaveAtQuitIsReported) {
-  TestFolder folder;
+  TempFolder folder;
   WriteFile(folder.Path() / "file", "not a folder");
   auto app = Engyn::App::Headless(folder.Path());
   auto previous = Prefs::SetCurrent(Prefs::Open(folder.Path() / "file"));
   Prefs::Current().SetString("k", "v");
   {
-    LogCapture log;
+    auto log = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink logScope(log);
     EXPECT_FALSE(app->NotifyQuitting());
-    EXPECT_EQ(log.Count(Engyn::LogType::Exception), 1u);
+    EXPECT_EQ(log->Count(Engyn::LogType::Exception), 1u);
   }
   Prefs::SetCurrent(Prefs::Open(folder.Path()));
   EXPECT_TRUE(app->NotifyQuitting());
@@ -150,11 +152,12 @@ TEST(DataFolder, AFailedSaveAtQuitIsReported) {
 }
 
 TEST(DataFolder, EveryCorruptPreferencesFileIsKeptAsideUpToTheLastFive) {
-  TestFolder folder;
-  LogCapture log;
+  TempFolder folder;
+  auto log = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink logScope(log);
   for (int i = 1; i <= 7; ++i) {
     WriteFile(folder.Path() / "prefs.json", "broken " + std::to_string(i));
-    Prefs::Open(folder.Path());
+    static_cast<void>(Prefs::Open(folder.Path()));
   }
   EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json"));
   for (int i = 1; i <= 7; ++i) {

@@ -8,14 +8,15 @@
 
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/app/tests/TestFolder.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using Engyn::Prefs;
-using EngynAppTests::LogCapture;
-using EngynAppTests::TestFolder;
+using Engyn::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 unsigned ModeOf(const fs::path& p) {
@@ -37,7 +38,7 @@ void WriteFile(const fs::path& p, const std::string& text, mode_t mode = 0644) {
 }
 
 TEST(Prefs, ValuesSurviveSaveAndReopenInAUserOnlyFile) {
-  TestFolder folder;
+  TempFolder folder;
   const fs::path file = folder.Path() / "prefs.json";
   WriteFile(file, "{}", 0644);  // an older, too open file gets replaced by a 0600 one
   {
@@ -88,7 +89,7 @@ TEST(Prefs, KindsAreKeptApartAndDeletesForget) {
 }
 
 TEST(Prefs, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
-  TestFolder folder;
+  TempFolder folder;
   auto prefs = Prefs::Open(folder.Path());
   prefs->SetString("login", "old identity");
   prefs->Save();
@@ -117,7 +118,7 @@ TEST(Prefs, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
 }
 
 TEST(Prefs, TemporaryFilesOfAnEarlierCrashAreIgnoredAndRemovedUnderTheLock) {
-  TestFolder folder;
+  TempFolder folder;
   WriteFile(folder.Path() / "prefs.json", R"({"strings":{"login":"kept"}})", 0600);
   const fs::path stale = folder.Path() / ".atomic-prefs.json.Ab12Cd.tmp";
   WriteFile(stale, R"({"strings":{"login":"half writ)", 0600);
@@ -142,14 +143,15 @@ TEST(Prefs, AnUnusableFileIsLoggedSetAsideAndTheStoreStartsEmpty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TestFolder folder;
+    TempFolder folder;
     WriteFile(folder.Path() / "prefs.json", c.content, 0600);
-    LogCapture log;
+    auto log = std::make_shared<Engyn::CollectingLogSink>();
+    Engyn::Testing::ScopedLogSink logScope(log);
     std::shared_ptr<Prefs> prefs;
     ASSERT_NO_THROW(prefs = Prefs::Open(folder.Path()));
     EXPECT_FALSE(prefs->HasKey("login"));
-    ASSERT_EQ(log.Count(Engyn::LogType::Error), 1u);
-    EXPECT_EQ(log.Entries()[0].message.find("secret-token"), std::string::npos);
+    ASSERT_EQ(log->Count(Engyn::LogType::Error), 1u);
+    EXPECT_EQ(log->Entries()[0].message.find("secret-token"), std::string::npos);
     EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt.1"), c.content);
 
     prefs->SetInt("fresh", 1);
@@ -159,13 +161,14 @@ TEST(Prefs, AnUnusableFileIsLoggedSetAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(Prefs, EntriesOfTheWrongKindAreDroppedAndTheRestKept) {
-  TestFolder folder;
+  TempFolder folder;
   WriteFile(folder.Path() / "prefs.json", R"({
     "strings": {"s": "ok", "n": 5},
     "ints": {"i": -3, "big": 5000000000, "text": "7", "frac": 1.5},
     "floats": {"f": 2, "huge": 1e300, "inf": "Infinity", "word": "many"}
   })");
-  LogCapture log;
+  auto log = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink logScope(log);
   auto prefs = Prefs::Open(folder.Path());
   EXPECT_EQ(prefs->GetString("s"), "ok");
   EXPECT_EQ(prefs->GetInt("i"), -3);
@@ -173,11 +176,11 @@ TEST(Prefs, EntriesOfTheWrongKindAreDroppedAndTheRestKept) {
   EXPECT_EQ(prefs->GetFloat("inf"), std::numeric_limits<float>::infinity());
   for (const char* dropped : {"n", "big", "text", "frac", "huge", "word"})
     EXPECT_FALSE(prefs->HasKey(dropped)) << dropped;
-  EXPECT_EQ(log.Count(Engyn::LogType::Warning), 1u);
+  EXPECT_EQ(log->Count(Engyn::LogType::Warning), 1u);
 }
 
 TEST(Prefs, SaveIntoAMissingFolderMakesItForTheUserAlone) {
-  TestFolder folder;
+  TempFolder folder;
   auto prefs = Prefs::Open(folder.Path() / "a" / "b");
   prefs->SetString("k", "v");
   prefs->Save();
@@ -186,7 +189,7 @@ TEST(Prefs, SaveIntoAMissingFolderMakesItForTheUserAlone) {
 }
 
 TEST(Prefs, AFailedSaveThrowsAnIOErrorAndKeepsTheValuesInMemory) {
-  TestFolder folder;
+  TempFolder folder;
   WriteFile(folder.Path() / "file", "not a folder");
   auto prefs = Prefs::Open(folder.Path() / "file");
   prefs->SetString("k", "v");

@@ -14,6 +14,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 
 namespace {
 
@@ -33,15 +34,14 @@ class Listener : public Behaviour {
 };
 
 // A headless App of its own for each test, put back afterwards.
-struct ScopedApp {
+struct AppScope {
   std::shared_ptr<App> app = App::Headless(std::filesystem::temp_directory_path());
-  std::shared_ptr<App> previous = App::SetCurrent(app);
-  ~ScopedApp() { App::SetCurrent(previous); }
+  Testing::ScopedApp current{app};
 };
 
 TEST(AppLink, NoticesReachBehavioursInTheNextInputPhaseAndQuitOnlyOnce) {
   g_log.clear();
-  ScopedApp scoped;
+  AppScope scoped;
   {
     HeadlessHost host;
     SceneObject::Create("L")->AddComponent<Listener>();
@@ -67,7 +67,7 @@ Routine Fetch(std::shared_ptr<WebRequest> request) {
 
 TEST(AppLink, TheFramePollsTheWebTransportSoRoutinesCanWaitOnRequests) {
   g_log.clear();
-  ScopedApp scoped;
+  AppScope scoped;
   auto fake = std::make_shared<FakeWebTransport>();
   fake->On("https://example.test/", FakeWebResponse{.body = "moss", .delayFrames = 1});
   ScopedWebTransport transport(fake);

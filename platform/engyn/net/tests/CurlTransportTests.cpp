@@ -10,6 +10,7 @@
 #include "platform/engyn/net/WebRequest.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/net/tests/LocalHttpServer.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -146,8 +147,8 @@ TEST_F(Curl, BlockingSendsAnswerBeforeReturning) {
 }
 
 TEST_F(Curl, FileUrlsReadLocalFiles) {
-  std::string dir = (std::filesystem::path(testing::TempDir()) / "engyn_net_XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(dir.data()));
+  Engyn::Testing::TempFolder folder("engyn_net");
+  const std::string dir = folder.Path().string();
   const std::string path = dir + "/data.bin";
   std::ofstream(path, std::ios::binary) << std::string("\xEF\xBB\xBFtext\0more", 12);
 
@@ -162,7 +163,6 @@ TEST_F(Curl, FileUrlsReadLocalFiles) {
   missing->SendAndWait(5);
   EXPECT_TRUE(missing->IsNetworkError());
   EXPECT_FALSE(missing->Error().empty());
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Curl, RefusedSchemesAndClosedPortsAreConnectionErrors) {
