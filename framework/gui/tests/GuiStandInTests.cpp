@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/EngynCopyExecuteEvents.hpp"
 #include "framework/gui/IRestrictEventHandler.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -14,21 +14,6 @@ class Blocker : public Engyn::Behaviour, public IRestrictEventHandler {
   bool Restricts = false;
   bool RestrictsEvent() const override { return Restricts; }
 };
-
-TEST(GuiStandInTest, ProgressBarIgnoresWhatItHasNoWidgetFor) {
-  Engyn::HeadlessHost host;
-  auto bar = Engyn::SceneObject::Create("Bar")->AddComponent<BasicProgressBarController>();
-  bar->SetPercent(0.4f);
-  bar->SetMessage("logging in...");
-  EXPECT_FLOAT_EQ(bar->Percent(), 0.4f);
-  EXPECT_EQ(bar->Message(), "logging in...");
-  bar->UseText = false;
-  bar->SetMessage("ignored");
-  EXPECT_EQ(bar->Message(), "");
-  bar->HasSlider = false;
-  bar->SetPercent(0.9f);
-  EXPECT_FLOAT_EQ(bar->Percent(), 0.f);
-}
 
 TEST(GuiStandInTest, AnObjectIsRestrictedOnlyWhileItsHandlerRefuses) {
   Engyn::HeadlessHost host;

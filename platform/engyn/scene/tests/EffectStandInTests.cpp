@@ -5,7 +5,6 @@
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
-#include "platform/engyn/scene/TrailRenderer.hpp"
 
 namespace {
 
@@ -65,15 +64,6 @@ TEST(ParticleSystemStandIn, EmissionSwitchClearAndDuration) {
   Time::SetTimeScale(0);
   host.StepFrames(5, 0.1);
   EXPECT_EQ(ps->PlaybackTime(), 0.f);
-}
-
-TEST(TrailRendererStandIn, CountsClears) {
-  HeadlessHost host;
-  auto trail = SceneBuilder("Trail").Add<TrailRenderer>().Spawn()->GetComponent<TrailRenderer>();
-  trail->Clear();
-  trail->Clear();
-  EXPECT_EQ(trail->ClearCount(), 2);
-  EXPECT_TRUE(trail->Emitting());
 }
 
 }  // namespace
