@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,7 @@ struct CurlTransport::Impl {
     bool leafChecked = false;
     bool leafAccepted = false;
     bool certificateRejected = false;
+    bool bodyTooLarge = false;
     CURLcode code = CURLE_OK;
 
     Transfer() = default;
@@ -85,8 +87,14 @@ struct CurlTransport::Impl {
 
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->response.body.insert(t->response.body.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (n > t->request->MaxBodySize() - std::min(t->response.body.size(), t->request->MaxBodySize())) {
+      t->bodyTooLarge = true;
+      std::vector<uint8_t>().swap(t->response.body);
+      return CURL_WRITEFUNC_ERROR;
+    }
+    t->response.body.insert(t->response.body.end(), data, data + n);
+    return n;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -183,6 +191,9 @@ struct CurlTransport::Impl {
     set(CURLOPT_NOPROGRESS, 0L);
     if (timeoutSeconds > 0)
       set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, std::ceil(timeoutSeconds * 1000.0))));
+    // A declared length past the limit ends the request before its body comes.
+    if (req.MaxBodySize() < static_cast<size_t>(std::numeric_limits<curl_off_t>::max()))
+      set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.MaxBodySize()));
 
     const std::string& method = req.Method();
     const auto& body = req.Body();
@@ -250,14 +261,20 @@ struct CurlTransport::Impl {
     }
     r.result = t.code == CURLE_WRITE_ERROR ? WebRequestResult::DataProcessingError
                                            : WebRequestResult::ConnectionError;
-    if (t.certificateRejected)
+    if (t.bodyTooLarge || t.code == CURLE_FILESIZE_EXCEEDED) {
+      r.result = WebRequestResult::DataProcessingError;
+      r.error = "Response body larger than the limit of " + std::to_string(t.request->MaxBodySize()) + " bytes";
+      r.body.clear();
+      r.body.shrink_to_fit();
+    } else if (t.certificateRejected) {
       r.error = "Server certificate rejected by the certificate check";
-    else if (t.code == CURLE_OPERATION_TIMEDOUT)
+    } else if (t.code == CURLE_OPERATION_TIMEDOUT) {
       r.error = "Request timeout";
-    else if (t.code == CURLE_UNSUPPORTED_PROTOCOL)
+    } else if (t.code == CURLE_UNSUPPORTED_PROTOCOL) {
       r.error = "Unsupported protocol";
-    else
+    } else {
       r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(t.code));
+    }
     return r;
   }
 
@@ -290,7 +307,8 @@ CurlTransport::~CurlTransport() {
 void CurlTransport::Begin(const std::shared_ptr<WebRequest>& request) {
   auto t = std::make_unique<Impl::Transfer>();
   t->request = request;
-  if (!_impl->Configure(*t, request->Timeout())) {
+  const double timeout = request->Timeout() > 0 ? request->Timeout() : _impl->options.defaultTimeoutSeconds;
+  if (!_impl->Configure(*t, timeout)) {
     Finish(*request, std::move(t->response));
     return;
   }

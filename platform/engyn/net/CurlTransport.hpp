@@ -11,6 +11,8 @@ struct CurlTransportOptions {
   // PEM certificates trusted instead of the system's roots, when set (private servers, tests).
   std::string trustedCertificatesPem;
   long maxRedirects = 32;
+  // For asynchronous requests that set no time-out of their own.
+  double defaultTimeoutSeconds = 60.0;
 };
 
 // Web requests over libcurl's multi interface, advanced by Poll() on the main thread; no

@@ -106,6 +106,11 @@ void WebRequest::SetTimeout(double seconds) {
   _timeout = seconds;
 }
 
+void WebRequest::SetMaxBodySize(size_t bytes) {
+  CheckUnsent();
+  _maxBodySize = bytes;
+}
+
 void WebRequest::CheckUnsent() const {
   if (_state != State::Created) throw InvalidOperationError("The web request has already been sent");
 }

@@ -29,6 +29,10 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
 
   // Upper bound of a blocking send, and its default: a blocking call never waits unbounded.
   static constexpr double DefaultBlockingTimeout = 30.0;
+  // Time-out of an asynchronous send that sets none.
+  static constexpr double DefaultAsyncTimeout = 60.0;
+  // Largest response body taken in, unless the request sets another.
+  static constexpr size_t DefaultMaxBodySize = size_t{64} << 20;
 
   [[nodiscard]] static std::shared_ptr<WebRequest> Create(std::string url, std::string method = "GET");
   static std::shared_ptr<WebRequest> Get(std::string url) { return Create(std::move(url), "GET"); }
@@ -55,9 +59,12 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   void SetBody(std::vector<uint8_t> body) { _body = std::move(body); }
   void SetBody(std::string_view body) { _body.assign(body.begin(), body.end()); }
   const std::vector<uint8_t>& Body() const { return _body; }
-  // Whole-request limit in seconds; 0 = none for asynchronous sends.
+  // Whole-request limit in seconds; 0 = the transport's default for asynchronous sends.
   void SetTimeout(double seconds);
   double Timeout() const { return _timeout; }
+  // A longer response body ends the request as a failure, with no body kept.
+  void SetMaxBodySize(size_t bytes);
+  size_t MaxBodySize() const { return _maxBodySize; }
   void SetCertificateCheck(CertificateCheck check) { _certificateCheck = std::move(check); }
   const CertificateCheck& GetCertificateCheck() const { return _certificateCheck; }
 
@@ -102,6 +109,7 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   Headers _requestHeaders;
   std::vector<uint8_t> _body;
   double _timeout = 0;
+  size_t _maxBodySize = DefaultMaxBodySize;
   CertificateCheck _certificateCheck;
 
   State _state = State::Created;

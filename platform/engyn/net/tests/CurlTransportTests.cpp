@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
@@ -41,6 +42,8 @@ HttpReply Echo(const HttpExchange& ex) {
   if (ex.target == "/to-file") return {302, "Found", {{"Location", "file:///etc/hostname"}}, ""};
   if (ex.target == "/to-ftp") return {302, "Found", {{"Location", "ftp://127.0.0.1/x"}}, ""};
   if (ex.target == "/silent") return {.neverAnswer = true};
+  if (ex.target == "/big") return {200, "OK", {}, std::string(5000, 'b')};
+  if (ex.target == "/big-chunked") return {200, "OK", {}, std::string(5000, 'b'), false, true};
   HttpReply r{201,
               "Created",
               {{"X-Method", ex.method},
@@ -135,6 +138,60 @@ TEST_F(Curl, ASilentServerRunsIntoTheTimeOutBothWays) {
   blocking->SendAndWait(0.2);  // no time-out of its own: the cap bounds it
   EXPECT_TRUE(blocking->IsDone());
   EXPECT_EQ(blocking->Error(), "Request timeout");
+}
+
+TEST_F(Curl, AsynchronousRequestsWithoutATimeOutGetTheDefault) {
+  EXPECT_EQ(CurlTransportOptions{}.defaultTimeoutSeconds, WebRequest::DefaultAsyncTimeout);
+  EXPECT_EQ(WebRequest::DefaultAsyncTimeout, 60.0);
+  CurlTransportOptions quick;
+  quick.defaultTimeoutSeconds = 0.2;
+  curl = std::make_shared<CurlTransport>(quick);
+  ScopedWebTransport use(curl);
+  LocalHttpServer server(&Echo);
+  auto request = WebRequest::Get(server.Url("/silent"));  // sets no time-out
+  request->SendWebRequest();
+  RunUntilDone(*request);
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_EQ(request->Error(), "Request timeout");
+}
+
+TEST_F(Curl, ABodyPastItsLimitEndsTheRequestWithNothingKept) {
+  EXPECT_EQ(WebRequest::Get("http://x/")->MaxBodySize(), size_t{64} << 20);
+  LocalHttpServer server(&Echo);
+  struct Case {
+    const char* path;
+    size_t limit;
+    bool blocking;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"/big", 4999, false, false},         {"/big-chunked", 4999, false, false},
+      {"/big-chunked", 4999, true, false},  {"/big", 5000, false, true},
+      {"/big-chunked", 5000, false, true},  {"/big-chunked", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit) + (c.blocking ? " blocking" : ""));
+    auto request = WebRequest::Get(server.Url(c.path));
+    request->SetMaxBodySize(c.limit);
+    if (c.blocking) {
+      request->SendAndWait(10);
+    } else {
+      request->SendWebRequest();
+      RunUntilDone(*request);
+    }
+    if (c.fits) {
+      EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+      EXPECT_EQ(request->DownloadedBytes().size(), 5000u);
+    } else {
+      EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+      EXPECT_EQ(request->Error(), "Response body larger than the limit of " + std::to_string(c.limit) + " bytes");
+      EXPECT_TRUE(request->DownloadedBytes().empty());
+    }
+  }
+  auto sent = WebRequest::Get(server.Url("/big"));
+  sent->SendWebRequest();
+  EXPECT_THROW(sent->SetMaxBodySize(1), InvalidOperationError);
+  RunUntilDone(*sent);
 }
 
 TEST_F(Curl, BlockingSendsAnswerBeforeReturning) {

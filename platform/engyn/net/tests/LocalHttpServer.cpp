@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <stdexcept>
 
@@ -170,10 +171,22 @@ void LocalHttpServer::Serve(int fd, int connection) {
       break;
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
-    out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    out += reply.chunked ? std::string("Transfer-Encoding: chunked\r\n")
+                         : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     for (const auto& [n, v] : reply.headers) out += n + ": " + v + "\r\n";
     out += "\r\n";
-    if (ex.method != "HEAD") out += reply.body;
+    if (ex.method != "HEAD" && reply.chunked) {
+      constexpr size_t Piece = 1000;
+      char size[32];
+      for (size_t at = 0; at < reply.body.size(); at += Piece) {
+        const size_t n = std::min(Piece, reply.body.size() - at);
+        char* sizeEnd = std::to_chars(size, size + sizeof size, n, 16).ptr;
+        out.append(size, sizeEnd).append("\r\n").append(reply.body, at, n).append("\r\n");
+      }
+      out += "0\r\n\r\n";
+    } else if (ex.method != "HEAD") {
+      out += reply.body;
+    }
     if (!ch.WriteAll(out)) break;
   }
 closed:

@@ -26,6 +26,7 @@ struct HttpReply {
   std::vector<std::pair<std::string, std::string>> headers{};
   std::string body{};
   bool neverAnswer = false;  // hold the connection open without a word
+  bool chunked = false;      // send the body in chunks with no declared length
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 and an ephemeral port, one thread per connection,
