@@ -13,6 +13,8 @@ namespace {
 
 // Decoded bodies larger than this are refused: a small hostile body must not claim gigabytes.
 constexpr size_t kMaxDecodedSize = size_t{256} << 20;
+// No lz4 block expands by more than this, so a larger claim is refused before allocating.
+constexpr uint64_t kMaxLz4Ratio = 255;
 
 // windowBits: -15 raw deflate, 15 + 16 gzip.
 std::vector<uint8_t> ZlibEncode(std::span<const uint8_t> data, int windowBits) {
@@ -99,6 +101,8 @@ std::vector<uint8_t> Lz4Decode(std::span<const uint8_t> data) {
   if (decoded > kMaxDecodedSize) throw Engyn::FormatError("decoded body too large");
   const uint8_t* in = data.data() + 8;
   if (payload >= decoded) return std::vector<uint8_t>(in, in + decoded);
+  if (decoded > uint64_t{payload} * kMaxLz4Ratio)
+    throw Engyn::FormatError("lz4 decoded length larger than its payload allows");
   std::vector<uint8_t> out(decoded);
   int n = LZ4_decompress_safe(reinterpret_cast<const char*>(in), reinterpret_cast<char*>(out.data()),
                               static_cast<int>(payload), static_cast<int>(decoded));

@@ -106,6 +106,29 @@ TEST(HttpEncodingTest, RoundTripsAndBrokenLz4) {
   EXPECT_THROW(HttpEncoding::Decode(Bytes("1234567"), "lz4"), HttpDecodingException);  // no header
   std::vector<uint8_t> claims = {10, 0, 0, 0, 50, 0, 0, 0, 1, 2};                      // payload past the end
   EXPECT_THROW(HttpEncoding::Decode(claims, "lz4"), HttpDecodingException);
+}
+
+TEST(HttpEncodingTest, Lz4ClaimsPastTheFormatsRatioAreRefusedBeforeAllocating) {
+  // The best lz4 does: 255:1 and a little less.
+  const std::vector<uint8_t> zeros(100000, 0);
+  std::vector<uint8_t> best = HttpEncoding::Encode(zeros, "lz4");
+  ASSERT_LT(best.size() - 8, zeros.size());
+  EXPECT_EQ(HttpEncoding::Decode(best, "lz4"), zeros);
+
+  // 16 payload bytes claiming 200 MB: inside the size cap, far past the ratio.
+  std::vector<uint8_t> claim = {0, 0, 0x80, 0x0C, 16, 0, 0, 0};
+  claim.resize(8 + 16, 0x1F);
+  try {
+    HttpEncoding::Decode(claim, "lz4");
+    ADD_FAILURE();
+  } catch (const HttpDecodingException& e) {
+    EXPECT_STREQ(e.what(), "LZ4 decoding failed");
+    try {
+      std::rethrow_exception(e.InnerException());
+    } catch (const Engyn::FormatError& inner) {
+      EXPECT_STREQ(inner.what(), "lz4 decoded length larger than its payload allows");
+    }
+  }
   try {
     HttpEncoding::Decode(Bytes("xx"), "deflate");
     ADD_FAILURE();
