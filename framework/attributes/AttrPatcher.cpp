@@ -75,7 +75,10 @@ bool AttrPatcher::Add(std::string_view path, const AttrPtr<Attr>& value, const A
     return true;
   }
   if (t.parent->IsList()) {
-    StaticAttrCast<AttrList>(t.parent)->Insert(ListIndex(t.step), value);
+    auto list = StaticAttrCast<AttrList>(t.parent);
+    const int32_t index = ListIndex(t.step);
+    if (index < 0 || index > list->Count()) return false;
+    list->Insert(index, value);
     return true;
   }
   return false;

@@ -28,7 +28,8 @@ class AttrPatcher {
   static constexpr const char* FromKey = "from";
 
   // Applies the operations in order; stops with false at an unknown or failing one, keeping what was
-  // applied. A list step that is not a number (format error) or an index out of range throws.
+  // applied. A list step that is not a number (format error) or an index out of range throws,
+  // except that an add at an index outside 0…Count fails with false.
   static bool Patch(const AttrPtr<AttrList>& patch, const AttrPtr<Attr>& data);
   static bool Add(std::string_view path, const AttrPtr<Attr>& value, const AttrPtr<Attr>& data);
   static bool Remove(std::string_view path, const AttrPtr<Attr>& data);
