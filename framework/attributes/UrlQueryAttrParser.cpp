@@ -12,6 +12,8 @@ namespace Lanternfold::Attributes {
 namespace {
 // Outside input must not grow a list without bound or nest deeper than the JSON reader allows.
 constexpr int32_t kMaxIndexPastEnd = 65536;
+// Fillers one parse may create in all its lists together, so a short text cannot build millions.
+constexpr int64_t kMaxFillersPerParse = 65536;
 constexpr size_t kMaxNameDepth = 512;
 
 [[noreturn]] void ThrowIndex() {
@@ -37,6 +39,7 @@ AttrPtr<Attr> UrlQueryAttrParser::Parse(std::span<const uint8_t> data) {
 
 AttrPtr<Attr> UrlQueryAttrParser::ParseString(std::string_view data) {
   auto root = MakeAttr<AttrDic>();
+  int64_t fillers = kMaxFillersPerParse;
   while (!data.empty() && data.front() == TokenStart) data.remove_prefix(1);
   for (std::string_view raw : Split(data, TokenSeparator)) {
     std::string_view piece = Detail::TrimWhite(raw);
@@ -49,7 +52,7 @@ AttrPtr<Attr> UrlQueryAttrParser::ParseString(std::string_view data) {
     }
     std::string name = Detail::UrlUnescape(parts[0]);
     AttrPtr<Attr> value = MakeAttr<AttrString>(Detail::UrlUnescape(parts[1]));
-    SetAttr(root, SplitName(name), value);
+    SetAttr(root, SplitName(name), value, fillers);
   }
   return root;
 }
@@ -78,7 +81,7 @@ AttrPtr<Attr> UrlQueryAttrParser::CreateAttr(std::string_view name) {
 }
 
 void UrlQueryAttrParser::SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path,
-                                 const AttrPtr<Attr>& value) {
+                                 const AttrPtr<Attr>& value, int64_t& fillers) {
   std::vector<AttrPtr<Attr>> nodes(path.size());
   nodes[0] = root;
   size_t i = 0;
@@ -96,6 +99,10 @@ void UrlQueryAttrParser::SetAttr(const AttrPtr<Attr>& root, const std::vector<st
       } else {
         if (index < 0 || index - list->Count() > kMaxIndexPastEnd) ThrowIndex();
         const int32_t c = list->Count();
+        if (index > c) {
+          fillers -= index - c;
+          if (fillers < 0) ThrowIndex();
+        }
         while (list->Count() <= index) list->AddValue("");
         if (last) {
           list->Set(index, value);

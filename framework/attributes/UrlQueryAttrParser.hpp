@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ class UrlQueryAttrParser final : public IAttrParser {
   static constexpr char TokenGroupEnd = ']';
 
   // A negative list index, or one more than 65536 past the list's end, is an out-of-range error, and
-  // so is a name nested deeper than 512 levels; nothing else fails.
+  // so are more than 65536 fillers before indexes in one parse and a name nested deeper than 512
+  // levels; nothing else fails.
   [[nodiscard]] AttrPtr<Attr> ParseString(std::string_view data) override;
   [[nodiscard]] AttrPtr<Attr> Parse(std::span<const uint8_t> data) override;
 
@@ -25,7 +27,7 @@ class UrlQueryAttrParser final : public IAttrParser {
   static std::vector<std::string> SplitName(std::string_view name);
   [[nodiscard]] static AttrPtr<Attr> CreateAttr(std::string_view name);
   static void SetAttr(const AttrPtr<Attr>& root, const std::vector<std::string>& path,
-                      const AttrPtr<Attr>& value);
+                      const AttrPtr<Attr>& value, int64_t& fillers);
 };
 
 }  // namespace Lanternfold::Attributes

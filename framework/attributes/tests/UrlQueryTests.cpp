@@ -72,6 +72,16 @@ TEST(UrlQueryAttrParserTest, IndexesAreBounded) {
   EXPECT_THROW(p.ParseString("a[2000000000]=x"), Engyn::OutOfRangeError);
   EXPECT_THROW(p.ParseString("a[]=1&a[65538]=x"), Engyn::OutOfRangeError);
   EXPECT_EQ(p.ParseString("a[]=1&a[65537]=x")->AsDic()->Get("a")->AsList()->Count(), 65538);
+
+  // Each step within its bound, the parse as a whole not: a few KB must not build millions.
+  std::string many;
+  for (int i = 1; i <= 300; ++i) many += "a[" + std::to_string(65536 * i) + "]=&";
+  EXPECT_THROW(p.ParseString(many), Engyn::OutOfRangeError);
+  EXPECT_THROW(p.ParseString("a[65536]=&b[1]=&c[]="), Engyn::OutOfRangeError);
+  EXPECT_THROW(p.ParseString("a[40000]=&b[x][30000]="), Engyn::OutOfRangeError);
+  AttrPtr<Attr> fits = p.ParseString("a[40000]=&b[x][25536]=&c[0]=&c[1]=&c[]=");
+  EXPECT_EQ(fits->AsDic()->Get("a")->AsList()->Count(), 40001);
+  EXPECT_EQ(fits->AsDic()->Get("c")->AsList()->Count(), 3);
   std::string deep = "a";
   for (int i = 0; i < 600; ++i) deep += "[b]";
   EXPECT_THROW(p.ParseString(deep + "=1"), Engyn::OutOfRangeError);
