@@ -648,10 +648,14 @@ void FormatTo(std::string& out, const NumberFormat& nf, std::string_view format,
         if (++p == end) ThrowInvalid();
       }
       if (!IsDigit(*p)) ThrowInvalid();
+      const size_t widthAt = static_cast<size_t>(p - format.data());
       do {
         width = width * 10 + static_cast<size_t>(*p - '0');
         if (++p == end) ThrowInvalid();
-      } while (IsDigit(*p) && width < 1000000);
+      } while (IsDigit(*p) && width <= MaxFormatWidth);
+      if (width > MaxFormatWidth)
+        throw Engyn::FormatError("Alignment width larger than " + std::to_string(MaxFormatWidth) +
+                                 " at position " + std::to_string(widthAt) + ".");
     }
     while (p < end && *p == ' ') ++p;
     std::string_view spec;

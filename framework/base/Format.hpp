@@ -36,6 +36,9 @@ struct FormatErrorText {
   static constexpr const char* BadFormatSpecifier = "Format specifier was invalid.";
 };
 
+// Widest alignment an item may ask for; formats come from localisation files and the server.
+inline constexpr size_t MaxFormatWidth = 4096;
+
 template <class T>
 concept HasToStringMember = requires(const T& v) {
   { v.ToString() } -> std::convertible_to<std::string>;

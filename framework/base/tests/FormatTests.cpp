@@ -153,6 +153,11 @@ TEST(Format, CustomNumericPatterns) {
   });
 }
 
+TEST(Format, WidthsUpToTheCapPad) {
+  EXPECT_EQ(Format("{0,4096}", 1).size(), 4096u);
+  EXPECT_EQ(Format("{0,-4096}|", "x").size(), 4097u);
+}
+
 TEST(Format, MalformedFormatsThrowTheirTexts) {
   struct Bad {
     const char* format;
@@ -174,6 +179,9 @@ TEST(Format, MalformedFormatsThrowTheirTexts) {
       {"{0} {2}", FormatErrorText::IndexOutOfRange},
       {"{0:D2}", FormatErrorText::BadFormatSpecifier},  // D is for integers only
       {"{0:Q}", FormatErrorText::BadFormatSpecifier},
+      {"{0,4097}", "Alignment width larger than 4096 at position 3."},
+      {"ab {0,-9999999}", "Alignment width larger than 4096 at position 7."},
+      {"{0, 00000000000000000000000000000000000000000000000000004097}", "Alignment width larger than 4096 at position 4."},
   };
   for (const Bad& b : bad) {
     try {
