@@ -475,6 +475,9 @@ void JsonUtility::Overwrite(std::string_view json, void* obj, FieldsFn fields) {
   } catch (const Json::parse_error& e) {
     // The position only: the text may be a player's saved data.
     throw ArgumentError("JSON parse error: invalid JSON at byte " + std::to_string(e.byte) + ".");
+  } catch (const Json::exception&) {
+    // A number past the double range, for one; the library's text quotes the input.
+    throw ArgumentError("JSON parse error: invalid JSON.");
   }
   if (!doc.is_object()) throw ArgumentError("JSON must represent an object type.");
   ReadObject(doc, obj, fields);

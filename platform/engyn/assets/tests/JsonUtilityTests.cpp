@@ -192,6 +192,8 @@ TEST_F(JsonUtilityTest, ObjectsUseTheirRunTimeTypeAndBadTextThrows) {
   };
   const Case cases[] = {
       {"{\"_text\":", "JSON parse error: invalid JSON at byte 10."},
+      {"{\"_text\":1e999}", "JSON parse error: invalid JSON."},
+      {"[-1e400]", "JSON parse error: invalid JSON."},
       {"[1]", "JSON must represent an object type."},
       {"\"text\"", "JSON must represent an object type."},
   };
