@@ -85,7 +85,7 @@ class PooledCollectionParser : public Engyn::IDisposable,
     if (!obj) throw Engyn::ArgumentNullError("obj");
     int32_t n = reader.ReadInt32();
     _oldInfo.Load(obj.get(), _itemParser);
-    Guard done(*this);
+    Guard done{*this};
     PooledCollectionItemInfo<T> old;
     for (int32_t i = 0; i < n; ++i) {
       uint8_t code = ReadEntry(reader);
@@ -111,7 +111,7 @@ class PooledCollectionParser : public Engyn::IDisposable,
     if (!dst) throw Engyn::ArgumentNullError("dst");
     _newInfo.Load(src.get(), _itemParser);
     _oldInfo.Load(dst.get(), _itemParser);
-    Guard done(*this);
+    Guard done{*this};
     for (const auto& entry : _newInfo) {
       if (_oldInfo.CopyPop(entry.Code, entry.Record, pool)) continue;
       PooledCollectionItemInfo<T> clone;

@@ -45,7 +45,7 @@ class PooledCollectionSerializer : public Engyn::IDisposable,
   // The full form; a null collection is written as an empty one.
   void Serialize(const CollectionPtr& newObj, IO::IWriter& writer) override {
     _newInfo.Load(newObj.get(), _itemSerializer);
-    Guard done(*this);
+    Guard done{*this};
     writer.Write(static_cast<int32_t>(_newInfo.Count()));
     for (const auto& entry : _newInfo) {
       _memStream->SetPosition(0);
@@ -58,7 +58,7 @@ class PooledCollectionSerializer : public Engyn::IDisposable,
                  IO::Bitset* dirty) override {
     _newInfo.Load(newObj.get(), _itemSerializer);
     _oldInfo.Load(oldObj.get(), _itemSerializer);
-    Guard done(*this);
+    Guard done{*this};
     writer.Write(static_cast<int32_t>(_newInfo.Count()));
     PooledCollectionItemInfo<T> old;
     for (const auto& entry : _newInfo) {
