@@ -496,7 +496,7 @@ AttrPtr<Attr> JsonAttrParser::ParseString(std::string_view data) {
   try {
     return TreeBuilder(data, *_scratch).Document();
   } catch (...) {
-    throw Engyn::SerializationError(ReadErrorMessage(data), std::current_exception());
+    ThrowReadError(data);
   }
 }
 

@@ -13,6 +13,22 @@ bool StringReaderAttrParser::IsBlank(std::string_view text) {
   return true;
 }
 
+namespace {
+class ReadError final : public Engyn::SerializationError {
+ public:
+  using SerializationError::SerializationError;
+  std::string ToString() const override {
+    std::string text = "SerializationError: Error reading data";
+    if (InnerException()) text += "\n ---> " + Engyn::ExceptionText(InnerException());
+    return text;
+  }
+};
+}  // namespace
+
+void StringReaderAttrParser::ThrowReadError(std::string_view text) {
+  throw ReadError(ReadErrorMessage(text), std::current_exception());
+}
+
 std::string StringReaderAttrParser::ReadErrorMessage(std::string_view text) {
   size_t pos = 0;
   char32_t cp;
@@ -31,7 +47,7 @@ AttrPtr<Attr> StringReaderAttrParser::ParseString(std::string_view data) {
     if (reader.Read()) return nullptr;
     return element;
   } catch (...) {
-    throw Engyn::SerializationError(ReadErrorMessage(data), std::current_exception());
+    ThrowReadError(data);
   }
 }
 

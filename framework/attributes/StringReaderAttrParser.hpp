@@ -26,6 +26,10 @@ class StringReaderAttrParser : public IAttrParser {
   static bool IsBlank(std::string_view text);
   // "Error reading data: '" and at most the first 64 characters: the text may carry stored secrets.
   static std::string ReadErrorMessage(std::string_view text);
+  // The serialization error of a failed string parse, carrying the exception being handled. Its
+  // message quotes the text; its logged form (ToString) leaves the quote out, since stored data,
+  // logins and server answers reach the logs through it.
+  [[noreturn]] static void ThrowReadError(std::string_view text);
 };
 
 }  // namespace Lanternfold::Attributes

@@ -279,6 +279,16 @@ TEST(JsonAttrParserTest, ErrorTextCarriesOnlyTheStartOfTheInput) {
   auto [outer, inner] = Failure(Path::Text, json);
   EXPECT_EQ(outer, "Error reading data: '" + json.substr(0, 64));
   EXPECT_EQ(outer.find("s3cr3t"), std::string::npos);
+  // The logged form quotes nothing, even when the secret comes early.
+  try {
+    JsonAttrParser().ParseString("{" + secret + ",}");
+    ADD_FAILURE();
+  } catch (const Engyn::SerializationError& e) {
+    EXPECT_EQ(std::string(e.what()), "Error reading data: '{" + secret + ",}");
+    EXPECT_EQ(Engyn::ExceptionText(e),
+              "SerializationError: Error reading data\n ---> FormatError: Unexpected character '}' at offset "
+              "33.");
+  }
   // 64 characters, not bytes: a multi-byte character is never cut.
   std::string wide;
   for (int i = 0; i < 70; ++i) wide += "\xC3\xA9";

@@ -147,6 +147,21 @@ TEST_F(StorageTest, PreferencesStorageUsesThePrefixedKey) {
   EXPECT_FALSE(storage.Has("k"));
 }
 
+TEST_F(StorageTest, AStoredTextThatDoesNotParseIsLoggedWithoutItsContent) {
+  PlayerPrefsAttrStorage storage;
+  Engyn::Prefs::Current().SetString("login", R"({"token":"s3cr3t-value",)");
+  try {
+    storage.Load("login");
+    ADD_FAILURE();
+  } catch (const Engyn::SerializationError& e) {
+    EXPECT_EQ(std::string(e.what()), R"(Error reading data: '{"token":"s3cr3t-value",)");
+    // What Log::x and the engine's exception log write.
+    const std::string logged = Engyn::ExceptionText(e);
+    EXPECT_EQ(logged.find("s3cr3t"), std::string::npos) << logged;
+    EXPECT_TRUE(logged.starts_with("SerializationError: Error reading data\n ---> FormatError: ")) << logged;
+  }
+}
+
 TEST_F(StorageTest, InstallerBindsBothTagsToOnePreferencesStorageAndKnowsThePaths) {
   auto installer = std::make_shared<StorageInstaller>();
   installer->Settings.VolatilePrefix = "vol.";
