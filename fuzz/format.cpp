@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
