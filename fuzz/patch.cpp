@@ -25,7 +25,8 @@ AttrPtr<Attr> Read(std::string_view text) {
 }
 
 // Keys whose written path reads back as another key: "/" is written as "~", so "/0" reads as
-// "~". The path rules are kept as they are; such keys are left out of the round trip.
+// "~", and leading slashes are dropped, so the empty key at the top cannot be reached. The path
+// rules are kept as they are; such keys are left out of the round trip.
 bool HasAmbiguousKey(const AttrPtr<Attr>& node) {
   if (!node) return false;
   if (node->IsDic()) {
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  if (from && to && from->IsDic() && to->IsDic() && !HasAmbiguousKey(from) && !HasAmbiguousKey(to)) {
+  if (from && to && from->IsDic() && to->IsDic() && !HasAmbiguousKey(from) && !HasAmbiguousKey(to) &&
+      !StaticAttrCast<AttrDic>(from)->ContainsKey("") && !StaticAttrCast<AttrDic>(to)->ContainsKey("")) {
     AttrPtr<AttrList> diff = AttrPatcher::Diff(from, to);
     AttrPtr<Attr> target = from->Clone();
     FuzzCheck(AttrPatcher::Patch(diff, target), "a diff does not apply to its origin");
