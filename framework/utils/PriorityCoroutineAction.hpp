@@ -14,7 +14,7 @@ namespace Lanternfold::Utils {
 // each stepped once per frame whatever it yields, and the next level starts when all have
 // ended. Default starters are called at each level with its priority. `PriorityCoroutineAction<>`
 // has int priorities. The list must outlive a run it started; a run works on a copy of the
-// levels, and a list is not run again before its previous run has ended.
+// levels and keeps its own routines, so runs may overlap (a restart runs the list again).
 template <class T = int>
 class PriorityCoroutineAction : public PriorityQueue<T, Func<Engyn::Routine>> {
   using Base = PriorityQueue<T, Func<Engyn::Routine>>;
@@ -51,19 +51,23 @@ class PriorityCoroutineAction : public PriorityQueue<T, Func<Engyn::Routine>> {
   // A level with routines takes at least one frame; an empty level takes none.
   Engyn::Routine RunCoroutine() {
     const Base snapshot(*this);
+    std::vector<Engyn::Routine> itrs;
+    // Starters that give no routine add nothing to wait for.
+    auto add = [&itrs](Engyn::Routine routine) {
+      if (routine) itrs.push_back(std::move(routine));
+    };
     for (const auto& [priority, queue] : snapshot.Queues()) {
-      _itrs.clear();
-      // Starters that give no routine add nothing to wait for.
+      itrs.clear();
       for (const auto& start : queue) {
-        if (start) AddRoutine(start());
+        if (start) add(start());
       }
       const std::vector<DefaultStarter> defaults = _defaultActions;
       for (const auto& start : defaults) {
-        if (start) AddRoutine(start(priority));
+        if (start) add(start(priority));
       }
-      while (!_itrs.empty()) {
-        for (size_t i = _itrs.size(); i-- > 0;) {
-          if (!_itrs[i].MoveNext()) _itrs.erase(_itrs.begin() + static_cast<std::ptrdiff_t>(i));
+      while (!itrs.empty()) {
+        for (size_t i = itrs.size(); i-- > 0;) {
+          if (!itrs[i].MoveNext()) itrs.erase(itrs.begin() + static_cast<std::ptrdiff_t>(i));
         }
         co_yield nullptr;
       }
@@ -73,13 +77,8 @@ class PriorityCoroutineAction : public PriorityQueue<T, Func<Engyn::Routine>> {
   PriorityCoroutineAction Clone() const { return PriorityCoroutineAction(*this); }
 
  private:
-  void AddRoutine(Engyn::Routine routine) {
-    if (routine) _itrs.push_back(std::move(routine));
-  }
-
   std::shared_ptr<ICoroutineRunner> _runner;
   std::vector<DefaultStarter> _defaultActions;
-  std::vector<Engyn::Routine> _itrs;
 };
 
 }  // namespace Lanternfold::Utils

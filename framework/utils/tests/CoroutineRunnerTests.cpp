@@ -209,6 +209,24 @@ TEST(PriorityCoroutineActionTest, LevelsRunOneAfterAnotherWithTheirRoutinesSideB
   EXPECT_EQ(*log, (std::vector<std::string>{"late@1", "b@1", "a@1", "b@2", "a@2"}));
 }
 
+// A restart runs the list again while a routine of the first run still lives: each run keeps
+// its own routines, every one runs to its end, one step per frame.
+TEST(PriorityCoroutineActionTest, OverlappingRunsKeepTheirOwnRoutines) {
+  Log log = NewLog();
+  int frame = 0;
+  auto runner = std::make_shared<UpdateCoroutineRunner>();
+  PriorityCoroutineAction<> list(runner);
+  int run = 0;
+  list.Add(0, [log, &frame, &run] { return LevelRoutine(log, &frame, "run" + std::to_string(++run), 4); });
+  list.Run();
+  for (frame = 1; frame <= 8; ++frame) {
+    runner->Update();
+    if (frame == 2) list.Run();
+  }
+  EXPECT_EQ(*log, (std::vector<std::string>{"run1@1", "run1@2", "run2@3", "run1@3", "run2@4", "run1@4",
+                                            "run2@5", "run1@5", "run2@6", "run2@7"}));
+}
+
 TEST(PriorityCoroutineActionTest, RunWithoutARunnerFails) {
   PriorityCoroutineAction<> list;
   try {
