@@ -127,8 +127,13 @@ TimeSpan TimeUtils::GetRoundingCorrection(TimeSpan ts, TimeType timeType, Roundi
 }
 
 Engyn::Routine TimeUtils::WaitForRealSeconds(float time) {
-  const double end = TimestampDouble() + static_cast<double>(time);
-  while (TimestampDouble() < end) co_yield nullptr;
+  // Server time that passes: monotonic seconds plus the change of the offset. The device's
+  // time being set ahead or back is no time passing.
+  const double startSeconds = Engyn::Clock::MonotonicSeconds();
+  const double startOffset = Offset().TotalSeconds();
+  const double wait = static_cast<double>(time);
+  while ((Engyn::Clock::MonotonicSeconds() - startSeconds) + (Offset().TotalSeconds() - startOffset) < wait)
+    co_yield nullptr;
 }
 
 double TimeUtils::Round(double value, RoundingMode mode) {

@@ -95,7 +95,8 @@ class TimeUtils {
   static double Round(double value, RoundingMode mode);
 
   // A routine that waits `time` seconds of server time: a change of Offset during the wait
-  // lengthens or shortens it. Ends at its first step when no time is asked.
+  // lengthens or shortens it; the passing time is measured on the monotonic clock, so the
+  // device's time being set does not. Ends at its first step when no time is asked.
   static Engyn::Routine WaitForRealSeconds(float time);
 };
 

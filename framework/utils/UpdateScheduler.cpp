@@ -28,19 +28,29 @@ int ToMillis(float seconds) {
   return static_cast<int>(ms);
 }
 
-// The elapsed part of a reading against the previous one: the clock set back counts as no time.
+// The elapsed part of a reading against the previous one, never negative.
 int64_t Elapsed(int64_t now, int64_t previous) {
   return now > previous ? now - previous : 0;
+}
+
+// The monotonic clock in whole units of 1/perSecond s.
+int64_t MonotonicUnits(double perSecond) {
+  double v = Engyn::Clock::MonotonicSeconds() * perSecond;
+  if (!(v > 0)) return 0;
+  if (v >= 9.0e18) return std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(v);
 }
 
 }  // namespace
 
 void UpdateScheduler::RealDeltaTimeSource::Update(float, float) {
-  int64_t now = Engyn::Clock::UtcNowTicks();
-  if (_timestamp <= 0) _timestamp = now;
-  _value = static_cast<float>(static_cast<double>(Elapsed(now, _timestamp)) /
-                              static_cast<double>(Engyn::Clock::TicksPerSecond));
-  _timestamp = now;
+  double now = Engyn::Clock::MonotonicSeconds();
+  if (!_started) {
+    _previous = now;
+    _started = true;
+  }
+  _value = now > _previous ? static_cast<float>(now - _previous) : 0.f;
+  _previous = now;
 }
 
 void UpdateScheduler::ScaledMillisDeltaTimeSource::Update(float scaledDelta, float) {
@@ -52,16 +62,21 @@ void UpdateScheduler::UnscaledMillisDeltaTimeSource::Update(float, float unscale
 }
 
 void UpdateScheduler::RealMillisDeltaTimeSource::Update(float, float) {
-  int64_t now =
-      (Engyn::Clock::UtcNowTicks() - Engyn::Clock::UnixEpochTicks) / Engyn::Clock::TicksPerMillisecond;
-  if (_timestamp <= 0) _timestamp = now;
+  int64_t now = MonotonicUnits(1000.0);
+  if (!_started) {
+    _timestamp = now;
+    _started = true;
+  }
   _value = SaturateInt(Elapsed(now, _timestamp));
   _timestamp = now;
 }
 
 void UpdateScheduler::TicksDeltaTimeSource::Update(float, float) {
-  int64_t now = Engyn::Clock::UtcNowTicks();
-  if (_ticks <= 0) _ticks = now;
+  int64_t now = MonotonicUnits(static_cast<double>(Engyn::Clock::TicksPerSecond));
+  if (!_started) {
+    _ticks = now;
+    _started = true;
+  }
   _value = SaturateInt(Elapsed(now, _ticks));
   _ticks = now;
 }
@@ -70,7 +85,7 @@ bool UpdateScheduler::FixedIntTimer::Step(int delta, int& interval) {
   // Saturates: a long gap on a ticks clock must not wrap the accumulator negative.
   _current = SaturateInt(static_cast<int64_t>(_current) + delta);
   if (_current >= _interval) {
-    _current -= _interval;
+    _current = std::min(_current - _interval, _interval);
     interval = _interval;
     return true;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,14 +43,17 @@ class UpdateScheduler : public Engyn::Object, public IUpdateScheduler {
    public:
     void Update(float, float unscaledDelta) override { _value = unscaledDelta; }
   };
-  // Seconds of the device's UTC clock since the previous pass; 0 on the first pass, and 0
-  // when the clock was set back (local-time readings would jump at daylight-saving changes).
+  // The real-time sources measure on the monotonic clock: setting the device's time (a day
+  // ahead, an hour back) is no time passing. Dates stay on the UTC clock.
+  //
+  // Real seconds since the previous pass; 0 on the first pass.
   class RealDeltaTimeSource final : public IDeltaTimeSource<float> {
    public:
     void Update(float, float) override;
 
    private:
-    int64_t _timestamp = 0;  // ticks: exact differences, converted to seconds once
+    double _previous = 0;
+    bool _started = false;
   };
   // Milliseconds, rounded to the nearest: (int)((seconds + 0.0005) * 1000).
   class ScaledMillisDeltaTimeSource final : public IDeltaTimeSource<int> {
@@ -60,23 +64,25 @@ class UpdateScheduler : public Engyn::Object, public IUpdateScheduler {
    public:
     void Update(float, float unscaledDelta) override;
   };
-  // Device-clock (UTC) milliseconds since the previous pass, at least 0, saturating at the
-  // int range rather than wrapping.
+  // Real whole milliseconds since the previous pass, saturating at the int range rather
+  // than wrapping; 0 on the first pass.
   class RealMillisDeltaTimeSource final : public IDeltaTimeSource<int> {
    public:
     void Update(float, float) override;
 
    private:
     int64_t _timestamp = 0;
+    bool _started = false;
   };
-  // Device-clock (UTC) 100 ns ticks since the previous pass, at least 0, saturating at the
-  // int range (214.7 s) rather than wrapping.
+  // Real 100 ns ticks since the previous pass, saturating at the int range (214.7 s) rather
+  // than wrapping; 0 on the first pass.
   class TicksDeltaTimeSource final : public IDeltaTimeSource<int> {
    public:
     void Update(float, float) override;
 
    private:
     int64_t _ticks = 0;
+    bool _started = false;
   };
 
   // ---- Timers: one per registration; Step tells whether it fires and the elapsed amount. ----
@@ -96,14 +102,15 @@ class UpdateScheduler : public Engyn::Object, public IUpdateScheduler {
     }
   };
   // Fires at most once per step, when the accumulated time reaches the interval, keeping the
-  // remainder; reports the interval itself as elapsed.
+  // remainder up to one interval (a long gap fires twice, not once per interval it spans);
+  // reports the interval itself as elapsed.
   class FixedFloatTimer final : public IUpdateableTimer<float> {
    public:
     explicit FixedFloatTimer(float interval) : _interval(interval) {}
     bool Step(float delta, float& interval) override {
       _current += delta;
       if (_interval <= _current) {
-        _current -= _interval;
+        _current = std::min(_current - _interval, _interval);
         interval = _interval;
         return true;
       }

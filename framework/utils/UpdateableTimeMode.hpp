@@ -7,7 +7,7 @@ namespace Lanternfold::Utils {
 enum class UpdateableTimeMode : int32_t {
   GameTimeScaled = 0,    // the engine's scaled frame time, seconds
   GameTimeUnscaled = 1,  // the unscaled frame time, capped at 0.5 s
-  RealTime = 2,          // seconds of the device clock since the previous pass
+  RealTime = 2,          // real seconds since the previous pass (monotonic clock)
 };
 
 }  // namespace Lanternfold::Utils

@@ -332,6 +332,22 @@ TEST_F(EngineRunnerTest, WaitForRealSecondsFollowsServerTime) {
   TimeUtils::SetOffset(TimeSpan::FromSeconds(10));  // the server clock moves on
   EXPECT_FALSE(wait.MoveNext());
   TimeUtils::SetOffset(TimeSpan::Zero());
+
+  // The device's time set ahead or back measures no time; time that passes does.
+  struct Case {
+    const char* name;
+    double jump;
+  };
+  for (Case c : {Case{"a day ahead", 86400}, Case{"an hour ahead", 3600}, Case{"an hour back", -3600}}) {
+    SCOPED_TRACE(c.name);
+    Routine w = TimeUtils::WaitForRealSeconds(5.f);
+    EXPECT_TRUE(w.MoveNext());
+    host.Clock().AdvanceWall(c.jump);
+    host.Clock().Advance(4);
+    EXPECT_TRUE(w.MoveNext());
+    host.Clock().Advance(1);
+    EXPECT_FALSE(w.MoveNext());
+  }
 }
 
 TEST_F(EngineRunnerTest, SceneLoadWatchers) {

@@ -172,10 +172,8 @@ TEST_F(SchedulerTest, IntervalTimersFireAtMostOncePerPassAndCarryTheRemainder) {
   const Case cases[] = {
       {"20 s in 0.3 s frames first fires in frame 67", 20.f, std::vector<float>(70, 0.3f), {67}},
       {"1 s in 0.4 s frames fires at 1.2 s and 2.0 s", 1.f, std::vector<float>(5, 0.4f), {3, 5}},
-      {"a 2.5 s frame on 1 s fires once, then on each frame until below the interval",
-       1.f,
-       {2.5f, 0.f, 0.f, 0.f},
-       {1, 2}},
+      {"a 2.5 s frame on 1 s fires once, then once more on the next frame", 1.f, {2.5f, 0.f, 0.f, 0.f}, {1, 2}},
+      {"a 5.5 s frame on 1 s carries one interval only", 1.f, {5.5f, 0.f, 0.f, 0.f, 0.f, 0.5f, 0.5f}, {1, 2, 7}},
       {"no interval runs every pass", 0.f, {0.1f, 0.2f, 0.3f}, {1, 2, 3}},
   };
   for (const auto& c : cases) {
@@ -221,13 +219,13 @@ TEST_F(SchedulerTest, DeviceClockSourcesStartAtZeroAndNeverGoNegative) {
   scheduler.Add(millis, UpdateableTimeIntMode::RealTime);
   scheduler.Add(ticks, UpdateableTimeIntMode::Ticks);
 
-  clock->AdvanceWall(1000);  // before the first pass: not counted
+  clock->Advance(1000);  // before the first pass: not counted
   Pass();
-  clock->AdvanceWall(0.25);
+  clock->Advance(0.25);
   Pass();
-  clock->AdvanceWall(-3600);  // the clock set back an hour
+  clock->AdvanceWall(-3600);  // the wall clock set back an hour: no real time passed
   Pass();
-  clock->AdvanceWall(300);  // longer than 214.7 s of ticks
+  clock->Advance(300);  // longer than 214.7 s of ticks
   Pass();
 
   EXPECT_EQ(real->received, (std::vector<float>{0.f, 0.25f, 0.f, 300.f}));
@@ -239,25 +237,55 @@ TEST_F(SchedulerTest, RealTimeIntervalsKeepFiringAcrossAClockSetBack) {
   auto elm = std::make_shared<DeltaRecorder<float>>();
   scheduler.Add(elm, UpdateableTimeMode::RealTime, 1.f);
   Pass();
-  clock->AdvanceWall(0.5);
+  clock->Advance(0.5);
   Pass();
   clock->AdvanceWall(-3600);
   Pass();
-  clock->AdvanceWall(0.6);
+  clock->Advance(0.6);
   Pass();
   EXPECT_EQ(elm->received, (std::vector<float>{1.f}));
 
-  // A 45 s gap on a 20 s registration fires once and keeps 25 s, so the next pass fires too.
+  // A 45 s gap on a 20 s registration fires once and keeps one interval, so the next pass fires too.
   auto slow = std::make_shared<DeltaRecorder<float>>();
   scheduler.Add(slow, UpdateableTimeMode::RealTime, 20.f);
   Pass();
-  clock->AdvanceWall(45);
+  clock->Advance(45);
   Pass();
   EXPECT_EQ(slow->received.size(), 1u);
   Pass();
   EXPECT_EQ(slow->received.size(), 2u);
   Pass();
   EXPECT_EQ(slow->received.size(), 2u);
+}
+
+// The device's time set ahead or back while the game runs: the real-time sources measure the
+// time that passed, so interval registrations keep their cadence.
+TEST_F(SchedulerTest, WallClockJumpsDoNotReachTheRealTimeSources) {
+  struct Case {
+    const char* name;
+    double jump;
+  };
+  const Case cases[] = {{"a day ahead", 86400}, {"an hour ahead", 3600}, {"an hour back", -3600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateScheduler s;
+    auto real = std::make_shared<DeltaRecorder<float>>();
+    auto millis = std::make_shared<DeltaRecorder<int>>();
+    auto ticks = std::make_shared<DeltaRecorder<int>>();
+    s.Add(real, UpdateableTimeMode::RealTime, 5.f);
+    s.Add(millis, UpdateableTimeIntMode::RealTime, 5000);
+    s.Add(ticks, UpdateableTimeIntMode::Ticks);
+    s.Update(0.f, 0.f);
+    for (int second = 1; second <= 20; ++second) {
+      clock->Advance(1);
+      if (second == 3) clock->AdvanceWall(c.jump);
+      s.Update(0.f, 0.f);
+    }
+    EXPECT_EQ(real->received, (std::vector<float>(4, 5.f)));
+    EXPECT_EQ(millis->received, (std::vector<int>(4, 5000)));
+    EXPECT_EQ(ticks->received.size(), 21u);
+    for (size_t i = 1; i < ticks->received.size(); ++i) EXPECT_EQ(ticks->received[i], 10'000'000) << i;
+  }
 }
 
 TEST_F(SchedulerTest, UnsupportedModeFailsBeforeAnythingIsQueued) {
@@ -363,7 +391,7 @@ TEST_F(SchedulerTest, SteadyPassAllocatesNothing) {
   Pass();
   uint64_t before = Engyn::Testing::AllocationCount();
   for (int i = 0; i < 200; ++i) {
-    clock->AdvanceWall(0.01);
+    clock->Advance(0.01);
     Pass(0.016f);
   }
   EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
