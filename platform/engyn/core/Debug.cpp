@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -24,10 +23,8 @@ std::shared_ptr<ILogSink>& SinkSlot() {
   static auto* slot = new std::shared_ptr<ILogSink>(std::make_shared<StderrSink>());
   return *slot;
 }
-std::mutex& EventMutex() {
-  static auto* m = new std::mutex();
-  return *m;
-}
+// Set while this thread raises LogMessageReceived: a handler that logs must not raise it again.
+thread_local bool t_raising = false;
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -48,19 +45,20 @@ std::shared_ptr<ILogSink> Debug::SetSink(std::shared_ptr<ILogSink> sink) {
 
 std::shared_ptr<ILogSink> Debug::Sink() { return std::atomic_load(&SinkSlot()); }
 
-Event<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
-  static auto* event = new Event<const std::string&, const std::string&, LogType>();
+SynchronizedEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
+  static auto* event = new SynchronizedEvent<const std::string&, const std::string&, LogType>();
   return *event;
 }
 
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
   LogEntry entry{type, std::string(message), {}, context};
   Sink()->Write(entry);
-  auto& ev = LogMessageReceived();
-  if (!ev.Empty()) {
-    std::lock_guard lock(EventMutex());
-    ev.Raise(entry.message, entry.stackTrace, entry.type);
-  }
+  if (t_raising) return;
+  t_raising = true;
+  struct Reset {
+    ~Reset() { t_raising = false; }
+  } reset;
+  LogMessageReceived().Raise(entry.message, entry.stackTrace, entry.type);
 }
 
 void Debug::Log(std::string_view m, const Object* c) { Write(LogType::Log, m, c); }

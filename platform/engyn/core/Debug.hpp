@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/SynchronizedEvent.hpp"
 
 namespace Engyn {
 
@@ -42,8 +42,9 @@ class Debug {
   static std::shared_ptr<ILogSink> SetSink(std::shared_ptr<ILogSink> sink);
   static std::shared_ptr<ILogSink> Sink();
 
-  // Raised for every entry with (message, stack trace, type), on the thread that logged.
-  static Event<const std::string&, const std::string&, LogType>& LogMessageReceived();
+  // Raised for every entry with (message, stack trace, type), on the thread that logged, with
+  // no lock held. An entry written from inside a handler goes to the sink without raising it.
+  static SynchronizedEvent<const std::string&, const std::string&, LogType>& LogMessageReceived();
 
   static bool IsDebugBuild();
 };
