@@ -15,6 +15,17 @@ struct Signal {
   Engyn::Ref<GameEventAsset> EventsAsset;
   EventWithParameters Target;
 
+  Signal() = default;
+  // A copy (a cloned listener) takes the asset, not the reactions wired to the original;
+  // assigning keeps the reactions of the signal assigned to.
+  Signal(const Signal& o) : EventsAsset(o.EventsAsset) {}
+  Signal& operator=(const Signal& o) {
+    EventsAsset = o.EventsAsset;
+    return *this;
+  }
+  Signal(Signal&&) = default;
+  Signal& operator=(Signal&&) = default;
+
   template <class V>
   void Fields(V& v) {
     v("EventsAsset", EventsAsset);

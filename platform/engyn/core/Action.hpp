@@ -104,20 +104,32 @@ class [[nodiscard]] Subscription {
 };
 
 // A multicast event. Raising walks a snapshot: handlers added during a raise wait for the
-// next one, handlers removed during a raise still run in this one.
+// next one, handlers removed during a raise still run in this one. An event moves with its
+// handlers (and the subscriptions to them) and is not copied: handlers belong to the object
+// they were added to. A moved-from event is empty and usable.
 template <class... Args>
 class Event {
  public:
   using Handler = Action<Args...>;
 
+  Event() = default;
+  Event(Event&& o) noexcept : _state(std::move(o._state)) {}
+  Event& operator=(Event&& o) noexcept {
+    if (this != &o) _state = std::move(o._state);
+    return *this;
+  }
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   void Add(Handler h) {
     if (!h) return;
-    auto next = std::make_shared<std::vector<Handler>>(*_state->handlers);
+    auto& s = State();
+    auto next = std::make_shared<std::vector<Handler>>(*s.handlers);
     next->push_back(std::move(h));
-    _state->handlers = std::move(next);
+    s.handlers = std::move(next);
   }
   // Removes the last handler equal to `h`; true when one was found.
-  bool Remove(const Handler& h) { return RemoveFrom(*_state, h); }
+  bool Remove(const Handler& h) { return _state && RemoveFrom(*_state, h); }
   Event& operator+=(Handler h) {
     Add(std::move(h));
     return *this;
@@ -134,25 +146,28 @@ class Event {
     });
   }
   void Raise(Args... args) const {
+    if (!_state) return;
     auto snapshot = _state->handlers;  // keeps the list alive while handlers change the event
     for (const auto& h : *snapshot) h(args...);
   }
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
-  void Clear() { _state->handlers = std::make_shared<const std::vector<Handler>>(); }
-  size_t Count() const { return _state->handlers->size(); }
-  bool Empty() const { return _state->handlers->empty(); }
+  void Clear() {
+    if (_state) _state->handlers = std::make_shared<const std::vector<Handler>>();
+  }
+  size_t Count() const { return _state ? _state->handlers->size() : 0; }
+  bool Empty() const { return Count() == 0; }
   bool Contains(const Handler& h) const {
+    if (!_state) return false;
     for (const auto& x : *_state->handlers)
       if (x == h) return true;
     return false;
   }
 
-  Event() = default;
-  // Copying an event copies nothing: handlers belong to the object they were added to.
-  Event(const Event&) {}
-  Event& operator=(const Event&) { return *this; }
-
  private:
+  detail::EventState<Args...>& State() {
+    if (!_state) _state = std::make_shared<detail::EventState<Args...>>();
+    return *_state;
+  }
   static bool RemoveFrom(detail::EventState<Args...>& s, const Handler& h) {
     const auto& cur = *s.handlers;
     for (size_t i = cur.size(); i-- > 0;) {
@@ -165,7 +180,8 @@ class Event {
     }
     return false;
   }
-  std::shared_ptr<detail::EventState<Args...>> _state = std::make_shared<detail::EventState<Args...>>();
+  // Made on the first handler; none after a move.
+  std::shared_ptr<detail::EventState<Args...>> _state;
 };
 
 }  // namespace Engyn

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/engyn/core/Action.hpp"
@@ -68,6 +69,37 @@ TEST(Event, SubscriptionRemovesOnScopeExitAndOutlivesTheEvent) {
   EXPECT_EQ(calls, 1);
   auto sub = ev->Subscribe([&] { ++calls; });
   ev.reset();  // the subscription must not touch the freed event
+}
+
+// An owner moved into a growing vector keeps its handlers; copying an event is refused.
+TEST(Event, MovesWithItsHandlersAndIsNotCopyable) {
+  struct Owner {
+    Engyn::Event<int> changed;
+  };
+  EXPECT_FALSE(std::is_copy_constructible_v<Engyn::Event<int>>);
+  EXPECT_FALSE(std::is_copy_assignable_v<Engyn::Event<int>>);
+  EXPECT_TRUE(std::is_nothrow_move_constructible_v<Engyn::Event<int>>);
+
+  std::vector<int> seen;
+  std::vector<Owner> owners(1);
+  owners[0].changed += [&](int v) { seen.push_back(v); };
+  auto sub = owners[0].changed.Subscribe([&](int v) { seen.push_back(-v); });
+  for (int i = 0; i < 16; ++i) owners.emplace_back();
+  owners[0].changed.Raise(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, -1}));
+
+  // The subscription follows the handlers; the moved-from event is empty and still usable.
+  sub.Reset();
+  Engyn::Event<int> moved = std::move(owners[0].changed);
+  moved.Raise(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, -1, 2}));
+  EXPECT_TRUE(owners[0].changed.Empty());
+  owners[0].changed += [&](int v) { seen.push_back(v * 10); };
+  owners[0].changed.Raise(3);
+  EXPECT_EQ(seen, (std::vector<int>{1, -1, 2, 30}));
+  owners[0].changed = std::move(moved);
+  owners[0].changed.Raise(4);
+  EXPECT_EQ(seen, (std::vector<int>{1, -1, 2, 30, 4}));
 }
 
 namespace Sample::Inner {
