@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -40,6 +39,8 @@ bool SameObject(const EngineObject* owner, const U* p) {
 // Handle to an engine object (or to an interface one implements). It keeps the memory alive,
 // and reads as none once the object has been destroyed: `if (ref)`, `ref == nullptr`.
 // `->` on a destroyed object throws DestroyedObjectError; Get() still gives the pointer.
+// Not hashable: equality changes when objects are destroyed, so unordered containers key by
+// the instance id instead.
 template <class T>
 class Ref {
  public:
@@ -221,8 +222,3 @@ struct FieldTraits<WeakRef<T>> {
 };
 
 }  // namespace Engyn
-
-template <class T>
-struct std::hash<Engyn::Ref<T>> {
-  size_t operator()(const Engyn::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.Target()); }
-};

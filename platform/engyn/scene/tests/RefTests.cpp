@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -69,6 +71,19 @@ TEST(Ref, DestroyedObjectStaysUsableUntilTheFlushThenEveryHandleReadsNone) {
   EXPECT_FALSE(weak.IsPlainNull());
   host.Step();
   EXPECT_EQ(counter.Get()->ticks, 1);
+}
+
+// Equality changes when objects are destroyed (every destroyed handle equals none), so no
+// hash can agree with it: refs are not hashable; unordered containers key by instance id.
+TEST(Ref, IsNotHashableSinceDestructionChangesEquality) {
+  HeadlessHost host;
+  Ref<SceneObject> a = SceneObject::Create("A");
+  Ref<SceneObject> b = SceneObject::Create("B");
+  Destroy(a);
+  Destroy(b);
+  host.Step();
+  EXPECT_EQ(a, b);
+  EXPECT_FALSE(std::is_default_constructible_v<std::hash<Ref<SceneObject>>>);
 }
 
 TEST(Ref, UseAfterDestroyThrowsTheDestroyedObjectErrorNamingTheObject) {
