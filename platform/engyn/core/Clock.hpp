@@ -21,14 +21,15 @@ class Clock {
   // Ticks of 1970-01-01T00:00:00Z.
   static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
-  static int64_t UtcNowTicks() { return Current().UtcNowTicks(); }
+  static int64_t UtcNowTicks() { return Current()->UtcNowTicks(); }
   static double UtcNowUnixSeconds() {
     return static_cast<double>(UtcNowTicks() - UnixEpochTicks) / TicksPerSecond;
   }
   static std::chrono::system_clock::time_point UtcNow();
-  static double MonotonicSeconds() { return Current().MonotonicSeconds(); }
+  static double MonotonicSeconds() { return Current()->MonotonicSeconds(); }
 
-  static const IClock& Current();
+  // The device clock; the handle keeps it alive when it is replaced meanwhile.
+  static std::shared_ptr<const IClock> Current();
   // Replaces the device clock (tests); nullptr restores the system clock. Returns the previous one.
   static std::shared_ptr<IClock> Set(std::shared_ptr<IClock> clock);
 };
