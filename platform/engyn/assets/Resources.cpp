@@ -56,6 +56,10 @@ fs::path DefaultRoot() {
   return fs::path(content) / Resources::FolderName;
 }
 
+}  // namespace
+
+namespace detail {
+
 // The resources of one engine: the index of the folder, built on first use, and every
 // resource loaded so far.
 class ResourceStore {
@@ -78,7 +82,7 @@ class ResourceStore {
       if (!item.object || item.object->IsDestroyed()) continue;
       if (item.entry.kind == AssetKind::ConfigurationAsset)
         ClearRefFields(dynamic_cast<void*>(item.object.get()), FieldsOf(item.object->GetType()));
-      if (item.entry.kind != AssetKind::Template) EngineAccess::MarkDestroyed(*item.object);
+      if (item.entry.kind != AssetKind::Template) EngineAccess::MarkDestroyed(Engine::Key(), *item.object);
     }
   }
 
@@ -214,6 +218,12 @@ class ResourceStore {
   std::vector<fs::path> _unknown;
   std::unordered_map<const EngineObject*, size_t> _pathOf;
 };
+
+}  // namespace detail
+
+namespace {
+
+using detail::ResourceStore;
 
 ResourceStore& Store() {
   return Engine::Current().Module<ResourceStore>();

@@ -44,13 +44,22 @@ class EngineObject : public Object, public std::enable_shared_from_this<EngineOb
   bool _destroyQueued = false;
 };
 
-// The engine's private door into EngineObject (destroy queue state); not for program code.
+class Engine;
+
+// A pass only the engine can make: what asks for one is for the engine alone.
+class EngineKey {
+ private:
+  EngineKey() = default;
+  friend class Engine;
+};
+
+// The engine's door into EngineObject (destroyed state, destroy queue, raw names).
 class EngineAccess {
  public:
-  static void MarkDestroyed(EngineObject& o) { o.MarkDestroyed(); }
-  static bool DestroyQueued(const EngineObject& o) { return o._destroyQueued; }
-  static void SetDestroyQueued(EngineObject& o, bool v) { o._destroyQueued = v; }
-  static void SetNameRaw(EngineObject& o, std::string name) { o._name = std::move(name); }
+  static void MarkDestroyed(EngineKey, EngineObject& o) { o.MarkDestroyed(); }
+  static bool DestroyQueued(EngineKey, const EngineObject& o) { return o._destroyQueued; }
+  static void SetDestroyQueued(EngineKey, EngineObject& o, bool v) { o._destroyQueued = v; }
+  static void SetNameRaw(EngineKey, EngineObject& o, std::string name) { o._name = std::move(name); }
 };
 
 }  // namespace Engyn

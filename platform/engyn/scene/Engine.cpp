@@ -273,8 +273,8 @@ void Engine::Destroy(EngineObject* object, float delaySeconds) {
     _delayed.push_back({_time.timeAsDouble() + delaySeconds, object->shared_from_this()});
     return;
   }
-  if (EngineAccess::DestroyQueued(*object)) return;
-  EngineAccess::SetDestroyQueued(*object, true);
+  if (EngineAccess::DestroyQueued(Key(), *object)) return;
+  EngineAccess::SetDestroyQueued(Key(), *object, true);
   _destroyQueue.push_back(object->shared_from_this());
 }
 
@@ -301,7 +301,7 @@ void Engine::Flush() {
   while (!_destroyQueue.empty()) {
     _destroyBatch.swap(_destroyQueue);
     for (auto& o : _destroyBatch) {
-      EngineAccess::SetDestroyQueued(*o, false);
+      EngineAccess::SetDestroyQueued(Key(), *o, false);
       if (!o->IsDestroyed()) DestroyNow(*o);
     }
     _destroyBatch.clear();
@@ -314,7 +314,7 @@ void Engine::DestroyNow(EngineObject& object) {
   else if (auto* c = dynamic_cast<Component*>(&object))
     DestroyComponent(*c);
   else
-    EngineAccess::MarkDestroyed(object);
+    EngineAccess::MarkDestroyed(Key(), object);
 }
 
 void Engine::DestroyTree(SceneObject& root) {
@@ -342,7 +342,7 @@ void Engine::DestroyTree(SceneObject& root) {
     o->_components.clear();
     o->_transform = nullptr;
     o->_scene = nullptr;
-    EngineAccess::MarkDestroyed(*o);
+    EngineAccess::MarkDestroyed(Key(), *o);
   }
 }
 
@@ -372,13 +372,13 @@ void Engine::DestroyComponent(Component& component) {
 void Engine::Release(Component& c) {
   if (c.IsDestroyed()) return;
   ClearRefFields(dynamic_cast<void*>(&c), c._class->fields);
-  if (c._object) EngineAccess::SetNameRaw(c, c._object->Name());
+  if (c._object) EngineAccess::SetNameRaw(Key(), c, c._object->Name());
   c._object = nullptr;
   if (auto* t = dynamic_cast<Transform*>(&c)) {
     t->_children.clear();
     t->_parent = nullptr;
   }
-  EngineAccess::MarkDestroyed(c);
+  EngineAccess::MarkDestroyed(Key(), c);
 }
 
 void Engine::TrackTemplate(SceneObject& root) {

@@ -12,6 +12,7 @@ namespace Engyn {
 
 namespace detail {
 class Cloner;
+class ResourceStore;
 }
 class Behaviour;
 class Component;
@@ -99,6 +100,9 @@ class Engine {
   friend class Transform;
   friend class Behaviour;
   friend class detail::Cloner;
+  friend class detail::ResourceStore;
+  // The pass into EngineAccess, for the engine's own parts.
+  static EngineKey Key() { return EngineKey(); }
   class TickList;
   struct Delayed {
     double due;

@@ -52,9 +52,9 @@ SceneObject::~SceneObject() {
     _transform->_children.clear();
   }
   for (auto& c : _components) {
-    EngineAccess::SetNameRaw(*c, Name());
+    EngineAccess::SetNameRaw(Engine::Key(), *c, Name());
     c->_object = nullptr;
-    if (!c->IsDestroyed() && c.use_count() > 1) EngineAccess::MarkDestroyed(*c);
+    if (!c->IsDestroyed() && c.use_count() > 1) EngineAccess::MarkDestroyed(Engine::Key(), *c);
   }
 }
 

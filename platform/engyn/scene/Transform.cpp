@@ -159,7 +159,7 @@ void Transform::Replace(SceneObject& object, std::shared_ptr<Transform> next, co
   old._children.clear();
   old._parent = nullptr;
   old._object = nullptr;
-  EngineAccess::MarkDestroyed(old);
+  EngineAccess::MarkDestroyed(Engine::Key(), old);
 }
 
 Ref<Transform> Transform::Find(std::string_view path) const {
