@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Lanternfold::Utils {
@@ -52,6 +54,90 @@ class ListExtensions {
   template <class T>
   static T Last(const std::vector<T>& items, T defaultValue) {
     return items.empty() ? defaultValue : items.back();
+  }
+  // The list holds this very object: pointers (raw or shared) by address, other elements by
+  // being the element itself.
+  template <class E, class O>
+  static bool ContainsReference(const std::vector<E>& list, const O& obj) {
+    for (const E& e : list)
+      if (AddressOf(e) == AddressOf(obj)) return true;
+    return false;
+  }
+
+  // Each element compares less than or equal to the next.
+  template <class T>
+  static bool IsOrdered(const std::vector<T>& list) {
+    for (size_t i = 1; i < list.size(); ++i)
+      if (list[i] < list[i - 1]) return false;
+    return true;
+  }
+
+  template <class T>
+  static std::vector<T> CreateListWithSize(size_t size) {
+    std::vector<T> list;
+    list.reserve(size);
+    Resize(list, size, T{});
+    return list;
+  }
+
+  // Empties `result`, then appends, in the order of newItems, each element oldItems lacks
+  // (once).
+  template <class T>
+  static std::vector<T>& NewElements(const std::vector<T>& newItems, const std::vector<T>& oldItems,
+                                     std::vector<T>& result) {
+    result.clear();
+    for (const T& e : newItems)
+      if (!Contains(oldItems, e) && !Contains(result, e)) result.push_back(e);
+    return result;
+  }
+  // The elements of oldItems that newItems lacks (once).
+  template <class T>
+  static std::vector<T>& RemovedElements(const std::vector<T>& newItems, const std::vector<T>& oldItems,
+                                         std::vector<T>& result) {
+    return NewElements(oldItems, newItems, result);
+  }
+  // Empties `result`, then appends, in the order of newItems, each element oldItems holds too
+  // (once).
+  template <class T>
+  static std::vector<T>& IntersectedElements(const std::vector<T>& newItems, const std::vector<T>& oldItems,
+                                             std::vector<T>& result) {
+    result.clear();
+    for (const T& e : newItems)
+      if (Contains(oldItems, e) && !Contains(result, e)) result.push_back(e);
+    return result;
+  }
+
+  // Appends to `result`, without emptying it, the elements the selector accepts.
+  template <class T, class Selector>
+  static std::vector<T>& Where(const std::vector<T>& source, std::vector<T>& result, Selector&& selector) {
+    for (const T& e : source)
+      if (selector(e)) result.push_back(e);
+    return result;
+  }
+
+ private:
+  template <class T>
+  static bool Contains(const std::vector<T>& list, const T& item) {
+    for (const T& e : list)
+      if (e == item) return true;
+    return false;
+  }
+  template <class P>
+  static const void* AddressOf(const P& p) {
+    if constexpr (std::is_pointer_v<P>)
+      return WholeAddress(p);
+    else if constexpr (requires { p.get(); })
+      return WholeAddress(p.get());
+    else
+      return static_cast<const void*>(&p);
+  }
+  // The whole object's address, so a base and a derived view of one object match.
+  template <class P>
+  static const void* WholeAddress(const P* p) {
+    if constexpr (std::is_polymorphic_v<P>)
+      return p ? dynamic_cast<const void*>(p) : nullptr;
+    else
+      return p;
   }
 };
 

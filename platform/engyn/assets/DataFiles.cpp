@@ -84,6 +84,7 @@ class Reader;
 // Reads the fields of one object from a JSON object, remembering which keys it used.
 class FieldReader final : public FieldVisitor {
  public:
+  FieldWalk Walk() const override { return FieldWalk::Restore; }
   FieldReader(Reader& reader, const Json& object, const std::string& path, int depth)
       : _reader(reader), _object(object), _path(path), _depth(depth) {}
   // Errors about any field point at `path` itself (a "set" entry holds a single value).
@@ -524,6 +525,7 @@ class TreeReader {
 
 class FieldWriter final : public FieldVisitor {
  public:
+  FieldWalk Walk() const override { return FieldWalk::Store; }
   FieldWriter(Json& out, std::string path) : _out(out), _path(std::move(path)) {}
   void Field(const FieldRef& f) override {
     _out[std::string(f.name)] = Write(f.ptr, *f.ops, Child(_path, f.name));

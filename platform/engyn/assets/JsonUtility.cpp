@@ -204,6 +204,7 @@ class Writer {
   class Members final : public FieldVisitor {
    public:
     explicit Members(Writer& w) : _w(w) {}
+    FieldWalk Walk() const override { return FieldWalk::Store; }
     void Field(const FieldRef& f) override {
       if (f.ops->kind == FieldKind::Value) return;
       _w.Member(count++ == 0, f.name);
@@ -434,6 +435,7 @@ void ReadValue(const Json& j, void* p, const FieldOps& ops) {
 
 class MemberReader final : public FieldVisitor {
  public:
+  FieldWalk Walk() const override { return FieldWalk::Restore; }
   explicit MemberReader(const Json& j) : _j(j) {}
   void Field(const FieldRef& f) override {
     auto it = _j.find(f.name);

@@ -25,6 +25,15 @@ std::shared_ptr<ILogSink>& SinkSlot() {
 }
 // Set while this thread raises LogMessageReceived: a handler that logs must not raise it again.
 thread_local bool t_raising = false;
+class NoLineSink final : public ILineSink {
+ public:
+  void DrawLine(const Vector3&, const Vector3&, const Color&) override {}
+};
+
+std::shared_ptr<ILineSink>& LineSinkSlot() {
+  static auto* slot = new std::shared_ptr<ILineSink>(std::make_shared<NoLineSink>());
+  return *slot;
+}
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -69,6 +78,15 @@ void Debug::LogException(const std::exception& e, const Object* c) {
 }
 void Debug::LogException(const std::exception_ptr& e, const Object* c) {
   Write(LogType::Exception, ExceptionText(e), c);
+}
+
+void Debug::DrawLine(const Vector3& from, const Vector3& to, const Color& color) {
+  std::atomic_load(&LineSinkSlot())->DrawLine(from, to, color);
+}
+
+std::shared_ptr<ILineSink> Debug::SetLineSink(std::shared_ptr<ILineSink> sink) {
+  if (!sink) sink = std::make_shared<NoLineSink>();
+  return std::atomic_exchange(&LineSinkSlot(), std::move(sink));
 }
 
 bool Debug::IsDebugBuild() {

@@ -10,6 +10,8 @@
 namespace Engyn {
 
 class Object;
+struct Color;
+struct Vector3;
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 const char* LogTypeName(LogType type);
@@ -26,6 +28,13 @@ class ILogSink {
  public:
   virtual ~ILogSink() = default;
   virtual void Write(const LogEntry& entry) = 0;
+};
+
+// Where debug lines end up. The default draws nothing (the headless engine has no scene view).
+class ILineSink {
+ public:
+  virtual ~ILineSink() = default;
+  virtual void DrawLine(const Vector3& from, const Vector3& to, const Color& color) = 0;
 };
 
 // The engine's console log. Thread-safe: entries from other threads go to the same sink.
@@ -47,6 +56,11 @@ class Debug {
   static SynchronizedEvent<const std::string&, const std::string&, LogType>& LogMessageReceived();
 
   static bool IsDebugBuild();
+
+  // A line in world space, for one frame, through the line sink.
+  static void DrawLine(const Vector3& from, const Vector3& to, const Color& color);
+  // Replaces the line sink; returns the previous one. nullptr restores the sink that draws nothing.
+  static std::shared_ptr<ILineSink> SetLineSink(std::shared_ptr<ILineSink> sink);
 };
 
 }  // namespace Engyn

@@ -5,6 +5,7 @@ namespace Engyn {
 namespace {
 class Recorder final : public FieldVisitor {
  public:
+  FieldWalk Walk() const override { return FieldWalk::Store; }
   explicit Recorder(std::vector<FieldRef>& out) : _out(out) {}
   void Field(const FieldRef& f) override { _out.push_back(f); }
 
@@ -17,6 +18,7 @@ void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap);
 // Walks the destination's fields in step with the recorded source fields.
 class Applier final : public FieldVisitor {
  public:
+  FieldWalk Walk() const override { return FieldWalk::Restore; }
   Applier(const std::vector<FieldRef>& src, RefRemapper& remap) : _src(src), _remap(remap) {}
   void Field(const FieldRef& d) override {
     if (_next >= _src.size()) return;

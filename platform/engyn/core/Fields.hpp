@@ -136,10 +136,16 @@ constexpr FieldOps MakeFieldOps();
 template <class X>
 inline constexpr FieldOps kFieldOps = detail::MakeFieldOps<X>();
 
+// What a walk of the fields is for. A type (component, asset or nested struct) may declare
+// OnBeforeStore(), called before a store walk reads its fields, and OnAfterRestore(), called
+// after a restore walk has set them. Copies (Instantiate) store the source and restore the copy.
+enum class FieldWalk : uint8_t { Other, Store, Restore };
+
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
   virtual void Field(const FieldRef& field) = 0;
+  virtual FieldWalk Walk() const { return FieldWalk::Other; }
 
   template <class X>
   void operator()(std::string_view name, X& value, Alias alias = {}) {
@@ -201,7 +207,14 @@ constexpr FieldOps MakeFieldOps() {
     static_assert(!std::is_base_of_v<EngineObject, X>,
                   "engine objects are held through Ref<T>, not by value");
     FieldOps ops{FieldKind::Struct, &TypeOf<X>, true, AssignOf<X>()};
-    ops.visit = [](void* p, FieldVisitor& v) { static_cast<X*>(p)->Fields(v); };
+    ops.visit = [](void* p, FieldVisitor& v) {
+      X& x = *static_cast<X*>(p);
+      if constexpr (requires { x.OnBeforeStore(); })
+        if (v.Walk() == FieldWalk::Store) x.OnBeforeStore();
+      x.Fields(v);
+      if constexpr (requires { x.OnAfterRestore(); })
+        if (v.Walk() == FieldWalk::Restore) x.OnAfterRestore();
+    };
     return ops;
   } else {
     static_assert(std::is_copy_assignable_v<X>, "a serialized field must be copyable");

@@ -22,9 +22,15 @@ namespace Engyn {
 
 // The one friend ENGYN_TYPE declares: reaches protected Fields and lifecycle overrides.
 struct TypeAccess {
+  // With the type's store and restore callbacks around the walk (see FieldWalk).
   template <class T>
   static void VisitFields(void* obj, FieldVisitor& v) {
-    if constexpr (requires(T & t, FieldVisitor & fv) { t.Fields(fv); }) static_cast<T*>(obj)->Fields(v);
+    T& t = *static_cast<T*>(obj);
+    if constexpr (requires { t.OnBeforeStore(); })
+      if (v.Walk() == FieldWalk::Store) t.OnBeforeStore();
+    if constexpr (requires(FieldVisitor & fv) { t.Fields(fv); }) t.Fields(v);
+    if constexpr (requires { t.OnAfterRestore(); })
+      if (v.Walk() == FieldWalk::Restore) t.OnAfterRestore();
   }
   template <class T>
   static constexpr FieldsFn FieldsOf() {
