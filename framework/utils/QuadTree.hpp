@@ -108,16 +108,7 @@ class QuadTree {
     std::lock_guard lock(syncLock);
     if (objectToNodeLookup.count(quadObject.get()))
       throw Engyn::ArgumentError("An item with the same key has already been added.");
-    const QuadTreeRect b = quadObject->Bounds();
-    CheckInsertable(b);
-    if (sort && !objectSortOrder.count(quadObject.get())) objectSortOrder[quadObject.get()] = objectSortId++;
-    if (!root) {
-      double n = RootScale(b);
-      root = std::make_shared<QuadTreeNode>(
-          QuadTreeRect(b.X(), b.Y(), n * minLeafSize.Width(), n * minLeafSize.Height()));
-    }
-    while (!root->Bounds().Contains(b)) ExpandRoot(b);
-    InsertNodeObject(root, quadObject);
+    Insert(quadObject, quadObject->Bounds(), false);
   }
 
   // The objects whose bounds intersect `bounds` (touching is not enough): in insertion order when
@@ -229,6 +220,19 @@ class QuadTree {
     if (!IsFinite(r)) throw Engyn::ArgumentError("The bounds of a quad object are out of the quad tree's range.");
   }
 
+  // `subscribed`: the object is moving inside the tree and keeps its subscription.
+  void Insert(const ObjectPtr& quadObject, const QuadTreeRect& b, bool subscribed) {
+    CheckInsertable(b);
+    if (sort && !objectSortOrder.count(quadObject.get())) objectSortOrder[quadObject.get()] = objectSortId++;
+    if (!root) {
+      double n = RootScale(b);
+      root = std::make_shared<QuadTreeNode>(
+          QuadTreeRect(b.X(), b.Y(), n * minLeafSize.Width(), n * minLeafSize.Height()));
+    }
+    while (!root->Bounds().Contains(b)) ExpandRoot(b);
+    InsertNodeObject(root, quadObject, b, subscribed);
+  }
+
   int32_t SortOrderOf(const T* quadObject) const {
     auto it = objectSortOrder.find(quadObject);
     return it == objectSortOrder.end() ? -1 : it->second;
@@ -264,14 +268,17 @@ class QuadTree {
   }
 
   void InsertNodeObject(const NodePtr& node, const ObjectPtr& quadObject) {
-    const QuadTreeRect b = quadObject->Bounds();
+    InsertNodeObject(node, quadObject, quadObject->Bounds(), false);
+  }
+  void InsertNodeObject(const NodePtr& node, const ObjectPtr& quadObject, const QuadTreeRect& b, bool subscribed) {
     if (!node->Bounds().Contains(b))
       throw Engyn::InvalidOperationError("This should not happen, child does not fit within node bounds");
     if (!node->HasChildNodes() && static_cast<int64_t>(node->quadObjects.size()) + 1 > maxObjectsPerLeaf) {
       SetupChildNodes(*node);
-      std::vector<ObjectPtr> relocate;
       if (node->HasChildNodes()) {
-        for (const ObjectPtr& o : std::vector<ObjectPtr>(node->quadObjects)) {
+        // The objects that fit a quadrant move down; they stay subscribed while they move.
+        std::vector<ObjectPtr> relocate;
+        for (const ObjectPtr& o : node->quadObjects) {
           const QuadTreeRect ob = o->Bounds();
           for (const NodePtr& child : node->_nodes) {
             if (child && child->Bounds().Contains(ob)) {
@@ -280,36 +287,47 @@ class QuadTree {
             }
           }
         }
-      }
-      for (const ObjectPtr& o : relocate) {
-        RemoveQuadObjectFromNode(o.get());
-        InsertNodeObject(node, o);
+        for (const ObjectPtr& o : relocate) {
+          Unplace(o.get());
+          InsertNodeObject(node, o, o->Bounds(), true);
+        }
       }
     }
     for (const NodePtr& child : node->_nodes) {
       if (child && child->Bounds().Contains(b)) {
-        InsertNodeObject(child, quadObject);
+        InsertNodeObject(child, quadObject, b, subscribed);
         return;
       }
     }
-    AddQuadObjectToNode(*node, quadObject);
+    if (subscribed)
+      Place(*node, quadObject);
+    else
+      AddQuadObjectToNode(*node, quadObject);
   }
 
   void AddQuadObjectToNode(QuadTreeNode& node, const ObjectPtr& quadObject) {
-    node.quadObjects.push_back(quadObject);
-    objectToNodeLookup[quadObject.get()] = Entry{quadObject, &node};
+    Place(node, quadObject);
     quadObject->BoundsChanged().Add(_boundsChanged);
   }
 
   void RemoveQuadObjectFromNode(const T* quadObject) {
+    if (ObjectPtr gone = Unplace(quadObject)) gone->BoundsChanged().Remove(_boundsChanged);
+  }
+
+  // Listing and unlisting alone, for moves inside the tree.
+  void Place(QuadTreeNode& node, const ObjectPtr& quadObject) {
+    node.quadObjects.push_back(quadObject);
+    objectToNodeLookup[quadObject.get()] = Entry{quadObject, &node};
+  }
+  ObjectPtr Unplace(const T* quadObject) {
     auto it = objectToNodeLookup.find(quadObject);
-    if (it == objectToNodeLookup.end()) return;
+    if (it == objectToNodeLookup.end()) return nullptr;
     ObjectPtr keep = std::move(it->second.object);
     std::vector<ObjectPtr>& list = it->second.node->quadObjects;
     auto at = std::find_if(list.begin(), list.end(), [quadObject](const ObjectPtr& o) { return o.get() == quadObject; });
     if (at != list.end()) list.erase(at);
     objectToNodeLookup.erase(it);
-    keep->BoundsChanged().Remove(_boundsChanged);
+    return keep;
   }
 
   void ClearQuadObjectsFromNode(QuadTreeNode& node) {
@@ -321,8 +339,8 @@ class QuadTree {
     for (const ObjectPtr& o : GetChildObjects(*node)) {
       auto it = objectToNodeLookup.find(o.get());
       if (it != objectToNodeLookup.end() && it->second.node == node.get()) continue;
-      RemoveQuadObjectFromNode(o.get());
-      AddQuadObjectToNode(*node, o);
+      Unplace(o.get());
+      Place(*node, o);
     }
     for (NodePtr& child : node->_nodes) {
       if (!child) continue;
@@ -368,10 +386,9 @@ class QuadTree {
     const QuadTreeRect b = quadObject->Bounds();
     if (node->Bounds().Contains(b) && !node->HasChildNodes()) return;
     CheckInsertable(b);  // before it leaves its node: a bad move keeps it where it was
-    ObjectPtr keep = it->second.object;
     NodePtr parent = node->Parent();
-    RemoveQuadObjectFromNode(quadObject);
-    Insert(keep);
+    ObjectPtr keep = Unplace(quadObject);
+    Insert(keep, b, true);
     if (parent) CheckChildNodes(parent);
   }
 

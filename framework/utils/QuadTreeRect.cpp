@@ -59,12 +59,4 @@ bool QuadTreeRect::Contains(double px, double py) const {
   return px >= Left() && px <= Right() && py >= Top() && py <= Bottom();
 }
 
-bool QuadTreeRect::Contains(const QuadTreeRect& rect) const {
-  return x <= rect.x && rect.x + rect.width <= Right() && y <= rect.y && rect.y + rect.height <= Bottom();
-}
-
-bool QuadTreeRect::IntersectsWith(const QuadTreeRect& rect) const {
-  return x < rect.Right() && Right() > rect.x && y < rect.Bottom() && Bottom() > rect.y;
-}
-
 }  // namespace Lanternfold::Utils

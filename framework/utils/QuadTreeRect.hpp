@@ -36,9 +36,14 @@ class QuadTreeRect {
 
   bool Contains(double px, double py) const;
   bool Contains(const QuadTreePoint& point) const { return Contains(point.x, point.y); }
-  bool Contains(const QuadTreeRect& rect) const;
+  // Inline: the quad tree asks these at every level of every insert and query.
+  bool Contains(const QuadTreeRect& rect) const {
+    return x <= rect.x && rect.x + rect.width <= Right() && y <= rect.y && rect.y + rect.height <= Bottom();
+  }
   // Interiors overlap: rectangles that only touch do not intersect.
-  bool IntersectsWith(const QuadTreeRect& rect) const;
+  bool IntersectsWith(const QuadTreeRect& rect) const {
+    return x < rect.Right() && Right() > rect.x && y < rect.Bottom() && Bottom() > rect.y;
+  }
 
  private:
   void CheckNotEmpty() const;
