@@ -12,7 +12,7 @@
 #include "framework/pooling/PooledItemEquality.hpp"
 #include "framework/pooling/PooledItemType.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"

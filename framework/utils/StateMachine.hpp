@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/utils/Format.hpp"
+#include "framework/base/Format.hpp"
 #include "framework/utils/IState.hpp"
 #include "framework/utils/SynchronizedEvent.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
