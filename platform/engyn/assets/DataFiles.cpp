@@ -16,6 +16,8 @@
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/Layers.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
@@ -363,6 +365,7 @@ class TreeReader {
     std::string name = node.contains("name") ? Text(node["name"], Child(path, "name")) : "New Object";
     Ref<SceneObject> o =
         parent ? SceneObject::Create(std::move(name), *parent) : SceneObject::CreateTemplate(std::move(name));
+    if (!parent) _roots.push_back(o);
     if (onCreated && *onCreated) (*onCreated)(o.Owner());
     ReadObjectKeys(*o, node, path);
     if (auto it = node.find("components"); it != node.end()) {
@@ -386,8 +389,13 @@ class TreeReader {
     for (const auto& f : _fields) {
       Component& c = *f.component;
       reader.ReadFields([&](FieldVisitor& v) { c.VisitFields(v); }, *f.json, f.path, c.GetType().Name(), 0);
+      // Parents are read before their children, so the parent rectangle is final here.
+      if (auto* rt = dynamic_cast<RectTransform*>(&c);
+          rt && f.json->contains("localPosition") && !f.json->contains("anchoredPosition"))
+        rt->TakeAnchoredFromLocal();
     }
     for (const auto& s : _sets) ApplySet(reader, s);
+    for (const auto& r : _roots) PlaceRects(r->GetTransform());
   }
 
  private:
@@ -423,9 +431,17 @@ class TreeReader {
       o.SetActive(it->get<bool>());
     }
     if (auto it = node.find("layer"); it != node.end()) {
-      if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 31)
-        Engyn::Fail(_file, Child(path, "layer"), "expected a layer number from 0 to 31");
-      o.SetLayer(it->get<int>());
+      const std::string layerPath = Child(path, "layer");
+      if (it->is_string()) {
+        const std::string name = it->get<std::string>();
+        int layer = Layers::NameToLayer(name);
+        if (layer < 0) Engyn::Fail(_file, layerPath, "unknown layer " + Quote(name));
+        o.SetLayer(layer);
+      } else {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 31)
+          Engyn::Fail(_file, layerPath, "expected a layer name or a layer number from 0 to 31");
+        o.SetLayer(it->get<int>());
+      }
     }
     if (auto it = node.find("tag"); it != node.end()) o.SetTag(Text(*it, Child(path, "tag")));
   }
@@ -479,6 +495,7 @@ class TreeReader {
       copy->GetTransform().SetParent(nullptr, false);
       DestroyImmediate(holder);
     }
+    if (!parent) _roots.push_back(copy);
     copy->SetName(node.contains("name") ? Text(node["name"], Child(path, "name")) : source->Name());
     if (onCreated && *onCreated) (*onCreated)(copy.Owner());
     ReadObjectKeys(*copy, node, path);
@@ -516,9 +533,21 @@ class TreeReader {
                       &s.path);
   }
 
+  // Local positions follow the anchored ones read, top-down.
+  static void PlaceRects(Transform& t) {
+    if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+      rt->ApplyStoredPlacement();
+      for (const auto& child : t.Children())
+        if (!dynamic_cast<RectTransform*>(&child->GetTransform())) PlaceRects(child->GetTransform());
+      return;
+    }
+    for (const auto& child : t.Children()) PlaceRects(child->GetTransform());
+  }
+
   const std::string& _file;
   std::vector<PendingFields> _fields;
   std::vector<PendingSet> _sets;
+  std::vector<Ref<SceneObject>> _roots;
 };
 
 // ---- writing ----

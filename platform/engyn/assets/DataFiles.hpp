@@ -18,7 +18,7 @@ class SceneObject;
 // assets (.asset.json), read strictly. An unknown key, field, "$type" or reference is an
 // error naming the file and the JSON path (a JSON pointer such as "/root/components/1/_speed").
 //
-// Template: {"root": object}. Object: {"name", "active", "layer", "tag", "components":
+// Template: {"root": object}. Object: {"name", "active", "layer" (a name or 0-31), "tag", "components":
 // [{"$type": "Type", field: value, ...}], "children": [object, ...]}, or a nested template
 // {"template": "res:path", "name", "active", "set": {"relPath:Type.field": value}}, copied in
 // at load. A reference field holds a string: "a/b" is an object by path from the root ("" the

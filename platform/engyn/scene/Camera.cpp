@@ -21,6 +21,19 @@ Cameras& EnabledCameras() {
 }
 }  // namespace
 
+std::span<const EnumName> EngynEnumNames(CameraClearFlags*) {
+  static const EnumName names[] = {{"SolidColor", 1}, {"Depth", 2}, {"Nothing", 3}};
+  return names;
+}
+
+namespace {
+// tan(fov / 2), finite for any field of view (0 and 180 degrees and beyond are clamped).
+float TanHalfFov(float fov) {
+  float deg = std::clamp(std::isfinite(fov) ? fov : 60.f, 1e-3f, 179.f);
+  return std::tan(deg * Mathf::Deg2Rad * 0.5f);
+}
+}  // namespace
+
 void Camera::OnEnable() {
   EnabledCameras().enabled.emplace_back(this);
 }
@@ -59,7 +72,7 @@ float Camera::Aspect() const {
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Transform& t = GetTransform();
   Vector3 v = Quaternion::Inverse(t.Rotation()) * (world - t.Position());
-  float halfH = _orthographic ? _orthographicSize : v.z * std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f);
+  float halfH = _orthographic ? _orthographicSize : v.z * TanHalfFov(_fieldOfView);
   float halfW = halfH * Aspect();
   float nx = halfW != 0.f ? v.x / halfW : 0.f;
   float ny = halfH != 0.f ? v.y / halfH : 0.f;
@@ -71,7 +84,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Transform& t = GetTransform();
   float nx = screen.x / static_cast<float>(PixelWidth()) * 2.f - 1.f;
   float ny = screen.y / static_cast<float>(PixelHeight()) * 2.f - 1.f;
-  float halfH = _orthographic ? _orthographicSize : screen.z * std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f);
+  float halfH = _orthographic ? _orthographicSize : screen.z * TanHalfFov(_fieldOfView);
   float halfW = halfH * Aspect();
   return t.Position() + t.Rotation() * Vector3(nx * halfW, ny * halfH, screen.z);
 }
@@ -79,7 +92,12 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
   Vector3 start = ScreenToWorldPoint({screen.x, screen.y, _nearClipPlane});
   if (_orthographic) return Ray(start, GetTransform().Forward());
-  return Ray(start, start - GetTransform().Position());
+  // The direction from the view's shape, not from the near point: a near plane at 0 still
+  // gives a ray.
+  float nx = screen.x / static_cast<float>(PixelWidth()) * 2.f - 1.f;
+  float ny = screen.y / static_cast<float>(PixelHeight()) * 2.f - 1.f;
+  float h = TanHalfFov(_fieldOfView);
+  return Ray(start, GetTransform().Rotation() * Vector3(nx * h * Aspect(), ny * h, 1.f));
 }
 
 }  // namespace Engyn

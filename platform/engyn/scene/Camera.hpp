@@ -2,12 +2,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engyn/core/Color.hpp"
+#include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/Ray.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
+
+// What a camera clears before it draws: the whole view to its background colour, the depth
+// only (it draws over what cameras before it drew), or nothing.
+enum class CameraClearFlags : uint8_t { SolidColor = 1, Depth = 2, Nothing = 3 };
+std::span<const EnumName> EngynEnumNames(CameraClearFlags*);
 
 // A view of the world onto the whole screen, looking along its transform's forward axis.
 // Screen points are pixels from the bottom-left corner, with z the distance in front of the
@@ -28,6 +35,8 @@ class Camera final : public Behaviour {
     v("farClipPlane", _farClipPlane);
     v("depth", _depth);
     v("cullingMask", _cullingMask);
+    v("clearFlags", _clearFlags);
+    v("backgroundColor", _backgroundColor);
   }
 
   // Every enabled camera, in the order they were enabled.
@@ -52,6 +61,11 @@ class Camera final : public Behaviour {
   int32_t CullingMask() const { return _cullingMask; }
   void SetCullingMask(int32_t v) { _cullingMask = v; }
 
+  CameraClearFlags ClearFlags() const { return _clearFlags; }
+  void SetClearFlags(CameraClearFlags v) { _clearFlags = v; }
+  const Color& BackgroundColor() const { return _backgroundColor; }
+  void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
+
   int PixelWidth() const;
   int PixelHeight() const;
   float Aspect() const;
@@ -73,6 +87,8 @@ class Camera final : public Behaviour {
   float _farClipPlane = 1000.f;
   float _depth = 0.f;
   int32_t _cullingMask = -1;
+  CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
+  Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.f};
 };
 
 }  // namespace Engyn

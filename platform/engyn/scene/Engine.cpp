@@ -178,6 +178,7 @@ void Engine::Step(double unscaledDeltaSeconds) {
   _lateUpdates->Run([](Behaviour& b) { b.LateUpdate(); });
   Flush();
   RaiseHook(FrameHook::Canvas);
+  ClearTransformChanges();
   RaiseHook(FrameHook::EndOfFrame);
   Flush();
   _graveyard.clear();
@@ -186,6 +187,16 @@ void Engine::Step(double unscaledDeltaSeconds) {
 void Engine::RaiseHook(FrameHook hook) {
   Event<>& e = _hooks[static_cast<int>(hook)];
   if (!e.Empty()) Guarded(nullptr, [&] { e.Raise(); });
+}
+
+void Engine::NoteTransformChanged(Transform& t) {
+  _changedTransforms.push_back({t.weak_from_this(), &t});
+}
+
+void Engine::ClearTransformChanges() {
+  for (const auto& c : _changedTransforms)
+    if (!c.owner.expired()) c.transform->_changes = 0;
+  _changedTransforms.clear();
 }
 
 void Engine::RunStarts() {

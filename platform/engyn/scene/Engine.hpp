@@ -19,6 +19,7 @@ class Component;
 class EngineObject;
 class Scene;
 class SceneObject;
+class Transform;
 
 // Points in the frame where other modules plug in their work (scene loads, input and web
 // polling, routines, animation, layout and drawing, end-of-frame routines).
@@ -90,6 +91,15 @@ class Engine {
   // Sent once: the engine's teardown does not send it again.
   void SendApplicationQuit();
 
+  // Transforms of objects in scenes whose Changes() are set, in the order they were first
+  // changed since the last canvas pass ended; entries may have been destroyed since (check
+  // the handle). Read it in the canvas pass; the notes are cleared after it.
+  struct ChangedTransform {
+    std::weak_ptr<EngineObject> owner;
+    Transform* transform;
+  };
+  const std::vector<ChangedTransform>& ChangedTransforms() const { return _changedTransforms; }
+
   // Per-engine state of another module (routines, scene loads, resources), made on first use
   // as T(Engine&) and dropped after every object is gone, so it may hold handles to them.
   template <class T>
@@ -121,6 +131,8 @@ class Engine {
   void DestroyComponent(Component& component);
   void Release(Component& c);
   void RaiseHook(FrameHook hook);
+  void NoteTransformChanged(Transform& t);
+  void ClearTransformChanges();
   void TrackTemplate(SceneObject& root);
   template <class F>
   void Notify(F&& f);
@@ -139,6 +151,7 @@ class Engine {
   // Template roots, destroyed with the engine: a template referring to itself is a cycle
   // that only the destroy scrub breaks.
   std::vector<std::weak_ptr<SceneObject>> _templates;
+  std::vector<ChangedTransform> _changedTransforms;
   Event<> _hooks[FrameHookCount];
   struct ModuleSlot {
     const void* key;

@@ -6,6 +6,7 @@
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
@@ -21,6 +22,9 @@ class Cloner final : public RefRemapper {
     CopyNode(original, *root);
     for (auto& [src, dst] : _pairs)
       CopyFields(dynamic_cast<void*>(dst), dynamic_cast<const void*>(src), dst->_class->fields, *this);
+    // The fields hold each rectangle's anchored position; the local positions follow from it
+    // (the copy's root has no parent rectangle yet).
+    if (auto* rt = dynamic_cast<RectTransform*>(root->_transform)) rt->ApplyStoredPlacement();
     root->SetName(original.Name() + "(Clone)");
     root->RefreshHierarchy(nullptr);
     Engine::Current().TrackTemplate(*root);

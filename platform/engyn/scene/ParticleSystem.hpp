@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Renderer.hpp"
 
 namespace Engyn {
 
@@ -11,8 +11,8 @@ namespace Engyn {
 // living `startLifetime` seconds (at most `maxParticles` at once); a non-looping system stops
 // emitting after `duration`. Stopped, it emits no more and its particles die out. With
 // `playOnAwake` it plays whenever its object becomes active. It also notes the calls made on it.
-class ParticleSystem final : public Behaviour {
-  ENGYN_TYPE(ParticleSystem, (Behaviour))
+class ParticleSystem final : public Renderer {
+  ENGYN_TYPE(ParticleSystem, (Renderer))
  public:
   enum class Call : uint8_t { Play, Stop, Clear, EmissionOn, EmissionOff };
 
@@ -26,7 +26,6 @@ class ParticleSystem final : public Behaviour {
     v("rateOverTime", _rateOverTime);
     v("maxParticles", _maxParticles);
     v("emissionEnabled", _emissionEnabled);
-    v("sortingOrder", _sortingOrder);
   }
 
   // Starts (from time 0 when it was stopped) or resumes playing.
@@ -60,8 +59,6 @@ class ParticleSystem final : public Behaviour {
   void SetRateOverTime(float v) { _rateOverTime = v; }
   int MaxParticles() const { return _maxParticles; }
   void SetMaxParticles(int v) { _maxParticles = v; }
-  int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int v) { _sortingOrder = v; }
 
   // Play, Stop, Clear and emission switches, in the order they were made.
   const std::vector<Call>& Calls() const { return _calls; }
@@ -82,7 +79,6 @@ class ParticleSystem final : public Behaviour {
   float _rateOverTime = 10.f;
   int _maxParticles = 1000;
   bool _emissionEnabled = true;
-  int _sortingOrder = 0;
 
   bool _playing = false;
   double _time = 0;

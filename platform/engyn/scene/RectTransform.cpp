@@ -1,8 +1,5 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 
-#include <utility>
-#include <vector>
-
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace Engyn {
@@ -11,13 +8,8 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) {
   return Vector2::Scale(a, b);
 }
-
-void CollectBelow(const Transform& t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
-  for (const auto& child : t.Children()) {
-    Transform& ct = child->GetTransform();
-    if (auto* rt = dynamic_cast<RectTransform*>(&ct)) out.emplace_back(rt, rt->AnchoredPosition());
-    CollectBelow(ct, out);
-  }
+bool Same(Vector2 a, Vector2 b) {
+  return a.x == b.x && a.y == b.y;
 }
 }  // namespace
 
@@ -26,86 +18,139 @@ Rect RectTransform::ParentRect() const {
   return {};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect p = ParentRect();
+Vector2 RectTransform::AnchorReference(const Rect& p) const {
   Vector2 anchor = _anchorMin + Mul(_anchorMax - _anchorMin, _pivot);
   return p.position() + Mul(p.size(), anchor);
 }
 
-Rect RectTransform::GetRect() const {
-  Vector2 size = Mul(ParentRect().size(), _anchorMax - _anchorMin) + _sizeDelta;
+Rect RectTransform::RectIn(const Rect& parent) const {
+  Vector2 size = Mul(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
   return {-Mul(_pivot, size), size};
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
-  return Vector2(LocalPosition()) - AnchorReference();
+void RectTransform::PlaceSelf(const Rect& parent) {
+  Vector2 p = AnchorReference(parent) + _anchoredPosition;
+  _placing = true;
+  SetLocalPosition({p.x, p.y, LocalPosition().z});
+  _placing = false;
+}
+
+void RectTransform::PlaceChildren() {
+  Rect own = GetRect();
+  for (const auto& child : Children()) {
+    // Below a plain transform the parent rectangle is empty whatever happens here.
+    if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+      rt->PlaceSelf(own);
+      rt->PlaceChildren();
+    }
+  }
+}
+
+void RectTransform::ApplyStoredPlacement() {
+  PlaceSelf(ParentRect());
+  PlaceChildren();
+}
+
+void RectTransform::TakeAnchoredFromLocal() {
+  _anchoredPosition = Vector2(LocalPosition()) - AnchorReference(ParentRect());
+}
+
+void RectTransform::OnLocalPositionWritten() {
+  if (!_placing) TakeAnchoredFromLocal();
+}
+
+void RectTransform::OnParentChanged(bool worldPositionStays) {
+  if (worldPositionStays)
+    TakeAnchoredFromLocal();
+  else
+    PlaceSelf(ParentRect());
+  PlaceChildren();
+}
+
+void RectTransform::OnReplacedTransform() {
+  TakeAnchoredFromLocal();
+  // The children keep their local places; their anchored positions now read against this rect.
+  for (const auto& child : Children())
+    if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) rt->TakeAnchoredFromLocal();
 }
 
 template <class F>
 void RectTransform::ChangeRect(F&& change) {
-  std::vector<std::pair<RectTransform*, Vector2>> below;
-  CollectBelow(*this, below);
-  Vector2 anchored = AnchoredPosition();
-  change(anchored);
-  Vector2 p = AnchorReference() + anchored;
-  SetLocalPosition({p.x, p.y, LocalPosition().z});
-  // Pre-order: each element is placed after its parent's rectangle is final.
-  for (auto& [rt, a] : below) {
-    Vector2 q = rt->AnchorReference() + a;
-    rt->SetLocalPosition({q.x, q.y, rt->LocalPosition().z});
-  }
+  change();
+  NoteChange(TransformChange::Rect);
+  ApplyStoredPlacement();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-  ChangeRect([&](Vector2& anchored) { anchored = v; });
+  if (Same(v, _anchoredPosition)) return;
+  _anchoredPosition = v;
+  NoteChange(TransformChange::Rect);
+  PlaceSelf(ParentRect());
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-  ChangeRect([&](Vector2&) { _anchorMin = v; });
+  if (!Same(v, _anchorMin)) ChangeRect([&] { _anchorMin = v; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
-  ChangeRect([&](Vector2&) { _anchorMax = v; });
+  if (!Same(v, _anchorMax)) ChangeRect([&] { _anchorMax = v; });
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-  ChangeRect([&](Vector2&) { _pivot = v; });
+  if (!Same(v, _pivot)) ChangeRect([&] { _pivot = v; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-  ChangeRect([&](Vector2&) { _sizeDelta = v; });
+  if (!Same(v, _sizeDelta)) ChangeRect([&] { _sizeDelta = v; });
 }
 
 Vector2 RectTransform::OffsetMin() const {
-  return AnchoredPosition() - Mul(_sizeDelta, _pivot);
+  return _anchoredPosition - Mul(_sizeDelta, _pivot);
 }
 
 Vector2 RectTransform::OffsetMax() const {
-  return AnchoredPosition() + Mul(_sizeDelta, Vector2::one() - _pivot);
+  return _anchoredPosition + Mul(_sizeDelta, Vector2::one() - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-  ChangeRect([&](Vector2& anchored) {
-    Vector2 offset = v - (anchored - Mul(_sizeDelta, _pivot));
+  ChangeRect([&] {
+    Vector2 offset = v - OffsetMin();
     _sizeDelta -= offset;
-    anchored += Mul(offset, Vector2::one() - _pivot);
+    _anchoredPosition += Mul(offset, Vector2::one() - _pivot);
   });
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-  ChangeRect([&](Vector2& anchored) {
-    Vector2 offset = v - (anchored + Mul(_sizeDelta, Vector2::one() - _pivot));
+  ChangeRect([&] {
+    Vector2 offset = v - OffsetMax();
     _sizeDelta += offset;
-    anchored += Mul(offset, _pivot);
+    _anchoredPosition += Mul(offset, _pivot);
   });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = static_cast<int>(axis);
-  ChangeRect([&](Vector2&) {
+  ChangeRect([&] {
     float parent = ParentRect().size()[i];
     _sizeDelta[i] = size - parent * (_anchorMax[i] - _anchorMin[i]);
   });
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
+  const bool far = edge == Edge::Right || edge == Edge::Top;
+  ChangeRect([&] {
+    const float anchor = far ? 1.f : 0.f;
+    _anchorMin[axis] = anchor;
+    _anchorMax[axis] = anchor;
+    _sizeDelta[axis] = size;
+    _anchoredPosition[axis] = far ? -inset - size * (1.f - _pivot[axis]) : inset + size * _pivot[axis];
+  });
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset) {
+  const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
+  SetInsetAndSizeFromParentEdge(edge, inset, GetRect().size()[axis]);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/core/Vector2.hpp"
@@ -18,13 +19,17 @@ namespace Engyn {
 //   size             = P.size * (anchorMax - anchorMin) + sizeDelta
 //   offsetMin        = anchoredPosition - sizeDelta * pivot
 //   offsetMax        = anchoredPosition + sizeDelta * (1 - pivot)
-// A parent that is not a RectTransform counts as an empty rectangle at its origin. The local
-// position is the stored state; a change of a rectangle through these setters keeps the
-// anchored positions of the element and of the RectTransforms below it.
+// A parent that is not a RectTransform counts as an empty rectangle at its origin.
+//
+// The anchored position is the element's placement: it is kept when the parent's rectangle
+// changes and when the element moves to another parent without keeping its world place
+// (SetParent(p, false), Instantiate under a parent, nested templates), and the local position
+// follows it. Writing the local or world position moves the anchored position with it.
 class RectTransform final : public Transform {
   ENGYN_TYPE(RectTransform, (Transform))
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Bottom = 2, Top = 3 };
 
   template <class V>
   void Fields(V& v) {
@@ -33,6 +38,7 @@ class RectTransform final : public Transform {
     v("anchorMax", _anchorMax);
     v("sizeDelta", _sizeDelta);
     v("pivot", _pivot);
+    v("anchoredPosition", _anchoredPosition);
   }
 
   Vector2 AnchorMin() const { return _anchorMin; }
@@ -43,7 +49,7 @@ class RectTransform final : public Transform {
   void SetPivot(Vector2 v);
   Vector2 SizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(Vector2 v);
-  Vector2 AnchoredPosition() const;
+  Vector2 AnchoredPosition() const { return _anchoredPosition; }
   void SetAnchoredPosition(Vector2 v);
   // Moving one corner keeps the opposite one.
   Vector2 OffsetMin() const;
@@ -52,26 +58,45 @@ class RectTransform final : public Transform {
   void SetOffsetMax(Vector2 v);
   // Keeps the anchors and the pivot.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Puts the rectangle `inset` from one edge of the parent, `size` long along that edge's axis:
+  // both anchors of that axis go to the edge; the other axis is left alone.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  // The same keeping the current size along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset);
 
   // The rectangle in its own local space: its lower-left corner is -pivot * size.
-  Rect GetRect() const;
+  Rect GetRect() const { return RectIn(ParentRect()); }
+  // The rectangle it would have in a parent rectangle `parent` (for walks that carry it down).
+  Rect RectIn(const Rect& parent) const;
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetLocalCorners() const;
   std::array<Vector3, 4> GetWorldCorners() const;
   // The rectangle the anchors are taken in: the parent's rect, or an empty one.
   Rect ParentRect() const;
 
+  // Places this element at its anchored position and every RectTransform below at theirs (after
+  // the fields were written directly, as data readers and copies do).
+  void ApplyStoredPlacement();
+  // Takes the anchored position from the local position (after a reader wrote only the latter).
+  void TakeAnchoredFromLocal();
+
  private:
-  Vector2 AnchorReference() const;
-  // Runs `change` (which may set `anchored`), then places this element at its anchored position
-  // and every RectTransform below at the one it had.
+  Vector2 AnchorReference(const Rect& parent) const;
+  // Runs `change`, then places this element and everything below.
   template <class F>
   void ChangeRect(F&& change);
+  void PlaceSelf(const Rect& parent);
+  void PlaceChildren();
+  void OnLocalPositionWritten() override;
+  void OnParentChanged(bool worldPositionStays) override;
+  void OnReplacedTransform() override;
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _sizeDelta{100.f, 100.f};
   Vector2 _pivot{0.5f, 0.5f};
+  Vector2 _anchoredPosition;
+  bool _placing = false;  // writing the local position from the anchored one
 };
 
 }  // namespace Engyn

@@ -1,28 +1,37 @@
 #include "platform/engyn/scene/RectUtil.hpp"
 
 #include "platform/engyn/core/Plane.hpp"
-#include "platform/engyn/core/Ray.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 
 namespace Engyn {
 
-bool RectUtil::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                  const Camera* camera, Vector2& localPoint) {
+Ray RectUtil::ScreenPointToRay(const Camera* camera, Vector2 screenPoint) {
+  if (camera) return camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.f});
+  return Ray({screenPoint.x, screenPoint.y, 0.f}, Vector3::forward());
+}
+
+bool RectUtil::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                  const Camera* camera, Vector3& worldPoint) {
   Plane plane(rect.Rotation() * Vector3::back(), rect.Position());
-  Vector3 hit;
+  Ray ray = ScreenPointToRay(camera, screenPoint);
   if (camera) {
-    Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.f});
     float enter = 0.f;
     if (!plane.Raycast(ray, enter)) return false;
-    hit = ray.GetPoint(enter);
-  } else {
-    // Along z both ways: an overlay has no eye point.
-    Ray ray({screenPoint.x, screenPoint.y, 0.f}, Vector3::forward());
-    float along = Vector3::Dot(ray.direction, plane.normal);
-    if (along == 0.f) return false;
-    hit = ray.GetPoint(-plane.GetDistanceToPoint(ray.origin) / along);
+    worldPoint = ray.GetPoint(enter);
+    return true;
   }
+  // Along z both ways: an overlay has no eye point.
+  float along = Vector3::Dot(ray.direction, plane.normal);
+  if (along == 0.f) return false;
+  worldPoint = ray.GetPoint(-plane.GetDistanceToPoint(ray.origin) / along);
+  return true;
+}
+
+bool RectUtil::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                  const Camera* camera, Vector2& localPoint) {
+  Vector3 hit;
+  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, hit)) return false;
   localPoint = Vector2(rect.InverseTransformPoint(hit));
   return true;
 }

@@ -110,6 +110,7 @@ void SceneObject::SetActive(bool active) {
   bool was = IsLiveActive();
   _activeSelf = active;
   RefreshHierarchy(_scene);
+  _transform->NoteChange(TransformChange::Active);
   bool now = IsLiveActive();
   if (!was && now)
     GetEngine()->Activate({this});

@@ -1,21 +1,20 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Renderer.hpp"
 
 namespace Engyn {
 
 // Stand-in for a trail behind a moving object: no drawing; it knows whether it emits, how long
 // its points last, its sorting order, and how often it was cleared.
-class TrailRenderer final : public Behaviour {
-  ENGYN_TYPE(TrailRenderer, (Behaviour))
+class TrailRenderer final : public Renderer {
+  ENGYN_TYPE(TrailRenderer, (Renderer))
  public:
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("time", _time);
     v("emitting", _emitting);
-    v("sortingOrder", _sortingOrder);
   }
 
   // Removes every point of the trail.
@@ -27,13 +26,10 @@ class TrailRenderer final : public Behaviour {
   // Seconds a point of the trail lasts.
   float TrailTime() const { return _time; }
   void SetTrailTime(float v) { _time = v; }
-  int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int v) { _sortingOrder = v; }
 
  private:
   float _time = 5.f;
   bool _emitting = true;
-  int _sortingOrder = 0;
   int _clears = 0;
 };
 

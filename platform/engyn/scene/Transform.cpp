@@ -16,6 +16,43 @@ const SceneObject* FindPath(const SceneObject& from, const std::vector<std::stri
                             bool activeOnly);
 }  // namespace detail
 
+namespace {
+// Exact: the approximate == of the math types would swallow small steps.
+bool Same(const Vector3& a, const Vector3& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+}  // namespace
+
+void Transform::NoteChange(TransformChange change) {
+  SceneObject* o = _object;
+  if (!o || !o->_scene) return;  // templates are never drawn
+  if (_changes == 0) o->_scene->_engine->NoteTransformChanged(*this);
+  _changes |= static_cast<uint8_t>(change);
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  if (Same(_localPosition, p)) return;
+  _localPosition = p;
+  OnLocalPositionWritten();
+  NoteChange(TransformChange::Local);
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  Quaternion n = q.Normalized();
+  if (Same(_localRotation, n)) return;
+  _localRotation = n;
+  NoteChange(TransformChange::Local);
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  if (Same(_localScale, s)) return;
+  _localScale = s;
+  NoteChange(TransformChange::Local);
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
   return _parent ? _parent->LocalToWorldMatrix() * local : local;
@@ -26,7 +63,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  _localPosition = _parent ? _parent->WorldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  SetLocalPosition(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint3x4(p) : p);
 }
 
 Quaternion Transform::Rotation() const {
@@ -34,7 +71,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  _localRotation = (_parent ? Quaternion::Inverse(_parent->Rotation()) * q : q).Normalized();
+  SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * q : q);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -83,6 +120,7 @@ void Transform::SetSiblingIndex(int index) {
     std::rotate(first + from, first + from + 1, first + to + 1);
   else if (to < from)
     std::rotate(first + to, first + from, first + from + 1);
+  if (from != to) NoteChange(TransformChange::SiblingOrder);
 }
 
 void Transform::SetAsLastSibling() {
@@ -126,14 +164,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   else
     Engine::Current().TrackTemplate(self);  // a template child made a template root
   self.RefreshHierarchy(scene);
+  NoteChange(TransformChange::Parent);
 
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 ps = parent ? parent->LossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0.f ? a / b : a; };
-    _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
+  OnParentChanged(worldPositionStays);
 
   bool now = self.IsLiveActive();
   if (!was && now)
@@ -160,6 +200,8 @@ void Transform::Replace(SceneObject& object, std::shared_ptr<Transform> next, co
   old._parent = nullptr;
   old._object = nullptr;
   EngineAccess::MarkDestroyed(Engine::Key(), old);
+  next->OnReplacedTransform();
+  next->NoteChange(TransformChange::Rect);
 }
 
 Ref<Transform> Transform::Find(std::string_view path) const {

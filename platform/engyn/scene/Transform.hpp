@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ namespace detail {
 class Cloner;
 }
 
+// What changed on a transform since the engine's last canvas pass (bits of Transform::Changes()).
+enum class TransformChange : uint8_t {
+  Local = 1,         // local position, rotation or scale
+  Parent = 2,        // moved under another parent (or to the roots)
+  SiblingOrder = 4,  // moved among its siblings
+  Active = 8,        // its object's active flag
+  Rect = 16,         // a RectTransform's anchors, pivot, size or anchored position
+};
+
 // An object's place in the hierarchy: local position, rotation and scale, parent and
 // ordered children. Every scene object has exactly one, as its first component.
 class Transform : public Component {
@@ -28,13 +38,13 @@ class Transform : public Component {
   }
 
   const Vector3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+  void SetLocalPosition(const Vector3& p);
   const Quaternion& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const Quaternion& q) { _localRotation = q.Normalized(); }
+  void SetLocalRotation(const Quaternion& q);
   const Vector3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const Vector3& s) { _localScale = s; }
+  void SetLocalScale(const Vector3& s);
   Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& deg) { _localRotation = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& p);
@@ -81,6 +91,14 @@ class Transform : public Component {
   // A direct child by name, or a path of names "a/b/c"; inactive objects included.
   Ref<Transform> Find(std::string_view path) const;
 
+  // Change notice: the TransformChange bits gathered since the engine's last canvas pass
+  // (0 when none). Only objects in a scene take notes; the engine lists the noted transforms
+  // (Engine::ChangedTransforms) and clears the notes once the canvas pass is over. A change of
+  // one transform is noted on it alone: its descendants moved with it.
+  uint8_t Changes() const { return _changes; }
+  // Notes a change made behind the setters' back (engine modules that write fields directly).
+  void NoteChange(TransformChange change);
+
  private:
   friend class SceneObject;
   friend class Engine;
@@ -90,11 +108,18 @@ class Transform : public Component {
   // parent and children; the old transform reads as destroyed.
   static void Replace(SceneObject& object, std::shared_ptr<Transform> next, const ComponentClass& cls);
 
+  // A RectTransform keeps its anchored position in step with the local position, and its
+  // placement across a change of parent.
+  virtual void OnLocalPositionWritten() {}
+  virtual void OnParentChanged(bool worldPositionStays) {}
+  virtual void OnReplacedTransform() {}
+
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();
   Transform* _parent = nullptr;
   std::vector<std::shared_ptr<SceneObject>> _children;
+  uint8_t _changes = 0;
 };
 
 }  // namespace Engyn
