@@ -40,6 +40,9 @@ void RectTransform::PlaceChildren() {
   for (const auto& child : Children()) {
     // Below a plain transform the parent rectangle is empty whatever happens here.
     if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+      // A stretched child's size follows this rectangle's.
+      if (rt->_anchorMin.x != rt->_anchorMax.x || rt->_anchorMin.y != rt->_anchorMax.y)
+        rt->NoteChange(TransformChange::Rect);
       rt->PlaceSelf(own);
       rt->PlaceChildren();
     }

@@ -1,5 +1,7 @@
 #include "platform/engyn/scene/RectUtil.hpp"
 
+#include <cmath>
+
 #include "platform/engyn/core/Plane.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -15,16 +17,13 @@ bool RectUtil::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec
                                                   const Camera* camera, Vector3& worldPoint) {
   Plane plane(rect.Rotation() * Vector3::back(), rect.Position());
   Ray ray = ScreenPointToRay(camera, screenPoint);
-  if (camera) {
-    float enter = 0.f;
-    if (!plane.Raycast(ray, enter)) return false;
-    worldPoint = ray.GetPoint(enter);
-    return true;
-  }
-  // Along z both ways: an overlay has no eye point.
+  // Both are unit vectors: below this the ray runs along the plane (up to rotation noise).
   float along = Vector3::Dot(ray.direction, plane.normal);
-  if (along == 0.f) return false;
-  worldPoint = ray.GetPoint(-plane.GetDistanceToPoint(ray.origin) / along);
+  if (std::fabs(along) < 1e-6f) return false;
+  float enter = -plane.GetDistanceToPoint(ray.origin) / along;
+  // A camera sees only what lies in front of it; an overlay has no eye point and looks both ways.
+  if (camera && !(enter > 0.f)) return false;
+  worldPoint = ray.GetPoint(enter);
   return true;
 }
 
