@@ -7,6 +7,7 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/assets/TextureFiles.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -26,6 +27,8 @@ const char* AssetKindName(AssetKind kind) {
       return "configuration asset";
     case AssetKind::Text:
       return "text asset";
+    case AssetKind::Texture:
+      return "texture";
   }
   return "resource";
 }
@@ -36,11 +39,14 @@ struct KindSuffix {
   std::string_view suffix;
   AssetKind kind;
 };
-// Double extensions first: "x.tpl.json" is a template, "x.json" a text asset.
+// Double extensions first: "x.tpl.json" is a template, "x.json" a text asset. "x.png.json" is
+// the meta file of "x.png", never a resource of its own.
+constexpr std::string_view kTextureMetaSuffix = ".png.json";
 constexpr KindSuffix kSuffixes[] = {
     {".tpl.json", AssetKind::Template},
     {".scene.json", AssetKind::Scene},
     {".asset.json", AssetKind::ConfigurationAsset},
+    {".png", AssetKind::Texture},
     {".txt", AssetKind::Text},
     {".json", AssetKind::Text},
     {".bytes", AssetKind::Text},
@@ -83,6 +89,7 @@ class ResourceStore {
       if (item.entry.kind == AssetKind::ConfigurationAsset)
         ClearRefFields(dynamic_cast<void*>(item.object.get()), FieldsOf(item.object->GetType()));
       if (item.entry.kind != AssetKind::Template) EngineAccess::MarkDestroyed(Engine::Key(), *item.object);
+      if (item.extra && !item.extra->IsDestroyed()) EngineAccess::MarkDestroyed(Engine::Key(), *item.extra);
     }
   }
 
@@ -116,6 +123,7 @@ class ResourceStore {
     return {static_cast<size_t>(lo - _items.begin()), static_cast<size_t>(hi - _items.begin())};
   }
   const ResourceEntry& EntryAt(size_t i) const { return _items[i].entry; }
+  const std::shared_ptr<EngineObject>& ExtraAt(size_t i) const { return _items[i].extra; }
   bool IsLoading(size_t i) const { return _items[i].loading; }
 
   // Loads on first use; throws when the file does not load (and keeps nothing of it).
@@ -145,10 +153,18 @@ class ResourceStore {
         case AssetKind::Scene:
           created(SceneAsset::FromJson(text, name, file).Owner());
           break;
+        case AssetKind::Texture: {
+          detail::LoadedTexture loaded = detail::ReadTexture(e.file, name);
+          created(loaded.texture.Owner());
+          item.extra = loaded.sprite.Owner();
+          _pathOf[item.extra.get()] = index;
+          break;
+        }
       }
     } catch (...) {
       if (item.object) _pathOf.erase(item.object.get());
       item.object.reset();
+      item.extra.reset();
       item.loading = false;
       throw;
     }
@@ -171,6 +187,7 @@ class ResourceStore {
   struct Item {
     ResourceEntry entry;
     std::shared_ptr<EngineObject> object;
+    std::shared_ptr<EngineObject> extra;  // a texture's sprite
     bool loading = false;
   };
 
@@ -196,10 +213,16 @@ class ResourceStore {
       }
       if (!it->is_regular_file(ec)) continue;
       std::string rel = p.lexically_relative(_root).generic_string();
+      if (rel.ends_with(kTextureMetaSuffix)) {
+        std::error_code png;
+        if (fs::is_regular_file(p.parent_path() / p.stem(), png)) continue;
+        _unknown.push_back(p);  // a meta file without its image
+        continue;
+      }
       bool known = false;
       for (const auto& s : kSuffixes) {
         if (rel.size() > s.suffix.size() && rel.ends_with(s.suffix)) {
-          _items.push_back({{rel.substr(0, rel.size() - s.suffix.size()), s.kind, p}, nullptr, false});
+          _items.push_back({{rel.substr(0, rel.size() - s.suffix.size()), s.kind, p}, nullptr, nullptr, false});
           known = true;
           break;
         }
@@ -232,9 +255,11 @@ ResourceStore& Store() {
 // What a reference or a typed load may pick from one resource: a template's root and then its
 // root's components, or the object itself.
 template <class F>
-bool OfferCandidates(const std::shared_ptr<EngineObject>& o, AssetKind kind, F&& offer) {
+bool OfferCandidates(const std::shared_ptr<EngineObject>& o, const std::shared_ptr<EngineObject>& extra,
+                     AssetKind kind, F&& offer) {
   if (!o) return false;
   if (offer(o)) return true;
+  if (extra && offer(extra)) return true;
   if (kind == AssetKind::Template)
     for (const auto& c : static_cast<const SceneObject&>(*o).Components())
       if (offer(c)) return true;
@@ -257,7 +282,7 @@ std::shared_ptr<EngineObject> Resources::Find(std::string_view path, uint8_t kin
       continue;
     }
     std::shared_ptr<EngineObject> found;
-    OfferCandidates(object, kind, [&](const std::shared_ptr<EngineObject>& c) {
+    OfferCandidates(object, store.ExtraAt(i), kind, [&](const std::shared_ptr<EngineObject>& c) {
       if (!accept(c.get())) return false;
       found = c;
       return true;
@@ -300,7 +325,8 @@ std::vector<std::shared_ptr<EngineObject>> detail::ResourceCandidates(std::strin
   std::vector<std::shared_ptr<EngineObject>> out;
   auto [begin, end] = store.Range(path);
   for (size_t i = begin; i < end; ++i)
-    OfferCandidates(store.Get(i), store.EntryAt(i).kind, [&](const std::shared_ptr<EngineObject>& c) {
+    OfferCandidates(store.Get(i), store.ExtraAt(i), store.EntryAt(i).kind,
+                    [&](const std::shared_ptr<EngineObject>& c) {
       out.push_back(c);
       return false;
     });

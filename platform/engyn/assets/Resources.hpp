@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/engyn/assets/SceneAsset.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
@@ -24,6 +26,7 @@ enum class AssetKind : uint8_t {
   Scene = 2,               // .scene.json
   ConfigurationAsset = 4,  // .asset.json: a ScriptableObject
   Text = 8,                // .txt, .json, .bytes
+  Texture = 16,            // .png (with an optional meta file .png.json): a Texture2D and its Sprite
 };
 const char* AssetKindName(AssetKind kind);
 
@@ -41,7 +44,8 @@ class Resources {
   static constexpr const char* FolderName = "Resources";
 
   // The resource at `path` as a T: a template gives its root object or the root's first T
-  // component, a configuration asset, text asset or scene itself. None when there is no such
+  // component, a configuration asset, text asset or scene itself; a .png file its Texture2D or
+  // its Sprite. None when there is no such
   // file or it holds no T; a file that does not load is logged as an error and gives none.
   template <class T>
   static Ref<T> Load(std::string_view path) {
@@ -78,6 +82,8 @@ class Resources {
       return static_cast<uint8_t>(AssetKind::Text);
     else if constexpr (std::is_base_of_v<SceneAsset, T>)
       return static_cast<uint8_t>(AssetKind::Scene);
+    else if constexpr (std::is_same_v<T, Texture2D> || std::is_same_v<T, Sprite>)
+      return static_cast<uint8_t>(AssetKind::Texture);
     else
       return 0xff;
   }

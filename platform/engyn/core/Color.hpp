@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "platform/engyn/core/Mathf.hpp"
 
 namespace Engyn {
@@ -20,6 +22,13 @@ struct Color {
   static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.f}; }
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+  // Reads "#RGB", "#RRGGBB", "#RGBA" or "#RRGGBBAA" (hex digits in either case; alpha 1 when
+  // absent), or one of the names: black, white, red, green (#008000), lime (#00FF00), blue,
+  // yellow, cyan (aqua), magenta (fuchsia), gray (grey), silver, maroon, olive, navy, purple,
+  // teal, orange (#FFA500), clear (transparent black), in any case. False, and `out`
+  // untouched, for anything else.
+  static bool ParseHtml(std::string_view text, Color& out);
   static Color Lerp(const Color& x, const Color& y, float t) {
     t = Mathf::Clamp01(t);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

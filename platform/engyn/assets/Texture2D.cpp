@@ -1,0 +1,64 @@
+#include "platform/engyn/assets/Texture2D.hpp"
+
+#include <algorithm>
+
+#include "platform/engyn/assets/PngCodec.hpp"
+
+namespace Engyn {
+
+Ref<Texture2D> Texture2D::Create(int width, int height, std::string name) {
+  auto t = std::make_shared<Texture2D>();
+  t->_width = std::clamp(width, 1, static_cast<int>(PngCodec::MaxSide));
+  t->_height = std::clamp(height, 1, static_cast<int>(PngCodec::MaxSide));
+  t->_pixels.assign(static_cast<size_t>(t->_width) * static_cast<size_t>(t->_height), Color32());
+  t->SetName(std::move(name));
+  return Ref<Texture2D>(std::move(t));
+}
+
+Ref<Texture2D> Texture2D::FromPng(std::span<const uint8_t> png, std::string name, std::string& error) {
+  PngCodec::Image image;
+  if (!PngCodec::Decode(png, image, error)) return {};
+  auto t = std::make_shared<Texture2D>();
+  t->_width = image.width;
+  t->_height = image.height;
+  t->_pixels = std::move(image.pixels);
+  t->SetName(std::move(name));
+  return Ref<Texture2D>(std::move(t));
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  x = std::clamp(x, 0, _width - 1);
+  y = std::clamp(y, 0, _height - 1);
+  return _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = color;
+  ++_version;
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+  if (pixels.size() != _pixels.size()) return false;
+  std::copy(pixels.begin(), pixels.end(), _pixels.begin());
+  ++_version;
+  return true;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string& error) {
+  PngCodec::Image image;
+  if (!PngCodec::Decode(png, image, error)) return false;
+  _width = image.width;
+  _height = image.height;
+  _pixels = std::move(image.pixels);
+  ++_version;
+  return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG(std::string& error) const {
+  std::vector<uint8_t> out;
+  PngCodec::Encode(_width, _height, _pixels, out, error);
+  return out;
+}
+
+}  // namespace Engyn
