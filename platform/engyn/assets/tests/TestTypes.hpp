@@ -13,6 +13,9 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/assets/AssetTypes.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 
 // Component and asset types the fixture files use.
 namespace Lanternfold::Tests {
@@ -144,6 +147,19 @@ class Mover : public Engyn::Behaviour {
   Engyn::Ref<Button> _closeButton;
 };
 
+class SpriteHolder : public Engyn::Behaviour {
+  ENGYN_TYPE(SpriteHolder, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_sprite", _sprite);
+    v("_texture", _texture);
+  }
+  Engyn::Ref<Engyn::Sprite> _sprite;
+  Engyn::Ref<Engyn::Texture2D> _texture;
+};
+
 inline void RegisterTestTypes() {
   static Engyn::TypeRegistry registry;
   static bool done = [] {
@@ -151,6 +167,8 @@ inline void RegisterTestTypes() {
     Engyn::RegisterComponent<Icon>(registry, 0, "tests");
     Engyn::RegisterComponent<Button>(registry, 0, "tests");
     Engyn::RegisterComponent<Mover>(registry, 0, "tests");
+    Engyn::RegisterComponent<SpriteHolder>(registry, 0, "tests");
+    Engyn::RegisterAssetTypes(registry);
     return true;
   }();
   (void)done;
