@@ -4,6 +4,8 @@
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/ui/CanvasPass.hpp"
 
 namespace Engyn {
 
@@ -13,6 +15,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   if (_options.collectLog) _previousSink = Debug::SetSink(_log);
   Random::InitState(_options.seed);
   _engine = std::make_unique<Engine>();
+  Screen::SetResolution(_options.screen.width, _options.screen.height);
+  Screen::SetDpi(_options.screen.dpi);
+  if (_options.screen.safeArea) Screen::SetSafeArea(*_options.screen.safeArea);
   App* app;
   try {
     app = &App::Current();
@@ -29,6 +34,10 @@ HeadlessHost::~HeadlessHost() {
   _engine.reset();  // teardown calls still reach the collected log
   if (_options.collectLog) Debug::SetSink(_previousSink);
   Clock::Set(_previousClock);
+}
+
+const DrawList& HeadlessHost::GetDrawList() {
+  return _engine->Module<CanvasPass>().GetDrawList();
 }
 
 void HeadlessHost::Step(double dt) {

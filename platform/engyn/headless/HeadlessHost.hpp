@@ -2,18 +2,30 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/ui/DrawList.hpp"
 
 namespace Engyn {
+
+// The simulated device screen.
+struct HeadlessScreen {
+  int width = 1080;
+  int height = 1920;
+  float dpi = 420.f;
+  std::optional<Rect> safeArea;  // none: the whole screen
+};
 
 struct HeadlessOptions {
   double frameDelta = 1.0 / 60.0;  // default step
   int32_t seed = 1;                // the engine's random generator
   bool collectLog = true;          // console entries go to Log() instead of stderr
+  HeadlessScreen screen;
 };
 
 // An engine stepped by hand, with a fake clock that moves with the frames: deterministic runs
@@ -30,6 +42,8 @@ class HeadlessHost {
   Engine& GetEngine() { return *_engine; }
   FakeClock& Clock() { return *_clock; }
   CollectingLogSink& Log() { return *_log; }
+  // The draw list of the last canvas pass, kept for queries.
+  const DrawList& GetDrawList();
 
   // One frame of `dt` seconds (the options' default when omitted); the clock moves first.
   void Step() { Step(_options.frameDelta); }

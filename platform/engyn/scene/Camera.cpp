@@ -56,6 +56,10 @@ Ref<Camera> Camera::Main() {
   return {};
 }
 
+float Camera::TanHalfFieldOfView() const {
+  return TanHalfFov(_fieldOfView);
+}
+
 int Camera::PixelWidth() const {
   return Screen::width();
 }

@@ -66,6 +66,9 @@ class Camera final : public Behaviour {
   const Color& BackgroundColor() const { return _backgroundColor; }
   void SetBackgroundColor(const Color& c) { _backgroundColor = c; }
 
+  // tan(fieldOfView / 2), with the field of view clamped to a usable range.
+  float TanHalfFieldOfView() const;
+
   int PixelWidth() const;
   int PixelHeight() const;
   float Aspect() const;

@@ -197,6 +197,7 @@ void Engine::ClearTransformChanges() {
   for (const auto& c : _changedTransforms)
     if (!c.owner.expired()) c.transform->_changes = 0;
   _changedTransforms.clear();
+  ++_changeEpoch;
 }
 
 void Engine::RunStarts() {

@@ -99,6 +99,8 @@ class Engine {
     Transform* transform;
   };
   const std::vector<ChangedTransform>& ChangedTransforms() const { return _changedTransforms; }
+  // Grows each time the notes are cleared (readers that stop part-way know where they were).
+  uint64_t TransformChangeEpoch() const { return _changeEpoch; }
 
   // Per-engine state of another module (routines, scene loads, resources), made on first use
   // as T(Engine&) and dropped after every object is gone, so it may hold handles to them.
@@ -152,6 +154,7 @@ class Engine {
   // that only the destroy scrub breaks.
   std::vector<std::weak_ptr<SceneObject>> _templates;
   std::vector<ChangedTransform> _changedTransforms;
+  uint64_t _changeEpoch = 0;
   Event<> _hooks[FrameHookCount];
   struct ModuleSlot {
     const void* key;

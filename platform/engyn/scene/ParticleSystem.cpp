@@ -54,6 +54,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
   if (_playOnAwake) Play();
 }
 

@@ -18,12 +18,15 @@ class Renderer : public Behaviour {
   }
 
   int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int v) { _sortingOrder = v; }
+  void SetSortingOrder(int v);
   int SortingLayerID() const { return _sortingLayerID; }
-  void SetSortingLayerID(int v) { _sortingLayerID = v; }
+  void SetSortingLayerID(int v);
 
  protected:
   Renderer() = default;
+  // Subclasses that override these call them: the canvas pass learns of the switch.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   int _sortingOrder = 0;

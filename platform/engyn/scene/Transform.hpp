@@ -22,6 +22,7 @@ enum class TransformChange : uint8_t {
   SiblingOrder = 4,  // moved among its siblings
   Active = 8,        // its object's active flag
   Rect = 16,         // a RectTransform's anchors, pivot, size or anchored position
+  Drawing = 32,      // a component that draws on its object was switched or re-sorted
 };
 
 // An object's place in the hierarchy: local position, rotation and scale, parent and

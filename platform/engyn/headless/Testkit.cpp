@@ -1,0 +1,101 @@
+#include "platform/engyn/headless/Testkit.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/RectUtil.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasPass.hpp"
+#include "platform/engyn/ui/Graphic.hpp"
+
+namespace Engyn::testkit {
+
+namespace {
+std::string Num(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::round(v * 100.f) / 100.f);
+  return std::string(buf, end);
+}
+
+Ref<Camera> CameraFor(const Transform& t) {
+  for (const Transform* p = &t; p; p = p->Parent())
+    for (const auto& c : p->GetSceneObject().Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return canvas->RenderingCamera();
+  return {};
+}
+
+bool UnderCanvas(const Transform& t) {
+  for (const Transform* p = &t; p; p = p->Parent())
+    for (const auto& c : p->GetSceneObject().Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return true;
+  return false;
+}
+
+std::string PathOf(const SceneObject& o) {
+  std::string path = o.Name();
+  for (const Transform* p = o.GetTransform().Parent(); p; p = p->Parent()) path = p->GetSceneObject().Name() + "/" + path;
+  return path;
+}
+
+void DumpObject(const SceneObject& o, int depth, std::string& out) {
+  out.append(static_cast<size_t>(depth) * 2, ' ');
+  out += o.Name();
+  if (!o.ActiveSelf()) out += " [inactive]";
+  if (auto* rt = dynamic_cast<const RectTransform*>(&o.GetTransform())) {
+    if (UnderCanvas(*rt) && o.ActiveInHierarchy()) {
+      Ref<Camera> cam = CameraFor(*rt);
+      float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+      for (const Vector3& c : rt->GetWorldCorners()) {
+        Vector2 s = RectUtil::WorldToScreenPoint(cam.Get(), c);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+      }
+      out += " screen(" + Num(x0) + "," + Num(y0) + " " + Num(x1 - x0) + "x" + Num(y1 - y0) + ")";
+    } else {
+      Rect r = rt->GetRect();
+      out += " rect(" + Num(r.x) + "," + Num(r.y) + " " + Num(r.width) + "x" + Num(r.height) + ")";
+    }
+  }
+  for (size_t i = 1; i < o.Components().size(); ++i) {
+    const Component& c = *o.Components()[i];
+    out += " " + c.GetType().Name();
+    if (auto* b = dynamic_cast<const Behaviour*>(&c); b && !b->Enabled()) out += "(off)";
+    if (auto* g = dynamic_cast<const Graphic*>(&c); g && g->Depth() >= 0) out += "#" + std::to_string(g->Depth());
+    if (auto* canvas = dynamic_cast<const Canvas*>(&c))
+      out += "(order " + std::to_string(canvas->SortingOrder()) + (canvas->OverrideSorting() ? ", override)" : ")");
+  }
+  out += '\n';
+  for (const auto& child : o.GetTransform().Children()) DumpObject(*child, depth + 1, out);
+}
+}  // namespace
+
+std::string Dump() {
+  std::string out;
+  for (Scene* scene : Engine::Current().LoadedScenes()) {
+    out += "scene " + scene->Name() + "\n";
+    for (const auto& root : scene->Roots()) DumpObject(*root, 1, out);
+  }
+  out += "draw list:\n";
+  const DrawList& list = CanvasPass::Current().GetDrawList();
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    out += "  " + std::to_string(i) + " " + (c.kind == DrawKind::Graphic ? "graphic " : "renderer ");
+    out += c.source ? PathOf(c.source->GetSceneObject()) : std::string("(destroyed)");
+    out += " layer " + std::to_string(c.sortingLayerID) + " order " + std::to_string(c.sortingOrder);
+    out += c.camera ? " camera " + c.camera->Name() : std::string(" overlay");
+    out += '\n';
+  }
+  return out;
+}
+
+Vector2 ScreenPointOf(const RectTransform& rect) {
+  Vector3 world = rect.TransformPoint(Vector3(rect.GetRect().center()));
+  Ref<Camera> cam = CameraFor(rect);
+  return RectUtil::WorldToScreenPoint(cam.Get(), world);
+}
+
+}  // namespace Engyn::testkit

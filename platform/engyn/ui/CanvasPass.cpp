@@ -1,0 +1,473 @@
+#include "platform/engyn/ui/CanvasPass.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/engyn/core/Matrix4x4.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Renderer.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/CanvasScaler.hpp"
+#include "platform/engyn/ui/Graphic.hpp"
+
+namespace Engyn {
+
+namespace {
+
+// What a camera's view depends on: a change of any of it moves every quad it draws.
+struct CameraState {
+  const Camera* camera = nullptr;
+  Vector3 position;
+  Quaternion rotation;
+  bool orthographic = false;
+  float size = 0.f, tanHalf = 0.f;
+  int width = 0, height = 0;
+
+  static CameraState Of(const Camera* c) {
+    CameraState s;
+    s.camera = c;
+    s.width = Screen::width();
+    s.height = Screen::height();
+    if (!c) return s;
+    const Transform& t = c->GetTransform();
+    s.position = t.Position();
+    s.rotation = t.Rotation();
+    s.orthographic = c->Orthographic();
+    s.size = c->OrthographicSize();
+    s.tanHalf = c->TanHalfFieldOfView();
+    return s;
+  }
+  bool operator==(const CameraState& o) const {
+    return camera == o.camera && position.x == o.position.x && position.y == o.position.y &&
+           position.z == o.position.z && rotation.x == o.rotation.x && rotation.y == o.rotation.y &&
+           rotation.z == o.rotation.z && rotation.w == o.rotation.w && orthographic == o.orthographic &&
+           size == o.size && tanHalf == o.tanHalf && width == o.width && height == o.height;
+  }
+};
+
+// World points to screen pixels, as Camera::WorldToScreenPoint does, without walking the
+// camera's hierarchy for every vertex. Without a camera world x and y are pixels.
+struct Projector {
+  explicit Projector(const CameraState& s) : state(s), inverse(Quaternion::Inverse(s.rotation)) {
+    aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
+  }
+  Vector2 operator()(const Vector3& world) const {
+    if (!state.camera) return {world.x, world.y};
+    Vector3 v = inverse * (world - state.position);
+    float halfH = state.orthographic ? state.size : v.z * state.tanHalf;
+    float halfW = halfH * aspect;
+    float nx = halfW != 0.f ? v.x / halfW : 0.f;
+    float ny = halfH != 0.f ? v.y / halfH : 0.f;
+    return {(nx + 1.f) * 0.5f * static_cast<float>(state.width), (ny + 1.f) * 0.5f * static_cast<float>(state.height)};
+  }
+  CameraState state;
+  Quaternion inverse;
+  float aspect = 1.f;
+};
+
+template <class T>
+T* FirstEnabled(const SceneObject& o) {
+  for (const auto& c : o.Components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
+  return nullptr;
+}
+
+bool LessPath(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
+}  // namespace
+
+struct Canvas::Cache {
+  std::vector<DrawVertex> vertices;
+  std::vector<DrawCommand> commands;   // its graphics, in hierarchy order
+  std::vector<DrawCommand> renderers;  // renderers under it; sorted by their own keys
+  std::vector<std::vector<uint32_t>> rendererPaths;
+  CameraState camera;
+  Ref<Camera> cameraRef;  // keeps the camera's state readable
+  bool drawn = false;  // false: a world canvas nobody looks at
+};
+
+// One walk of a sorting canvas's subtree.
+class CanvasBuilder {
+ public:
+  CanvasBuilder(Canvas& unit, Canvas::Cache& cache, const Projector& project, const Ref<Camera>& camera,
+                uint64_t& meshRebuilds)
+      : _unit(unit), _cache(cache), _project(project), _camera(camera), _meshRebuilds(meshRebuilds) {}
+
+  void Run(std::vector<uint32_t> path) {
+    Transform& t = _unit.GetTransform();
+    const Transform* parent = t.Parent();
+    float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->GetSceneObject()) : 1.f;
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    _path = std::move(path);
+    Visit(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), alpha, true);
+  }
+
+ private:
+  void Visit(Transform& t, const Matrix4x4& m, const Rect& rect, float alpha, bool top) {
+    SceneObject& o = t.GetSceneObject();
+    if (!o.ActiveInHierarchy()) return;
+    const auto& components = o.Components();
+    if (!top)
+      for (const auto& c : components)
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled() && canvas->OverrideSorting())
+          return;  // it sorts and draws on its own
+    for (const auto& c : components)
+      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsActiveAndEnabled())
+        alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
+    if (!(alpha > 0.f)) return;
+    for (const auto& c : components) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (g->IsActiveAndEnabled()) Emit(*g, m, rect, alpha);
+      } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+        if (r->IsActiveAndEnabled()) AddRenderer(*r, m);
+      }
+    }
+    const auto& children = t.Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+      Transform& ct = children[i]->GetTransform();
+      Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
+      auto* crt = dynamic_cast<RectTransform*>(&ct);
+      _path.push_back(static_cast<uint32_t>(i));
+      Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false);
+      _path.pop_back();
+    }
+  }
+
+  void Emit(Graphic& g, const Matrix4x4& m, const Rect& rect, float alpha) {
+    if (g._meshDirty || g._meshRect != rect) {
+      g.PopulateMesh(rect, g._mesh);
+      g._meshRect = rect;
+      g._meshDirty = false;
+      ++_meshRebuilds;
+    }
+    g._drawnBy = Ref<Canvas>(&_unit);
+    if (g._mesh.empty()) return;
+    const auto first = static_cast<uint32_t>(_cache.vertices.size());
+    for (const UIVertex& v : g._mesh) {
+      Vector2 screen = _project(m.MultiplyPoint3x4({v.position.x, v.position.y, 0.f}));
+      Color color = v.color;
+      color.a *= alpha;
+      _cache.vertices.push_back({screen, v.uv, Color32(color)});
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Graphic;
+    cmd.source = Ref<Component>(&g);
+    cmd.camera = _camera;
+    cmd.texture = g.MainTexture();
+    cmd.material = g.GetMaterial();
+    cmd.firstVertex = first;
+    cmd.vertexCount = static_cast<uint32_t>(g._mesh.size());
+    cmd.sortingLayerID = _unit.SortingLayerID();
+    cmd.sortingOrder = _unit.SortingOrder();
+    _cache.commands.push_back(std::move(cmd));
+  }
+
+  void AddRenderer(Renderer& r, const Matrix4x4& m) {
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Renderer;
+    cmd.source = Ref<Component>(&r);
+    cmd.camera = _camera;
+    cmd.sortingLayerID = r.SortingLayerID();
+    cmd.sortingOrder = r.SortingOrder();
+    cmd.screenPosition = _project(m.MultiplyPoint3x4(Vector3::zero()));
+    _cache.renderers.push_back(std::move(cmd));
+    _cache.rendererPaths.push_back(_path);
+  }
+
+  Canvas& _unit;
+  Canvas::Cache& _cache;
+  const Projector& _project;
+  Ref<Camera> _camera;
+  uint64_t& _meshRebuilds;
+  std::vector<uint32_t> _path;
+};
+
+CanvasPass::CanvasPass(Engine& engine) : _engine(engine) {
+  engine.Hook(FrameHook::Canvas) += Action<>::Keyed(this, "canvas pass", [this] { Update(); });
+}
+
+CanvasPass& CanvasPass::Current() {
+  return Engine::Current().Module<CanvasPass>();
+}
+
+void CanvasPass::Register(Canvas& canvas) {
+  if (!canvas._cache) canvas._cache = std::make_shared<Canvas::Cache>();
+  _canvases.emplace_back(&canvas);
+  _structureDirty = true;
+}
+
+void CanvasPass::Unregister(Canvas& canvas) {
+  std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return c.Get() == &canvas; });
+  std::erase(_units, &canvas);
+  canvas._cache.reset();
+  canvas._isUnit = false;
+  _structureDirty = true;
+}
+
+void CanvasPass::MarkDirtyFrom(const Transform& from) {
+  for (const Transform* t = &from; t; t = t->Parent()) {
+    for (const auto& c : t->GetSceneObject().Components()) {
+      auto* canvas = dynamic_cast<Canvas*>(c.get());
+      if (canvas && canvas->_isUnit && canvas->IsActiveAndEnabled()) {
+        canvas->_dirty = true;
+        _anyDirty = true;
+        return;
+      }
+    }
+  }
+}
+
+void CanvasPass::MarkDirtyAround(const Transform& t) {
+  MarkDirtyFrom(t);
+  if (t.ChildCount() == 0) return;
+  for (Canvas* unit : _units)
+    if (!unit->_dirty && unit->GetTransform().IsChildOf(t)) {
+      unit->_dirty = true;
+      _anyDirty = true;
+    }
+}
+
+void CanvasPass::RefreshStructure() {
+  _structureDirty = false;
+  _sortDirty = true;
+  std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
+  std::unordered_map<const Scene*, uint32_t> sceneOrder;
+  uint32_t n = 0;
+  for (Scene* s : _engine.LoadedScenes()) sceneOrder[s] = n++;
+  _units.clear();
+  for (const Ref<Canvas>& ref : _canvases) {
+    Canvas& c = *ref;
+    c._isUnit = c.OverrideSorting() || c.IsRootCanvas();
+    c._dirty = true;
+    if (!c._isUnit) continue;
+    c._path.clear();
+    for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
+      c._path.push_back(static_cast<uint32_t>(t->GetSiblingIndex()));
+    c._path.push_back(sceneOrder[c.GetSceneObject().GetScene()]);
+    std::reverse(c._path.begin(), c._path.end());
+    _units.push_back(&c);
+  }
+  _anyDirty = true;
+}
+
+void CanvasPass::DriveRoot(Canvas& canvas) {
+  SceneObject& o = canvas.GetSceneObject();
+  if (CanvasScaler* scaler = FirstEnabled<CanvasScaler>(o)) canvas.SetScaleFactor(scaler->ComputeScaleFactor());
+  auto* rt = dynamic_cast<RectTransform*>(&o.GetTransform());
+  if (!rt || canvas.GetRenderMode() == RenderMode::WorldSpace) return;
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float scale = canvas._scaleFactor;
+  const Vector2 size{w / scale, h / scale};
+  rt->SetAnchorMin({0.f, 0.f});
+  rt->SetAnchorMax({0.f, 0.f});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(size);
+  Vector3 position{w * 0.5f, h * 0.5f, 0.f};
+  Quaternion rotation = Quaternion::identity();
+  float worldScale = scale;
+  if (Ref<Camera> cam = canvas.RenderingCamera()) {
+    const Transform& ct = cam->GetTransform();
+    const float d = canvas.PlaneDistance();
+    position = ct.Position() + ct.Forward() * d;
+    rotation = ct.Rotation();
+    float viewHeight = cam->Orthographic() ? 2.f * cam->OrthographicSize() : 2.f * d * cam->TanHalfFieldOfView();
+    worldScale = viewHeight / size.y;
+    if (!std::isfinite(worldScale) || !(worldScale > 0.f)) worldScale = 1.f;  // a camera that sees nothing
+  }
+  rt->SetPosition(position);
+  rt->SetRotation(rotation);
+  Vector3 parentScale = rt->Parent() ? rt->Parent()->LossyScale() : Vector3::one();
+  auto div = [](float a, float b) { return b != 0.f ? a / b : a; };
+  rt->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
+}
+
+void CanvasPass::ReadTransformChanges() {
+  for (const auto& entry : _engine.ChangedTransforms()) {
+    std::shared_ptr<EngineObject> alive = entry.owner.lock();
+    if (!alive || alive->IsDestroyed()) continue;
+    Transform& t = *entry.transform;
+    const uint8_t bits = t.Changes();
+    if (bits & static_cast<uint8_t>(TransformChange::SiblingOrder)) _structureDirty = true;  // hierarchy order keys
+    if (bits & static_cast<uint8_t>(TransformChange::Parent)) {
+      // The subtree left the canvas that drew it, and may carry canvases along.
+      std::vector<const Transform*> stack{&t};
+      while (!stack.empty()) {
+        const Transform* cur = stack.back();
+        stack.pop_back();
+        for (const auto& c : cur->GetSceneObject().Components()) {
+          if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            if (Ref<Canvas> old = g->_drawnBy.Lock()) {
+              old->_dirty = true;
+              _anyDirty = true;
+            }
+          } else if (dynamic_cast<Canvas*>(c.get())) {
+            _structureDirty = true;
+          }
+        }
+        for (const auto& child : cur->Children()) stack.push_back(&child->GetTransform());
+      }
+    }
+    MarkDirtyAround(t);
+    constexpr uint8_t moved =
+        static_cast<uint8_t>(TransformChange::SiblingOrder) | static_cast<uint8_t>(TransformChange::Parent);
+    if (bits & moved)
+      if (const Transform* p = t.Parent()) MarkDirtyFrom(*p);
+  }
+}
+
+void CanvasPass::Rebuild(Canvas& unit) {
+  ++_canvasRebuilds;
+  unit._dirty = false;
+  Canvas::Cache& cache = *unit._cache;
+  cache.vertices.clear();
+  cache.commands.clear();
+  cache.renderers.clear();
+  cache.rendererPaths.clear();
+  Ref<Camera> camera = unit.RenderingCamera();
+  cache.camera = CameraState::Of(camera.Get());
+  cache.cameraRef = camera;
+  Ref<Canvas> root = unit.RootCanvas();
+  cache.drawn = camera || root->GetRenderMode() != RenderMode::WorldSpace;
+  if (!cache.drawn) return;
+  Projector project(cache.camera);
+  CanvasBuilder(unit, cache, project, camera, _meshRebuilds).Run(unit._path);
+}
+
+struct CanvasPass::Item {
+  int rank, layer, order;
+  const std::vector<uint32_t>* path;
+  Canvas* unit;
+  int renderer;  // -1: the canvas's own quads
+};
+
+void CanvasPass::Assemble() {
+  // Cameras by depth, ties in enable order; overlays after all of them.
+  std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); });
+  auto rankOf = [&](const Camera* c) {
+    if (!c) return INT_MAX;
+    for (size_t i = 0; i < cameras.size(); ++i)
+      if (cameras[i].Get() == c) return static_cast<int>(i);
+    return INT_MAX - 1;
+  };
+  std::vector<Item> items;
+  for (Canvas* unit : _units) {
+    Canvas::Cache& cache = *unit->_cache;
+    if (!cache.drawn) continue;
+    const int rank = rankOf(cache.camera.camera);
+    items.push_back({rank, unit->SortingLayerID(), unit->SortingOrder(), &unit->_path, unit, -1});
+    for (size_t i = 0; i < cache.renderers.size(); ++i) {
+      DrawCommand& r = cache.renderers[i];
+      if (auto* renderer = dynamic_cast<Renderer*>(r.source.Get()); renderer && r.source) {
+        r.sortingLayerID = renderer->SortingLayerID();
+        r.sortingOrder = renderer->SortingOrder();
+      }
+      items.push_back({rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i)});
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return LessPath(*a.path, *b.path);
+  });
+
+  for (const DrawCommand& c : _list.commands)
+    if (c.kind == DrawKind::Graphic && !c.source.IsPlainNull()) static_cast<Graphic*>(c.source.Get())->_depth = -1;
+  _list.vertices.clear();
+  _list.commands.clear();
+  for (const Item& item : items) {
+    Canvas::Cache& cache = *item.unit->_cache;
+    if (item.renderer >= 0) {
+      _list.commands.push_back(cache.renderers[static_cast<size_t>(item.renderer)]);
+      continue;
+    }
+    const auto base = static_cast<uint32_t>(_list.vertices.size());
+    _list.vertices.insert(_list.vertices.end(), cache.vertices.begin(), cache.vertices.end());
+    for (const DrawCommand& c : cache.commands) {
+      static_cast<Graphic*>(c.source.Get())->_depth = static_cast<int>(_list.commands.size());
+      _list.commands.push_back(c);
+      _list.commands.back().firstVertex += base;
+    }
+  }
+  ++_list.version;
+}
+
+void CanvasPass::Update() {
+  if (_updating) return;
+  _updating = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{_updating};
+
+  if (uint32_t v = Screen::Version(); v != _screenVersion) {
+    _screenVersion = v;
+    for (Canvas* unit : _units) unit->_dirty = true;
+    _anyDirty = true;
+  }
+  if (_structureDirty) RefreshStructure();
+  for (Canvas* unit : _units)
+    if (unit->IsRootCanvas()) DriveRoot(*unit);
+  ReadTransformChanges();
+  if (_structureDirty) RefreshStructure();
+
+  // Views that moved, and renderers switched or destroyed since they were listed.
+  std::vector<std::pair<const Camera*, CameraState>> states;
+  for (Canvas* unit : _units) {
+    Canvas::Cache& cache = *unit->_cache;
+    if (unit->_dirty) continue;
+    const Camera* cam = cache.camera.camera;
+    if (cam && !cache.cameraRef) {
+      unit->_dirty = _anyDirty = true;
+    } else if (cam) {
+      auto it = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.first == cam; });
+      if (it == states.end()) {
+        states.emplace_back(cam, CameraState::Of(cam));
+        it = states.end() - 1;
+      }
+      if (!(it->second == cache.camera)) unit->_dirty = _anyDirty = true;
+    } else if (cache.camera.width != Screen::width() || cache.camera.height != Screen::height()) {
+      unit->_dirty = _anyDirty = true;
+    }
+    for (const DrawCommand& r : cache.renderers) {
+      auto* renderer = static_cast<Renderer*>(r.source.Get());
+      if (!r.source || !renderer->IsActiveAndEnabled()) {
+        unit->_dirty = _anyDirty = true;
+        break;
+      }
+      if (renderer->SortingOrder() != r.sortingOrder || renderer->SortingLayerID() != r.sortingLayerID)
+        _sortDirty = true;
+    }
+  }
+  // A rendering camera switched off or on changes which canvases draw as overlays.
+  for (Canvas* unit : _units)
+    if (!unit->_dirty && unit->RenderingCamera().Get() != unit->_cache->camera.camera) unit->_dirty = _anyDirty = true;
+
+  bool rebuilt = false;
+  if (_anyDirty) {
+    for (Canvas* unit : _units)
+      if (unit->_dirty) {
+        Rebuild(*unit);
+        rebuilt = true;
+      }
+    _anyDirty = false;
+  }
+  if (rebuilt || _sortDirty) {
+    Assemble();
+    _sortDirty = false;
+  }
+}
+
+}  // namespace Engyn
