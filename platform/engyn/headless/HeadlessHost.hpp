@@ -18,14 +18,14 @@ struct HeadlessScreen {
   int width = 1080;
   int height = 1920;
   float dpi = 420.f;
-  std::optional<Rect> safeArea;  // none: the whole screen
+  std::optional<Rect> safeArea{};  // none: the whole screen
 };
 
 struct HeadlessOptions {
   double frameDelta = 1.0 / 60.0;  // default step
   int32_t seed = 1;                // the engine's random generator
   bool collectLog = true;          // console entries go to Log() instead of stderr
-  HeadlessScreen screen;
+  HeadlessScreen screen{};
 };
 
 // An engine stepped by hand, with a fake clock that moves with the frames: deterministic runs

@@ -124,15 +124,10 @@ class CanvasBuilder {
     for (const auto& c : components)
       if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsActiveAndEnabled())
         alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
-    if (!(alpha > 0.f)) return;
-    for (const auto& c : components) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-        if (g->IsActiveAndEnabled()) Emit(*g, m, rect, alpha);
-      } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        if (r->IsActiveAndEnabled()) AddRenderer(*r, m);
-      }
-    }
+    // At alpha 0 nothing here draws, but a group below may ignore this one.
+    if (alpha > 0.f) EmitComponents(components, m, rect, alpha);
     const auto& children = t.Children();
+
     for (size_t i = 0; i < children.size(); ++i) {
       Transform& ct = children[i]->GetTransform();
       Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
@@ -140,6 +135,17 @@ class CanvasBuilder {
       _path.push_back(static_cast<uint32_t>(i));
       Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false);
       _path.pop_back();
+    }
+  }
+
+  void EmitComponents(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m,
+                      const Rect& rect, float alpha) {
+    for (const auto& c : components) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (g->IsActiveAndEnabled()) Emit(*g, m, rect, alpha);
+      } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+        if (r->IsActiveAndEnabled()) AddRenderer(*r, m);
+      }
     }
   }
 
