@@ -15,6 +15,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
+#include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Mossglyphs {
 
@@ -33,6 +34,7 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
 
 void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   using namespace Lanternfold;
+  Engyn::RegisterUiTypes(registry);
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Dependency::RegisterDependencyTypes(registry);

@@ -37,6 +37,8 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
       EXPECT_NO_THROW(Instantiate(Ref<SceneObject>::FromObject(loaded)));
     } else if (e.kind == AssetKind::Scene) {
       EXPECT_NO_THROW(Ref<SceneAsset>::FromObject(loaded)->BuildRoots());
+    } else if (e.kind == AssetKind::Texture) {
+      EXPECT_TRUE(Resources::Load<Sprite>(e.path)) << "an image is a sprite too";
     }
   }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "framework/utils/TimeUtils.hpp"
+#include "platform/engyn/net/WebRequest.hpp"
+#include "platform/engyn/net/WebRequestAsyncOperation.hpp"
 #include "platform/engyn/scene/SceneOperation.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
@@ -31,6 +33,35 @@ std::shared_ptr<Engyn::SceneOperation> EngynCoroutineRunnerExtensions::LoadScene
 std::shared_ptr<Engyn::SceneOperation> EngynCoroutineRunnerExtensions::LoadSceneAsync(
     ICoroutineRunner& runner, int index, bool progress, LoadSceneMode mode, OperationCallback finished) {
   return Watch(runner, Engyn::SceneManager::LoadSceneAsync(index, mode), progress, std::move(finished));
+}
+
+Engyn::Routine EngynCoroutineRunnerExtensions::DownloadTexture(ICoroutineRunner& runner, std::string url,
+                                                               TextureCallback cbk) {
+  return runner.StartCoroutine(DownloadTextureCoroutine(std::move(url), std::move(cbk)));
+}
+
+Engyn::Routine EngynCoroutineRunnerExtensions::DownloadTextureCoroutine(std::string url, TextureCallback cbk) {
+  std::shared_ptr<Engyn::WebRequest> request = Engyn::WebRequest::Get(std::move(url));
+  // Disposed however the routine ends (finished, stopped or destroyed with its runner).
+  struct Dispose {
+    std::shared_ptr<Engyn::WebRequest> request;
+    ~Dispose() { request->Dispose(); }
+  } dispose{request};
+  std::shared_ptr<Engyn::AsyncOperation> op = request->SendWebRequest();
+  co_yield op;
+  if (!cbk) co_return;
+  if (!request->Error().empty() || request->Result() != Engyn::WebRequestResult::Success) {
+    std::string error = request->Error().empty() ? "Could not load texture." : request->Error();
+    cbk(nullptr, Base::Error(error));
+    co_return;
+  }
+  std::string decodeError;
+  Engyn::Ref<Engyn::Texture2D> texture =
+      Engyn::Texture2D::FromPng(request->DownloadedBytes(), std::string(), decodeError);
+  if (texture)
+    cbk(texture, std::nullopt);
+  else
+    cbk(nullptr, Base::Error("Could not load texture."));
 }
 
 Engyn::Routine EngynCoroutineRunnerExtensions::CheckAsyncOp(std::shared_ptr<Engyn::AsyncOperation> op,

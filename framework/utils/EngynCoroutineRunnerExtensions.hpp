@@ -1,8 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "framework/base/Error.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/AsyncOperation.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -17,6 +21,16 @@ class EngynCoroutineRunnerExtensions {
   // Takes the operation; may be empty everywhere.
   using OperationCallback = Engyn::Action<const std::shared_ptr<Engyn::AsyncOperation>&>;
   using LoadSceneMode = Engyn::LoadSceneMode;
+  // Takes the texture (none on failure) and the error (none on success); may be empty.
+  using TextureCallback = Engyn::Action<const Engyn::Ref<Engyn::Texture2D>&, const std::optional<Base::Error>&>;
+
+  // Starts DownloadTextureCoroutine on the runner and returns that routine.
+  static Engyn::Routine DownloadTexture(ICoroutineRunner& runner, std::string url, TextureCallback cbk);
+  // GETs `url` through the engine's web requests and decodes the body as a PNG (within the
+  // decoder's size bounds). A failed request gives its error text and its body is never
+  // decoded; a body that is no image gives "Could not load texture.". The request is disposed
+  // in every case, with or without a callback.
+  static Engyn::Routine DownloadTextureCoroutine(std::string url, TextureCallback cbk);
 
   // Single mode, no progress calls. The engine's operation, or none (and nothing watched)
   // for a scene the build list does not have.

@@ -5,7 +5,9 @@
 
 #include "framework/game-data/EngynObjectReferenceUtils.hpp"
 #include "framework/game-data/ScriptableObjectReference.hpp"
+#include "framework/game-data/SpriteReference.hpp"
 #include "framework/game-data/TextAssetReference.hpp"
+#include "framework/game-data/Texture2DReference.hpp"
 #include "framework/game-data/tests/TestGameData.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -42,6 +44,17 @@ TEST_F(EngynObjectReferenceTest, LoadsByPathAndGivesNoneForEmptyOrMissingPaths) 
   ASSERT_TRUE(sword.Get());
   EXPECT_EQ(sword.Get()->Identifier(), "sword");
   EXPECT_EQ(sword.Get()->_price, 3);
+}
+
+TEST_F(EngynObjectReferenceTest, SpriteAndTextureReferencesShareOneImage) {
+  Lanternfold::GameData::SpriteReference sprite("Icons/coin");
+  Lanternfold::GameData::Texture2DReference texture("Icons/coin");
+  ASSERT_TRUE(sprite.Get());
+  ASSERT_TRUE(texture.Get());
+  EXPECT_EQ(sprite.Get()->Texture(), texture.Get());
+  EXPECT_EQ(texture.Get()->Width(), 2);
+  EXPECT_FALSE(Lanternfold::GameData::SpriteReference("Notes/hello").Get()) << "a text is no sprite";
+  EXPECT_FALSE(Lanternfold::GameData::Texture2DReference().Get());
 }
 
 TEST_F(EngynObjectReferenceTest, OnlyTheCachedKindKeepsWhatItLoaded) {
