@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -37,8 +38,13 @@ bool UnderCanvas(const Transform& t) {
 }
 
 std::string PathOf(const SceneObject& o) {
-  std::string path = o.Name();
-  for (const Transform* p = o.GetTransform().Parent(); p; p = p->Parent()) path = p->GetSceneObject().Name() + "/" + path;
+  std::vector<const std::string*> names;
+  for (const Transform* p = &o.GetTransform(); p; p = p->Parent()) names.push_back(&p->GetSceneObject().Name());
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += **it;
+  }
   return path;
 }
 
@@ -62,11 +68,18 @@ void DumpObject(const SceneObject& o, int depth, std::string& out) {
   }
   for (size_t i = 1; i < o.Components().size(); ++i) {
     const Component& c = *o.Components()[i];
-    out += " " + c.GetType().Name();
+    out += ' ';
+    out += c.GetType().Name();
     if (auto* b = dynamic_cast<const Behaviour*>(&c); b && !b->Enabled()) out += "(off)";
-    if (auto* g = dynamic_cast<const Graphic*>(&c); g && g->Depth() >= 0) out += "#" + std::to_string(g->Depth());
-    if (auto* canvas = dynamic_cast<const Canvas*>(&c))
-      out += "(order " + std::to_string(canvas->SortingOrder()) + (canvas->OverrideSorting() ? ", override)" : ")");
+    if (auto* g = dynamic_cast<const Graphic*>(&c); g && g->Depth() >= 0) {
+      out += '#';
+      out += std::to_string(g->Depth());
+    }
+    if (auto* canvas = dynamic_cast<const Canvas*>(&c)) {
+      out += "(order ";
+      out += std::to_string(canvas->SortingOrder());
+      out += canvas->OverrideSorting() ? ", override)" : ")";
+    }
   }
   out += '\n';
   for (const auto& child : o.GetTransform().Children()) DumpObject(*child, depth + 1, out);

@@ -7,6 +7,7 @@
 
 #include "platform/engyn/core/Matrix4x4.hpp"
 #include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Renderer.hpp"
@@ -73,6 +74,27 @@ struct Projector {
   float aspect = 1.f;
 };
 
+// What the pass cares about in a component, by its class: a failed dynamic_cast walks the
+// class's whole base list, and the walk visits a few of them per object.
+enum KindBits : uint8_t { IsCanvas = 1, IsGroup = 2, IsGraphic = 4, IsRenderer = 8 };
+uint8_t KindOf(const Component& c) {
+  struct Entry {
+    const ComponentClass* cls;
+    uint8_t bits;
+  };
+  static std::vector<Entry> cache;  // the main thread's, as the engine is
+  const ComponentClass* cls = &c.Class();
+  for (const Entry& e : cache)
+    if (e.cls == cls) return e.bits;
+  uint8_t bits = 0;
+  if (dynamic_cast<const Canvas*>(&c)) bits |= IsCanvas;
+  if (dynamic_cast<const CanvasGroup*>(&c)) bits |= IsGroup;
+  if (dynamic_cast<const Graphic*>(&c)) bits |= IsGraphic;
+  if (dynamic_cast<const Renderer*>(&c)) bits |= IsRenderer;
+  cache.push_back({cls, bits});
+  return bits;
+}
+
 template <class T>
 T* FirstEnabled(const SceneObject& o) {
   for (const auto& c : o.Components())
@@ -117,21 +139,28 @@ class CanvasBuilder {
     SceneObject& o = t.GetSceneObject();
     if (!o.ActiveInHierarchy()) return;
     const auto& components = o.Components();
-    if (!top)
+    uint8_t kinds = 0;
+    for (size_t i = 1; i < components.size(); ++i) kinds |= KindOf(*components[i]);
+    if (!top && (kinds & IsCanvas))
       for (const auto& c : components)
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled() && canvas->OverrideSorting())
-          return;  // it sorts and draws on its own
-    for (const auto& c : components)
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsActiveAndEnabled())
-        alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
+        if (KindOf(*c) & IsCanvas) {
+          auto* canvas = static_cast<Canvas*>(c.get());
+          if (canvas->Enabled() && canvas->OverrideSorting()) return;  // it sorts and draws on its own
+        }
+    if (kinds & IsGroup)
+      for (const auto& c : components)
+        if (KindOf(*c) & IsGroup) {
+          auto* g = static_cast<CanvasGroup*>(c.get());
+          if (g->IsActiveAndEnabled()) alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
+        }
     // At alpha 0 nothing here draws, but a group below may ignore this one.
-    if (alpha > 0.f) EmitComponents(components, m, rect, alpha);
+    if (alpha > 0.f && (kinds & (IsGraphic | IsRenderer))) EmitComponents(components, m, rect, alpha);
     const auto& children = t.Children();
 
     for (size_t i = 0; i < children.size(); ++i) {
       Transform& ct = children[i]->GetTransform();
       Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
-      auto* crt = dynamic_cast<RectTransform*>(&ct);
+      auto* crt = ct.Class().type == &TypeOf<RectTransform>() ? static_cast<RectTransform*>(&ct) : nullptr;
       _path.push_back(static_cast<uint32_t>(i));
       Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false);
       _path.pop_back();
@@ -141,9 +170,12 @@ class CanvasBuilder {
   void EmitComponents(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m,
                       const Rect& rect, float alpha) {
     for (const auto& c : components) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      const uint8_t kind = KindOf(*c);
+      if (kind & IsGraphic) {
+        auto* g = static_cast<Graphic*>(c.get());
         if (g->IsActiveAndEnabled()) Emit(*g, m, rect, alpha);
-      } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+      } else if (kind & IsRenderer) {
+        auto* r = static_cast<Renderer*>(c.get());
         if (r->IsActiveAndEnabled()) AddRenderer(*r, m);
       }
     }
@@ -223,8 +255,9 @@ void CanvasPass::Unregister(Canvas& canvas) {
 void CanvasPass::MarkDirtyFrom(const Transform& from) {
   for (const Transform* t = &from; t; t = t->Parent()) {
     for (const auto& c : t->GetSceneObject().Components()) {
-      auto* canvas = dynamic_cast<Canvas*>(c.get());
-      if (canvas && canvas->_isUnit && canvas->IsActiveAndEnabled()) {
+      if (!(KindOf(*c) & IsCanvas)) continue;
+      auto* canvas = static_cast<Canvas*>(c.get());
+      if (canvas->_isUnit && canvas->IsActiveAndEnabled()) {
         canvas->_dirty = true;
         _anyDirty = true;
         return;
