@@ -58,8 +58,6 @@ class CanvasPass {
   bool _sortDirty = true;
   bool _anyDirty = true;
   uint32_t _screenVersion = 0;
-  uint64_t _changesEpoch = ~uint64_t{0};
-  size_t _changesSeen = 0;
   uint64_t _canvasRebuilds = 0;
   uint64_t _meshRebuilds = 0;
   bool _updating = false;
