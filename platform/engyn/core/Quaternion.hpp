@@ -49,6 +49,35 @@ struct Quaternion {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
   }
 
+  // The rotation that turns forward (+z) to `forward` with its up as near `up` as can be;
+  // identity for a zero direction.
+  static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up()) {
+    Vector3 f = forward.Normalized();
+    if (f.SqrMagnitude() == 0.f) return identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r.SqrMagnitude() == 0.f) r = Vector3::Cross(Vector3::forward(), f).Normalized();
+    if (r.SqrMagnitude() == 0.f) r = Vector3::right();
+    Vector3 u = Vector3::Cross(f, r);
+    // Columns r, u, f of the rotation matrix.
+    float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z, m21 = u.z, m22 = f.z;
+    float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.f) {
+      float s = std::sqrt(trace + 1.f) * 2.f;
+      q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+      float s = std::sqrt(1.f + m00 - m11 - m22) * 2.f;
+      q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+      float s = std::sqrt(1.f + m11 - m00 - m22) * 2.f;
+      q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+      float s = std::sqrt(1.f + m22 - m00 - m11) * 2.f;
+      q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q;
+  }
+
   static Quaternion Inverse(const Quaternion& q) {
     float n = Dot(q, q);
     if (n <= 0.f) return identity();

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/engyn/core/Fields.hpp"
+#include "platform/engyn/core/Methods.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 
 #define ENGYN_DETAIL_UNPAREN(...) __VA_ARGS__
@@ -63,7 +64,7 @@ struct TypeAccess {
   }
 };
 
-// Registers T (factory, base, module) and its Fields under T's TypeInfo.
+// Registers T (factory, base, module), its Fields and its Methods under T's TypeInfo.
 template <class T>
 const TypeInfo& RegisterType(TypeRegistry&, std::string module = {});
 
@@ -81,6 +82,7 @@ const TypeInfo& RegisterType(TypeRegistry&, std::string module) {
   using B = TypeAccess::Base<T>;
   const TypeInfo& t = TypeRegistry::Add<T, B>(std::move(module));
   detail::SetFields(t, TypeAccess::FieldsOf<T>());
+  detail::RecordMethods<T>(t);
   return t;
 }
 

@@ -1,0 +1,329 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/engyn/core/AnimationCurve.hpp"
+#include "platform/engyn/core/AsyncOperation.hpp"
+#include "platform/engyn/core/Color.hpp"
+#include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Easing.hpp"
+#include "platform/engyn/core/Vector2.hpp"
+#include "platform/engyn/core/Vector3.hpp"
+
+// Value tweens. A tween runs for its duration after its delay, eased by an ease kind or by a
+// curve (a set curve wins), for a number of loops (-1: forever) that restart or go back and
+// forth. Tweens advance in the engine's animation phase, by scaled time unless set to
+// unscaled. Our defaults: ease out-quadratic, scaled time, auto-kill on, playing at once.
+//
+// A tween handle stays valid as long as it is held; once killed it is inactive for good.
+// Killed tweens go back to a pool only when nobody holds them any more. Callbacks may kill,
+// complete, restart or create tweens: the frame steps a snapshot and removals take effect
+// after it.
+namespace Engyn::tween {
+
+enum class LoopType : uint8_t { Restart, Yoyo };
+enum class EndReason : uint8_t { Completed, Killed, TargetDestroyed };
+
+// A text or a number.
+using TweenId = std::variant<std::monostate, std::string, int64_t>;
+
+class Sequence;
+class TweenManager;
+
+class Tween {
+ public:
+  using Callback = std::function<void()>;
+  using OwnerHook = std::function<void(EndReason)>;
+
+  virtual ~Tween();
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  // Settings. Negative or NaN delays count as 0; so do NaN loop counts.
+  Tween& SetDelay(float seconds);
+  Tween& SetEase(Ease ease);
+  // The curve maps the fraction of the loop (0 to 1) to the eased fraction; it wins over the
+  // ease kind.
+  Tween& SetEase(const AnimationCurve& curve);
+  // count: 1 plays once, -1 forever; 0 counts as 1.
+  Tween& SetLoops(int count, LoopType type = LoopType::Restart);
+  Tween& SetUpdate(bool unscaledTime);
+  Tween& SetId(std::string id);
+  Tween& SetId(int64_t id);
+  // The object the tween animates: killed silently once it is destroyed, found by Kill(target).
+  Tween& SetTarget(const EngineObject* target);
+  // On by default: killed once complete. Off keeps it for Restart / Rewind.
+  Tween& SetAutoKill(bool autoKill);
+  // Values are rounded to whole numbers.
+  Tween& SetSnapping(bool snapping);
+  Tween& OnStart(Callback f);
+  Tween& OnUpdate(Callback f);
+  Tween& OnStepComplete(Callback f);
+  Tween& OnComplete(Callback f);
+  Tween& OnKill(Callback f);
+  // The starter's hook, raised exactly once when the tween ends: completed (the first time),
+  // killed, or killed because its target was destroyed. It runs even when the tween's own
+  // callbacks are skipped.
+  Tween& SetOwnerHook(OwnerHook hook);
+
+  // Control.
+  void Kill(bool complete = false);
+  // Goes to the end (of the current loop when looping forever) with its callbacks.
+  void Complete();
+  // From the start again, playing (the delay again unless `includeDelay` is false).
+  void Restart(bool includeDelay = true);
+  // Back to the start values, paused.
+  void Rewind();
+  void Pause();
+  void Play();
+
+  bool IsActive() const { return _active; }
+  bool IsPlaying() const { return _active && _playing && !_complete; }
+  bool IsComplete() const { return _complete; }
+  // One loop's duration (a sequence's: the span of its content).
+  virtual float Duration() const { return _duration; }
+  float Delay() const { return _delay; }
+  int Loops() const { return _loops; }
+  int CompletedLoops() const { return _completedLoops; }
+  // Seconds played since the delay, loops included.
+  float Elapsed() const { return static_cast<float>(_elapsed); }
+  const TweenId& Id() const { return _id; }
+  const EngineObject* Target() const { return _targetRaw; }
+  bool InSequence() const { return _parent != nullptr; }
+
+  // Done when the tween completes or is killed, so a routine can `co_yield` it.
+  std::shared_ptr<AsyncOperation> WaitForCompletion();
+
+ protected:
+  Tween();
+  // Takes the start values (the first time the tween starts).
+  virtual void Begin() {}
+  // Shows the state at `position` seconds into a loop (0 to Duration()).
+  virtual void Render(float position) = 0;
+  // A new loop begins (restart loops).
+  virtual void LoopRestarted() {}
+  // Settings back to their defaults when a pooled tween is taken again.
+  virtual void ResetState();
+  // The eased fraction (0 at the start, 1 at the end) at `position` seconds.
+  float EasedAt(float position) const;
+  bool Snapping() const { return _snapping; }
+  void SetDurationValue(float d);
+
+ private:
+  friend class Sequence;
+  friend class TweenManager;
+  class Wait;
+
+  // One frame of the tween on its own.
+  void Step(float scaledDelta, float unscaledDelta);
+  // Inside a sequence: `local` seconds since the child's place, its delay included.
+  void GotoFromParent(double local);
+  void GotoElapsed(double elapsed);
+  void RenderLoop(int loopIndex, double position);
+  void StartIfNeeded();
+  void MarkComplete();
+  void End(EndReason reason);
+  void KillQuietly(EndReason reason);
+  bool TargetGone() const;
+  void DropCallbacks();
+  // Fires a callback; false when the tween was killed by it.
+  bool Fire(const Callback& f);
+  int PoolKind() const { return _poolKind; }
+
+  float _duration = 0.f;
+  float _delay = 0.f;
+  Ease _ease = Ease::OutQuad;
+  AnimationCurve _curve;
+  bool _hasCurve = false;
+  int _loops = 1;
+  LoopType _loopType = LoopType::Restart;
+  bool _unscaled = false;
+  bool _autoKill = true;
+  bool _snapping = false;
+  TweenId _id;
+  std::weak_ptr<const EngineObject> _target;
+  const EngineObject* _targetRaw = nullptr;
+  Callback _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
+  OwnerHook _ownerHook;
+  std::shared_ptr<Wait> _wait;
+
+  bool _active = true;
+  bool _playing = true;
+  bool _began = false;      // start values taken
+  bool _startFired = false;
+  bool _complete = false;
+  bool _ended = false;      // owner hook raised
+  float _delayLeft = 0.f;
+  double _elapsed = 0.0;
+  int _completedLoops = 0;
+  Sequence* _parent = nullptr;
+  int _poolKind = -1;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+template <class T>
+T LerpValue(const T& a, const T& b, float t);
+
+// A value animated through a getter and a setter, from the value it has when the tween
+// starts to `end`.
+template <class T>
+class Tweener : public Tween {
+ public:
+  using Getter = std::function<T()>;
+  using Setter = std::function<void(const T&)>;
+  Tweener() = default;
+  void Setup(Getter getter, Setter setter, const T& end, float duration) {
+    _getter = std::move(getter);
+    _setter = std::move(setter);
+    _end = end;
+    SetDurationValue(duration);
+  }
+  const T& StartValue() const { return _start; }
+  const T& EndValue() const { return _end; }
+
+ protected:
+  void Begin() override { _start = _getter(); }
+  void Render(float position) override { Apply(LerpValue(_start, _end, EasedAt(position))); }
+  void ResetState() override {
+    Tween::ResetState();
+    _getter = nullptr;
+    _setter = nullptr;
+  }
+  void Apply(T v);
+  Getter _getter;
+  Setter _setter;
+  T _start{}, _end{};
+};
+
+// A swing about the start value that dies away and ends exactly on it. At fraction u of the
+// way (after easing) the offset is strength * (1 - u) * s, with s = sin(2 pi vibrato u): the
+// `vibrato` full swings; the half swings away from `strength` are scaled by `elasticity`
+// (0: never past the start value the other way, 1: as far as toward it).
+class PunchTweener : public Tweener<Vector3> {
+ public:
+  void SetupPunch(Getter getter, Setter setter, const Vector3& strength, float duration, int vibrato,
+                  float elasticity);
+  static float Swing(float u, int vibrato, float elasticity);
+
+ protected:
+  void Render(float position) override;
+
+ private:
+  Vector3 _strength;
+  int _vibrato = 10;
+  float _elasticity = 1.f;
+};
+
+enum class PathType : uint8_t { Linear, CatmullRom };
+
+// Moves along a path through points at constant speed, the path sampled `resolution` times
+// per segment; optionally turns the mover to face along it (world up as up). A path of fewer
+// than two points, or of no length, puts the mover on the last point and completes at once.
+class PathTweener : public Tween {
+ public:
+  using PositionSetter = std::function<void(const Vector3&)>;
+  using DirectionSetter = std::function<void(const Vector3&)>;
+  void Setup(std::vector<Vector3> points, PathType type, int resolution, float duration, PositionSetter setPosition,
+             DirectionSetter faceAlong);
+  float Duration() const override;
+  // The sampled path and its total length.
+  const std::vector<Vector3>& Samples() const { return _samples; }
+  float Length() const { return _length; }
+  // The point `distance` along the path (clamped), and the direction there.
+  Vector3 PointAt(float distance, Vector3* direction = nullptr) const;
+
+ protected:
+  void Render(float position) override;
+  void ResetState() override;
+
+ private:
+  std::vector<Vector3> _points, _samples;
+  std::vector<float> _lengths;  // distance at each sample
+  float _length = 0.f;
+  PositionSetter _setPosition;
+  DirectionSetter _faceAlong;
+};
+
+// A timeline of tweens and callbacks. Children belong to it: they play by its time, not by
+// their own, and go with it.
+class Sequence : public Tween {
+ public:
+  Sequence();
+  // At the end of what is there so far.
+  Sequence& Append(const TweenPtr& t);
+  // At the same time as the last appended or joined tween.
+  Sequence& Join(const TweenPtr& t);
+  Sequence& Insert(float atSeconds, const TweenPtr& t);
+  Sequence& AppendInterval(float seconds);
+  Sequence& PrependInterval(float seconds);
+  Sequence& AppendCallback(Callback f);
+  Sequence& InsertCallback(float atSeconds, Callback f);
+  float Duration() const override { return _span; }
+
+ protected:
+  void Begin() override;
+  void Render(float position) override;
+  void LoopRestarted() override;
+  void ResetState() override;
+
+ private:
+  friend class Tween;
+  struct Item {
+    TweenPtr tween;
+    Callback callback;
+    float at = 0.f;
+    bool fired = false;
+  };
+  bool Adopt(const TweenPtr& t);
+  float Span(const Tween& t) const;
+  void KillChildren(EndReason reason);
+  std::vector<Item> _items;
+  float _span = 0.f;
+  float _lastStart = 0.f;
+  float _position = 0.f;
+};
+
+using SequencePtr = std::shared_ptr<Sequence>;
+
+// Making tweens (pooled).
+std::shared_ptr<Tweener<float>> To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
+                                   float duration);
+std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter,
+                                     const Vector2& end, float duration);
+std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                                     const Vector3& end, float duration);
+std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(const Color&)> setter,
+                                   const Color& end, float duration);
+std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                                    const Vector3& strength, float duration, int vibrato = 10, float elasticity = 1.f);
+std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float duration, PathType type,
+                                  std::function<void(const Vector3&)> setPosition,
+                                  std::function<void(const Vector3&)> faceAlong = nullptr, int resolution = 10);
+SequencePtr MakeSequence();
+// Calls `f` after `delay` seconds.
+TweenPtr DelayedCall(float delay, std::function<void()> f, bool ignoreTimeScale = false);
+
+// Control by id, by target or for all; each returns how many tweens it reached.
+int Kill(const TweenId& id, bool complete = false);
+int Kill(const EngineObject* target, bool complete = false);
+int KillAll(bool complete = false);
+int Complete(const TweenId& id);
+int Restart(const TweenId& id);
+int Rewind(const TweenId& id);
+int Pause(const TweenId& id);
+int Play(const TweenId& id);
+int Pause(const EngineObject* target);
+int Play(const EngineObject* target);
+bool IsActive(const TweenId& id);
+bool IsPlaying(const TweenId& id);
+// Running tweens (sequence children not counted).
+int ActiveCount();
+// Room for this many tweens without growing.
+void SetCapacity(int tweens);
+
+}  // namespace Engyn::tween

@@ -1,0 +1,146 @@
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+
+#include "platform/engyn/core/Quaternion.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Graphic.hpp"
+
+namespace Engyn::tween {
+
+// Setters hold the component weakly: a tween never keeps its target's memory alive, and its
+// frame step kills it once the target is gone, before any setter runs.
+namespace {
+template <class C>
+std::weak_ptr<EngineObject> Weak(C& c) {
+  return std::const_pointer_cast<EngineObject>(static_cast<const EngineObject&>(c).shared_from_this());
+}
+template <class C>
+C* Alive(const std::weak_ptr<EngineObject>& w) {
+  auto p = w.lock();
+  return p && !p->IsDestroyed() ? static_cast<C*>(dynamic_cast<C*>(p.get())) : nullptr;
+}
+template <class P>
+P Target(P tween, const EngineObject& target) {
+  tween->SetTarget(&target);
+  return tween;
+}
+}  // namespace
+
+std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform& rt, const Vector2& to, float d) {
+  auto w = Weak(rt);
+  return Target(To([w] { auto* r = Alive<RectTransform>(w); return r ? r->AnchoredPosition() : Vector2{}; },
+                   [w](const Vector2& v) { if (auto* r = Alive<RectTransform>(w)) r->SetAnchoredPosition(v); }, to, d),
+                rt);
+}
+
+std::shared_ptr<Tweener<Vector2>> SizeDelta(RectTransform& rt, const Vector2& to, float d) {
+  auto w = Weak(rt);
+  return Target(To([w] { auto* r = Alive<RectTransform>(w); return r ? r->SizeDelta() : Vector2{}; },
+                   [w](const Vector2& v) { if (auto* r = Alive<RectTransform>(w)) r->SetSizeDelta(v); }, to, d),
+                rt);
+}
+
+std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, const Vector3& to, float d) {
+  auto w = Weak(t);
+  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalScale() : Vector3{}; },
+                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v); }, to, d),
+                t);
+}
+
+std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, float to, float d) {
+  return LocalScale(t, Vector3{to, to, to}, d);
+}
+
+std::shared_ptr<Tweener<Vector3>> LocalPosition(Transform& t, const Vector3& to, float d) {
+  auto w = Weak(t);
+  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalPosition() : Vector3{}; },
+                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v); }, to, d),
+                t);
+}
+
+std::shared_ptr<Tweener<Vector3>> Position(Transform& t, const Vector3& to, float d) {
+  auto w = Weak(t);
+  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->Position() : Vector3{}; },
+                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetPosition(v); }, to, d),
+                t);
+}
+
+std::shared_ptr<Tweener<Vector3>> LocalRotation(Transform& t, const Vector3& to, float d) {
+  auto w = Weak(t);
+  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalEulerAngles() : Vector3{}; },
+                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v); }, to, d),
+                t);
+}
+
+std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float to, float d) {
+  auto w = Weak(group);
+  return Target(To([w] { auto* g = Alive<CanvasGroup>(w); return g ? g->Alpha() : 0.f; },
+                   [w](const float& a) { if (auto* g = Alive<CanvasGroup>(w)) g->SetAlpha(a); }, to, d),
+                group);
+}
+
+std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float to, float d) {
+  auto w = Weak(graphic);
+  return Target(To([w] { auto* g = Alive<Graphic>(w); return g ? g->GetColor().a : 0.f; },
+                   [w](const float& a) {
+                     if (auto* g = Alive<Graphic>(w)) {
+                       Engyn::Color c = g->GetColor();
+                       c.a = a;
+                       g->SetColor(c);
+                     }
+                   },
+                   to, d),
+                graphic);
+}
+
+std::shared_ptr<Tweener<Engyn::Color>> Color(Graphic& graphic, const Engyn::Color& to, float d) {
+  auto w = Weak(graphic);
+  return Target(To([w] { auto* g = Alive<Graphic>(w); return g ? g->GetColor() : Engyn::Color{}; },
+                   [w](const Engyn::Color& c) { if (auto* g = Alive<Graphic>(w)) g->SetColor(c); }, to, d),
+                graphic);
+}
+
+std::shared_ptr<PunchTweener> PunchPosition(Transform& t, const Vector3& strength, float d, int vibrato,
+                                            float elasticity) {
+  auto w = Weak(t);
+  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalPosition() : Vector3{}; },
+                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v); }, strength,
+                      d, vibrato, elasticity),
+                t);
+}
+
+std::shared_ptr<PunchTweener> PunchScale(Transform& t, const Vector3& strength, float d, int vibrato,
+                                         float elasticity) {
+  auto w = Weak(t);
+  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalScale() : Vector3{}; },
+                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v); }, strength, d,
+                      vibrato, elasticity),
+                t);
+}
+
+std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strength, float d, int vibrato,
+                                            float elasticity) {
+  auto w = Weak(t);
+  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalEulerAngles() : Vector3{}; },
+                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v); },
+                      strength, d, vibrato, elasticity),
+                t);
+}
+
+std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points, float d, PathType type,
+                                      int resolution, bool faceAlong) {
+  auto w = Weak(t);
+  std::function<void(const Vector3&)> face;
+  if (faceAlong)
+    face = [w](const Vector3& dir) {
+      if (auto* x = Alive<Transform>(w)) x->SetRotation(Quaternion::LookRotation(dir, Vector3::up()));
+    };
+  return Target(Path(std::move(points), d, type,
+                     [w](const Vector3& p) { if (auto* x = Alive<Transform>(w)) x->SetPosition(p); }, std::move(face),
+                     resolution),
+                t);
+}
+
+}  // namespace Engyn::tween
