@@ -1,0 +1,18 @@
+#include "platform/engyn/anim/AnimTypes.hpp"
+
+#include "platform/engyn/anim/AnimationClip.hpp"
+#include "platform/engyn/anim/Director.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
+#include "platform/engyn/anim/TimelineAsset.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+namespace Engyn {
+
+void RegisterAnimTypes(TypeRegistry& r) {
+  RegisterType<AnimationClip>(r, "engyn");
+  RegisterType<TimelineAsset>(r, "engyn");
+  RegisterComponent<LegacyAnimation>(r, 0, "engyn");
+  RegisterComponent<Director>(r, 0, "engyn");
+}
+
+}  // namespace Engyn
