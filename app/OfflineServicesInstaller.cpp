@@ -16,6 +16,8 @@
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
+#include "platform/engyn/anim/AnimTypes.hpp"
+#include "platform/engyn/audio/AudioTypes.hpp"
 
 namespace Mossglyphs {
 
@@ -35,6 +37,8 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
 void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   using namespace Lanternfold;
   Engyn::RegisterUiTypes(registry);
+  Engyn::RegisterAnimTypes(registry);
+  Engyn::RegisterAudioTypes(registry);
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Dependency::RegisterDependencyTypes(registry);

@@ -1,5 +1,6 @@
 #include "platform/engyn/assets/AssetTypes.hpp"
 
+#include "platform/engyn/assets/AudioClip.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
@@ -17,6 +18,7 @@ void RegisterAssetTypes(TypeRegistry& r) {
   RegisterType<Texture2D>(r, "engyn");
   RegisterType<Sprite>(r, "engyn");
   RegisterType<Material>(r, "engyn");
+  RegisterType<AudioClip>(r, "engyn");
 }
 
 }  // namespace Engyn

@@ -8,6 +8,7 @@
 #include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/TextureFiles.hpp"
+#include "platform/engyn/assets/AudioFiles.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -29,6 +30,8 @@ const char* AssetKindName(AssetKind kind) {
       return "text asset";
     case AssetKind::Texture:
       return "texture";
+    case AssetKind::Audio:
+      return "audio clip";
   }
   return "resource";
 }
@@ -42,11 +45,14 @@ struct KindSuffix {
 // Double extensions first: "x.tpl.json" is a template, "x.json" a text asset. "x.png.json" is
 // the meta file of "x.png", never a resource of its own.
 constexpr std::string_view kTextureMetaSuffix = ".png.json";
+constexpr std::string_view kAudioMetaSuffixes[] = {".wav.json", ".ogg.json"};
 constexpr KindSuffix kSuffixes[] = {
     {".tpl.json", AssetKind::Template},
     {".scene.json", AssetKind::Scene},
     {".asset.json", AssetKind::ConfigurationAsset},
     {".png", AssetKind::Texture},
+    {".wav", AssetKind::Audio},
+    {".ogg", AssetKind::Audio},
     {".txt", AssetKind::Text},
     {".json", AssetKind::Text},
     {".bytes", AssetKind::Text},
@@ -153,6 +159,9 @@ class ResourceStore {
         case AssetKind::Scene:
           created(SceneAsset::FromJson(text, name, file).Owner());
           break;
+        case AssetKind::Audio:
+          created(detail::ReadAudioClip(e.file, name).Owner());
+          break;
         case AssetKind::Texture: {
           detail::LoadedTexture loaded = detail::ReadTexture(e.file, name);
           created(loaded.texture.Owner());
@@ -213,7 +222,8 @@ class ResourceStore {
       }
       if (!it->is_regular_file(ec)) continue;
       std::string rel = p.lexically_relative(_root).generic_string();
-      if (rel.ends_with(kTextureMetaSuffix)) {
+      if (rel.ends_with(kTextureMetaSuffix) || rel.ends_with(kAudioMetaSuffixes[0]) ||
+          rel.ends_with(kAudioMetaSuffixes[1])) {
         std::error_code png;
         if (fs::is_regular_file(p.parent_path() / p.stem(), png)) continue;
         _unknown.push_back(p);  // a meta file without its image

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engyn/assets/AudioClip.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -27,6 +28,7 @@ enum class AssetKind : uint8_t {
   ConfigurationAsset = 4,  // .asset.json: a ScriptableObject
   Text = 8,                // .txt, .json, .bytes
   Texture = 16,            // .png (with an optional meta file .png.json): a Texture2D and its Sprite
+  Audio = 32,              // .wav, .ogg (with an optional meta file .wav.json / .ogg.json): an AudioClip
 };
 const char* AssetKindName(AssetKind kind);
 
@@ -84,6 +86,8 @@ class Resources {
       return static_cast<uint8_t>(AssetKind::Scene);
     else if constexpr (std::is_same_v<T, Texture2D> || std::is_same_v<T, Sprite>)
       return static_cast<uint8_t>(AssetKind::Texture);
+    else if constexpr (std::is_same_v<T, AudioClip>)
+      return static_cast<uint8_t>(AssetKind::Audio);
     else
       return 0xff;
   }

@@ -1,0 +1,53 @@
+#include "platform/engyn/assets/AudioFiles.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+namespace Engyn::detail {
+
+Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::string& name) {
+  const std::string fileName = file.string();
+  std::filesystem::path metaPath = file;
+  metaPath += ".json";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(metaPath, ec)) {
+    const std::string meta = metaPath.string();
+    nlohmann::json doc;
+    try {
+      doc = nlohmann::json::parse(ReadWholeFile(metaPath));
+    } catch (const nlohmann::json::exception& e) {
+      throw SerializationError(meta + ": not valid JSON: " + e.what());
+    }
+    if (!doc.is_object()) throw SerializationError(meta + ": /: expected an object");
+    float length = 0.f;
+    int frequency = 44100, channels = 2;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      const std::string path = "/" + it.key();
+      if (!it->is_number()) throw SerializationError(meta + ": " + path + ": expected a number");
+      double v = it->get<double>();
+      if (it.key() == "length") {
+        if (!(v >= 0.0) || !std::isfinite(v)) throw SerializationError(meta + ": " + path + ": must be 0 or more");
+        length = static_cast<float>(v);
+      } else if (it.key() == "frequency" || it.key() == "channels") {
+        if (!(v >= 1.0 && v <= 768000.0)) throw SerializationError(meta + ": " + path + ": out of range");
+        (it.key() == "frequency" ? frequency : channels) = static_cast<int>(v);
+      } else {
+        throw SerializationError(meta + ": " + path + ": unknown key \"" + it.key() + "\"");
+      }
+    }
+    return AudioClip::Create(name, length, frequency, channels);
+  }
+  if (file.extension() != ".wav") return AudioClip::Create(name, 0.f);
+  const std::string bytes = ReadWholeFile(file);
+  std::string error;
+  Ref<AudioClip> clip =
+      AudioClip::FromWav({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
+  if (!clip) throw SerializationError(fileName + ": " + error);
+  return clip;
+}
+
+}  // namespace Engyn::detail

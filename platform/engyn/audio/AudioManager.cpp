@@ -1,0 +1,124 @@
+#include "platform/engyn/audio/AudioManager.hpp"
+
+#include <algorithm>
+
+#include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/audio/AudioSource.hpp"
+#include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Time.hpp"
+
+namespace Engyn {
+
+const AudioEntry* AudioLibrary::Find(std::string_view name) const {
+  for (const AudioEntry& e : sounds)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+const AudioPlaylist* AudioLibrary::FindPlaylist(std::string_view name) const {
+  for (const AudioPlaylist& p : playlists)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+bool AudioManager::Play(std::string_view name) {
+  const AudioEntry* e = _library ? _library->Find(name) : nullptr;
+  if (!e) {
+    Debug::LogWarning("No sound named \"" + std::string(name) + "\"", this);
+    return false;
+  }
+  Voice v{e->name, e->group, e->music, e->music, e->clip ? e->clip->Length() : 0.f};
+  v.muted = Muted(v);
+  CurrentAudioBackend().Record("play", v.name, v.muted ? 0.f : 1.f, v.loop);
+  _voices.push_back(std::move(v));
+  return true;
+}
+
+bool AudioManager::PlayPlaylist(std::string_view playlist) {
+  const AudioPlaylist* p = _library ? _library->FindPlaylist(playlist) : nullptr;
+  if (!p || p->sounds.empty()) return false;
+  int i = Random::Range(0, static_cast<int32_t>(p->sounds.size()));
+  return Play(p->sounds[static_cast<size_t>(i)]);
+}
+
+void AudioManager::Stop(std::string_view name) {
+  std::erase_if(_voices, [&](const Voice& v) {
+    if (v.name != name) return false;
+    CurrentAudioBackend().Record("stop", v.name);
+    return true;
+  });
+}
+
+void AudioManager::StopGroup(std::string_view group) {
+  std::erase_if(_voices, [&](const Voice& v) {
+    if (v.group != group) return false;
+    CurrentAudioBackend().Record("stop", v.name);
+    return true;
+  });
+}
+
+void AudioManager::StopAll() {
+  for (const Voice& v : _voices) CurrentAudioBackend().Record("stop", v.name);
+  _voices.clear();
+}
+
+int AudioManager::PlayingCount(std::string_view name) const {
+  return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.name == name; }));
+}
+
+bool AudioManager::IsPlaying(std::string_view name) const { return PlayingCount(name) > 0; }
+
+void AudioManager::Remute() {
+  for (Voice& v : _voices) {
+    bool m = Muted(v);
+    if (m == v.muted) continue;
+    v.muted = m;
+    CurrentAudioBackend().Record(m ? "mute" : "unmute", v.name);
+  }
+}
+
+void AudioManager::SetMusicOn(bool on) {
+  _musicOn = on;
+  Remute();
+}
+void AudioManager::SetSfxOn(bool on) {
+  _sfxOn = on;
+  Remute();
+}
+void AudioManager::MuteAll(bool mute) {
+  _mutedAll = mute;
+  Remute();
+}
+
+void AudioManager::PauseAll() {
+  if (!_paused) {
+    _paused = true;
+    for (const Voice& v : _voices) CurrentAudioBackend().Record("pause", v.name);
+  }
+  AudioSource::PauseAll();
+}
+
+void AudioManager::ResumeAll() {
+  if (_paused) {
+    _paused = false;
+    for (const Voice& v : _voices) CurrentAudioBackend().Record("resume", v.name);
+  }
+  AudioSource::ResumeAll();
+}
+
+void AudioManager::Update() {
+  if (_paused) return;
+  const float dt = Time::unscaledDeltaTime();
+  std::erase_if(_voices, [dt](Voice& v) {
+    v.time += dt;
+    if (v.time < v.length) return false;
+    if (v.loop && v.length > 0.f) {
+      v.time -= v.length * static_cast<float>(static_cast<int>(v.time / v.length));
+      return false;
+    }
+    return !v.loop;
+  });
+}
+
+}  // namespace Engyn
