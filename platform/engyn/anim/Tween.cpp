@@ -148,7 +148,7 @@ void Tween::ResetState() {
   _wait.reset();
   _active = true;
   _playing = true;
-  _began = _startFired = _complete = _ended = false;
+  _began = _startFired = _complete = _ended = _pendingRestart = false;
   _delayLeft = 0.f;
   _elapsed = 0.0;
   _completedLoops = 0;
@@ -328,6 +328,11 @@ void Tween::GotoElapsed(double e) {
   }
   const double total = _loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(d) * _loops;
   if (e > total) e = total;
+  if (_complete && e >= _elapsed) return;  // a finished child of a sequence
+  if (_pendingRestart && e > _elapsed) {
+    _pendingRestart = false;
+    LoopRestarted();
+  }
   if (e < _elapsed) {
     // Back in time (a sequence going backwards): no callbacks.
     _elapsed = e;
@@ -342,7 +347,10 @@ void Tween::GotoElapsed(double e) {
     RenderLoop(_completedLoops, d);
     ++_completedLoops;
     if (!Fire(_onStepComplete)) return;
-    if (_loopType == LoopType::Restart) LoopRestarted();
+    if (_loopType != LoopType::Restart) continue;
+    // Exactly on the loop's end, the end stays shown until time moves on.
+    if (_completedLoops == reached && e - static_cast<double>(reached) * d <= 0.0) _pendingRestart = true;
+    else LoopRestarted();
   }
   _elapsed = e;
   if (e >= total) {
@@ -353,7 +361,9 @@ void Tween::GotoElapsed(double e) {
     MarkComplete();
     return;
   }
-  RenderLoop(_completedLoops, e - static_cast<double>(_completedLoops) * d);
+  const double position = e - static_cast<double>(_completedLoops) * d;
+  // Exactly on a loop's end, that end was just shown.
+  if (!(position <= 0.0 && _completedLoops > 0)) RenderLoop(_completedLoops, position);
   Fire(_onUpdate);
 }
 
@@ -430,6 +440,7 @@ void Tween::Rewind() {
   _complete = false;
   _delayLeft = _delay;
   _completedLoops = 0;
+  _pendingRestart = false;
   if (_began) {
     if (_elapsed > 0.0 || _startFired) Render(0.f);
     if (auto* seq = dynamic_cast<Sequence*>(this)) seq->LoopRestarted();

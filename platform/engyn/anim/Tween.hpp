@@ -157,6 +157,7 @@ class Tween {
   bool _startFired = false;
   bool _complete = false;
   bool _ended = false;      // owner hook raised
+  bool _pendingRestart = false;  // stopped exactly on a loop's end
   float _delayLeft = 0.f;
   double _elapsed = 0.0;
   int _completedLoops = 0;
