@@ -156,6 +156,12 @@ void Tween::ResetState() {
 }
 
 void Tween::DropCallbacks() {
+  // A callback that kills its own tween is still running: its closure goes after it returns.
+  if (_firing > 0) {
+    _dropPending = true;
+    return;
+  }
+  _dropPending = false;
   _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr;
   _ownerHook = nullptr;
 }
@@ -247,11 +253,13 @@ bool Tween::TargetGone() const {
 
 bool Tween::Fire(const Callback& f) {
   if (f) {
+    ++_firing;
     try {
       f();
     } catch (const std::exception& e) {
       Debug::LogException(e);
     }
+    if (--_firing == 0 && _dropPending) DropCallbacks();
   }
   return _active;
 }

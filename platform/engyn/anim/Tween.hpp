@@ -158,6 +158,8 @@ class Tween {
   bool _complete = false;
   bool _ended = false;      // owner hook raised
   bool _pendingRestart = false;  // stopped exactly on a loop's end
+  int _firing = 0;                // callbacks running now
+  bool _dropPending = false;
   float _delayLeft = 0.f;
   double _elapsed = 0.0;
   int _completedLoops = 0;
