@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engyn/assets/AudioClip.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/audio/AudioManager.hpp"
+#include "platform/engyn/audio/AudioSource.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Engyn;
+
+std::vector<uint8_t> Wav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t dataBytes, size_t cut = 0) {
+  std::vector<uint8_t> b;
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+  auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
+  tag("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * bits / 8);
+  u16(static_cast<uint16_t>(channels * bits / 8)); u16(bits);
+  tag("data"); u32(dataBytes);
+  b.resize(b.size() + dataBytes);
+  b.resize(b.size() - cut);
+  return b;
+}
+
+TEST(AudioClip, WavHeadersGiveTheLengthAndBadOnesFailCleanly) {
+  std::string error;
+  auto ok = Wav(8000, 1, 16, 16000);
+  Ref<AudioClip> clip = AudioClip::FromWav(ok, "beep", error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_FLOAT_EQ(clip->Length(), 1.f);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {Wav(8000, 1, 16, 16000, 1), "the sample data is cut short"},
+      {std::vector<uint8_t>(ok.begin(), ok.begin() + 30), "the format chunk is cut short"},
+      {Wav(0, 1, 16, 100), "unsupported format"},
+      {Wav(8000, 0, 16, 100), "unsupported format"},
+      {std::vector<uint8_t>(ok.begin(), ok.begin() + 8), "not a RIFF/WAVE file"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(AudioClip::FromWav(c.bytes, "x", error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+struct AudioFixture {
+  HeadlessHost host;
+  Ref<AudioManager> manager;
+  AudioFixture() {
+    Ref<AudioLibrary> lib = ScriptableObject::Create<AudioLibrary>();
+    lib->sounds = {{"click", AudioClip::Create("click", 0.5f), "ui", false},
+                   {"theme", AudioClip::Create("theme", 10.f), "music", true}};
+    lib->playlists = {{"menu", {"theme"}}};
+    manager = SceneObject::Create("audio")->AddComponent<AudioManager>();
+    manager->SetLibrary(lib);
+  }
+  std::vector<std::string> Ops() {
+    std::vector<std::string> out;
+    for (const auto& c : CurrentAudioBackend().Calls()) out.push_back(c.op + " " + c.clip);
+    return out;
+  }
+};
+
+TEST(AudioManager, PlayAndStopByNameStopsEveryCopy) {
+  AudioFixture f;
+  EXPECT_TRUE(f.manager->Play("click"));
+  EXPECT_TRUE(f.manager->Play("click"));
+  EXPECT_TRUE(f.manager->PlayPlaylist("menu"));
+  EXPECT_FALSE(f.manager->Play("nope"));
+  EXPECT_EQ(f.manager->PlayingCount("click"), 2);
+  f.manager->Stop("click");
+  EXPECT_FALSE(f.manager->IsPlaying("click"));
+  EXPECT_TRUE(f.manager->IsPlaying("theme"));
+  EXPECT_EQ(f.Ops(), (std::vector<std::string>{"play click", "play click", "play theme", "stop click", "stop click"}));
+  f.manager->Play("click");
+  f.host.StepFrames(31);  // a sound effect ends after its length
+  EXPECT_FALSE(f.manager->IsPlaying("click"));
+  EXPECT_TRUE(f.manager->IsPlaying("theme"));
+}
+
+TEST(AudioManager, SwitchesMuteMusicOrEffectsAndPauseReachesSources) {
+  AudioFixture f;
+  f.manager->Play("theme");
+  f.manager->SetMusicOn(false);
+  f.manager->Play("click");
+  f.manager->SetSfxOn(false);
+  f.manager->SetMusicOn(true);
+  Ref<AudioSource> src = SceneObject::Create("src")->AddComponent<AudioSource>();
+  src->SetClip(AudioClip::Create("loop", 1.f));
+  src->Play();
+  f.manager->PauseAll();
+  EXPECT_TRUE(src->IsPaused());
+  f.manager->ResumeAll();
+  EXPECT_TRUE(src->IsPlaying());
+  EXPECT_EQ(f.Ops(), (std::vector<std::string>{"play theme", "mute theme", "play click", "mute click", "unmute theme",
+                                               "play loop", "pause theme", "pause click", "pause loop",
+                                               "resume theme", "resume click", "resume loop"}));
+  EXPECT_FLOAT_EQ(CurrentAudioBackend().Calls()[2].volume, 1.f);
+}
+
+}  // namespace
