@@ -15,6 +15,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
+#include "game/model/GameTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
@@ -48,6 +49,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   GameEvent::RegisterGameEventTypes(registry);
   GameLoading::RegisterGameLoadingTypes(registry);
   Terminal::RegisterTerminalTypes(registry);
+  RegisterGameTypes(registry);
   Engyn::RegisterType<OfflineServicesInstaller>(registry, "game");
 }
 

@@ -28,6 +28,34 @@ function(mg_library target)
   endif()
 endfunction()
 
+# mg_game_folder([DEPS <targets>...] [TEST_DEPS <targets>...])
+# One folder of game/: its *.cpp go into the one library `game` (defined in game/CMakeLists.txt),
+# and its tests/ build game_<folder>_tests ("-" in the folder name becomes "_").
+function(mg_game_folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    target_sources(game PRIVATE ${srcs})
+  endif()
+  if(ARG_DEPS)
+    target_link_libraries(game PUBLIC ${ARG_DEPS})
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  string(REPLACE "-" "_" folder ${folder})
+  if(MG_BUILD_TESTS AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(tsrcs)
+      set(exe game_${folder}_tests)
+      add_executable(${exe} ${tsrcs})
+      target_link_libraries(${exe} PRIVATE game ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+      target_compile_definitions(${exe} PRIVATE
+        MG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        MG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      gtest_discover_tests(${exe} PROPERTIES TIMEOUT 60 DISCOVERY_TIMEOUT 60)
+    endif()
+  endif()
+endfunction()
+
 # mg_test_deps(<target> <deps>...): extra links for a folder's test executable.
 function(mg_test_deps target)
   if(TARGET ${target}_tests)

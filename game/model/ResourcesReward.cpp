@@ -1,0 +1,8 @@
+#include "game/model/ResourcesReward.hpp"
+
+#include "game/model/PlayerModel.hpp"
+
+ModelErrorPtr ResourcesReward::Obtain(PlayerModel& playerModel, const std::string& packId) {
+  playerModel.OnPurchaseComplete(Resources(), packId);
+  return nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "framework/attributes/Attr.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+// The store catalogue; until the store reads it, it keeps its configuration table as it came.
+class StoreModel : public Engyn::Object {
+ public:
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Table() const { return _table; }
+  void SetTable(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> table) { _table = std::move(table); }
+
+ private:
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _table;
+};
