@@ -40,6 +40,7 @@ VersionUtils::VersionComparisonResult VersionUtils::CompareVersions(std::string_
 bool VersionUtils::IsValidVersion(std::string_view versionToCheck, std::string_view minVersion,
                                   std::string_view maxVersion) {
   try {
+    GetVersionIntValues(versionToCheck);
     if (!minVersion.empty() && CompareVersions(versionToCheck, minVersion) == VersionComparisonResult::LOWER)
       return false;
     return maxVersion.empty() || CompareVersions(versionToCheck, maxVersion) != VersionComparisonResult::BIGGER;
