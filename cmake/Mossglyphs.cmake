@@ -28,17 +28,13 @@ function(mg_library target)
   endif()
 endfunction()
 
-# mg_game_folder([DEPS <targets>...] [TEST_DEPS <targets>...])
-# One folder of game/: its *.cpp go into the one library `game` (defined in game/CMakeLists.txt),
-# and its tests/ build game_<folder>_tests ("-" in the folder name becomes "_").
+# mg_game_folder(): one folder of game/. Its *.cpp go into the one library `game` (defined, with
+# its links, in game/CMakeLists.txt), and its tests/ build game_<folder>_tests ("-" in the folder
+# name becomes "_"; extra links through mg_test_deps(game_<folder> ...)).
 function(mg_game_folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     target_sources(game PRIVATE ${srcs})
-  endif()
-  if(ARG_DEPS)
-    target_link_libraries(game PUBLIC ${ARG_DEPS})
   endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(REPLACE "-" "_" folder ${folder})
@@ -47,7 +43,7 @@ function(mg_game_folder)
     if(tsrcs)
       set(exe game_${folder}_tests)
       add_executable(${exe} ${tsrcs})
-      target_link_libraries(${exe} PRIVATE game ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+      target_link_libraries(${exe} PRIVATE game GTest::gtest GTest::gtest_main GTest::gmock)
       target_compile_definitions(${exe} PRIVATE
         MG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         MG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
