@@ -22,7 +22,8 @@ std::vector<IdentifiedReward> GameModelRewardStacks::LoadRewardStack(const AttrD
                                                                      const std::vector<std::string>& path) {
   std::vector<IdentifiedReward> stack;
   ResourcePoolParser parser;
-  for (const auto& element : *GetAttrList(dataDictionary, path)) {
+  AttrPtr<AttrList> list = GetAttrList(dataDictionary, path);
+  for (const auto& element : *list) {
     AttrPtr<AttrDic> row = element && element->IsDic() ? StaticAttrCast<AttrDic>(element) : MakeAttr<AttrDic>();
     stack.push_back(IdentifiedReward{row->GetValue(_kIdKey)->ToInt(), parser.Parse(row->Get(_kRewardsKey))});
   }
