@@ -16,6 +16,7 @@
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/model/GameTypes.hpp"
+#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
@@ -40,6 +41,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterUiTypes(registry);
   Engyn::RegisterAnimTypes(registry);
   Engyn::RegisterAudioTypes(registry);
+  Engyn::RegisterEventsTypes(registry);
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Dependency::RegisterDependencyTypes(registry);

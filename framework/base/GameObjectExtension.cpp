@@ -2,6 +2,7 @@
 
 #include "framework/base/CameraExtension.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
@@ -19,6 +20,13 @@ void GameObjectExtension::LogMissing(const Engyn::TypeInfo& type, const SceneObj
 void GameObjectExtension::SetRecursiveActive(SceneObject& obj, bool active) {
   Visit(obj, [&](SceneObject& o) {
     o.SetActive(active);
+    return false;
+  });
+}
+
+void GameObjectExtension::SetRecursiveColliderActive(SceneObject& obj, bool active) {
+  Visit(obj, [&](SceneObject& o) {
+    if (Ref<Engyn::BoxCollider> c = o.GetComponent<Engyn::BoxCollider>()) c->SetEnabled(active);
     return false;
   });
 }

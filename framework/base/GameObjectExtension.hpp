@@ -124,6 +124,8 @@ class GameObjectExtension {
   }
 
   static void SetRecursiveActive(Engyn::SceneObject& obj, bool active);
+  // Enables or disables the box collider of the object and of each object below it that has one.
+  static void SetRecursiveColliderActive(Engyn::SceneObject& obj, bool active);
   // The object itself first; inactive objects included; exact name.
   static Engyn::Ref<Engyn::SceneObject> GetChildRecursive(Engyn::SceneObject& obj, std::string_view name);
   // Names compare under the app's culture rules, which here are ordinal (see StringUtils).

@@ -27,9 +27,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     app = &App::Current();
   }
   _link = std::make_unique<AppLink>(*_engine, *app);
+  _input = std::make_unique<FakeInput>(*_engine, *app);
 }
 
 HeadlessHost::~HeadlessHost() {
+  _input.reset();
   _link.reset();
   _engine.reset();  // teardown calls still reach the collected log
   if (_options.collectLog) Debug::SetSink(_previousSink);

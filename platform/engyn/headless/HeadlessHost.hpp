@@ -8,6 +8,7 @@
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/headless/FakeInput.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/ui/DrawList.hpp"
 
@@ -42,6 +43,8 @@ class HeadlessHost {
   Engine& GetEngine() { return *_engine; }
   FakeClock& Clock() { return *_clock; }
   CollectingLogSink& Log() { return *_log; }
+  // Scripted touches, mouse, keys, focus and pause; they apply at the next frame's snapshot.
+  FakeInput& Input() { return *_input; }
   // The draw list of the last canvas pass, kept for queries.
   const DrawList& GetDrawList();
 
@@ -68,6 +71,7 @@ class HeadlessHost {
   std::shared_ptr<ILogSink> _previousSink;
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<AppLink> _link;
+  std::unique_ptr<FakeInput> _input;
 };
 
 }  // namespace Engyn

@@ -1,0 +1,169 @@
+#include "platform/engyn/events/GraphicRaycaster.hpp"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/engyn/core/Matrix4x4.hpp"
+#include "platform/engyn/core/Rect.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/RectUtil.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Graphic.hpp"
+
+namespace Engyn {
+
+namespace {
+GraphicRaycaster::ClipTest g_clipTest = nullptr;
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The point lies inside (or on an edge of) the convex quad a b c d.
+bool QuadContains(const Vector2 (&q)[4], Vector2 p) {
+  bool neg = false, pos = false;
+  for (int i = 0; i < 4; ++i) {
+    float c = Cross(q[i], q[(i + 1) % 4], p);
+    if (!(c == c)) return false;  // NaN corners hit nothing
+    neg |= c < 0;
+    pos |= c > 0;
+  }
+  return !(neg && pos);
+}
+}  // namespace
+
+void GraphicRaycaster::SetClipTest(ClipTest test) {
+  g_clipTest = test;
+}
+
+GraphicRaycaster::ClipTest GraphicRaycaster::GetClipTest() {
+  return g_clipTest;
+}
+
+Canvas* GraphicRaycaster::OwnCanvas() const {
+  for (const auto& c : GetSceneObject().Components())
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) return canvas;
+  return nullptr;
+}
+
+Camera* GraphicRaycaster::EventCamera() const {
+  Canvas* canvas = OwnCanvas();
+  return canvas ? canvas->RenderingCamera().Get() : nullptr;
+}
+
+int GraphicRaycaster::SortOrderPriority() const {
+  Canvas* canvas = OwnCanvas();
+  if (!canvas) return INT_MIN;
+  Ref<Canvas> root = canvas->RootCanvas();
+  if (!root || root->GetRenderMode() != RenderMode::ScreenSpaceOverlay || canvas->RenderingCamera()) return INT_MIN;
+  return canvas->OverrideSorting() || canvas->IsRootCanvas() ? canvas->SortingOrder() : root->SortingOrder();
+}
+
+int GraphicRaycaster::RenderOrderPriority() const {
+  // Overlays with equal sorting orders fall to the draw-list depth, which holds their order.
+  return SortOrderPriority() == INT_MIN ? INT_MIN : 0;
+}
+
+void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, bool blocks, bool top,
+                            Vector2 point, const Camera* camera) {
+  SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  Graphic* graphic = nullptr;
+  for (const auto& c : o.Components()) {
+    Component* comp = c.get();
+    const TypeInfo* type = comp->Class().type;
+    if (type == &TypeOf<Transform>() || type == &TypeOf<RectTransform>()) continue;
+    if (type == &TypeOf<Canvas>()) {
+      // A nested canvas's graphics are its own raycaster's.
+      if (!top && static_cast<Canvas*>(comp)->IsActiveAndEnabled()) return;
+      continue;
+    }
+    if (type == &TypeOf<CanvasGroup>()) {
+      auto* g = static_cast<CanvasGroup*>(comp);
+      if (g->IsActiveAndEnabled()) blocks = (g->IgnoreParentGroups() ? true : blocks) && g->BlocksRaycasts();
+      continue;
+    }
+    if (!graphic) graphic = dynamic_cast<Graphic*>(comp);
+  }
+
+  if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
+    Vector2 q[4];
+    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0}, {rect.xMin(), rect.yMax(), 0},
+                                {rect.xMax(), rect.yMax(), 0}, {rect.xMax(), rect.yMin(), 0}};
+    bool inFront = true;
+    for (int i = 0; i < 4; ++i) {
+      Vector3 w = m.MultiplyPoint3x4(corners[i]);
+      if (camera) {
+        Vector3 s = camera->WorldToScreenPoint(w);
+        inFront &= s.z > 0;
+        q[i] = Vector2(s);
+      } else {
+        q[i] = Vector2(w);
+      }
+    }
+    if (inFront && QuadContains(q, point) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
+      _candidates.push_back({graphic, graphic->Depth(), _walkOrder});
+  }
+  ++_walkOrder;
+
+  for (const auto& child : t.Children()) {
+    Transform& ct = child->GetTransform();
+    Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
+    auto* crt = dynamic_cast<RectTransform*>(&ct);
+    Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera);
+  }
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+  Canvas* canvas = OwnCanvas();
+  if (!canvas || !canvas->IsActiveAndEnabled()) return;
+  Ref<Camera> cameraRef = canvas->RenderingCamera();
+  const Camera* camera = cameraRef.Get();
+  Transform& t = canvas->GetTransform();
+  auto* rt = dynamic_cast<RectTransform*>(&t);
+  const Transform* parent = t.Parent();
+  bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetSceneObject()) : true;
+
+  _candidates.clear();
+  _walkOrder = 0;
+  Walk(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks, true, eventData.position, camera);
+  // Drawn last first; not yet drawn (-1) after, in reverse hierarchy order.
+  std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order > b.order;
+  });
+
+  Ref<Canvas> root = canvas->RootCanvas();
+  const Canvas& sorting = canvas->OverrideSorting() || !root ? *canvas : *root;
+  Ray ray = RectUtil::ScreenPointToRay(camera, eventData.position);
+  for (const Candidate& c : _candidates) {
+    Transform& gt = c.graphic->GetTransform();
+    Vector3 forward = gt.Forward();
+    float distance = 0.f;
+    Vector3 world{eventData.position.x, eventData.position.y, 0.f};
+    if (camera) {
+      float denom = Vector3::Dot(forward, ray.direction);
+      if (denom == 0.f) continue;
+      distance = Vector3::Dot(forward, gt.Position() - ray.origin) / denom;
+      if (!(distance >= 0.f)) continue;  // behind the camera (or NaN)
+      world = ray.GetPoint(distance);
+    }
+    RaycastResult r;
+    r.gameObject = Ref<SceneObject>(&gt.GetSceneObject());
+    r.module = Ref<BaseRaycaster>(this);
+    r.distance = distance;
+    r.screenPosition = eventData.position;
+    r.index = static_cast<float>(resultAppendList.size());
+    r.depth = c.depth;
+    r.sortingLayer = sorting.SortingLayerID();
+    r.sortingOrder = sorting.SortingOrder();
+    r.worldPosition = world;
+    r.worldNormal = -forward;
+    resultAppendList.push_back(std::move(r));
+  }
+}
+
+}  // namespace Engyn
