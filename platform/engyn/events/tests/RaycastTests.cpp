@@ -1,0 +1,241 @@
+// Graphic and physics raycasters, box ray tests, the result order, and a steady frame's allocations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engyn/events/BoxCollider.hpp"
+#include "platform/engyn/events/EventSystem.hpp"
+#include "platform/engyn/events/GraphicRaycaster.hpp"
+#include "platform/engyn/events/PhysicsRaycaster.hpp"
+#include "platform/engyn/events/BaseInputModule.hpp"
+#include "platform/engyn/events/tests/EventsTestSupport.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/Layers.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
+
+namespace {
+
+using namespace EventsTests;
+
+struct Raycasts : ::testing::Test {
+  Raycasts() { RegisterTypes(); }
+  HeadlessHost host;
+  Ref<EventSystem> system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+  Ref<Canvas> Overlay(const std::string& name, int order = 0, Transform* parent = nullptr, bool raycaster = true) {
+    Ref<SceneObject> o = parent ? SceneObject::Create(name, *parent) : SceneObject::Create(name);
+    o->AddComponent<RectTransform>();
+    Ref<Canvas> c = o->AddComponent<Canvas>();
+    if (parent) c->SetOverrideSorting(true);
+    c->SetSortingOrder(order);
+    if (raycaster) o->AddComponent<GraphicRaycaster>();
+    return c;
+  }
+  // A square of `size` centred on `centre` (the canvas's rectangle is the screen, pivot centre).
+  Ref<Image> Square(const std::string& name, Transform& parent, Vector2 centre, float size = 100) {
+    Ref<SceneObject> o = SceneObject::Create(name, parent);
+    Ref<RectTransform> rt = o->AddComponent<RectTransform>();
+    rt->SetSizeDelta({size, size});
+    rt->SetAnchoredPosition({centre.x - 540, centre.y - 960});
+    return o->AddComponent<Image>();
+  }
+  std::string Hits(Vector2 p) {
+    host.Step();
+    PointerEventData data(system.Get());
+    data.position = p;
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    std::vector<std::string> names;
+    for (const auto& r : results) names.push_back(r.gameObject->Name());
+    return Joined(names);
+  }
+};
+
+TEST_F(Raycasts, GraphicRaycasterFiltersAndOrder) {
+  Ref<Canvas> canvas = Overlay("Canvas");
+  Transform& ct = canvas->GetTransform();
+  Ref<Image> backdrop = Square("Backdrop", ct, {500, 500}, 400);
+  Ref<Image> button = Square("Button", ct, {500, 500});
+  EXPECT_EQ(Hits({500, 500}), "Button Backdrop");
+  EXPECT_EQ(Hits({650, 650}), "Backdrop");
+  EXPECT_EQ(Hits({900, 900}), "");
+
+  // The button drawn behind the backdrop: both are hit, the backdrop first.
+  button->GetTransform().SetAsFirstSibling();
+  EXPECT_EQ(Hits({500, 500}), "Backdrop Button");
+
+  // Not a raycast target, or disabled: not hit.
+  backdrop->SetRaycastTarget(false);
+  EXPECT_EQ(Hits({500, 500}), "Button");
+  backdrop->SetRaycastTarget(true);
+  backdrop->SetEnabled(false);
+  EXPECT_EQ(Hits({500, 500}), "Button");
+  backdrop->SetEnabled(true);
+
+  // A group that blocks no raycasts lets what is below through.
+  Ref<CanvasGroup> group = backdrop->GetSceneObject().AddComponent<CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  EXPECT_EQ(Hits({500, 500}), "Button");
+}
+
+TEST_F(Raycasts, NestedCanvasNeedsItsOwnRaycaster) {
+  Ref<Canvas> canvas = Overlay("Canvas");
+  Ref<Canvas> nested = Overlay("Nested", 5, &canvas->GetTransform(), false);
+  Square("Inner", nested->GetTransform(), {500, 500});
+  Square("Outer", canvas->GetTransform(), {500, 500});
+  EXPECT_EQ(Hits({500, 500}), "Outer");
+  nested->GetSceneObject().AddComponent<GraphicRaycaster>();
+  EXPECT_EQ(Hits({500, 500}), "Inner Outer");
+}
+
+bool ClipLeftHalf(const Graphic& g, Vector2 p, const Camera*) {
+  return g.Name() == "Masked" && p.x < 500;
+}
+
+TEST_F(Raycasts, ClipHookHidesTheClippedPart) {
+  Ref<Canvas> canvas = Overlay("Canvas");
+  Square("Masked", canvas->GetTransform(), {500, 500}, 200);
+  GraphicRaycaster::SetClipTest(&ClipLeftHalf);
+  EXPECT_EQ(Hits({450, 500}), "");
+  EXPECT_EQ(Hits({550, 500}), "Masked");
+  GraphicRaycaster::SetClipTest(nullptr);
+  EXPECT_EQ(Hits({450, 500}), "Masked");
+}
+
+TEST_F(Raycasts, OverlaysBySortingOrderAndUiCameraOverWorldCamera) {
+  Ref<Canvas> low = Overlay("Low", 0);
+  Ref<Canvas> high = Overlay("High", 3);
+  Square("InLow", low->GetTransform(), {500, 500});
+  Square("InHigh", high->GetTransform(), {500, 500});
+  EXPECT_EQ(Hits({500, 500}), "InHigh InLow");
+
+  low->GetSceneObject().SetActive(false);
+  high->GetSceneObject().SetActive(false);
+  // A world camera looking at a box, and a UI camera at depth 100 with a camera canvas.
+  Ref<SceneObject> worldCam = SceneObject::Create("WorldCamera");
+  Ref<Camera> wc = worldCam->AddComponent<Camera>();
+  worldCam->AddComponent<PhysicsRaycaster>();
+  worldCam->GetTransform().SetPosition({0, 0, -10});
+  Ref<SceneObject> box = SceneObject::Create("Box");
+  box->AddComponent<BoxCollider>();
+  Ref<SceneObject> uiCam = SceneObject::Create("UICamera");
+  Ref<Camera> uc = uiCam->AddComponent<Camera>();
+  uc->SetDepth(100);
+  uc->SetOrthographic(true);
+  uiCam->GetTransform().SetPosition({1000, 0, -10});
+  Ref<Canvas> camCanvas = Overlay("CameraCanvas");
+  camCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  camCanvas->SetWorldCamera(uc);
+  Square("Panel", camCanvas->GetTransform(), {540, 960}, 300);
+  EXPECT_EQ(Hits({540, 960}), "Panel Box");
+  uc->SetDepth(-5);
+  EXPECT_EQ(Hits({540, 960}), "Box Panel");
+}
+
+TEST(RaycastComparer, KeysInOrderWithNaNLast) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<SceneObject> o = SceneObject::Create("O");
+  Ref<Camera> cam = o->AddComponent<Camera>();
+  Ref<PhysicsRaycaster> ray = o->AddComponent<PhysicsRaycaster>();
+  auto result = [&](float distance, float index, int depth = 0, int order = 0) {
+    RaycastResult r;
+    r.gameObject = o;
+    r.module = ray;
+    r.distance = distance;
+    r.index = index;
+    r.depth = depth;
+    r.sortingOrder = order;
+    return r;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<RaycastResult> v = {result(nan, 0), result(5, 1), result(1, 2), result(1, 0), result(9, 3, 0, 2),
+                                  result(9, 4, 7)};
+  std::sort(v.begin(), v.end(), &EventSystem::RaycastComparer);
+  std::vector<std::string> got;
+  for (const auto& r : v) got.push_back(std::to_string(static_cast<int>(r.distance == r.distance ? r.distance : -1)) + "/" +
+                                        std::to_string(static_cast<int>(r.index)));
+  // Sorting order, then depth, then distance (NaN last), then index.
+  EXPECT_EQ(Joined(got), "9/3 9/4 1/0 1/2 5/1 -1/0");
+  for (const auto& a : v) EXPECT_FALSE(EventSystem::RaycastComparer(a, a));
+}
+
+TEST(BoxRayTests, HitsSortedMasksRotationAndDisabled) {
+  HeadlessHost host;
+  RegisterTypes();
+  auto box = [](const char* name, Vector3 at, int layer = 0) {
+    Ref<SceneObject> o = SceneObject::Create(name);
+    o->GetTransform().SetPosition(at);
+    o->SetLayer(layer);
+    return o->AddComponent<BoxCollider>();
+  };
+  Ref<BoxCollider> far = box("Far", {0, 0, 10});
+  Ref<BoxCollider> near = box("Near", {0, 0, 3});
+  Ref<BoxCollider> other = box("OtherLayer", {0, 0, 6}, 8);
+  Ray ray({0, 0, 0}, {0, 0, 1});
+  auto names = [&](int mask, float dist = 100) {
+    std::vector<std::string> n;
+    for (const auto& h : Physics::RaycastAll(ray, dist, mask)) n.push_back(h.collider->Name());
+    return Joined(n);
+  };
+  EXPECT_EQ(names(Physics::AllLayers), "Near OtherLayer Far");
+  EXPECT_EQ(names(1 << 0), "Near Far");
+  EXPECT_EQ(names(Physics::AllLayers, 5), "Near");
+  std::vector<RaycastHit> hits = Physics::RaycastAll(ray, 100);
+  EXPECT_FLOAT_EQ(hits[0].distance, 2.5f);
+  EXPECT_FLOAT_EQ(hits[0].normal.z, -1);
+
+  near->SetEnabled(false);
+  EXPECT_EQ(names(1 << 0), "Far");
+
+  // A box turned 45 degrees about y: the ray enters at the corner, sqrt(0.5) before its centre.
+  far->GetTransform().SetEulerAngles({0, 45, 0});
+  hits = Physics::RaycastAll(ray, 100, 1 << 0);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NEAR(hits[0].distance, 10 - std::sqrt(0.5f), 1e-4f);
+
+  // No size, a zero direction, NaN distance: nothing, and no NaN.
+  far->SetSize(Vector3::zero());
+  EXPECT_EQ(names(1 << 0), "");
+  far->SetSize(Vector3::one());
+  Ray zero;
+  zero.origin = {};
+  zero.direction = Vector3::zero();
+  EXPECT_TRUE(Physics::RaycastAll(zero, 100).empty());
+  EXPECT_TRUE(Physics::RaycastAll(ray, std::numeric_limits<float>::quiet_NaN()).empty());
+}
+
+// A module that raycasts at a fixed point and keeps the hover up to date, as a pointer module does.
+class HoverModule : public BaseInputModule {
+  ENGYN_TYPE(HoverModule, (BaseInputModule))
+ public:
+  void Process() override {
+    if (!_data) _data = std::make_unique<PointerEventData>(GetEventSystem());
+    _data->position = {500, 500};
+    GetEventSystem()->RaycastAll(*_data, _results);
+    RaycastResult first = FindFirstRaycast(_results);
+    HandlePointerExitAndEnter(*_data, first.gameObject.Get());
+    _results.clear();
+  }
+
+ private:
+  std::unique_ptr<PointerEventData> _data;
+  std::vector<RaycastResult> _results;
+};
+
+TEST_F(Raycasts, SteadyFrameAllocatesNothing) {
+  system->GetSceneObject().AddComponent<HoverModule>();
+  Ref<Canvas> canvas = Overlay("Canvas");
+  for (int i = 0; i < 20; ++i) Square("Item" + std::to_string(i), canvas->GetTransform(), {500, 500});
+  host.StepFrames(5);
+  uint64_t before = Engyn::Testing::AllocationCount();
+  host.StepFrames(10);
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
+}
+
+}  // namespace
