@@ -6,6 +6,7 @@
 #include "platform/engyn/core/Matrix4x4.hpp"
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -17,9 +18,27 @@ namespace Engyn {
 
 namespace {
 GraphicRaycaster::ClipTest g_clipTest = nullptr;
+// Looked up once: the walk compares every component's class against them.
+const TypeInfo* const _transformType = &TypeOf<Transform>();
+const TypeInfo* const _rectTransformType = &TypeOf<RectTransform>();
+const TypeInfo* const _canvasType = &TypeOf<Canvas>();
+const TypeInfo* const _groupType = &TypeOf<CanvasGroup>();
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The component as a Graphic, or null; the cast is remembered per component class (main thread
+// only, as the engine is).
+Graphic* AsGraphic(Component* c) {
+  static std::vector<std::pair<const ComponentClass*, std::ptrdiff_t>> known;
+  const ComponentClass* cls = &c->Class();
+  char* base = reinterpret_cast<char*>(c);
+  for (const auto& [k, offset] : known)
+    if (k == cls) return offset == ComponentClass::NotA ? nullptr : reinterpret_cast<Graphic*>(base + offset);
+  Graphic* g = dynamic_cast<Graphic*>(c);
+  known.emplace_back(cls, g ? reinterpret_cast<char*>(g) - base : ComponentClass::NotA);
+  return g;
 }
 
 // The point lies inside (or on an edge of) the convex quad a b c d.
@@ -75,18 +94,18 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
   for (const auto& c : o.Components()) {
     Component* comp = c.get();
     const TypeInfo* type = comp->Class().type;
-    if (type == &TypeOf<Transform>() || type == &TypeOf<RectTransform>()) continue;
-    if (type == &TypeOf<Canvas>()) {
+    if (type == _transformType || type == _rectTransformType) continue;
+    if (type == _canvasType) {
       // A nested canvas's graphics are its own raycaster's.
       if (!top && static_cast<Canvas*>(comp)->IsActiveAndEnabled()) return;
       continue;
     }
-    if (type == &TypeOf<CanvasGroup>()) {
+    if (type == _groupType) {
       auto* g = static_cast<CanvasGroup*>(comp);
       if (g->IsActiveAndEnabled()) blocks = (g->IgnoreParentGroups() ? true : blocks) && g->BlocksRaycasts();
       continue;
     }
-    if (!graphic) graphic = dynamic_cast<Graphic*>(comp);
+    if (!graphic) graphic = AsGraphic(comp);
   }
 
   if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
