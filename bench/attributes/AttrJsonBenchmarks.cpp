@@ -1,6 +1,8 @@
-// Parse (bytes -> tree) and serialize (tree -> bytes) of generated JSON, against RapidJSON's DOM and
-// Writer and simdjson's DOM in the same run.
+// Parse (bytes -> tree), parse and read, streaming parse and serialize (tree -> bytes) of JSON documents
+// of several shapes, against RapidJSON's full-precision DOM and Writer and simdjson's DOM in the same
+// run. Each case runs 15 interleaved repetitions by default; the table at the end compares the minima.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -8,16 +10,53 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <new>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+
+// Live heap bytes, for the tree's footprint.
+namespace {
+std::atomic<int64_t> gLiveBytes{0};
+}
+void* operator new(size_t n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p) throw std::bad_alloc();
+  gLiveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  return p;
+}
+void* operator new[](size_t n) {
+  return operator new(n);
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  operator delete(p);
+}
+void operator delete(void* p, size_t) noexcept {
+  operator delete(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+  operator delete(p);
+}
 
 using namespace Lanternfold::Attributes;
 
@@ -33,7 +72,7 @@ void AppendNumber(std::string& s, int64_t v) {
 }
 
 // A configuration document as the back end sends it: globals, tables of offers and levels with short
-// keys, prices, counts, texts with escapes and non-ASCII letters, nested events; about 4 MB.
+// keys, prices, counts, texts with escapes and non-ASCII letters, nested events; about 3 MB.
 std::string MakeConfigDocument() {
   std::mt19937_64 rng(42);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
@@ -128,7 +167,7 @@ std::string MakeConfigDocument() {
   return s;
 }
 
-// Rows of full-precision doubles and integers (tracking and score tables); about 3 MB.
+// Rows of full-precision doubles and integers (tracking and score tables); about 2 MB.
 std::string MakeNumberDocument() {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> real(-1000.0, 1000.0);
@@ -149,33 +188,220 @@ std::string MakeNumberDocument() {
   return s;
 }
 
-const std::string& Document(int which) {
-  static const std::string config = MakeConfigDocument();
-  static const std::string numbers = MakeNumberDocument();
-  return which == 0 ? config : numbers;
+// The same document with 2-space indentation, one member or item per line.
+std::string Indent(const std::string& compact) {
+  std::string out;
+  out.reserve(compact.size() * 2);
+  int depth = 0;
+  bool inString = false;
+  auto line = [&](int d) {
+    out += '\n';
+    out.append(2 * static_cast<size_t>(d), ' ');
+  };
+  for (size_t i = 0; i < compact.size(); ++i) {
+    const char c = compact[i];
+    if (inString) {
+      out += c;
+      if (c == '\\') {
+        out += compact[++i];
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        out += c;
+        break;
+      case '{':
+      case '[':
+        out += c;
+        if (compact[i + 1] == '}' || compact[i + 1] == ']') {
+          out += compact[++i];
+        } else {
+          line(++depth);
+        }
+        break;
+      case '}':
+      case ']':
+        line(--depth);
+        out += c;
+        break;
+      case ',':
+        out += c;
+        line(depth);
+        break;
+      case ':':
+        out += ": ";
+        break;
+      default:
+        out += c;
+    }
+  }
+  out += '\n';
+  return out;
+}
+
+std::string ReadFile(const std::string& name) {
+  const std::string path = std::string(MG_BENCH_DOCUMENTS) + "/" + name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "missing %s (made by bench/attributes/make_documents.py)\n", path.c_str());
+    std::exit(1);
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Doc {
+  const char* name;
+  std::string text;
+};
+
+const std::vector<Doc>& Docs() {
+  static const std::vector<Doc> docs = [] {
+    std::vector<Doc> d;
+    d.push_back({"geo (numbers, indented)", ReadFile("geo.json")});
+    d.push_back({"catalogue (objects, indented)", ReadFile("catalogue.json")});
+    d.push_back({"feed (strings)", ReadFile("feed.json")});
+    std::string config = MakeConfigDocument();
+    std::string numbers = MakeNumberDocument();
+    d.push_back({"config, compact", config});
+    d.push_back({"config, indented", Indent(config)});
+    d.push_back({"number rows, compact", numbers});
+    d.push_back({"number rows, indented", Indent(numbers)});
+    return d;
+  }();
+  return docs;
+}
+
+const std::string& Text(const benchmark::State& state) {
+  return Docs()[static_cast<size_t>(state.range(0))].text;
 }
 
 std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-void Label(benchmark::State& state, int which, size_t bytes) {
+void Label(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.SetLabel(which == 0 ? "config" : "numbers");
+  state.SetLabel(Docs()[static_cast<size_t>(state.range(0))].name);
 }
 
-void BM_Parse_Attr(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
+// Reads every value once through the public API: typed reads, every dictionary and list entered.
+struct Sink {
+  uint64_t sum = 0;
+  void Add(uint64_t v) { sum = sum * 31 + v; }
+};
+
+void Read(const AttrPtr<Attr>& a, Sink& sink) {
+  if (!a) return sink.Add(0);
+  if (a->IsDic()) {
+    for (const auto& [key, node] : *a->AsDic()) {
+      sink.Add(key.size());
+      Read(node, sink);
+    }
+  } else if (a->IsList()) {
+    for (const auto& node : *a->AsList()) Read(node, sink);
+  } else {
+    AttrPtr<AttrValue> v = a->AsValue();
+    switch (v->AttrValueType()) {
+      case AttrValueType::STRING:
+        return sink.Add(static_cast<const AttrString&>(*v).Value().size());
+      case AttrValueType::BOOL:
+        return sink.Add(v->ToBool());
+      case AttrValueType::INT:
+        return sink.Add(static_cast<uint64_t>(v->ToInt()));
+      case AttrValueType::LONG:
+        return sink.Add(static_cast<uint64_t>(v->ToLong()));
+      case AttrValueType::FLOAT:
+      case AttrValueType::DOUBLE:
+        return sink.Add(static_cast<uint64_t>(v->ToDouble()));
+      default:
+        return sink.Add(0);
+    }
+  }
+}
+
+void Read(const rapidjson::Value& v, Sink& sink) {
+  if (v.IsObject()) {
+    for (const auto& m : v.GetObject()) {
+      sink.Add(m.name.GetStringLength());
+      Read(m.value, sink);
+    }
+  } else if (v.IsArray()) {
+    for (const auto& e : v.GetArray()) Read(e, sink);
+  } else if (v.IsString()) {
+    sink.Add(v.GetStringLength());
+  } else if (v.IsBool()) {
+    sink.Add(v.GetBool());
+  } else if (v.IsInt()) {
+    sink.Add(static_cast<uint64_t>(v.GetInt()));
+  } else if (v.IsInt64()) {
+    sink.Add(static_cast<uint64_t>(v.GetInt64()));
+  } else if (v.IsNumber()) {
+    sink.Add(static_cast<uint64_t>(v.GetDouble()));
+  } else {
+    sink.Add(0);
+  }
+}
+
+void Read(simdjson::dom::element e, Sink& sink) {
+  using T = simdjson::dom::element_type;
+  switch (e.type()) {
+    case T::OBJECT:
+      for (auto [key, value] : simdjson::dom::object(e)) {
+        sink.Add(key.size());
+        Read(value, sink);
+      }
+      break;
+    case T::ARRAY:
+      for (simdjson::dom::element item : simdjson::dom::array(e)) Read(item, sink);
+      break;
+    case T::STRING:
+      sink.Add(std::string_view(e).size());
+      break;
+    case T::BOOL:
+      sink.Add(bool(e));
+      break;
+    case T::INT64:
+      sink.Add(static_cast<uint64_t>(int64_t(e)));
+      break;
+    case T::UINT64:
+      sink.Add(uint64_t(e));
+      break;
+    case T::DOUBLE:
+      sink.Add(static_cast<uint64_t>(double(e)));
+      break;
+    default:
+      sink.Add(0);
+  }
+}
+
+void BM_Parse_Bytes(benchmark::State& state) {
+  const std::string& json = Text(state);
   JsonAttrParser parser;
   for (auto _ : state) {
     AttrPtr<Attr> tree = parser.Parse(Bytes(json));
     benchmark::DoNotOptimize(tree.get());
   }
-  Label(state, static_cast<int>(state.range(0)), json.size());
+  Label(state, json.size());
 }
 
-void BM_ParseStream_Attr(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
+void BM_Parse_String(benchmark::State& state) {
+  const std::string& json = Text(state);
+  JsonAttrParser parser;
+  for (auto _ : state) {
+    AttrPtr<Attr> tree = parser.ParseString(json);
+    benchmark::DoNotOptimize(tree.get());
+  }
+  Label(state, json.size());
+}
+
+void BM_Parse_Stream(benchmark::State& state) {
+  const std::string& json = Text(state);
   JsonAttrParser parser;
   for (auto _ : state) {
     size_t pos = 0;
@@ -187,87 +413,22 @@ void BM_ParseStream_Attr(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(tree.get());
   }
-  Label(state, static_cast<int>(state.range(0)), json.size());
+  Label(state, json.size());
 }
 
-void BM_Parse_RapidJson_FullPrecision(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    rapidjson::Document d;
-    d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
-    benchmark::DoNotOptimize(d.IsObject());
-  }
-  Label(state, static_cast<int>(state.range(0)), json.size());
-}
-
-void BM_Parse_RapidJson_Default(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    rapidjson::Document d;
-    d.Parse(json.data(), json.size());
-    benchmark::DoNotOptimize(d.IsObject());
-  }
-  Label(state, static_cast<int>(state.range(0)), json.size());
-}
-
-void BM_Parse_Simdjson(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
-  simdjson::padded_string padded(json);
-  simdjson::dom::parser parser;
-  for (auto _ : state) {
-    simdjson::dom::element doc;
-    if (parser.parse(padded).get(doc)) state.SkipWithError("simdjson parse failed");
-    benchmark::DoNotOptimize(doc);
-  }
-  Label(state, static_cast<int>(state.range(0)), json.size());
-}
-
-// Parse, then read every value once through the public API (which makes a node per value read),
-// against RapidJSON's parse and walk: the cost of a configuration read into models.
-size_t Walk(const AttrPtr<Attr>& a) {
-  size_t n = 1;
-  if (a->IsDic()) {
-    for (const auto& [key, node] : *a->AsDic()) n += Walk(node);
-  } else if (a->IsList()) {
-    for (const auto& node : *a->AsList()) n += Walk(node);
-  } else {
-    n += static_cast<size_t>(a->AsValue()->ToInt());
-  }
-  return n;
-}
-
-size_t Walk(const rapidjson::Value& v) {
-  size_t n = 1;
-  if (v.IsObject()) {
-    for (const auto& m : v.GetObject()) n += Walk(m.value);
-  } else if (v.IsArray()) {
-    for (const auto& e : v.GetArray()) n += Walk(e);
-  } else if (v.IsInt()) {
-    n += static_cast<size_t>(v.GetInt());
-  }
-  return n;
-}
-
-void BM_ParseWalk_Attr(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
+void BM_ParseRead(benchmark::State& state) {
+  const std::string& json = Text(state);
   JsonAttrParser parser;
-  for (auto _ : state) benchmark::DoNotOptimize(Walk(parser.Parse(Bytes(json))));
-  Label(state, static_cast<int>(state.range(0)), json.size());
-}
-
-void BM_ParseWalk_RapidJson(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    rapidjson::Document d;
-    d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
-    benchmark::DoNotOptimize(Walk(d));
+    Sink sink;
+    Read(parser.Parse(Bytes(json)), sink);
+    benchmark::DoNotOptimize(sink.sum);
   }
-  Label(state, static_cast<int>(state.range(0)), json.size());
+  Label(state, json.size());
 }
 
-void BM_Serialize_Attr(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
-  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(json));
+void BM_Serialize_Compact(benchmark::State& state) {
+  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
   JsonAttrSerializer writer;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -275,11 +436,46 @@ void BM_Serialize_Attr(benchmark::State& state) {
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  Label(state, static_cast<int>(state.range(0)), bytes);
+  Label(state, bytes);
 }
 
-void BM_Serialize_RapidJson(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
+void BM_Serialize_Indented(benchmark::State& state) {
+  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
+  JsonAttrSerializer writer;
+  writer.SetPrettyPrint(true);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = writer.SerializeString(tree);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  Label(state, bytes);
+}
+
+void BM_RapidJson_Parse(benchmark::State& state) {
+  const std::string& json = Text(state);
+  for (auto _ : state) {
+    rapidjson::Document d;
+    d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+    benchmark::DoNotOptimize(d.IsObject());
+  }
+  Label(state, json.size());
+}
+
+void BM_RapidJson_ParseWalk(benchmark::State& state) {
+  const std::string& json = Text(state);
+  for (auto _ : state) {
+    rapidjson::Document d;
+    d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+    Sink sink;
+    Read(d, sink);
+    benchmark::DoNotOptimize(sink.sum);
+  }
+  Label(state, json.size());
+}
+
+void BM_RapidJson_Writer(benchmark::State& state) {
+  const std::string& json = Text(state);
   rapidjson::Document d;
   d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
   size_t bytes = 0;
@@ -290,33 +486,160 @@ void BM_Serialize_RapidJson(benchmark::State& state) {
     bytes = sb.GetSize();
     benchmark::DoNotOptimize(sb.GetString());
   }
-  Label(state, static_cast<int>(state.range(0)), bytes);
+  Label(state, bytes);
 }
 
-void BM_Serialize_Simdjson(benchmark::State& state) {
-  const std::string& json = Document(static_cast<int>(state.range(0)));
-  simdjson::padded_string padded(json);
+void BM_Simdjson_Parse(benchmark::State& state) {
+  simdjson::padded_string padded(Text(state));
   simdjson::dom::parser parser;
-  simdjson::dom::element doc = parser.parse(padded);
-  size_t bytes = 0;
   for (auto _ : state) {
-    std::string out = simdjson::to_string(doc);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) state.SkipWithError("simdjson parse failed");
+    benchmark::DoNotOptimize(doc);
   }
-  Label(state, static_cast<int>(state.range(0)), bytes);
+  Label(state, padded.size());
 }
 
-// 0: configuration document, 1: number-heavy document.
-BENCHMARK(BM_Parse_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse_RapidJson_FullPrecision)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse_RapidJson_Default)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse_Simdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseStream_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseWalk_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseWalk_RapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Serialize_Attr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Serialize_RapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Serialize_Simdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_Simdjson_ParseWalk(benchmark::State& state) {
+  simdjson::padded_string padded(Text(state));
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) state.SkipWithError("simdjson parse failed");
+    Sink sink;
+    Read(doc, sink);
+    benchmark::DoNotOptimize(sink.sum);
+  }
+  Label(state, padded.size());
+}
+
+// The minimum of the repetitions of each case, keyed by function name and document.
+std::map<std::pair<std::string, int>, double> gMinMs;
+
+class MinimumReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> shown;
+    for (const Run& r : runs) {
+      const std::pair<std::string, int> key{r.run_name.function_name, std::atoi(r.run_name.args.c_str())};
+      if (r.run_type == Run::RT_Iteration) {
+        if (r.error_occurred) continue;
+        const double ms = r.GetAdjustedRealTime();
+        auto [it, fresh] = gMinMs.emplace(key, ms);
+        if (!fresh) it->second = std::min(it->second, ms);
+      } else if (r.aggregate_name == "min" || r.aggregate_name == "median") {
+        shown.push_back(r);
+      }
+    }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
+  }
+};
+
+// Heap of a tree after parse and after a full read, and of RapidJSON's document (its pool).
+struct Heap {
+  double afterParse, afterRead, rapid;
+};
+
+Heap MeasureHeap(const std::string& json) {
+  Heap h{};
+  JsonAttrParser parser;
+  parser.Parse(Bytes(json));  // the parser's own scratch room is not the tree's
+  const int64_t before = gLiveBytes.load();
+  {
+    AttrPtr<Attr> tree = parser.Parse(Bytes(json));
+    h.afterParse = static_cast<double>(gLiveBytes.load() - before);
+    Sink sink;
+    Read(tree, sink);
+    h.afterRead = static_cast<double>(gLiveBytes.load() - before);
+  }
+  rapidjson::Document d;
+  d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());
+  h.rapid = static_cast<double>(d.GetAllocator().Capacity());
+  return h;
+}
+
+void PrintRatio(const char* what, double value, bool atLeast, double target) {
+  const bool met = atLeast ? value >= target : value <= target;
+  std::printf("  %-44s %6.2f   target %s %.2f  %s\n", what, value, atLeast ? ">=" : "<=", target,
+              met ? "met" : "MISSED");
+}
+
+void PrintTable() {
+  auto ms = [](const char* fn, int doc) {
+    auto it = gMinMs.find({fn, doc});
+    return it == gMinMs.end() ? 0.0 : it->second;
+  };
+  std::printf("\nRatios of minima (speed against the baseline, above 1 is faster):\n");
+  for (int i = 0; i < static_cast<int>(Docs().size()); ++i) {
+    const Doc& doc = Docs()[static_cast<size_t>(i)];
+    std::printf("%s, %.2f MB\n", doc.name, static_cast<double>(doc.text.size()) / 1e6);
+    const double parse = ms("BM_Parse_Bytes", i), parseString = ms("BM_Parse_String", i);
+    const double rapid = ms("BM_RapidJson_Parse", i), simd = ms("BM_Simdjson_Parse", i);
+    const double read = ms("BM_ParseRead", i), rapidWalk = ms("BM_RapidJson_ParseWalk", i);
+    const double stream = ms("BM_Parse_Stream", i);
+    const double write = ms("BM_Serialize_Compact", i), rapidWrite = ms("BM_RapidJson_Writer", i);
+    if (parse && rapid) PrintRatio("parse (bytes) vs RapidJSON", rapid / parse, true, 1.5);
+    if (parseString && rapid) PrintRatio("parse (string) vs RapidJSON", rapid / parseString, true, 1.5);
+    if (parse && simd) PrintRatio("parse (bytes) vs simdjson", simd / parse, true, 0.5);
+    if (read && rapidWalk) PrintRatio("parse + read vs RapidJSON parse + walk", rapidWalk / read, true, 1.0);
+    if (write && rapidWrite) PrintRatio("compact serialize vs Writer", rapidWrite / write, true, 1.2);
+    if (stream && parse) PrintRatio("streaming parse time / tree parse time", stream / parse, false, 1.5);
+    const Heap heap = MeasureHeap(doc.text);
+    std::printf("  heap: %.2f MB after parse, %.2f MB after a full read; RapidJSON %.2f MB\n",
+                heap.afterParse / 1e6, heap.afterRead / 1e6, heap.rapid / 1e6);
+    PrintRatio("heap after full read / RapidJSON document", heap.afterRead / heap.rapid, false, 1.5);
+  }
+}
+
+double Minimum(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+
+void Register() {
+  using Fn = void (*)(benchmark::State&);
+  const std::pair<const char*, Fn> cases[] = {
+      {"BM_Parse_Bytes", BM_Parse_Bytes},
+      {"BM_Parse_String", BM_Parse_String},
+      {"BM_Parse_Stream", BM_Parse_Stream},
+      {"BM_ParseRead", BM_ParseRead},
+      {"BM_Serialize_Compact", BM_Serialize_Compact},
+      {"BM_Serialize_Indented", BM_Serialize_Indented},
+      {"BM_RapidJson_Parse", BM_RapidJson_Parse},
+      {"BM_RapidJson_ParseWalk", BM_RapidJson_ParseWalk},
+      {"BM_RapidJson_Writer", BM_RapidJson_Writer},
+      {"BM_Simdjson_Parse", BM_Simdjson_Parse},
+      {"BM_Simdjson_ParseWalk", BM_Simdjson_ParseWalk},
+  };
+  for (const auto& [name, fn] : cases) {
+    auto* b = benchmark::RegisterBenchmark(name, fn);
+    for (int i = 0; i < static_cast<int>(Docs().size()); ++i) b->Arg(i);
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+  }
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // Defaults for a shared machine: interleaved repetitions, compared by their minimum.
+  std::vector<char*> args(argv, argv + argc);
+  std::vector<std::string> defaults;
+  auto given = [&](const char* flag) {
+    for (int i = 1; i < argc; ++i)
+      if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+    return false;
+  };
+  if (!given("--benchmark_repetitions")) defaults.emplace_back("--benchmark_repetitions=15");
+  if (!given("--benchmark_enable_random_interleaving"))
+    defaults.emplace_back("--benchmark_enable_random_interleaving=true");
+  if (!given("--benchmark_min_time")) defaults.emplace_back("--benchmark_min_time=0.05");
+  for (std::string& d : defaults) args.push_back(d.data());
+  int count = static_cast<int>(args.size());
+  Register();
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  MinimumReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintTable();
+  benchmark::Shutdown();
+  return 0;
+}
