@@ -84,10 +84,22 @@ bool ScalarEquals(const ScalarRef& a, const ScalarRef& b) {
 }
 
 uint32_t TextHash(std::string_view text) {
-  // FNV-1a: keys are short, and the hash only lives in memory.
-  uint32_t h = 2166136261u;
-  for (unsigned char c : text) h = (h ^ c) * 16777619u;
-  return h;
+  // Eight bytes a step, each mixed by a multiply; the hash only lives in memory.
+  const size_t n = text.size();
+  uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+  size_t i = 0;
+  for (uint64_t w; i + 8 <= n; i += 8) {
+    std::memcpy(&w, text.data() + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 32;
+  }
+  if (i < n) {
+    uint64_t w = 0;
+    std::memcpy(&w, text.data() + i, n - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ULL;
+  }
+  h ^= h >> 29;
+  return static_cast<uint32_t>(h);
 }
 
 int32_t ScalarHash(const ScalarRef& v) {

@@ -1,6 +1,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct JsonAttrParser::Scratch {
   std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
   std::string text;               // decoded texts longer than a slot holds, until their container closes
   ByteStack stage;                // closed leaves laid out as they will be, until their container closes
+  std::vector<uint32_t> keyTable; // open-addressed positions of a large dictionary's keys, to find repeats
 };
 
 namespace {
@@ -69,7 +71,11 @@ namespace {
 class TreeBuilder {
  public:
   TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch)
-      : _items(scratch.items), _members(scratch.members), _text(scratch.text), _stage(scratch.stage) {
+      : _items(scratch.items),
+        _members(scratch.members),
+        _text(scratch.text),
+        _stage(scratch.stage),
+        _keyTable(scratch.keyTable) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -281,10 +287,10 @@ class TreeBuilder {
     return s;
   }
 
-  // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion; a large
-  // dictionary is left to its own index.
-  bool DistinctKeys(size_t base, size_t count) const {
-    if (count > 16) return false;
+  // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion (and a
+  // large dictionary makes its index only when first searched).
+  bool DistinctKeys(size_t base, size_t count) {
+    if (count > 16) return DistinctKeysByTable(base, count);
     uint64_t seen = 0;
     for (size_t i = 0; i < count; ++i) {
       const AttrSlot& key = _members[base + 2 * i];
@@ -297,17 +303,31 @@ class TreeBuilder {
     }
     return true;
   }
-  // One of 64 bits picked by the key's text: keys with different bits differ, so most repeated-key
-  // checks need no comparison at all.
-  uint64_t KeyBit(const AttrSlot& key) const {
-    if (!IsPending(key)) return uint64_t{1} << (key.WordMix() >> 58);
-    // A long key (more than 14 bytes): its length and its first and last 8 bytes.
+  bool DistinctKeysByTable(size_t base, size_t count) {
+    const size_t mask = std::bit_ceil(2 * count) - 1;
+    _keyTable.assign(mask + 1, 0);
+    for (size_t i = 0; i < count; ++i) {
+      const AttrSlot& key = _members[base + 2 * i];
+      size_t at = KeyHash(key) & mask;
+      for (; _keyTable[at]; at = (at + 1) & mask)
+        if (SameKey(key, _members[base + 2 * (_keyTable[at] - 1)])) return false;
+      _keyTable[at] = static_cast<uint32_t>(i + 1);
+    }
+    return true;
+  }
+  // A hash of the key's text taken a word at a time: an inline key's two words, or a long key's
+  // (more than 14 bytes) length and its first and last 8 bytes.
+  uint64_t KeyHash(const AttrSlot& key) const {
+    if (!IsPending(key)) return key.WordMix() >> 20;
     std::string_view k = PendingText(key);
     uint64_t a, b;
     std::memcpy(&a, k.data(), 8);
     std::memcpy(&b, k.data() + k.size() - 8, 8);
-    return uint64_t{1} << (((a ^ (b * 0x9E3779B97F4A7C15ULL) ^ k.size()) * 0xFF51AFD7ED558CCDULL) >> 58);
+    return ((a ^ (b * 0x9E3779B97F4A7C15ULL) ^ k.size()) * 0xFF51AFD7ED558CCDULL) >> 20;
   }
+  // One of 64 bits picked by the key's text: keys with different bits differ, so most repeated-key
+  // checks need no comparison at all.
+  uint64_t KeyBit(const AttrSlot& key) const { return uint64_t{1} << (KeyHash(key) >> 38); }
   std::string_view KeyText(const AttrSlot& s) const { return IsPending(s) ? PendingText(s) : s.TextView(); }
   bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
     if (!IsPending(a) && !IsPending(b)) return a.SameText(b);
@@ -480,6 +500,7 @@ class TreeBuilder {
   std::vector<AttrSlot>& _members;
   std::string& _text;
   ByteStack& _stage;
+  std::vector<uint32_t>& _keyTable;
 };
 
 }  // namespace

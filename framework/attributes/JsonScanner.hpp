@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -55,6 +56,22 @@ struct JsonScanner {
   // Skips white space; true when a byte follows in the window.
   bool SkipWhite() {
     // Every white-space byte is at most ' ', and compact text has none: one compare decides.
+    if (p < end && static_cast<unsigned char>(*p) > ' ') return true;
+#if defined(__SSE2__)
+    // Indented text: runs of a newline and spaces, taken 16 bytes a step.
+    while (end - p >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i white =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                       _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
+      if (other) {
+        p += __builtin_ctz(other);
+        return true;
+      }
+      p += 16;
+    }
+#endif
     while (p < end) {
       if (static_cast<unsigned char>(*p) > ' ' || !IsJsonWhite(*p)) return true;
       ++p;
@@ -95,14 +112,47 @@ struct JsonScanner {
     return e;
   }
 
-  // UTF-8 check of a text known to hold some non-ASCII byte: the ASCII run before it is skipped by words.
+  // UTF-8 check of a text known to hold some non-ASCII byte: ASCII runs are skipped 16 bytes a step,
+  // each other sequence is checked for its length, overlong forms, surrogates and the U+10FFFF limit.
   static bool ValidUtf8(const char* t, size_t n) {
+    const auto* b = reinterpret_cast<const unsigned char*>(t);
     size_t i = 0;
-    for (uint64_t w; i + 8 <= n; i += 8) {
-      std::memcpy(&w, t + i, 8);
-      if (w & 0x8080808080808080ULL) break;
+    while (i < n) {
+#if defined(__SSE2__)
+      if (n - i >= 16) {
+        const unsigned high =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+        if (!high) {
+          i += 16;
+          continue;
+        }
+        i += static_cast<size_t>(__builtin_ctz(high));
+      }
+#endif
+      const unsigned c = b[i];
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      const auto cont = [&](size_t k) { return (b[k] & 0xC0) == 0x80; };
+      if (c >= 0xC2 && c <= 0xDF) {
+        if (n - i < 2 || !cont(i + 1)) return false;
+        i += 2;
+      } else if (c >= 0xE0 && c <= 0xEF) {
+        if (n - i < 3 || !cont(i + 1) || !cont(i + 2)) return false;
+        // E0 needs A0..BF after it (no overlong form), ED 80..9F (no surrogate).
+        if ((c == 0xE0 && b[i + 1] < 0xA0) || (c == 0xED && b[i + 1] > 0x9F)) return false;
+        i += 3;
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        if (n - i < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
+        // F0 needs 90..BF after it (no overlong form), F4 80..8F (nothing past U+10FFFF).
+        if ((c == 0xF0 && b[i + 1] < 0x90) || (c == 0xF4 && b[i + 1] > 0x8F)) return false;
+        i += 4;
+      } else {
+        return false;
+      }
     }
-    return Engyn::Utf8::IsValid(std::string_view(t + i, n - i));
+    return true;
   }
 
   static int Hex(char c) {
@@ -221,17 +271,27 @@ struct JsonScanner {
     }
   }
 
-  // The number at p (a '-' or a digit).
+  // The number at p (a '-' or a digit), converted as it is scanned: up to 19 significant digits are
+  // gathered with the decimal exponent, and the double is made from those two; longer ones are read
+  // again from the text.
   bool ScanNumber(JsonNumber& n) {
     const char* q = p;
-    if (*q == '-') ++q;
+    const bool negative = *q == '-';
+    if (negative) ++q;
     uint64_t acc = 0;
+    int significant = 0;
+    bool truncated = false;
     const char* digits = q;
     if (q < end && *q == '0') {
       ++q;
     } else if (q < end && *q >= '1' && *q <= '9') {
       do {
-        acc = acc * 10 + static_cast<unsigned>(*q - '0');
+        if (significant < 19) {
+          acc = acc * 10 + static_cast<unsigned>(*q - '0');
+          ++significant;
+        } else {
+          truncated = true;
+        }
         ++q;
       } while (q < end && IsJsonDigit(*q));
     } else if (q == end && !final) {
@@ -241,29 +301,39 @@ struct JsonScanner {
     }
     const size_t intDigits = static_cast<size_t>(q - digits);
     bool isInteger = true;
-    bool exponent = false;
-    const char* fraction = q;
+    int64_t exponent10 = 0;
     if (q < end && *q == '.') {
       isInteger = false;
       ++q;
-      fraction = q;
       if (q == end && !final) return false;
       if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
-      while (q < end && IsJsonDigit(*q)) {
-        if (intDigits + static_cast<size_t>(q - fraction) < 19)
-          acc = acc * 10 + static_cast<unsigned>(*q - '0');
+      do {
+        const unsigned d = static_cast<unsigned>(*q - '0');
+        if (acc == 0 && d == 0) {
+          --exponent10;  // a leading zero only moves the point
+        } else if (significant < 19) {
+          acc = acc * 10 + d;
+          ++significant;
+          --exponent10;
+        } else {
+          truncated = true;
+        }
         ++q;
-      }
+      } while (q < end && IsJsonDigit(*q));
     }
-    const size_t fracDigits = isInteger ? 0 : static_cast<size_t>(q - fraction);
     if (q < end && (*q == 'e' || *q == 'E')) {
-      exponent = true;
       isInteger = false;
       ++q;
-      if (q < end && (*q == '+' || *q == '-')) ++q;
+      bool negativeExponent = false;
+      if (q < end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
       if (q == end && !final) return false;
       if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
-      while (q < end && IsJsonDigit(*q)) ++q;
+      int64_t e = 0;
+      do {
+        if (e < 100000000) e = e * 10 + (*q - '0');
+        ++q;
+      } while (q < end && IsJsonDigit(*q));
+      exponent10 += negativeExponent ? -e : e;
     }
     if (q == end) {
       if (!final) return false;
@@ -273,27 +343,39 @@ struct JsonScanner {
     n.isInteger = isInteger;
     if (isInteger) {
       if (intDigits <= 18) {
-        n.integer = *p == '-' ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
+        n.integer = negative ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
       } else {
         auto r = std::from_chars(p, q, n.integer);
         if (r.ec != std::errc()) Fail("Integer out of range", p);
       }
-    } else if (!exponent && intDigits + fracDigits <= 19 && acc <= (uint64_t{1} << 53) && fracDigits <= 22) {
-      // Both operands exact, so the one rounding of the division gives the correctly rounded value.
+    } else if (!truncated && acc <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
+      // Both operands exact, so the one rounding gives the correctly rounded value.
       static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-      const double v = static_cast<double>(acc) / kPow10[fracDigits];
-      n.real = *p == '-' ? -v : v;
+      const double v = exponent10 < 0 ? static_cast<double>(acc) / kPow10[-exponent10]
+                                      : static_cast<double>(acc) * kPow10[exponent10];
+      n.real = negative ? -v : v;
     } else {
-      auto r = std::from_chars(p, q, n.real);
-      if (r.ec == std::errc::result_out_of_range) {
-        if (LeadingExponentPositive(p, q)) Fail("Number out of range", p);
-        n.real = *p == '-' ? -0.0 : 0.0;
-      }
+      if (truncated || !DecimalToDouble(acc, exponent10, negative, n.real)) n.real = ReadDouble(p, q);
+      if (std::isinf(n.real)) Fail("Number out of range", p);
     }
     p = q;
     return true;
+  }
+
+  // The double nearest to w * 10^e10 (rounded half to even; infinite past the largest), or false in the
+  // rare cases the fast method cannot decide.
+  static bool DecimalToDouble(uint64_t w, int64_t e10, bool negative, double& out);
+  // The same from the number's text; a value too small for a double becomes a zero of its sign.
+  double ReadDouble(const char* b, const char* e) const {
+    double v = 0;
+    auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc::result_out_of_range) {
+      if (LeadingExponentPositive(b, e)) Fail("Number out of range", b);
+      v = *b == '-' ? -0.0 : 0.0;
+    }
+    return v;
   }
 
   static bool LeadingExponentPositive(const char* q, const char* e) {
