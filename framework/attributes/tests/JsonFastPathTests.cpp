@@ -1,0 +1,321 @@
+// The word-at-a-time and one-pass paths of the JSON reader, at the edges where they hand over to the
+// byte-at-a-time ones, and against the plain library routines on generated input.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+// Text and bytes go straight into the tree; the trickle path feeds the token reader a byte per read.
+enum class Path { Text, Bytes, Trickle };
+const Path kPaths[] = {Path::Text, Path::Bytes, Path::Trickle};
+const char* Name(Path p) {
+  return p == Path::Text ? "text" : p == Path::Bytes ? "bytes" : "trickle";
+}
+
+AttrPtr<Attr> ParseBy(Path path, const std::string& json) {
+  JsonAttrParser parser;
+  switch (path) {
+    case Path::Text:
+      return parser.ParseString(json);
+    case Path::Bytes:
+      return parser.Parse({reinterpret_cast<const uint8_t*>(json.data()), json.size()});
+    case Path::Trickle: {
+      size_t pos = 0;
+      return parser.ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
+        if (pos >= json.size() || count == 0) return 0;
+        buffer[0] = static_cast<uint8_t>(json[pos++]);
+        return 1;
+      });
+    }
+  }
+  return nullptr;
+}
+
+// The message of the parse failure's cause; empty when the parse succeeded.
+std::string Failure(Path path, const std::string& json) {
+  try {
+    ParseBy(path, json);
+  } catch (const Engyn::SerializationError& e) {
+    try {
+      if (e.InnerException()) std::rethrow_exception(e.InnerException());
+    } catch (const std::exception& x) {
+      return x.what();
+    }
+    return e.what();
+  }
+  return {};
+}
+
+std::string White(size_t n) {
+  static const char kinds[] = {' ', '\n', ' ', ' ', '\t', '\r', ' ', '\n'};
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s += kinds[i % 8];
+  return s;
+}
+
+TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
+  // The key's length moves the run against 16-byte boundaries; the run ends in a value, in a
+  // delimiter, in a wrong byte and at the end of the input.
+  for (Path path : kPaths)
+    for (size_t shift = 0; shift < 16; ++shift)
+      for (size_t n = 0; n <= 40; ++n) {
+        const std::string key(shift + 1, 'k');
+        const std::string w = White(n);
+        SCOPED_TRACE(std::string(Name(path)) + " shift " + std::to_string(shift) + " run " + std::to_string(n));
+        const std::string json = w + "{" + w + "\"" + key + "\"" + w + ":" + w + "[" + w + "1" + w + "," + w +
+                                 "true" + w + "]" + w + "}" + w;
+        AttrPtr<Attr> tree = ParseBy(path, json);
+        ASSERT_TRUE(tree && tree->IsDic());
+        AttrPtr<AttrList> list = tree->AsDic()->Get(key)->AsList();
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->GetValue(0)->ToInt(), 1);
+        EXPECT_TRUE(list->GetValue(1)->ToBool());
+
+        const std::string wrong = "[1," + w + "x]";
+        EXPECT_EQ(Failure(path, wrong), "Unexpected character 'x' at offset " + std::to_string(3 + n) + ".");
+        EXPECT_EQ(Failure(path, "[1," + w), "Unexpected end of data at offset " + std::to_string(3 + n) + ".");
+      }
+}
+
+double SimpleDouble(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+void ExpectSameBits(const std::string& text, double expected) {
+  for (Path path : kPaths) {
+    SCOPED_TRACE(std::string(Name(path)) + " " + text);
+    AttrPtr<Attr> tree = ParseBy(path, "[" + text + "]");
+    AttrPtr<AttrValue> v = tree->AsList()->GetValue(0);
+    ASSERT_EQ(v->AttrValueType(), AttrValueType::DOUBLE);
+    EXPECT_EQ(std::bit_cast<uint64_t>(v->ToDouble()), std::bit_cast<uint64_t>(expected));
+  }
+}
+
+TEST(JsonFastPathTest, NumbersAtTheEdgesOfTheFastConversion) {
+  const char* cases[] = {
+      // exact products: mantissa up to 2^53, powers of ten up to 22
+      "9007199254740992.0", "9007199254740993.0", "9007199254740992e22", "9007199254740993e22", "1e22", "1e23",
+      "1e-22", "1e-23", "0.1", "0.30000000000000004", "123.456e-5",
+      // 19 significant digits are gathered, the 20th falls back to the text
+      "1234567890123456789.0", "12345678901234567890.5", "9999999999999999999e-3", "0.1234567890123456789",
+      "0.12345678901234567891", "0.000000000000000000000000001234567890123456789",
+      // the ends of the range, subnormals and the halfway points below them
+      "1.7976931348623157e308", "1.7976931348623158e308", "2.2250738585072011e-308", "2.2250738585072014e-308",
+      "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-400", "-1e-400",
+      // ties between two doubles, where the fast method may have to give up
+      "9007199254740993", "7.2057594037927933e16", "8.988465674311580536566680e307", "-0.0", "0e400", "-0.000e-5",
+      "2.0000000000000002220446049250313080847263336181640625", "1.00000000000000011102230246251565404236316680908203125",
+  };
+  for (const char* text : cases) {
+    double expected = SimpleDouble(text);
+    if (std::string(text).find("e-400") != std::string::npos) expected = text[0] == '-' ? -0.0 : 0.0;
+    if (std::string(text) == "9007199254740993") continue;  // an integer: read as a Long
+    ExpectSameBits(text, expected);
+  }
+  for (Path path : kPaths) {
+    EXPECT_EQ(Failure(path, "[1.7976931348623159e308]"), "Number out of range at offset 1.");
+    EXPECT_EQ(Failure(path, "[-1e400]"), "Number out of range at offset 1.");
+    EXPECT_EQ(Failure(path, "[123456789e99999999999]"), "Number out of range at offset 1.");
+  }
+}
+
+TEST(JsonFastPathTest, GeneratedDoublesReadAsTheLibraryReadsThem) {
+  std::mt19937_64 rng(20260101);
+  std::string json = "[";
+  std::vector<double> expected;
+  for (int i = 0; i < 4000; ++i) {
+    double d;
+    do d = std::bit_cast<double>(rng());
+    while (!std::isfinite(d));
+    if (i % 4 == 1) d = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 80));
+    char buf[64];
+    char* end;
+    switch (i % 5) {
+      case 0:
+        end = std::to_chars(buf, buf + sizeof buf, d).ptr;
+        break;
+      case 1:
+        end = buf + std::snprintf(buf, sizeof buf, "%.17g", d);
+        break;
+      case 2:
+        end = buf + std::snprintf(buf, sizeof buf, "%.15g", d);
+        break;
+      case 3:
+        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, static_cast<int>(rng() % 22)).ptr;
+        break;
+      default:
+        end = buf + std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(rng() % 25), std::fmod(d, 1e6));
+        break;
+    }
+    std::string text(buf, end);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    if (i) json += i % 7 ? "," : ",\n  ";
+    json += text;
+    expected.push_back(SimpleDouble(text));
+  }
+  json += "]";
+  for (Path path : kPaths) {
+    SCOPED_TRACE(Name(path));
+    AttrPtr<AttrList> list = ParseBy(path, json)->AsList();
+    ASSERT_EQ(list->Count(), static_cast<int32_t>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(std::bit_cast<uint64_t>(list->GetValue(static_cast<int32_t>(i))->ToDouble()),
+                std::bit_cast<uint64_t>(expected[i]))
+          << i;
+  }
+}
+
+TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
+  // Up to 16 keys the reader checks repeats with a bit mask, past it with a table; either way the
+  // last value wins in the first place, and lookups find every key afterwards.
+  for (Path path : kPaths)
+    for (size_t count : {15u, 16u, 17u, 18u, 40u})
+      for (bool longKeys : {false, true})
+        for (size_t repeat : {size_t{0}, count / 2, count - 1}) {
+          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + (longKeys ? " long" : " short") +
+                       " repeat " + std::to_string(repeat));
+          auto key = [&](size_t i) { return (longKeys ? "a_rather_long_key_" : "k") + std::to_string(i); };
+          std::string json = "{\"d\":{";
+          for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
+          json += "\"" + key(repeat) + "\":-1}}";
+          AttrPtr<AttrDic> d = ParseBy(path, json)->AsDic()->Get("d")->AsDic();
+          ASSERT_EQ(d->Count(), static_cast<int32_t>(count));
+          std::vector<std::string> keys = d->Keys();
+          for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(keys[i], key(i));
+            EXPECT_EQ(d->GetValue(key(i))->ToInt(), i == repeat ? -1 : static_cast<int32_t>(i));
+          }
+          EXPECT_FALSE(d->ContainsKey(key(count)));
+          EXPECT_TRUE(d->Remove(key(0)));
+          d->SetValue(key(count), 7);
+          EXPECT_EQ(d->GetValue(key(count))->ToInt(), 7);
+          EXPECT_FALSE(d->ContainsKey(key(0)));
+        }
+}
+
+TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
+  // Random bytes (no quote, backslash or control byte) inside a text, after ASCII runs of varying
+  // length: the reader accepts exactly the valid UTF-8 ones.
+  std::mt19937 rng(77);
+  const unsigned char lead[] = {0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xC0, 0x80, 0xBF, 0xA0, 0x9F, 0x8F, 0x90};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(rng() % 40, 'a');
+    for (int k = 0, n = 1 + static_cast<int>(rng() % 6); k < n; ++k) {
+      if (rng() % 3 == 0) text += static_cast<char>(lead[rng() % sizeof lead]);
+      else text += static_cast<char>(0x80 + rng() % 0x40);
+      if (rng() % 4 == 0) text.append(rng() % 20, 'b');
+    }
+    const bool valid = Engyn::Utf8::IsValid(text);
+    for (Path path : {Path::Text, Path::Trickle}) {
+      SCOPED_TRACE(std::string(Name(path)) + " round " + std::to_string(round));
+      const std::string failure = Failure(path, "[\"" + text + "\"]");
+      if (valid)
+        EXPECT_EQ(failure, "");
+      else
+        EXPECT_EQ(failure, "Invalid UTF-8 in string at offset 1.");
+    }
+  }
+}
+
+// A random tree of every kind of value, written with random white space.
+void Generate(std::mt19937& rng, std::string& out, int depth) {
+  static const char* pieces[] = {"a", "ü", "日本", "😀", "\\n", "\\\"", "\\u00e9", "\\ud83d\\ude00", "long text ", "x"};
+  auto ws = [&] { out += White(rng() % 3 == 0 ? rng() % 24 : 0); };
+  auto text = [&] {
+    out += '"';
+    for (int i = 0, n = static_cast<int>(rng() % 12); i < n; ++i) out += pieces[rng() % 10];
+    out += '"';
+  };
+  const unsigned kind = depth > 4 ? rng() % 5 : rng() % 7;
+  switch (kind) {
+    case 0:
+      text();
+      break;
+    case 1:
+      out += std::to_string(static_cast<int64_t>(rng()) - (1 << 30)) + (rng() % 2 ? "" : "123456");
+      break;
+    case 2: {
+      char buf[40];
+      const double d = std::ldexp(static_cast<double>(rng()), -static_cast<int>(rng() % 60));
+      std::string number(buf, std::to_chars(buf, buf + sizeof buf, d).ptr);
+      if (number.find_first_of(".e") == std::string::npos) number += ".5";
+      out += number;
+      break;
+    }
+    case 3:
+      out += rng() % 2 ? "true" : "false";
+      break;
+    case 4:
+      out += "null";
+      break;
+    case 5: {
+      out += '[';
+      for (int i = 0, n = static_cast<int>(rng() % 8); i < n; ++i) {
+        if (i) out += ',';
+        ws();
+        Generate(rng, out, depth + 1);
+        ws();
+      }
+      out += ']';
+      break;
+    }
+    default: {
+      out += '{';
+      for (int i = 0, n = static_cast<int>(rng() % 24); i < n; ++i) {
+        if (i) out += ',';
+        ws();
+        out += "\"k" + std::to_string(rng() % 30) + (rng() % 4 ? "" : "_with_a_long_name") + "\"";
+        ws();
+        out += ':';
+        ws();
+        Generate(rng, out, depth + 1);
+      }
+      out += '}';
+    }
+  }
+}
+
+TEST(JsonFastPathTest, GeneratedDocumentsAgreeOnEveryPathAndRoundTrip) {
+  std::mt19937 rng(4242);
+  JsonAttrSerializer compact;
+  JsonAttrSerializer indented;
+  indented.SetPrettyPrint(true);
+  for (int round = 0; round < 300; ++round) {
+    std::string json = "{\"doc\":";
+    Generate(rng, json, 0);
+    json += "}";
+    SCOPED_TRACE(json);
+    // The token reader fed a byte at a time is the simple path the others are held to.
+    AttrPtr<Attr> simple = ParseBy(Path::Trickle, json);
+    for (Path path : {Path::Text, Path::Bytes}) EXPECT_TRUE(Attr::Equals(simple.get(), ParseBy(path, json).get()));
+    for (const JsonAttrSerializer* writer : {&compact, &indented}) {
+      const std::string written = writer->SerializeString(simple);
+      for (Path path : kPaths) {
+        AttrPtr<Attr> back = ParseBy(path, written);
+        EXPECT_TRUE(Attr::Equals(simple.get(), back.get()));
+        EXPECT_EQ(writer->SerializeString(back), written);
+      }
+    }
+  }
+}
+
+}  // namespace
