@@ -122,4 +122,34 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate);
 
+// The same row with `range(0)` cells (1 + 2 cells objects): the cost per copied object should not
+// grow with the template.
+void BM_InstantiateRow(benchmark::State& state) {
+  HeadlessHost host;
+  const int count = static_cast<int>(state.range(0));
+  SceneBuilder row = Build("Row");
+  for (int i = 0; i < count; ++i) row.Child(Build("Cell").Add<Cell>().Child(Build("Icon").Add<Idle>()));
+  Ref<SceneObject> tpl = row.Template();
+  std::vector<Ref<Cell>> cells = tpl->GetComponentsInChildren<Cell>(true);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->_root = tpl;
+    cells[i]->_icon = cells[i]->GetTransform().Find("Icon");
+    if (i > 0) cells[i]->_neighbours.push_back(cells[i - 1]);
+    if (i + 1 < cells.size()) cells[i]->_neighbours.push_back(cells[i + 1]);
+  }
+  const double objects = 1.0 + 2.0 * count;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = Testing::AllocationCount();
+    Ref<SceneObject> copy = Instantiate(tpl);
+    allocations = Testing::AllocationCount() - before;
+    DestroyImmediate(copy);
+  }
+  state.counters["objects"] = objects;
+  state.counters["ns/object"] = benchmark::Counter(objects * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs/object"] = static_cast<double>(allocations) / objects;
+}
+BENCHMARK(BM_InstantiateRow)->Arg(5)->Arg(16)->Arg(50)->Arg(192)->Arg(500)->Repetitions(5)->ReportAggregatesOnly();
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/engyn/scene/Instantiate.hpp"
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"
@@ -14,10 +16,15 @@ namespace Engyn {
 
 namespace detail {
 
-// Builds the copy as a template first, so every reference is in place before any Awake.
+// Builds the copy as a template first, so every reference is in place before any Awake. Originals map
+// to their copies in a flat table sized from the template, so the cost per object stays the same
+// however large the template is.
 class Cloner final : public RefRemapper {
  public:
   std::shared_ptr<SceneObject> Clone(const SceneObject& original) {
+    const size_t count = Count(original);
+    _table.assign(std::bit_ceil(2 * count + 1), Link{});
+    _pairs.reserve(count);
     auto root = std::make_shared<SceneObject>();
     CopyNode(original, *root);
     for (auto& [src, dst] : _pairs)
@@ -33,20 +40,47 @@ class Cloner final : public RefRemapper {
 
   std::shared_ptr<EngineObject> Map(EngineObject* source) override {
     if (!source) return nullptr;
-    if (auto it = _map.find(source); it != _map.end()) return it->second;
+    if (EngineObject* copy = Find(source)) return copy->shared_from_this();
     return source->shared_from_this();
   }
 
  private:
+  struct Link {
+    const EngineObject* source = nullptr;
+    EngineObject* copy = nullptr;
+  };
+
+  // Objects and components of the subtree.
+  static size_t Count(const SceneObject& o) {
+    size_t n = 1 + o._components.size();
+    for (const auto& child : o._transform->_children) n += Count(*child);
+    return n;
+  }
+  size_t Slot(const EngineObject* p) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ULL >> 20) &
+           (_table.size() - 1);
+  }
+  void Remember(const EngineObject* source, EngineObject* copy) {
+    size_t i = Slot(source);
+    while (_table[i].source && _table[i].source != source) i = (i + 1) & (_table.size() - 1);
+    _table[i] = {source, copy};
+  }
+  EngineObject* Find(const EngineObject* source) const {
+    for (size_t i = Slot(source); _table[i].source; i = (i + 1) & (_table.size() - 1))
+      if (_table[i].source == source) return _table[i].copy;
+    return nullptr;
+  }
+
   void CopyNode(const SceneObject& src, SceneObject& dst) {
     dst.SetName(src.Name());
     dst._activeSelf = src._activeSelf;
     dst._layer = src._layer;
     dst._tag = src._tag;
-    _map[const_cast<SceneObject*>(&src)] = dst.shared_from_this();
+    Remember(&src, &dst);
     if (const ComponentClass& tc = *src._transform->_class; &tc != dst._transform->_class)
       Transform::Replace(dst, std::static_pointer_cast<Transform>(tc.create()), tc);
-    Pair(*src._transform, *dst._transform, dst._components.front());
+    Pair(*src._transform, *dst._transform);
+    dst._components.reserve(src._components.size());
     for (size_t i = 1; i < src._components.size(); ++i) {
       const Component& c = *src._components[i];
       const ComponentClass& cls = *c._class;
@@ -57,9 +91,10 @@ class Cloner final : public RefRemapper {
       copy->_class = &cls;
       if (cls.isBehaviour)
         static_cast<Behaviour&>(*copy)._enabled = static_cast<const Behaviour&>(c)._enabled;
-      dst._components.push_back(copy);
-      Pair(c, *copy, copy);
+      Pair(c, *copy);
+      dst._components.push_back(std::move(copy));
     }
+    dst._transform->_children.reserve(src._transform->_children.size());
     for (const auto& child : src._transform->_children) {
       auto copy = std::make_shared<SceneObject>();
       copy->_transform->_parent = dst._transform;
@@ -67,12 +102,12 @@ class Cloner final : public RefRemapper {
       CopyNode(*child, *copy);
     }
   }
-  void Pair(const Component& src, Component& dst, const std::shared_ptr<Component>& owner) {
+  void Pair(const Component& src, Component& dst) {
     _pairs.emplace_back(&src, &dst);
-    _map[const_cast<Component*>(&src)] = owner;
+    Remember(&src, &dst);
   }
 
-  std::unordered_map<EngineObject*, std::shared_ptr<EngineObject>> _map;
+  std::vector<Link> _table;
   std::vector<std::pair<const Component*, Component*>> _pairs;
 };
 
