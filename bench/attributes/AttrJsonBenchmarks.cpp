@@ -30,14 +30,16 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 
-// Live heap bytes, for the tree's footprint.
+// Live heap bytes, for the tree's footprint; counted only while the heap is measured, so the timed
+// cases pay for plain allocations as the baselines do.
 namespace {
 std::atomic<int64_t> gLiveBytes{0};
+bool gCounting = false;
 }
 void* operator new(size_t n) {
   void* p = std::malloc(n ? n : 1);
   if (!p) throw std::bad_alloc();
-  gLiveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  if (gCounting) gLiveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
   return p;
 }
 void* operator new[](size_t n) {
@@ -45,7 +47,7 @@ void* operator new[](size_t n) {
 }
 void operator delete(void* p) noexcept {
   if (!p) return;
-  gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  if (gCounting) gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
   std::free(p);
 }
 void operator delete[](void* p) noexcept {
@@ -544,13 +546,18 @@ Heap MeasureHeap(const std::string& json) {
   Heap h{};
   JsonAttrParser parser;
   parser.Parse(Bytes(json));  // the parser's own scratch room is not the tree's
-  const int64_t before = gLiveBytes.load();
   {
+    // What the tree frees must have been counted when made: count from before it is made until it
+    // has gone.
+    gCounting = true;
+    const int64_t before = gLiveBytes.load();
     AttrPtr<Attr> tree = parser.Parse(Bytes(json));
     h.afterParse = static_cast<double>(gLiveBytes.load() - before);
     Sink sink;
     Read(tree, sink);
     h.afterRead = static_cast<double>(gLiveBytes.load() - before);
+    tree = nullptr;
+    gCounting = false;
   }
   rapidjson::Document d;
   d.Parse<rapidjson::kParseFullPrecisionFlag>(json.data(), json.size());

@@ -128,7 +128,9 @@ class TreeBuilder {
   AttrSlot Text() {
     const char* plain;
     size_t n;
-    if (_s.ScanPlainString(plain, n)) {
+    const char* stop;
+    unsigned high;
+    if (_s.ScanPlainString(plain, n, stop, high)) {
       // No escapes: short texts go inline, longer ones stay in the input until their container closes.
       if (n <= AttrSlot::kInlineTextMax)
         return _s.end - plain >= 16 ? AttrSlot::ShortText(plain, n) : AttrSlot::Text({plain, n});
@@ -136,7 +138,7 @@ class TreeBuilder {
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
     const size_t start = _text.size();
-    _s.ScanString(_text);
+    _s.ScanString(_text, stop, high);
     n = _text.size() - start;
     if (n <= AttrSlot::kInlineTextMax) {
       AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));

@@ -167,10 +167,12 @@ struct JsonScanner {
     return (a << 12) | (b << 8) | (c << 4) | d;
   }
 
-  // The string at p when it holds no escape, so its bytes are its text; false (p unchanged) otherwise.
-  bool ScanPlainString(const char*& text, size_t& length) {
-    unsigned high = 0;
+  // The string at p when it holds no escape, so its bytes are its text; false (p unchanged) otherwise,
+  // with where the scan stopped and what it saw, for ScanString to go on from there.
+  bool ScanPlainString(const char*& text, size_t& length, const char*& stop, unsigned& high) {
+    high = 0;
     const char* q = FindStringSpecial(p + 1, end, high);
+    stop = q;
     if (q == end || *q != '"') return false;
     text = p + 1;
     length = static_cast<size_t>(q - text);
@@ -179,11 +181,13 @@ struct JsonScanner {
     return true;
   }
 
-  // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false).
-  bool ScanString(std::string& out) {
-    const char* q = p + 1;
-    const char* run = q;
-    unsigned high = 0;
+  // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false);
+  // `from` and `seen` resume a scan that stopped there with no escape before it.
+  bool ScanString(std::string& out) { return ScanString(out, p + 1, 0); }
+  bool ScanString(std::string& out, const char* from, unsigned seen) {
+    const char* q = from;
+    const char* run = p + 1;
+    unsigned high = seen;
     for (;;) {
       q = FindStringSpecial(q, end, high);
       if (q == end) {

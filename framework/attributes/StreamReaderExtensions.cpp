@@ -60,10 +60,11 @@ bool InlineChild(IStreamReader& reader, Detail::AttrSlot& out) {
 
 AttrPtr<AttrDic> StreamReaderExtensions::ParseObject(IStreamReader& reader) {
   auto dic = MakeAttr<AttrDic>();
+  std::string name;  // one buffer for every key of this object
   while (reader.Read() && reader.Token() != StreamToken::ObjectEnd) {
     if (reader.Token() != StreamToken::PropertyName)
       throw Engyn::SerializationError("Trying to parse object without property name.");
-    std::string name = std::get<std::string>(reader.Value());
+    name.assign(std::get<std::string>(reader.Value()));
     reader.Read();
     Detail::AttrSlot child;
     if (InlineChild(reader, child))
