@@ -289,7 +289,10 @@ struct JsonScanner {
     if (q < end && *q == '0') {
       ++q;
     } else if (q < end && *q >= '1' && *q <= '9') {
-      do {
+      acc = static_cast<unsigned>(*q++ - '0');
+      significant = 1;
+      EightDigits(q, acc, significant);
+      while (q < end && IsJsonDigit(*q)) {
         if (significant < 19) {
           acc = acc * 10 + static_cast<unsigned>(*q - '0');
           ++significant;
@@ -297,7 +300,7 @@ struct JsonScanner {
           truncated = true;
         }
         ++q;
-      } while (q < end && IsJsonDigit(*q));
+      }
     } else if (q == end && !final) {
       return false;
     } else {
@@ -311,7 +314,15 @@ struct JsonScanner {
       ++q;
       if (q == end && !final) return false;
       if (q == end || !IsJsonDigit(*q)) Fail("Invalid number", p);
+      bool eights = true;  // once past the leading zeros
       do {
+        if (eights && acc) {
+          eights = false;
+          const char* from = q;
+          EightDigits(q, acc, significant);
+          exponent10 -= q - from;
+          if (q == end || !IsJsonDigit(*q)) break;
+        }
         const unsigned d = static_cast<unsigned>(*q - '0');
         if (acc == 0 && d == 0) {
           --exponent10;  // a leading zero only moves the point
@@ -366,6 +377,25 @@ struct JsonScanner {
     }
     p = q;
     return true;
+  }
+
+  // Gathers whole runs of eight digits at q into acc while they keep it within 19 significant digits.
+  void EightDigits(const char*& q, uint64_t& acc, int& significant) const {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    while (significant <= 11 && end - q >= 8) {
+      uint64_t w;
+      std::memcpy(&w, q, 8);
+      if (((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL) return;
+      // Pairs, then fours, then the eight: each step joins neighbours with one multiply.
+      w -= 0x3030303030303030ULL;
+      w = (w * 10) + (w >> 8);
+      w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+           (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >> 32;
+      acc = acc * 100000000 + static_cast<uint32_t>(w);
+      significant += 8;
+      q += 8;
+    }
+#endif
   }
 
   // The double nearest to w * 10^e10 (rounded half to even; infinite past the largest), or false in the

@@ -124,6 +124,9 @@ TEST(JsonFastPathTest, NumbersAtTheEdgesOfTheFastConversion) {
       // ties between two doubles, where the fast method may have to give up
       "9007199254740993", "7.2057594037927933e16", "8.988465674311580536566680e307", "-0.0", "0e400", "-0.000e-5",
       "2.0000000000000002220446049250313080847263336181640625", "1.00000000000000011102230246251565404236316680908203125",
+      // runs of eight digits taken at once, around the leading zeros and the 19-digit limit
+      "1.2345678", "12345678.87654321", "1234567.8765432", "0.00000001234567890123", "0.0000000012345678901234567",
+      "12345678901.23456789", "123456789012.3456789", "1.234567890123456789e-5", "-98765432.123456789012",
   };
   for (const char* text : cases) {
     double expected = SimpleDouble(text);
@@ -136,6 +139,25 @@ TEST(JsonFastPathTest, NumbersAtTheEdgesOfTheFastConversion) {
     EXPECT_EQ(Failure(path, "[-1e400]"), "Number out of range at offset 1.");
     EXPECT_EQ(Failure(path, "[123456789e99999999999]"), "Number out of range at offset 1.");
   }
+}
+
+TEST(JsonFastPathTest, IntegersOfEveryLengthReadAsTheLibraryReadsThem) {
+  std::mt19937_64 rng(99);
+  for (size_t length = 1; length <= 19; ++length)
+    for (int round = 0; round < 20; ++round) {
+      std::string text(1, static_cast<char>('1' + rng() % 9));
+      while (text.size() < length) text += static_cast<char>('0' + rng() % 10);
+      if (round % 2) text.insert(0, "-");
+      int64_t expected = 0;
+      if (std::from_chars(text.data(), text.data() + text.size(), expected).ec != std::errc()) continue;
+      for (Path path : kPaths) {
+        SCOPED_TRACE(std::string(Name(path)) + " " + text);
+        AttrPtr<AttrValue> v = ParseBy(path, "[" + text + "]")->AsList()->GetValue(0);
+        EXPECT_EQ(v->AttrValueType(),
+                  expected >= INT32_MIN && expected <= INT32_MAX ? AttrValueType::INT : AttrValueType::LONG);
+        EXPECT_EQ(v->ToLong(), expected);
+      }
+    }
 }
 
 TEST(JsonFastPathTest, GeneratedDoublesReadAsTheLibraryReadsThem) {
