@@ -1,5 +1,7 @@
 #include "framework/attributes/AttrNumberFormat.hpp"
 
+#include <bit>
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -252,6 +254,53 @@ void DecomposeShortest(const char* b, const char* e, Digits& d) {
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
 }
 
+// The same with integers: a normal double is m * 2^q exactly, so for 16 - e in [0, 22] the product
+// m * 10^(16-e) fits in 128 bits and its shift by q rounds exactly; false outside that range and on
+// an exact half, for the other paths.
+bool SeventeenDigitsExact(double value, int e, Digits& d) {
+  const int n = 16 - e;
+  if (n < 0 || n > 22) return false;
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0) return false;
+  const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int q = biased - 1075;
+  static constexpr uint64_t kPow10[] = {1ULL,
+                                        10ULL,
+                                        100ULL,
+                                        1000ULL,
+                                        10000ULL,
+                                        100000ULL,
+                                        1000000ULL,
+                                        10000000ULL,
+                                        100000000ULL,
+                                        1000000000ULL,
+                                        10000000000ULL,
+                                        100000000000ULL};
+  const unsigned __int128 p10 = static_cast<unsigned __int128>(kPow10[n / 2]) * kPow10[n - n / 2];
+  unsigned __int128 x = static_cast<unsigned __int128>(m) * p10;  // below 2^53 * 10^22 < 2^127
+  if (q >= 0) {
+    if (q > 10) return false;  // past 10^17 anyway
+    x <<= q;
+  } else {
+    const int shift = -q;
+    if (shift >= 127) return false;
+    const unsigned __int128 one = 1;
+    const unsigned __int128 rest = x & ((one << shift) - 1);
+    const unsigned __int128 half = one << (shift - 1);
+    x >>= shift;
+    if (rest == half) return false;
+    if (rest > half) ++x;
+  }
+  if (x < 10000000000000000ULL || x >= 100000000000000000ULL) return false;
+  std::to_chars(d.digits, d.digits + 17, static_cast<uint64_t>(x));
+  d.count = 17;
+  d.exponent = e;
+  d.negative = value < 0;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
+}
+
 // The 17-digit form of a normal double whose shortest form has 16 digits with decimal exponent e: the
 // exact value times 10^(16-e) rounded to an integer. With a 64-bit mantissa that product is within
 // 0.006 of exact, so it rounds right unless it lies near a half; false then (and where the power of
@@ -281,6 +330,90 @@ bool SeventeenDigits(double value, int e, Digits& d) {
 #endif
 }
 
+// v * 10^n for v = m * 2^-s exactly: its whole part, and whether it rounds up; false on an exact half.
+bool ScaledDigits(uint64_t m, int n, int s, uint64_t& whole, bool& up) {
+  static constexpr uint64_t kPow10[] = {1ULL,         10ULL,         100ULL,         1000ULL,
+                                        10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
+                                        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
+  const unsigned __int128 one = 1;
+  const unsigned __int128 x = static_cast<unsigned __int128>(m) *
+                              (static_cast<unsigned __int128>(kPow10[n / 2]) * kPow10[n - n / 2]);
+  const unsigned __int128 rest = x & ((one << s) - 1);
+  const unsigned __int128 half = one << (s - 1);
+  whole = static_cast<uint64_t>(x >> s);
+  up = rest > half;
+  return rest != half;
+}
+
+// The round-trip form from exact integers, for the normal doubles below 2^53 and from about 1e-6 on
+// (all but the rarest values in real documents): the 15-digit rounding is kept when it lies strictly
+// inside the double's rounding interval, else the 17-digit one is written. False for everything else
+// and at the rare exact halves and interval edges, which the general path decides.
+bool FormatExact(char*& out, double value) {
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  // Zero, subnormals, powers of two (whose interval is lopsided), and from 2^53 on.
+  if (biased == 0 || fraction == 0 || biased >= 1075) return false;
+  const uint64_t m = fraction | (uint64_t{1} << 52);
+  const int s = 1075 - biased;
+  if (s > 72) return false;  // below about 1e-6 the products would pass 128 bits
+  constexpr uint64_t k16 = 10000000000000000ULL, k15 = 1000000000000000ULL;
+  // The decimal exponent: an estimate from the binary one, corrected until v * 10^(16-e) has 17
+  // digits before the point.
+  int e = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  uint64_t x17 = 0;
+  bool up = false, exact = false;
+  for (int tries = 0;; ++tries) {
+    const int n = 16 - e;
+    if (tries == 3 || n < 2 || n > 22) return false;
+    exact = ScaledDigits(m, n, s, x17, up);
+    if (x17 < k16)
+      --e;
+    else if (x17 >= 10 * k16)
+      ++e;
+    else
+      break;
+  }
+  if (!exact) return false;
+  x17 += up;
+  int e17 = e;
+  if (x17 == 10 * k16) x17 = k16, ++e17;  // rounded up to the next power of ten
+  uint64_t x15;
+  if (!ScaledDigits(m, 14 - e, s, x15, up)) return false;
+  x15 += up;
+  int e15 = e;
+  if (x15 == k15) x15 = k15 / 10, ++e15;
+  // Round trip: |x15 * 10^(e15-14) - m * 2^-s| < 2^-s / 2, scaled by 2 * 2^s * 10^(14-e15).
+  const int n15 = 14 - e15;
+  if (n15 < 0) return false;
+  static constexpr uint64_t kPow10[] = {1ULL,         10ULL,         100ULL,         1000ULL,
+                                        10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
+                                        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
+  const unsigned __int128 p10 = static_cast<unsigned __int128>(kPow10[n15 / 2]) * kPow10[n15 - n15 / 2];
+  const unsigned __int128 lhs = (static_cast<unsigned __int128>(x15) << (s + 1));
+  const unsigned __int128 rhs = (static_cast<unsigned __int128>(m) * p10) << 1;
+  const unsigned __int128 gap = lhs > rhs ? lhs - rhs : rhs - lhs;
+  if (gap == p10) return false;
+  Digits d;
+  d.negative = value < 0;
+  int precision;
+  if (gap < p10) {
+    std::to_chars(d.digits, d.digits + 15, x15);
+    d.count = 15;
+    d.exponent = e15;
+    precision = 15;
+  } else {
+    std::to_chars(d.digits, d.digits + 17, x17);
+    d.count = 17;
+    d.exponent = e17;
+    precision = 17;
+  }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  out = Layout(out, d, precision);
+  return true;
+}
+
 }  // namespace
 
 char* FormatGeneral(char* out, double value, int precision) {
@@ -294,6 +427,7 @@ char* FormatGeneral(char* out, float value, int precision) {
 }
 
 char* FormatRoundTrip(char* out, double value) {
+  if (FormatExact(out, value)) return out;
   char buf[48];
   // From 2^53 on the fixed text spells the exact integer, not the shortest digits: ask for those.
   auto r = std::fabs(value) < 9007199254740992.0
@@ -314,7 +448,18 @@ char* FormatRoundTrip(char* out, double value) {
       }
       return Layout(out, d, 15);
     }
-    if (d.count == 17 || SeventeenDigits(value, d.exponent, d)) return Layout(out, d, 17);
+    if (d.count == 17) {
+      // The shortest text in fixed form is already the 17-digit layout.
+      bool plainFixed = d.exponent >= -4 && d.exponent < 17;
+      for (const char* q = buf; plainFixed && q < r.ptr; ++q) plainFixed = *q != 'e';
+      if (plainFixed) {
+        std::memcpy(out, buf, r.ptr - buf);
+        return out + (r.ptr - buf);
+      }
+      return Layout(out, d, 17);
+    }
+    if (SeventeenDigitsExact(value, d.exponent, d) || SeventeenDigits(value, d.exponent, d))
+      return Layout(out, d, 17);
     return FormatDigits(out, value, 17, 17);
   }
   // Subnormals have fewer digits than 15: check the 15-digit form by reading it back.

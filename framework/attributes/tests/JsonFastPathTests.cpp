@@ -12,6 +12,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrNumberFormat.hpp"
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
@@ -255,6 +256,52 @@ TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
       else
         EXPECT_EQ(failure, "Invalid UTF-8 in string at offset 1.");
     }
+  }
+}
+
+// The writer's form by its definition: 15 digits when they read back, else 17.
+std::string DefinedForm(double v) {
+  char buf[Detail::kNumberTextMax];
+  std::string text(buf, Detail::FormatGeneral(buf, v, 15));
+  double back = 0;
+  std::from_chars(text.data(), text.data() + text.size(), back);
+  if (back == v) return text;
+  return std::string(buf, Detail::FormatGeneral(buf, v, 17));
+}
+
+TEST(JsonFastPathTest, DoubleFormsAroundPowersOfTenAndTheIntegerRange) {
+  // The integer-only form covers doubles from about 1e-6 up to 2^53; around its edges, around each
+  // power of ten (where the digit count changes) and around powers of two (lopsided intervals).
+  std::vector<double> values;
+  for (int k = -9; k <= 17; ++k) {
+    const double p = std::pow(10.0, k);
+    double up = p, down = p;
+    for (int i = 0; i < 40; ++i) {
+      values.push_back(up);
+      values.push_back(-down);
+      up = std::nextafter(up, INFINITY);
+      down = std::nextafter(down, 0.0);
+    }
+  }
+  for (int k = -25; k <= 54; ++k) {
+    const double p = std::ldexp(1.0, k);
+    values.push_back(p);
+    values.push_back(std::nextafter(p, 0.0));
+    values.push_back(std::nextafter(p, INFINITY));
+  }
+  // Decimals of 15 and 16 digits sit near the edge between the two forms.
+  std::mt19937_64 rng(3);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 15 + static_cast<int>(rng() % 3);
+    const int exponent = static_cast<int>(rng() % 24) - 8;
+    const std::string text = std::to_string(100000000000000000ULL + rng() % 900000000000000000ULL)
+                                 .substr(0, static_cast<size_t>(digits)) +
+                             "e" + std::to_string(exponent - digits + 1);
+    values.push_back(SimpleDouble(text));
+  }
+  for (double v : values) {
+    char buf[Detail::kNumberTextMax];
+    ASSERT_EQ(std::string(buf, Detail::FormatRoundTrip(buf, v)), DefinedForm(v)) << std::bit_cast<uint64_t>(v);
   }
 }
 
