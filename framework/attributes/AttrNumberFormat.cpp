@@ -330,25 +330,58 @@ bool SeventeenDigits(double value, int e, Digits& d) {
 #endif
 }
 
-// v * 10^n for v = m * 2^-s exactly: its whole part, and whether it rounds up; false on an exact half.
-bool ScaledDigits(uint64_t m, int n, int s, uint64_t& whole, bool& up) {
-  static constexpr uint64_t kPow10[] = {1ULL,         10ULL,         100ULL,         1000ULL,
-                                        10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
-                                        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
-  const unsigned __int128 one = 1;
-  const unsigned __int128 x = static_cast<unsigned __int128>(m) *
-                              (static_cast<unsigned __int128>(kPow10[n / 2]) * kPow10[n - n / 2]);
-  const unsigned __int128 rest = x & ((one << s) - 1);
-  const unsigned __int128 half = one << (s - 1);
+using U128 = unsigned __int128;
+
+constexpr struct Pow10Table {
+  U128 p[23];
+  constexpr Pow10Table() : p() {
+    p[0] = 1;
+    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
+  }
+} kPow10x128;
+
+// The whole part of x / 2^s and whether it rounds up; false on an exact half.
+bool Shifted(U128 x, int s, uint64_t& whole, bool& up) {
+  const U128 rest = x & ((U128{1} << s) - 1);
+  const U128 half = U128{1} << (s - 1);
   whole = static_cast<uint64_t>(x >> s);
   up = rest > half;
   return rest != half;
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Exactly eight digits of v (below 10^8), leading zeros included.
+void EightDigits(char* out, uint32_t v) {
+  const uint32_t a = v / 10000, b = v % 10000;
+  std::memcpy(out, kDigitPairs + 2 * (a / 100), 2);
+  std::memcpy(out + 2, kDigitPairs + 2 * (a % 100), 2);
+  std::memcpy(out + 4, kDigitPairs + 2 * (b / 100), 2);
+  std::memcpy(out + 6, kDigitPairs + 2 * (b % 100), 2);
+}
+
+// The 15 or 17 digits of x (which has exactly that many), in two independent halves.
+void FixedDigits(char* out, uint64_t x, int count) {
+  const uint64_t high = x / 100000000;
+  EightDigits(out + count - 8, static_cast<uint32_t>(x % 100000000));
+  if (count == 17) {
+    out[0] = static_cast<char>('0' + high / 100000000);
+    EightDigits(out + 1, static_cast<uint32_t>(high % 100000000));
+  } else {
+    char eight[8];
+    EightDigits(eight, static_cast<uint32_t>(high));
+    std::memcpy(out, eight + 1, 7);
+  }
+}
+
 // The round-trip form from exact integers, for the normal doubles below 2^53 and from about 1e-6 on
-// (all but the rarest values in real documents): the 15-digit rounding is kept when it lies strictly
-// inside the double's rounding interval, else the 17-digit one is written. False for everything else
-// and at the rare exact halves and interval edges, which the general path decides.
+// (all but the rarest values in real documents): v = m * 2^-s, so v * 10^n is m * 10^n shifted, and
+// the 15-digit rounding is kept when it lies strictly inside the double's rounding interval, else
+// the 17-digit one is written. False for everything else and at the rare exact halves and interval
+// edges, which the general path decides.
 bool FormatExact(char*& out, double value) {
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -361,13 +394,13 @@ bool FormatExact(char*& out, double value) {
   constexpr uint64_t k16 = 10000000000000000ULL, k15 = 1000000000000000ULL;
   // The decimal exponent: an estimate from the binary one, corrected until v * 10^(16-e) has 17
   // digits before the point.
-  int e = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  int e = ((biased - 1023) * 78913) >> 18;  // floor of the binary exponent times log10(2)
   uint64_t x17 = 0;
   bool up = false, exact = false;
   for (int tries = 0;; ++tries) {
     const int n = 16 - e;
     if (tries == 3 || n < 2 || n > 22) return false;
-    exact = ScaledDigits(m, n, s, x17, up);
+    exact = Shifted(kPow10x128.p[n] * m, s, x17, up);
     if (x17 < k16)
       --e;
     else if (x17 >= 10 * k16)
@@ -379,32 +412,32 @@ bool FormatExact(char*& out, double value) {
   x17 += up;
   int e17 = e;
   if (x17 == 10 * k16) x17 = k16, ++e17;  // rounded up to the next power of ten
+  U128 scaled15 = kPow10x128.p[14 - e] * m;
   uint64_t x15;
-  if (!ScaledDigits(m, 14 - e, s, x15, up)) return false;
+  if (!Shifted(scaled15, s, x15, up)) return false;
   x15 += up;
   int e15 = e;
-  if (x15 == k15) x15 = k15 / 10, ++e15;
+  if (x15 == k15) {
+    x15 = k15 / 10, ++e15;
+    if (e15 > 14) return false;
+    scaled15 = kPow10x128.p[14 - e15] * m;
+  }
   // Round trip: |x15 * 10^(e15-14) - m * 2^-s| < 2^-s / 2, scaled by 2 * 2^s * 10^(14-e15).
-  const int n15 = 14 - e15;
-  if (n15 < 0) return false;
-  static constexpr uint64_t kPow10[] = {1ULL,         10ULL,         100ULL,         1000ULL,
-                                        10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
-                                        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
-  const unsigned __int128 p10 = static_cast<unsigned __int128>(kPow10[n15 / 2]) * kPow10[n15 - n15 / 2];
-  const unsigned __int128 lhs = (static_cast<unsigned __int128>(x15) << (s + 1));
-  const unsigned __int128 rhs = (static_cast<unsigned __int128>(m) * p10) << 1;
-  const unsigned __int128 gap = lhs > rhs ? lhs - rhs : rhs - lhs;
+  const U128 p10 = kPow10x128.p[14 - e15];
+  const U128 lhs = U128{x15} << (s + 1);
+  const U128 rhs = scaled15 << 1;
+  const U128 gap = lhs > rhs ? lhs - rhs : rhs - lhs;
   if (gap == p10) return false;
   Digits d;
   d.negative = value < 0;
   int precision;
   if (gap < p10) {
-    std::to_chars(d.digits, d.digits + 15, x15);
+    FixedDigits(d.digits, x15, 15);
     d.count = 15;
     d.exponent = e15;
     precision = 15;
   } else {
-    std::to_chars(d.digits, d.digits + 17, x17);
+    FixedDigits(d.digits, x17, 17);
     d.count = 17;
     d.exponent = e17;
     precision = 17;
