@@ -32,6 +32,8 @@ const char* AssetKindName(AssetKind kind) {
       return "texture";
     case AssetKind::Audio:
       return "audio clip";
+    case AssetKind::Font:
+      return "font";
   }
   return "resource";
 }
@@ -48,6 +50,7 @@ constexpr std::string_view kTextureMetaSuffix = ".png.json";
 constexpr std::string_view kAudioMetaSuffixes[] = {".wav.json", ".ogg.json"};
 constexpr KindSuffix kSuffixes[] = {
     {".tpl.json", AssetKind::Template},
+    {".font.json", AssetKind::Font},
     {".scene.json", AssetKind::Scene},
     {".asset.json", AssetKind::ConfigurationAsset},
     {".png", AssetKind::Texture},
@@ -169,6 +172,9 @@ class ResourceStore {
           _pathOf[item.extra.get()] = index;
           break;
         }
+        case AssetKind::Font:
+          created(Font::FromJson(text, name, file, e.file.parent_path()).Owner());
+          break;
       }
     } catch (...) {
       if (item.object) _pathOf.erase(item.object.get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engyn/assets/AudioClip.hpp"
+#include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -29,6 +30,7 @@ enum class AssetKind : uint8_t {
   Text = 8,                // .txt, .json, .bytes
   Texture = 16,            // .png (with an optional meta file .png.json): a Texture2D and its Sprite
   Audio = 32,              // .wav, .ogg (with an optional meta file .wav.json / .ogg.json): an AudioClip
+  Font = 64,               // .font.json: a Font naming its face files
 };
 const char* AssetKindName(AssetKind kind);
 
@@ -88,6 +90,8 @@ class Resources {
       return static_cast<uint8_t>(AssetKind::Texture);
     else if constexpr (std::is_same_v<T, AudioClip>)
       return static_cast<uint8_t>(AssetKind::Audio);
+    else if constexpr (std::is_same_v<T, Font>)
+      return static_cast<uint8_t>(AssetKind::Font);
     else
       return 0xff;
   }

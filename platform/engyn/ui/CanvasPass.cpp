@@ -18,6 +18,8 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
+#include "platform/engyn/ui/LayoutRebuilder.hpp"
+#include "platform/engyn/ui/Mask.hpp"
 
 namespace Engyn {
 
@@ -76,7 +78,7 @@ struct Projector {
 
 // What the pass cares about in a component, by its class: a failed dynamic_cast walks the
 // class's whole base list, and the walk visits a few of them per object.
-enum KindBits : uint8_t { IsCanvas = 1, IsGroup = 2, IsGraphic = 4, IsRenderer = 8 };
+enum KindBits : uint8_t { IsCanvas = 1, IsGroup = 2, IsGraphic = 4, IsRenderer = 8, IsMask = 16 };
 uint8_t KindOf(const Component& c) {
   struct Entry {
     const ComponentClass* cls;
@@ -91,6 +93,7 @@ uint8_t KindOf(const Component& c) {
   if (dynamic_cast<const CanvasGroup*>(&c)) bits |= IsGroup;
   if (dynamic_cast<const Graphic*>(&c)) bits |= IsGraphic;
   if (dynamic_cast<const Renderer*>(&c)) bits |= IsRenderer;
+  if (dynamic_cast<const RectMask*>(&c) || dynamic_cast<const Mask*>(&c)) bits |= IsMask;
   cache.push_back({cls, bits});
   return bits;
 }
@@ -131,11 +134,49 @@ class CanvasBuilder {
     float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->GetSceneObject()) : 1.f;
     auto* rt = dynamic_cast<RectTransform*>(&t);
     _path = std::move(path);
-    Visit(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), alpha, true);
+    // Masks above a canvas that sorts on its own clip it too.
+    Clip clip;
+    std::vector<const Transform*> above;
+    for (const Transform* p = parent; p; p = p->Parent()) above.push_back(p);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+      const Transform& at = **it;
+      auto* art = dynamic_cast<const RectTransform*>(&at);
+      if (art) clip = ClipOf(at.GetSceneObject().Components(), at.LocalToWorldMatrix(), art->GetRect(), clip);
+    }
+    Visit(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), alpha, true, clip);
   }
 
  private:
-  void Visit(Transform& t, const Matrix4x4& m, const Rect& rect, float alpha, bool top) {
+  struct Clip {
+    bool on = false;
+    Rect rect;
+  };
+
+  // The clip below an object: its enabled masks' screen rectangles intersected with `outer`.
+  Clip ClipOf(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m, const Rect& rect,
+              Clip outer) const {
+    bool masks = false;
+    for (const auto& c : components) {
+      if (!(KindOf(*c) & IsMask)) continue;
+      if (auto* rm = dynamic_cast<RectMask*>(c.get()); rm && rm->IsActiveAndEnabled()) masks = true;
+      if (auto* mk = dynamic_cast<Mask*>(c.get()); mk && mk->MaskEnabled()) masks = true;
+    }
+    if (!masks) return outer;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()},
+                                {rect.xMax(), rect.yMin()}};
+    for (const Vector2& c : corners) {
+      Vector2 s = _project(m.MultiplyPoint3x4({c.x, c.y, 0.f}));
+      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    if (outer.on) {
+      x0 = std::max(x0, outer.rect.xMin()), y0 = std::max(y0, outer.rect.yMin());
+      x1 = std::min(x1, outer.rect.xMax()), y1 = std::min(y1, outer.rect.yMax());
+    }
+    return {true, Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0))};
+  }
+
+  void Visit(Transform& t, const Matrix4x4& m, const Rect& rect, float alpha, bool top, Clip clip) {
     SceneObject& o = t.GetSceneObject();
     if (!o.ActiveInHierarchy()) return;
     const auto& components = o.Components();
@@ -154,26 +195,32 @@ class CanvasBuilder {
           if (g->IsActiveAndEnabled()) alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
         }
     // At alpha 0 nothing here draws, but a group below may ignore this one.
-    if (alpha > 0.f && (kinds & (IsGraphic | IsRenderer))) EmitComponents(components, m, rect, alpha);
+    if (alpha > 0.f && (kinds & (IsGraphic | IsRenderer))) EmitComponents(components, m, rect, alpha, clip, kinds);
     const auto& children = t.Children();
+    if (kinds & IsMask) clip = ClipOf(components, m, rect, clip);
 
     for (size_t i = 0; i < children.size(); ++i) {
       Transform& ct = children[i]->GetTransform();
       Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
       auto* crt = ct.Class().type == &TypeOf<RectTransform>() ? static_cast<RectTransform*>(&ct) : nullptr;
       _path.push_back(static_cast<uint32_t>(i));
-      Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false);
+      Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false, clip);
       _path.pop_back();
     }
   }
 
   void EmitComponents(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m,
-                      const Rect& rect, float alpha) {
+                      const Rect& rect, float alpha, const Clip& clip, uint8_t kinds) {
+    // A mask that hides its graphic still clips with it.
+    bool hideGraphics = false;
+    if (kinds & IsMask)
+      for (const auto& c : components)
+        if (auto* mk = dynamic_cast<Mask*>(c.get()); mk && mk->MaskEnabled() && !mk->ShowMaskGraphic()) hideGraphics = true;
     for (const auto& c : components) {
       const uint8_t kind = KindOf(*c);
       if (kind & IsGraphic) {
         auto* g = static_cast<Graphic*>(c.get());
-        if (g->IsActiveAndEnabled()) Emit(*g, m, rect, alpha);
+        if (g->IsActiveAndEnabled() && !hideGraphics) Emit(*g, m, rect, alpha, clip);
       } else if (kind & IsRenderer) {
         auto* r = static_cast<Renderer*>(c.get());
         if (r->IsActiveAndEnabled()) AddRenderer(*r, m);
@@ -181,7 +228,7 @@ class CanvasBuilder {
     }
   }
 
-  void Emit(Graphic& g, const Matrix4x4& m, const Rect& rect, float alpha) {
+  void Emit(Graphic& g, const Matrix4x4& m, const Rect& rect, float alpha, const Clip& clip) {
     if (g._meshDirty || g._meshRect != rect) {
       g.PopulateMesh(rect, g._mesh);
       g._meshRect = rect;
@@ -189,6 +236,8 @@ class CanvasBuilder {
       ++_meshRebuilds;
     }
     g._drawnBy = Ref<Canvas>(&_unit);
+    g._clipped = clip.on;
+    g._clipRect = clip.rect;
     if (g._mesh.empty()) return;
     const auto first = static_cast<uint32_t>(_cache.vertices.size());
     for (const UIVertex& v : g._mesh) {
@@ -205,6 +254,9 @@ class CanvasBuilder {
     cmd.material = g.GetMaterial();
     cmd.firstVertex = first;
     cmd.vertexCount = static_cast<uint32_t>(g._mesh.size());
+    cmd.clipped = clip.on;
+    cmd.clipRect = clip.rect;
+    cmd.text = g.TextData();
     cmd.sortingLayerID = _unit.SortingLayerID();
     cmd.sortingOrder = _unit.SortingOrder();
     _cache.commands.push_back(std::move(cmd));
@@ -459,6 +511,8 @@ void CanvasPass::Update() {
   if (_structureDirty) RefreshStructure();
   for (Canvas* unit : _units)
     if (unit->IsRootCanvas()) DriveRoot(*unit);
+  // Layouts first: what they place is drawn in this pass.
+  _engine.Module<LayoutRebuilder>().Run(_engine.ChangedTransforms().size());
   ReadTransformChanges();
   if (_structureDirty) RefreshStructure();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engyn/assets/Material.hpp"
@@ -12,6 +13,8 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
+
+struct TextDrawData;
 
 // One corner of a quad on screen: pixels from the bottom-left corner, texture coordinates
 // (0, 0 at the texture's bottom left) and the colour it is tinted with.
@@ -40,6 +43,7 @@ struct DrawCommand {
   int sortingLayerID = 0;
   int sortingOrder = 0;
   Vector2 screenPosition;  // a renderer's object on screen
+  std::shared_ptr<const TextDrawData> text;  // a label's glyphs, one per quad
 };
 
 // What a frame draws, independent of any drawing backend.

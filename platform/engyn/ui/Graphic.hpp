@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engyn/assets/Material.hpp"
@@ -16,6 +17,7 @@ class Canvas;
 class CanvasPass;
 class CanvasBuilder;
 class RectTransform;
+struct TextDrawData;
 
 // The base of everything a canvas draws: a colour, a material, whether raycasts may hit it,
 // and the quads it makes in its rectangle. It draws while its object is active, it is enabled
@@ -47,6 +49,12 @@ class Graphic : public Behaviour {
   // Null when its object has no RectTransform.
   RectTransform* GetRectTransform() const;
 
+  // The text a label lays out in its quads (one glyph per quad); none for other graphics.
+  virtual std::shared_ptr<const TextDrawData> TextData() const { return {}; }
+  // The clip of the last draw list (screen pixels), from the masks above it.
+  bool Clipped() const { return _clipped; }
+  const Rect& ClipRect() const { return _clipRect; }
+
   // Its quads change: rebuilt at the next canvas pass.
   void SetVerticesDirty();
 
@@ -72,6 +80,8 @@ class Graphic : public Behaviour {
   Rect _meshRect;
   bool _meshDirty = true;
   int _depth = -1;
+  bool _clipped = false;
+  Rect _clipRect;
   WeakRef<Canvas> _drawnBy;  // the sorting canvas whose quads hold this graphic's
 };
 

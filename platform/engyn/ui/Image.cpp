@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/ui/LayoutRebuilder.hpp"
 
 namespace Engyn {
 
@@ -21,6 +22,7 @@ void Image::SetSprite(const Ref<Sprite>& sprite) {
   if (sprite.Target() == _sprite.Target()) return;
   _sprite = sprite;
   SetVerticesDirty();
+  if (RectTransform* rt = GetRectTransform(); rt && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void Image::SetImageType(Type t) {

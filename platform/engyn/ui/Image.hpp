@@ -5,14 +5,15 @@
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
+#include "platform/engyn/ui/ILayoutElement.hpp"
 
 namespace Engyn {
 
 // A sprite drawn in the rectangle: stretched (simple, optionally keeping the sprite's aspect),
 // sliced into nine parts by the sprite's border (corners keep their size, edges and centre
 // stretch), or filled from one side up to a fraction of the rectangle. Without a sprite it
-// draws the rectangle in its colour.
-class Image final : public Graphic {
+// draws the rectangle in its colour. As a layout element its preferred size is the sprite's.
+class Image final : public Graphic, public ILayoutElement {
   ENGYN_TYPE(Image, (Graphic))
  public:
   enum class Type : uint8_t { Simple = 0, Sliced = 1, Filled = 2 };
@@ -60,6 +61,9 @@ class Image final : public Graphic {
   // Sizes the rectangle to the sprite: the anchors close on the minimum one, the size delta
   // becomes the native size. Nothing without a sprite or a RectTransform.
   void SetNativeSize();
+
+  float PreferredWidth() const override { return NativeSize().x; }
+  float PreferredHeight() const override { return NativeSize().y; }
 
  protected:
   void OnPopulateMesh(const Rect& rect, std::vector<UIVertex>& out) override;

@@ -7,7 +7,11 @@
 #include "platform/engyn/ui/CanvasScaler.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
 #include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/LayoutElement.hpp"
+#include "platform/engyn/ui/LayoutGroup.hpp"
+#include "platform/engyn/ui/Mask.hpp"
 #include "platform/engyn/ui/RawImage.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Engyn {
 
@@ -18,6 +22,16 @@ void RegisterUiTypes(TypeRegistry& r) {
   RegisterComponent<Graphic>(r, 0, EngineModule);
   RegisterComponent<Image>(r, 0, EngineModule);
   RegisterComponent<RawImage>(r, 0, EngineModule);
+  RegisterComponent<TextLabel>(r, 0, EngineModule);
+  RegisterComponent<LayoutElement>(r, 0, EngineModule);
+  RegisterComponent<ContentSizeFitter>(r, 0, EngineModule);
+  RegisterComponent<LayoutGroup>(r, 0, EngineModule);
+  RegisterComponent<HorizontalOrVerticalLayoutGroup>(r, 0, EngineModule);
+  RegisterComponent<HorizontalLayoutGroup>(r, 0, EngineModule);
+  RegisterComponent<VerticalLayoutGroup>(r, 0, EngineModule);
+  RegisterComponent<GridLayoutGroup>(r, 0, EngineModule);
+  RegisterComponent<RectMask>(r, 0, EngineModule);
+  RegisterComponent<Mask>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn

@@ -1,0 +1,263 @@
+#include "platform/engyn/ui/LayoutRebuilder.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/ILayoutElement.hpp"
+#include "platform/engyn/ui/LayoutGroup.hpp"
+
+namespace Engyn {
+
+namespace detail {
+
+enum LayoutKind : uint8_t { IsElement = 1, IsController = 2, IsSelfController = 4, IsGroup = 8, IsIgnorer = 16 };
+
+// By class: failed casts to the layout interfaces walk the class's bases every time.
+uint8_t LayoutKindOf(const Component& c) {
+  struct Entry {
+    const ComponentClass* cls;
+    uint8_t bits;
+  };
+  static std::vector<Entry> cache;
+  const ComponentClass* cls = &c.Class();
+  for (const Entry& e : cache)
+    if (e.cls == cls) return e.bits;
+  uint8_t bits = 0;
+  if (dynamic_cast<const ILayoutElement*>(&c)) bits |= IsElement;
+  if (dynamic_cast<const ILayoutController*>(&c)) bits |= IsController;
+  if (dynamic_cast<const ILayoutSelfController*>(&c)) bits |= IsSelfController;
+  if (dynamic_cast<const ILayoutGroup*>(&c)) bits |= IsGroup;
+  if (dynamic_cast<const ILayoutIgnorer*>(&c)) bits |= IsIgnorer;
+  cache.push_back({cls, bits});
+  return bits;
+}
+
+bool Usable(const Component& c) {
+  auto* b = dynamic_cast<const Behaviour*>(&c);
+  return !b || b->IsActiveAndEnabled();
+}
+
+// Any usable component of the given kinds on the object.
+bool HasKind(const SceneObject& o, uint8_t kinds) {
+  const auto& cs = o.Components();
+  for (size_t i = 1; i < cs.size(); ++i)
+    if ((LayoutKindOf(*cs[i]) & kinds) && Usable(*cs[i])) return true;
+  return false;
+}
+
+}  // namespace detail
+
+using detail::HasKind;
+using detail::LayoutKindOf;
+using detail::Usable;
+
+// Tracker ------------------------------------------------------------------------------------
+
+DrivenRectTransformTracker::~DrivenRectTransformTracker() {
+  if (Engine::CurrentOrNull()) Clear();
+}
+
+void DrivenRectTransformTracker::Add(const Component& driver, RectTransform& rect, uint32_t properties) {
+  LayoutRebuilder& r = LayoutRebuilder::Current();
+  _driver = &driver;
+  auto& list = r._driven[&rect];
+  for (auto& d : list)
+    if (d.driver == &driver) {
+      d.properties |= properties;
+      return;
+    }
+  list.push_back({&driver, properties});
+  _rects.emplace_back(&rect);
+}
+
+void DrivenRectTransformTracker::Clear() {
+  if (_rects.empty()) return;
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine) {
+    auto& table = engine->Module<LayoutRebuilder>()._driven;
+    for (const Ref<RectTransform>& rt : _rects) {
+      auto it = table.find(rt.Target() ? static_cast<const RectTransform*>(rt.Target()) : nullptr);
+      if (it == table.end()) continue;
+      std::erase_if(it->second, [&](const LayoutRebuilder::Driven& d) { return d.driver == _driver; });
+      if (it->second.empty()) table.erase(it);
+    }
+  }
+  _rects.clear();
+}
+
+const Component* DrivenRectTransformTracker::DriverOf(const RectTransform& rect, uint32_t properties) {
+  auto& table = LayoutRebuilder::Current()._driven;
+  auto it = table.find(&rect);
+  if (it == table.end()) return nullptr;
+  for (const auto& d : it->second)
+    if (d.properties & properties) return d.driver;
+  return nullptr;
+}
+
+// Utility ------------------------------------------------------------------------------------
+
+namespace {
+
+template <class F>
+float LayoutProperty(const RectTransform& rect, F property, float fallback) {
+  float value = fallback;
+  int maxPriority = INT32_MIN;
+  const auto& cs = rect.GetSceneObject().Components();
+  for (size_t i = 1; i < cs.size(); ++i) {
+    const Component& c = *cs[i];
+    if (!(LayoutKindOf(c) & detail::IsElement) || !Usable(c)) continue;
+    const auto* e = dynamic_cast<const ILayoutElement*>(&c);
+    const int priority = e->LayoutPriority();
+    if (priority < maxPriority) continue;
+    float v = property(*e);
+    if (!std::isfinite(v)) v = 0.f;
+    if (v < 0.f) continue;
+    if (priority > maxPriority) {
+      value = v;
+      maxPriority = priority;
+    } else if (v > value) {
+      value = v;
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+namespace LayoutUtility {
+float GetMinWidth(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.f); }
+float GetMinHeight(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.f); }
+float GetPreferredWidth(const RectTransform& r) {
+  return std::max(GetMinWidth(r), LayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.f));
+}
+float GetPreferredHeight(const RectTransform& r) {
+  return std::max(GetMinHeight(r), LayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.f));
+}
+float GetFlexibleWidth(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.f); }
+float GetFlexibleHeight(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.f); }
+float GetMinSize(const RectTransform& r, int axis) { return axis == 0 ? GetMinWidth(r) : GetMinHeight(r); }
+float GetPreferredSize(const RectTransform& r, int axis) { return axis == 0 ? GetPreferredWidth(r) : GetPreferredHeight(r); }
+float GetFlexibleSize(const RectTransform& r, int axis) { return axis == 0 ? GetFlexibleWidth(r) : GetFlexibleHeight(r); }
+}  // namespace LayoutUtility
+
+// Rebuilder ----------------------------------------------------------------------------------
+
+LayoutRebuilder::LayoutRebuilder(Engine& engine) : _engine(engine) {}
+
+LayoutRebuilder& LayoutRebuilder::Current() { return Engine::Current().Module<LayoutRebuilder>(); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  if (rect.IsDestroyed()) return;
+  Current().Mark(rect);
+}
+
+void LayoutRebuilder::Mark(RectTransform& rect) {
+  RectTransform* root = &rect;
+  for (;;) {
+    auto* parent = dynamic_cast<RectTransform*>(root->Parent());
+    if (!parent || !HasKind(parent->GetSceneObject(), detail::IsGroup)) break;
+    root = parent;
+  }
+  if (root == &rect && !HasKind(rect.GetSceneObject(), detail::IsController)) return;
+  if (_dirtySet.insert(root).second) _dirty.emplace_back(root);
+}
+
+void LayoutRebuilder::Register(LayoutGroup& group) {
+  if (std::find(_groups.begin(), _groups.end(), &group) == _groups.end()) _groups.push_back(&group);
+}
+
+void LayoutRebuilder::Unregister(LayoutGroup& group) { std::erase(_groups, &group); }
+
+namespace {
+
+template <class F>
+void Calculate(RectTransform& rect, const F& f) {
+  SceneObject& o = rect.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  const auto& cs = o.Components();
+  uint8_t kinds = 0;
+  for (size_t i = 1; i < cs.size(); ++i)
+    if (Usable(*cs[i])) kinds |= LayoutKindOf(*cs[i]);
+  if (!(kinds & (detail::IsElement | detail::IsGroup))) return;
+  for (const auto& child : rect.Children())
+    if (auto* crt = dynamic_cast<RectTransform*>(&child->GetTransform())) Calculate(*crt, f);
+  for (size_t i = 1; i < cs.size(); ++i)
+    if ((LayoutKindOf(*cs[i]) & detail::IsElement) && Usable(*cs[i])) f(*dynamic_cast<ILayoutElement*>(cs[i].get()));
+}
+
+template <class F>
+void Control(RectTransform& rect, const F& f) {
+  SceneObject& o = rect.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  const auto& cs = o.Components();
+  bool any = false;
+  // Self controllers first: a group then places children inside the size they set.
+  for (size_t i = 1; i < cs.size(); ++i)
+    if ((LayoutKindOf(*cs[i]) & detail::IsSelfController) && Usable(*cs[i])) {
+      f(*dynamic_cast<ILayoutController*>(cs[i].get()));
+      any = true;
+    }
+  for (size_t i = 1; i < cs.size(); ++i) {
+    const uint8_t k = LayoutKindOf(*cs[i]);
+    if ((k & detail::IsController) && !(k & detail::IsSelfController) && Usable(*cs[i])) {
+      f(*dynamic_cast<ILayoutController*>(cs[i].get()));
+      any = true;
+    }
+  }
+  if (!any) return;
+  for (const auto& child : rect.Children())
+    if (auto* crt = dynamic_cast<RectTransform*>(&child->GetTransform())) Control(*crt, f);
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+  if (rect.IsDestroyed()) return;
+  Current().Rebuild(rect);
+}
+
+void LayoutRebuilder::Rebuild(RectTransform& root) {
+  if (!root.GetSceneObject().ActiveInHierarchy()) return;
+  ++_rebuilds;
+  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+  Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+  Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+}
+
+void LayoutRebuilder::Run(size_t noteCount) {
+  const auto& notes = _engine.ChangedTransforms();
+  constexpr uint8_t relevant = static_cast<uint8_t>(TransformChange::Rect) |
+                               static_cast<uint8_t>(TransformChange::Parent) |
+                               static_cast<uint8_t>(TransformChange::Active) |
+                               static_cast<uint8_t>(TransformChange::SiblingOrder);
+  for (size_t i = 0; i < noteCount && i < notes.size(); ++i) {
+    std::shared_ptr<EngineObject> alive = notes[i].owner.lock();
+    if (!alive || alive->IsDestroyed() || !(notes[i].transform->Changes() & relevant)) continue;
+    if (auto* rt = dynamic_cast<RectTransform*>(notes[i].transform)) Mark(*rt);
+  }
+  // Children that left or were destroyed take no note of their own on the group.
+  for (LayoutGroup* g : _groups)
+    if (g->GetTransform().ChildCount() != g->_childCountSeen)
+      if (auto* rt = dynamic_cast<RectTransform*>(&g->GetTransform())) Mark(*rt);
+  if (_dirty.empty()) return;
+  std::vector<Ref<RectTransform>> roots;
+  roots.swap(_dirty);
+  _dirtySet.clear();
+  // A root inside another root is rebuilt with it.
+  for (const Ref<RectTransform>& r : roots) {
+    if (!r) continue;
+    bool inner = false;
+    for (const Ref<RectTransform>& other : roots)
+      if (other && other.Get() != r.Get() && r->IsChildOf(*other)) inner = true;
+    if (!inner) Rebuild(*r);
+  }
+  // Marks made by the rebuild itself (text labels measured, fitters) wait for the next pass.
+}
+
+}  // namespace Engyn
