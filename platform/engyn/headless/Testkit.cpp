@@ -13,6 +13,7 @@
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Engyn::testkit {
 
@@ -75,6 +76,9 @@ void DumpObject(const SceneObject& o, int depth, std::string& out) {
       out += '#';
       out += std::to_string(g->Depth());
     }
+    if (auto* label = dynamic_cast<const TextLabel*>(&c)) {
+      for (const TextDrawLine& line : label->Layout()->lines) out += " \"" + line.text + "\"";
+    }
     if (auto* canvas = dynamic_cast<const Canvas*>(&c)) {
       out += "(order ";
       out += std::to_string(canvas->SortingOrder());
@@ -103,6 +107,14 @@ std::string Dump() {
     out += '\n';
   }
   return out;
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const DrawCommand& c : CanvasPass::Current().GetDrawList().commands)
+    if (auto* label = dynamic_cast<const TextLabel*>(c.source.Get()); label && c.source && c.text)
+      texts.push_back(label->ParsedText());
+  return texts;
 }
 
 Vector2 ScreenPointOf(const RectTransform& rect) {
