@@ -4,6 +4,7 @@
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/locale/LocalizedTextBase.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 namespace Lanternfold::Locale {
@@ -75,6 +76,7 @@ void LocaleInstaller::InstallBindings(Dependency::IBindingContainer& container) 
 
 void RegisterLocaleTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<LocaleInstaller>(registry, kModule);
+  Engyn::RegisterComponent<LocalizedTextMesh>(registry, 0, kModule);
   Base::OrlathAssemblies::AddModule(kModule)
       .Add<ILocalizationManager>()
       .Add<ILocalizationValidator>()
@@ -84,6 +86,7 @@ void RegisterLocaleTypes(Engyn::TypeRegistry& registry) {
       .Add<LocalizationDownloader>()
       .Add<LocalizationValidator>()
       .Add<LocalizedTextBase>()
+      .Add<LocalizedTextMesh>()
       .Add<LocaleInstaller>();
 }
 

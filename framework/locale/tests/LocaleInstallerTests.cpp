@@ -4,6 +4,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/locale/LocalizedTextBase.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/locale/tests/LocaleFixture.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -136,6 +137,37 @@ TEST_F(LocaleInstallerTest, WithoutAManagerLabelsAndKeysShowTheKey) {
   EXPECT_EQ(label->Shown, "who");  // no manager: the stored key, raw
   Locale::LocalizeTextKey key("tid_x");
   EXPECT_EQ(key.Localize(), "tid_x");
+}
+
+TEST_F(LocaleInstallerTest, ATextMeshFindsTheLabelOfAnInactiveChildAndFollowsTheLanguage) {
+  Install([](LocaleInstaller::SettingsData& s) { s.UseAlwaysDeviceLanguage = false; });
+  Engyn::Ref<Engyn::SceneObject> root = Engyn::SceneObject::Create("Mesh");
+  root->SetActive(false);  // the key is set before Awake, as a template does
+  Engyn::Ref<Engyn::SceneObject> child = Engyn::SceneObject::Create("Text", root->GetTransform());
+  child->SetActive(false);
+  Engyn::Ref<Engyn::TextLabel> label = child->AddComponent<Engyn::TextLabel>();
+  Engyn::Ref<Locale::LocalizedTextMesh> mesh = root->AddComponent<Locale::LocalizedTextMesh>();
+  mesh->SetStoredKey("who");
+  root->SetActive(true);
+  host.Step();
+  EXPECT_EQ(mesh->Label(), label);
+  EXPECT_EQ(label->Text(), "friend");
+  // Kept once found, even when another label comes first later.
+  root->AddComponent<Engyn::TextLabel>();
+  Services::Resolve<ILocalizationManager>()->SetCurrentLanguage("es");
+  EXPECT_EQ(mesh->Label(), label);
+  EXPECT_EQ(mesh->Text(), "amigo");
+}
+
+TEST_F(LocaleInstallerTest, ATextMeshWithoutAManagerShowsTheRawKey) {
+  Engyn::Ref<Engyn::SceneObject> root = Engyn::SceneObject::Create("Mesh");
+  root->SetActive(false);
+  Engyn::Ref<Engyn::TextLabel> label = root->AddComponent<Engyn::TextLabel>();
+  Engyn::Ref<Locale::LocalizedTextMesh> mesh = root->AddComponent<Locale::LocalizedTextMesh>();
+  mesh->SetStoredKey("tid_raw");
+  root->SetActive(true);
+  host.Step();
+  EXPECT_EQ(label->Text(), "tid_raw");
 }
 
 }  // namespace
