@@ -41,6 +41,7 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
       EXPECT_TRUE(Resources::Load<Sprite>(e.path)) << "an image is a sprite too";
     }
   }
+  EXPECT_TRUE(Resources::Load<Font>(Font::DefaultPath)) << "labels without a font use it";
 
   // Every scene of the build list loads; no scene file sits outside it.
   const fs::path scenes = kContent / SceneFiles::FolderName;
