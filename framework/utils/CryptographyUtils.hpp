@@ -10,6 +10,16 @@ class CryptographyUtils {
   // SHA-256 of the text's UTF-16LE bytes: lower-case hex in eight groups of eight joined by '-'.
   static std::string GetHashSha256(std::string_view original);
 
+  // FNV-1a (32 bits) of the text's bytes: the same on every run, for hashes that are stored.
+  static constexpr uint32_t Fnv1a32(std::string_view text) {
+    uint32_t hash = 2166136261u;
+    for (char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 16777619u;
+    }
+    return hash;
+  }
+
   // Folds `hash` into `combined` (32-bit wrapping; the right shift keeps the sign).
   static constexpr int32_t HashCombine(int32_t combined, int32_t hash) {
     uint32_t sum = static_cast<uint32_t>(hash) + (static_cast<uint32_t>(combined) << 6) +

@@ -222,6 +222,9 @@ TEST(TextCase, MapsTheGameScripts) {
   EXPECT_EQ(TextCase::ToUpper("abc \xC3\xA9\xC3\xBF \xC4\x9F\xC4\xB1 \xCE\xB1\xCF\x82 \xD0\xB6\xD1\x91"),
             "ABC \xC3\x89\xC5\xB8 \xC4\x9EI \xCE\x91\xCE\xA3 \xD0\x96\xD0\x81");
   EXPECT_EQ(TextCase::ToLower("ABC \xC3\x89 \xC4\xB0 \xD0\x96"), "abc \xC3\xA9 i \xD0\xB6");
+  // The letters of the word-value alphabets outside a to z.
+  EXPECT_EQ(TextCase::ToLower("ÄÖÜÑÇЁЯ"), "äöüñçёя");
+  EXPECT_EQ(TextCase::ToLower("I"), "i");
   EXPECT_EQ(TextCase::ToUpper("\xC3\x9F\xFF"),
             "\xC3\x9F\xFF");  // no single-letter upper case; bad bytes kept
   for (char32_t c = 0; c < 0x2000; ++c) {
