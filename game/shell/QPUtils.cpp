@@ -14,3 +14,14 @@ std::string QPUtils::GetLocalizedTimeWithTypes(int64_t secondsLeft) {
   const auto& types = secondsLeft >= TimeUtils::SecondsInADay ? kDays : secondsLeft >= 3600 ? kHours : kMinutes;
   return TimeUtils::GetLocalizedTimeWithTypes(TimeSpan::FromSeconds(static_cast<double>(secondsLeft)), types, 2);
 }
+
+bool QPUtils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}

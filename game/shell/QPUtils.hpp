@@ -1,6 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "framework/base/Log.hpp"
+#include "framework/utils/EnumUtils.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
 
 // Small helpers of the app shell.
 class QPUtils {
@@ -8,4 +14,24 @@ class QPUtils {
   // A localised duration of two units: days and hours from one day on, hours and minutes from one
   // hour on, else minutes and seconds.
   static std::string GetLocalizedTimeWithTypes(int64_t secondsLeft);
+
+  // An enumerator by its name, ignoring (ASCII) case; false for an empty text, and false with an
+  // error logged for a text that names no enumerator.
+  template <class T>
+  static bool TryParseEnum(T& value, std::string_view text) {
+    if (text.empty()) return false;
+    for (const auto& entry : Lanternfold::Utils::EnumUtils<T>::Entries()) {
+      if (EqualsIgnoreCase(entry.Name, text)) {
+        value = entry.Value;
+        return true;
+      }
+    }
+    Engyn::ArgumentError error("Requested value '" + std::string(text) + "' was not found.");
+    Lanternfold::Base::Log::e("TryParseEnum<" + Engyn::TypeOf<T>().Name() + ">() --> Exception: " +
+                              Engyn::ExceptionText(error) + " String Value [" + std::string(text) + "] ");
+    return false;
+  }
+
+ private:
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 };

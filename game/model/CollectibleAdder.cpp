@@ -1,0 +1,18 @@
+#include "game/model/CollectibleAdder.hpp"
+
+#include <algorithm>
+
+#include "game/board/Tile.hpp"
+
+void CollectibleAdder::ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t, const LevelModel&) {
+  AddCollectibleSetup();
+  std::vector<Engyn::Ref<Tile>> freeTiles = GetValidTilesToPlaceCollectibles(tiles);
+  while (!freeTiles.empty()) {
+    Engyn::Ref<Tile> used;
+    if (!TryAddCollectible(freeTiles, used)) break;
+    auto it = std::find(freeTiles.begin(), freeTiles.end(), used);
+    // A tile that was not free would never shrink the list.
+    if (it == freeTiles.end()) break;
+    freeTiles.erase(it);
+  }
+}
