@@ -11,7 +11,7 @@
 // What every variant of one level number has in common.
 class LevelModelShared : public Engyn::Object {
  public:
-  // The shared keys of a level dictionary; "reward" present (and not null) gives a reward, even an
+  // The shared keys of a level dictionary; "reward" present and not null gives a reward, even an
   // empty one.
   LevelModelShared(const Lanternfold::Attributes::AttrDic& data, int32_t level, LevelType type);
 

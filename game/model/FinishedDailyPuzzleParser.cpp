@@ -1,0 +1,21 @@
+#include "game/model/FinishedDailyPuzzleParser.hpp"
+
+#include "framework/attributes/AttrValue.hpp"
+
+using namespace Lanternfold::Attributes;
+
+AttrPtr<AttrDic> FinishedDailyPuzzleParser::Serialize(const FinishedDailyPuzzleModel& puzzle) const {
+  auto out = MakeAttr<AttrDic>();
+  out->SetValue(_kId, puzzle.DateId);
+  out->SetValue(_kRewards, puzzle.AchievedRewards);
+  out->SetValue(_kFinished, puzzle.Finished);
+  out->SetValue(_kRepeating, puzzle.Repeating);
+  out->SetValue(_kPlayed, puzzle.Played);
+  return out;
+}
+
+FinishedDailyPuzzleModel FinishedDailyPuzzleParser::Deserialize(const AttrDic& data) const {
+  return FinishedDailyPuzzleModel(data.GetValue(_kId)->ToString(), data.GetValue(_kRewards)->ToInt(),
+                                  data.GetValue(_kFinished)->ToBool(), data.GetValue(_kRepeating)->ToBool(),
+                                  data.GetValue(_kPlayed)->ToBool());
+}
