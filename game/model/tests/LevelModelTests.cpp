@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
 #include "game/model/BagCollectibleModel.hpp"
 #include "game/model/ExtraScoreCollectibleModel.hpp"
 #include "game/model/GameModeInfo.hpp"
@@ -308,6 +311,35 @@ TEST(LevelModelCollection, VariantsRewardsAndGaps) {
   LevelModelCollection gap = levels({1, 2, 3, 4, 5, 7, 8, 9, 10}, {8});
   EXPECT_EQ(gap.GetNextLevelWithReward(5), -1);
   EXPECT_EQ(gap.GetPreviousLevelWithReward(10), 8);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kGoldenFirstLines = "1/0 BOMB 1496727959: rats rac act\n1/1 BOMB -843921451: eat ete act";
+constexpr uint32_t kGoldenSummaryHash = 3941002077u;
+
+// The shipped tab format: 50 level dictionaries, some numbers with two variants.
+TEST(LevelModelCollection, GoldenTab) {
+  std::ifstream in(MG_TEST_DATA_DIR "/levels_tab.json");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  ModelTest::ScopedLogCapture log;
+  LevelModelCollection tab(*Json(text));
+  EXPECT_EQ(tab.GetNumOfLevels(), 30);
+  std::string summary;
+  for (const auto& [number, variants] : tab.Levels()) {
+    for (const auto& level : variants) {
+      summary += std::to_string(number) + "/" + std::to_string(level->LevelModelIndex()) + " " +
+                 Lanternfold::Utils::EnumUtils<LevelType>::GetName(level->SharedData()->Type) + " " +
+                 std::to_string(level->LevelHash()) + ":";
+      for (const auto& w : level->Words()) summary += " " + w.Word;
+      summary += "\n";
+    }
+  }
+  EXPECT_TRUE(log.log->Errors.empty());
+  EXPECT_EQ(summary.substr(0, summary.find('\n', summary.find('\n') + 1)), kGoldenFirstLines);
+  EXPECT_EQ(Lanternfold::Utils::CryptographyUtils::Fnv1a32(summary), kGoldenSummaryHash) << summary;
 }
 
 }  // namespace
