@@ -21,8 +21,15 @@ int64_t WordFreqExtensions::ComputeLongValue(std::string_view word, const Alphab
   uint64_t v = 0;
   size_t pos = 0;
   char32_t ch;
-  while (Engyn::Utf8::Next(word, pos, ch)) {
-    ch = Lanternfold::Utils::TextCase::ToLower(ch);
+  while (pos < word.size()) {
+    const unsigned char byte = static_cast<unsigned char>(word[pos]);
+    if (byte < 0x80) {  // the common case, without the decoder and the case table
+      ch = byte >= 'A' && byte <= 'Z' ? static_cast<char32_t>(byte + ('a' - 'A')) : byte;
+      ++pos;
+    } else {
+      Engyn::Utf8::Next(word, pos, ch);
+      ch = Lanternfold::Utils::TextCase::ToLower(ch);
+    }
     int32_t code = static_cast<int32_t>(ch) - alphabet.CharacterOffset;
     if (!alphabet.OtherChars.empty() && code >= limit) {
       for (size_t i = 0; i < alphabet.OtherChars.size(); ++i) {
