@@ -16,7 +16,8 @@ CollectibleRemover::CollectibleRemover(const AttrDic& document) {
   _highestLevelSaved = dic->GetValue("level")->ToInt();
   AttrPtr<Attr> positions = dic->Get("positions");
   if (!positions) return;
-  for (const auto& item : *positions->AsList()) {
+  AttrPtr<AttrList> list = positions->AsList();
+  for (const auto& item : *list) {
     if (!item) continue;
     AttrPtr<AttrDic> pos = item->AsDic();
     _positions.emplace_back(pos->GetValue("row")->ToInt(), pos->GetValue("column")->ToInt());

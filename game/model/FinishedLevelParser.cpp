@@ -28,7 +28,8 @@ void ReadVariants(const AttrPtr<Attr>& node, const char* key, Read&& read) {
     read(*node->AsList(), 0);
     return;
   }
-  for (const auto& [variant, value] : *node->AsDic()) {
+  AttrPtr<AttrDic> variants = node->AsDic();  // held: AsDic may make a new node
+  for (const auto& [variant, value] : *variants) {
     std::optional<int32_t> index = VariantIndex(variant);
     if (!index) {
       Lanternfold::Base::Log::e(std::string("Finished level ") + key + " entry \"" + std::string(variant) +

@@ -104,7 +104,8 @@ void LevelModel::ReadCollectibles(const AttrDic& data) {
   if (node && node->IsDic()) {
     objects.push_back(node->AsDic());
   } else if (node && node->IsList()) {
-    for (const auto& item : *node->AsList()) objects.push_back(item ? item->AsDic() : MakeAttr<AttrDic>());
+    AttrPtr<AttrList> list = node->AsList();
+    for (const auto& item : *list) objects.push_back(item ? item->AsDic() : MakeAttr<AttrDic>());
   }
   _collectibles.reserve(objects.size());
   for (const auto& object : objects) {

@@ -39,13 +39,15 @@ void GrowingLayoutParser::Parse(LevelModel& levelModel, const AttrDic& customDat
   AttrPtr<Attr> rows = customData.Get("data");
   if (!rows || !customData.ContainsKey("data")) return;
   auto mode = std::make_shared<GrowingLayoutMode>();
-  for (const auto& row : *rows->AsList()) {
+  AttrPtr<AttrList> rowList = rows->AsList();
+  for (const auto& row : *rowList) {
     if (!row) continue;
     AttrPtr<AttrDic> dic = row->AsDic();
     int32_t step = dic->GetValue("step")->ToInt();
     AttrPtr<Attr> words = dic->Get("words");
     if (!words) continue;
-    for (const auto& word : *words->AsList()) {
+    AttrPtr<AttrList> wordList = words->AsList();
+    for (const auto& word : *wordList) {
       if (word) mode->Set(word->AsValue()->ToString(), step);
     }
   }

@@ -25,9 +25,9 @@ class FakeItem : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(FakeItem, (Engyn::Behaviour))
  public:
   void Disable() override { Disabled = true; }
-  Engyn::Ref<Tile> GetTile() const override { return OnTile; }
+  Engyn::Ref<Tile> GetTile() const override { return OnTile.Lock(); }
   bool Disabled = false;
-  Engyn::Ref<Tile> OnTile;
+  Engyn::WeakRef<Tile> OnTile;  // the tile holds the item
 };
 
 TEST(FinishedLevel, RoundTripsVariantsCellByCell) {
