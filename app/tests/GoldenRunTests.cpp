@@ -30,11 +30,13 @@
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/testing/Files.hpp"
 
 namespace {
 
 using namespace Engyn;
 namespace fs = std::filesystem;
+using Engyn::Testing::ReadFile;
 
 constexpr int kFrames = 240;
 constexpr double kFrameTime = 1.0 / 60.0;
@@ -45,13 +47,6 @@ std::string Number(float f) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   return std::string(buf, end);
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Texts that name the run's own folder would differ from run to run.

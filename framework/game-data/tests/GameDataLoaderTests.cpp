@@ -25,6 +25,7 @@
 #include "platform/engyn/assets/JsonUtility.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/testing/Files.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -32,6 +33,7 @@ namespace GameDataTests {
 namespace {
 
 namespace fs = std::filesystem;
+using Engyn::Testing::ReadFile;
 using Lanternfold::Attributes::Attr;
 using Lanternfold::Attributes::AttrPtr;
 using Lanternfold::Attributes::JsonAttrParser;
@@ -41,11 +43,6 @@ using Lanternfold::GameData::SerializedConfig;
 using Lanternfold::IO::FileUtils;
 using Lanternfold::IO::PathsManager;
 using Result = Lanternfold::Login::GameDataParseResult;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 SerializedConfig ShopRecord(int64_t ticks, const std::string& currency) {
   return SerializedConfig(

@@ -10,6 +10,7 @@
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/Files.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -18,24 +19,9 @@ namespace {
 using Engyn::Prefs;
 using Engyn::Testing::TempFolder;
 namespace fs = std::filesystem;
-
-unsigned ModeOf(const fs::path& p) {
-  struct stat st {};
-  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
-  return st.st_mode & 0777;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text, mode_t mode = 0644) {
-  std::ofstream(p, std::ios::binary) << text;
-  ::chmod(p.c_str(), mode);
-}
+using Engyn::Testing::ModeOf;
+using Engyn::Testing::ReadFile;
+using Engyn::Testing::WriteFile;
 
 TEST(Prefs, ValuesSurviveSaveAndReopenInAUserOnlyFile) {
   TempFolder folder;
