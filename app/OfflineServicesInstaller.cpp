@@ -8,6 +8,7 @@
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/game-event/GameEventInstaller.hpp"
 #include "framework/game-loading/LoadingInstaller.hpp"
+#include "framework/gui/GuiTypes.hpp"
 #include "framework/hardware/AndroidNativeUtils.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
@@ -45,6 +46,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Dependency::RegisterDependencyTypes(registry);
+  GUIControl::RegisterGuiTypes(registry);
   Storage::RegisterStorageTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
   Locale::RegisterLocaleTypes(registry);

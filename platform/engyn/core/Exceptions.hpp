@@ -50,6 +50,10 @@ ENGYN_EXCEPTION(OverflowError, SystemError)
 ENGYN_EXCEPTION(InvalidCastError, SystemError)
 // Use of an engine object after its destruction has been applied.
 ENGYN_EXCEPTION(DestroyedObjectError, SystemError)
+// A scene object lacks a component the caller needs.
+ENGYN_EXCEPTION(MissingComponentError, SystemError)
+// A reference that should have been set (a template, a component) is missing.
+ENGYN_EXCEPTION(MissingReferenceError, SystemError)
 
 // Text of any exception: ToString() for ours, what() for the standard ones.
 std::string ExceptionText(const std::exception& e);

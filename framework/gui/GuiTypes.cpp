@@ -1,0 +1,33 @@
+#include "framework/gui/GuiTypes.hpp"
+
+#include "framework/gui/AnchoredPositionAnimation.hpp"
+#include "framework/gui/CombinedAnimation.hpp"
+#include "framework/gui/EngynLegacyAnimation.hpp"
+#include "framework/gui/EngynTimelineAnimation.hpp"
+#include "framework/gui/FadeAnimation.hpp"
+#include "framework/gui/Loader.hpp"
+#include "framework/gui/RotateForEverAnimation.hpp"
+#include "framework/gui/ScaleAnimation.hpp"
+#include "framework/gui/SlideAnimation.hpp"
+#include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UIViewController.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+namespace Lanternfold::GUIControl {
+
+void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterType<UIViewAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<AnchoredPositionAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<CombinedAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<FadeAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<RotateForEverAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<ScaleAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<SlideAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<EngynLegacyAnimationFactory>(registry, "orlath");
+  Engyn::RegisterType<EngynTimelineAnimationFactory>(registry, "orlath");
+  Engyn::RegisterComponent<UIViewController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UILayersController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<Loader>(registry, 0, "orlath");
+}
+
+}  // namespace Lanternfold::GUIControl

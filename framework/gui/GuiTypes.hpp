@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engyn {
+class TypeRegistry;
+}
+
+namespace Lanternfold::GUIControl {
+
+// The view controllers, the layers controller, the loader and the animation factory assets.
+void RegisterGuiTypes(Engyn::TypeRegistry& registry);
+
+}  // namespace Lanternfold::GUIControl
