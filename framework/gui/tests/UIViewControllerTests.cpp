@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -383,6 +384,54 @@ TEST(UIViewControllerTest, GeometryOverTheCanvasItems) {
   EXPECT_FLOAT_EQ(d->SizeDelta().y, static_cast<float>(Engyn::Screen::height()));
   c->SetPosition({1, 2});
   EXPECT_FLOAT_EQ(b->LocalPosition().y, 2.f);
+}
+
+}  // namespace Lanternfold::GUIControl::Tests
+
+namespace Lanternfold::GUIControl::Tests {
+
+namespace {
+// The alpha of the panel's first vertex in the last draw list; -1 when it is not drawn.
+int PanelAlpha(Engyn::HeadlessHost& host) {
+  const Engyn::DrawList& list = host.GetDrawList();
+  for (const Engyn::DrawCommand& c : list.commands)
+    if (c.source && c.source->Name() == "Panel" && c.vertexCount > 0) return list.vertices[c.firstVertex].color.a;
+  return -1;
+}
+}  // namespace
+
+TEST(UIViewControllerTest, ATemplatePopupFadesItsPanelInAndOutOnScreen) {
+  GuiFixture f;
+  f.factory->Define(UIViewControllerFactory::DefaultPrefabDelegate([](const Engyn::TypeInfo& t) { return "GUI_" + t.Name(); }));
+  auto popup = f.factory->Create<TestPopup>();
+  ASSERT_TRUE(popup);
+  popup->autoStart = false;
+  popup->Show();
+  std::vector<int> alphas;
+  for (int i = 0; i < 16; ++i) {
+    f.host.Step();
+    alphas.push_back(PanelAlpha(f.host));
+  }
+  EXPECT_EQ(popup->State(), ViewState::Shown);
+  EXPECT_GT(alphas.front(), 0);
+  EXPECT_LT(alphas.front(), 64);
+  EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+  EXPECT_EQ(alphas.back(), 255);
+
+  popup->DestroyOnHide = true;
+  popup->Hide();
+  alphas.clear();
+  for (int i = 0; i < 14; ++i) {
+    f.host.Step();
+    if (popup && popup->GetSceneObject().ActiveSelf()) alphas.push_back(PanelAlpha(f.host));
+  }
+  ASSERT_GE(alphas.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
+  EXPECT_LT(alphas.back(), 32);
+  EXPECT_EQ(popup.Get()->State(), ViewState::Destroyed);
+  f.host.Step();
+  EXPECT_EQ(popup, nullptr);
+  EXPECT_EQ(PanelAlpha(f.host), -1);
 }
 
 }  // namespace Lanternfold::GUIControl::Tests
