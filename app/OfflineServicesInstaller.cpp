@@ -17,6 +17,7 @@
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/model/GameTypes.hpp"
+#include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
@@ -43,6 +44,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterAnimTypes(registry);
   Engyn::RegisterAudioTypes(registry);
   Engyn::RegisterEventsTypes(registry);
+  Engyn::RegisterControlsTypes(registry);
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Dependency::RegisterDependencyTypes(registry);

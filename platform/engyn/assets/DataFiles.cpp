@@ -12,6 +12,7 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"
+#include "platform/engyn/core/PersistentEvent.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -211,6 +212,9 @@ class Reader {
       case FieldKind::Struct:
         ReadFields([&](FieldVisitor& r) { ops.visit(p, r); }, v, path, ops.valueType().Name(), depth + 1);
         break;
+      case FieldKind::PersistentEvent:
+        ReadPersistentCalls(*ops.persistentCalls(p), v, path);
+        break;
       case FieldKind::Value:
         Fail(path, "a field of type " + ops.valueType().Name() + " cannot be set from a data file");
     }
@@ -272,6 +276,84 @@ class Reader {
                                     : "; expected one of " + known));
     }
     ops.setInt(p, Integer<int64_t>(v, path));
+  }
+
+  // [{"target": object path, "method": "Type.Method", "argument": value}]: the target's
+  // component of that type (the object itself for SceneObject), a method the type lists, and
+  // an argument of the kind it takes. Anything else is a load error, never a call.
+  void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& v, const std::string& path) {
+    if (!v.is_array()) Expected(path, "a list of calls", v);
+    calls.clear();
+    for (size_t i = 0; i < v.size(); ++i) {
+      const Json& c = v[i];
+      const std::string at = Child(path, i);
+      if (!c.is_object()) Expected(at, "a call object", c);
+      for (auto it = c.begin(); it != c.end(); ++it)
+        if (it.key() != "target" && it.key() != "method" && it.key() != "argument")
+          Fail(Child(at, it.key()), "unknown key " + Quote(it.key()) + " of a call");
+      auto targetIt = c.find("target");
+      auto methodIt = c.find("method");
+      if (targetIt == c.end() || !targetIt->is_string()) Fail(Child(at, "target"), "a call names its target path");
+      if (methodIt == c.end() || !methodIt->is_string())
+        Fail(Child(at, "method"), "a call names its method as \"Type.Method\"");
+      if (!_scope.root && !_scope.roots) Fail(Child(at, "target"), "calls are stored in templates and scenes only");
+      const std::string targetPath = targetIt->get<std::string>();
+      const std::string method = methodIt->get<std::string>();
+      const SceneObject* object = FindObject(targetPath);
+      if (!object) Fail(Child(at, "target"), "unknown reference " + Quote(targetPath));
+      size_t dot = method.rfind('.');
+      if (dot == std::string::npos || dot == 0 || dot + 1 == method.size())
+        Fail(Child(at, "method"), "a call names its method as \"Type.Method\", not " + Quote(method));
+      const std::string typeName = method.substr(0, dot);
+      const TypeInfo* type = TypeRegistry::Find(typeName);
+      if (!type) Fail(Child(at, "method"), "unknown type " + Quote(typeName));
+      const MethodInfo* info = FindMethod(*type, std::string_view(method).substr(dot + 1));
+      if (!info) Fail(Child(at, "method"), Quote(method) + " is not a listed method");
+      std::shared_ptr<EngineObject> target;
+      if (*type == TypeOf<SceneObject>()) {
+        target = const_cast<SceneObject*>(object)->shared_from_this();
+      } else if (Ref<Component> comp = object->GetComponent(*type)) {
+        target = comp.Owner();
+      } else {
+        Fail(Child(at, "target"), Quote(targetPath) + " has no " + Quote(typeName));
+      }
+      PersistentCall call{std::move(target), method, {}};
+      auto argIt = c.find("argument");
+      call.argument = CallArgument(*info, argIt == c.end() ? nullptr : &*argIt, Child(at, "argument"));
+      calls.push_back(std::move(call));
+    }
+  }
+
+  MethodArgument CallArgument(const MethodInfo& m, const Json* v, const std::string& path) const {
+    if (m.parameter == MethodArgKind::None) {
+      if (v) Fail(path, Quote(m.name) + " takes no argument");
+      return {};
+    }
+    if (!v) Fail(path, Quote(m.name) + " takes an argument");
+    switch (m.parameter) {
+      case MethodArgKind::String:
+        if (!v->is_string()) Expected(path, "a text", *v);
+        return MethodArgument::Text(v->get<std::string>());
+      case MethodArgKind::Float:
+        return MethodArgument::Float(static_cast<float>(Number(*v, path)));
+      case MethodArgKind::Int:
+        return MethodArgument::Int(Integer<int32_t>(*v, path));
+      case MethodArgKind::Bool:
+        if (!v->is_boolean()) Expected(path, "true or false", *v);
+        return MethodArgument::Bool(v->get<bool>());
+      case MethodArgKind::Enum:
+        if (v->is_string()) {
+          const std::string s = v->get<std::string>();
+          if (m.enumNames)
+            for (const EnumName& n : m.enumNames())
+              if (n.name == s) return MethodArgument::EnumValue(static_cast<int32_t>(n.value));
+          Fail(path, "unknown value " + Quote(s) + " for " + Quote(m.name));
+        }
+        return MethodArgument::EnumValue(Integer<int32_t>(*v, path));
+      case MethodArgKind::None:
+        break;
+    }
+    return {};
   }
 
   void ReadReference(void* p, const FieldOps& ops, const Json& v, const std::string& path) {
@@ -634,6 +716,19 @@ class FieldWriter final : public FieldVisitor {
         FieldWriter nested(object, path);
         ops.visit(const_cast<void*>(p), nested);
         return object;
+      }
+      case FieldKind::PersistentEvent: {
+        Json list = Json::array();
+        for (const PersistentCall& c : *ops.persistentCalls(const_cast<void*>(p))) {
+          if (!c.target || c.target->IsDestroyed()) continue;
+          std::string resource = Resources::PathOf(*c.target);
+          if (resource.empty()) Fail(path, "calls " + Quote(c.target->Name()) + ", which is not a resource");
+          Json call = Json::object();
+          call["target"] = kResourcePrefix + resource;
+          call["method"] = c.method;
+          list.push_back(std::move(call));
+        }
+        return list;
       }
       case FieldKind::Value:
         break;

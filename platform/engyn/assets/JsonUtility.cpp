@@ -195,6 +195,7 @@ class Writer {
         WriteObject(p, ops.visit);
         break;
       case FieldKind::Value:
+      case FieldKind::PersistentEvent:
         _out += "null";
         break;  // only inside lists; members are left out
     }
@@ -206,7 +207,7 @@ class Writer {
     explicit Members(Writer& w) : _w(w) {}
     FieldWalk Walk() const override { return FieldWalk::Store; }
     void Field(const FieldRef& f) override {
-      if (f.ops->kind == FieldKind::Value) return;
+      if (f.ops->kind == FieldKind::Value || f.ops->kind == FieldKind::PersistentEvent) return;
       _w.Member(count++ == 0, f.name);
       _w.WriteValue(f.ptr, *f.ops);
     }
@@ -429,6 +430,7 @@ void ReadValue(const Json& j, void* p, const FieldOps& ops) {
       if (j.is_object()) ReadObject(j, p, ops.visit);
       break;
     case FieldKind::Value:
+    case FieldKind::PersistentEvent:
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/engyn/core/Fields.hpp"
 
+#include "platform/engyn/core/PersistentEvent.hpp"
+
 namespace Engyn {
 
 namespace {
@@ -50,6 +52,14 @@ void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap) {
     case FieldKind::Struct:
       CopyFields(d, s, ops.visit, remap);
       break;
+    case FieldKind::PersistentEvent: {
+      // The calls only; a fresh copy has no listeners of its own.
+      const auto& from = *ops.persistentCalls(s);
+      auto& to = *ops.persistentCalls(d);
+      to.clear();
+      for (const PersistentCall& c : from) to.push_back(PersistentCall{remap.Map(c.target.get()), c.method, c.argument});
+      break;
+    }
     default:
       ops.assign(d, s);
       break;
@@ -74,6 +84,10 @@ void ClearValue(void* p, const FieldOps& ops) {
       break;
     case FieldKind::Struct:
       ClearRefFields(p, ops.visit);
+      break;
+    case FieldKind::PersistentEvent:
+      for (PersistentCall& c : *ops.persistentCalls(p)) c.target.reset();
+      ops.clearRuntime(p);
       break;
     default:
       break;

@@ -29,6 +29,7 @@ namespace Engyn {
 
 class EngineObject;
 class FieldVisitor;
+struct PersistentCall;
 
 enum class FieldKind : uint8_t {
   Bool,
@@ -51,6 +52,7 @@ enum class FieldKind : uint8_t {
   List,    // std::vector<X>
   Struct,  // a plain type with its own Fields()
   Value,   // any other copyable type: copied whole, unknown to data readers
+  PersistentEvent,  // stored calls beside runtime listeners (PersistentEvent<...>)
 };
 
 struct EnumName {
@@ -80,6 +82,9 @@ struct FieldOps {
   void* (*at)(void*, size_t) = nullptr;
   // Struct
   void (*visit)(void*, FieldVisitor&) = nullptr;
+  // PersistentEvent: its stored calls, and a drop of its runtime listeners
+  std::vector<PersistentCall>* (*persistentCalls)(void*) = nullptr;
+  void (*clearRuntime)(void*) = nullptr;
 };
 
 struct FieldRef {

@@ -1,0 +1,15 @@
+#include "platform/engyn/controls/ControlsTypes.hpp"
+
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/controls/Selectable.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/ComponentKinds.hpp"
+
+namespace Engyn {
+
+void RegisterControlsTypes(TypeRegistry& r) {
+  RegisterComponent<Selectable>(r, 0, EngineModule);
+  RegisterComponent<Button>(r, 0, EngineModule);
+}
+
+}  // namespace Engyn

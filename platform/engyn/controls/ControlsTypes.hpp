@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Engyn {
+class TypeRegistry;
+void RegisterControlsTypes(TypeRegistry& registry);
+}  // namespace Engyn
