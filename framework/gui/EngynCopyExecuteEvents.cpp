@@ -2,6 +2,8 @@
 
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/IRestrictEventHandler.hpp"
+#include "framework/gui/LFHorizontalLayoutGroup.hpp"
+#include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/SceneGroup.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -17,6 +19,8 @@ void RegisterGuiStandInTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<SceneGroup>(registry, "orlath");
   Engyn::RegisterComponent<BasicProgressBarController>(registry, 0, "orlath");
   Engyn::RegisterInterface<IRestrictEventHandler>(registry);
+  Engyn::RegisterComponent<LFHorizontalLayoutGroup>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LFVerticalLayoutGroup>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -1,0 +1,39 @@
+#pragma once
+#include <span>
+
+#include "framework/gui/LFHorizontalOrVerticalLayoutGroup.hpp"
+
+namespace Lanternfold::GUIControl {
+
+// A row; right to left puts the first child rightmost.
+class LFHorizontalLayoutGroup : public LFHorizontalOrVerticalLayoutGroup {
+  ENGYN_TYPE(LFHorizontalLayoutGroup, (LFHorizontalOrVerticalLayoutGroup))
+ public:
+  enum class Direction : uint8_t { LeftToRight = 0, RightToLeft = 1 };
+  friend std::span<const Engyn::EnumName> EngynEnumNames(Direction*) {
+    static const Engyn::EnumName names[] = {{"LeftToRight", 0}, {"RightToLeft", 1}};
+    return names;
+  }
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("m_Direction", m_Direction);
+  }
+
+  Direction direction() const { return m_Direction; }
+  void SetDirection(Direction value) { SetProperty(m_Direction, value); }
+
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+
+ protected:
+  int DirectionIndex() const override { return static_cast<int>(m_Direction); }
+
+ private:
+  Direction m_Direction = Direction::LeftToRight;
+};
+
+}  // namespace Lanternfold::GUIControl
