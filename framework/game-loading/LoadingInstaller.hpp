@@ -14,7 +14,7 @@ struct LoadingInstallerSettings {
   int32_t RetriesToShowSupportButton = 3;
   bool EditorDebugErrorHandling = true;
   float OperationFinishSpeed = 0.f;
-  Engyn::Ref<GUIControl::SceneGroup> SceneGroup;
+  Engyn::Ref<ScenesManagement::SceneGroup> SceneGroup;
 
   template <class V>
   void Fields(V& v) {

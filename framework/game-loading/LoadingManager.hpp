@@ -76,7 +76,7 @@ class LoadingManager : public Engyn::Object, public ILoadingManager {
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
 
   int RetriesToShowSupportButton = 3;
-  Engyn::Ref<GUIControl::SceneGroup> SceneGroup;
+  Engyn::Ref<ScenesManagement::SceneGroup> SceneGroup;
 
   void SetCrashReporter(std::shared_ptr<Crash::ICrashReporter> v) { _crashReporter = std::move(v); }
   void SetErrorHandler(std::shared_ptr<IGlobalErrorHandler> v) { _errorHandler = std::move(v); }
@@ -96,7 +96,7 @@ class LoadingManager : public Engyn::Object, public ILoadingManager {
   void ResetOperations();
   Engyn::Routine Sequence();
   Engyn::Routine LoadSceneGroup(std::shared_ptr<LoadingOperation> op,
-                                Engyn::Ref<GUIControl::SceneGroup> group);
+                                Engyn::Ref<ScenesManagement::SceneGroup> group);
   using OperationPtr = std::shared_ptr<LoadingOperation>;
   // A step of duration 0 whose start calls `work` with the step itself.
   [[nodiscard]] OperationPtr MakeOperation(void (LoadingManager::*work)(const OperationPtr&));

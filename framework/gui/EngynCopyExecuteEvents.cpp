@@ -4,7 +4,7 @@
 #include "framework/gui/IRestrictEventHandler.hpp"
 #include "framework/gui/LFHorizontalLayoutGroup.hpp"
 #include "framework/gui/LFVerticalLayoutGroup.hpp"
-#include "framework/gui/SceneGroup.hpp"
+#include "framework/gui/SceneLoaderInstaller.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -16,7 +16,7 @@ bool EngynCopyExecuteEvents::IsEventRestricted(const Engyn::SceneObject& object)
 }
 
 void RegisterGuiStandInTypes(Engyn::TypeRegistry& registry) {
-  Engyn::RegisterType<SceneGroup>(registry, "orlath");
+  ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<BasicProgressBarController>(registry, 0, "orlath");
   Engyn::RegisterInterface<IRestrictEventHandler>(registry);
   Engyn::RegisterComponent<LFHorizontalLayoutGroup>(registry, 0, "orlath");

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-namespace Lanternfold::GUIControl {
+namespace Lanternfold::ScenesManagement {
 
-// A stored scene reference, by the scene's name.
+// A stored scene reference, by the scene's name; loaders use the name only.
 struct SceneField {
   std::string SceneName;
 
@@ -16,4 +16,4 @@ struct SceneField {
   bool operator==(const SceneField&) const = default;
 };
 
-}  // namespace Lanternfold::GUIControl
+}  // namespace Lanternfold::ScenesManagement

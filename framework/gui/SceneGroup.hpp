@@ -2,17 +2,18 @@
 #include <vector>
 
 #include "framework/gui/SceneField.hpp"
-#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "framework/gui/SceneGroupBase.hpp"
 
-namespace Lanternfold::GUIControl {
+namespace Lanternfold::ScenesManagement {
 
-// A main scene and the further scenes loaded with it, in order.
-class SceneGroup : public Engyn::ScriptableObject {
-  ENGYN_TYPE(SceneGroup, (Engyn::ScriptableObject))
+// A main scene, loaded single, and the further scenes loaded additively with it, in order.
+class SceneGroup : public SceneGroupBase {
+  ENGYN_TYPE(SceneGroup, (SceneGroupBase))
  public:
   SceneField _mainScene;
   std::vector<SceneField> SceneNames;
   bool LoadAsync = true;
+  // Stored only; no load reads it.
   bool WaitForAllScenes = true;
 
   template <class V>
@@ -27,4 +28,4 @@ class SceneGroup : public Engyn::ScriptableObject {
   virtual const SceneField& MainScene() const { return _mainScene; }
 };
 
-}  // namespace Lanternfold::GUIControl
+}  // namespace Lanternfold::ScenesManagement

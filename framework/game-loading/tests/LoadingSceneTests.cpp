@@ -131,9 +131,9 @@ TEST_F(LoadingSceneTest, SceneGroupLoadsTheMainSceneThenTheOthersAsTheLastStep) 
   };
   SceneManager::AddToBuildList("GroupMain", Scene("MainRoot"));
   SceneManager::AddToBuildList("GroupExtra", Scene("ExtraRoot"));
-  auto group = Engyn::ScriptableObject::Create<GUIControl::SceneGroup>();
+  auto group = Engyn::ScriptableObject::Create<ScenesManagement::SceneGroup>();
   group->_mainScene.SceneName = "GroupMain";
-  group->SceneNames = {GUIControl::SceneField{"GroupExtra"}};
+  group->SceneNames = {ScenesManagement::SceneField{"GroupExtra"}};
   loading->Settings.SceneGroup = group;
   neighbours->LoginService->SetData(std::make_shared<Login::GenericData>());
 
