@@ -131,7 +131,10 @@ class SceneWork {
     for (AsyncLoad& a : _asyncLoads) {
       if (a.requestFrame >= frame) continue;  // asked for during this phase
       a.framesLoaded = std::min(a.framesLoaded + 1, asyncFrames);
-      a.op->SetProgress(0.9f * static_cast<float>(a.framesLoaded) / static_cast<float>(asyncFrames));
+      // Exactly 0.9 once loaded: the rounding of the fraction must not leave it just below.
+      a.op->SetProgress(a.framesLoaded >= asyncFrames
+                            ? 0.9f
+                            : 0.9f * static_cast<float>(a.framesLoaded) / static_cast<float>(asyncFrames));
     }
     // In request order: a load held at 0.9 keeps the ones after it waiting.
     while (!_asyncLoads.empty()) {

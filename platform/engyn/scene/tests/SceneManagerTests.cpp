@@ -85,6 +85,7 @@ TEST_F(SceneLoads, AsyncLoadHoldsAtNinetyUntilActivationIsAllowedAndLaterLoadsWa
     EXPECT_FALSE(next->IsDone()) << "a held load keeps the later ones waiting";
     EXPECT_EQ(SceneManager::GetSceneByName("A"), nullptr);
   }
+  EXPECT_EQ(held->Progress(), 0.9f) << "exactly, so a wait for 0.9 ends";
   held->SetAllowSceneActivation(true);
   host.Step();
   EXPECT_TRUE(held->IsDone());
