@@ -2,6 +2,8 @@
 
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/IRestrictEventHandler.hpp"
+#include "framework/gui/IntroScreenController.hpp"
+#include "framework/gui/IntroScreenData.hpp"
 #include "framework/gui/LFHorizontalLayoutGroup.hpp"
 #include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/SceneLoaderInstaller.hpp"
@@ -21,6 +23,8 @@ void RegisterGuiStandInTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterInterface<IRestrictEventHandler>(registry);
   Engyn::RegisterComponent<LFHorizontalLayoutGroup>(registry, 0, "orlath");
   Engyn::RegisterComponent<LFVerticalLayoutGroup>(registry, 0, "orlath");
+  Engyn::RegisterType<IntroAnimation::IntroScreenData>(registry, "orlath");
+  Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl
