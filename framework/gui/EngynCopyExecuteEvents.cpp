@@ -2,11 +2,6 @@
 
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/IRestrictEventHandler.hpp"
-#include "framework/gui/IntroScreenController.hpp"
-#include "framework/gui/IntroScreenData.hpp"
-#include "framework/gui/LFHorizontalLayoutGroup.hpp"
-#include "framework/gui/LFVerticalLayoutGroup.hpp"
-#include "framework/gui/SceneLoaderInstaller.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -18,13 +13,8 @@ bool EngynCopyExecuteEvents::IsEventRestricted(const Engyn::SceneObject& object)
 }
 
 void RegisterGuiStandInTypes(Engyn::TypeRegistry& registry) {
-  ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<BasicProgressBarController>(registry, 0, "orlath");
   Engyn::RegisterInterface<IRestrictEventHandler>(registry);
-  Engyn::RegisterComponent<LFHorizontalLayoutGroup>(registry, 0, "orlath");
-  Engyn::RegisterComponent<LFVerticalLayoutGroup>(registry, 0, "orlath");
-  Engyn::RegisterType<IntroAnimation::IntroScreenData>(registry, "orlath");
-  Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -5,8 +5,13 @@
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
 #include "framework/gui/FadeAnimation.hpp"
+#include "framework/gui/IntroScreenController.hpp"
+#include "framework/gui/IntroScreenData.hpp"
+#include "framework/gui/LFHorizontalLayoutGroup.hpp"
+#include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/Loader.hpp"
 #include "framework/gui/RotateForEverAnimation.hpp"
+#include "framework/gui/SceneLoaderInstaller.hpp"
 #include "framework/gui/ScaleAnimation.hpp"
 #include "framework/gui/SlideAnimation.hpp"
 #include "framework/gui/UILayersController.hpp"
@@ -28,6 +33,11 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UIViewController>(registry, 0, "orlath");
   Engyn::RegisterComponent<UILayersController>(registry, 0, "orlath");
   Engyn::RegisterComponent<Loader>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LFHorizontalLayoutGroup>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LFVerticalLayoutGroup>(registry, 0, "orlath");
+  Engyn::RegisterType<IntroAnimation::IntroScreenData>(registry, "orlath");
+  Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
+  ScenesManagement::RegisterScenesManagementTypes(registry);
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/gui/EngynCopyExecuteEvents.hpp"
+#include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/IntroScreenController.hpp"
 #include "framework/gui/IntroScreenData.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -28,7 +28,7 @@ struct IntroTest : testing::Test {
 
   IntroTest() {
     static Engyn::TypeRegistry registry;
-    static bool done = (GUIControl::RegisterGuiStandInTypes(registry), true);
+    static bool done = (GUIControl::RegisterGuiTypes(registry), true);
     (void)done;
     Engyn::Resources::SetRoot(std::filesystem::path(MG_TEST_DATA_DIR) / "Resources");
     SceneManager::AddToBuildList("Next", [] {
