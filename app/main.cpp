@@ -19,6 +19,7 @@
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
+#include "platform/engyn/app/FramePacer.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
@@ -36,7 +37,7 @@ constexpr const char* kUsage =
     "  --frames N       stop after N frames\n"
     "  --data-dir DIR   keep the player's data in DIR (made when missing)\n"
     "  --until-loaded   stop once the game was loaded (exit 0), or with the error when loading fails\n"
-    "                   (within 3600 frames unless --frames says otherwise)\n"
+    "                   (within a minute unless --frames says otherwise)\n"
     "  --alert-answer N answer every dialog with button N (0 is the first, the default)\n"
     "  --help           show this text\n";
 
@@ -94,8 +95,6 @@ bool Parse(int argc, char** argv, Options& out) {
       return false;
     }
   }
-  // Waiting for the game has an end: a minute of frames unless told otherwise.
-  if (out.untilLoaded && out.frames < 0) out.frames = 3600;
   return true;
 }
 
@@ -153,10 +152,9 @@ int main(int argc, char** argv) {
                                   "' names no scene.");
     SceneManager::LoadScene(0);
 
-    using clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-    auto next = clock::now();
+    // Waiting for the game has an end: a minute unless --frames says otherwise.
+    const double untilLoadedBound = Engyn::Clock::MonotonicSeconds() + 60.0;
+    Engyn::FramePacer pacer;
     double last = Engyn::Clock::MonotonicSeconds();
     for (long long frame = 0;
          !g_stop && !app->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
@@ -167,10 +165,9 @@ int main(int argc, char** argv) {
       const auto& outcome = Mossglyphs::Terminal::Result();
       if (options.untilLoaded && (outcome.loaded || outcome.failure)) break;
       if (options.frames >= 0 && frame + 1 >= options.frames) break;
-      next += period;
-      auto current = clock::now();
-      if (next < current) next = current;  // a slow frame is not made up for with a burst
-      std::this_thread::sleep_until(next);
+      now = Engyn::Clock::MonotonicSeconds();
+      if (options.untilLoaded && options.frames < 0 && now >= untilLoadedBound) break;
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAfterFrame(now, app->TargetFrameRate())));
     }
     if (app->QuitRequested()) exitCode = app->ExitCode();
     Mossglyphs::Terminal::Finish();

@@ -6,6 +6,7 @@
 #include "framework/game-loading/LoadingController.hpp"
 #include "framework/game-loading/LoadingManager.hpp"
 #include "framework/gui/EngynCopyExecuteEvents.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -19,6 +20,7 @@ void LoadingInstaller::InstallBindings(Dependency::IBindingContainer& container)
   container.Bind<LoadingManager>().ToSingle<LoadingManager>(
       [self](Dependency::IResolutionContainer&, const std::shared_ptr<LoadingManager>& manager) {
         const SettingsData& settings = self.Get()->Settings;
+        Engyn::App::Current().SetTargetFrameRate(settings.TargetFrameRate);
         manager->RetriesToShowSupportButton = settings.RetriesToShowSupportButton;
         manager->SceneGroup = settings.SceneGroup;
         manager->OperationFinishSpeed = settings.OperationFinishSpeed;

@@ -20,6 +20,7 @@
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -149,6 +150,17 @@ TEST_F(LoadingSceneTest, SceneGroupLoadsTheMainSceneThenTheOthersAsTheLastStep) 
   ASSERT_NE(SceneManager::GetSceneByName("GroupMain"), nullptr);
   ASSERT_NE(SceneManager::GetSceneByName("GroupExtra"), nullptr);
   EXPECT_EQ(&SceneManager::GetActiveScene(), SceneManager::GetSceneByName("GroupMain"));
+}
+
+}  // namespace Lanternfold::GameLoading::Tests
+
+namespace Lanternfold::GameLoading::Tests {
+
+TEST_F(LoadingSceneTest, MakingTheManagerSetsTheLoadingFrameRate) {
+  Engyn::App::Current().SetTargetFrameRate(-1);
+  ASSERT_NE(Dependency::Services::Resolve<LoadingManager>(), nullptr);
+  EXPECT_EQ(Engyn::App::Current().TargetFrameRate(), 30);
+  Engyn::App::Current().SetTargetFrameRate(-1);
 }
 
 }  // namespace Lanternfold::GameLoading::Tests

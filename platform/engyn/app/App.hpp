@@ -52,6 +52,10 @@ class App {
   bool IsPlaying() const { return _isPlaying; }
   void SetIsPlaying(bool playing) { _isPlaying = playing; }
 
+  // The frames a second the host's loop aims at; 0 or less: the host's default (60).
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int frameRate) { _targetFrameRate = frameRate; }
+
   // Notices from the host. Each raises its event, even when the state does not change.
   bool IsFocused() const { return _focused; }
   bool IsPaused() const { return _paused; }
@@ -84,6 +88,7 @@ class App {
   std::string _version = DefaultVersion;
   std::string _identifier = DefaultIdentifier;
   bool _isPlaying = true;
+  int _targetFrameRate = -1;
   bool _focused = true;
   bool _paused = false;
   bool _quitRequested = false;
