@@ -1,10 +1,11 @@
-// The game executable: starts the engine headless (there is no window backend yet), boots scene 0
-// from the content folder and runs the frame loop from the real clock.
+// The game executable: boots scene 0 from the content folder and runs the frame loop, in a
+// window when a display answers, off-screen for shots, or headless on the terminal.
 #include <unistd.h>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "app/TerminalStartup.hpp"
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/FramePacer.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -28,12 +30,21 @@
 #include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/SdlHostOptions.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: mossglyphs [--frames N] [--data-dir DIR] [--until-loaded] [--alert-answer N] [--help]\n"
-    "Runs the game headless at about 60 frames a second until stopped.\n"
+    "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area X,Y,W,H]\n"
+    "                  [--frames N] [--data-dir DIR] [--until-loaded] [--alert-answer N] [--help]\n"
+    "Runs the game in a window (headless when no display answers) until stopped.\n"
+    "  --headless       no window: the terminal only\n"
+    "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
+    "  --shot FILE      with --offscreen: write the last frame to FILE as PNG\n"
+    "  --screen WxH     the window's size in pixels, sides 64 to 8192 (default 540x960)\n"
+    "  --dpi N          the screen's pixels per inch, 1 to 2000 (default: the display's)\n"
+    "  --safe-area X,Y,W,H  the part free of notches, from the bottom left, inside the screen\n"
     "  --frames N       stop after N frames\n"
     "  --data-dir DIR   keep the player's data in DIR (made when missing)\n"
     "  --until-loaded   stop once the game was loaded (exit 0), or with the error when loading fails\n"
@@ -47,6 +58,8 @@ void OnSignal(int) {
 }
 
 struct Options {
+  Engyn::SdlHostOptions host;
+  bool headless = false;
   long long frames = -1;  // no limit
   bool untilLoaded = false;
   std::optional<int32_t> alertAnswer;
@@ -57,8 +70,18 @@ struct Options {
 bool Parse(int argc, char** argv, Options& out) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    std::string hostError;
+    switch (out.host.Take(argc, argv, i, hostError)) {
+      case Engyn::SdlHostOptions::Parsed::Taken: continue;
+      case Engyn::SdlHostOptions::Parsed::Refused:
+        std::fprintf(stderr, "mossglyphs: %s\n", hostError.c_str());
+        return false;
+      case Engyn::SdlHostOptions::Parsed::NotMine: break;
+    }
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--headless") {
+      out.headless = true;
     } else if (arg == "--frames") {
       if (i + 1 >= argc) {
         std::fputs("mossglyphs: --frames needs a number\n", stderr);
@@ -95,7 +118,24 @@ bool Parse(int argc, char** argv, Options& out) {
       return false;
     }
   }
+  std::string error = out.host.Check();
+  if (error.empty() && out.headless && out.host.offscreen) error = "--headless and --offscreen exclude each other";
+  if (!error.empty()) {
+    std::fprintf(stderr, "mossglyphs: %s\n", error.c_str());
+    return false;
+  }
   return true;
+}
+
+// Why no window can open before SDL is asked, or "" when a display may answer.
+std::string DisplayMissing() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  const bool hasX = x && *x, hasWayland = w && *w;
+  if (!hasX && !hasWayland) return "DISPLAY and WAYLAND_DISPLAY are not set";
+  // Only the display systems named are probed (the others print their own complaints).
+  setenv("SDL_VIDEODRIVER", hasX && hasWayland ? "wayland,x11" : hasX ? "x11" : "wayland", 0);
+  return {};
 }
 
 }  // namespace
@@ -150,6 +190,21 @@ int main(int argc, char** argv) {
     if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
       throw InvalidOperationError("The build list in '" + (content / SceneFiles::FolderName).string() +
                                   "' names no scene.");
+    // The window when a display answers, else headless with one line saying why.
+    std::unique_ptr<SdlHost> host;
+    if (options.host.offscreen) {
+      host = std::make_unique<SdlHost>(engine, *app, options.host);
+    } else if (!options.headless) {
+      std::string reason = DisplayMissing();
+      if (reason.empty()) {
+        try {
+          host = std::make_unique<SdlHost>(engine, *app, options.host, true);
+        } catch (const SdlHost::NoDisplay& e) {
+          reason = e.what();
+        }
+      }
+      if (!host) std::fprintf(stderr, "mossglyphs: no display (%s); running headless\n", reason.c_str());
+    }
     SceneManager::LoadScene(0);
 
     // Waiting for the game has an end: a minute unless --frames says otherwise.
@@ -159,17 +214,37 @@ int main(int argc, char** argv) {
     for (long long frame = 0;
          !g_stop && !app->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
       double now = Engyn::Clock::MonotonicSeconds();
-      engine.Step(now - last);
+      if (host) host->BeginFrame();
+      // Off-screen frames are a fixed 1/60 s, so shots do not depend on the machine's speed.
+      engine.Step(options.host.offscreen ? 1.0 / 60.0 : now - last);
       last = now;
+      if (host) host->EndFrame(!options.host.offscreen);
       Mossglyphs::Terminal::AfterFrame();
       const auto& outcome = Mossglyphs::Terminal::Result();
       if (options.untilLoaded && (outcome.loaded || outcome.failure)) break;
       if (options.frames >= 0 && frame + 1 >= options.frames) break;
       now = Engyn::Clock::MonotonicSeconds();
       if (options.untilLoaded && options.frames < 0 && now >= untilLoadedBound) break;
+      if (options.host.offscreen) continue;
       std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAfterFrame(now, app->TargetFrameRate())));
     }
     if (app->QuitRequested()) exitCode = app->ExitCode();
+    if (host && !options.host.shotPath.empty()) {
+      std::string error;
+      Ref<Texture2D> shot = host->Capture();
+      std::vector<uint8_t> png = shot ? shot->EncodeToPNG(error) : std::vector<uint8_t>{};
+      try {
+        if (png.empty()) throw IOError(error.empty() ? "the frame could not be read" : error);
+        AtomicFile::Write(options.host.shotPath,
+                          std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                              std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "mossglyphs: the shot could not be written to '%s': %s\n",
+                     options.host.shotPath.c_str(), e.what());
+        exitCode = 1;
+      }
+    }
     Mossglyphs::Terminal::Finish();
     if (options.untilLoaded) {
       const auto& outcome = Mossglyphs::Terminal::Result();

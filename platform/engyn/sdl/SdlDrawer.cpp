@@ -1,0 +1,221 @@
+#include "platform/engyn/sdl/SdlDrawer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+namespace Engyn {
+namespace {
+
+int Pack(Color32 c) {
+  // SDL_Color's bytes in memory order.
+  int v = 0;
+  SDL_Color sc{c.r, c.g, c.b, c.a};
+  std::memcpy(&v, &sc, sizeof v);
+  return v;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
+  if (_text) _textCache = std::make_unique<SdlTextCache>(renderer, *_text);
+}
+
+SdlDrawer::~SdlDrawer() {
+  _textCache.reset();
+  for (auto& [id, t] : _textures)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
+  if (!texture) return nullptr;
+  CachedTexture& entry = _textures[texture->GetInstanceID()];
+  entry.lastFrame = _frame;
+  if (entry.texture && entry.version == texture->Version()) return entry.texture;
+  if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+  }
+  if (!entry.texture) {
+    entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      texture->Width(), texture->Height());
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  }
+  // Rows go up bottom first, so texture v runs as the engine's does: no flip.
+  SDL_UpdateTexture(entry.texture, nullptr, texture->GetPixels32().data(), texture->Width() * 4);
+  entry.source = texture;
+  entry.version = texture->Version();
+  entry.width = texture->Width();
+  entry.height = texture->Height();
+  return entry.texture;
+}
+
+void SdlDrawer::Sweep() {
+  for (auto it = _textures.begin(); it != _textures.end();) {
+    if (!it->second.source) {  // destroyed
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = _textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlDrawer::Draw(const DrawList& list, int height) {
+  ++_frame;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  for (const DrawCommand& c : list.commands) {
+    if (c.kind != DrawKind::Graphic || c.vertexCount < 4) continue;
+    if (c.clipped) {
+      const int x0 = static_cast<int>(std::floor(c.clipRect.xMin()));
+      const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax()));
+      const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - c.clipRect.yMax()));
+      const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - c.clipRect.yMin()));
+      if (x1 <= x0 || y1 <= y0) continue;  // clipped away entirely
+      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+      SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    if (c.text)
+      DrawText(list, c, height);
+    else
+      DrawQuads(list, c, TextureOf(c.texture), height);
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  Sweep();
+}
+
+void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, int height) {
+  const uint32_t quads = c.vertexCount / 4;
+  _xy.resize(size_t{quads} * 8);
+  _uv.resize(size_t{quads} * 8);
+  _colors.resize(size_t{quads} * 4);
+  _indices.resize(size_t{quads} * 6);
+  const float h = static_cast<float>(height);
+  for (uint32_t i = 0; i < quads * 4; ++i) {
+    const DrawVertex& v = list.vertices[c.firstVertex + i];
+    _xy[i * 2] = v.position.x;
+    _xy[i * 2 + 1] = h - v.position.y;
+    _uv[i * 2] = v.uv.x;
+    _uv[i * 2 + 1] = v.uv.y;
+    _colors[i] = Pack(v.color);
+  }
+  for (uint32_t q = 0; q < quads; ++q) {
+    const int b = static_cast<int>(q * 4);
+    int* idx = &_indices[q * 6];
+    idx[0] = b; idx[1] = b + 1; idx[2] = b + 2;
+    idx[3] = b; idx[4] = b + 2; idx[5] = b + 3;
+  }
+  SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
+                        texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
+                        _indices.data(), static_cast<int>(quads * 6), sizeof(int));
+}
+
+void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height) {
+  if (!_textCache) return;
+  const TextDrawData& text = *c.text;
+  const uint32_t quads = c.vertexCount / 4;
+  const float h = static_cast<float>(height);
+  auto vertex = [&](uint32_t glyph, int corner) -> const DrawVertex& {
+    return list.vertices[c.firstVertex + glyph * 4 + static_cast<uint32_t>(corner)];
+  };
+  for (const TextDrawLine& line : text.lines) {
+    // Runs of glyphs of one size, style and colour, each drawn as one rendered line.
+    uint32_t g = line.firstGlyph;
+    const uint32_t end = std::min(line.firstGlyph + line.glyphCount, quads);
+    size_t textAt = 0;  // the line's text, walked beside the glyphs (spaces are no glyphs)
+    while (g < end) {
+      const TextDrawGlyph& first = text.glyphs[g];
+      uint32_t last = g;
+      std::string run;
+      auto take = [&](const TextDrawGlyph& glyph) {
+        // Copy the code point's bytes, and the spaces before it inside the run.
+        while (textAt < line.text.size()) {
+          unsigned char ch = static_cast<unsigned char>(line.text[textAt]);
+          size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+          std::string cp = line.text.substr(textAt, n);
+          textAt += n;
+          if (cp == " " || cp == "\t") {
+            if (!run.empty()) run += cp;
+            continue;
+          }
+          run += cp;
+          break;
+        }
+        (void)glyph;
+      };
+      if (first.sprite || first.placeholder) {
+        ++g;
+        continue;  // inline sprites: drawn by nobody yet
+      }
+      take(first);
+      while (last + 1 < end) {
+        const TextDrawGlyph& next = text.glyphs[last + 1];
+        if (next.sprite || next.placeholder || next.size != first.size || next.style != first.style ||
+            !(next.color == first.color))
+          break;
+        take(next);
+        ++last;
+      }
+      const uint32_t runFirst = g;
+      const DrawVertex& bl = vertex(g, 0);
+      const DrawVertex& tl = vertex(g, 1);
+      const DrawVertex& tr = vertex(last, 2);
+      const DrawVertex& br = vertex(last, 3);
+      const float boxHeight = first.box.height;
+      const float screenHeight = std::hypot(tl.position.x - bl.position.x, tl.position.y - bl.position.y);
+      const float scale = boxHeight > 0.f ? screenHeight / boxHeight : 1.f;
+      const int pixelSize = std::max(1, static_cast<int>(std::lround(first.size * scale)));
+      SdlTextCache::Line rendered = _textCache->Get(text.font.Get(), first.style, pixelSize, run);
+      g = last + 1;
+      if (!rendered.texture) continue;
+      // The line image from the top of the glyph boxes down, as tall as the face's height.
+      const float t = screenHeight > 0.f ? std::min(1.f, static_cast<float>(rendered.height) / screenHeight) : 1.f;
+      const Vector2 bottomLeft = tl.position + (bl.position - tl.position) * t;
+      const Vector2 bottomRight = tr.position + (br.position - tr.position) * t;
+      const Vector2 corners[4] = {bottomLeft, tl.position, tr.position, bottomRight};
+      const float uvs[8] = {0, 1, 0, 0, 1, 0, 1, 1};
+      float xy[8];
+      for (int i = 0; i < 4; ++i) {
+        xy[i * 2] = corners[i].x;
+        xy[i * 2 + 1] = h - corners[i].y;
+      }
+      SDL_Color colors[4];
+      for (int i = 0; i < 4; ++i) {
+        const Color32 vc = vertex(i < 2 ? runFirst : last, i).color;
+        colors[i] = SDL_Color{vc.r, vc.g, vc.b, vc.a};
+      }
+      static const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors, sizeof(SDL_Color), uvs,
+                            2 * sizeof(float), 4, indices, 6, sizeof(int));
+    }
+  }
+}
+
+Ref<Texture2D> SdlDrawer::Capture() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+  std::vector<Color32> top(static_cast<size_t>(w) * static_cast<size_t>(h));
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) return {};
+  std::vector<Color32> bottomUp(top.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(top.begin() + static_cast<ptrdiff_t>(y) * w, w,
+                bottomUp.begin() + static_cast<ptrdiff_t>(h - 1 - y) * w);
+  Ref<Texture2D> shot = Texture2D::Create(w, h, "Screen shot");
+  shot->SetPixels32(bottomUp);
+  return shot;
+}
+
+}  // namespace Engyn

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/ui/DrawList.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engyn {
+
+class SdlTextCache;
+class SdlTextLayout;
+
+// Draws the engine's draw list with SDL_RenderGeometry: every quad as two triangles with its
+// vertex colours (canvas-group alpha included), blended; clip rectangles as the renderer's
+// clip; label glyphs as rendered text lines. Textures upload on first use and are kept per
+// Texture2D until it is destroyed or its pixels change.
+class SdlDrawer {
+ public:
+  SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text);
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+  // Clears to the background and draws `list` on a screen `height` pixels tall.
+  void Draw(const DrawList& list, int height);
+  // The renderer's pixels as a texture (bottom row first); none when they cannot be read.
+  Ref<Texture2D> Capture();
+
+  size_t CachedTextures() const { return _textures.size(); }
+  SdlTextCache* TextCache() { return _textCache.get(); }
+
+ private:
+  struct CachedTexture {
+    Ref<Texture2D> source;
+    uint32_t version = 0;
+    int width = 0, height = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastFrame = 0;
+  };
+  SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
+  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, int height);
+  void DrawText(const DrawList& list, const DrawCommand& c, int height);
+  void Sweep();
+
+  SDL_Renderer* _renderer;
+  const SdlTextLayout* _text;
+  std::unique_ptr<SdlTextCache> _textCache;
+  std::unordered_map<int32_t, CachedTexture> _textures;  // by instance id
+  std::vector<float> _xy;  // scratch for one command's geometry
+  std::vector<int> _colors;
+  std::vector<float> _uv;
+  std::vector<int> _indices;
+  uint64_t _frame = 0;
+};
+
+}  // namespace Engyn

@@ -1,0 +1,153 @@
+#include "platform/engyn/sdl/SdlHost.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/events/Input.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/sdl/SdlDrawer.hpp"
+#include "platform/engyn/sdl/SdlInput.hpp"
+#include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/ui/CanvasPass.hpp"
+#include "platform/engyn/ui/TextLayout.hpp"
+
+namespace Engyn {
+
+SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireDisplay)
+    : _engine(engine), _app(app), _options(std::move(options)) {
+  // Touches and the mouse each arrive once: no emulation of one by the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  bool started = false;
+  if (_options.offscreen) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+        started = true;
+        break;
+      }
+    }
+  } else {
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
+    std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw NoDisplay(reason.empty() ? "SDL's video could not start" : reason);
+  }
+  const std::string driver = VideoDriver();
+  if (requireDisplay && driver != "x11" && driver != "wayland") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
+    throw NoDisplay("SDL found only its \"" + driver + "\" video driver");
+  }
+  _window = SDL_CreateWindow("Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                             _options.height, SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : 0));
+  if (!_window) {
+    std::string reason = std::string("the window did not open: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
+    throw NoDisplay(reason);
+  }
+  if (!_options.offscreen)
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer) {
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _software = true;
+  }
+  if (!_renderer) {
+    std::string reason = std::string("no renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
+    throw NoDisplay(reason);
+  }
+  float ddpi = 0.f;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f)
+    _displayDpi = ddpi;
+  _text = std::make_shared<SdlTextLayout>();
+  TextLayout::Install(_text);
+  _drawer = std::make_unique<SdlDrawer>(_renderer, _text.get());
+  InputSystem& input = engine.Module<InputSystem>();
+  input.SetMousePresent(true);
+  _input = std::make_unique<SdlInput>(input, app);
+  SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
+  _width = std::max(1, _pendingWidth);
+  _height = std::max(1, _pendingHeight);
+  WriteScreen();
+}
+
+SdlHost::~SdlHost() {
+  _drawer.reset();
+  TextLayout::Install(nullptr);
+  _text.reset();
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Quit();
+}
+
+std::string SdlHost::VideoDriver() const {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d ? d : "";
+}
+
+bool SdlHost::Minimized() const {
+  return _input->Minimized() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlHost::BeginFrame() {
+  SDL_Event e;
+  bool resized = false;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      resized = true;  // a storm of these is applied once, at its newest size
+      continue;
+    }
+    _input->Handle(e);
+  }
+  if (resized) SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
+  // A minimised window reports no size: lay out at the last real one.
+  if (_pendingWidth > 0 && _pendingHeight > 0) {
+    _width = _pendingWidth;
+    _height = _pendingHeight;
+  }
+  WriteScreen();
+}
+
+void SdlHost::WriteScreen() {
+  _input->SetWindowHeight(_height);
+  if (Screen::width() != _width || Screen::height() != _height) Screen::SetResolution(_width, _height);
+  const float dpi = _options.dpi.value_or(_displayDpi);
+  if (Screen::dpi() != dpi) Screen::SetDpi(dpi);
+  if (_options.safeArea) {
+    Rect a = *_options.safeArea;
+    // Kept inside the window when it shrinks below the simulated screen.
+    a.width = std::min(a.width, static_cast<float>(_width) - a.x);
+    a.height = std::min(a.height, static_cast<float>(_height) - a.y);
+    Rect current = Screen::safeArea();
+    if (current.x != a.x || current.y != a.y || current.width != a.width || current.height != a.height)
+      Screen::SetSafeArea(a);
+  }
+}
+
+void SdlHost::EndFrame(bool present) {
+  if (Minimized() || _pendingWidth <= 0 || _pendingHeight <= 0) return;
+  _drawer->Draw(_engine.Module<CanvasPass>().GetDrawList(), _height);
+  if (present) Present();
+}
+
+void SdlHost::Present() {
+  SDL_RenderPresent(_renderer);
+}
+
+Ref<Texture2D> SdlHost::Capture() {
+  return _drawer->Capture();
+}
+
+}  // namespace Engyn

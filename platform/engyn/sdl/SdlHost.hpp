@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/sdl/SdlHostOptions.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engyn {
+
+class App;
+class Engine;
+class SdlDrawer;
+class SdlInput;
+class SdlTextLayout;
+
+// The desktop host of an engine: an SDL window and renderer, the event pump feeding the
+// engine's input, the screen written each frame, and the draw list drawn after each frame.
+// The loop is the caller's: BeginFrame, Engine::Step, EndFrame. Off-screen it runs on SDL's
+// "offscreen" video driver ("dummy" when missing) with the software renderer.
+class SdlHost {
+ public:
+  // Thrown when the window cannot be opened on a display; what() is the reason.
+  struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  // `requireDisplay`: fail with NoDisplay unless SDL runs on a real display ("x11" or
+  // "wayland"), since SDL falls back to an invisible driver by itself.
+  SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireDisplay = false);
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Pumps the events into the input queue and the app's notices, applies the newest window
+  // size and writes the screen.
+  void BeginFrame();
+  // Draws the engine's draw list (not while minimised) and, unless `present` is false (a shot
+  // reads the frame first), shows it.
+  void EndFrame(bool present = true);
+  void Present();
+  // The frame drawn last, read back from the renderer; none when it cannot be read.
+  Ref<Texture2D> Capture();
+
+  std::string VideoDriver() const;
+  bool SoftwareRenderer() const { return _software; }
+  bool Minimized() const;
+  SDL_Window* Window() const { return _window; }
+  SDL_Renderer* Renderer() const { return _renderer; }
+  SdlDrawer& Drawer() { return *_drawer; }
+  SdlInput& Input() { return *_input; }
+
+ private:
+  void WriteScreen();
+
+  Engine& _engine;
+  App& _app;
+  SdlHostOptions _options;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  bool _software = false;
+  int _width = 0, _height = 0;  // the last non-empty size
+  int _pendingWidth = 0, _pendingHeight = 0;
+  float _displayDpi = 96.f;
+  std::shared_ptr<SdlTextLayout> _text;
+  std::unique_ptr<SdlDrawer> _drawer;
+  std::unique_ptr<SdlInput> _input;
+};
+
+}  // namespace Engyn

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engyn/ui/TextLayout.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engyn {
+
+// Text measured with the font files through SDL_ttf. A face file a font names is looked up
+// beside its .font.json, then in the system folders; a face that cannot be opened is logged
+// once and measured with the fixed metrics, so missing fonts degrade but never fail.
+class SdlTextLayout final : public ITextLayout {
+ public:
+  static constexpr int MetricSize = 64;  // faces are measured at this size and scaled
+  static std::vector<std::filesystem::path> DefaultFolders();
+
+  explicit SdlTextLayout(std::vector<std::filesystem::path> folders = DefaultFolders());
+  ~SdlTextLayout() override;
+  SdlTextLayout(const SdlTextLayout&) = delete;
+  SdlTextLayout& operator=(const SdlTextLayout&) = delete;
+
+  float Advance(const Font* font, const TextGlyph& glyph) const override;
+  TextLineMetrics LineMetrics(const Font* font, float size, FontStyle style) const override;
+
+  // The face for drawing at a pixel size; none when it cannot be opened.
+  TTF_Font* FaceAt(const Font* font, FontStyle style, int pixelSize) const;
+  // The file the face comes from; empty when none is found.
+  std::filesystem::path FacePath(const Font* font, FontStyle style) const;
+
+ private:
+  TTF_Font* Open(const std::filesystem::path& path, int size) const;
+
+  std::vector<std::filesystem::path> _folders;
+  FixedMetricTextLayout _fallback;
+  mutable std::map<std::pair<std::string, int>, TTF_Font*> _faces;  // (path, size); none: failed
+  mutable std::unordered_map<std::string, std::unordered_map<char32_t, float>> _advances;  // per path
+  mutable std::set<std::string> _reported;
+};
+
+// Rendered lines of text as white textures (tinted by the vertex colours when drawn), keyed
+// by (face file, pixel size, style, text) and bounded by their total bytes: the least recently
+// used go first.
+class SdlTextCache {
+ public:
+  static constexpr size_t DefaultByteBound = size_t{32} << 20;
+
+  SdlTextCache(SDL_Renderer* renderer, const SdlTextLayout& layout, size_t byteBound = DefaultByteBound)
+      : _renderer(renderer), _layout(layout), _bound(byteBound) {}
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  struct Line {
+    SDL_Texture* texture = nullptr;  // none: nothing to draw
+    int width = 0;
+    int height = 0;
+  };
+  Line Get(const Font* font, FontStyle style, int pixelSize, const std::string& text);
+
+  size_t Bytes() const { return _bytes; }
+  size_t Count() const { return _entries.size(); }
+  size_t ByteBound() const { return _bound; }
+
+ private:
+  using Key = std::tuple<std::string, int, FontStyle, std::string>;
+  struct Entry {
+    Key key;
+    Line line;
+    size_t bytes = 0;
+  };
+  void Evict();
+
+  SDL_Renderer* _renderer;
+  const SdlTextLayout& _layout;
+  size_t _bound;
+  size_t _bytes = 0;
+  std::list<Entry> _entries;  // most recent first
+  std::map<Key, std::list<Entry>::iterator> _index;
+};
+
+}  // namespace Engyn
