@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/events/Input.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/sdl/SdlDrawer.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/SdlInput.hpp"
+#include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/UiTypes.hpp"
+
+namespace Engyn {
+namespace {
+
+// The real host window on SDL's invisible driver, so no display is needed.
+class SdlHostTest : public ::testing::Test {
+ protected:
+  static SdlHostOptions Offscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlHostOptions o;
+    o.offscreen = true;
+    return o;
+  }
+  HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+
+  void Frame() {
+    sdl.BeginFrame();
+    host.Step();
+  }
+  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+  static SDL_Event Button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+  static SDL_Event Key(Uint32 type, SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    return e;
+  }
+  static SDL_Event Wheel(float dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = dy;
+    e.wheel.y = static_cast<Sint32>(dy);
+    return e;
+  }
+  static SDL_Event Window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+};
+
+TEST_F(SdlHostTest, OpensTheWindowOnTheInvisibleDriverAndWritesTheScreen) {
+  EXPECT_EQ(sdl.VideoDriver(), "offscreen");
+  EXPECT_TRUE(sdl.SoftwareRenderer());
+  Frame();
+  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::height(), 960);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+  EXPECT_NE(dynamic_cast<SdlTextLayout*>(&TextLayout::Current()), nullptr);
+}
+
+TEST_F(SdlHostTest, MouseDownAndUpInOneFrameAreBothSeen) {
+  Push(Button(SDL_MOUSEBUTTONDOWN, 100, 900));
+  Push(Button(SDL_MOUSEBUTTONUP, 100, 900));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::MousePosition(), Vector2(100, 60));  // y from the bottom
+  EXPECT_EQ(Input::TouchCount(), 0);                    // nothing emulated
+}
+
+TEST_F(SdlHostTest, EscapeAndBackspaceAreTheBackKey) {
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
+    SCOPED_TRACE(k);
+    Push(Key(SDL_KEYDOWN, k));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Push(Key(SDL_KEYUP, k));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  }
+}
+
+TEST_F(SdlHostTest, TheWheelScrollsAndCtrlWheelPinchesWithTwoTouchesMovingApart) {
+  Push(Wheel(2.f));
+  Frame();
+  EXPECT_EQ(Input::MouseScrollDelta().y, 2.f);
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  SDL_SetModState(KMOD_LCTRL);
+  Push(Wheel(1.f));
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  const float before = Input::GetTouch(1).position.x - Input::GetTouch(0).position.x;
+  Push(Wheel(1.f));
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_GT(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, before);
+  EXPECT_EQ(Input::MouseScrollDelta().y, 0.f);
+  SDL_SetModState(KMOD_NONE);
+  Push(Key(SDL_KEYUP, SDLK_LCTRL));
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlHostTest, WindowEventsBecomeFocusPauseAndQuitNotices) {
+  App& app = App::Current();
+  std::vector<std::string> seen;
+  auto focus = app.FocusChanged().Subscribe([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+  auto pause = app.PauseChanged().Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+  Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+  Push(Window(SDL_WINDOWEVENT_RESTORED));
+  Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  Frame();
+  EXPECT_TRUE(app.QuitRequested());
+  App::SetCurrent(App::Headless(std::filesystem::temp_directory_path()));
+}
+
+Ref<Image> Panel(Transform& parent, const char* name, Vector2 size, Vector2 at, Color color) {
+  Ref<RectTransform> rt = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(at);
+  Ref<Image> image = rt->GetSceneObject().AddComponent<Image>();
+  image->SetColor(color);
+  return image;
+}
+
+TEST_F(SdlHostTest, DrawsFlatPanelsAndBlendsAGroupAtHalfAlpha) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  Ref<SceneObject> root = SceneObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  Panel(root->GetTransform(), "Back", {540, 960}, {0, 0}, Color(0.f, 0.f, 1.f, 1.f));
+  Ref<Image> half = Panel(root->GetTransform(), "Half", {100, 100}, {0, 200}, Color(1.f, 0.f, 0.f, 1.f));
+  half->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Frame();
+  sdl.EndFrame(false);
+  Ref<Texture2D> shot = sdl.Capture();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->Width(), 540);
+  ASSERT_EQ(shot->Height(), 960);
+  EXPECT_EQ(shot->GetPixel32(10, 10), Color32(0, 0, 255, 255));
+  // Centre of the screen plus 200 up: red over blue at half alpha.
+  Color32 mixed = shot->GetPixel32(270, 680);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_EQ(mixed.g, 0);
+  EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST(SdlTextLayout, WidthsGrowWrappedLinesFitAndAutoSizeFits) {
+  SdlTextLayout layout;
+  if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  auto glyphs = [](std::u32string_view s, float size) {
+    std::vector<TextGlyph> out;
+    for (char32_t c : s) out.push_back({c, size});
+    return out;
+  };
+  auto a = glyphs(U"Moss", 40), b = glyphs(U"Mossglyphs", 40);
+  EXPECT_LT(layout.Measure(nullptr, a, false, 0, 1).x, layout.Measure(nullptr, b, false, 0, 1).x);
+  auto para = glyphs(U"the quick brown fox jumps over the lazy dog", 30);
+  for (const TextLine& line : layout.BreakLines(nullptr, para, true, 200, 1)) EXPECT_LE(line.width, 200.f);
+  float size = layout.FindAutoSize(nullptr, para, 30, {200, 120}, true, 1, 10, 60);
+  auto sized = glyphs(U"the quick brown fox jumps over the lazy dog", size);
+  Vector2 box = layout.Measure(nullptr, sized, true, 200, 1);
+  EXPECT_LE(box.y, 120.f);
+  EXPECT_LE(box.x, 200.f);
+}
+
+TEST(SdlTextLayout, MissingFacesFallBackToFixedMetrics) {
+  SdlTextLayout layout({"/nonexistent-font-folder"});
+  TextGlyph g{U'M', 20};
+  EXPECT_FLOAT_EQ(layout.Advance(nullptr, g), FixedMetricTextLayout().Advance(nullptr, g));
+}
+
+TEST_F(SdlHostTest, TheLineCacheStaysUnderItsByteBound) {
+  SdlTextLayout layout;
+  if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SdlTextCache cache(sdl.Renderer(), layout, 256 * 1024);
+  for (int i = 0; i < 500; ++i) {
+    cache.Get(nullptr, FontStyle::Normal, 24, "line number " + std::to_string(i));
+    ASSERT_LE(cache.Bytes(), cache.ByteBound());
+  }
+  EXPECT_LT(cache.Count(), 500u);
+  // A hit keeps its entry: the same text again costs nothing.
+  size_t bytes = cache.Bytes();
+  cache.Get(nullptr, FontStyle::Normal, 24, "line number 499");
+  EXPECT_EQ(cache.Bytes(), bytes);
+}
+
+}  // namespace
+}  // namespace Engyn
