@@ -28,19 +28,6 @@ float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// The component as a Graphic, or null; the cast is remembered per component class (main thread
-// only, as the engine is).
-Graphic* AsGraphic(Component* c) {
-  static std::vector<std::pair<const ComponentClass*, std::ptrdiff_t>> known;
-  const ComponentClass* cls = &c->Class();
-  char* base = reinterpret_cast<char*>(c);
-  for (const auto& [k, offset] : known)
-    if (k == cls) return offset == ComponentClass::NotA ? nullptr : reinterpret_cast<Graphic*>(base + offset);
-  Graphic* g = dynamic_cast<Graphic*>(c);
-  known.emplace_back(cls, g ? reinterpret_cast<char*>(g) - base : ComponentClass::NotA);
-  return g;
-}
-
 // The point lies inside (or on an edge of) the convex quad a b c d.
 bool QuadContains(const Vector2 (&q)[4], Vector2 p) {
   bool neg = false, pos = false;
@@ -105,7 +92,7 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
       if (g->IsActiveAndEnabled()) blocks = (g->IgnoreParentGroups() ? true : blocks) && g->BlocksRaycasts();
       continue;
     }
-    if (!graphic) graphic = AsGraphic(comp);
+    if (!graphic) graphic = ComponentAs<Graphic>(*comp);
   }
 
   if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {

@@ -14,8 +14,9 @@ bool Same(Vector2 a, Vector2 b) {
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(Parent())) return p->GetRect();
-  return {};
+  const Transform* parent = Parent();
+  const RectTransform* p = parent ? ComponentAs<RectTransform>(*parent) : nullptr;
+  return p ? p->GetRect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
@@ -35,23 +36,24 @@ void RectTransform::PlaceSelf(const Rect& parent) {
   _placing = false;
 }
 
-void RectTransform::PlaceChildren() {
-  Rect own = GetRect();
+// `own` is this element's rectangle, carried down so no child walks up to the root for it.
+void RectTransform::PlaceChildren(const Rect& own) {
   for (const auto& child : Children()) {
     // Below a plain transform the parent rectangle is empty whatever happens here.
-    if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+    if (auto* rt = ComponentAs<RectTransform>(child->GetTransform())) {
       // A stretched child's size follows this rectangle's.
       if (rt->_anchorMin.x != rt->_anchorMax.x || rt->_anchorMin.y != rt->_anchorMax.y)
         rt->NoteChange(TransformChange::Rect);
       rt->PlaceSelf(own);
-      rt->PlaceChildren();
+      rt->PlaceChildren(rt->RectIn(own));
     }
   }
 }
 
 void RectTransform::ApplyStoredPlacement() {
-  PlaceSelf(ParentRect());
-  PlaceChildren();
+  const Rect parent = ParentRect();
+  PlaceSelf(parent);
+  PlaceChildren(RectIn(parent));
 }
 
 void RectTransform::TakeAnchoredFromLocal() {
@@ -67,14 +69,14 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
     TakeAnchoredFromLocal();
   else
     PlaceSelf(ParentRect());
-  PlaceChildren();
+  PlaceChildren(GetRect());
 }
 
 void RectTransform::OnReplacedTransform() {
   TakeAnchoredFromLocal();
   // The children keep their local places; their anchored positions now read against this rect.
   for (const auto& child : Children())
-    if (auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform())) rt->TakeAnchoredFromLocal();
+    if (auto* rt = ComponentAs<RectTransform>(child->GetTransform())) rt->TakeAnchoredFromLocal();
 }
 
 template <class F>

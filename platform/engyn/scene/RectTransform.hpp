@@ -86,7 +86,7 @@ class RectTransform final : public Transform {
   template <class F>
   void ChangeRect(F&& change);
   void PlaceSelf(const Rect& parent);
-  void PlaceChildren();
+  void PlaceChildren(const Rect& own);
   void OnLocalPositionWritten() override;
   void OnParentChanged(bool worldPositionStays) override;
   void OnReplacedTransform() override;

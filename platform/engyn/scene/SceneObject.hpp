@@ -21,6 +21,28 @@ class Cloner;
 class Scene;
 class Engine;
 
+// The component as a T (a class or an interface it implements), or null. From one exact class
+// the cast is a fixed offset, so its class record remembers it: hot walks use this in place of
+// dynamic_cast. Main thread only, as the engine is.
+template <class T>
+T* ComponentAs(Component& c) {
+  const ComponentClass& cls = c.Class();
+  // Nothing derives from a final class: its exact type says it all.
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+    return cls.type == &TypeOf<T>() ? static_cast<T*>(&c) : nullptr;
+  const TypeInfo* want = &TypeOf<T>();
+  char* base = reinterpret_cast<char*>(&c);
+  for (const auto& [type, offset] : cls.casts)
+    if (type == want) return offset == ComponentClass::NotA ? nullptr : reinterpret_cast<T*>(base + offset);
+  T* t = dynamic_cast<T*>(&c);
+  cls.casts.emplace_back(want, t ? reinterpret_cast<char*>(t) - base : ComponentClass::NotA);
+  return t;
+}
+template <class T>
+const T* ComponentAs(const Component& c) {
+  return ComponentAs<T>(const_cast<Component&>(c));
+}
+
 // A node of the scene hierarchy: name, active flag, layer, tag, its transform (always the
 // first component) and further components in order.
 //
@@ -161,14 +183,7 @@ class SceneObject final : public EngineObject {
   // The component as a T, or null.
   template <class T>
   static T* As(Component& c) {
-    const ComponentClass& cls = *c._class;
-    const TypeInfo* want = &TypeOf<T>();
-    char* base = reinterpret_cast<char*>(&c);
-    for (const auto& [type, offset] : cls.casts)
-      if (type == want) return offset == ComponentClass::NotA ? nullptr : reinterpret_cast<T*>(base + offset);
-    T* t = dynamic_cast<T*>(&c);
-    cls.casts.emplace_back(want, t ? reinterpret_cast<char*>(t) - base : ComponentClass::NotA);
-    return t;
+    return ComponentAs<T>(c);
   }
 
   using Visit = bool (*)(const SceneObject&, void*);

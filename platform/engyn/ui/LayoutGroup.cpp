@@ -21,7 +21,7 @@ bool IgnoresLayout(const SceneObject& o) {
   const auto& cs = o.Components();
   for (size_t i = 1; i < cs.size(); ++i)
     if ((detail::LayoutKindOf(*cs[i]) & 16) && detail::Usable(*cs[i]) &&
-        dynamic_cast<const ILayoutIgnorer*>(cs[i].get())->IgnoreLayout())
+        ComponentAs<ILayoutIgnorer>(*cs[i])->IgnoreLayout())
       return true;
   return false;
 }
@@ -31,7 +31,7 @@ bool IgnoresLayout(const SceneObject& o) {
 
 void LayoutGroup::SetDirty() {
   if (IsDestroyed() || !IsActiveAndEnabled()) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+  if (auto* rt = ComponentAs<RectTransform>(GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void LayoutGroup::OnEnable() {
@@ -44,7 +44,7 @@ void LayoutGroup::OnDisable() {
   LayoutRebuilder::Current().Unregister(*this);
   _tracker.Clear();
   // The parent's layout loses this element.
-  if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+  if (auto* rt = ComponentAs<RectTransform>(GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
@@ -53,7 +53,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   _childCountSeen = t.ChildCount();
   for (const auto& child : t.Children()) {
     if (!child->ActiveInHierarchy()) continue;
-    auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform());
+    auto* rt = ComponentAs<RectTransform>(child->GetTransform());
     if (!rt || IgnoresLayout(*child)) continue;
     _rectChildren.emplace_back(rt);
   }
@@ -61,7 +61,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 float LayoutGroup::RectSize(int axis) const {
-  auto* rt = dynamic_cast<const RectTransform*>(&GetTransform());
+  auto* rt = ComponentAs<RectTransform>(GetTransform());
   if (!rt) return 0.f;
   Rect r = rt->GetRect();
   return Finite(axis == 0 ? r.width : r.height);

@@ -38,8 +38,7 @@ uint8_t LayoutKindOf(const Component& c) {
 }
 
 bool Usable(const Component& c) {
-  auto* b = dynamic_cast<const Behaviour*>(&c);
-  return !b || b->IsActiveAndEnabled();
+  return !c.Class().isBehaviour || static_cast<const Behaviour&>(c).IsActiveAndEnabled();
 }
 
 // Any usable component of the given kinds on the object.
@@ -111,7 +110,7 @@ float LayoutProperty(const RectTransform& rect, F property, float fallback) {
   for (size_t i = 1; i < cs.size(); ++i) {
     const Component& c = *cs[i];
     if (!(LayoutKindOf(c) & detail::IsElement) || !Usable(c)) continue;
-    const auto* e = dynamic_cast<const ILayoutElement*>(&c);
+    const auto* e = ComponentAs<ILayoutElement>(c);
     const int priority = e->LayoutPriority();
     if (priority < maxPriority) continue;
     float v = property(*e);
@@ -159,7 +158,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 void LayoutRebuilder::Mark(RectTransform& rect) {
   RectTransform* root = &rect;
   for (;;) {
-    auto* parent = dynamic_cast<RectTransform*>(root->Parent());
+    auto* parent = root->Parent() ? ComponentAs<RectTransform>(*root->Parent()) : nullptr;
     if (!parent || !HasKind(parent->GetSceneObject(), detail::IsGroup)) break;
     root = parent;
   }
@@ -185,9 +184,9 @@ void Calculate(RectTransform& rect, const F& f) {
     if (Usable(*cs[i])) kinds |= LayoutKindOf(*cs[i]);
   if (!(kinds & (detail::IsElement | detail::IsGroup))) return;
   for (const auto& child : rect.Children())
-    if (auto* crt = dynamic_cast<RectTransform*>(&child->GetTransform())) Calculate(*crt, f);
+    if (auto* crt = ComponentAs<RectTransform>(child->GetTransform())) Calculate(*crt, f);
   for (size_t i = 1; i < cs.size(); ++i)
-    if ((LayoutKindOf(*cs[i]) & detail::IsElement) && Usable(*cs[i])) f(*dynamic_cast<ILayoutElement*>(cs[i].get()));
+    if ((LayoutKindOf(*cs[i]) & detail::IsElement) && Usable(*cs[i])) f(*ComponentAs<ILayoutElement>(*cs[i]));
 }
 
 template <class F>
@@ -199,19 +198,19 @@ void Control(RectTransform& rect, const F& f) {
   // Self controllers first: a group then places children inside the size they set.
   for (size_t i = 1; i < cs.size(); ++i)
     if ((LayoutKindOf(*cs[i]) & detail::IsSelfController) && Usable(*cs[i])) {
-      f(*dynamic_cast<ILayoutController*>(cs[i].get()));
+      f(*ComponentAs<ILayoutController>(*cs[i]));
       any = true;
     }
   for (size_t i = 1; i < cs.size(); ++i) {
     const uint8_t k = LayoutKindOf(*cs[i]);
     if ((k & detail::IsController) && !(k & detail::IsSelfController) && Usable(*cs[i])) {
-      f(*dynamic_cast<ILayoutController*>(cs[i].get()));
+      f(*ComponentAs<ILayoutController>(*cs[i]));
       any = true;
     }
   }
   if (!any) return;
   for (const auto& child : rect.Children())
-    if (auto* crt = dynamic_cast<RectTransform*>(&child->GetTransform())) Control(*crt, f);
+    if (auto* crt = ComponentAs<RectTransform>(child->GetTransform())) Control(*crt, f);
 }
 
 }  // namespace
@@ -239,12 +238,12 @@ void LayoutRebuilder::Run(size_t noteCount) {
   for (size_t i = 0; i < noteCount && i < notes.size(); ++i) {
     std::shared_ptr<EngineObject> alive = notes[i].owner.lock();
     if (!alive || alive->IsDestroyed() || !(notes[i].transform->Changes() & relevant)) continue;
-    if (auto* rt = dynamic_cast<RectTransform*>(notes[i].transform)) Mark(*rt);
+    if (auto* rt = ComponentAs<RectTransform>(*notes[i].transform)) Mark(*rt);
   }
   // Children that left or were destroyed take no note of their own on the group.
   for (LayoutGroup* g : _groups)
     if (g->GetTransform().ChildCount() != g->_childCountSeen)
-      if (auto* rt = dynamic_cast<RectTransform*>(&g->GetTransform())) Mark(*rt);
+      if (auto* rt = ComponentAs<RectTransform>(g->GetTransform())) Mark(*rt);
   if (_dirty.empty()) return;
   std::vector<Ref<RectTransform>> roots;
   roots.swap(_dirty);
