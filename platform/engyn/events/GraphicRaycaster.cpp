@@ -118,7 +118,7 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
   for (const auto& child : t.Children()) {
     Transform& ct = child->GetTransform();
     Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
-    auto* crt = dynamic_cast<RectTransform*>(&ct);
+    auto* crt = ComponentAs<RectTransform>(ct);
     Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera);
   }
 }
@@ -129,7 +129,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   Ref<Camera> cameraRef = canvas->RenderingCamera();
   const Camera* camera = cameraRef.Get();
   Transform& t = canvas->GetTransform();
-  auto* rt = dynamic_cast<RectTransform*>(&t);
+  auto* rt = ComponentAs<RectTransform>(t);
   const Transform* parent = t.Parent();
   bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetSceneObject()) : true;
 

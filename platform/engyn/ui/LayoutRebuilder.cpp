@@ -24,9 +24,14 @@ uint8_t LayoutKindOf(const Component& c) {
     uint8_t bits;
   };
   static std::vector<Entry> cache;
+  static Entry last{nullptr, 0};  // walks ask about the same class many times in a row
   const ComponentClass* cls = &c.Class();
+  if (last.cls == cls) return last.bits;
   for (const Entry& e : cache)
-    if (e.cls == cls) return e.bits;
+    if (e.cls == cls) {
+      last = e;
+      return e.bits;
+    }
   uint8_t bits = 0;
   if (dynamic_cast<const ILayoutElement*>(&c)) bits |= IsElement;
   if (dynamic_cast<const ILayoutController*>(&c)) bits |= IsController;
