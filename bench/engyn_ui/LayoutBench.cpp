@@ -77,6 +77,7 @@ void BM_Label200Characters(benchmark::State& state) {
   std::string text;
   while (text.size() < 200) text += "word <b>bold</b> ";
   text.resize(200);
+  label->SetText(text);
   int flip = 0;
   for (auto _ : state) {
     // A size change each time, so the cached layout is never reused.
