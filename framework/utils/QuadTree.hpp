@@ -8,6 +8,7 @@
 #include <mutex>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/utils/Direction.hpp"
@@ -40,7 +41,8 @@ class QuadTree {
 
     explicit QuadTreeNode(const QuadTreeRect& bounds) : _bounds(bounds) {}
     // ArgumentError for a negative width or height.
-    QuadTreeNode(double x, double y, double width, double height) : QuadTreeNode(QuadTreeRect(x, y, width, height)) {}
+    QuadTreeNode(double x, double y, double width, double height)
+        : QuadTreeNode(QuadTreeRect(x, y, width, height)) {}
     QuadTreeNode(const QuadTreeNode&) = delete;
     QuadTreeNode& operator=(const QuadTreeNode&) = delete;
 
@@ -80,7 +82,8 @@ class QuadTree {
   using NodePtr = std::shared_ptr<QuadTreeNode>;
 
   // ArgumentError unless both dimensions of minLeafSize are positive and finite.
-  QuadTree(const QuadTreeSize& minLeafSize, int32_t maxObjectsPerLeaf) : QuadTree(minLeafSize, maxObjectsPerLeaf, false) {}
+  QuadTree(const QuadTreeSize& minLeafSize, int32_t maxObjectsPerLeaf)
+      : QuadTree(minLeafSize, maxObjectsPerLeaf, false) {}
   QuadTree(const QuadTreeSize& minLeafSize, int32_t maxObjectsPerLeaf, bool sort)
       : sort(sort), minLeafSize(minLeafSize), maxObjectsPerLeaf(maxObjectsPerLeaf) {
     if (!(minLeafSize.Width() > 0) || !(minLeafSize.Height() > 0) || !std::isfinite(minLeafSize.Width()) ||
@@ -190,8 +193,8 @@ class QuadTree {
   };
 
   static bool IsFinite(const QuadTreeRect& r) {
-    return std::isfinite(r.X()) && std::isfinite(r.Y()) && std::isfinite(r.Width()) && std::isfinite(r.Height()) &&
-           std::isfinite(r.Right()) && std::isfinite(r.Bottom());
+    return std::isfinite(r.X()) && std::isfinite(r.Y()) && std::isfinite(r.Width()) &&
+           std::isfinite(r.Height()) && std::isfinite(r.Right()) && std::isfinite(r.Bottom());
   }
   double RootScale(const QuadTreeRect& b) const {
     return std::max(std::ceil(b.Width() / minLeafSize.Width()), std::ceil(b.Height() / minLeafSize.Height()));
@@ -217,7 +220,8 @@ class QuadTree {
       r = QuadTreeRect(b.X(), b.Y(), n * minLeafSize.Width(), n * minLeafSize.Height());
     }
     while (IsFinite(r) && !r.Contains(b)) r = ExpandedBounds(r, b);
-    if (!IsFinite(r)) throw Engyn::ArgumentError("The bounds of a quad object are out of the quad tree's range.");
+    if (!IsFinite(r))
+      throw Engyn::ArgumentError("The bounds of a quad object are out of the quad tree's range.");
   }
 
   // `subscribed`: the object is moving inside the tree and keeps its subscription.
@@ -270,26 +274,29 @@ class QuadTree {
   void InsertNodeObject(const NodePtr& node, const ObjectPtr& quadObject) {
     InsertNodeObject(node, quadObject, quadObject->Bounds(), false);
   }
-  void InsertNodeObject(const NodePtr& node, const ObjectPtr& quadObject, const QuadTreeRect& b, bool subscribed) {
+  void InsertNodeObject(const NodePtr& node, const ObjectPtr& quadObject, const QuadTreeRect& b,
+                        bool subscribed) {
     if (!node->Bounds().Contains(b))
       throw Engyn::InvalidOperationError("This should not happen, child does not fit within node bounds");
     if (!node->HasChildNodes() && static_cast<int64_t>(node->quadObjects.size()) + 1 > maxObjectsPerLeaf) {
       SetupChildNodes(*node);
       if (node->HasChildNodes()) {
-        // The objects that fit a quadrant move down; they stay subscribed while they move.
-        std::vector<ObjectPtr> relocate;
+        // The objects that fit a quadrant move down; they stay subscribed while they move. Each
+        // is placed by the bounds it was checked with: another thread may move it meanwhile, and
+        // its own change notice then moves it again once this call lets the lock go.
+        std::vector<std::pair<ObjectPtr, QuadTreeRect>> relocate;
         for (const ObjectPtr& o : node->quadObjects) {
           const QuadTreeRect ob = o->Bounds();
           for (const NodePtr& child : node->_nodes) {
             if (child && child->Bounds().Contains(ob)) {
-              relocate.push_back(o);
+              relocate.emplace_back(o, ob);
               break;
             }
           }
         }
-        for (const ObjectPtr& o : relocate) {
+        for (const auto& [o, ob] : relocate) {
           Unplace(o.get());
-          InsertNodeObject(node, o, o->Bounds(), true);
+          InsertNodeObject(node, o, ob, true);
         }
       }
     }
@@ -324,7 +331,8 @@ class QuadTree {
     if (it == objectToNodeLookup.end()) return nullptr;
     ObjectPtr keep = std::move(it->second.object);
     std::vector<ObjectPtr>& list = it->second.node->quadObjects;
-    auto at = std::find_if(list.begin(), list.end(), [quadObject](const ObjectPtr& o) { return o.get() == quadObject; });
+    auto at = std::find_if(list.begin(), list.end(),
+                           [quadObject](const ObjectPtr& o) { return o.get() == quadObject; });
     if (at != list.end()) list.erase(at);
     objectToNodeLookup.erase(it);
     return keep;

@@ -25,7 +25,19 @@ class Box final : public IQuadObject {
   Box(double x, double y, double w, double h) : _bounds(x, y, w, h) {}
   QuadTreeRect Bounds() const override {
     std::lock_guard lock(_mutex);
-    return _bounds;
+    QuadTreeRect now = _bounds;
+    if (_jumpArmed) {
+      _bounds = _jump;
+      _jumpArmed = false;
+    }
+    return now;
+  }
+  // Reports its bounds once more, then stands at (x, y) without a notice yet: what a move on
+  // another thread looks like to the tree between two of its reads.
+  void JumpAfterNextRead(double x, double y) {
+    std::lock_guard lock(_mutex);
+    _jump = QuadTreeRect(x, y, _bounds.Width(), _bounds.Height());
+    _jumpArmed = true;
   }
   SynchronizedEvent<IQuadObject*>& BoundsChanged() override { return _changed; }
   void MoveTo(double x, double y) {
@@ -39,14 +51,18 @@ class Box final : public IQuadObject {
 
  private:
   mutable std::mutex _mutex;
-  QuadTreeRect _bounds;
+  mutable QuadTreeRect _bounds;
+  QuadTreeRect _jump;
+  mutable bool _jumpArmed = false;
   SynchronizedEvent<IQuadObject*> _changed;
 };
 
 using Tree = QuadTree<Box>;
 using BoxPtr = std::shared_ptr<Box>;
 
-BoxPtr MakeBox(double x, double y, double w, double h) { return std::make_shared<Box>(x, y, w, h); }
+BoxPtr MakeBox(double x, double y, double w, double h) {
+  return std::make_shared<Box>(x, y, w, h);
+}
 
 struct RectCase {
   double x, y, w, h;
@@ -151,19 +167,23 @@ TEST(QuadTree, LeavesSplitAndObjectsLiveInTheDeepestNodeThatHoldsThem) {
 TEST(QuadTree, QueriesFindOverlapsOnlyInTreeOrInsertionOrder) {
   for (bool sorted : {false, true}) {
     Tree tree(QuadTreeSize(1, 1), 1, sorted);
-    auto big = MakeBox(0, 0, 8, 8), se = MakeBox(6, 6, 1, 1), nw = MakeBox(1, 1, 1, 1), ne = MakeBox(6, 1, 1, 1);
+    auto big = MakeBox(0, 0, 8, 8), se = MakeBox(6, 6, 1, 1), nw = MakeBox(1, 1, 1, 1),
+         ne = MakeBox(6, 1, 1, 1);
     for (auto& b : {big, se, nw, ne}) tree.Insert(b);
-    EXPECT_EQ(tree.Query(QuadTreeRect(2, 2, 1, 1)), std::vector<BoxPtr>{big}) << "touching nw's corner is not enough";
+    EXPECT_EQ(tree.Query(QuadTreeRect(2, 2, 1, 1)), std::vector<BoxPtr>{big})
+        << "touching nw's corner is not enough";
     EXPECT_TRUE(tree.Query(QuadTreeRect(8, 0, 5, 5)).empty()) << "touching the tree's edge is not enough";
     const QuadTreeRect everything(0, 0, 8, 8);
     if (sorted) {
       EXPECT_EQ(tree.Query(everything), (std::vector<BoxPtr>{big, se, nw, ne}));
       nw->MoveTo(6.5, 3);  // into the NE quadrant, which splits
       EXPECT_EQ(SlotOf(tree, nw), "SE") << "the south-east corner of the NE quadrant";
-      EXPECT_EQ(tree.Query(everything), (std::vector<BoxPtr>{big, se, nw, ne})) << "insertion order after the move";
+      EXPECT_EQ(tree.Query(everything), (std::vector<BoxPtr>{big, se, nw, ne}))
+          << "insertion order after the move";
       EXPECT_EQ(tree.GetSortOrder(nw), 2);
     } else {
-      EXPECT_EQ(tree.Query(everything), (std::vector<BoxPtr>{big, nw, ne, se})) << "the root's own, then NW, NE, SW, SE";
+      EXPECT_EQ(tree.Query(everything), (std::vector<BoxPtr>{big, nw, ne, se}))
+          << "the root's own, then NW, NE, SW, SE";
       EXPECT_EQ(tree.GetSortOrder(nw), -1);
     }
   }
@@ -200,11 +220,11 @@ TEST(QuadTree, AllNodesComeDepthFirstInSlotOrder) {
   std::vector<std::string> order;
   for (const auto& node : tree.GetAllNodes()) {
     const QuadTreeRect& b = node->Bounds();
-    order.push_back(std::to_string(static_cast<int>(b.X())) + "," + std::to_string(static_cast<int>(b.Y())) + "/" +
-                    std::to_string(static_cast<int>(b.Width())));
+    order.push_back(std::to_string(static_cast<int>(b.X())) + "," + std::to_string(static_cast<int>(b.Y())) +
+                    "/" + std::to_string(static_cast<int>(b.Width())));
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"0,0/4", "0,0/2", "0,0/1", "1,0/1", "0,1/1", "1,1/1", "2,0/2", "0,2/2",
-                                             "2,2/2"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"0,0/4", "0,0/2", "0,0/1", "1,0/1", "0,1/1", "1,1/1", "2,0/2",
+                                             "0,2/2", "2,2/2"}));
   auto nodes = tree.GetAllNodes();
   for (size_t i = 1; i < nodes.size(); ++i) EXPECT_GT(nodes[i]->ID(), nodes[0]->ID()) << "ids count up";
   EXPECT_EQ((*tree.Root())[static_cast<Direction>(7)], nullptr) << "outside the four slots";
@@ -212,7 +232,8 @@ TEST(QuadTree, AllNodesComeDepthFirstInSlotOrder) {
 
 TEST(QuadTree, DegenerateInputsAreRefusedWithTheTreeUnchanged) {
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-  for (QuadTreeSize bad : {QuadTreeSize(0, 1), QuadTreeSize(1, 0), QuadTreeSize(inf, 1), QuadTreeSize(1, nan)})
+  for (QuadTreeSize bad :
+       {QuadTreeSize(0, 1), QuadTreeSize(1, 0), QuadTreeSize(inf, 1), QuadTreeSize(1, nan)})
     EXPECT_THROW(Tree(bad, 2), Engyn::ArgumentError);
 
   Tree empty(QuadTreeSize(1, 1), 2);
@@ -230,10 +251,8 @@ TEST(QuadTree, DegenerateInputsAreRefusedWithTheTreeUnchanged) {
     BoxPtr box;
   };
   const Case cases[] = {
-      {"infinite x", MakeBox(inf, 0, 1, 1)},
-      {"NaN y", MakeBox(0, nan, 1, 1)},
-      {"infinite width", MakeBox(0, 0, inf, 1)},
-      {"beyond the range of the root", MakeBox(1.7e308, 0, 1, 1)},
+      {"infinite x", MakeBox(inf, 0, 1, 1)},     {"NaN y", MakeBox(0, nan, 1, 1)},
+      {"infinite width", MakeBox(0, 0, inf, 1)}, {"beyond the range of the root", MakeBox(1.7e308, 0, 1, 1)},
       {"already in the tree", inside},
   };
   for (const Case& c : cases) {
@@ -312,6 +331,22 @@ TEST(QuadTree, ThreadsInsertMoveAndQueryOneTree) {
   for (auto& list : boxes)
     for (auto& b : list) subscribed += static_cast<int>(b->Subscribers());
   EXPECT_EQ(subscribed, tree.GetObjectCount()) << "one subscription per object in the tree";
+}
+
+TEST(QuadTree, AMoveBetweenTwoReadsOfASplitKeepsTheTreeWhole) {
+  Tree tree(QuadTreeSize(1, 1), 1);
+  auto big = MakeBox(0, 0, 8, 8);  // a root large enough to split
+  tree.Insert(big);
+  tree.Remove(big);
+  auto a = MakeBox(0, 0, 1, 1);
+  tree.Insert(a);
+  a->JumpAfterNextRead(100, 100);
+  auto b = MakeBox(4, 4, 1, 1);
+  EXPECT_NO_THROW(tree.Insert(b));
+  a->MoveTo(100, 100);  // its own notice arrives once the split let the lock go
+  EXPECT_EQ(tree.GetObjectCount(), 2);
+  EXPECT_EQ(tree.Query(QuadTreeRect(99.5, 99.5, 2, 2)), std::vector<BoxPtr>{a});
+  EXPECT_EQ(tree.Query(QuadTreeRect(0, 0, 1, 1)), std::vector<BoxPtr>{});
 }
 
 TEST(QuadTree, DestroyingTheTreeUnsubscribesItsObjects) {
