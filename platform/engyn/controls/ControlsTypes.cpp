@@ -2,6 +2,7 @@
 
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/Selectable.hpp"
+#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/ComponentKinds.hpp"
 
@@ -10,6 +11,7 @@ namespace Engyn {
 void RegisterControlsTypes(TypeRegistry& r) {
   RegisterComponent<Selectable>(r, 0, EngineModule);
   RegisterComponent<Button>(r, 0, EngineModule);
+  RegisterComponent<Slider>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn
