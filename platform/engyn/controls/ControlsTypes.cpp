@@ -3,6 +3,8 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/Selectable.hpp"
 #include "platform/engyn/controls/Slider.hpp"
+#include "platform/engyn/controls/Toggle.hpp"
+#include "platform/engyn/controls/ToggleGroup.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/ComponentKinds.hpp"
 
@@ -12,6 +14,8 @@ void RegisterControlsTypes(TypeRegistry& r) {
   RegisterComponent<Selectable>(r, 0, EngineModule);
   RegisterComponent<Button>(r, 0, EngineModule);
   RegisterComponent<Slider>(r, 0, EngineModule);
+  RegisterComponent<ToggleGroup>(r, 0, EngineModule);
+  RegisterComponent<Toggle>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn
