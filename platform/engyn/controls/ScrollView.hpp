@@ -1,0 +1,123 @@
+#pragma once
+#include "platform/engyn/core/PersistentEvent.hpp"
+#include "platform/engyn/core/Vector2.hpp"
+#include "platform/engyn/events/EventHandlers.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+
+namespace Engyn {
+
+// Moves its content inside a viewport by drags and the wheel, with inertia and elastic or
+// clamped limits. Positions are the content's anchored position; bounds are taken in the
+// viewport's space.
+class ScrollView : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
+  ENGYN_TYPE(ScrollView, (Behaviour))
+ public:
+  enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+  using ScrollEvent = PersistentEvent<Vector2>;
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("m_Content", m_Content);
+    v("m_Horizontal", m_Horizontal);
+    v("m_Vertical", m_Vertical);
+    v("m_MovementType", m_MovementType);
+    v("m_Elasticity", m_Elasticity);
+    v("m_Inertia", m_Inertia);
+    v("m_DecelerationRate", m_DecelerationRate);
+    v("m_ScrollSensitivity", m_ScrollSensitivity);
+    v("m_Viewport", m_Viewport);
+    v("m_OnValueChanged", m_OnValueChanged);
+  }
+
+  const Ref<RectTransform>& content() const { return m_Content; }
+  void Setcontent(const Ref<RectTransform>& c) { m_Content = c; }
+  const Ref<RectTransform>& viewport() const { return m_Viewport; }
+  void Setviewport(const Ref<RectTransform>& v) { m_Viewport = v; }
+  bool horizontal() const { return m_Horizontal; }
+  void Sethorizontal(bool v) { m_Horizontal = v; }
+  bool vertical() const { return m_Vertical; }
+  void Setvertical(bool v) { m_Vertical = v; }
+  MovementType movementType() const { return m_MovementType; }
+  void SetmovementType(MovementType t) { m_MovementType = t; }
+  float elasticity() const { return m_Elasticity; }
+  void Setelasticity(float v) { m_Elasticity = v; }
+  bool inertia() const { return m_Inertia; }
+  void Setinertia(bool v) { m_Inertia = v; }
+  float decelerationRate() const { return m_DecelerationRate; }
+  void SetdecelerationRate(float v) { m_DecelerationRate = v; }
+  float scrollSensitivity() const { return m_ScrollSensitivity; }
+  void SetscrollSensitivity(float v) { m_ScrollSensitivity = v; }
+  Vector2 velocity() const { return _velocity; }
+  void Setvelocity(Vector2 v) { _velocity = v; }
+  ScrollEvent& onValueChanged() { return m_OnValueChanged; }
+
+  // 0 to 1 per axis: 0 shows the content's left or bottom edge, 1 its right or top edge. An
+  // axis whose content is not larger than the viewport answers 0 and does not move.
+  Vector2 normalizedPosition() const;
+  void SetnormalizedPosition(Vector2 v);
+  float horizontalNormalizedPosition() const;
+  void SethorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
+  float verticalNormalizedPosition() const;
+  void SetverticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
+
+  void StopMovement() { _velocity = Vector2::zero(); }
+  // The viewport, or the view's own rectangle without one.
+  RectTransform* viewRect() const;
+
+  void OnInitializePotentialDrag(PointerEventData& eventData) override;
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
+
+ protected:
+  void OnEnable() override;
+  // Stops the movement; subclasses extending it call this.
+  void OnDisable() override;
+  void LateUpdate() override;
+  // Every move of the content goes through here; a subclass may refuse it.
+  virtual void SetContentAnchoredPosition(Vector2 position);
+
+ private:
+  struct Bounds {
+    Vector2 min, max;
+    Vector2 size() const { return max - min; }
+    bool operator==(const Bounds&) const = default;
+  };
+  void UpdateBounds();
+  Bounds GetBounds() const;
+  Vector2 CalculateOffset(Vector2 delta) const;
+  void SetNormalizedPosition(float value, int axis);
+  float NormalizedPosition(int axis) const;
+  void UpdatePrevData();
+  bool Usable(const PointerEventData& eventData) const;
+
+  Ref<RectTransform> m_Content;
+  bool m_Horizontal = true;
+  bool m_Vertical = true;
+  MovementType m_MovementType = MovementType::Elastic;
+  float m_Elasticity = 0.1f;
+  bool m_Inertia = true;
+  float m_DecelerationRate = 0.135f;
+  float m_ScrollSensitivity = 1.f;
+  Ref<RectTransform> m_Viewport;
+  ScrollEvent m_OnValueChanged;
+
+  Vector2 _pointerStartLocalCursor;
+  Vector2 _contentStartPosition;
+  Bounds _viewBounds, _contentBounds, _prevViewBounds, _prevContentBounds;
+  Vector2 _prevPosition;
+  Vector2 _velocity;
+  bool _dragging = false;
+  bool _scrolling = false;
+};
+std::span<const EnumName> EngynEnumNames(ScrollView::MovementType*);
+
+}  // namespace Engyn
