@@ -5,13 +5,21 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/events/EventData.hpp"
+#include "platform/engyn/events/EventSystem.hpp"
+#include "platform/engyn/headless/FakeInput.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
+#include "platform/engyn/ui/Mask.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -121,6 +129,59 @@ Vector2 ScreenPointOf(const RectTransform& rect) {
   Vector3 world = rect.TransformPoint(Vector3(rect.GetRect().center()));
   Ref<Camera> cam = CameraFor(rect);
   return RectUtil::WorldToScreenPoint(cam.Get(), world);
+}
+
+namespace {
+Vector2 CentreOf(std::string_view path) {
+  Ref<SceneObject> o = SceneObject::Find(path);
+  if (!o) throw ArgumentError("no active object at \"" + std::string(path) + "\"");
+  auto* rect = dynamic_cast<const RectTransform*>(&o->GetTransform());
+  if (!rect) throw ArgumentError("\"" + std::string(path) + "\" has no rectangle");
+  return ScreenPointOf(*rect);
+}
+
+bool IsSelfOrDescendant(const SceneObject& object, const SceneObject* hit) {
+  for (const Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+    if (&t->GetSceneObject() == &object) return true;
+  return false;
+}
+}  // namespace
+
+void Tap(HeadlessHost& host, std::string_view path) {
+  host.Input().TapAt(CentreOf(path));
+  host.StepFrames(2);
+}
+
+void Drag(HeadlessHost& host, std::string_view path, Vector2 to, int frames) {
+  frames = std::max(frames, 1);
+  host.Input().Drag({CentreOf(path), to}, frames);
+  host.StepFrames(frames + 2);
+}
+
+bool IsVisible(const SceneObject& object) {
+  if (!object.ActiveInHierarchy() || !(CanvasGroup::EffectiveAlpha(object) > 0.f)) return false;
+  for (const auto& c : object.Components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled() && !(g->GetColor().a > 0.f)) return false;
+  auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+  if (!rect) return false;
+  const Vector2 p = ScreenPointOf(*rect);
+  if (!(p.x >= 0.f && p.y >= 0.f && p.x < static_cast<float>(Screen::width()) &&
+        p.y < static_cast<float>(Screen::height())))
+    return false;
+  for (const Transform* t = rect->Parent(); t; t = t->Parent()) {
+    auto* mask = t->GetSceneObject().GetComponent<RectMask>().Get();
+    auto* maskRect = dynamic_cast<const RectTransform*>(t);
+    if (mask && mask->IsActiveAndEnabled() && maskRect &&
+        !RectUtil::RectangleContainsScreenPoint(*maskRect, p, CameraFor(*maskRect).Get()))
+      return false;
+  }
+  EventSystem* es = EventSystem::Current();
+  if (!es) return false;
+  PointerEventData data(es);
+  data.position = p;
+  std::vector<RaycastResult> hits;
+  es->RaycastAll(data, hits);
+  return !hits.empty() && IsSelfOrDescendant(object, hits.front().gameObject.Get());
 }
 
 }  // namespace Engyn::testkit

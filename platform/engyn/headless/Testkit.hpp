@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engyn/core/Vector2.hpp"
 
 namespace Engyn {
+class HeadlessHost;
 class RectTransform;
+class SceneObject;
 }
 
 namespace Engyn::testkit {
@@ -21,5 +24,16 @@ std::vector<std::string> VisibleTexts();
 // The screen point of the rectangle's centre, through the camera of its canvas (world x, y
 // for an overlay or without a canvas).
 Vector2 ScreenPointOf(const RectTransform& rect);
+
+// Finger 0 pressed and released (over two frames) at the centre of the active object at the
+// global path; throws ArgumentError when there is none or it has no rectangle.
+void Tap(HeadlessHost& host, std::string_view path);
+// Finger 0 pressed at the object's centre, moved to the screen point over `frames` frames, then
+// released.
+void Drag(HeadlessHost& host, std::string_view path, Vector2 to, int frames);
+
+// Active, not faded out, its centre on screen and inside every mask above it, and the topmost
+// raycast target there is the object or one of its children.
+bool IsVisible(const SceneObject& object);
 
 }  // namespace Engyn::testkit
