@@ -1,0 +1,44 @@
+#include "game/model/LanguageStoredData.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/base/Log.hpp"
+
+using namespace Lanternfold::Attributes;
+
+LanguageStoredData::LanguageStoredData(const AttrDic& data, const FinishedLevelParser& finishedLevelParser)
+    : Level(std::max(1, data.GetValue(kLevelKey)->ToInt())),
+      NextRandomLevelIndex(std::max(0, data.GetValue(kNextRandomLevelIndexKey)->ToInt())) {
+  AttrPtr<Attr> finished = data.Get(kFinishedLevelsDataKey);
+  if (!finished || !finished->IsDic()) return;
+  AttrPtr<AttrDic> records = finished->AsDic();
+  for (const auto& [key, value] : *records) {
+    int32_t level = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
+    if (key.empty() || ec != std::errc() || end != key.data() + key.size()) {
+      Lanternfold::Base::Log::e("Finished level key \"" + std::string(key) + "\" is not a level number; skipped");
+      continue;
+    }
+    AttrPtr<AttrDic> record = value && value->IsDic() ? value->AsDic() : MakeAttr<AttrDic>();
+    FinishedLevelsData[level] = std::make_shared<FinishedLevelModel>(finishedLevelParser.Deserialize(*record));
+  }
+}
+
+AttrPtr<AttrDic> LanguageStoredData::Serialize(const FinishedLevelParser& finishedLevelParser) const {
+  auto out = MakeAttr<AttrDic>();
+  out->SetValue(kLevelKey, Level);
+  auto finished = MakeAttr<AttrDic>();
+  for (const auto& [level, record] : FinishedLevelsData)
+    finished->Set(std::to_string(level), finishedLevelParser.Serialize(*record));
+  out->Set(kFinishedLevelsDataKey, finished);
+  out->SetValue(kNextRandomLevelIndexKey, NextRandomLevelIndex);
+  return out;
+}
+
+bool LanguageStoredData::PlayerGotReward(int32_t level) const {
+  auto it = FinishedLevelsData.find(level);
+  return it != FinishedLevelsData.end() && it->second && it->second->RewardObtained;
+}
