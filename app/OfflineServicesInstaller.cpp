@@ -10,11 +10,13 @@
 #include "framework/game-loading/LoadingInstaller.hpp"
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/hardware/AndroidNativeUtils.hpp"
+#include "framework/input/InputTypes.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/storage/StorageTypes.hpp"
+#include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/model/GameTypes.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
@@ -47,6 +49,8 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterControlsTypes(registry);
   Base::RegisterBaseTypes(registry);
   Utils::RegisterUtilsTypes(registry);
+  Utils::RegisterUiUtilsTypes(registry);
+  EventSystems::RegisterInputTypes(registry);
   Dependency::RegisterDependencyTypes(registry);
   GUIControl::RegisterGuiTypes(registry);
   Storage::RegisterStorageTypes(registry);

@@ -5,7 +5,7 @@
 #include "framework/game-loading/GlobalErrorHandler.hpp"
 #include "framework/game-loading/LoadingController.hpp"
 #include "framework/game-loading/LoadingManager.hpp"
-#include "framework/gui/EngynCopyExecuteEvents.hpp"
+#include "framework/gui/GuiStandInTypes.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"

@@ -12,6 +12,8 @@ BaseInput& BaseInputModule::DefaultInput() {
   return input;
 }
 
+const EventExecutor& BaseInputModule::Executor() const { return EventExecutor::Plain(); }
+
 void BaseInputModule::OnEnable() {
   Ref<EventSystem> es = GetComponent<EventSystem>();
   _eventSystem = es;
@@ -43,7 +45,7 @@ SceneObject* BaseInputModule::FindCommonRoot(SceneObject* a, SceneObject* b) {
 }
 
 void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnterTarget) {
-  const EventExecutor& exec = EventExecutor::Plain();
+  const EventExecutor& exec = Executor();
   if (newEnterTarget && newEnterTarget->IsDestroyed()) newEnterTarget = nullptr;
   Ref<SceneObject> target = newEnterTarget ? Ref<SceneObject>(newEnterTarget) : Ref<SceneObject>();
 

@@ -9,6 +9,7 @@
 
 namespace Engyn {
 
+class EventExecutor;
 class EventSystem;
 
 // What an input module reads: the running engine's Input unless a module is given another.
@@ -66,6 +67,8 @@ class BaseInputModule : public Behaviour {
   // to `newEnterTarget`; toward none, exit to every hovered object. Records the entered object
   // and the hovered list.
   void HandlePointerExitAndEnter(PointerEventData& currentPointerData, SceneObject* newEnterTarget);
+  // What events go through, the enter and exit updates too.
+  virtual const EventExecutor& Executor() const;
   AxisEventData& GetAxisEventData(float x, float y, float moveDeadZone);
   BaseEventData& GetBaseEventData();
 

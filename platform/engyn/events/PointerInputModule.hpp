@@ -82,7 +82,7 @@ class PointerInputModule : public BaseInputModule {
   void DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& pointerEvent);
 
   // ---- hooks ----
-  virtual const EventExecutor& Executor() const { return EventExecutor::Plain(); }
+  const EventExecutor& Executor() const override { return EventExecutor::Plain(); }
   // The object that sees every event a second time; none by default.
   virtual SceneObject* MirrorTarget() const { return nullptr; }
   virtual bool MirrorsDrag() const { return false; }
