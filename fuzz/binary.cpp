@@ -20,31 +20,71 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     for (size_t i = 0; i < reads; ++i) {
       switch (kinds[i] % 20) {
-        case 0: reader.ReadBoolean(); break;
-        case 1: reader.ReadByte(); break;
-        case 2: reader.ReadBytes(kinds[i] / 20); break;
-        case 3: reader.ReadDouble(); break;
-        case 4: reader.ReadInt16(); break;
-        case 5: reader.ReadInt32(); break;
-        case 6: reader.ReadInt64(); break;
-        case 7: reader.ReadSingle(); break;
-        case 8: reader.ReadString(); break;
-        case 9: reader.ReadUInt16(); break;
-        case 10: reader.ReadUInt32(); break;
-        case 11: reader.ReadUInt64(); break;
-        case 12: reader.ReadShortFloat(); break;
-        case 13: IReaderExtensions::ReadByteArray(reader); break;
-        case 14: IReaderExtensions::ReadCompleteByteArray(reader); break;
-        case 15: IReaderExtensions::ReadInt32Array(reader); break;
-        case 16: IReaderExtensions::ReadInt32List(reader); break;
-        case 17: IReaderExtensions::ReadStringArray(reader); break;
-        case 18: IReaderExtensions::ReadStringList(reader); break;
-        default: reader.Finished(); break;
+        case 0:
+          reader.ReadBoolean();
+          break;
+        case 1:
+          reader.ReadByte();
+          break;
+        case 2:
+          reader.ReadBytes(kinds[i] / 20);
+          break;
+        case 3:
+          reader.ReadDouble();
+          break;
+        case 4:
+          reader.ReadInt16();
+          break;
+        case 5:
+          reader.ReadInt32();
+          break;
+        case 6:
+          reader.ReadInt64();
+          break;
+        case 7:
+          reader.ReadSingle();
+          break;
+        case 8:
+          reader.ReadString();
+          break;
+        case 9:
+          reader.ReadUInt16();
+          break;
+        case 10:
+          reader.ReadUInt32();
+          break;
+        case 11:
+          reader.ReadUInt64();
+          break;
+        case 12:
+          reader.ReadShortFloat();
+          break;
+        case 13:
+          IReaderExtensions::ReadByteArray(reader);
+          break;
+        case 14:
+          IReaderExtensions::ReadCompleteByteArray(reader);
+          break;
+        case 15:
+          IReaderExtensions::ReadInt32Array(reader);
+          break;
+        case 16:
+          IReaderExtensions::ReadInt32List(reader);
+          break;
+        case 17:
+          IReaderExtensions::ReadStringArray(reader);
+          break;
+        case 18:
+          IReaderExtensions::ReadStringList(reader);
+          break;
+        default:
+          reader.Finished();
+          break;
       }
     }
-  } catch (const Engyn::IOError&) {         // past the end, a negative string length
-  } catch (const Engyn::FormatError&) {     // a 7-bit length of too many bytes
-  } catch (const Engyn::OverflowError&) {   // a negative count
+  } catch (const Engyn::IOError&) {        // past the end, a negative string length
+  } catch (const Engyn::FormatError&) {    // a 7-bit length of too many bytes
+  } catch (const Engyn::OverflowError&) {  // a negative count
   }
   return 0;
 }

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!document) return 0;
   GameModel game;
   const std::shared_ptr<ConfigModel>& config = game.Config();
-  ConfigParser parser(config, std::make_shared<StoreParser>(config->Store()), std::make_shared<GoalsTypeModelParser>(),
+  ConfigParser parser(config, std::make_shared<StoreParser>(config->Store()),
+                      std::make_shared<GoalsTypeModelParser>(),
                       std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
                       std::make_shared<NotificationConfigParser>());
   FuzzCheck(parser.Parse(document) == config, "the parser fills another model");
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   size_t entries = 0;
-  for (const char* id : {GameModelRewardStacks::kDailyPuzzleStackId, GameModelRewardStacks::kMultiplayerRewardStackId})
+  for (const char* id :
+       {GameModelRewardStacks::kDailyPuzzleStackId, GameModelRewardStacks::kMultiplayerRewardStackId})
     entries += game.GameModelRewardStacks()->GetRewards(id).size();
   FuzzCheck(entries <= size, "more reward entries than bytes");
   return 0;

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     Engyn::Ref<Engyn::Font> font = Engyn::Font::FromJson(text, "fuzz", "fuzz.font.json");
     for (int f = 0; f < 4; ++f)
-      FuzzCheck(Engyn::Font::IsSafeFaceName(font->FaceFile(static_cast<Engyn::Font::Face>(f))), "unsafe face name");
+      FuzzCheck(Engyn::Font::IsSafeFaceName(font->FaceFile(static_cast<Engyn::Font::Face>(f))),
+                "unsafe face name");
   } catch (const Engyn::SerializationError&) {
   }
   return 0;

@@ -12,8 +12,9 @@ using namespace Lanternfold::Utils;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view format(reinterpret_cast<const char*>(data), size);
-  const FormatArg args[] = {int32_t{-42}, 3.14159, "text", int64_t{9007199254740993}, -0.0, 1e308,
-                            uint8_t{200}, 'x',    float{2.5f}, true};
+  const FormatArg args[] = {int32_t{-42}, 3.14159, "text",       int64_t{9007199254740993},
+                            -0.0,         1e308,   uint8_t{200}, 'x',
+                            float{2.5f},  true};
   try {
     const std::string out = Format(format, std::span<const FormatArg>(args));
     FuzzCheck(out.size() <= (size + 1) * 1024, "a short format made a huge text");

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t first = text.find('\n');
   const size_t second = first == std::string_view::npos ? first : text.find('\n', first + 1);
   AttrPtr<Attr> from = Read(text.substr(0, first));
-  AttrPtr<Attr> to = first == std::string_view::npos ? nullptr : Read(text.substr(first + 1, second - first - 1));
+  AttrPtr<Attr> to =
+      first == std::string_view::npos ? nullptr : Read(text.substr(first + 1, second - first - 1));
   AttrPtr<Attr> patch = second == std::string_view::npos ? nullptr : Read(text.substr(second + 1));
 
   if (from && patch && patch->IsList()) {

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
-  Engyn::Ref<Engyn::AudioClip> clip = Engyn::AudioClip::FromWav(std::span<const uint8_t>(data, size), "fuzz", error);
+  Engyn::Ref<Engyn::AudioClip> clip =
+      Engyn::AudioClip::FromWav(std::span<const uint8_t>(data, size), "fuzz", error);
   if (clip.IsPlainNull()) {
     if (error.empty()) std::abort();
   } else if (!(clip->Length() >= 0.f) || !std::isfinite(clip->Length()) || clip->Channels() < 1 ||

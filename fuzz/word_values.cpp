@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FuzzCheck(values.size() * 8 <= size, "more values than bytes");
   FuzzCheck(WordValuesAsset::Read(WordValuesAsset::Write(values)) == values, "the values do not round trip");
-  FuzzCheck(WordValuesAsset::ReadSet(std::span(data, size)).size() <= values.size(), "the set holds more values");
+  FuzzCheck(WordValuesAsset::ReadSet(std::span(data, size)).size() <= values.size(),
+            "the set holds more values");
   return 0;
 }

@@ -35,7 +35,7 @@
 namespace {
 std::atomic<int64_t> gLiveBytes{0};
 bool gCounting = false;
-}
+}  // namespace
 void* operator new(size_t n) {
   void* p = std::malloc(n ? n : 1);
   if (!p) throw std::bad_alloc();

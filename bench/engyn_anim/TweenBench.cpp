@@ -31,7 +31,8 @@ void BM_StepRunningFloatTweens(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(values.data());
   state.counters["allocs/frame"] =
-      static_cast<double>(static_cast<long long>(Testing::AllocationCount()) - before) / static_cast<double>(frames);
+      static_cast<double>(static_cast<long long>(Testing::AllocationCount()) - before) /
+      static_cast<double>(frames);
   state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(n) * static_cast<double>(frames),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                   benchmark::Counter::OneK::kIs1000);

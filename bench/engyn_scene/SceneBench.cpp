@@ -150,6 +150,13 @@ void BM_InstantiateRow(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs/object"] = static_cast<double>(allocations) / objects;
 }
-BENCHMARK(BM_InstantiateRow)->Arg(5)->Arg(16)->Arg(50)->Arg(192)->Arg(500)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_InstantiateRow)
+    ->Arg(5)
+    ->Arg(16)
+    ->Arg(50)
+    ->Arg(192)
+    ->Arg(500)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

@@ -26,7 +26,8 @@ const std::string& Tab() {
         for (int c = 0; c < 7; ++c) rows[r][c] = letters[(i + r * 3 + c) % 26];
       for (int c = 0; c < 7; c += 3)
         for (int r = 1; r < 7; r += 2) rows[r][c] = letters[(i + r + c * 5) % 26];
-      s += "\"" + std::to_string(i) + "\":{\"level_id\":" + std::to_string(i / 2 + 1) + ",\"data\":{\"letters\":[";
+      s += "\"" + std::to_string(i) + "\":{\"level_id\":" + std::to_string(i / 2 + 1) +
+           ",\"data\":{\"letters\":[";
       for (int k = 0; k < 7; ++k) s += std::string("\"") + letters[(i + k) % 26] + "\",";
       s.back() = ']';
       s += ",\"board\":[";

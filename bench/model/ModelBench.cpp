@@ -33,11 +33,22 @@ const std::string& Document() {
     std::string s = "{\"globals\":{\"globals\":[";
     for (int i = 0; i < 150; ++i) {
       switch (i % 5) {
-        case 0: Row(s, "flag_" + std::to_string(i), i % 2 ? "true" : "false"); break;
-        case 1: Row(s, "level_" + std::to_string(i), std::to_string(i * 7)); break;
-        case 2: Row(s, "seconds_" + std::to_string(i), std::to_string(86400LL * i)); break;
-        case 3: Row(s, "link_" + std::to_string(i), "\"https://mossglyphs.example/share/" + std::to_string(i) + "\""); break;
-        default: Row(s, "cost_" + std::to_string(i), "{\"gold\":" + std::to_string(i * 10) + ",\"star\":1}"); break;
+        case 0:
+          Row(s, "flag_" + std::to_string(i), i % 2 ? "true" : "false");
+          break;
+        case 1:
+          Row(s, "level_" + std::to_string(i), std::to_string(i * 7));
+          break;
+        case 2:
+          Row(s, "seconds_" + std::to_string(i), std::to_string(86400LL * i));
+          break;
+        case 3:
+          Row(s, "link_" + std::to_string(i),
+              "\"https://mossglyphs.example/share/" + std::to_string(i) + "\"");
+          break;
+        default:
+          Row(s, "cost_" + std::to_string(i), "{\"gold\":" + std::to_string(i * 10) + ",\"star\":1}");
+          break;
       }
     }
     CloseList(s, ']');
@@ -47,31 +58,37 @@ const std::string& Document() {
     for (int i = 0; i < 40; ++i) Row(s, "min_level_for_tutorial_" + std::to_string(i), std::to_string(i + 2));
     CloseList(s, ']');
     s += ",\"ads\":{";
-    for (int i = 0; i < 20; ++i) s += "\"rewarded_source_" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (int i = 0; i < 20; ++i)
+      s += "\"rewarded_source_" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     CloseList(s, '}');
     s += ",\"banners\":[";
     Row(s, "banner_min_level", "15");
     CloseList(s, ']');
-    s += ",\"game_type_reminder\":{\"game_type_reminder_enabled\":true,\"game_type_reminder_cooldown\":86400}";
+    s +=
+        ",\"game_type_reminder\":{\"game_type_reminder_enabled\":true,\"game_type_reminder_cooldown\":86400}";
     s += ",\"notifications\":[{\"key\":\"daily\",\"value\":{\"hour\":19}}]}";
     s += ",\"resources\":[";
-    for (const char* id : {"gold", "star", "hint_power_up", "select_power_up", "super_hint_power_up", "lives"})
+    for (const char* id :
+         {"gold", "star", "hint_power_up", "select_power_up", "super_hint_power_up", "lives"})
       s += std::string("{\"id\":\"") + id + "\",\"name\":\"" + id + "\",\"store_id\":\"mg." + id + "\"},";
     CloseList(s, ']');
     s += ",\"scripts\":[";
-    for (int i = 0; i < 20; ++i) s += "[{\"name\":\"event.step_" + std::to_string(i) + "\",\"args\":{\"n\":1}}],";
+    for (int i = 0; i < 20; ++i)
+      s += "[{\"name\":\"event.step_" + std::to_string(i) + "\",\"args\":{\"n\":1}}],";
     CloseList(s, ']');
-    s += ",\"daily_puzzles_v2\":{\"rewards\":[{\"id\":1,\"rewards\":{\"gold\":25}},{\"id\":2,\"rewards\":{\"star\":1}}]}";
+    s += ",\"daily_puzzles_v2\":{\"rewards\":[{\"id\":1,\"rewards\":{\"gold\":25}},{\"id\":2,\"rewards\":{"
+         "\"star\":1}}]}";
     s += ",\"store_v312\":{\"items\":[";
     for (int i = 0; i < 8600; ++i)
       s += "{\"id\":\"pack." + std::to_string(i) + "\",\"price\":\"$" + std::to_string(i % 100) +
-           ".99\",\"rewards\":{\"gold\":" + std::to_string(i * 10) + ",\"hint_power_up\":" + std::to_string(i % 7) +
-           "},\"enabled\":true,\"tag\":\"best_value\"},";
+           ".99\",\"rewards\":{\"gold\":" + std::to_string(i * 10) +
+           ",\"hint_power_up\":" + std::to_string(i % 7) + "},\"enabled\":true,\"tag\":\"best_value\"},";
     CloseList(s, ']');
     s += "},\"goals\":{\"goals\":[";
     for (int i = 0; i < 9000; ++i)
-      s += "{\"id\":\"goal_" + std::to_string(i) + "\",\"condition\":{\"type\":\"complete_level\",\"value\":" +
-           std::to_string(i) + "},\"reward\":{\"enabled\":true,\"rewards\":{\"gold\":5}}},";
+      s += "{\"id\":\"goal_" + std::to_string(i) +
+           "\",\"condition\":{\"type\":\"complete_level\",\"value\":" + std::to_string(i) +
+           "},\"reward\":{\"enabled\":true,\"rewards\":{\"gold\":5}}},";
     CloseList(s, ']');
     s += "},\"achievements\":{\"achievements\":[{\"id\":\"a1\"}]}}";
     return s;
@@ -80,7 +97,8 @@ const std::string& Document() {
 }
 
 ConfigParser MakeParser(const std::shared_ptr<ConfigModel>& config) {
-  return ConfigParser(config, std::make_shared<StoreParser>(config->Store()), std::make_shared<GoalsTypeModelParser>(),
+  return ConfigParser(config, std::make_shared<StoreParser>(config->Store()),
+                      std::make_shared<GoalsTypeModelParser>(),
                       std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
                       std::make_shared<NotificationConfigParser>());
 }
@@ -108,11 +126,16 @@ void BM_ConfigParserParse(benchmark::State& state) {
 BENCHMARK(BM_ConfigParserParse)->Unit(benchmark::kMicrosecond);
 
 ResourcePool TenEntries() {
-  return ResourcePool{{"gold", 500},          {"select_power_up", 3},
-                      {"hint_power_up", 2},   {"super_hint_power_up", 1},
-                      {"star", 40},           {"bonus_words", 12},
-                      {"travel_points", 900}, {"current_level_travel_points", 30},
-                      {"butterfly_points", 0}, {"no_ads", 0}};
+  return ResourcePool{{"gold", 500},
+                      {"select_power_up", 3},
+                      {"hint_power_up", 2},
+                      {"super_hint_power_up", 1},
+                      {"star", 40},
+                      {"bonus_words", 12},
+                      {"travel_points", 900},
+                      {"current_level_travel_points", 30},
+                      {"butterfly_points", 0},
+                      {"no_ads", 0}};
 }
 
 void BM_PoolAddToExistingEntry(benchmark::State& state) {

@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/io/MemoryStream.hpp"
+#include "framework/io/PooledCollectionParser.hpp"
+#include "framework/io/PooledCollectionSerializer.hpp"
 #include "framework/io/SystemBinaryReader.hpp"
 #include "framework/io/SystemBinaryWriter.hpp"
 #include "framework/pooling/EngynObjectPool.hpp"
@@ -13,13 +14,12 @@
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "framework/io/PooledCollectionParser.hpp"
-#include "framework/io/PooledCollectionSerializer.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/TrailRenderer.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -47,8 +47,8 @@ Ref<SceneObject> EffectTemplate() {
 }
 
 void AllocationsPerOp(benchmark::State& state, uint64_t before) {
-  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
-                                                   benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 // A spawn and its recycle from a warm pool: no copy is made.

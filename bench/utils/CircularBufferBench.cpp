@@ -19,8 +19,8 @@ void BM_Vector3CircularBuffer_Add(benchmark::State& state) {
     v.x += 1;
     benchmark::ClobberMemory();
   }
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(ring.Count());
 }
 BENCHMARK(BM_Vector3CircularBuffer_Add);

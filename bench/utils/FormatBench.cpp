@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/base/Format.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -19,8 +19,8 @@ void BM_Format_TextAndInt(benchmark::State& state) {
     benchmark::DoNotOptimize(s);
     ++amount;
   }
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Format_TextAndInt);
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -30,8 +30,8 @@ void SpawnRecycle(benchmark::State& state) {
     benchmark::DoNotOptimize(obj.get());
     obj = ObjectPoolUtils::Recycle(&pool, std::move(obj));
   }
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 void BM_Pool_SpawnRecycle_Recyclable(benchmark::State& state) {
   SpawnRecycle<Particle>(state);

@@ -66,7 +66,8 @@ void BM_QuadTree_Query100x100(benchmark::State& state) {
     found += hits.size();
     benchmark::DoNotOptimize(hits.data());
   }
-  state.counters["hits/query"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  state.counters["hits/query"] =
+      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_QuadTree_Query100x100)->Unit(benchmark::kMicrosecond);
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -24,8 +24,8 @@ void RunPasses(benchmark::State& state, UpdateScheduler& scheduler, int64_t coun
   scheduler.Update(0.016f, 0.016f);  // applies the pending additions
   uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) scheduler.Update(0.016f, 0.016f);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocs/pass"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["per_registration"] =
       benchmark::Counter(static_cast<double>(state.iterations() * count),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

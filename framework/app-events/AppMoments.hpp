@@ -11,7 +11,8 @@ namespace Lanternfold::AppEvents {
 // AfterGameWasLoaded start on the runner given.
 class AppMoments {
  public:
-  explicit AppMoments(std::shared_ptr<Utils::ICoroutineRunner> runner) : _afterGameWasLoaded(std::move(runner)) {}
+  explicit AppMoments(std::shared_ptr<Utils::ICoroutineRunner> runner)
+      : _afterGameWasLoaded(std::move(runner)) {}
   AppMoments(const AppMoments&) = delete;
   AppMoments& operator=(const AppMoments&) = delete;
 

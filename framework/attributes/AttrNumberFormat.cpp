@@ -265,18 +265,9 @@ bool SeventeenDigitsExact(double value, int e, Digits& d) {
   if (biased == 0) return false;
   const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
   const int q = biased - 1075;
-  static constexpr uint64_t kPow10[] = {1ULL,
-                                        10ULL,
-                                        100ULL,
-                                        1000ULL,
-                                        10000ULL,
-                                        100000ULL,
-                                        1000000ULL,
-                                        10000000ULL,
-                                        100000000ULL,
-                                        1000000000ULL,
-                                        10000000000ULL,
-                                        100000000000ULL};
+  static constexpr uint64_t kPow10[] = {1ULL,         10ULL,         100ULL,         1000ULL,
+                                        10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
+                                        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
   const unsigned __int128 p10 = static_cast<unsigned __int128>(kPow10[n / 2]) * kPow10[n - n / 2];
   unsigned __int128 x = static_cast<unsigned __int128>(m) * p10;  // below 2^53 * 10^22 < 2^127
   if (q >= 0) {

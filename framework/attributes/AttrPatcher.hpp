@@ -42,7 +42,7 @@ class AttrPatcher {
   // The operations that turn origin into to.
   static AttrPtr<AttrList> Diff(const AttrPtr<Attr>& origin, const AttrPtr<Attr>& to);
   [[nodiscard]] static AttrPtr<AttrDic> CreatePatchOperation(std::string_view key, std::string_view path,
-                                               const AttrPtr<Attr>& value);
+                                                             const AttrPtr<Attr>& value);
 
   static std::vector<std::string> SplitPath(std::string_view path);
   static AttrPtr<Attr> AttrPatcherGet(const std::vector<std::string>& steps, const AttrPtr<Attr>& data);

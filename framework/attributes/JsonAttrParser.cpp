@@ -54,11 +54,11 @@ class ByteStack {
 };
 
 struct JsonAttrParser::Scratch {
-  std::vector<AttrSlot> items;    // children of the open lists
-  std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
-  std::string text;               // decoded texts longer than a slot holds, until their container closes
-  ByteStack stage;                // closed leaves laid out as they will be, until their container closes
-  std::vector<uint32_t> keyTable; // open-addressed positions of a large dictionary's keys, to find repeats
+  std::vector<AttrSlot> items;     // children of the open lists
+  std::vector<AttrSlot> members;   // key and value of each member of the open dictionaries
+  std::string text;                // decoded texts longer than a slot holds, until their container closes
+  ByteStack stage;                 // closed leaves laid out as they will be, until their container closes
+  std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
 
 namespace {

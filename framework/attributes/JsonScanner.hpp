@@ -56,14 +56,14 @@ struct JsonScanner {
   // Skips white space; true when a byte follows in the window.
   bool SkipWhite() {
     // Every white-space byte is at most ' ', and compact text has none: one compare decides.
-    if (p < end && static_cast<unsigned char>(*p) > ' ') return true;
+    if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
 #if defined(__SSE2__)
     // Indented text: runs of a newline and spaces, taken 16 bytes a step.
     while (end - p >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i white =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
-                       _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+      const __m128i white = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
       const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
       if (other) {
         p += __builtin_ctz(other);
@@ -120,8 +120,8 @@ struct JsonScanner {
     while (i < n) {
 #if defined(__SSE2__)
       if (n - i >= 16) {
-        const unsigned high =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+        const unsigned high = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
         if (!high) {
           i += 16;
           continue;
@@ -183,7 +183,9 @@ struct JsonScanner {
 
   // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false);
   // `from` and `seen` resume a scan that stopped there with no escape before it.
-  bool ScanString(std::string& out) { return ScanString(out, p + 1, 0); }
+  bool ScanString(std::string& out) {
+    return ScanString(out, p + 1, 0);
+  }
   bool ScanString(std::string& out, const char* from, unsigned seen) {
     const char* q = from;
     const char* run = p + 1;
@@ -390,7 +392,8 @@ struct JsonScanner {
       w -= 0x3030303030303030ULL;
       w = (w * 10) + (w >> 8);
       w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
-           (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >> 32;
+           (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+          32;
       acc = acc * 100000000 + static_cast<uint32_t>(w);
       significant += 8;
       q += 8;

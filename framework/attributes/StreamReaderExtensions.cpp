@@ -157,7 +157,7 @@ class StreamBuilder {
       for (size_t i = 0; i < count; ++i) {
         const AttrSlot& key = _slots[base + 2 * i];
         const uint64_t mix = key.GetTag() <= AttrSlot::kInlineTextMax ? key.WordMix() >> 58
-                                                                     : Detail::TextHash(KeyText(key)) >> 26;
+                                                                      : Detail::TextHash(KeyText(key)) >> 26;
         const uint64_t bit = uint64_t{1} << mix;
         if (seen & bit) {
           for (size_t j = 0; j < i; ++j)

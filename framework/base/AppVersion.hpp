@@ -51,11 +51,12 @@ class AppVersion {
 
   // major "." minor, then "." revision when revision > 0 or build > 0, then "." build when
   // build > 0. The revision is kept whenever a build follows, so the text reads back the same.
-  [[nodiscard]] static std::string CreateVersionString(int32_t major, int32_t minor, int32_t revision, int32_t build);
+  [[nodiscard]] static std::string CreateVersionString(int32_t major, int32_t minor, int32_t revision,
+                                                       int32_t build);
   // Digits and dots: two to four parts, an empty part reads 0, a part above 2147483647 is
   // malformed. False (all outputs 0) when malformed.
   [[nodiscard]] static bool ParseVersionString(std::string_view versionStr, int32_t& major, int32_t& minor,
-                                 int32_t& revision, int32_t& build);
+                                               int32_t& revision, int32_t& build);
 
   friend bool operator==(const AppVersion& a, const AppVersion& b) { return a.Equals(b); }
   friend bool operator==(const AppVersion& a, std::string_view b) { return a.Equals(b); }

@@ -13,7 +13,8 @@ struct BindingKey {
   const Engyn::TypeInfo* Type = nullptr;
   std::optional<std::string> Tag;
 
-  [[nodiscard]] static BindingKey Create(const Engyn::TypeInfo& type, std::optional<std::string> tag = std::nullopt) {
+  [[nodiscard]] static BindingKey Create(const Engyn::TypeInfo& type,
+                                         std::optional<std::string> tag = std::nullopt) {
     return BindingKey{&type, std::move(tag)};
   }
   template <class T>

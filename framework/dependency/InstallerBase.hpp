@@ -40,9 +40,7 @@ class InstallerBase : public detail::InstallerSettingsPart<TSettings> {
   ENGYN_TYPE(InstallerBase, (detail::InstallerSettingsPart<TSettings>))
 
  public:
-  static const InstallerCategoryAttribute& CategoryAttribute()
-    requires(!std::is_void_v<TCategory>)
-  {
+  static const InstallerCategoryAttribute& CategoryAttribute() requires(!std::is_void_v<TCategory>) {
     static const TCategory category;
     return category;
   }

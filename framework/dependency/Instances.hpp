@@ -98,7 +98,8 @@ bool IsInstanceOf(const Engyn::Object* obj) {
 // An instance back as a T: none stays none for services and is an error for values; an object of
 // another type is an InvalidCastError.
 template <class T, class P>
-requires std::is_same_v<std::remove_cvref_t<P>, ObjectPtr> [[nodiscard]] Handle<T> FromObject(P&& obj) {
+requires std::is_same_v<std::remove_cvref_t<P>, ObjectPtr>
+[[nodiscard]] Handle<T> FromObject(P&& obj) {
   if constexpr (ServiceType<T>) {
     if (!obj) return nullptr;
     auto* p = dynamic_cast<T*>(obj.get());

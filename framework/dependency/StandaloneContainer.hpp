@@ -29,7 +29,9 @@ class StandaloneContainer {
   StandaloneContainer(const StandaloneContainer&) = delete;
   StandaloneContainer& operator=(const StandaloneContainer&) = delete;
 
-  [[nodiscard]] static std::unique_ptr<StandaloneContainer> Create() { return std::make_unique<StandaloneContainer>(); }
+  [[nodiscard]] static std::unique_ptr<StandaloneContainer> Create() {
+    return std::make_unique<StandaloneContainer>();
+  }
 
   // Both throw InvalidOperationError "Container already initialized" once initialised.
   StandaloneContainer& Install(std::shared_ptr<IInstaller> installer);

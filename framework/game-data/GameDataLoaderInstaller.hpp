@@ -19,7 +19,8 @@ struct GameDataLoaderInstallerSettings {
 // Binds one game-data loader asset and, when asked, loads the local data as soon as the loader
 // is first resolved (which Initialize does at start-up).
 class GameDataLoaderInstaller
-    : public Dependency::InstallerBase<GameDataLoaderInstallerSettings, Dependency::InstallerCoreCategoryAttribute,
+    : public Dependency::InstallerBase<GameDataLoaderInstallerSettings,
+                                       Dependency::InstallerCoreCategoryAttribute,
                                        Dependency::InstallerOptions::GlobalByDefault>,
       public Dependency::IInitializable {
   ENGYN_TYPE(GameDataLoaderInstaller, (InstallerBase))

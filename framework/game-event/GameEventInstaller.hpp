@@ -14,9 +14,9 @@ struct GameEventInstallerSettings {
 };
 
 // Binds the dispatcher with the configured events group and makes it at start-up.
-class GameEventInstaller
-    : public Dependency::InstallerBase<GameEventInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
-      public Dependency::IInitializable {
+class GameEventInstaller : public Dependency::InstallerBase<GameEventInstallerSettings,
+                                                            Dependency::InstallerCoreCategoryAttribute>,
+                           public Dependency::IInitializable {
   ENGYN_TYPE(GameEventInstaller, (InstallerBase))
  public:
   void InstallBindings(Dependency::IBindingContainer& container) override;

@@ -11,12 +11,14 @@ void AnchoredPositionAnimation::Load(Engyn::SceneObject& object) {
 }
 
 Engyn::Routine AnchoredPositionAnimation::Animate() {
-  if (_rectTransform) ApplyEase(*Engyn::tween::AnchorPos(*_rectTransform, _finalPosition, _duration), _easeType, _easeCurve);
+  if (_rectTransform)
+    ApplyEase(*Engyn::tween::AnchorPos(*_rectTransform, _finalPosition, _duration), _easeType, _easeCurve);
   co_yield nullptr;
 }
 
 std::shared_ptr<UIViewAnimation> AnchoredPositionAnimationFactory::Create() {
-  return std::make_shared<AnchoredPositionAnimation>(Duration, FinalPosition, EaseType, CurveOrNone(EaseCurve));
+  return std::make_shared<AnchoredPositionAnimation>(Duration, FinalPosition, EaseType,
+                                                     CurveOrNone(EaseCurve));
 }
 
 }  // namespace Lanternfold::GUIControl

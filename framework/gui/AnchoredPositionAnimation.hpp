@@ -16,7 +16,10 @@ class AnchoredPositionAnimation : public UIViewAnimation {
  public:
   AnchoredPositionAnimation(float duration, Engyn::Vector2 finalPosition, Utils::EaseType easeType,
                             std::optional<Engyn::AnimationCurve> easeCurve = std::nullopt)
-      : _duration(duration), _finalPosition(finalPosition), _easeType(easeType), _easeCurve(std::move(easeCurve)) {}
+      : _duration(duration),
+        _finalPosition(finalPosition),
+        _easeType(easeType),
+        _easeCurve(std::move(easeCurve)) {}
 
   void Load(Engyn::SceneObject& object) override;
   Engyn::Routine Animate() override;

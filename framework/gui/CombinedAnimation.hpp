@@ -26,7 +26,8 @@ class CombinedAnimation : public UIViewAnimation {
 class CombinedAnimationFactory : public UIViewAnimationFactory {
   ENGYN_TYPE(CombinedAnimationFactory, (UIViewAnimationFactory))
  public:
-  static constexpr const char* EmptyText = "Combined UIViewAnimation needs some simple animations to work properly";
+  static constexpr const char* EmptyText =
+      "Combined UIViewAnimation needs some simple animations to work properly";
 
   std::vector<Engyn::Ref<UIViewAnimationFactory>> Animations;
 

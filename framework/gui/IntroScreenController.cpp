@@ -18,7 +18,9 @@ constexpr float kLoadedProgress = 0.9f;
 void UnloadUnusedAssets() {}
 }  // namespace
 
-Engyn::Ref<IntroScreenData> IntroScreenData::Load() { return Engyn::Resources::Load<IntroScreenData>(ResourcePath); }
+Engyn::Ref<IntroScreenData> IntroScreenData::Load() {
+  return Engyn::Resources::Load<IntroScreenData>(ResourcePath);
+}
 
 bool IntroScreenController::IsPortrait() {
   const auto o = Engyn::Screen::orientation();

@@ -38,14 +38,16 @@ Engyn::Routine LoadingSceneGroupLoader::DoLoad(Engyn::Ref<LoadingSceneGroup> gro
   _sceneLoader.SetProgress(1.f);
 }
 
-std::vector<Engyn::Scene*> LoadingSceneGroupLoader::FilterToUnload(const std::vector<SceneField>& scenesToKeep) {
+std::vector<Engyn::Scene*> LoadingSceneGroupLoader::FilterToUnload(
+    const std::vector<SceneField>& scenesToKeep) {
   std::vector<Engyn::Scene*> unload;
   for (Engyn::Scene* scene : SceneLoader::GetLoadedScenes())
     if (scene && !Contains(scenesToKeep, *scene)) unload.push_back(scene);
   return unload;
 }
 
-bool LoadingSceneGroupLoader::Contains(const std::vector<SceneField>& scenes, const Engyn::Scene& loadedScene) {
+bool LoadingSceneGroupLoader::Contains(const std::vector<SceneField>& scenes,
+                                       const Engyn::Scene& loadedScene) {
   return std::any_of(scenes.begin(), scenes.end(),
                      [&](const SceneField& s) { return s.SceneName == loadedScene.Name(); });
 }
@@ -54,7 +56,8 @@ std::vector<std::string> LoadingSceneGroupLoader::FilterToLoad(const std::vector
   const std::vector<std::string> loaded = SceneLoader::GetLoadedSceneNames();
   std::vector<std::string> names;
   for (const SceneField& scene : scenesToLoad)
-    if (std::find(loaded.begin(), loaded.end(), scene.SceneName) == loaded.end()) names.push_back(scene.SceneName);
+    if (std::find(loaded.begin(), loaded.end(), scene.SceneName) == loaded.end())
+      names.push_back(scene.SceneName);
   return names;
 }
 

@@ -19,7 +19,8 @@ Engyn::Routine ScaleAnimation::Animate() {
 }
 
 std::shared_ptr<UIViewAnimation> ScaleAnimationFactory::Create() {
-  return std::make_shared<ScaleAnimation>(Duration, InitialScale, FinalScale, EaseType, CurveOrNone(EaseCurve));
+  return std::make_shared<ScaleAnimation>(Duration, InitialScale, FinalScale, EaseType,
+                                          CurveOrNone(EaseCurve));
 }
 
 }  // namespace Lanternfold::GUIControl

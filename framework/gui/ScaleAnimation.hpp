@@ -14,8 +14,8 @@ namespace Lanternfold::GUIControl {
 // Sets the initial scale at once and tweens to the final one; ends after one frame.
 class ScaleAnimation : public UIViewAnimation {
  public:
-  ScaleAnimation(float duration, Engyn::Vector3 initialScale, Engyn::Vector3 finalScale, Utils::EaseType easeType,
-                 std::optional<Engyn::AnimationCurve> easeCurve = std::nullopt)
+  ScaleAnimation(float duration, Engyn::Vector3 initialScale, Engyn::Vector3 finalScale,
+                 Utils::EaseType easeType, std::optional<Engyn::AnimationCurve> easeCurve = std::nullopt)
       : _duration(duration),
         _initialScale(initialScale),
         _finalScale(finalScale),

@@ -9,7 +9,8 @@ namespace {
 constexpr float kLoadedProgress = 0.9f;
 }
 
-SceneGroupLoader::SceneGroupLoader(SceneLoader& sceneLoader, std::shared_ptr<Utils::ICoroutineRunner> coroutineRunner)
+SceneGroupLoader::SceneGroupLoader(SceneLoader& sceneLoader,
+                                   std::shared_ptr<Utils::ICoroutineRunner> coroutineRunner)
     : _sceneLoader(sceneLoader), _coroutineRunner(std::move(coroutineRunner)) {}
 
 void SceneGroupLoader::Load(const Engyn::Ref<SceneGroup>& group) {

@@ -74,7 +74,8 @@ Engyn::Routine SceneLoader::LoadSceneAsync(std::string sceneName, Engyn::LoadSce
   while (!operation->IsDone()) co_yield nullptr;
 }
 
-Engyn::Routine SceneLoader::UnloadSceneAsync(std::string sceneName, bool allowSceneActivation, bool waitForDone) {
+Engyn::Routine SceneLoader::UnloadSceneAsync(std::string sceneName, bool allowSceneActivation,
+                                             bool waitForDone) {
   auto operation = Engyn::SceneManager::UnloadSceneAsync(sceneName);
   if (!operation) co_return;
   operation->SetAllowSceneActivation(allowSceneActivation);

@@ -38,18 +38,21 @@ class SceneLoader : public Engyn::Object, public ISceneLoader {
   void SetAllowFinishLoading(bool allow) override { _allowFinishLoading = allow; }
 
   float Progress() const { return _progress; }
-  void SetCoroutineRunner(std::shared_ptr<Utils::ICoroutineRunner> runner) { _coroutineRunner = std::move(runner); }
+  void SetCoroutineRunner(std::shared_ptr<Utils::ICoroutineRunner> runner) {
+    _coroutineRunner = std::move(runner);
+  }
 
   static std::vector<Engyn::Scene*> GetLoadedScenes();
   static std::vector<std::string> GetLoadedSceneNames();
   // Makes the loaded scene of that name active; an unknown name is ignored.
   static void SetSceneActive(const std::string& sceneName);
-  static Engyn::Routine LoadSceneAsync(std::string sceneName, Engyn::LoadSceneMode mode, bool allowSceneActivation,
-                                       bool waitForDone);
+  static Engyn::Routine LoadSceneAsync(std::string sceneName, Engyn::LoadSceneMode mode,
+                                       bool allowSceneActivation, bool waitForDone);
   static Engyn::Routine UnloadSceneAsync(std::string sceneName, bool allowSceneActivation, bool waitForDone);
   // Always holds activation until every scene is at 0.9, then activates them one after another;
   // the two flags are not used.
-  static Engyn::Routine LoadScenesAsync(std::vector<std::string> names, bool allowSceneActivation, bool waitForDone);
+  static Engyn::Routine LoadScenesAsync(std::vector<std::string> names, bool allowSceneActivation,
+                                        bool waitForDone);
   static Engyn::Routine UnloadScenesAsync(std::vector<Engyn::Scene*> scenes, bool waitForDone);
 
  private:

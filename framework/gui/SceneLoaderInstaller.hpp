@@ -8,7 +8,8 @@ class TypeRegistry;
 namespace Lanternfold::ScenesManagement {
 
 // Binds the scene loader, one for the run.
-class SceneLoaderInstaller : public Dependency::InstallerBase<void, Dependency::InstallerCoreCategoryAttribute> {
+class SceneLoaderInstaller
+    : public Dependency::InstallerBase<void, Dependency::InstallerCoreCategoryAttribute> {
   ENGYN_TYPE(SceneLoaderInstaller, (InstallerBase))
  public:
   void InstallBindings(Dependency::IBindingContainer& container) override;

@@ -43,7 +43,8 @@ Engyn::Routine SlideAnimation::Animate() {
     const Engyn::Vector3 from = PositionOf(_fromPos, *_rectTransform);
     const Engyn::Vector3 to = PositionOf(_toPos, *_rectTransform);
     _rectTransform->SetLocalPosition(from);
-    ApplyEase(*Engyn::tween::AnchorPos(*_rectTransform, Engyn::Vector2{to.x, to.y}, _duration), _easeType, _easeCurve);
+    ApplyEase(*Engyn::tween::AnchorPos(*_rectTransform, Engyn::Vector2{to.x, to.y}, _duration), _easeType,
+              _easeCurve);
   }
   co_yield nullptr;
 }

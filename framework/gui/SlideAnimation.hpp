@@ -21,7 +21,11 @@ class SlideAnimation : public UIViewAnimation {
 
   SlideAnimation(float duration, PosType fromPos, PosType toPos, Utils::EaseType easeType,
                  std::optional<Engyn::AnimationCurve> easeCurve = std::nullopt)
-      : _duration(duration), _fromPos(fromPos), _toPos(toPos), _easeType(easeType), _easeCurve(std::move(easeCurve)) {}
+      : _duration(duration),
+        _fromPos(fromPos),
+        _toPos(toPos),
+        _easeType(easeType),
+        _easeCurve(std::move(easeCurve)) {}
 
   void Load(Engyn::SceneObject& object) override;
   Engyn::Routine Animate() override;

@@ -24,6 +24,8 @@ inline std::optional<Engyn::AnimationCurve> CurveOrNone(const Engyn::AnimationCu
   return curve;
 }
 
-inline Engyn::AnimationCurve NoCurve() { return Engyn::AnimationCurve(std::vector<Engyn::Keyframe>{}); }
+inline Engyn::AnimationCurve NoCurve() {
+  return Engyn::AnimationCurve(std::vector<Engyn::Keyframe>{});
+}
 
 }  // namespace Lanternfold::GUIControl

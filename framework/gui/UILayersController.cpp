@@ -31,11 +31,13 @@ bool UILayersController::Contains(const UIViewController& controller) const {
                      [&](const auto& entry) { return Is(entry, controller); });
 }
 
-Engyn::Ref<Engyn::Canvas> UILayersController::GetRootCanvasFromUIViewController(const UIViewController& controller) {
+Engyn::Ref<Engyn::Canvas> UILayersController::GetRootCanvasFromUIViewController(
+    const UIViewController& controller) {
   return controller.GetComponent<Engyn::Canvas>();
 }
 
-std::vector<Engyn::Ref<Engyn::Canvas>> UILayersController::GetCanvasFromElement(const Engyn::SceneObject& object) {
+std::vector<Engyn::Ref<Engyn::Canvas>> UILayersController::GetCanvasFromElement(
+    const Engyn::SceneObject& object) {
   return object.GetComponentsInChildren<Engyn::Canvas>(true);
 }
 

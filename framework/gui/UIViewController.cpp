@@ -20,8 +20,9 @@ namespace Lanternfold::GUIControl {
 using ViewState = UIViewController::ViewState;
 
 std::span<const Engyn::EnumName> EngynEnumNames(UIViewController::ViewState*) {
-  static const Engyn::EnumName names[] = {{"Initial", 0},      {"Shown", 1},      {"Hidden", 2},   {"Appearing", 3},
-                                          {"Disappearing", 4}, {"Destroying", 5}, {"Destroyed", 6}};
+  static const Engyn::EnumName names[] = {{"Initial", 0},   {"Shown", 1},        {"Hidden", 2},
+                                          {"Appearing", 3}, {"Disappearing", 4}, {"Destroying", 5},
+                                          {"Destroyed", 6}};
   return names;
 }
 
@@ -181,7 +182,8 @@ void UIViewController::OnDisappeared() {
 }
 
 bool UIViewController::OnBeforeClose() {
-  return _state != ViewState::Appearing && _state != ViewState::Disappearing && _state != ViewState::Destroying;
+  return _state != ViewState::Appearing && _state != ViewState::Disappearing &&
+         _state != ViewState::Destroying;
 }
 
 // Showing and hiding. The routines re-read the state after every hook: handlers of ViewEvent
@@ -345,8 +347,8 @@ void UIViewController::NotifyViewEvent() {
   if (!ViewEvent.Empty()) ViewEvent.Raise(*this, _state);
 }
 
-std::shared_ptr<UIViewAnimation> UIViewController::GetAnimation(const Engyn::Ref<UIViewAnimationFactory>& factory,
-                                                                std::shared_ptr<UIViewAnimation> defaultAnimation) {
+std::shared_ptr<UIViewAnimation> UIViewController::GetAnimation(
+    const Engyn::Ref<UIViewAnimationFactory>& factory, std::shared_ptr<UIViewAnimation> defaultAnimation) {
   if (factory) return factory->Create();
   if (IsFullScreen) return nullptr;
   return defaultAnimation;
@@ -385,7 +387,9 @@ Engyn::Vector2 UIViewController::Position() const {
 
 void UIViewController::SetPosition(Engyn::Vector2 position) {
   for (const auto& canvas : UILayersController::GetCanvasFromElement(GetSceneObject()))
-    ForEachItem(*canvas, [&](Engyn::RectTransform& rt) { rt.SetLocalPosition({position.x, position.y, 0.f}); });
+    ForEachItem(*canvas, [&](Engyn::RectTransform& rt) {
+      rt.SetLocalPosition({position.x, position.y, 0.f});
+    });
 }
 
 Engyn::Vector2 UIViewController::Size() const {
@@ -444,7 +448,9 @@ Engyn::Vector2 UIViewController::ScreenSizeFactor() const {
 void UIViewController::SetScreenSizeFactor(Engyn::Vector2 factor) {
   for (const auto& canvas : UILayersController::GetCanvasFromElement(GetSceneObject())) {
     const Engyn::Vector2 size = UILayersController::GetCanvasSize(*canvas);
-    ForEachItem(*canvas, [&](Engyn::RectTransform& rt) { rt.SetSizeDelta({factor.x * size.x, factor.y * size.y}); });
+    ForEachItem(*canvas, [&](Engyn::RectTransform& rt) {
+      rt.SetSizeDelta({factor.x * size.x, factor.y * size.y});
+    });
   }
 }
 

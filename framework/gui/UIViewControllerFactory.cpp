@@ -16,7 +16,8 @@ Engyn::Ref<Engyn::SceneObject> InstantiateResource(const std::string& prefabName
   if (!prefab) {
     constexpr uint8_t otherKinds = 0xff & ~static_cast<uint8_t>(Engyn::AssetKind::Template);
     if (Engyn::Resources::Find(prefabName, otherKinds, [](const Engyn::EngineObject*) { return true; }))
-      throw Engyn::InvalidOperationError(Utils::Format("The resource {0} is not a scene-object template", prefabName));
+      throw Engyn::InvalidOperationError(
+          Utils::Format("The resource {0} is not a scene-object template", prefabName));
     return {};
   }
   return Engyn::Instantiate(prefab);
@@ -62,12 +63,14 @@ Engyn::Ref<UIViewController> UIViewControllerFactory::Create(const Engyn::TypeIn
   return CreateEnd(c, prefabName, std::move(controller));
 }
 
-Engyn::Ref<UIViewController> UIViewControllerFactory::Create(const Engyn::TypeInfo& c, const std::string& prefabName) {
+Engyn::Ref<UIViewController> UIViewControllerFactory::Create(const Engyn::TypeInfo& c,
+                                                             const std::string& prefabName) {
   if (prefabName.empty()) return Create(c);
   return CreateEnd(c, prefabName, CreateFromResource(c, prefabName));
 }
 
-Engyn::Ref<UIViewController> UIViewControllerFactory::CreateEnd(const Engyn::TypeInfo& c, const std::string& prefabName,
+Engyn::Ref<UIViewController> UIViewControllerFactory::CreateEnd(const Engyn::TypeInfo& c,
+                                                                const std::string& prefabName,
                                                                 Engyn::Ref<UIViewController> controller) {
   if (!controller && _parent) controller = _parent->Create(c, prefabName);
   if (!controller) throw Engyn::MissingComponentError(Utils::Format(NotFoundText, c.FullName(), prefabName));
@@ -89,7 +92,8 @@ Engyn::Ref<UIViewController> UIViewControllerFactory::CreateFromResource(const E
   if (!component) return {};
   Engyn::Ref<UIViewController> controller = Engyn::RefCast<UIViewController>(component);
   if (!controller)
-    throw Engyn::InvalidCastError(Utils::Format("{0} is not a {1}", c.FullName(), Engyn::TypeOf<UIViewController>().FullName()));
+    throw Engyn::InvalidCastError(
+        Utils::Format("{0} is not a {1}", c.FullName(), Engyn::TypeOf<UIViewController>().FullName()));
   return controller;
 }
 

@@ -63,7 +63,8 @@ class UIViewControllerFactory : public Engyn::Object {
   static Engyn::Ref<UIViewController> CreateFromResource(const std::string& prefabName);
   // The same taking the copy's component of type c; InvalidCastError when that component is
   // not a controller.
-  static Engyn::Ref<UIViewController> CreateFromResource(const Engyn::TypeInfo& c, const std::string& prefabName);
+  static Engyn::Ref<UIViewController> CreateFromResource(const Engyn::TypeInfo& c,
+                                                         const std::string& prefabName);
 
   // The destructor's answer; without one the controller's object goes (at the end of the
   // frame while playing) and the answer is true, even for a controller already gone.

@@ -13,7 +13,8 @@ const Engyn::EventExecutor& EngynCopyExecuteEvents::Executor() {
 bool EngynCopyExecuteEvents::Restricts(const Engyn::SceneObject& object, const Engyn::TypeInfo& handlerKind) {
   // The first restricting component answers, enabled or not.
   for (const auto& c : object.Components())
-    if (auto* r = dynamic_cast<const Utils::IRestrictEventHandler*>(c.get())) return r->RestrictsEvent(handlerKind);
+    if (auto* r = dynamic_cast<const Utils::IRestrictEventHandler*>(c.get()))
+      return r->RestrictsEvent(handlerKind);
   return false;
 }
 

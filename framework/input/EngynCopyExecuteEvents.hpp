@@ -34,7 +34,9 @@ class EngynCopyExecuteEvents {
   static EventFunction<Engyn::IDropHandler> dropHandler() { return &Ex::dropHandler; }
   static EventFunction<Engyn::IScrollHandler> scrollHandler() { return &Ex::scrollHandler; }
   static EventFunction<IEndScrollHandler> endScrollHandler() { return &EndScroll; }
-  static EventFunction<Engyn::IUpdateSelectedHandler> updateSelectedHandler() { return &Ex::updateSelectedHandler; }
+  static EventFunction<Engyn::IUpdateSelectedHandler> updateSelectedHandler() {
+    return &Ex::updateSelectedHandler;
+  }
   static EventFunction<Engyn::ISelectHandler> selectHandler() { return &Ex::selectHandler; }
   static EventFunction<Engyn::IDeselectHandler> deselectHandler() { return &Ex::deselectHandler; }
   static EventFunction<Engyn::IMoveHandler> moveHandler() { return &Ex::moveHandler; }
@@ -79,7 +81,8 @@ class EngynCopyExecuteEvents {
     auto* b = dynamic_cast<const Engyn::Behaviour*>(&component);
     return !b || b->IsActiveAndEnabled();
   }
-  static void GetEventChain(Engyn::SceneObject* root, std::vector<Engyn::Ref<Engyn::SceneObject>>& eventChain) {
+  static void GetEventChain(Engyn::SceneObject* root,
+                            std::vector<Engyn::Ref<Engyn::SceneObject>>& eventChain) {
     Ex::GetEventChain(root, eventChain);
   }
   template <class D>

@@ -25,10 +25,12 @@ class EngynCopyModuleHooks : public Base {
                                                       EngynCopyExecuteEvents::endScrollHandler());
       return;
     }
-    if (pointerEvent.scrollDelta.SqrMagnitude() == 0.f || IsTiny(pointerEvent.scrollDelta.SqrMagnitude())) return;
+    if (pointerEvent.scrollDelta.SqrMagnitude() == 0.f || IsTiny(pointerEvent.scrollDelta.SqrMagnitude()))
+      return;
     _scrolling = true;
     auto handler = EngynCopyExecuteEvents::GetEventHandler<Engyn::IScrollHandler>(current);
-    this->template SendHierarchy<Engyn::IScrollHandler>(handler, pointerEvent, EngynCopyExecuteEvents::scrollHandler());
+    this->template SendHierarchy<Engyn::IScrollHandler>(handler, pointerEvent,
+                                                        EngynCopyExecuteEvents::scrollHandler());
   }
 
   // A scroll event was raised in the last mouse pass.

@@ -25,7 +25,8 @@ void LFStandaloneInputModule::UnRegisterEventReceiver(EventTriggerType eventTrig
   auto it = _registeredEvents.find(eventTriggerType);
   if (it == _registeredEvents.end()) return;
   auto& v = it->second;
-  v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& r) { return r.first.Get() == sender.Get(); }), v.end());
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& r) { return r.first.Get() == sender.Get(); }),
+          v.end());
 }
 
 const LFStandaloneInputModule::Receivers* LFStandaloneInputModule::GetRegisteredEventHandler(
@@ -71,7 +72,8 @@ void LFStandaloneInputModule::OnScroll(Engyn::PointerEventData& d) {
   Forward<Engyn::IScrollHandler>(EventTriggerType::Scroll, d, &EventExecutor::scrollHandler);
 }
 void LFStandaloneInputModule::OnPointerEnter(Engyn::PointerEventData& d) {
-  Forward<Engyn::IPointerEnterHandler>(EventTriggerType::PointerEnter, d, &EventExecutor::pointerEnterHandler);
+  Forward<Engyn::IPointerEnterHandler>(EventTriggerType::PointerEnter, d,
+                                       &EventExecutor::pointerEnterHandler);
 }
 void LFStandaloneInputModule::OnPointerExit(Engyn::PointerEventData& d) {
   Forward<Engyn::IPointerExitHandler>(EventTriggerType::PointerExit, d, &EventExecutor::pointerExitHandler);
@@ -83,7 +85,8 @@ void LFStandaloneInputModule::OnPointerUp(Engyn::PointerEventData& d) {
   Forward<Engyn::IPointerUpHandler>(EventTriggerType::PointerUp, d, &EventExecutor::pointerUpHandler);
 }
 void LFStandaloneInputModule::OnPointerClick(Engyn::PointerEventData& d) {
-  Forward<Engyn::IPointerClickHandler>(EventTriggerType::PointerClick, d, &EventExecutor::pointerClickHandler);
+  Forward<Engyn::IPointerClickHandler>(EventTriggerType::PointerClick, d,
+                                       &EventExecutor::pointerClickHandler);
 }
 
 void LFStandaloneInputModule::OnApplicationFocus(bool focused) {

@@ -26,9 +26,10 @@ class LFStandaloneInputModule : public EngynCopyStandaloneInputModule,
   using Receivers = std::vector<std::pair<Engyn::Ref<Engyn::SceneObject>, std::string>>;
 
   // A receiver registered twice for one kind fails with ArgumentError; the first one stays.
-  void RegisterEventReceiver(Engyn::EventTriggerType eventTriggerType, const Engyn::Ref<Engyn::SceneObject>& sender,
-                             const std::string& ignoreTag);
-  void UnRegisterEventReceiver(Engyn::EventTriggerType eventTriggerType, const Engyn::Ref<Engyn::SceneObject>& sender);
+  void RegisterEventReceiver(Engyn::EventTriggerType eventTriggerType,
+                             const Engyn::Ref<Engyn::SceneObject>& sender, const std::string& ignoreTag);
+  void UnRegisterEventReceiver(Engyn::EventTriggerType eventTriggerType,
+                               const Engyn::Ref<Engyn::SceneObject>& sender);
   // None when the kind was never registered.
   const Receivers* GetRegisteredEventHandler(Engyn::EventTriggerType eventTriggerType) const;
   static bool ValidateEventHandler(const Engyn::SceneObject& sender, const std::string& tag);
@@ -47,15 +48,20 @@ class LFStandaloneInputModule : public EngynCopyStandaloneInputModule,
   std::string DebugShowObjectIsHit();
 #endif
 
-  const std::vector<int>& PointerIds() const { return _pointerIds; }
-  bool HasFocus() const { return _hasFocus; }
+  const std::vector<int>& PointerIds() const {
+    return _pointerIds;
+  }
+  bool HasFocus() const {
+    return _hasFocus;
+  }
 
  protected:
   void OnApplicationFocus(bool focused) override;
 
  private:
   template <class T>
-  void Forward(Engyn::EventTriggerType kind, Engyn::PointerEventData& eventData, Engyn::EventFunction<T> function);
+  void Forward(Engyn::EventTriggerType kind, Engyn::PointerEventData& eventData,
+               Engyn::EventFunction<T> function);
 
   std::map<Engyn::EventTriggerType, Receivers> _registeredEvents;
   std::vector<int> _pointerIds;

@@ -75,22 +75,24 @@ class TypedDiffWriteSerializer : public IDiffWriteSerializer<std::shared_ptr<T>>
     return FindCode(obj, code) && WriteWhole(code, obj, writer, writeCode);
   }
   [[nodiscard]] bool TrySerializeTyped(const Ptr& obj, const Engyn::TypeInfo& type, IWriter& writer,
-                         bool writeCode = true) {
+                                       bool writeCode = true) {
     uint8_t code;
     return obj && FindCode(type, code) && WriteWhole(code, obj, writer, writeCode);
   }
-  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
+  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) {
+    return TrySerialize(obj, writer, false);
+  }
 
   // Deltas: nothing is written when a type has no code, the codes differ or no serializer applies.
   [[nodiscard]] bool TrySerialize(const Ptr& newObj, const Ptr& oldObj, IWriter& writer, float epsilon,
-                    bool writeCode = true) {
+                                  bool writeCode = true) {
     uint8_t newCode, oldCode;
     return FindCode(newObj, newCode) && FindCode(oldObj, oldCode) &&
            WriteDelta(newCode, oldCode, newObj, oldObj, writer, epsilon, writeCode);
   }
   [[nodiscard]] bool TrySerializeTyped(const Ptr& newObj, const Engyn::TypeInfo& newType, const Ptr& oldObj,
-                         const Engyn::TypeInfo& oldType, IWriter& writer, float epsilon,
-                         bool writeCode = true) {
+                                       const Engyn::TypeInfo& oldType, IWriter& writer, float epsilon,
+                                       bool writeCode = true) {
     uint8_t newCode, oldCode;
     return newObj && oldObj && FindCode(newType, newCode) && FindCode(oldType, oldCode) &&
            WriteDelta(newCode, oldCode, newObj, oldObj, writer, epsilon, writeCode);

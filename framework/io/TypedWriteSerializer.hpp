@@ -74,7 +74,9 @@ class TypedWriteSerializer : public IWriteSerializer<std::shared_ptr<T>> {
     if (writeCode) writer.Write(code);
     return serializer->Serialize(obj, writer);
   }
-  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) { return TrySerialize(obj, writer, false); }
+  [[nodiscard]] bool TrySerializeRaw(const Ptr& obj, IWriter& writer) {
+    return TrySerialize(obj, writer, false);
+  }
   void SerializeRaw(const Ptr& obj, IWriter& writer) {
     if (!TrySerializeRaw(obj, writer)) throw Engyn::InvalidOperationError("No valid serializer found");
   }

@@ -31,7 +31,8 @@ class LocaleInstaller
   // The factories take what they need by value: the bindings outlive this asset.
   [[nodiscard]] static std::shared_ptr<LocalizationManager> CreateLocalizationManager();
   static void SetupLocalizationManager(const SettingsData& settings, LocalizationManager& manager);
-  [[nodiscard]] static std::shared_ptr<LanguagesMapping> CreateLanguagesMapping(const LocalizationSettings& settings);
+  [[nodiscard]] static std::shared_ptr<LanguagesMapping> CreateLanguagesMapping(
+      const LocalizationSettings& settings);
   [[nodiscard]] static std::shared_ptr<LocalizationDownloader> CreateLocalizationDownloader(
       const LocalizationSettings& settings);
   static void SetupLocalizationDownloader(const LocalizationSettings& settings,

@@ -47,7 +47,7 @@ class FakeHttpClient : public Engyn::Object, public IHttpClient, public Utils::I
 
   // A response with a status, a UTF-8 body and headers.
   [[nodiscard]] static std::shared_ptr<HttpResponse> MakeResponse(int32_t status, std::string_view body = {},
-                                                    const HeaderList& headers = {});
+                                                                  const HeaderList& headers = {});
 
  private:
   class Connection;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Format.hpp"
 #include "framework/pooling/IComponentContainerDelegate.hpp"
 #include "framework/pooling/IObjectPool.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
 #include "framework/pooling/PooledItemEquality.hpp"
 #include "framework/pooling/PooledItemType.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
-#include "framework/base/Format.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -184,7 +184,8 @@ class ComponentContainer : public Engyn::Object, public Engyn::IDisposable {
       ++count;
     }
     for (size_t i = 0; i < dropped.size(); ++i)
-      if (!ListedBefore(dropped, i) && !Contains(dropped[i]) && !PendingAdd(dropped[i])) DisposeComponent(dropped[i]);
+      if (!ListedBefore(dropped, i) && !Contains(dropped[i]) && !PendingAdd(dropped[i]))
+        DisposeComponent(dropped[i]);
     const auto& types = ComponentTypes();
     for (size_t i = 0; i < types.size(); ++i) {
       if (types[i] && types[i]->Is(type)) {
@@ -256,7 +257,8 @@ class ComponentContainer : public Engyn::Object, public Engyn::IDisposable {
 
   int32_t GetHashCode() const {
     int32_t hash = 0;
-    for (const Ptr& c : Components()) hash = CryptographyUtils::HashCombine(hash, Pooling::PooledItemEquality::Hash(c));
+    for (const Ptr& c : Components())
+      hash = CryptographyUtils::HashCombine(hash, Pooling::PooledItemEquality::Hash(c));
     return hash;
   }
   std::string ToString() const override {
@@ -265,7 +267,8 @@ class ComponentContainer : public Engyn::Object, public Engyn::IDisposable {
 
  private:
   static size_t CommonIndex(int32_t idx) {
-    if (idx < 0 || idx >= MaxCommon) throw Engyn::IndexOutOfRangeError("Index was outside the bounds of the array.");
+    if (idx < 0 || idx >= MaxCommon)
+      throw Engyn::IndexOutOfRangeError("Index was outside the bounds of the array.");
     return static_cast<size_t>(idx);
   }
   static bool ListedBefore(const std::vector<Ptr>& list, size_t i) {
@@ -293,7 +296,8 @@ class ComponentContainer : public Engyn::Object, public Engyn::IDisposable {
     _components->push_back(change.Component);
     _componentTypes->push_back(change.ComponentType);
     for (size_t i = 0; i < CommonTypes.size(); ++i) {
-      if (!_commonComponents[i] && CommonTypes[i] && change.ComponentType && change.ComponentType->Is(*CommonTypes[i]))
+      if (!_commonComponents[i] && CommonTypes[i] && change.ComponentType &&
+          change.ComponentType->Is(*CommonTypes[i]))
         _commonComponents[i] = change.Component;
     }
     if (_delegate) _delegate->OnAdded(change.Component);
@@ -303,7 +307,8 @@ class ComponentContainer : public Engyn::Object, public Engyn::IDisposable {
   void ApplyRemove(const Ptr& comp) {
     bool removed = false;
     for (size_t i = _components->size(); i-- > 0;) {
-      if (i >= _components->size() || (*_components)[i] != comp) continue;  // the delegate may change the list
+      if (i >= _components->size() || (*_components)[i] != comp)
+        continue;  // the delegate may change the list
       _components->erase(_components->begin() + static_cast<std::ptrdiff_t>(i));
       _componentTypes->erase(_componentTypes->begin() + static_cast<std::ptrdiff_t>(i));
       removed = true;

@@ -39,7 +39,8 @@ class StorageInstaller : public Dependency::InstallerBase<StorageInstallerSettin
 
  protected:
   // The factories take what they need by value: the bindings outlive the installer object.
-  [[nodiscard]] static std::shared_ptr<Attributes::IAttrStorage> CreateVolatileStorage(const std::string& prefix);
+  [[nodiscard]] static std::shared_ptr<Attributes::IAttrStorage> CreateVolatileStorage(
+      const std::string& prefix);
   [[nodiscard]] static std::shared_ptr<Attributes::IAttrStorage> CreatePersistentStorage(
       Dependency::IResolutionContainer& container);
 };

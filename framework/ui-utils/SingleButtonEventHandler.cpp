@@ -20,7 +20,9 @@ void SingleButtonEventHandler::OnPointerDown(Engyn::PointerEventData&) {
   if (!holder) holder = Engyn::Ref<SingleButtonEventHandler>(this);
 }
 
-void SingleButtonEventHandler::OnPointerUp(Engyn::PointerEventData&) { ReleaseCurrentHandler(); }
+void SingleButtonEventHandler::OnPointerUp(Engyn::PointerEventData&) {
+  ReleaseCurrentHandler();
+}
 
 void SingleButtonEventHandler::ReleaseCurrentHandler() {
   auto& holder = currentHandler();
@@ -32,6 +34,8 @@ bool SingleButtonEventHandler::RestrictsEvent(const Engyn::TypeInfo&) const {
   return holder && holder.Get() != this;
 }
 
-void SingleButtonEventHandler::OnDisable() { ReleaseCurrentHandler(); }
+void SingleButtonEventHandler::OnDisable() {
+  ReleaseCurrentHandler();
+}
 
 }  // namespace Lanternfold::Utils

@@ -9,7 +9,7 @@ namespace Lanternfold::Base {
 // IDeltaUpdateable<> and IDeltaUpdateable<int> registered on it (every frame, unscaled time);
 // the two log sources; and, on Android only, the main-thread dispatcher.
 class BaseInstaller : public Dependency::InstallerBase<void, Dependency::InstallerCoreCategoryAttribute,
-                                                        Dependency::InstallerOptions::ForceGlobal>,
+                                                       Dependency::InstallerOptions::ForceGlobal>,
                       public Dependency::IInitializable {
   ENGYN_TYPE(BaseInstaller, (InstallerBase))
  public:

@@ -13,7 +13,9 @@ namespace Lanternfold::Utils {
 class Easing : public Engyn::Easing {
  public:
   // The curve of a type; nullptr outside the 32 types.
-  static Function ToFunction(EaseType type) { return Engyn::Easing::ToFunction(static_cast<Engyn::Ease>(type)); }
+  static Function ToFunction(EaseType type) {
+    return Engyn::Easing::ToFunction(static_cast<Engyn::Ease>(type));
+  }
 
   // Piecewise-linear curve through points sorted by x (t / d is the x looked up).
   static float Custom(float t, float d, const std::vector<EasePoint>& timeValues);

@@ -40,7 +40,8 @@ Engyn::Routine EngynCoroutineRunnerExtensions::DownloadTexture(ICoroutineRunner&
   return runner.StartCoroutine(DownloadTextureCoroutine(std::move(url), std::move(cbk)));
 }
 
-Engyn::Routine EngynCoroutineRunnerExtensions::DownloadTextureCoroutine(std::string url, TextureCallback cbk) {
+Engyn::Routine EngynCoroutineRunnerExtensions::DownloadTextureCoroutine(std::string url,
+                                                                        TextureCallback cbk) {
   std::shared_ptr<Engyn::WebRequest> request = Engyn::WebRequest::Get(std::move(url));
   // Disposed however the routine ends (finished, stopped or destroyed with its runner).
   struct Dispose {

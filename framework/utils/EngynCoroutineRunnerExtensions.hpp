@@ -22,7 +22,8 @@ class EngynCoroutineRunnerExtensions {
   using OperationCallback = Engyn::Action<const std::shared_ptr<Engyn::AsyncOperation>&>;
   using LoadSceneMode = Engyn::LoadSceneMode;
   // Takes the texture (none on failure) and the error (none on success); may be empty.
-  using TextureCallback = Engyn::Action<const Engyn::Ref<Engyn::Texture2D>&, const std::optional<Base::Error>&>;
+  using TextureCallback =
+      Engyn::Action<const Engyn::Ref<Engyn::Texture2D>&, const std::optional<Base::Error>&>;
 
   // Starts DownloadTextureCoroutine on the runner and returns that routine.
   static Engyn::Routine DownloadTexture(ICoroutineRunner& runner, std::string url, TextureCallback cbk);

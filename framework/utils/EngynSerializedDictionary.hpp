@@ -21,8 +21,9 @@ class EngynSerializedDictionary {
   EngynSerializedDictionary() = default;
   // A copy of any dictionary (a range of key and value pairs), in its enumeration order.
   template <class Dictionary>
-  requires(!std::is_same_v<std::decay_t<Dictionary>, EngynSerializedDictionary>) explicit EngynSerializedDictionary(
-      const Dictionary& dictionary) {
+  requires(!std::is_same_v<std::decay_t<Dictionary>,
+                           EngynSerializedDictionary>) explicit EngynSerializedDictionary(const Dictionary&
+                                                                                              dictionary) {
     for (const auto& [key, value] : dictionary) Add(key, value);
   }
 

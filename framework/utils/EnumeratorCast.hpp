@@ -31,7 +31,9 @@ class EnumeratorCast {
     MoveNext();
     return *this;
   }
-  bool operator==(std::default_sentinel_t) const { return _index >= static_cast<std::ptrdiff_t>(_obj->size()); }
+  bool operator==(std::default_sentinel_t) const {
+    return _index >= static_cast<std::ptrdiff_t>(_obj->size());
+  }
   bool operator!=(std::default_sentinel_t s) const { return !(*this == s); }
 
  private:

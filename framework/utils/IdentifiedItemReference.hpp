@@ -22,8 +22,10 @@ class IdentifiedItemReference : public Engyn::Object {
   IdentifiedItemReference() = default;
   explicit IdentifiedItemReference(std::string id) : _id(std::move(id)) {}
   // The item's identifier; "" for none.
-  explicit IdentifiedItemReference(const std::shared_ptr<T>& item) : _id(item ? item->GetId() : std::string()) {}
-  explicit IdentifiedItemReference(const IdentifiedItemReference* other) : _id(other ? other->_id : std::string()) {}
+  explicit IdentifiedItemReference(const std::shared_ptr<T>& item)
+      : _id(item ? item->GetId() : std::string()) {}
+  explicit IdentifiedItemReference(const IdentifiedItemReference* other)
+      : _id(other ? other->_id : std::string()) {}
   // The identifier only: the copy looks the item up itself.
   IdentifiedItemReference(const IdentifiedItemReference& other) : Engyn::Object(other), _id(other._id) {}
   IdentifiedItemReference& operator=(const IdentifiedItemReference& other) {
@@ -50,10 +52,14 @@ class IdentifiedItemReference : public Engyn::Object {
     if (!obj || typeid(*obj) != typeid(*this)) return false;
     return Equals(static_cast<const IdentifiedItemReference*>(obj));
   }
-  int32_t GetHashCode() const { return _id.empty() ? 0 : static_cast<int32_t>(std::hash<std::string>{}(_id)); }
+  int32_t GetHashCode() const {
+    return _id.empty() ? 0 : static_cast<int32_t>(std::hash<std::string>{}(_id));
+  }
   std::string ToString() const override { return _id; }
 
-  static bool IsNullOrEmpty(const IdentifiedItemReference* reference) { return !reference || reference->_id.empty(); }
+  static bool IsNullOrEmpty(const IdentifiedItemReference* reference) {
+    return !reference || reference->_id.empty();
+  }
 
  protected:
   // The item of an identifier, or null.

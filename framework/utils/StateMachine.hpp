@@ -64,7 +64,9 @@ class StateMachine<Transition, StateType, State> : public Engyn::IDisposable {
         : _transition(std::move(transition)), _state(std::move(state)) {}
     const Transition& GetTransition() const { return _transition; }
     const StateType& GetState() const { return _state; }
-    bool operator==(const StateTransition& o) const { return _transition == o._transition && _state == o._state; }
+    bool operator==(const StateTransition& o) const {
+      return _transition == o._transition && _state == o._state;
+    }
     bool operator!=(const StateTransition& o) const { return !(*this == o); }
     size_t GetHashCode() const { return detail::KeyHash(_transition) ^ detail::KeyHash(_state); }
     std::string ToString() const { return detail::KeyText(_transition) + "," + detail::KeyText(_state); }
@@ -123,9 +125,11 @@ class StateMachine<Transition, StateType, State> : public Engyn::IDisposable {
   }
   // The target defined for the current key wins over the one defined from any state.
   bool ChangeToStateWithTransition(const Transition& trans, float deltaTime) {
-    if (auto it = _stateTransitions.find(StateTransition(trans, _currentStateType)); it != _stateTransitions.end())
+    if (auto it = _stateTransitions.find(StateTransition(trans, _currentStateType));
+        it != _stateTransitions.end())
       return ChangeToState(StateType(it->second), deltaTime);
-    if (auto it = _transitions.find(trans); it != _transitions.end()) return ChangeToState(StateType(it->second), deltaTime);
+    if (auto it = _transitions.find(trans); it != _transitions.end())
+      return ChangeToState(StateType(it->second), deltaTime);
     return false;
   }
 
@@ -190,8 +194,8 @@ class StateMachine<Transition, StateType, State> : public Engyn::IDisposable {
     if (!clone) return nullptr;
     auto* state = dynamic_cast<State*>(clone.get());
     if (!state)
-      throw Engyn::InvalidCastError("The clone of a " + Engyn::TypeOf(typeid(prototype)).FullName() + " is not a " +
-                                    Engyn::TypeOf<State>().FullName() + ".");
+      throw Engyn::InvalidCastError("The clone of a " + Engyn::TypeOf(typeid(prototype)).FullName() +
+                                    " is not a " + Engyn::TypeOf<State>().FullName() + ".");
     clone.release();
     return std::unique_ptr<State>(state);
   }

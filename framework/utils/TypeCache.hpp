@@ -13,8 +13,9 @@ class TypeCache {
  public:
   const Engyn::TypeInfo* GetType(std::string_view typeName, std::string_view assemblyName = {});
   [[nodiscard]] bool TryGetType(std::string_view typeName, const Engyn::TypeInfo*& type,
-                  std::string_view assemblyName = {});
-  [[nodiscard]] bool TryStoreType(std::string_view typeName, const Engyn::TypeInfo*& type, std::string_view assemblyName);
+                                std::string_view assemblyName = {});
+  [[nodiscard]] bool TryStoreType(std::string_view typeName, const Engyn::TypeInfo*& type,
+                                  std::string_view assemblyName);
   void Clear() { _types.clear(); }
 
  private:

@@ -9,7 +9,8 @@ class NotificationConfigParser
     : public Engyn::Object,
       public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<NotificationModel>> {
  public:
-  std::shared_ptr<NotificationModel> Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
+  std::shared_ptr<NotificationModel> Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
     return std::make_shared<NotificationModel>(data);
   }
 };

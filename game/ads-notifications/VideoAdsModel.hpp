@@ -10,7 +10,9 @@ class VideoAdsModel : public Engyn::Object {
     _videoAds = std::move(videoAds);
     _ads = std::move(ads);
   }
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& VideoAds() const { return _videoAds; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& VideoAds() const {
+    return _videoAds;
+  }
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Ads() const { return _ads; }
 
  private:

@@ -26,12 +26,13 @@ class TrackingManager : public Engyn::Object {
 
   void SetEconomySink(EconomySink sink) { _economySink = std::move(sink); }
 
-  virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource, int64_t amount,
-                            IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+  virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
+                            int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                             std::string_view subcategory, std::string_view itemReference) {
     if (!_economySink) return;
-    _economySink(EconomyTrackData{resourceType, std::string(resource), amount, baseBoard, std::string(category),
-                                  std::string(subcategory), std::string(itemReference)});
+    _economySink(EconomyTrackData{resourceType, std::string(resource), amount, baseBoard,
+                                  std::string(category), std::string(subcategory),
+                                  std::string(itemReference)});
   }
 
  private:

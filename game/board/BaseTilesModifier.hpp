@@ -11,11 +11,13 @@ class Tile;
 class BaseTilesModifier {
  public:
   virtual ~BaseTilesModifier() = default;
-  void ModifyTiles(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t tilesCount, const LevelModel& levelModel) {
+  void ModifyTiles(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t tilesCount,
+                   const LevelModel& levelModel) {
     ModifyTilesImpl(tiles, tilesCount, levelModel);
   }
   // A new list of the tiles on which an item may be placed: the live tiles without one.
-  virtual std::vector<Engyn::Ref<Tile>> GetValidTilesToPlaceCollectibles(const std::vector<Engyn::Ref<Tile>>& tiles);
+  virtual std::vector<Engyn::Ref<Tile>> GetValidTilesToPlaceCollectibles(
+      const std::vector<Engyn::Ref<Tile>>& tiles);
 
  protected:
   virtual void ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t tilesCount,

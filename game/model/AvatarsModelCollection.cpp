@@ -16,7 +16,8 @@ AvatarsModelCollection::AvatarsModelCollection(const AttrDic& configuration) {
     AttrPtr<AttrDic> row = element->AsDic();
     std::string id = row->GetValue("id")->ToString();
     for (const auto& [key, avatar] : _avatars)
-      if (key == id) throw Engyn::ArgumentError("An item with the same key has already been added. Key: " + id);
+      if (key == id)
+        throw Engyn::ArgumentError("An item with the same key has already been added. Key: " + id);
     _avatars.emplace_back(id, std::make_shared<AvatarModel>(id, row->GetValue("texture")->ToString(),
                                                             row->GetValue("unlock_level")->ToInt()));
   }

@@ -32,7 +32,9 @@ class BaseCollectibleModel : public Engyn::Object {
   BaseCollectibleModel(CollectibleType type, int32_t tries, Engyn::Vector2Int position)
       : Type(type), Tries(tries), Position(position) {}
   // The common reading of an item's data.
-  BaseCollectibleModel(const Lanternfold::Attributes::AttrDic& data, CollectibleType type) { Init(data, type); }
+  BaseCollectibleModel(const Lanternfold::Attributes::AttrDic& data, CollectibleType type) {
+    Init(data, type);
+  }
 
   CollectibleType Type = CollectibleType::BOMB;
   // Remaining tries before the item acts; −1 for none.

@@ -4,7 +4,8 @@
 
 #include "game/board/Tile.hpp"
 
-void CollectibleAdder::ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t, const LevelModel&) {
+void CollectibleAdder::ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t,
+                                       const LevelModel&) {
   AddCollectibleSetup();
   std::vector<Engyn::Ref<Tile>> freeTiles = GetValidTilesToPlaceCollectibles(tiles);
   while (!freeTiles.empty()) {

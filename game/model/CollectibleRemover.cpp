@@ -24,7 +24,8 @@ CollectibleRemover::CollectibleRemover(const AttrDic& document) {
   }
 }
 
-bool CollectibleRemover::ShouldRemoveCollectible(const Tile& tile, int32_t levelPlaying, int32_t nextLevelToProgress) {
+bool CollectibleRemover::ShouldRemoveCollectible(const Tile& tile, int32_t levelPlaying,
+                                                 int32_t nextLevelToProgress) {
   if (nextLevelToProgress > _highestLevelSaved) {
     _positions.clear();
     _highestLevelSaved = nextLevelToProgress;

@@ -35,8 +35,8 @@ ConfigModel& ConfigModel::Init(AttrMap globals, AttrMap economy, AttrMap tutoria
                                AttrMap piggyBankGlobals, AttrMap ads, Scripts scripts,
                                ::ResourceTypes resourceTypes, std::shared_ptr<GoalsTypeModel> goals,
                                std::shared_ptr<NotificationModel> notificationData,
-                               std::shared_ptr<::GameTypeReminderModel> gameTypeReminderModel, AttrNode videoAds,
-                               AttrNode achievements) {
+                               std::shared_ptr<::GameTypeReminderModel> gameTypeReminderModel,
+                               AttrNode videoAds, AttrNode achievements) {
   _globals = std::move(globals);
   _economy = std::move(economy);
   _tutorials = std::move(tutorials);
@@ -61,8 +61,7 @@ void ConfigModel::Dispose() {
 std::string ConfigModel::ToString() const {
   auto count = [](auto n) { return std::to_string(n); };
   return "[ConfigModel: Globals=" + count(_globals ? _globals->Count() : 0) +
-         ", Scripts=" + count(_scripts.size()) +
-         ", Resources=" + count(_resourceTypes.size()) +
+         ", Scripts=" + count(_scripts.size()) + ", Resources=" + count(_resourceTypes.size()) +
          ", Store=" + (_store ? _store->ToString() : std::string()) +
          ", Goals=" + (_goals ? _goals->ToString() : std::string()) + "]";
 }

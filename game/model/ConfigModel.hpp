@@ -47,14 +47,17 @@ class ConfigModel : public Engyn::Object, public Engyn::IDisposable {
   const std::shared_ptr<StoreModel>& Store() const { return _store; }
   const std::shared_ptr<GoalsTypeModel>& Goals() const { return _goals; }
   const std::shared_ptr<NotificationModel>& NotificationData() const { return _notificationData; }
-  const std::shared_ptr<::GameTypeReminderModel>& GameTypeReminderModel() const { return _gameTypeReminderModel; }
+  const std::shared_ptr<::GameTypeReminderModel>& GameTypeReminderModel() const {
+    return _gameTypeReminderModel;
+  }
   const std::shared_ptr<VideoAdsModel>& VideoAdsData() const { return _videoAdsData; }
   const Scripts& ScriptsList() const { return _scripts; }
   const ::ResourceTypes& ResourceTypes() const { return _resourceTypes; }
 
   // Stores the tables and models, then configures the video ads and the piggy bank in place.
-  ConfigModel& Init(AttrMap globals, AttrMap economy, AttrMap tutorials, AttrMap banners, AttrMap piggyBankGlobals,
-                    AttrMap ads, Scripts scripts, ::ResourceTypes resourceTypes, std::shared_ptr<GoalsTypeModel> goals,
+  ConfigModel& Init(AttrMap globals, AttrMap economy, AttrMap tutorials, AttrMap banners,
+                    AttrMap piggyBankGlobals, AttrMap ads, Scripts scripts, ::ResourceTypes resourceTypes,
+                    std::shared_ptr<GoalsTypeModel> goals,
                     std::shared_ptr<NotificationModel> notificationData,
                     std::shared_ptr<::GameTypeReminderModel> gameTypeReminderModel, AttrNode videoAds,
                     AttrNode achievements);

@@ -79,8 +79,8 @@ std::shared_ptr<ConfigModel> ConfigParser::Parse(const AttrNode& data) {
 
   AttrPtr<Attr> overrides;
   if (globalsTable->TryGet("tutorials_override", overrides)) {
-    AttrPtr<AttrList> rows = overrides && overrides->IsList() ? StaticAttrCast<AttrList>(overrides)
-                                                              : MakeAttr<AttrList>();
+    AttrPtr<AttrList> rows =
+        overrides && overrides->IsList() ? StaticAttrCast<AttrList>(overrides) : MakeAttr<AttrList>();
     TutorialOverrideManager applied(rows);
   }
 

@@ -23,7 +23,8 @@ class ConfigParser : public Engyn::Object,
   static constexpr const char* NullDocumentText = "The configuration document is null";
 
   ConfigParser(std::shared_ptr<ConfigModel> config, ParserOf<StoreModel> storeParser,
-               ParserOf<GoalsTypeModel> goalsParser, ParserOf<Lanternfold::ScriptEvents::ScriptModel> scriptParser,
+               ParserOf<GoalsTypeModel> goalsParser,
+               ParserOf<Lanternfold::ScriptEvents::ScriptModel> scriptParser,
                ParserOf<NotificationModel> notificationsParser);
 
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ConfigParser>& d) {

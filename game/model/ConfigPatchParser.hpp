@@ -8,5 +8,6 @@
 class ConfigPatchParser : public Engyn::Object,
                           public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<ConfigPatch>> {
  public:
-  std::shared_ptr<ConfigPatch> Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
+  std::shared_ptr<ConfigPatch> Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
 };

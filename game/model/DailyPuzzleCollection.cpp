@@ -66,8 +66,8 @@ DailyPuzzleCollection::DailyPuzzleCollection(const AttrDic& data, LevelManager* 
   }
   ResourcePoolParser parser;
   for (const auto& row : Rows(data, "daily_rewards"))
-    _dailyRewards.push_back(
-        std::make_shared<DailyRewards>(parser.Parse(row->Get("rewards")), row->GetValue("weight")->ToDouble()));
+    _dailyRewards.push_back(std::make_shared<DailyRewards>(parser.Parse(row->Get("rewards")),
+                                                           row->GetValue("weight")->ToDouble()));
 }
 
 std::shared_ptr<DailyPuzzleModel> DailyPuzzleCollection::GetPuzzleForDay(const DateTime& date) const {
@@ -88,6 +88,7 @@ const MonthlyRewards& DailyPuzzleCollection::GetMonthlyRewardsForMonth(int32_t m
 const ResourcePool& DailyPuzzleCollection::GetRandomDailyPuzzleResourcePool() const {
   std::vector<ProportionValue<const ResourcePool*>> proportions;
   for (const auto& reward : _dailyRewards)
-    proportions.push_back(ProportionValue<const ResourcePool*>::Create(reward->Weight, &reward->ResourcePool));
+    proportions.push_back(
+        ProportionValue<const ResourcePool*>::Create(reward->Weight, &reward->ResourcePool));
   return *ProportionValue<const ResourcePool*>::ChooseByRandom(proportions);
 }

@@ -6,14 +6,17 @@
 using namespace Lanternfold::Attributes;
 using Lanternfold::Utils::DateTime;
 
-DailyPuzzleModel::DailyPuzzleModel(AttrPtr<AttrDic> data, std::shared_ptr<const WordsPerRewardMap> wordsPerReward)
-    : _date(data->GetValue("year")->ToInt(), data->GetValue("month")->ToInt(), data->GetValue("day")->ToInt()),
+DailyPuzzleModel::DailyPuzzleModel(AttrPtr<AttrDic> data,
+                                   std::shared_ptr<const WordsPerRewardMap> wordsPerReward)
+    : _date(data->GetValue("year")->ToInt(), data->GetValue("month")->ToInt(),
+            data->GetValue("day")->ToInt()),
       _dateId(DateUtils::DateId(_date)),
       _data(std::move(data)),
       _wordsPerReward(std::move(wordsPerReward)) {}
 
 const std::shared_ptr<LevelModel>& DailyPuzzleModel::LevelModel() const {
-  if (!_levelModel) _levelModel = std::make_shared<::LevelModel>(*_data, ::LevelModel::kDailyPuzzleLevelNumber);
+  if (!_levelModel)
+    _levelModel = std::make_shared<::LevelModel>(*_data, ::LevelModel::kDailyPuzzleLevelNumber);
   return _levelModel;
 }
 

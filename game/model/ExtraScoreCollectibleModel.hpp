@@ -10,7 +10,8 @@ class ExtraScoreCollectibleModel : public BaseCollectibleModel {
   enum class Function : int32_t { Sum = 0, Mult = 1 };
 
   ExtraScoreCollectibleModel(Function function, int32_t scoreValue)
-      : BaseCollectibleModel(CollectibleType::EXTRA_SCORE, -1, {}), ModifierFunction(function),
+      : BaseCollectibleModel(CollectibleType::EXTRA_SCORE, -1, {}),
+        ModifierFunction(function),
         ModifierValue(scoreValue) {}
 
   // The points a word gains: Sum the value; Mult length × value − length (length in letters, kept

@@ -8,7 +8,11 @@
 class FinishedDailyPuzzleModel : public Engyn::Object {
  public:
   FinishedDailyPuzzleModel(std::string dateId, int32_t rewards, bool finished, bool repeating, bool played)
-      : DateId(std::move(dateId)), AchievedRewards(rewards), Finished(finished), Played(played), Repeating(repeating) {}
+      : DateId(std::move(dateId)),
+        AchievedRewards(rewards),
+        Finished(finished),
+        Played(played),
+        Repeating(repeating) {}
   // A puzzle of an earlier day started without a record: repeating from the start.
   explicit FinishedDailyPuzzleModel(std::string dateId) : DateId(std::move(dateId)), Repeating(true) {}
 

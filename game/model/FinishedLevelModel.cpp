@@ -26,9 +26,11 @@ FinishedLevelModel::FinishedLevelModel(int32_t rows, int32_t columns, int32_t su
   CreateObtainedRewardsBoard(rows, columns, subLevelIndex);
 }
 
-FinishedLevelModel::FinishedLevelModel(ByVariant<std::vector<std::string>> bonusWords, ByVariant<Grid> obtainedRewards,
-                                       bool rewardObtained)
-    : RewardObtained(rewardObtained), _bonusWords(std::move(bonusWords)), _obtainedRewards(std::move(obtainedRewards)) {}
+FinishedLevelModel::FinishedLevelModel(ByVariant<std::vector<std::string>> bonusWords,
+                                       ByVariant<Grid> obtainedRewards, bool rewardObtained)
+    : RewardObtained(rewardObtained),
+      _bonusWords(std::move(bonusWords)),
+      _obtainedRewards(std::move(obtainedRewards)) {}
 
 FinishedLevelModel::Grid* FinishedLevelModel::FindGrid(int32_t subLevelIndex) {
   for (auto& [index, grid] : _obtainedRewards) {

@@ -18,7 +18,9 @@ std::optional<int32_t> VariantIndex(std::string_view key) {
   return value;
 }
 
-AttrPtr<AttrList> ListOf(const AttrPtr<Attr>& node) { return node ? node->AsList() : MakeAttr<AttrList>(); }
+AttrPtr<AttrList> ListOf(const AttrPtr<Attr>& node) {
+  return node ? node->AsList() : MakeAttr<AttrList>();
+}
 
 // Each entry of a variant dictionary, or the whole list as variant 0.
 template <class Read>
@@ -76,8 +78,9 @@ FinishedLevelModel FinishedLevelParser::Deserialize(const AttrDic& data) const {
   return FinishedLevelModel(std::move(words), std::move(grids), data.GetValue(_kRewardObtainedKey)->ToBool());
 }
 
-void FinishedLevelParser::ParseRewardArray(FinishedLevelModel::ByVariant<FinishedLevelModel::Grid>& boardCollection,
-                                           const AttrList& data, int32_t subLevelIndex) const {
+void FinishedLevelParser::ParseRewardArray(
+    FinishedLevelModel::ByVariant<FinishedLevelModel::Grid>& boardCollection, const AttrList& data,
+    int32_t subLevelIndex) const {
   FinishedLevelModel::Grid grid;
   grid.reserve(static_cast<size_t>(data.Count()));
   for (const auto& rowNode : data) {
@@ -96,8 +99,9 @@ void FinishedLevelParser::ParseRewardArray(FinishedLevelModel::ByVariant<Finishe
   boardCollection.emplace_back(subLevelIndex, std::move(grid));
 }
 
-void FinishedLevelParser::ParseBonusWordsList(FinishedLevelModel::ByVariant<std::vector<std::string>>& bonusWordsCollection,
-                                              const AttrList& data, int32_t subLevelIndex) const {
+void FinishedLevelParser::ParseBonusWordsList(
+    FinishedLevelModel::ByVariant<std::vector<std::string>>& bonusWordsCollection, const AttrList& data,
+    int32_t subLevelIndex) const {
   std::vector<std::string> words;
   words.reserve(static_cast<size_t>(data.Count()));
   for (int32_t i = 0; i < data.Count(); ++i) words.push_back(data.GetValue(i)->ToString());

@@ -12,7 +12,8 @@ class FinishedLevelParser {
   static constexpr const char* _kBonusWordsKey = "bonus_words";
   static constexpr const char* _kRewardObtainedKey = "reward_obtained";
 
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(const FinishedLevelModel& levelModel) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
+      const FinishedLevelModel& levelModel) const;
   // A list in place of either dictionary (the older form) is variant 0; a variant key that is not a
   // decimal integer is skipped with an error.
   FinishedLevelModel Deserialize(const Lanternfold::Attributes::AttrDic& data) const;

@@ -15,7 +15,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& GameModelRe
 }
 
 GameModelRewardStacks::GameModelRewardStacks(const AttrDic& dataDictionary) {
-  for (const auto& [stackId, path] : DataPath()) _rewards.emplace_back(stackId, LoadRewardStack(dataDictionary, path));
+  for (const auto& [stackId, path] : DataPath())
+    _rewards.emplace_back(stackId, LoadRewardStack(dataDictionary, path));
 }
 
 std::vector<IdentifiedReward> GameModelRewardStacks::LoadRewardStack(const AttrDic& dataDictionary,
@@ -24,14 +25,15 @@ std::vector<IdentifiedReward> GameModelRewardStacks::LoadRewardStack(const AttrD
   ResourcePoolParser parser;
   AttrPtr<AttrList> list = GetAttrList(dataDictionary, path);
   for (const auto& element : *list) {
-    AttrPtr<AttrDic> row = element && element->IsDic() ? StaticAttrCast<AttrDic>(element) : MakeAttr<AttrDic>();
+    AttrPtr<AttrDic> row =
+        element && element->IsDic() ? StaticAttrCast<AttrDic>(element) : MakeAttr<AttrDic>();
     stack.push_back(IdentifiedReward{row->GetValue(_kIdKey)->ToInt(), parser.Parse(row->Get(_kRewardsKey))});
   }
   return stack;
 }
 
 AttrPtr<AttrList> GameModelRewardStacks::GetAttrList(const AttrDic& dataDictionary,
-                                                    const std::vector<std::string>& path) {
+                                                     const std::vector<std::string>& path) {
   const AttrDic* current = &dataDictionary;
   AttrPtr<Attr> value;
   for (const auto& key : path) {

@@ -14,7 +14,8 @@ LanguageModelCollection::LanguageModelCollection(const AttrDic& configuration) {
     if (!row || !row->IsDic()) continue;
     auto language = std::make_shared<LanguageModel>(*row->AsDic());
     if (Get(language->Id)) {
-      Lanternfold::Base::Log::e("Language \"" + language->Id + "\" is configured twice; the first row is kept");
+      Lanternfold::Base::Log::e("Language \"" + language->Id +
+                                "\" is configured twice; the first row is kept");
       continue;
     }
     _languageModels.emplace_back(language->Id, std::move(language));

@@ -23,7 +23,7 @@ class LanguageModelCollection : public Engyn::Object {
   // The campaign language for a device language and its country form; "en" when nothing
   // campaign-enabled matches. None when the table lacks "en" and nothing matched.
   std::shared_ptr<LanguageModel> GetCampaignFallbackGivenLanguage(std::string_view languageDevice,
-                                                                 std::string_view languageWithCountry) const;
+                                                                  std::string_view languageWithCountry) const;
 
  private:
   std::shared_ptr<LanguageModel> FirstCampaignMatch(std::string_view code) const;

@@ -19,11 +19,13 @@ LanguageStoredData::LanguageStoredData(const AttrDic& data, const FinishedLevelP
     int32_t level = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
     if (key.empty() || ec != std::errc() || end != key.data() + key.size()) {
-      Lanternfold::Base::Log::e("Finished level key \"" + std::string(key) + "\" is not a level number; skipped");
+      Lanternfold::Base::Log::e("Finished level key \"" + std::string(key) +
+                                "\" is not a level number; skipped");
       continue;
     }
     AttrPtr<AttrDic> record = value && value->IsDic() ? value->AsDic() : MakeAttr<AttrDic>();
-    FinishedLevelsData[level] = std::make_shared<FinishedLevelModel>(finishedLevelParser.Deserialize(*record));
+    FinishedLevelsData[level] =
+        std::make_shared<FinishedLevelModel>(finishedLevelParser.Deserialize(*record));
   }
 }
 

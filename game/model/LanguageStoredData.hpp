@@ -16,7 +16,8 @@ class LanguageStoredData : public Engyn::Object {
 
   LanguageStoredData() = default;
   // A "finished_levels_data" key that is not a decimal integer is skipped with an error.
-  LanguageStoredData(const Lanternfold::Attributes::AttrDic& data, const FinishedLevelParser& finishedLevelParser);
+  LanguageStoredData(const Lanternfold::Attributes::AttrDic& data,
+                     const FinishedLevelParser& finishedLevelParser);
 
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
       const FinishedLevelParser& finishedLevelParser) const;

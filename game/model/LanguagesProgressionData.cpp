@@ -10,7 +10,8 @@ LanguagesProgressionData::LanguagesProgressionData(const AttrDic& data) {
   AttrPtr<AttrDic> records = progression->AsDic();
   for (const auto& [id, value] : *records) {
     AttrPtr<AttrDic> record = value && value->IsDic() ? value->AsDic() : MakeAttr<AttrDic>();
-    _records.emplace_back(std::string(id), std::make_shared<LanguageStoredData>(*record, _finishedLevelParser));
+    _records.emplace_back(std::string(id),
+                          std::make_shared<LanguageStoredData>(*record, _finishedLevelParser));
   }
 }
 

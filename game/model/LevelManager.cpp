@@ -18,7 +18,8 @@ LevelManager::LevelManager()
 
 LevelManager::~LevelManager() = default;
 
-void LevelManager::RegisterDataHandler(LevelType levelType, const std::shared_ptr<LevelDataHandler>& handler) {
+void LevelManager::RegisterDataHandler(LevelType levelType,
+                                       const std::shared_ptr<LevelDataHandler>& handler) {
   auto index = static_cast<int32_t>(levelType);
   if (index < 0 || index >= kTabCount) return;
   _handlers[index] = handler;
@@ -27,7 +28,8 @@ void LevelManager::RegisterDataHandler(LevelType levelType, const std::shared_pt
 std::shared_ptr<LevelManager::LevelDataHandler> LevelManager::GetDataHandler(LevelType levelType) const {
   auto index = static_cast<int32_t>(levelType);
   auto handler = index >= 0 && index < kTabCount ? _handlers[index].lock() : nullptr;
-  if (!handler) Lanternfold::Base::Log::e("No level data handler for \"" + TabName(levelType) + "\"; tab skipped");
+  if (!handler)
+    Lanternfold::Base::Log::e("No level data handler for \"" + TabName(levelType) + "\"; tab skipped");
   return handler;
 }
 
@@ -79,8 +81,9 @@ bool LevelManager::IsSafeName(std::string_view name) {
   return name.find(':') == std::string_view::npos;
 }
 
-std::string LevelManager::GetFileName(std::string_view language, std::string_view tab, std::string_view baseName,
-                                      std::string_view extension, bool addExtension, std::string_view basePath) {
+std::string LevelManager::GetFileName(std::string_view language, std::string_view tab,
+                                      std::string_view baseName, std::string_view extension,
+                                      bool addExtension, std::string_view basePath) {
   std::string name;
   if (!basePath.empty()) (name += basePath) += '/';
   ((((name += language) += '_') += tab) += '_') += baseName;
@@ -88,13 +91,13 @@ std::string LevelManager::GetFileName(std::string_view language, std::string_vie
   return name;
 }
 
-std::string LevelManager::GetBundleHashPath(std::string_view language, std::string_view tab, bool addExtension,
-                                            std::string_view basePath) {
+std::string LevelManager::GetBundleHashPath(std::string_view language, std::string_view tab,
+                                            bool addExtension, std::string_view basePath) {
   return GetFileName(language, tab, "bundle_hash", "txt", addExtension, basePath);
 }
 
-std::string LevelManager::GetBundleDataPath(std::string_view language, std::string_view tab, bool addExtension,
-                                            std::string_view basePath) {
+std::string LevelManager::GetBundleDataPath(std::string_view language, std::string_view tab,
+                                            bool addExtension, std::string_view basePath) {
   return GetFileName(language, tab, "bundle_data", "json", addExtension, basePath);
 }
 
@@ -109,11 +112,13 @@ std::string LevelManager::GetCacheDataPath(std::string_view language, std::strin
 }
 
 void LevelManager::GetHashesAndData(const AttrDic& response, std::vector<std::string>& hashes,
-                                    std::vector<AttrPtr<AttrDic>>& data, const std::vector<std::string>& tabs) {
+                                    std::vector<AttrPtr<AttrDic>>& data,
+                                    const std::vector<std::string>& tabs) {
   AttrPtr<Attr> hashNode = response.Get("hashes");
   AttrPtr<Attr> contentNode = response.Get("content");
   AttrPtr<AttrDic> hashDic = hashNode && hashNode->IsDic() ? hashNode->AsDic() : MakeAttr<AttrDic>();
-  AttrPtr<AttrDic> contentDic = contentNode && contentNode->IsDic() ? contentNode->AsDic() : MakeAttr<AttrDic>();
+  AttrPtr<AttrDic> contentDic =
+      contentNode && contentNode->IsDic() ? contentNode->AsDic() : MakeAttr<AttrDic>();
   for (const auto& tab : tabs) {
     hashes.push_back(hashDic->GetValue(tab)->ToString());
     data.push_back(TabContent(contentDic->Get(tab)));

@@ -62,12 +62,15 @@ class LevelManager : public Engyn::Object {
                                        std::string_view basePath = {});
   static std::string GetBundleDataPath(std::string_view language, std::string_view tab, bool addExtension,
                                        std::string_view basePath = {});
-  static std::string GetCacheHashPath(std::string_view language, std::string_view tab, std::string_view basePath);
-  static std::string GetCacheDataPath(std::string_view language, std::string_view tab, std::string_view basePath);
+  static std::string GetCacheHashPath(std::string_view language, std::string_view tab,
+                                      std::string_view basePath);
+  static std::string GetCacheDataPath(std::string_view language, std::string_view tab,
+                                      std::string_view basePath);
   // Per tab in order: the hash text from "hashes" and the content from "content" (empty when missing).
-  static void GetHashesAndData(const Lanternfold::Attributes::AttrDic& response, std::vector<std::string>& hashes,
-                               std::vector<Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>>& data,
-                               const std::vector<std::string>& tabs);
+  static void GetHashesAndData(
+      const Lanternfold::Attributes::AttrDic& response, std::vector<std::string>& hashes,
+      std::vector<Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>>& data,
+      const std::vector<std::string>& tabs);
 
  private:
   std::array<std::weak_ptr<LevelDataHandler>, kTabCount> _handlers;

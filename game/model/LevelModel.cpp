@@ -28,13 +28,15 @@ char32_t FirstCharacter(const AttrPtr<Attr>& node) {
   return Engyn::Utf8::Next(text, pos, ch) ? ch : 0;
 }
 
-AttrPtr<AttrList> ListOf(const AttrPtr<Attr>& node) { return node ? node->AsList() : MakeAttr<AttrList>(); }
+AttrPtr<AttrList> ListOf(const AttrPtr<Attr>& node) {
+  return node ? node->AsList() : MakeAttr<AttrList>();
+}
 
 }  // namespace
 
 LevelModel::LevelModel(const AttrDic& data, int32_t levelModelIndex, int32_t level,
-                       std::shared_ptr<LevelModelShared> levelModelShared, std::optional<LevelType> forcedLevelType,
-                       const ChecksToDo&)
+                       std::shared_ptr<LevelModelShared> levelModelShared,
+                       std::optional<LevelType> forcedLevelType, const ChecksToDo&)
     : _level(level), _levelModelIndex(levelModelIndex) {
   Build(data, std::move(levelModelShared), forcedLevelType);
 }
@@ -70,7 +72,8 @@ void LevelModel::Build(const AttrDic& data, std::shared_ptr<LevelModelShared> le
     }
     if (!found && dynamic_cast<const GiantMode*>(_specificMode.get())) type = LevelType::GIANT;
   }
-  _sharedData = levelModelShared ? std::move(levelModelShared) : std::make_shared<LevelModelShared>(data, _level, type);
+  _sharedData =
+      levelModelShared ? std::move(levelModelShared) : std::make_shared<LevelModelShared>(data, _level, type);
 }
 
 void LevelModel::ReadLetters(const AttrDic& data) {
@@ -94,7 +97,8 @@ void LevelModel::ReadBoard(const AttrDic& data) {
   for (int32_t r = 0; r < _rows; ++r) {
     AttrPtr<AttrList> row = ListOf(rows->Get(r));
     const int32_t cells = std::min(row->Count(), _columns);
-    for (int32_t c = 0; c < cells; ++c) _board[static_cast<size_t>(r)][static_cast<size_t>(c)] = FirstCharacter(row->Get(c));
+    for (int32_t c = 0; c < cells; ++c)
+      _board[static_cast<size_t>(r)][static_cast<size_t>(c)] = FirstCharacter(row->Get(c));
   }
 }
 
@@ -117,11 +121,21 @@ void LevelModel::ReadCollectibles(const AttrDic& data) {
       if (!QPUtils::TryParseEnum(type, Lanternfold::Utils::TextCase::ToUpper(key))) continue;
       AttrPtr<AttrDic> itemData = value ? value->AsDic() : MakeAttr<AttrDic>();
       switch (type) {
-        case CollectibleType::BAG: model = std::make_shared<BagCollectibleModel>(*itemData, _level); break;
-        case CollectibleType::POWER_UP: model = std::make_shared<PowerUpCollectibleModel>(*itemData); break;
-        case CollectibleType::RESOURCE: model = std::make_shared<ResourceCollectibleModel>(*itemData); break;
-        case CollectibleType::SQUIRREL: model = std::make_shared<SquirrelCollectibleModel>(*itemData); break;
-        default: model = std::make_shared<BaseCollectibleModel>(*itemData, type); break;
+        case CollectibleType::BAG:
+          model = std::make_shared<BagCollectibleModel>(*itemData, _level);
+          break;
+        case CollectibleType::POWER_UP:
+          model = std::make_shared<PowerUpCollectibleModel>(*itemData);
+          break;
+        case CollectibleType::RESOURCE:
+          model = std::make_shared<ResourceCollectibleModel>(*itemData);
+          break;
+        case CollectibleType::SQUIRREL:
+          model = std::make_shared<SquirrelCollectibleModel>(*itemData);
+          break;
+        default:
+          model = std::make_shared<BaseCollectibleModel>(*itemData, type);
+          break;
       }
     }
     _collectibles.push_back(std::move(model));
@@ -169,4 +183,6 @@ std::shared_ptr<BaseCollectibleModel> LevelModel::GetCollectibleAtPos(Engyn::Vec
   return nullptr;
 }
 
-bool LevelModel::IsBoardTileEmpty(int32_t row, int32_t column) const { return IsEmpty(Cell(row, column)); }
+bool LevelModel::IsBoardTileEmpty(int32_t row, int32_t column) const {
+  return IsEmpty(Cell(row, column));
+}

@@ -8,7 +8,9 @@
 
 using namespace Lanternfold::Attributes;
 
-LevelModelParser::LevelModelParser() { _parsers.push_back(std::make_unique<LevelModelModeParser>()); }
+LevelModelParser::LevelModelParser() {
+  _parsers.push_back(std::make_unique<LevelModelModeParser>());
+}
 
 const LevelModelParser& LevelModelParser::Default() {
   static const LevelModelParser parser;

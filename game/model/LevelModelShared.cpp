@@ -13,7 +13,8 @@ LevelModelShared::LevelModelShared(const AttrDic& data, int32_t level, LevelType
   BackToMapOnFinish = data.GetValue("return_map_on_finish_level")->ToBool();
   if (data.ContainsKey("reward")) {
     AttrPtr<Attr> reward = data.Get("reward");
-    if (!Attr::IsNullOrEmpty(reward)) Reward = std::make_shared<ResourcePool>(ResourcePoolParser().Parse(reward));
+    if (!Attr::IsNullOrEmpty(reward))
+      Reward = std::make_shared<ResourcePool>(ResourcePoolParser().Parse(reward));
   }
   std::string difficulty = data.GetValue("difficulty")->ToString();
   Difficulty = difficulty == "hard" ? LevelDifficulty::Hard : LevelDifficulty::Easy;

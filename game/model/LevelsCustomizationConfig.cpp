@@ -6,7 +6,8 @@
 
 using namespace Lanternfold::Attributes;
 
-LevelsCustomizationConfig::LevelsCustomizationConfig(const AttrDic& dataDictionary, std::string_view mapConfigKey,
+LevelsCustomizationConfig::LevelsCustomizationConfig(const AttrDic& dataDictionary,
+                                                     std::string_view mapConfigKey,
                                                      std::string_view mapTabKey) {
   AttrPtr<Attr> table = dataDictionary.Get(mapConfigKey);
   if (!table || !table->IsDic()) return;
@@ -33,10 +34,12 @@ std::optional<Engyn::Color> LevelsCustomizationConfig::GetColor(std::string_view
 std::optional<Engyn::Color> LevelsCustomizationConfig::GetBaseColor(std::string_view levelBackground) const {
   return GetColor(levelBackground, 0);
 }
-std::optional<Engyn::Color> LevelsCustomizationConfig::GetBoardLetterColor(std::string_view levelBackground) const {
+std::optional<Engyn::Color> LevelsCustomizationConfig::GetBoardLetterColor(
+    std::string_view levelBackground) const {
   return GetColor(levelBackground, 1);
 }
-std::optional<Engyn::Color> LevelsCustomizationConfig::GetWheelLetterColor(std::string_view levelBackground) const {
+std::optional<Engyn::Color> LevelsCustomizationConfig::GetWheelLetterColor(
+    std::string_view levelBackground) const {
   return GetColor(levelBackground, 2);
 }
 

@@ -21,8 +21,8 @@ class LevelsCustomizationConfig : public Engyn::Object {
 
   // Reads the list `mapTabKey` of the table `mapConfigKey`; a later row for a background
   // replaces an earlier one.
-  LevelsCustomizationConfig(const Lanternfold::Attributes::AttrDic& dataDictionary, std::string_view mapConfigKey,
-                            std::string_view mapTabKey);
+  LevelsCustomizationConfig(const Lanternfold::Attributes::AttrDic& dataDictionary,
+                            std::string_view mapConfigKey, std::string_view mapTabKey);
 
   std::optional<Engyn::Color> GetBaseColor(std::string_view levelBackground) const;
   std::optional<Engyn::Color> GetBoardLetterColor(std::string_view levelBackground) const;

@@ -16,7 +16,8 @@ MonthlyRewards::MonthlyRewards(const AttrDic& data) : Month(data.GetValue("month
   ResourcePoolParser parser;
   AttrPtr<Attr> rewards = data.Get("rewards");
   if (rewards && rewards->IsList())
-    for (const auto& reward : *rewards->AsList()) Rewards.push_back(std::make_shared<ResourcePool>(parser.Parse(reward)));
+    for (const auto& reward : *rewards->AsList())
+      Rewards.push_back(std::make_shared<ResourcePool>(parser.Parse(reward)));
 }
 
 std::shared_ptr<ResourcePool> MonthlyRewards::GetRewardByStar(int32_t star) const {

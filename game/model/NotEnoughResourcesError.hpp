@@ -5,7 +5,8 @@
 // A price the player cannot pay: how much of each resource is missing.
 class NotEnoughResourcesError : public ModelError {
  public:
-  explicit NotEnoughResourcesError(ResourcePool missingResources) : MissingResources(std::move(missingResources)) {}
+  explicit NotEnoughResourcesError(ResourcePool missingResources)
+      : MissingResources(std::move(missingResources)) {}
 
   // "Not enough resources. Missing resources: [ResourcePool: gold=20]".
   std::string ToString() const override {

@@ -13,7 +13,8 @@ std::vector<int32_t>& PlayerModelRewardStackStates::GetClaimedList(std::string_v
   return _states.emplace_back(std::string(stackId), std::vector<int32_t>{}).second;
 }
 
-bool PlayerModelRewardStackStates::HasBeenClaimed(std::string_view stackId, const IdentifiedReward& identifiedReward) {
+bool PlayerModelRewardStackStates::HasBeenClaimed(std::string_view stackId,
+                                                  const IdentifiedReward& identifiedReward) {
   const auto& claimed = GetClaimedList(stackId);
   return std::find(claimed.begin(), claimed.end(), identifiedReward.Id) != claimed.end();
 }
@@ -41,7 +42,8 @@ void PlayerModelRewardStackStates::ParseState(const AttrDic& row) {
 std::vector<int32_t> PlayerModelRewardStackStates::ParseClaimedList(const AttrPtr<Attr>& data) {
   std::vector<int32_t> claimed;
   if (!data || !data->IsList()) return claimed;
-  for (const auto& item : *StaticAttrCast<AttrList>(data)) claimed.push_back(item ? item->AsValue()->ToInt() : 0);
+  for (const auto& item : *StaticAttrCast<AttrList>(data))
+    claimed.push_back(item ? item->AsValue()->ToInt() : 0);
   return claimed;
 }
 

@@ -30,7 +30,8 @@ class PlayerModelRewardStackStates : public Engyn::Object {
 
  private:
   void ParseState(const Lanternfold::Attributes::AttrDic& row);
-  static std::vector<int32_t> ParseClaimedList(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data);
+  static std::vector<int32_t> ParseClaimedList(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data);
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> SerializeStackList() const;
   static Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> SerializeClaimedList(
       const std::vector<int32_t>& claimed);

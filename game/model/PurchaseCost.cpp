@@ -11,10 +11,11 @@ void PurchaseCost::Validate(PlayerModel&, Completion finished) {
     _purchase(_productId, nullptr);
     return;
   }
-  _purchase(_productId, [finished = std::move(finished)](const std::optional<Lanternfold::Base::Error>& error) {
-    if (Lanternfold::Base::Error::IsNullOrEmpty(error))
-      finished(nullptr);
-    else
-      finished(std::make_shared<PurchaseError>(*error));
-  });
+  _purchase(_productId,
+            [finished = std::move(finished)](const std::optional<Lanternfold::Base::Error>& error) {
+              if (Lanternfold::Base::Error::IsNullOrEmpty(error))
+                finished(nullptr);
+              else
+                finished(std::make_shared<PurchaseError>(*error));
+            });
 }

@@ -35,25 +35,27 @@ constexpr std::array<Vocabulary, 19> kVocabulary = {{
     {Type::GOLD, "gold", "coin_icon", "cash", "Gold", "tid_gold", ""},
     {Type::POWER_UP_SELECT, "select_power_up", "select_power_up_icon", "booster", "Select PowerUp",
      "tid_select_power_up", ""},
-    {Type::POWER_UP_HINT, "hint_power_up", "hint_power_up_icon", "booster", "Hint PowerUp", "tid_hint_power_up", ""},
-    {Type::POWER_UP_SUPER_HINT, "super_hint_power_up", "super_hint_power_up_icon", "booster", "Super hint PowerUp",
-     "tid_super_hint_power_up", ""},
+    {Type::POWER_UP_HINT, "hint_power_up", "hint_power_up_icon", "booster", "Hint PowerUp",
+     "tid_hint_power_up", ""},
+    {Type::POWER_UP_SUPER_HINT, "super_hint_power_up", "super_hint_power_up_icon", "booster",
+     "Super hint PowerUp", "tid_super_hint_power_up", ""},
     {Type::STAR, "star", "star_icon", "", "Star", "", ""},
     {Type::BONUS_WORD, "bonus_words", "coin_icon", "", "Bonus words", "", ""},
     {Type::TRAVEL_POINTS, "travel_points", "coin_icon", "points", "Travel miles", "", ""},
-    {Type::CURRENT_LEVEL_TRAVEL_POINTS, "current_level_travel_points", "coin_icon", "", "Current level travel miles",
-     "", ""},
+    {Type::CURRENT_LEVEL_TRAVEL_POINTS, "current_level_travel_points", "coin_icon", "",
+     "Current level travel miles", "", ""},
     {Type::BUTTERFLY_POINTS, "butterfly_points", "coin_icon", "", "Butterfly points", "", ""},
     {Type::NO_ADS, "no_ads", "no_ads_icon", "", "No Ads", "", ""},
     {Type::LIVE, "lives", "live_icon", "", "Lives", "tid_live_single", "tid_live_plural"},
     {Type::MULTI_PLAYER_TROPHIES, "trophies", "multiplayer_trophy", "", "Trophies", "", ""},
-    {Type::CURRENT_LEVEL_EVENT_POINTS, "current_level_event_points", "coin_icon", "", "Current level event points",
-     "", ""},
+    {Type::CURRENT_LEVEL_EVENT_POINTS, "current_level_event_points", "coin_icon", "",
+     "Current level event points", "", ""},
     {Type::EVENT_POINTS, "event_points", "coin_icon", "", "Event Points", "", ""},
     {Type::VANITY_ITEM, "none", "coin_icon", "", "None", "", ""},
-    {Type::SPINNING_WHEEL_TICKET, "ticket", "spinning_wheel_ticket_icon", "", "Spinning Wheel Tickets", "tid_ticket",
+    {Type::SPINNING_WHEEL_TICKET, "ticket", "spinning_wheel_ticket_icon", "", "Spinning Wheel Tickets",
+     "tid_ticket", ""},
+    {Type::TRIVIA_SPINNING_WHEEL_TICKET, "trivia_ticket", "trivia_wheel_icon", "", "Trivia Wheel Tickets", "",
      ""},
-    {Type::TRIVIA_SPINNING_WHEEL_TICKET, "trivia_ticket", "trivia_wheel_icon", "", "Trivia Wheel Tickets", "", ""},
     {Type::TIMED_NO_ADS, "timed_no_ads", "timed_no_ads_icon", "", "No ADS for", "", ""},
     {Type::NONE, "none", "coin_icon", "", "None", "", ""},
 }};
@@ -216,10 +218,10 @@ void QPResourcesUtils::SetResource(IPlayerResources& player, Type resourceType, 
   player.Resources().Set(ResourceTypeToName(resourceType), value);
 }
 
-void QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType, std::string_view resource,
-                                             int64_t amount, IBoardTrackingInfoHelper* baseBoard,
-                                             std::string_view category, std::string_view subcategory,
-                                             std::string_view itemReference) {
+void QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType,
+                                             std::string_view resource, int64_t amount,
+                                             IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                             std::string_view subcategory, std::string_view itemReference) {
   if (resourceType == Type::VANITY_ITEM) {
     ResourcePool& wallet = player.Resources();
     wallet.Set(resource, SaturatingMath::Add(wallet.Get(resource), amount));
@@ -256,12 +258,13 @@ void QPResourcesUtils::GiveRewardOrPayCost(IPlayerResources& player, const Resou
   }
 }
 
-void QPResourcesUtils::GiveReward(IPlayerResources& player, const ResourcePool& pool, std::string_view category,
-                                  std::string_view subcategory) {
+void QPResourcesUtils::GiveReward(IPlayerResources& player, const ResourcePool& pool,
+                                  std::string_view category, std::string_view subcategory) {
   GiveRewardOrPayCost(player, pool, true, nullptr, category, subcategory, "", false);
 }
 
-void QPResourcesUtils::PayCost(IPlayerResources& player, const ResourcePool& pool, std::string_view category) {
+void QPResourcesUtils::PayCost(IPlayerResources& player, const ResourcePool& pool,
+                               std::string_view category) {
   GiveRewardOrPayCost(player, pool, false, nullptr, category, "", "", false);
 }
 

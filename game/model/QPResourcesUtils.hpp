@@ -64,10 +64,10 @@ class QPResourcesUtils {
   static bool ModifyResource(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                              bool forceToZero);
   static void SetResource(IPlayerResources& player, ResourceType resourceType, int64_t value);
-  static void ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, std::string_view resource,
-                                    int64_t amount, IBoardTrackingInfoHelper* baseBoard,
-                                    std::string_view category, std::string_view subcategory,
-                                    std::string_view itemReference);
+  static void ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType,
+                                    std::string_view resource, int64_t amount,
+                                    IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                    std::string_view subcategory, std::string_view itemReference);
   static void ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                                     IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);

@@ -23,7 +23,8 @@ RankedRewards::RankedRewards(const AttrDic& configuration) {
     AttrPtr<Attr> tab = document->IsDic() ? StaticAttrCast<AttrDic>(document)->Get(source.Item3) : document;
     if (tab->IsList()) {
       for (const auto& element : *StaticAttrCast<AttrList>(tab)) {
-        AttrPtr<AttrDic> row = element && element->IsDic() ? StaticAttrCast<AttrDic>(element) : MakeAttr<AttrDic>();
+        AttrPtr<AttrDic> row =
+            element && element->IsDic() ? StaticAttrCast<AttrDic>(element) : MakeAttr<AttrDic>();
         int32_t minimumRank = row->GetValue("minimum_rank")->ToInt();
         if (!bands.empty())
           bands.back().MaximumRank =
@@ -31,8 +32,9 @@ RankedRewards::RankedRewards(const AttrDic& configuration) {
         ResourcePool reward = parser.Parse(row->Get("reward"));
         if (reward.IsEmpty()) continue;
         RankedReward band{minimumRank, std::numeric_limits<int32_t>::min(), std::move(reward)};
-        auto at = std::upper_bound(bands.begin(), bands.end(), band,
-                                   [](const RankedReward& a, const RankedReward& b) { return a.CompareTo(b) < 0; });
+        auto at =
+            std::upper_bound(bands.begin(), bands.end(), band,
+                             [](const RankedReward& a, const RankedReward& b) { return a.CompareTo(b) < 0; });
         bands.insert(at, std::move(band));
       }
     }

@@ -16,14 +16,16 @@ class RankedRewards : public Engyn::Object {
   // (type, document, tab).
   using Source = Lanternfold::Utils::Tuple<std::string, std::string, std::string>;
   // Return true to stop.
-  using BandCallback = std::function<bool(int32_t minimumRank, int32_t maximumRank, const ResourcePool& reward)>;
+  using BandCallback =
+      std::function<bool(int32_t minimumRank, int32_t maximumRank, const ResourcePool& reward)>;
 
   static const std::vector<Source>& Sources();
 
   explicit RankedRewards(const Lanternfold::Attributes::AttrDic& configuration);
 
   // The reward of the last band whose MinimumRank ≤ position, else noRewardAction (when given).
-  void withReward(std::string_view type, int32_t position, const std::function<void(const ResourcePool&)>& action,
+  void withReward(std::string_view type, int32_t position,
+                  const std::function<void(const ResourcePool&)>& action,
                   const std::function<void()>& noRewardAction) const;
   void foreachRankReward(std::string_view type, const BandCallback& callback) const;
 

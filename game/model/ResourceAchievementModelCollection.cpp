@@ -18,11 +18,12 @@ ResourceAchievementModelCollection::ResourceAchievementModelCollection(const Att
     AttrPtr<AttrDic> row = element->AsDic();
     Type type = QPResourcesUtils::ResourceNameToType(row->GetValue("resource_type")->ToString());
     if (type == Type::NONE) continue;
-    _achievements[type].push_back(
-        std::make_shared<ResourceAchievementModel>(type, row->GetValue("amount")->ToLong(), parser.Parse(row->Get("reward"))));
+    _achievements[type].push_back(std::make_shared<ResourceAchievementModel>(
+        type, row->GetValue("amount")->ToLong(), parser.Parse(row->Get("reward"))));
   }
   for (auto& [type, models] : _achievements)
-    std::stable_sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a->Amount < b->Amount; });
+    std::stable_sort(models.begin(), models.end(),
+                     [](const auto& a, const auto& b) { return a->Amount < b->Amount; });
 }
 
 const ResourceAchievementModelCollection::Models* ResourceAchievementModelCollection::Find(Type type) const {
@@ -30,8 +31,8 @@ const ResourceAchievementModelCollection::Models* ResourceAchievementModelCollec
   return it == _achievements.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<ResourceAchievementModel> ResourceAchievementModelCollection::GetModelForType(Type type,
-                                                                                              int64_t value) const {
+std::shared_ptr<ResourceAchievementModel> ResourceAchievementModelCollection::GetModelForType(
+    Type type, int64_t value) const {
   const Models* models = Find(type);
   if (!models) return nullptr;
   for (const auto& model : *models)
@@ -39,11 +40,12 @@ std::shared_ptr<ResourceAchievementModel> ResourceAchievementModelCollection::Ge
   return nullptr;
 }
 
-std::shared_ptr<ResourceAchievementModel> ResourceAchievementModelCollection::GetLastCompletedAchievementModelForType(
-    Type type, int64_t value) const {
+std::shared_ptr<ResourceAchievementModel>
+ResourceAchievementModelCollection::GetLastCompletedAchievementModelForType(Type type, int64_t value) const {
   const Models* models = Find(type);
   if (!models || models->empty()) return nullptr;
-  auto above = std::find_if(models->begin(), models->end(), [value](const auto& m) { return m->Amount > value; });
+  auto above =
+      std::find_if(models->begin(), models->end(), [value](const auto& m) { return m->Amount > value; });
   if (above == models->begin()) return nullptr;
   return *(above - 1);
 }

@@ -16,10 +16,11 @@ class ResourceAchievementModelCollection : public Engyn::Object {
   explicit ResourceAchievementModelCollection(const Lanternfold::Attributes::AttrDic& rawData);
 
   // The next threshold above `value`; none when every threshold is reached.
-  std::shared_ptr<ResourceAchievementModel> GetModelForType(QPResourcesUtils::ResourceType type, int64_t value) const;
+  std::shared_ptr<ResourceAchievementModel> GetModelForType(QPResourcesUtils::ResourceType type,
+                                                            int64_t value) const;
   // The last threshold reached (the highest one once every threshold is reached); none below the first.
-  std::shared_ptr<ResourceAchievementModel> GetLastCompletedAchievementModelForType(QPResourcesUtils::ResourceType type,
-                                                                                    int64_t value) const;
+  std::shared_ptr<ResourceAchievementModel> GetLastCompletedAchievementModelForType(
+      QPResourcesUtils::ResourceType type, int64_t value) const;
   const std::map<QPResourcesUtils::ResourceType, Models>& Achievements() const { return _achievements; }
 
  private:

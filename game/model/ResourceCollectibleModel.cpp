@@ -16,9 +16,11 @@ ResourceCollectibleModel::ResourceCollectibleModel(const AttrDic& data, Engyn::V
   ApplyKind();
 }
 
-ResourceCollectibleModel::ResourceCollectibleModel(QPResourcesUtils::ResourceType resourceType, int64_t amount,
-                                                   Engyn::Vector2Int position)
-    : BaseCollectibleModel(CollectibleType::RESOURCE, -1, position), ResourceType(resourceType), Amount(amount) {
+ResourceCollectibleModel::ResourceCollectibleModel(QPResourcesUtils::ResourceType resourceType,
+                                                   int64_t amount, Engyn::Vector2Int position)
+    : BaseCollectibleModel(CollectibleType::RESOURCE, -1, position),
+      ResourceType(resourceType),
+      Amount(amount) {
   ApplyKind();
 }
 

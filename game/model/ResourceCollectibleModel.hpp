@@ -11,7 +11,8 @@ class ResourceCollectibleModel : public BaseCollectibleModel {
   explicit ResourceCollectibleModel(const Lanternfold::Attributes::AttrDic& data);
   // "type" and "amount" at a position the board chose; tries −1.
   ResourceCollectibleModel(const Lanternfold::Attributes::AttrDic& data, Engyn::Vector2Int position);
-  ResourceCollectibleModel(QPResourcesUtils::ResourceType resourceType, int64_t amount, Engyn::Vector2Int position);
+  ResourceCollectibleModel(QPResourcesUtils::ResourceType resourceType, int64_t amount,
+                           Engyn::Vector2Int position);
 
   QPResourcesUtils::ResourceType ResourceType = QPResourcesUtils::ResourceType::NONE;
   int64_t Amount = 0;

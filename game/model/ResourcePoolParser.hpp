@@ -10,5 +10,6 @@ class ResourcePoolParser : public Engyn::Object,
  public:
   // A negative amount throws ResourceException "Value can't be negative"; 0 makes an entry.
   ResourcePool Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(const ResourcePool& pool) override;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(
+      const ResourcePool& pool) override;
 };

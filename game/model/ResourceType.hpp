@@ -8,5 +8,7 @@ struct ResourceType {
   std::string StoreId;
 
   // "[ResourceType Id={0}, Name={1} StoreId={2}]".
-  std::string ToString() const { return "[ResourceType Id=" + Id + ", Name=" + Name + " StoreId=" + StoreId + "]"; }
+  std::string ToString() const {
+    return "[ResourceType Id=" + Id + ", Name=" + Name + " StoreId=" + StoreId + "]";
+  }
 };

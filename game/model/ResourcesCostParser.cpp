@@ -3,7 +3,8 @@
 #include "game/model/ResourcePoolParser.hpp"
 #include "game/model/ResourcesCost.hpp"
 
-std::shared_ptr<ICost> ResourcesCostParser::Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) {
+std::shared_ptr<ICost> ResourcesCostParser::Parse(
+    const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) {
   return ParseCost(data);
 }
 

@@ -4,7 +4,8 @@
 // A prize in resources.
 class ResourcesReward : public Engyn::Object, public IResourcesReward {
  public:
-  ResourcesReward(ResourcePool resources, bool isEnabled) : _resources(std::move(resources)), _isEnabled(isEnabled) {}
+  ResourcesReward(ResourcePool resources, bool isEnabled)
+      : _resources(std::move(resources)), _isEnabled(isEnabled) {}
 
   bool IsEnabled() const override { return _isEnabled; }
   // A new copy on every read: callers may change what they get.

@@ -12,6 +12,8 @@ class RewardStackHelper {
  public:
   // A copy of the drawn entry. A stack without entries is a configuration fault
   // (InvalidOperationError naming the stack).
-  static IdentifiedReward GetNextReward(std::string_view stackId, PlayerModel& playerModel, GameModel& gameModel);
-  static void OnRewardClaimed(std::string_view stackId, const IdentifiedReward& reward, PlayerModel& playerModel);
+  static IdentifiedReward GetNextReward(std::string_view stackId, PlayerModel& playerModel,
+                                        GameModel& gameModel);
+  static void OnRewardClaimed(std::string_view stackId, const IdentifiedReward& reward,
+                              PlayerModel& playerModel);
 };

@@ -21,7 +21,9 @@ inline int64_t Sub(int64_t a, int64_t b) {
   return r;
 }
 
-inline int64_t Neg(int64_t a) { return a == kMin ? kMax : -a; }
+inline int64_t Neg(int64_t a) {
+  return a == kMin ? kMax : -a;
+}
 
 inline int64_t Mul(int64_t a, int64_t b) {
   int64_t r;

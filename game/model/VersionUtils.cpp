@@ -12,7 +12,8 @@ std::vector<int32_t> VersionUtils::GetVersionIntValues(std::string_view version)
   size_t start = 0;
   while (true) {
     size_t dot = version.find('.', start);
-    std::string_view part = version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    std::string_view part =
+        version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     int32_t value = 0;
     auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || ec != std::errc() || end != part.data() + part.size())
@@ -30,7 +31,8 @@ VersionUtils::VersionComparisonResult VersionUtils::CompareVersions(std::string_
   std::vector<int32_t> a = GetVersionIntValues(versionToCheck);
   std::vector<int32_t> b = GetVersionIntValues(referenceVersion);
   for (size_t i = 0;; ++i) {
-    if (i >= a.size()) return a.size() == b.size() ? VersionComparisonResult::EQUAL : VersionComparisonResult::LOWER;
+    if (i >= a.size())
+      return a.size() == b.size() ? VersionComparisonResult::EQUAL : VersionComparisonResult::LOWER;
     if (i >= b.size()) return VersionComparisonResult::BIGGER;
     if (a[i] > b[i]) return VersionComparisonResult::BIGGER;
     if (a[i] < b[i]) return VersionComparisonResult::LOWER;
@@ -43,7 +45,8 @@ bool VersionUtils::IsValidVersion(std::string_view versionToCheck, std::string_v
     GetVersionIntValues(versionToCheck);
     if (!minVersion.empty() && CompareVersions(versionToCheck, minVersion) == VersionComparisonResult::LOWER)
       return false;
-    return maxVersion.empty() || CompareVersions(versionToCheck, maxVersion) != VersionComparisonResult::BIGGER;
+    return maxVersion.empty() ||
+           CompareVersions(versionToCheck, maxVersion) != VersionComparisonResult::BIGGER;
   } catch (const Engyn::FormatError& e) {
     Lanternfold::Base::Log::w(e.what());
     return false;

@@ -9,7 +9,8 @@ class VersionUtils {
  public:
   enum class VersionComparisonResult : int32_t { LOWER = 0, BIGGER = 1, EQUAL = 2 };
 
-  static VersionComparisonResult CompareVersions(std::string_view versionToCheck, std::string_view referenceVersion);
+  static VersionComparisonResult CompareVersions(std::string_view versionToCheck,
+                                                 std::string_view referenceVersion);
   // Both bounds inclusive, an empty bound open; false (with a warning) for a text that cannot be read.
   static bool IsValidVersion(std::string_view versionToCheck, std::string_view minVersion,
                              std::string_view maxVersion);

@@ -3,7 +3,8 @@
 #include "game/board/Tile.hpp"
 #include "platform/engyn/core/Text.hpp"
 
-std::vector<Engyn::Ref<Tile>> WordData::GetWordTiles(const std::vector<std::vector<Engyn::Ref<Tile>>>& board) const {
+std::vector<Engyn::Ref<Tile>> WordData::GetWordTiles(
+    const std::vector<std::vector<Engyn::Ref<Tile>>>& board) const {
   std::vector<Engyn::Ref<Tile>> tiles;
   const size_t letters = Engyn::Utf8::CodePointCount(Word);
   int64_t r = Row, c = Column;

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr char32_t kFilterChars[] = {U'0', U'1', U'2', U'3', U'4', U'5',      U'6',      U'7', U'8',      U'9',
-                                     U'.', U'-', U'\u00AD', U'_', U'@', U'/', U'\u00BA', U'\'', U'\uFFFD'};
+constexpr char32_t kFilterChars[] = {U'0', U'1', U'2',      U'3',  U'4',     U'5',      U'6',
+                                     U'7', U'8', U'9',      U'.',  U'-',     U'\u00AD', U'_',
+                                     U'@', U'/', U'\u00BA', U'\'', U'\uFFFD'};
 
 }  // namespace
 
@@ -45,7 +46,8 @@ bool WordFreqExtensions::HasInvalidChar(std::string_view word, const AlphabetCon
   size_t pos = 0;
   char32_t ch;
   while (Engyn::Utf8::Next(word, pos, ch)) {
-    if (std::find(std::begin(kFilterChars), std::end(kFilterChars), ch) != std::end(kFilterChars)) return true;
+    if (std::find(std::begin(kFilterChars), std::end(kFilterChars), ch) != std::end(kFilterChars))
+      return true;
     if (!alphabet.IsLetterValid(ch)) return true;
   }
   return false;

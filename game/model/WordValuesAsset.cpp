@@ -118,7 +118,9 @@ struct VectorSink {
   void insert(int64_t v) { out.push_back(v); }
 };
 
-void PutByte(std::vector<uint8_t>& out, uint8_t b) { out.push_back(b); }
+void PutByte(std::vector<uint8_t>& out, uint8_t b) {
+  out.push_back(b);
+}
 void PutInt32(std::vector<uint8_t>& out, int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
 }
@@ -149,7 +151,8 @@ std::unordered_set<int64_t> WordValuesAsset::ReadSet(std::span<const uint8_t> by
   return values;
 }
 
-std::vector<uint8_t> WordValuesAsset::Write(std::span<const int64_t> values, std::optional<int32_t> capacity) {
+std::vector<uint8_t> WordValuesAsset::Write(std::span<const int64_t> values,
+                                            std::optional<int32_t> capacity) {
   if (values.size() > static_cast<size_t>(INT32_MAX)) throw Engyn::ArgumentError("too many word values");
   const int32_t size = static_cast<int32_t>(values.size());
   const int32_t arrayLength = capacity.value_or(size);

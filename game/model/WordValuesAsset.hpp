@@ -16,5 +16,6 @@ class WordValuesAsset {
   static std::unordered_set<int64_t> ReadSet(std::span<const uint8_t> bytes);
   // `_version` = the count; the array's capacity is the count unless one at least as large is given
   // (the extra items written as 0). A smaller capacity throws Engyn::ArgumentError.
-  static std::vector<uint8_t> Write(std::span<const int64_t> values, std::optional<int32_t> capacity = std::nullopt);
+  static std::vector<uint8_t> Write(std::span<const int64_t> values,
+                                    std::optional<int32_t> capacity = std::nullopt);
 };

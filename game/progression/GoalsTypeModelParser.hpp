@@ -8,7 +8,8 @@
 class GoalsTypeModelParser : public Engyn::Object,
                              public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<GoalsTypeModel>> {
  public:
-  std::shared_ptr<GoalsTypeModel> Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
+  std::shared_ptr<GoalsTypeModel> Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
     return std::make_shared<GoalsTypeModel>(data);
   }
 };

@@ -4,7 +4,9 @@
 
 using Lanternfold::Utils::DateTime;
 
-DateTime DateUtils::NowLocal() { return DateTime::Now(); }
+DateTime DateUtils::NowLocal() {
+  return DateTime::Now();
+}
 
 std::string DateUtils::DateId(const DateTime& date) {
   return Lanternfold::Utils::Format("{0}{1:00}{2:00}", date.Year(), date.Month(), date.Day());

@@ -11,8 +11,11 @@ std::string QPUtils::GetLocalizedTimeWithTypes(int64_t secondsLeft) {
   static constexpr std::array<T, 2> kDays = {T::DAY, T::HOUR};
   static constexpr std::array<T, 2> kHours = {T::HOUR, T::MIN};
   static constexpr std::array<T, 2> kMinutes = {T::MIN, T::SEC};
-  const auto& types = secondsLeft >= TimeUtils::SecondsInADay ? kDays : secondsLeft >= 3600 ? kHours : kMinutes;
-  return TimeUtils::GetLocalizedTimeWithTypes(TimeSpan::FromSeconds(static_cast<double>(secondsLeft)), types, 2);
+  const auto& types = secondsLeft >= TimeUtils::SecondsInADay ? kDays
+                      : secondsLeft >= 3600                   ? kHours
+                                                              : kMinutes;
+  return TimeUtils::GetLocalizedTimeWithTypes(TimeSpan::FromSeconds(static_cast<double>(secondsLeft)), types,
+                                              2);
 }
 
 bool QPUtils::EqualsIgnoreCase(std::string_view a, std::string_view b) {

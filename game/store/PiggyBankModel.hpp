@@ -8,7 +8,9 @@ class PiggyBankModel : public Engyn::Object {
   virtual void Init(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> globals) {
     _globals = std::move(globals);
   }
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Globals() const { return _globals; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Globals() const {
+    return _globals;
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _globals;

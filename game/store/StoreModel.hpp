@@ -6,7 +6,9 @@
 class StoreModel : public Engyn::Object {
  public:
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Table() const { return _table; }
-  void SetTable(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> table) { _table = std::move(table); }
+  void SetTable(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> table) {
+    _table = std::move(table);
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _table;

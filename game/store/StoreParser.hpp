@@ -10,7 +10,8 @@ class StoreParser : public Engyn::Object,
  public:
   explicit StoreParser(std::shared_ptr<StoreModel> model) : _model(std::move(model)) {}
 
-  std::shared_ptr<StoreModel> Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
+  std::shared_ptr<StoreModel> Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override {
     if (_model) _model->SetTable(data);
     return _model;
   }

@@ -6,10 +6,13 @@
 // it keeps the rows.
 class TutorialOverrideManager {
  public:
-  explicit TutorialOverrideManager(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> overrides)
+  explicit TutorialOverrideManager(
+      Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> overrides)
       : _overrides(std::move(overrides)) {}
 
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Overrides() const { return _overrides; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Overrides() const {
+    return _overrides;
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> _overrides;

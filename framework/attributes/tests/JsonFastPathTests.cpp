@@ -79,7 +79,8 @@ TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
       for (size_t n = 0; n <= 40; ++n) {
         const std::string key(shift + 1, 'k');
         const std::string w = White(n);
-        SCOPED_TRACE(std::string(Name(path)) + " shift " + std::to_string(shift) + " run " + std::to_string(n));
+        SCOPED_TRACE(std::string(Name(path)) + " shift " + std::to_string(shift) + " run " +
+                     std::to_string(n));
         const std::string json = w + "{" + w + "\"" + key + "\"" + w + ":" + w + "[" + w + "1" + w + "," + w +
                                  "true" + w + "]" + w + "}" + w;
         AttrPtr<Attr> tree = ParseBy(path, json);
@@ -91,7 +92,8 @@ TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
 
         const std::string wrong = "[1," + w + "x]";
         EXPECT_EQ(Failure(path, wrong), "Unexpected character 'x' at offset " + std::to_string(3 + n) + ".");
-        EXPECT_EQ(Failure(path, "[1," + w), "Unexpected end of data at offset " + std::to_string(3 + n) + ".");
+        EXPECT_EQ(Failure(path, "[1," + w),
+                  "Unexpected end of data at offset " + std::to_string(3 + n) + ".");
       }
 }
 
@@ -114,20 +116,53 @@ void ExpectSameBits(const std::string& text, double expected) {
 TEST(JsonFastPathTest, NumbersAtTheEdgesOfTheFastConversion) {
   const char* cases[] = {
       // exact products: mantissa up to 2^53, powers of ten up to 22
-      "9007199254740992.0", "9007199254740993.0", "9007199254740992e22", "9007199254740993e22", "1e22", "1e23",
-      "1e-22", "1e-23", "0.1", "0.30000000000000004", "123.456e-5",
+      "9007199254740992.0",
+      "9007199254740993.0",
+      "9007199254740992e22",
+      "9007199254740993e22",
+      "1e22",
+      "1e23",
+      "1e-22",
+      "1e-23",
+      "0.1",
+      "0.30000000000000004",
+      "123.456e-5",
       // 19 significant digits are gathered, the 20th falls back to the text
-      "1234567890123456789.0", "12345678901234567890.5", "9999999999999999999e-3", "0.1234567890123456789",
-      "0.12345678901234567891", "0.000000000000000000000000001234567890123456789",
+      "1234567890123456789.0",
+      "12345678901234567890.5",
+      "9999999999999999999e-3",
+      "0.1234567890123456789",
+      "0.12345678901234567891",
+      "0.000000000000000000000000001234567890123456789",
       // the ends of the range, subnormals and the halfway points below them
-      "1.7976931348623157e308", "1.7976931348623158e308", "2.2250738585072011e-308", "2.2250738585072014e-308",
-      "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-400", "-1e-400",
+      "1.7976931348623157e308",
+      "1.7976931348623158e308",
+      "2.2250738585072011e-308",
+      "2.2250738585072014e-308",
+      "4.9406564584124654e-324",
+      "2.4703282292062327e-324",
+      "2.4703282292062328e-324",
+      "1e-400",
+      "-1e-400",
       // ties between two doubles, where the fast method may have to give up
-      "9007199254740993", "7.2057594037927933e16", "8.988465674311580536566680e307", "-0.0", "0e400", "-0.000e-5",
-      "2.0000000000000002220446049250313080847263336181640625", "1.00000000000000011102230246251565404236316680908203125",
+      "9007199254740993",
+      "7.2057594037927933e16",
+      "8.988465674311580536566680e307",
+      "-0.0",
+      "0e400",
+      "-0.000e-5",
+      "2.0000000000000002220446049250313080847263336181640625",
+      "1.00000000000000011102230246251565404236316680908203125",
       // runs of eight digits taken at once, around the leading zeros and the 19-digit limit
-      "1.2345678", "12345678.87654321", "1234567.8765432", "0.00000001234567890123", "0.0000000012345678901234567",
-      "12345678901.23456789", "123456789012.3456789", "1.234567890123456789e-5", "-98765432.123456789012",
+      "1.2345678",
+      "12345678.87654321",
+      "1234567.8765432",
+      "0.00000001234567890123",
+      "0.0000000012345678901234567",
+      "12345678901.23456789",
+      "123456789012.3456789",
+      "1.234567890123456789e-5",
+      "-98765432.123456789012",
   };
   for (const char* text : cases) {
     double expected = SimpleDouble(text);
@@ -183,7 +218,9 @@ TEST(JsonFastPathTest, GeneratedDoublesReadAsTheLibraryReadsThem) {
         end = buf + std::snprintf(buf, sizeof buf, "%.15g", d);
         break;
       case 3:
-        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, static_cast<int>(rng() % 22)).ptr;
+        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific,
+                            static_cast<int>(rng() % 22))
+                  .ptr;
         break;
       default:
         end = buf + std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(rng() % 25), std::fmod(d, 1e6));
@@ -214,8 +251,8 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
     for (size_t count : {15u, 16u, 17u, 18u, 40u})
       for (bool longKeys : {false, true})
         for (size_t repeat : {size_t{0}, count / 2, count - 1}) {
-          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + (longKeys ? " long" : " short") +
-                       " repeat " + std::to_string(repeat));
+          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) +
+                       (longKeys ? " long" : " short") + " repeat " + std::to_string(repeat));
           auto key = [&](size_t i) { return (longKeys ? "a_rather_long_key_" : "k") + std::to_string(i); };
           std::string json = "{\"d\":{";
           for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
@@ -239,12 +276,15 @@ TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   // Random bytes (no quote, backslash or control byte) inside a text, after ASCII runs of varying
   // length: the reader accepts exactly the valid UTF-8 ones.
   std::mt19937 rng(77);
-  const unsigned char lead[] = {0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xC0, 0x80, 0xBF, 0xA0, 0x9F, 0x8F, 0x90};
+  const unsigned char lead[] = {0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5,
+                                0xC0, 0x80, 0xBF, 0xA0, 0x9F, 0x8F, 0x90};
   for (int round = 0; round < 3000; ++round) {
     std::string text(rng() % 40, 'a');
     for (int k = 0, n = 1 + static_cast<int>(rng() % 6); k < n; ++k) {
-      if (rng() % 3 == 0) text += static_cast<char>(lead[rng() % sizeof lead]);
-      else text += static_cast<char>(0x80 + rng() % 0x40);
+      if (rng() % 3 == 0)
+        text += static_cast<char>(lead[rng() % sizeof lead]);
+      else
+        text += static_cast<char>(0x80 + rng() % 0x40);
       if (rng() % 4 == 0) text.append(rng() % 20, 'b');
     }
     const bool valid = Engyn::Utf8::IsValid(text);
@@ -301,13 +341,15 @@ TEST(JsonFastPathTest, DoubleFormsAroundPowersOfTenAndTheIntegerRange) {
   }
   for (double v : values) {
     char buf[Detail::kNumberTextMax];
-    ASSERT_EQ(std::string(buf, Detail::FormatRoundTrip(buf, v)), DefinedForm(v)) << std::bit_cast<uint64_t>(v);
+    ASSERT_EQ(std::string(buf, Detail::FormatRoundTrip(buf, v)), DefinedForm(v))
+        << std::bit_cast<uint64_t>(v);
   }
 }
 
 // A random tree of every kind of value, written with random white space.
 void Generate(std::mt19937& rng, std::string& out, int depth) {
-  static const char* pieces[] = {"a", "ü", "日本", "😀", "\\n", "\\\"", "\\u00e9", "\\ud83d\\ude00", "long text ", "x"};
+  static const char* pieces[] = {"a",    "ü",       "日本",           "😀",          "\\n",
+                                 "\\\"", "\\u00e9", "\\ud83d\\ude00", "long text ", "x"};
   auto ws = [&] { out += White(rng() % 3 == 0 ? rng() % 24 : 0); };
   auto text = [&] {
     out += '"';
@@ -375,7 +417,8 @@ TEST(JsonFastPathTest, GeneratedDocumentsAgreeOnEveryPathAndRoundTrip) {
     SCOPED_TRACE(json);
     // The token reader fed a byte at a time is the simple path the others are held to.
     AttrPtr<Attr> simple = ParseBy(Path::Trickle, json);
-    for (Path path : {Path::Text, Path::Bytes}) EXPECT_TRUE(Attr::Equals(simple.get(), ParseBy(path, json).get()));
+    for (Path path : {Path::Text, Path::Bytes})
+      EXPECT_TRUE(Attr::Equals(simple.get(), ParseBy(path, json).get()));
     for (const JsonAttrSerializer* writer : {&compact, &indented}) {
       const std::string written = writer->SerializeString(simple);
       for (Path path : kPaths) {

@@ -181,7 +181,8 @@ TEST(Format, MalformedFormatsThrowTheirTexts) {
       {"{0:Q}", FormatErrorText::BadFormatSpecifier},
       {"{0,4097}", "Alignment width larger than 4096 at position 3."},
       {"ab {0,-9999999}", "Alignment width larger than 4096 at position 7."},
-      {"{0, 00000000000000000000000000000000000000000000000000004097}", "Alignment width larger than 4096 at position 4."},
+      {"{0, 00000000000000000000000000000000000000000000000000004097}",
+       "Alignment width larger than 4096 at position 4."},
   };
   for (const Bad& b : bad) {
     try {

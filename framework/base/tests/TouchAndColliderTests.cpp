@@ -36,7 +36,8 @@ TEST(GameObjectExtension, SetRecursiveColliderActiveReachesEveryDepth) {
   Ref<SceneObject> hidden = SceneObject::Create("Hidden", root->GetTransform());
   hidden->SetActive(false);
   std::vector<Ref<BoxCollider>> boxes = {root->AddComponent<BoxCollider>(), a->AddComponent<BoxCollider>(),
-                                         deep->AddComponent<BoxCollider>(), hidden->AddComponent<BoxCollider>()};
+                                         deep->AddComponent<BoxCollider>(),
+                                         hidden->AddComponent<BoxCollider>()};
   Ref<SceneObject> outside = SceneObject::Create("Outside");
   Ref<BoxCollider> other = outside->AddComponent<BoxCollider>();
 

@@ -20,7 +20,8 @@ namespace Lanternfold::GUIControl::Tests {
 using ViewState = UIViewController::ViewState;
 
 inline const char* StateName(ViewState s) {
-  static const char* names[] = {"Initial", "Shown", "Hidden", "Appearing", "Disappearing", "Destroying", "Destroyed"};
+  static const char* names[] = {"Initial",      "Shown",      "Hidden",   "Appearing",
+                                "Disappearing", "Destroying", "Destroyed"};
   return names[static_cast<int>(s)];
 }
 

@@ -116,7 +116,8 @@ TEST_P(DirectionZero, PlacesChildrenExactlyAsTheEngineGroup) {
   const GroupCase& c = GetParam();
   HeadlessHost host;
   RegisterUi();
-  for (Settings s : {Settings{{10, 20, 5, 5}, 10.f}, Settings{{0, 0, 0, 0}, 5.f}, Settings{{3, 7, 11, 2}, 4.f}}) {
+  for (Settings s :
+       {Settings{{10, 20, 5, 5}, 10.f}, Settings{{0, 0, 0, 0}, 5.f}, Settings{{3, 7, 11, 2}, 4.f}}) {
     SCOPED_TRACE(s.spacing);
     if (c.vertical)
       EXPECT_EQ(Lay<LFVerticalLayoutGroup>(c, s, 0), Lay<VerticalLayoutGroup>(c, s, 0));
@@ -128,15 +129,28 @@ TEST_P(DirectionZero, PlacesChildrenExactlyAsTheEngineGroup) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DirectionZero,
     testing::Values(
-        GroupCase{"LargerThanPreferredFlexTakesTheRest", false, {300, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0},
-        GroupCase{"BetweenMinimumAndPreferred", false, {125, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0},
+        GroupCase{"LargerThanPreferredFlexTakesTheRest",
+                  false,
+                  {300, 100},
+                  true,
+                  false,
+                  0,
+                  {20, 50, 0},
+                  {30, 70, 1},
+                  40,
+                  0},
+        GroupCase{
+            "BetweenMinimumAndPreferred", false, {125, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0},
         GroupCase{"SmallerThanMinimum", false, {60, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0},
         GroupCase{"NoFlexUpperCentre", false, {300, 100}, true, false, 1, {20, 50, 0}, {30, 70, 0}, 40, 0},
         GroupCase{"NoFlexMiddleRight", false, {300, 100}, true, false, 5, {20, 50, 0}, {30, 70, 0}, 40, 90},
-        GroupCase{"ForceExpandSharesEqually", false, {300, 100}, true, true, 0, {20, 50, 0}, {30, 70, 0}, 40, 0},
-        GroupCase{"WithoutControlSizesStay", false, {300, 100}, false, false, 0, {40, 40, 0}, {60, 60, 0}, 40, 30},
+        GroupCase{
+            "ForceExpandSharesEqually", false, {300, 100}, true, true, 0, {20, 50, 0}, {30, 70, 0}, 40, 0},
+        GroupCase{
+            "WithoutControlSizesStay", false, {300, 100}, false, false, 0, {40, 40, 0}, {60, 60, 0}, 40, 30},
         GroupCase{"ColumnLowerCentre", true, {100, 300}, true, false, 7, {50, 50, 0}, {70, 70, 0}, 40, 40},
-        GroupCase{"ColumnWithoutControl", true, {100, 300}, false, false, 3, {50, 50, 0}, {70, 70, 0}, 40, 60}),
+        GroupCase{
+            "ColumnWithoutControl", true, {100, 300}, false, false, 3, {50, 50, 0}, {70, 70, 0}, 40, 60}),
     [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 // A fixture with a row or column of fixed-size children under a canvas.

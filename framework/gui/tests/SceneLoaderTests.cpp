@@ -44,7 +44,8 @@ struct LoaderTest : testing::Test {
   LoaderTest() {
     for (const char* name : {"Start", "Loading", "Menu", "Hud", "Board"})
       SceneManager::AddToBuildList(name, [name] {
-        return std::vector<Engyn::Ref<Engyn::SceneObject>>{Engyn::SceneObject::CreateTemplate(std::string(name) + "Root")};
+        return std::vector<Engyn::Ref<Engyn::SceneObject>>{
+            Engyn::SceneObject::CreateTemplate(std::string(name) + "Root")};
       });
     auto runnerObject = Engyn::SceneObject::Create("Runner");
     Engyn::KeepAcrossSceneLoads(runnerObject);
@@ -52,7 +53,8 @@ struct LoaderTest : testing::Test {
     runner = std::shared_ptr<Utils::ICoroutineRunner>(component.Owner(), component.Get());
     loader.SetCoroutineRunner(runner);
     loader.AddProgressHandler(progress);
-    SceneManager::SceneLoaded() += [this](Engyn::Scene& s, Engyn::LoadSceneMode) { arrivals.emplace_back(s.Name(), frame); };
+    SceneManager::SceneLoaded() +=
+        [this](Engyn::Scene& s, Engyn::LoadSceneMode) { arrivals.emplace_back(s.Name(), frame); };
   }
   void Step() {
     ++frame;
@@ -71,7 +73,8 @@ struct LoaderTest : testing::Test {
     g->LoadAsync = async;
     return g;
   }
-  Engyn::Ref<LoadingSceneGroup> Transition(Engyn::Ref<SceneGroup> toLoad, std::initializer_list<const char*> keep) {
+  Engyn::Ref<LoadingSceneGroup> Transition(Engyn::Ref<SceneGroup> toLoad,
+                                           std::initializer_list<const char*> keep) {
     auto t = Engyn::ScriptableObject::Create<LoadingSceneGroup>();
     t->LoadingScene.SceneName = "Loading";
     t->ScenesToKeep = Fields(keep);
@@ -224,7 +227,9 @@ class LoaderBinding final : public Dependency::Installer {
   ENGYN_TYPE(LoaderBinding, (Dependency::Installer))
  public:
   std::shared_ptr<Utils::ICoroutineRunner> Runner;
-  void InstallBindings(Dependency::IBindingContainer& c) override { c.Bind<Utils::ICoroutineRunner>().ToInstance(Runner); }
+  void InstallBindings(Dependency::IBindingContainer& c) override {
+    c.Bind<Utils::ICoroutineRunner>().ToInstance(Runner);
+  }
 };
 
 TEST_F(LoaderTest, TheActionLoadsThroughTheInstalledLoaderAndDoesNothingWithoutOne) {
@@ -243,7 +248,8 @@ TEST_F(LoaderTest, TheActionLoadsThroughTheInstalledLoaderAndDoesNothingWithoutO
   Step();
   EXPECT_EQ(Loaded(), kFirst);
 
-  services->Install(Engyn::Ref<Dependency::Installer>(Engyn::ScriptableObject::Create<SceneLoaderInstaller>()));
+  services->Install(
+      Engyn::Ref<Dependency::Installer>(Engyn::ScriptableObject::Create<SceneLoaderInstaller>()));
   auto installed = std::dynamic_pointer_cast<SceneLoader>(Dependency::Services::Resolve<ISceneLoader>());
   ASSERT_NE(installed, nullptr);
   EXPECT_EQ(installed, std::dynamic_pointer_cast<SceneLoader>(Dependency::Services::Resolve<ISceneLoader>()));

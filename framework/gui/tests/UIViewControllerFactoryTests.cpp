@@ -10,7 +10,8 @@
 namespace Lanternfold::GUIControl::Tests {
 
 namespace {
-std::string CreateError(UIViewControllerFactory& factory, const Engyn::TypeInfo& type, const std::string& name = {}) {
+std::string CreateError(UIViewControllerFactory& factory, const Engyn::TypeInfo& type,
+                        const std::string& name = {}) {
   try {
     factory.Create(type, name);
   } catch (const Engyn::MissingComponentError& e) {
@@ -32,10 +33,46 @@ TEST(UIViewControllerFactoryTest, RulesAreTriedInOrderUntilOneGivesAController) 
   };
   const Case cases[] = {
       {"creator", true, true, true, true, true, true, true, "Made", {"creator"}},
-      {"creator gives none: the default creator", true, false, true, true, true, true, true, "ByDefault", {"creator", "default"}},
-      {"then the template-name function", true, false, true, false, true, true, true, "GUI_TestPopup", {"creator", "default", "prefab"}},
-      {"then the default template name", true, false, true, false, false, true, true, "GUI_TestPopup", {"creator", "default", "defaultPrefab"}},
-      {"then the parent", true, false, true, false, false, false, true, "Parent(Clone)", {"creator", "default", "parent"}},
+      {"creator gives none: the default creator",
+       true,
+       false,
+       true,
+       true,
+       true,
+       true,
+       true,
+       "ByDefault",
+       {"creator", "default"}},
+      {"then the template-name function",
+       true,
+       false,
+       true,
+       false,
+       true,
+       true,
+       true,
+       "GUI_TestPopup",
+       {"creator", "default", "prefab"}},
+      {"then the default template name",
+       true,
+       false,
+       true,
+       false,
+       false,
+       true,
+       true,
+       "GUI_TestPopup",
+       {"creator", "default", "defaultPrefab"}},
+      {"then the parent",
+       true,
+       false,
+       true,
+       false,
+       false,
+       false,
+       true,
+       "Parent(Clone)",
+       {"creator", "default", "parent"}},
   };
   for (const Case& k : cases) {
     std::vector<std::string> asked;
@@ -82,8 +119,9 @@ TEST(UIViewControllerFactoryTest, NothingToMakeFailsWithTheTypesFullName) {
   EXPECT_EQ(CreateError(factory, Engyn::TypeOf<TestPopup>(), "Nowhere"),
             "Could not find controller for type Lanternfold.GUIControl.Tests.TestPopup and prefab Nowhere.");
   // A template whose copy has no such component gives none, then the error.
-  EXPECT_EQ(CreateError(factory, Engyn::TypeOf<TestPopup>(), "GUI_OtherPopup"),
-            "Could not find controller for type Lanternfold.GUIControl.Tests.TestPopup and prefab GUI_OtherPopup.");
+  EXPECT_EQ(
+      CreateError(factory, Engyn::TypeOf<TestPopup>(), "GUI_OtherPopup"),
+      "Could not find controller for type Lanternfold.GUIControl.Tests.TestPopup and prefab GUI_OtherPopup.");
 }
 
 TEST(UIViewControllerFactoryTest, OnlyTemplatesLoadedByNameRenameTheirObject) {
@@ -111,7 +149,8 @@ TEST(UIViewControllerFactoryTest, OnlyTemplatesLoadedByNameRenameTheirObject) {
 TEST(UIViewControllerFactoryTest, AFactoryWithOnlyAParentHandsEverythingOn) {
   GuiFixture f;
   auto parent = std::make_shared<UIViewControllerFactory>();
-  parent->Define(UIViewControllerFactory::DefaultPrefabDelegate([](const Engyn::TypeInfo& t) { return "GUI_" + t.Name(); }));
+  parent->Define(UIViewControllerFactory::DefaultPrefabDelegate(
+      [](const Engyn::TypeInfo& t) { return "GUI_" + t.Name(); }));
   UIViewControllerFactory child(parent);
   auto c = child.Create<TestPopup>();
   ASSERT_TRUE(c);
@@ -133,7 +172,8 @@ TEST(UIViewControllerFactoryTest, ResourcesThatAreNoControllerTemplates) {
   }
   EXPECT_THROW(UIViewControllerFactory::CreateFromResource(Engyn::TypeOf<Plain>(), "NoController"),
                Engyn::InvalidCastError);
-  EXPECT_TRUE(UIViewControllerFactory::CreateFromResource(Engyn::TypeOf<TestPopup>(), "NoController").IsPlainNull());
+  EXPECT_TRUE(
+      UIViewControllerFactory::CreateFromResource(Engyn::TypeOf<TestPopup>(), "NoController").IsPlainNull());
   auto other = UIViewControllerFactory::CreateFromResource(Engyn::TypeOf<OtherPopup>(), "GUI_OtherPopup");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->GetSceneObject().Name(), "OtherPopup(Clone)");

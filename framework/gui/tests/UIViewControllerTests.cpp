@@ -68,12 +68,15 @@ TEST(UIViewControllerTest, ShowAndHideFromEveryStartingState) {
       {S::Initial, Op::ShowImmediate, false, "Appearing Shown", S::Shown, true, false, true},
       {S::Initial, Op::Hide, true, "", S::Initial, false, false, false},
       {S::Initial, Op::HideImmediateKeep, false, "Disappearing Hidden", S::Hidden, false, false, false},
-      {S::Initial, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed", S::Destroyed, false, true, false},
+      {S::Initial, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed", S::Destroyed,
+       false, true, false},
       {S::Shown, Op::Show, false, "", S::Shown, true, false, true},
       {S::Shown, Op::ShowImmediate, false, "", S::Shown, true, false, true},
-      {S::Shown, Op::Hide, true, "Disappearing Hidden Destroying Destroyed", S::Destroyed, false, true, false},
+      {S::Shown, Op::Hide, true, "Disappearing Hidden Destroying Destroyed", S::Destroyed, false, true,
+       false},
       {S::Shown, Op::HideImmediateKeep, false, "Disappearing Hidden", S::Hidden, false, false, false},
-      {S::Shown, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed", S::Destroyed, false, true, false},
+      {S::Shown, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed", S::Destroyed,
+       false, true, false},
       {S::Hidden, Op::Show, false, "Appearing Shown", S::Shown, true, false, true},
       {S::Hidden, Op::ShowImmediate, false, "Appearing Shown", S::Shown, true, false, true},
       {S::Hidden, Op::Hide, true, "", S::Hidden, false, false, false},
@@ -86,16 +89,18 @@ TEST(UIViewControllerTest, ShowAndHideFromEveryStartingState) {
       // The running show ends first, then the hide.
       {S::Appearing, Op::Hide, false, "Disappearing Shown Hidden", S::Hidden, false, false, false},
       {S::Appearing, Op::HideImmediateKeep, false, "Disappearing Hidden", S::Hidden, false, false, false},
-      {S::Appearing, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed", S::Destroyed, false,
-       true, false},
+      {S::Appearing, Op::HideImmediateDestroy, false, "Disappearing Hidden Destroying Destroyed",
+       S::Destroyed, false, true, false},
       // Appears at once; the running hide still deactivates the object at its end. The second
       // appearance registered once more, and the hide's end removes one registration only.
       {S::Disappearing, Op::Show, false, "Appearing Hidden", S::Hidden, false, false, true},
       {S::Disappearing, Op::ShowImmediate, false, "Appearing Shown Hidden", S::Hidden, false, false, true},
       // A second hide waits for the running one; the flag set meanwhile still destroys.
       {S::Disappearing, Op::Hide, true, "Hidden Destroying Destroyed", S::Destroyed, false, true, false},
-      {S::Disappearing, Op::HideImmediateKeep, true, "Hidden Destroying Destroyed", S::Destroyed, false, true, false},
-      {S::Disappearing, Op::HideImmediateDestroy, false, "Hidden Destroying Destroyed", S::Destroyed, false, true, false},
+      {S::Disappearing, Op::HideImmediateKeep, true, "Hidden Destroying Destroyed", S::Destroyed, false, true,
+       false},
+      {S::Disappearing, Op::HideImmediateDestroy, false, "Hidden Destroying Destroyed", S::Destroyed, false,
+       true, false},
   };
   for (const Case& k : cases) {
     GuiFixture f;
@@ -124,7 +129,8 @@ TEST(UIViewControllerTest, ShowAndHideFromEveryStartingState) {
         break;
     }
     f.host.StepFrames(40);
-    const std::string where = std::string(StateName(k.start)) + " op " + std::to_string(static_cast<int>(k.op));
+    const std::string where =
+        std::string(StateName(k.start)) + " op " + std::to_string(static_cast<int>(k.op));
     EXPECT_EQ(Join(events), k.events) << where;
     EXPECT_EQ(c.Get()->State(), k.end) << where;  // the component outlives its object while held
     EXPECT_EQ(c == nullptr, k.destroyed) << where;
@@ -340,7 +346,8 @@ TEST(UIViewControllerTest, GeometryOverTheCanvasItems) {
     rt->SetSizeDelta(size);
     return o;
   };
-  auto item = [&](Engyn::SceneObject& canvas, const std::string& name, Engyn::Vector2 size, Engyn::Vector3 pos) {
+  auto item = [&](Engyn::SceneObject& canvas, const std::string& name, Engyn::Vector2 size,
+                  Engyn::Vector3 pos) {
     auto rt = Engyn::SceneObject::Create(name, canvas.GetTransform())->AddComponent<Engyn::RectTransform>();
     rt->SetSizeDelta(size);
     rt->SetLocalPosition(pos);
@@ -395,14 +402,16 @@ namespace {
 int PanelAlpha(Engyn::HeadlessHost& host) {
   const Engyn::DrawList& list = host.GetDrawList();
   for (const Engyn::DrawCommand& c : list.commands)
-    if (c.source && c.source->Name() == "Panel" && c.vertexCount > 0) return list.vertices[c.firstVertex].color.a;
+    if (c.source && c.source->Name() == "Panel" && c.vertexCount > 0)
+      return list.vertices[c.firstVertex].color.a;
   return -1;
 }
 }  // namespace
 
 TEST(UIViewControllerTest, ATemplatePopupFadesItsPanelInAndOutOnScreen) {
   GuiFixture f;
-  f.factory->Define(UIViewControllerFactory::DefaultPrefabDelegate([](const Engyn::TypeInfo& t) { return "GUI_" + t.Name(); }));
+  f.factory->Define(UIViewControllerFactory::DefaultPrefabDelegate(
+      [](const Engyn::TypeInfo& t) { return "GUI_" + t.Name(); }));
   auto popup = f.factory->Create<TestPopup>();
   ASSERT_TRUE(popup);
   popup->autoStart = false;

@@ -54,8 +54,8 @@ TEST(ViewAnimationTest, SlidePositionsForEveryKind) {
   };
   // Size delta (100, 50) without stretch: the rectangle is as large, so an offset is twice it.
   const Case cases[] = {
-      {SlideAnimation::PosType::Left, {-200, 7, 0}},  {SlideAnimation::PosType::Right, {200, 7, 0}},
-      {SlideAnimation::PosType::Top, {3, 100, 0}},    {SlideAnimation::PosType::Down, {3, -100, 0}},
+      {SlideAnimation::PosType::Left, {-200, 7, 0}}, {SlideAnimation::PosType::Right, {200, 7, 0}},
+      {SlideAnimation::PosType::Top, {3, 100, 0}},   {SlideAnimation::PosType::Down, {3, -100, 0}},
       {SlideAnimation::PosType::Center, {3, 7, 0}},
   };
   for (const Case& k : cases) {
@@ -69,7 +69,8 @@ TEST(ViewAnimationTest, SlidePositionsForEveryKind) {
 TEST(ViewAnimationTest, ASlideFromTheLeftStartsOffAndTweensBack) {
   GuiFixture f;
   auto rt = MakeRect({100, 50}, {3, 7, 0});
-  SlideAnimation slide(0.25f, SlideAnimation::PosType::Left, SlideAnimation::PosType::Center, Utils::EaseType::Linear);
+  SlideAnimation slide(0.25f, SlideAnimation::PosType::Left, SlideAnimation::PosType::Center,
+                       Utils::EaseType::Linear);
   slide.Load(rt->GetSceneObject());
   EXPECT_EQ(FramesToEnd(f, slide.Animate()), 1);  // ends after one frame; the tween runs on
   EXPECT_GT(rt->LocalPosition().x, -200.f);
@@ -153,9 +154,9 @@ TEST(ViewAnimationTest, ACombinedFadeAndScaleEndsOneFrameAfterTheFade) {
   fade->Load(rt->GetSceneObject());
   f.host.Step();  // so that every first step below sees a frame's time
   const int fadeFrames = FramesToEnd(f, fade->Animate());
-  CombinedAnimation combined({std::make_shared<ScaleAnimation>(1.f, Vector3{0, 0, 0}, Vector3{1, 1, 1},
-                                                               Utils::EaseType::Linear),
-                              nullptr, std::make_shared<FadeAnimation>(0.2f, 0.f, 1.f)});
+  CombinedAnimation combined(
+      {std::make_shared<ScaleAnimation>(1.f, Vector3{0, 0, 0}, Vector3{1, 1, 1}, Utils::EaseType::Linear),
+       nullptr, std::make_shared<FadeAnimation>(0.2f, 0.f, 1.f)});
   combined.Load(rt->GetSceneObject());
   EXPECT_EQ(FramesToEnd(f, combined.Animate()), fadeFrames + 1);
   EXPECT_FLOAT_EQ(group->Alpha(), 1.f);
@@ -208,8 +209,10 @@ TEST(ViewAnimationTest, LoadingWithoutTheNeededComponentFails) {
     const char* text;
   };
   const Case cases[] = {
-      {std::make_shared<FadeAnimation>(1.f, 0.f, 1.f), "Missing CanvasGroup component in UIViewAnimation Load"},
-      {std::make_shared<EngynLegacyAnimation>(nullptr, "x", 1.f), "Missing Animation component in UIViewAnimation Load"},
+      {std::make_shared<FadeAnimation>(1.f, 0.f, 1.f),
+       "Missing CanvasGroup component in UIViewAnimation Load"},
+      {std::make_shared<EngynLegacyAnimation>(nullptr, "x", 1.f),
+       "Missing Animation component in UIViewAnimation Load"},
       {std::make_shared<EngynTimelineAnimation>(nullptr),
        "Missing TimeLine director component in UIViewAnimation Load"},
   };

@@ -14,10 +14,10 @@
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "platform/engyn/events/EventData.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace Lanternfold::EventSystems::Tests {
@@ -96,7 +96,8 @@ TEST_F(Executor, ARestrictingObjectCountsAsHavingNoReceivers) {
 
   EXPECT_TRUE(Exec::GetEventHandler<IPointerClickHandler>(child) == parent);
   EXPECT_FALSE(Exec::Execute<IPointerClickHandler>(child, pointer, Exec::pointerClickHandler()));
-  EXPECT_TRUE(Exec::ExecuteHierarchy<IPointerClickHandler>(child, pointer, Exec::pointerClickHandler()) == parent);
+  EXPECT_TRUE(Exec::ExecuteHierarchy<IPointerClickHandler>(child, pointer, Exec::pointerClickHandler()) ==
+              parent);
   EXPECT_EQ(Take(), "Parent.click");
   EXPECT_TRUE(Exec::IsEventRestricted<IPointerClickHandler>(*child));
   EXPECT_FALSE(Exec::IsEventRestricted<IPointerClickHandler>(*parent));
@@ -145,8 +146,9 @@ TEST_F(Executor, ARecordOfTheWrongKindIsLoggedWithItsText) {
   BaseEventData base(nullptr);
   EXPECT_TRUE(Exec::Execute<IMoveHandler>(child, base, Exec::moveHandler()));
   EXPECT_EQ(Take(), "");
-  EXPECT_NE(log.Text().find("Invalid type: Engyn.BaseEventData passed to event expecting Engyn.AxisEventData"),
-            std::string::npos)
+  EXPECT_NE(
+      log.Text().find("Invalid type: Engyn.BaseEventData passed to event expecting Engyn.AxisEventData"),
+      std::string::npos)
       << log.Text();
   EXPECT_THROW(Exec::ValidateEventData<PointerEventData>(base), ArgumentError);
 }
@@ -169,7 +171,8 @@ TEST_F(Executor, AHandlerThatDeliversMeanwhileLeavesTheOuterWalkIntact) {
   outer->then = [&] {
     EXPECT_TRUE(Exec::ExecuteHierarchy<IPointerClickHandler>(inner, pointer, Exec::pointerClickHandler()));
   };
-  EXPECT_TRUE(Exec::ExecuteHierarchy<IPointerClickHandler>(child, pointer, Exec::pointerClickHandler()) == child);
+  EXPECT_TRUE(Exec::ExecuteHierarchy<IPointerClickHandler>(child, pointer, Exec::pointerClickHandler()) ==
+              child);
   EXPECT_EQ(Take(), "Child.click InnerParent.click Child.click");
   std::vector<Ref<SceneObject>> chain;
   Exec::GetEventChain(child.Get(), chain);

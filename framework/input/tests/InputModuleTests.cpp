@@ -59,11 +59,16 @@ class Probe : public Behaviour,
   void OnEndScroll(PointerEventData&) override { Note("endscroll"); }
 
  private:
-  void Note(const std::string& what) { Journal().push_back((name.empty() ? GetSceneObject().Name() : name) + "." + what); }
+  void Note(const std::string& what) {
+    Journal().push_back((name.empty() ? GetSceneObject().Name() : name) + "." + what);
+  }
 };
 
 // Journals presses and clicks only, with the click count.
-class Presser : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Presser : public Behaviour,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler {
   ENGYN_TYPE(Presser, (Behaviour))
  public:
   void OnPointerDown(PointerEventData&) override { Note("down"); }
@@ -75,7 +80,10 @@ class Presser : public Behaviour, public IPointerDownHandler, public IPointerUpH
 };
 
 // Journals presses, clicks and enters.
-class Button : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
+class Button : public Behaviour,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
                public IPointerEnterHandler {
   ENGYN_TYPE(Button, (Behaviour))
  public:
@@ -96,8 +104,8 @@ template <class M>
 struct Screen {
   Screen() {
     static TypeRegistry registry;
-    static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), Utils::RegisterUiUtilsTypes(registry),
-                        RegisterInputTypes(registry), true);
+    static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry),
+                        Utils::RegisterUiUtilsTypes(registry), RegisterInputTypes(registry), true);
     (void)done;
     Journal().clear();
     Ref<SceneObject> es = SceneObject::Create("EventSystem");
@@ -121,7 +129,8 @@ struct Screen {
     tagged->SetTag("NoForward");
     host.Step();
   }
-  Ref<SceneObject> Box(const std::string& name, Transform& parent, Vector2 centre, float size, Vector2 parentCentre) {
+  Ref<SceneObject> Box(const std::string& name, Transform& parent, Vector2 centre, float size,
+                       Vector2 parentCentre) {
     Ref<SceneObject> o = SceneObject::Create(name, parent);
     Ref<RectTransform> rt = o->AddComponent<RectTransform>();
     rt->SetSizeDelta({size, size});
@@ -161,9 +170,11 @@ TEST(InputModules, EveryEventReachesItsTargetAndTheModulesObject) {
          for (int i = 0; i < 4; ++i) step();
        },
        // Each later drag frame sends the up to the (empty) pressed object, and so to the module's.
-       "Item.down ES.down List.init ES.init List.begin ES.begin Item.up ES.up List.drag ES.drag ES.up List.drag "
+       "Item.down ES.down List.init ES.init List.begin ES.begin Item.up ES.up List.drag ES.drag ES.up "
+       "List.drag "
        "ES.drag ES.up List.drop ES.drop List.end ES.end",
-       "Item.down ES.down List.init ES.init List.begin Item.up List.drag List.drag ES.up List.drop ES.drop List.end "
+       "Item.down ES.down List.init ES.init List.begin Item.up List.drag List.drag ES.up List.drop ES.drop "
+       "List.end "
        "ES.end"},
       {"a turning wheel",
        [](FakeInput& in, auto step) {
@@ -224,12 +235,17 @@ TEST(InputModules, TheFocusRuleHoldsOnDesktopFamiliesOnly) {
     s.host.Step();
     s.in.TapSameFrame(kItem);
     s.host.Step();
-    EXPECT_EQ(s.Take(), platform == RuntimePlatform::Android ? "Item.down ES.down List.init ES.init Item.up ES.up Item.click1 ES.click1" : "");
+    EXPECT_EQ(s.Take(), platform == RuntimePlatform::Android
+                            ? "Item.down ES.down List.init ES.init Item.up ES.up Item.click1 ES.click1"
+                            : "");
   }
 }
 
 // Journals what is forwarded to it, with the selection at that moment.
-class Receiver : public Behaviour, public IPointerDownHandler, public IScrollHandler, public IPointerClickHandler {
+class Receiver : public Behaviour,
+                 public IPointerDownHandler,
+                 public IScrollHandler,
+                 public IPointerClickHandler {
   ENGYN_TYPE(Receiver, (Behaviour))
  public:
   void OnPointerDown(PointerEventData& d) override { Note("down", d); }
@@ -238,7 +254,8 @@ class Receiver : public Behaviour, public IPointerDownHandler, public IScrollHan
 
  private:
   void Note(const char* what, PointerEventData& d) {
-    bool selected = d.GetEventSystem() && d.GetEventSystem()->CurrentSelectedObject().Get() == &GetSceneObject();
+    bool selected =
+        d.GetEventSystem() && d.GetEventSystem()->CurrentSelectedObject().Get() == &GetSceneObject();
     Journal().push_back(GetSceneObject().Name() + "." + what + (selected ? "(selected)" : ""));
   }
 };
@@ -260,12 +277,14 @@ TEST(InputModules, ReceiversGetTheEventsOfTheirKindsExceptOverTheirIgnoreTag) {
   s.in.TapSameFrame(kTagged);
   s.host.Step();
   // The module's handlers forward before the probe after it on the same object notes.
-  EXPECT_EQ(s.Take(), "Tagged.enter Tagged.down R2.down(selected) ES.down Tagged.up ES.up Tagged.click ES.click1");
+  EXPECT_EQ(s.Take(),
+            "Tagged.enter Tagged.down R2.down(selected) ES.down Tagged.up ES.up Tagged.click ES.click1");
 
   s.in.TapSameFrame(kItem);
   s.host.Step();
-  EXPECT_EQ(s.Take(), "Item.down R1.down(selected) R2.down(selected) ES.down List.init ES.init Item.up ES.up "
-                      "Item.click1 ES.click1");
+  EXPECT_EQ(s.Take(),
+            "Item.down R1.down(selected) R2.down(selected) ES.down List.init ES.init Item.up ES.up "
+            "Item.click1 ES.click1");
 
   s.in.MouseMove(kItem);
   s.host.Step();

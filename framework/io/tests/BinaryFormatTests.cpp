@@ -207,7 +207,8 @@ TEST(SystemBinaryFormat, StringLengthPrefixIsVariableLength) {
 TEST(SystemBinaryFormat, WritesRefuseTextThatCannotBeEncoded) {
   EXPECT_THROW(Written([](IWriter& w) { w.Write(std::string_view("\xC3")); }), Engyn::ArgumentError);
   EXPECT_THROW(Written([](IWriter& w) { w.Write(u'\xD800'); }), Engyn::ArgumentError);
-  EXPECT_THROW(Written([](IWriter& w) { w.Write(static_cast<const char*>(nullptr)); }), Engyn::ArgumentNullError);
+  EXPECT_THROW(Written([](IWriter& w) { w.Write(static_cast<const char*>(nullptr)); }),
+               Engyn::ArgumentNullError);
   // Checked before anything is written.
   auto stream = std::make_shared<MemoryStream>();
   SystemBinaryWriter writer(stream);

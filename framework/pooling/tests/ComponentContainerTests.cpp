@@ -38,7 +38,9 @@ using Type = Container::ItemType;
 // Hears of every applied change, with how finished the component was at that moment.
 struct Recorder : Utils::IComponentContainerDelegate<Piece> {
   std::vector<std::string> calls;
-  void OnAdded(const std::shared_ptr<Piece>& c) override { calls.push_back("added " + std::to_string(c->Finished())); }
+  void OnAdded(const std::shared_ptr<Piece>& c) override {
+    calls.push_back("added " + std::to_string(c->Finished()));
+  }
   void OnRemoved(const std::shared_ptr<Piece>& c) override {
     calls.push_back("removed " + std::to_string(c->Finished()));
   }
@@ -85,7 +87,8 @@ TEST_P(ComponentContainerTest, ChangesWaitForApply) {
   EXPECT_TRUE(container.Remove(wheel));
   EXPECT_EQ(container.Get<Wheel>(), wheel) << "visible until the removal applies";
   container.ApplyChanges();
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"added 0", "removed 0"})) << "told before it is disposed";
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"added 0", "removed 0"}))
+      << "told before it is disposed";
   ExpectFinishedOnce(*wheel, "after the removal applied");
   EXPECT_EQ(container.Count(), 0);
   EXPECT_FALSE(container.Remove(wheel)) << "nothing left to remove";
@@ -227,8 +230,10 @@ TEST_P(ComponentContainerTest, CompareHashAndText) {
   EXPECT_FALSE(container.Equals(static_cast<const Engyn::Object*>(nullptr)));
   EXPECT_TRUE(container.Equals(static_cast<const Engyn::Object*>(&other)));
   EXPECT_EQ(container.ToString(), "[ComponentContainer<ComponentContainerTests.Piece>:2]");
-  int32_t hash = Utils::CryptographyUtils::HashCombine(0, Pooling::PooledItemEquality::Hash(std::shared_ptr<Piece>(a)));
-  hash = Utils::CryptographyUtils::HashCombine(hash, Pooling::PooledItemEquality::Hash(std::shared_ptr<Piece>(b)));
+  int32_t hash =
+      Utils::CryptographyUtils::HashCombine(0, Pooling::PooledItemEquality::Hash(std::shared_ptr<Piece>(a)));
+  hash = Utils::CryptographyUtils::HashCombine(hash,
+                                               Pooling::PooledItemEquality::Hash(std::shared_ptr<Piece>(b)));
   EXPECT_EQ(container.GetHashCode(), hash);
   other.Remove(a);
   other.ApplyChanges();

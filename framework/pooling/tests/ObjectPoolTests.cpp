@@ -8,10 +8,10 @@
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/ObjectPoolUtils.hpp"
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 

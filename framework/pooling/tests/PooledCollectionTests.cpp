@@ -7,9 +7,9 @@
 #include "framework/pooling/ObjectPool.hpp"
 #include "framework/pooling/ObjectPoolExtensions.hpp"
 #include "framework/pooling/PooledCollection.hpp"
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "framework/pooling/tests/PooledTestItems.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 

@@ -54,7 +54,8 @@ TEST(ListExtensions, SetDifferencesKeepTheFirstListsOrderAndDropRepeats) {
 
 TEST(ListExtensions, WhereAppendsOrderAndSizesAndReferences) {
   std::vector<int> result{7};
-  std::vector<int>& same = ListExtensions::Where(std::vector<int>{1, 2, 3, 4}, result, [](int v) { return v % 2 == 0; });
+  std::vector<int>& same =
+      ListExtensions::Where(std::vector<int>{1, 2, 3, 4}, result, [](int v) { return v % 2 == 0; });
   EXPECT_EQ(&same, &result);
   EXPECT_EQ(result, (std::vector<int>{7, 2, 4})) << "appends without emptying";
 
@@ -62,8 +63,8 @@ TEST(ListExtensions, WhereAppendsOrderAndSizesAndReferences) {
     std::vector<int> list;
     bool ordered;
   };
-  for (const Case& c : {Case{{1, 1, 2}, true}, Case{{2, 1}, false}, Case{{}, true}, Case{{5}, true},
-                        Case{{1, 3, 2}, false}})
+  for (const Case& c :
+       {Case{{1, 1, 2}, true}, Case{{2, 1}, false}, Case{{}, true}, Case{{5}, true}, Case{{1, 3, 2}, false}})
     EXPECT_EQ(ListExtensions::IsOrdered(c.list), c.ordered) << ::testing::PrintToString(c.list);
 
   std::vector<std::string> sized = ListExtensions::CreateListWithSize<std::string>(3);
@@ -80,7 +81,8 @@ TEST(ListExtensions, WhereAppendsOrderAndSizesAndReferences) {
   auto one = std::make_shared<Both>(), twin = std::make_shared<Both>();
   std::vector<std::shared_ptr<Base>> list{one};
   EXPECT_TRUE(ListExtensions::ContainsReference(list, one));
-  EXPECT_TRUE(ListExtensions::ContainsReference(list, static_cast<Other*>(one.get()))) << "another view of it";
+  EXPECT_TRUE(ListExtensions::ContainsReference(list, static_cast<Other*>(one.get())))
+      << "another view of it";
   EXPECT_FALSE(ListExtensions::ContainsReference(list, twin));
   std::vector<int> values{1, 2};
   EXPECT_TRUE(ListExtensions::ContainsReference(values, values[1]));
@@ -178,7 +180,8 @@ TEST(IdentifiedItemReference, AsksAgainAfterNoneAndKeepsWhatItFound) {
 
 TEST(IdentifiedItemReference, ComparesByIdAndTellsEmptyFromNone) {
   auto level = std::make_shared<Level>("L2");
-  LevelReference byId(std::string("L2")), byItem(level), copy(&byItem), empty, fromNone(static_cast<LevelReference*>(nullptr));
+  LevelReference byId(std::string("L2")), byItem(level), copy(&byItem), empty,
+      fromNone(static_cast<LevelReference*>(nullptr));
   OtherReference other(std::string("L2"));
   EXPECT_EQ(byItem.Id(), "L2");
   EXPECT_EQ(copy.Id(), "L2");
@@ -254,12 +257,14 @@ void RegisterTypes() {
   (void)done;
 }
 
-std::vector<std::pair<std::string, int32_t>> Entries(const Dict& d) { return {d.begin(), d.end()}; }
+std::vector<std::pair<std::string, int32_t>> Entries(const Dict& d) {
+  return {d.begin(), d.end()};
+}
 
 struct AssetFiles : testing::Test {
   Engyn::HeadlessHost host;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("mg-serialized-dictionary-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mg-serialized-dictionary-" + std::to_string(::getpid()));
   std::filesystem::path previousRoot = Engyn::Resources::Root();
   AssetFiles() {
     RegisterTypes();
@@ -290,8 +295,10 @@ TEST_F(AssetFiles, DictionaryFieldOfAnAssetSurvivesAFile) {
   Engyn::Ref<LetterScores> back = Engyn::Resources::Load<LetterScores>("Scores");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->Language, "en");
-  EXPECT_EQ(Entries(back->Scores), (std::vector<std::pair<std::string, int32_t>>{{"q", 10}, {"e", 1}, {"z", 10}}));
-  EXPECT_EQ(Engyn::DataFiles::WriteAsset(*back), text) << "the restored lists were emptied, then stored again alike";
+  EXPECT_EQ(Entries(back->Scores),
+            (std::vector<std::pair<std::string, int32_t>>{{"q", 10}, {"e", 1}, {"z", 10}}));
+  EXPECT_EQ(Engyn::DataFiles::WriteAsset(*back), text)
+      << "the restored lists were emptied, then stored again alike";
 
   // The JSON utility stores and restores it the same way, as an object's field and on its own.
   Engyn::Ref<LetterScores> fromJson = Engyn::ScriptableObject::Create<LetterScores>();
@@ -314,8 +321,10 @@ TEST_F(AssetFiles, UnequalListsDropTheSurplusAndLaterKeysWin) {
       {"no values", R"("keyData": ["a"])", {}},
   };
   for (const Case& c : cases) {
-    std::string json = std::string(R"({"$type": "CollectionTests.LetterScores", "Scores": {)") + c.lists + "}}";
-    Engyn::Ref<Engyn::ScriptableObject> read = Engyn::DataFiles::ReadAsset(json, "Unequal", "unequal.asset.json");
+    std::string json =
+        std::string(R"({"$type": "CollectionTests.LetterScores", "Scores": {)") + c.lists + "}}";
+    Engyn::Ref<Engyn::ScriptableObject> read =
+        Engyn::DataFiles::ReadAsset(json, "Unequal", "unequal.asset.json");
     auto scores = Engyn::RefCast<LetterScores>(read);
     ASSERT_TRUE(scores) << c.name;
     EXPECT_EQ(Entries(scores->Scores), c.entries) << c.name;

@@ -31,7 +31,8 @@ TEST(DownloadTexture, APngAnotherBodyAndFailedRequests) {
   web->On("https://cdn.test/photo.png", Engyn::FakeWebResponse{.body = Png(), .delayFrames = 1});
   web->On("https://cdn.test/page.html", Engyn::FakeWebResponse{.body = "<html>not an image</html>"});
   web->On("https://cdn.test/missing.png", Engyn::FakeWebResponse{.responseCode = 404, .body = Png()});
-  Engyn::Ref<EngynUpdateRunner> runner = Engyn::SceneObject::Create("Runner")->AddComponent<EngynUpdateRunner>();
+  Engyn::Ref<EngynUpdateRunner> runner =
+      Engyn::SceneObject::Create("Runner")->AddComponent<EngynUpdateRunner>();
 
   struct Case {
     const char* url;

@@ -9,9 +9,9 @@
 #include "framework/utils/CompoundException.hpp"
 #include "framework/utils/MainThreadActionDispatcher.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
@@ -38,9 +38,7 @@ struct DispatcherTest : ::testing::Test {
       }
     };
   }
-  ~DispatcherTest() override {
-    CompoundException::Triggered().Clear();
-  }
+  ~DispatcherTest() override { CompoundException::Triggered().Clear(); }
   void Frame() { scheduler->Update(0.016f, 0.016f); }
   Engyn::Action<> Note(std::string what) {
     return [this, what] { log.push_back(what); };

@@ -21,7 +21,9 @@ class Recorded : public IState {
   void OnStateExit() override { Note("exit"); }
   void Update() override { Note("update"); }
   void FixedUpdate() override { Note("fixed"); }
-  std::unique_ptr<IState> Clone() const override { return std::make_unique<Recorded>(_name, _journal, ++*_clones); }
+  std::unique_ptr<IState> Clone() const override {
+    return std::make_unique<Recorded>(_name, _journal, ++*_clones);
+  }
   int Instance() const { return _instance; }
 
   Recorded(std::string name, std::vector<std::string>* journal, int instance)
@@ -153,9 +155,10 @@ TEST(StateMachineTransition, EqualityHashAndText) {
   EXPECT_NE(T("go", Key::A), T("stop", Key::A));
   EXPECT_EQ(T("go", Key::A).GetHashCode(), std::hash<std::string>{}("go") ^ std::hash<Key>{}(Key::A));
   EXPECT_EQ(T("go", Key::B).ToString(), "go,2");
-  EXPECT_EQ((StateMachine<int, const Engyn::TypeInfo*, Recorded>::StateTransition(7, &Engyn::TypeOf<Recorded>())
-                 .ToString()),
-            "7,StateMachineTests.Recorded");
+  EXPECT_EQ(
+      (StateMachine<int, const Engyn::TypeInfo*, Recorded>::StateTransition(7, &Engyn::TypeOf<Recorded>())
+           .ToString()),
+      "7,StateMachineTests.Recorded");
 }
 
 // States keyed by their types.
@@ -196,7 +199,8 @@ TEST(TypedStateMachine, ShortcutsKeyStatesByType) {
   machine.Update(0);
   EXPECT_EQ(machine.CurrentStateType(), &Engyn::TypeOf<Idle>());
 
-  EXPECT_TRUE(machine.ChangeToState<Walk>(std::make_unique<Idle>(&journal, 9), 0)) << "any state under a type";
+  EXPECT_TRUE(machine.ChangeToState<Walk>(std::make_unique<Idle>(&journal, 9), 0))
+      << "any state under a type";
   machine.Update(0);
   EXPECT_EQ(machine.CurrentStateType(), &Engyn::TypeOf<Walk>());
   EXPECT_FALSE(machine.ChangeToState<Recorded>(0)) << "nothing defined under the base";

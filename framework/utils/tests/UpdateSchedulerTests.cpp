@@ -13,11 +13,11 @@
 #include "framework/utils/ScheduledAction.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
 #include "framework/utils/UpdateSchedulerExtension.hpp"
-#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 
@@ -172,8 +172,14 @@ TEST_F(SchedulerTest, IntervalTimersFireAtMostOncePerPassAndCarryTheRemainder) {
   const Case cases[] = {
       {"20 s in 0.3 s frames first fires in frame 67", 20.f, std::vector<float>(70, 0.3f), {67}},
       {"1 s in 0.4 s frames fires at 1.2 s and 2.0 s", 1.f, std::vector<float>(5, 0.4f), {3, 5}},
-      {"a 2.5 s frame on 1 s fires once, then once more on the next frame", 1.f, {2.5f, 0.f, 0.f, 0.f}, {1, 2}},
-      {"a 5.5 s frame on 1 s carries one interval only", 1.f, {5.5f, 0.f, 0.f, 0.f, 0.f, 0.5f, 0.5f}, {1, 2, 7}},
+      {"a 2.5 s frame on 1 s fires once, then once more on the next frame",
+       1.f,
+       {2.5f, 0.f, 0.f, 0.f},
+       {1, 2}},
+      {"a 5.5 s frame on 1 s carries one interval only",
+       1.f,
+       {5.5f, 0.f, 0.f, 0.f, 0.f, 0.5f, 0.5f},
+       {1, 2, 7}},
       {"no interval runs every pass", 0.f, {0.1f, 0.2f, 0.3f}, {1, 2, 3}},
   };
   for (const auto& c : cases) {

@@ -32,8 +32,12 @@ namespace {
 using namespace Lanternfold::Attributes;
 using Type = QPResourcesUtils::ResourceType;
 
-AttrPtr<Attr> Json(std::string_view text) { return JsonAttrParser().ParseString(text); }
-std::string Text(const AttrPtr<Attr>& node) { return node ? JsonAttrSerializer().SerializeString(node) : "null"; }
+AttrPtr<Attr> Json(std::string_view text) {
+  return JsonAttrParser().ParseString(text);
+}
+std::string Text(const AttrPtr<Attr>& node) {
+  return node ? JsonAttrSerializer().SerializeString(node) : "null";
+}
 
 std::string ReadFixture() {
   std::ifstream in(std::string(MG_TEST_DATA_DIR) + "/config.json");
@@ -60,7 +64,9 @@ class FakeFeature : public IFeature {
 class RecordingAdsReminder : public Engyn::Object, public IAdsReminderConfigProvider {
  public:
   void Parse(const AttrDic& config) override { parsed = config.Clone(); }
-  std::string ShopOfferId() const override { return parsed ? parsed->AsDic()->GetValue("shop_offer_id")->ToString() : ""; }
+  std::string ShopOfferId() const override {
+    return parsed ? parsed->AsDic()->GetValue("shop_offer_id")->ToString() : "";
+  }
   AttrPtr<Attr> parsed;
 };
 
@@ -68,7 +74,8 @@ class RecordingAdsReminder : public Engyn::Object, public IAdsReminderConfigProv
 struct ConfigFixture {
   std::shared_ptr<ConfigModel> config = std::make_shared<ConfigModel>();
   std::shared_ptr<PiggyBankModel> piggyBank = std::make_shared<PiggyBankModel>();
-  ConfigParser parser{config, std::make_shared<StoreParser>(config->Store()), std::make_shared<GoalsTypeModelParser>(),
+  ConfigParser parser{config, std::make_shared<StoreParser>(config->Store()),
+                      std::make_shared<GoalsTypeModelParser>(),
                       std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
                       std::make_shared<NotificationConfigParser>()};
   ConfigFixture() {
@@ -89,7 +96,8 @@ TEST(ConfigParserTest, KeyValueTabsAsRowsAndAsAnObjectGiveTheSameMap) {
 }
 
 TEST(ConfigParserTest, GetGlobalOrDefaultValue) {
-  auto map = ConfigParser::ParseGlobalJson(Json(R"({"videos_show_loading": false, "time_left_red_seconds": 4})"));
+  auto map =
+      ConfigParser::ParseGlobalJson(Json(R"({"videos_show_loading": false, "time_left_red_seconds": 4})"));
   auto empty = ConfigParser::ParseGlobalJson(Json("{}"));
   EXPECT_FALSE(ConfigParser::GetGlobalOrDefaultValue(*map, "videos_show_loading", true));
   EXPECT_EQ(ConfigParser::GetGlobalOrDefaultValue(*map, "time_left_red_seconds", 10), 4);
@@ -124,7 +132,8 @@ TEST(ConfigParserTest, AnEmptyDocumentParsesIntoEmptyTables) {
   EXPECT_FALSE(f.config->HasTutorialGlobal("x"));
   EXPECT_NE(f.config->Goals(), nullptr);
   EXPECT_FALSE(f.config->GameTypeReminderModel()->Enabled());
-  EXPECT_EQ(f.config->ToString(), "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=StoreModel, Goals=GoalsTypeModel]");
+  EXPECT_EQ(f.config->ToString(),
+            "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=StoreModel, Goals=GoalsTypeModel]");
 }
 
 TEST(ConfigParserTest, ANullDocumentIsAnArgumentError) {
@@ -140,8 +149,14 @@ TEST(ConfigParserTest, ValuesAreCopies) {
   auto globals = document->AsDic()->Get("globals")->AsDic()->Get("globals")->AsDic();
   globals->SetValue("share_link", "changed");
   globals->Get("list")->AsList()->AddValue(2);
-  document->AsDic()->Get("globals")->AsDic()->Get("economy")->AsDic()->Get("invite_friend_reward")->AsDic()->SetValue(
-      "gold", 500);
+  document->AsDic()
+      ->Get("globals")
+      ->AsDic()
+      ->Get("economy")
+      ->AsDic()
+      ->Get("invite_friend_reward")
+      ->AsDic()
+      ->SetValue("gold", 500);
   EXPECT_EQ(f.config->GetGlobal("share_link")->AsValue()->ToString(), "a");
   EXPECT_EQ(Text(f.config->GetGlobal("list")), "[1]");
   EXPECT_EQ(Text(f.config->GetEconomy("invite_friend_reward")), R"({"gold":5})");
@@ -152,7 +167,8 @@ TEST(ConfigParserTest, FeaturesGetTheirTablesOnly) {
   auto trivia = std::make_shared<FakeFeature>("feature_trivia");
   auto wrenna = std::make_shared<FakeFeature>("wrenna_feature");
   f.parser.SetFeatures({trivia, nullptr, wrenna});
-  f.parser.Parse(Json(R"({"feature_trivia": {"config": [{"key": "time_left_red_seconds", "value": 8}], "schedule": [1]},
+  f.parser.Parse(
+      Json(R"({"feature_trivia": {"config": [{"key": "time_left_red_seconds", "value": 8}], "schedule": [1]},
                           "wrenna_feature": {"config": {"a": 1}}})"));
   EXPECT_EQ(trivia->calls, 1);
   EXPECT_EQ(Text(trivia->config), R"({"config":[{"key":"time_left_red_seconds","value":8}],"schedule":[1]})");
@@ -204,15 +220,19 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
   EXPECT_EQ(config.GetGlobal("lives_refill_time_seconds")->AsValue()->ToLong(), 1800);
   EXPECT_DOUBLE_EQ(config.GetGlobal("hint_duration")->AsValue()->ToDouble(), 2.5);
   EXPECT_EQ(config.GetGlobal("share_link")->AsValue()->ToString(), "https://mossglyphs.example/share");
-  EXPECT_EQ(config.GetGlobal("bonus_words_progression")->AsList()->ToList<int32_t>(), (std::vector<int32_t>{5, 10, 15}));
+  EXPECT_EQ(config.GetGlobal("bonus_words_progression")->AsList()->ToList<int32_t>(),
+            (std::vector<int32_t>{5, 10, 15}));
   EXPECT_EQ(config.GetBannerGlobal("banner_min_level")->AsValue()->ToInt(), 15);
   EXPECT_EQ(config.GetAdsGlobal("multiplayer_chest_ads_cooldown_reduction")->AsValue()->ToInt(), 600);
   EXPECT_TRUE(config.HasTutorialGlobal("region_list_unlock_level"));
   EXPECT_EQ(adsReminder->ShopOfferId(), "pack.no_ads");
 
-  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT, config)->ToString(), "[ResourcePool: gold=60]");
-  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SELECT, config)->ToString(), "[ResourcePool: gold=100]");
-  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SUPER_HINT, config)->ToString(), "[ResourcePool: gold=150]");
+  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT, config)->ToString(),
+            "[ResourcePool: gold=60]");
+  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SELECT, config)->ToString(),
+            "[ResourcePool: gold=100]");
+  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SUPER_HINT, config)->ToString(),
+            "[ResourcePool: gold=150]");
   EXPECT_EQ(QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_SELECT, config), 4);
   EXPECT_EQ(QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_HINT, config), 2);
   EXPECT_EQ(QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_SUPER_HINT, config), 9);
@@ -225,19 +245,22 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
   EXPECT_EQ(player->Resources().ToString(), "[ResourcePool: gold=50, hint_power_up=1]");
 
   ASSERT_EQ(config.ResourceTypes().size(), 3u);
-  EXPECT_EQ(config.ResourceTypes().at("hint_power_up").ToString(), "[ResourceType Id=hint_power_up, Name=Hint StoreId=mg.hint]");
+  EXPECT_EQ(config.ResourceTypes().at("hint_power_up").ToString(),
+            "[ResourceType Id=hint_power_up, Name=Hint StoreId=mg.hint]");
 
   GameModel game;
   game.Parse(document);
   std::vector<std::string> stacks;
-  for (const char* id : {GameModelRewardStacks::kDailyPuzzleStackId, GameModelRewardStacks::kMultiplayerRewardStackId})
+  for (const char* id :
+       {GameModelRewardStacks::kDailyPuzzleStackId, GameModelRewardStacks::kMultiplayerRewardStackId})
     for (const auto& entry : game.GameModelRewardStacks()->GetRewards(id))
       stacks.push_back(std::string(id) + " " + std::to_string(entry.Id) + " " + entry.Reward.ToString());
-  EXPECT_EQ(stacks, (std::vector<std::string>{"daily_puzzle 1 [ResourcePool: gold=25]",
-                                              "daily_puzzle 2 [ResourcePool: hint_power_up=1]",
-                                              "daily_puzzle 3 [ResourcePool: gold=10, select_power_up=1]",
-                                              "multiplayer_reward 10 [ResourcePool: gold=100]",
-                                              "multiplayer_reward 11 [ResourcePool: super_hint_power_up=2]"}));
+  EXPECT_EQ(stacks,
+            (std::vector<std::string>{"daily_puzzle 1 [ResourcePool: gold=25]",
+                                      "daily_puzzle 2 [ResourcePool: hint_power_up=1]",
+                                      "daily_puzzle 3 [ResourcePool: gold=10, select_power_up=1]",
+                                      "multiplayer_reward 10 [ResourcePool: gold=100]",
+                                      "multiplayer_reward 11 [ResourcePool: super_hint_power_up=2]"}));
 
   EXPECT_EQ(Text(config.Store()->Table()), R"({"items":[{"id":"pack.small","gold":500}]})");
   EXPECT_EQ(Text(config.Goals()->Table()), R"({"goals":[{"id":"g1"}]})");

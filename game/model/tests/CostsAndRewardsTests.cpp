@@ -24,11 +24,13 @@
 
 namespace {
 
-using Lanternfold::Attributes::AttrPtr;
 using Lanternfold::Attributes::Attr;
+using Lanternfold::Attributes::AttrPtr;
 using Entries = std::vector<ResourcePool::Entry>;
 
-AttrPtr<Attr> Json(std::string_view text) { return Lanternfold::Attributes::JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(std::string_view text) {
+  return Lanternfold::Attributes::JsonAttrParser().ParseString(text);
+}
 
 // The result a validation hands to its completion.
 struct Result {
@@ -102,7 +104,8 @@ TEST_F(CostsTest, ValidateAndSpendSpendsOnlyAfterAGoodValidation) {
   EXPECT_TRUE(ok.called && !ok.error);
   EXPECT_TRUE(refused.called && refused.error);
   EXPECT_EQ(player.Resources().Get("gold"), 30);
-  CostExtensions::ValidateAndSpend(std::make_shared<ResourcesCost>(ResourcePool{{"gold", 10}}), player, nullptr);
+  CostExtensions::ValidateAndSpend(std::make_shared<ResourcesCost>(ResourcePool{{"gold", 10}}), player,
+                                   nullptr);
   EXPECT_EQ(player.Resources().Get("gold"), 20) << "no completion still spends";
 }
 
@@ -112,7 +115,8 @@ TEST_F(CostsTest, Discounts) {
     double discount;
     int64_t after;
   };
-  for (const auto& c : std::vector<Case>{{5, 50, 2}, {7, 50, 4}, {6, 50, 3}, {7, 0, 7}, {10, 100, 0}, {10, 25, 8}}) {
+  for (const auto& c :
+       std::vector<Case>{{5, 50, 2}, {7, 50, 4}, {6, 50, 3}, {7, 0, 7}, {10, 100, 0}, {10, 25, 8}}) {
     ResourcesCost cost(ResourcePool{{"gold", c.gold}});
     cost.ApplyDiscount(c.discount);
     EXPECT_EQ(cost.CostPool.Get("gold"), c.after) << c.gold << " less " << c.discount << "%";
@@ -189,7 +193,8 @@ TEST(CostParsersTest, TheFamilyBuildsByType) {
   ASSERT_NE(resources, nullptr);
   EXPECT_EQ(resources->ToString(), "[ResourcePool: gold=25, star=1]");
 
-  auto purchase = std::dynamic_pointer_cast<PurchaseCost>(family.Parse(Json(R"({"type": "purchase", "value": "pack.big"})")));
+  auto purchase = std::dynamic_pointer_cast<PurchaseCost>(
+      family.Parse(Json(R"({"type": "purchase", "value": "pack.big"})")));
   ASSERT_NE(purchase, nullptr);
   EXPECT_EQ(purchase->ProductId(), "pack.big");
   PlayerModel player;
@@ -224,9 +229,11 @@ TEST(RewardsTest, ResourcesRewardHandsOutCopies) {
 }
 
 TEST(RankedRewardsTest, WithoutSourcesEveryLookupHasNoReward) {
-  RankedRewards ranked(*Json(R"({"events": {"ranking": [{"minimum_rank": 1, "reward": {"gold": 5}}]}})")->AsDic());
+  RankedRewards ranked(
+      *Json(R"({"events": {"ranking": [{"minimum_rank": 1, "reward": {"gold": 5}}]}})")->AsDic());
   bool rewarded = false, none = false;
-  ranked.withReward("events", 1, [&](const ResourcePool&) { rewarded = true; }, [&] { none = true; });
+  ranked.withReward(
+      "events", 1, [&](const ResourcePool&) { rewarded = true; }, [&] { none = true; });
   EXPECT_FALSE(rewarded);
   EXPECT_TRUE(none);
   int bands = 0;

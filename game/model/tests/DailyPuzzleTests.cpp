@@ -20,8 +20,12 @@ using Lanternfold::Utils::DateTime;
 
 namespace {
 
-AttrPtr<Attr> Json(std::string_view text) { return JsonAttrParser().ParseString(text); }
-AttrPtr<AttrDic> Dic(std::string_view text) { return Json(text)->AsDic(); }
+AttrPtr<Attr> Json(std::string_view text) {
+  return JsonAttrParser().ParseString(text);
+}
+AttrPtr<AttrDic> Dic(std::string_view text) {
+  return Json(text)->AsDic();
+}
 
 // A puzzle of the day whose board spells ten distinct two-letter words: five across in the even
 // rows, five down in the even columns right of them.
@@ -40,8 +44,9 @@ std::string Puzzle(int year, int month, int day) {
     board += "]";
   }
   board += "]";
-  return "{\"year\": " + std::to_string(year) + ", \"month\": " + std::to_string(month) + ", \"day\": " +
-         std::to_string(day) + ", \"data\": {\"letters\": [\"a\", \"b\"], \"board\": " + board + "}}";
+  return "{\"year\": " + std::to_string(year) + ", \"month\": " + std::to_string(month) +
+         ", \"day\": " + std::to_string(day) +
+         ", \"data\": {\"letters\": [\"a\", \"b\"], \"board\": " + board + "}}";
 }
 
 constexpr const char* kSection = R"({
@@ -84,7 +89,8 @@ TEST(DailyPuzzleTest, PuzzlesByCalendarDayFromTheDailyTab) {
   EXPECT_FALSE(daily.GetPuzzleForDay(DateTime(2025, 1, 17)));
 
   // A later tab replaces the map.
-  manager.HandleTab(LevelManager::LevelType::DAILY, *LevelManager::TabContent(Json("{\"x\": " + Puzzle(2025, 3, 1) + "}")));
+  manager.HandleTab(LevelManager::LevelType::DAILY,
+                    *LevelManager::TabContent(Json("{\"x\": " + Puzzle(2025, 3, 1) + "}")));
   EXPECT_FALSE(daily.GetPuzzleForDay(DateTime(2025, 1, 15)));
   EXPECT_TRUE(daily.GetPuzzleForDay(DateTime(2025, 3, 1)));
 }
@@ -98,7 +104,8 @@ TEST(DailyPuzzleTest, ConfiguredThresholdsAreSortedAndTheFirstEntryWins) {
   EXPECT_EQ(puzzle.WordsPerReward(), (std::vector<int32_t>{3, 6, 9}));
   EXPECT_EQ(puzzle.GetRewardsForForWords(5), 1);
   EXPECT_EQ(puzzle.DateId(), "20240229");
-  EXPECT_THROW(DailyPuzzleModel(Dic(R"({"year": 2025, "month": 13, "day": 1})"), thresholds), Engyn::OutOfRangeError);
+  EXPECT_THROW(DailyPuzzleModel(Dic(R"({"year": 2025, "month": 13, "day": 1})"), thresholds),
+               Engyn::OutOfRangeError);
 }
 
 TEST(DailyPuzzleTest, MonthChestsFallBackToMonthZero) {
@@ -119,8 +126,9 @@ TEST(DailyPuzzleTest, MonthChestsFallBackToMonthZero) {
   } catch (const Engyn::InvalidOperationError& e) {
     EXPECT_NE(std::string(e.what()).find("month 5"), std::string::npos) << e.what();
   }
-  EXPECT_THROW(DailyPuzzleCollection(*Dic(R"({"monthly_rewards_v2": [{"month": 1}, {"month": 1}]})"), nullptr),
-               Engyn::ArgumentError);
+  EXPECT_THROW(
+      DailyPuzzleCollection(*Dic(R"({"monthly_rewards_v2": [{"month": 1}, {"month": 1}]})"), nullptr),
+      Engyn::ArgumentError);
 }
 
 TEST(DailyPuzzleTest, WeightedDrawsAndTheRoundingShortfall) {
@@ -147,7 +155,8 @@ TEST(DailyPuzzleTest, WeightedDrawsAndTheRoundingShortfall) {
   EXPECT_THROW(P::ChooseWith(std::vector<P>{}, 0.0), Engyn::InvalidOperationError);
 
   DailyPuzzleCollection daily(*Dic(kSection), nullptr);
-  EXPECT_EQ(daily.DailyRewardsList()[1]->ToString(), daily.DailyRewardsList()[1]->ResourcePool.ToString() + " == Weight 0.75");
+  EXPECT_EQ(daily.DailyRewardsList()[1]->ToString(),
+            daily.DailyRewardsList()[1]->ResourcePool.ToString() + " == Weight 0.75");
   Engyn::Random::InitState(7);
   int ones = 0;
   for (int i = 0; i < 400; ++i) ones += daily.GetRandomDailyPuzzleResourcePool().Get("gold") == 1;
@@ -158,10 +167,9 @@ TEST(DailyPuzzleTest, WeightedDrawsAndTheRoundingShortfall) {
 TEST(DailyPuzzleTest, AnExpiredHandlerIsSkippedAndDateIdsPadMonthAndDay) {
   ModelTest::ScopedLogCapture capture;
   LevelManager manager;
-  {
-    DailyPuzzleCollection daily(*Dic("{}"), &manager);
-  }
-  manager.HandleTab(LevelManager::LevelType::DAILY, *LevelManager::TabContent(Json("[" + Puzzle(2025, 1, 1) + "]")));
+  { DailyPuzzleCollection daily(*Dic("{}"), &manager); }
+  manager.HandleTab(LevelManager::LevelType::DAILY,
+                    *LevelManager::TabContent(Json("[" + Puzzle(2025, 1, 1) + "]")));
   EXPECT_EQ(capture.log->Errors.size(), 1u);
   EXPECT_EQ(DateUtils::DateId(DateTime(2025, 1, 5, 22, 0, 0)), "20250105");
   EXPECT_EQ(DateUtils::DateId(DateTime(987, 11, 30)), "9871130");

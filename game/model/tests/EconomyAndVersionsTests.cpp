@@ -39,13 +39,16 @@ TEST(VersionUtilsTest, Comparisons) {
     Result expected;
   };
   const std::vector<Case> cases = {
-      {"1.10", "1.9", Result::BIGGER}, {"1.9", "1.10", Result::LOWER},    {"1.2", "1.2.0.0", Result::EQUAL},
-      {"1.2", "1.2.1", Result::LOWER}, {"1.2.1", "1.2", Result::BIGGER},  {"0", "", Result::EQUAL},
-      {"0", "0.1", Result::LOWER},     {"", "", Result::EQUAL},           {"2.0.3", "2.0.3", Result::EQUAL},
-      {"1.0.2", "1.2", Result::LOWER}, {"2147483647", "1", Result::BIGGER},
+      {"1.10", "1.9", Result::BIGGER},     {"1.9", "1.10", Result::LOWER},
+      {"1.2", "1.2.0.0", Result::EQUAL},   {"1.2", "1.2.1", Result::LOWER},
+      {"1.2.1", "1.2", Result::BIGGER},    {"0", "", Result::EQUAL},
+      {"0", "0.1", Result::LOWER},         {"", "", Result::EQUAL},
+      {"2.0.3", "2.0.3", Result::EQUAL},   {"1.0.2", "1.2", Result::LOWER},
+      {"2147483647", "1", Result::BIGGER},
   };
   for (const auto& c : cases)
-    EXPECT_STREQ(Name(VersionUtils::CompareVersions(c.a, c.b)), Name(c.expected)) << c.a << " against " << c.b;
+    EXPECT_STREQ(Name(VersionUtils::CompareVersions(c.a, c.b)), Name(c.expected))
+        << c.a << " against " << c.b;
   EXPECT_EQ(VersionUtils::GetVersionIntValues("1.2.0"), (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(VersionUtils::GetVersionIntValues("0.0").empty());
 }
@@ -58,8 +61,9 @@ TEST(VersionUtilsTest, Bounds) {
     bool valid;
   };
   const std::vector<Case> cases = {
-      {"2.0", "2.0", "2.0", true},  {"2.0.1", "", "2.0", false}, {"0.1", "", "", true},  {"99.9", "", "", true},
-      {"1.9", "2.0", "", false},    {"2.0", "1.0", "3.0", true}, {"3.0.0", "1.0", "3", true},
+      {"2.0", "2.0", "2.0", true}, {"2.0.1", "", "2.0", false}, {"0.1", "", "", true},
+      {"99.9", "", "", true},      {"1.9", "2.0", "", false},   {"2.0", "1.0", "3.0", true},
+      {"3.0.0", "1.0", "3", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(VersionUtils::IsValidVersion(c.version, c.min, c.max), c.valid)
@@ -72,13 +76,15 @@ TEST(VersionUtilsTest, MalformedTexts) {
       VersionUtils::GetVersionIntValues(text);
       ADD_FAILURE() << "no exception for '" << text << "'";
     } catch (const Engyn::FormatError& e) {
-      EXPECT_EQ(std::string(e.what()), "The version '" + std::string(text) + "' is not a dotted list of numbers");
+      EXPECT_EQ(std::string(e.what()),
+                "The version '" + std::string(text) + "' is not a dotted list of numbers");
     }
     EXPECT_THROW(VersionUtils::CompareVersions("1.0", text), Engyn::FormatError);
   }
   EXPECT_FALSE(VersionUtils::IsValidVersion("1.2b", "", ""));
   EXPECT_FALSE(VersionUtils::IsValidVersion("1.2", "1.x", ""));
-  EXPECT_FALSE(VersionUtils::IsValidVersion("1.2", "", "2..0")) << "an unreadable bound turns the feature off";
+  EXPECT_FALSE(VersionUtils::IsValidVersion("1.2", "", "2..0"))
+      << "an unreadable bound turns the feature off";
 }
 
 TEST(QPEconomyTest, Tables) {
@@ -109,7 +115,8 @@ TEST_F(EconomyManagerTest, RewardsAreReadOnceForTheRun) {
   ASSERT_TRUE(economy.TryGetReward(Reward::FacebookConnectReward, reward));
   EXPECT_EQ(reward.ToString(), "[ResourcePool: gold=50]");
   Configure(R"({"facebook_connect_reward": {"gold": 999}})");
-  EXPECT_EQ(economy.GetGoldRewardAmount(Reward::FacebookConnectReward), "+50") << "a later configuration changes nothing";
+  EXPECT_EQ(economy.GetGoldRewardAmount(Reward::FacebookConnectReward), "+50")
+      << "a later configuration changes nothing";
 }
 
 TEST_F(EconomyManagerTest, AKindTheTabLacksHasNoRewardAndIsNotKept) {
@@ -120,7 +127,8 @@ TEST_F(EconomyManagerTest, AKindTheTabLacksHasNoRewardAndIsNotKept) {
   EXPECT_EQ(economy.GetGoldRewardAmount(Reward::VideoAdReward), "");
   EXPECT_FALSE(economy.ApplyReward(Reward::VideoAdReward));
   Configure(R"({"videoads_pull_reward": {"select_power_up": 1}})");
-  EXPECT_EQ(economy.GetGoldRewardAmount(Reward::VideoAdReward), "+0") << "read once it exists; no gold reads +0";
+  EXPECT_EQ(economy.GetGoldRewardAmount(Reward::VideoAdReward), "+0")
+      << "read once it exists; no gold reads +0";
 }
 
 TEST_F(EconomyManagerTest, CreditsWithTheKindsTrackingCategory) {

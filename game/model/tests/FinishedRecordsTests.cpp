@@ -19,7 +19,9 @@ namespace {
 using namespace Lanternfold::Attributes;
 using Grid = FinishedLevelModel::Grid;
 
-AttrPtr<AttrDic> Json(const std::string& text) { return JsonAttrParser().ParseString(text)->AsDic(); }
+AttrPtr<AttrDic> Json(const std::string& text) {
+  return JsonAttrParser().ParseString(text)->AsDic();
+}
 
 class FakeItem : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(FakeItem, (Engyn::Behaviour))
@@ -53,14 +55,15 @@ TEST(FinishedLevel, RoundTripsVariantsCellByCell) {
 TEST(FinishedLevel, OlderFormsBadKeysAndBounds) {
   ModelTest::ScopedLogCapture log;
   FinishedLevelParser parser;
-  FinishedLevelModel old = parser.Deserialize(*Json(R"({"bonus_board":[[true,false]],"bonus_words":["ab"]})"));
+  FinishedLevelModel old =
+      parser.Deserialize(*Json(R"({"bonus_board":[[true,false]],"bonus_words":["ab"]})"));
   ASSERT_NE(old.GetObtainedRewards(0), nullptr);
   EXPECT_EQ(*old.GetObtainedRewards(0), (Grid{{true, false}}));
   EXPECT_EQ(old.GetBonusWordsForLevel(0), (std::vector<std::string>{"ab"}));
   EXPECT_FALSE(old.RewardObtained);
 
-  FinishedLevelModel skipped =
-      parser.Deserialize(*Json(R"({"bonus_board":{"x":[[true]],"1":[[true]]},"bonus_words":{"1a":["no"],"3":["yes"]}})"));
+  FinishedLevelModel skipped = parser.Deserialize(
+      *Json(R"({"bonus_board":{"x":[[true]],"1":[[true]]},"bonus_words":{"1a":["no"],"3":["yes"]}})"));
   EXPECT_EQ(skipped.ObtainedRewardsCollection().size(), 1u);
   EXPECT_NE(skipped.GetObtainedRewards(1), nullptr);
   EXPECT_EQ(skipped.BonusWordsFoundCollection().size(), 1u);
@@ -140,7 +143,9 @@ TEST_F(FinishedLevelBoard, RemoverForgetsOnProgressAndRecordsOnlyItsLevel) {
   auto documentPtr = MakeAttr<AttrDic>();
   AttrDic& document = *documentPtr;
   remover.Serialize(document);
-  EXPECT_EQ(document.ToString(), "{collectible_remover = {level = 12, positions = [{row = 0, column = 0},{row = 1, column = 1}]}}");
+  EXPECT_EQ(
+      document.ToString(),
+      "{collectible_remover = {level = 12, positions = [{row = 0, column = 0},{row = 1, column = 1}]}}");
   CollectibleRemover reread(document);
   EXPECT_EQ(reread.Positions(), remover.Positions());
   EXPECT_EQ(reread.HighestLevelSaved(), 12);
@@ -170,7 +175,8 @@ TEST(FinishedDailyPuzzle, LifeAndStoredForm) {
 
   FinishedDailyPuzzleParser parser;
   auto stored = parser.Serialize(earlier);
-  EXPECT_EQ(stored->ToString(), "{date_id = 20240215, rewards = 0, finished = False, repeating = True, played = False}");
+  EXPECT_EQ(stored->ToString(),
+            "{date_id = 20240215, rewards = 0, finished = False, repeating = True, played = False}");
   FinishedDailyPuzzleModel back = parser.Deserialize(*stored);
   EXPECT_EQ(back.DateId, "20240215");
   EXPECT_TRUE(back.Repeating);

@@ -14,7 +14,9 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-AttrPtr<AttrDic> Dic(std::string_view text) { return JsonAttrParser().ParseString(text)->AsDic(); }
+AttrPtr<AttrDic> Dic(std::string_view text) {
+  return JsonAttrParser().ParseString(text)->AsDic();
+}
 
 // es, en, pt (fallback pt-BR) and a disabled de; all campaign-enabled but de.
 constexpr const char* kLanguages = R"({"languages": {"languages": [
@@ -30,10 +32,10 @@ TEST(LanguageModelCollectionTest, ChoosesTheCampaignLanguage) {
     const char* country;
     const char* expected;
   } cases[] = {
-      {"en", "", "en"},      {"pt", "pt-BR", "pt"}, {"es", "pt-BR", "pt"},  // country form first
-      {"", "", "en"},        {"", "pt-BR", "pt"},   {"fr", "", "en"},
-      {"de", "", "en"},      {"at", "", "en"},      {"ca", "", "es"},  // fallbacks match exactly
-      {"e", "", "es"},       {"es", "xx", "es"},    {"", "de-DE", "en"},  // id holds the code
+      {"en", "", "en"}, {"pt", "pt-BR", "pt"}, {"es", "pt-BR", "pt"},  // country form first
+      {"", "", "en"},   {"", "pt-BR", "pt"},   {"fr", "", "en"},
+      {"de", "", "en"}, {"at", "", "en"},      {"ca", "", "es"},     // fallbacks match exactly
+      {"e", "", "es"},  {"es", "xx", "es"},    {"", "de-DE", "en"},  // id holds the code
   };
   for (const auto& c : cases) {
     auto chosen = languages.GetCampaignFallbackGivenLanguage(c.device, c.country);
@@ -58,7 +60,8 @@ TEST(LanguageModelCollectionTest, ReadsRowsInOrderAndRefusesARepeatedId) {
 }
 
 TEST(LanguageModelCollectionTest, WithoutAnEnRowGivesNoneWhereEnWouldBeTheAnswer) {
-  LanguageModelCollection languages(*Dic(R"({"languages": {"languages": [{"id": "es", "enabled_campaign": true}]}})"));
+  LanguageModelCollection languages(
+      *Dic(R"({"languages": {"languages": [{"id": "es", "enabled_campaign": true}]}})"));
   EXPECT_FALSE(languages.GetCampaignFallbackGivenLanguage("fr", ""));
   EXPECT_FALSE(languages.GetCampaignFallbackGivenLanguage("", ""));
   EXPECT_EQ(languages.GetCampaignFallbackGivenLanguage("es", "")->Id, "es");
@@ -95,7 +98,8 @@ TEST(LanguagesProgressionTest, ReadsClampsAndWritesBackTheStoredForm) {
   ASSERT_EQ(again.Data().size(), 3u);
   EXPECT_EQ(again.Data()[2].first, "pt");
   EXPECT_TRUE(again.GetLanguageStoredData("en")->PlayerGotReward(3));
-  EXPECT_EQ(JsonAttrSerializer().SerializeString(again.GetLanguageStoredData("es")->Serialize(FinishedLevelParser())),
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(
+                again.GetLanguageStoredData("es")->Serialize(FinishedLevelParser())),
             R"({"level":1,"finished_levels_data":{},"next_random_level_index":0})");
 }
 
@@ -105,7 +109,8 @@ TEST(LanguagesProgressionTest, TotalCompletedLevelsCountsEveryConfiguredLanguage
   EXPECT_EQ(progression.MaxLevel(), 40);
   LanguageModelCollection languages(
       *Dic(R"({"languages": {"languages": [{"id": "en"}, {"id": "es"}, {"id": "pt"}]}})"));
-  EXPECT_EQ(LanguagesProgressionDataExtensions::GetTotalCompletedLevelsAllLanguages(progression, languages), 13);
+  EXPECT_EQ(LanguagesProgressionDataExtensions::GetTotalCompletedLevelsAllLanguages(progression, languages),
+            13);
   EXPECT_EQ(progression.Data().size(), 4u) << "a pt record is added";
   EXPECT_EQ(LanguagesProgressionData().MaxLevel(), 0);
 }

@@ -12,18 +12,25 @@ using namespace Lanternfold::Attributes;
 
 namespace {
 
-AttrPtr<Attr> Json(std::string_view text) { return JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(std::string_view text) {
+  return JsonAttrParser().ParseString(text);
+}
 
 TEST(LevelManagerNamesTest, FileNamesTabsAndUnsafeNames) {
-  EXPECT_EQ(LevelManager::CreateTabArray(), (std::vector<std::string>{"levels", "daily_puzzles", "multiplayer"}));
+  EXPECT_EQ(LevelManager::CreateTabArray(),
+            (std::vector<std::string>{"levels", "daily_puzzles", "multiplayer"}));
   EXPECT_EQ(LevelManager::GetBundleHashPath("en_v2", "levels", false), "en_v2_levels_bundle_hash");
-  EXPECT_EQ(LevelManager::GetBundleDataPath("en_v2", "levels", true, "content"), "content/en_v2_levels_bundle_data.json");
+  EXPECT_EQ(LevelManager::GetBundleDataPath("en_v2", "levels", true, "content"),
+            "content/en_v2_levels_bundle_data.json");
   EXPECT_EQ(LevelManager::GetBundleHashPath("es", "multiplayer", true, ""), "es_multiplayer_bundle_hash.txt");
-  EXPECT_EQ(LevelManager::GetCacheHashPath("en", "daily_puzzles", "/data"), "/data/en_daily_puzzles_hash.txt");
+  EXPECT_EQ(LevelManager::GetCacheHashPath("en", "daily_puzzles", "/data"),
+            "/data/en_daily_puzzles_hash.txt");
   EXPECT_EQ(LevelManager::GetCacheDataPath("en", "levels", "/data"), "/data/en_levels_data.json");
-  for (std::string_view bad : std::initializer_list<std::string_view>{"", "../x", "/etc", "a/b", "a\\b", "..", "c:x", std::string_view("a\0b", 3)})
+  for (std::string_view bad : std::initializer_list<std::string_view>{"", "../x", "/etc", "a/b", "a\\b", "..",
+                                                                      "c:x", std::string_view("a\0b", 3)})
     EXPECT_FALSE(LevelManager::IsSafeName(bad)) << bad;
-  for (std::string_view good : {"en", "en_v2", "pt-BR", "a.b"}) EXPECT_TRUE(LevelManager::IsSafeName(good)) << good;
+  for (std::string_view good : {"en", "en_v2", "pt-BR", "a.b"})
+    EXPECT_TRUE(LevelManager::IsSafeName(good)) << good;
 }
 
 TEST(LevelManagerTabsTest, ListsAndObjectsReadTheSameWay) {
@@ -40,8 +47,9 @@ TEST(LevelManagerTabsTest, ListsAndObjectsReadTheSameWay) {
   std::vector<std::string> hashes;
   std::vector<AttrPtr<AttrDic>> data;
   LevelManager::GetHashesAndData(*Json(R"({"hashes": {"levels": "h1", "multiplayer": 5},
-      "content": {"levels": [{"level_id": 1}], "daily_puzzles": {}}})")->AsDic(), hashes, data,
-                                 LevelManager::CreateTabArray());
+      "content": {"levels": [{"level_id": 1}], "daily_puzzles": {}}})")
+                                      ->AsDic(),
+                                 hashes, data, LevelManager::CreateTabArray());
   EXPECT_EQ(hashes, (std::vector<std::string>{"h1", "", "5"}));
   ASSERT_EQ(data.size(), 3u);
   EXPECT_EQ(data[0]->Count(), 1);

@@ -28,14 +28,19 @@ using namespace Lanternfold::Attributes;
 using CollectibleType = BaseCollectibleModel::CollectibleType;
 using Dir = WordData::WordDirection;
 
-AttrPtr<AttrDic> Json(const std::string& text) { return JsonAttrParser().ParseString(text)->AsDic(); }
+AttrPtr<AttrDic> Json(const std::string& text) {
+  return JsonAttrParser().ParseString(text)->AsDic();
+}
 
 // A level whose board rows are given as JSON lists.
 AttrPtr<AttrDic> BoardLevel(const std::string& rows, const std::string& extra = "") {
-  return Json("{\"data\":{\"letters\":[\"a\"],\"board\":" + rows + "}" + (extra.empty() ? "" : "," + extra) + "}");
+  return Json("{\"data\":{\"letters\":[\"a\"],\"board\":" + rows + "}" + (extra.empty() ? "" : "," + extra) +
+              "}");
 }
 
-LevelModel Build(const AttrPtr<AttrDic>& data) { return LevelModel(*data, 0, 1, nullptr, std::nullopt); }
+LevelModel Build(const AttrPtr<AttrDic>& data) {
+  return LevelModel(*data, 0, 1, nullptr, std::nullopt);
+}
 
 TEST(LevelModelWords, ScanTable) {
   struct Word {
@@ -50,21 +55,34 @@ TEST(LevelModelWords, ScanTable) {
     std::vector<Word> words;
   };
   const std::vector<Case> cases = {
-      {"the same text twice keeps the first", R"([["a","b",""],["","","a"],["","","b"]])", 3,
+      {"the same text twice keeps the first",
+       R"([["a","b",""],["","","a"],["","","b"]])",
+       3,
        {{"ab", 0, 0, Dir::HORIZONTAL}}},
-      {"one cell starts both directions", R"([["c","a","t"],["o","",""],["w","",""]])", 3,
+      {"one cell starts both directions",
+       R"([["c","a","t"],["o","",""],["w","",""]])",
+       3,
        {{"cat", 0, 0, Dir::HORIZONTAL}, {"cow", 0, 0, Dir::VERTICAL}}},
-      {"same text from one cell: horizontal first", R"([["a","b"],["b",""]])", 2, {{"ab", 0, 0, Dir::HORIZONTAL}}},
+      {"same text from one cell: horizontal first",
+       R"([["a","b"],["b",""]])",
+       2,
+       {{"ab", 0, 0, Dir::HORIZONTAL}}},
       {"one-letter runs are no words", R"([["a","","b"],["","",""],["c","",""]])", 3, {}},
       {"a run in the last two columns", R"([["","","o","n"]])", 4, {{"on", 0, 2, Dir::HORIZONTAL}}},
-      {"a shorter first row fixes the columns", R"([["a","b"],["c","d","e"]])", 2,
+      {"a shorter first row fixes the columns",
+       R"([["a","b"],["c","d","e"]])",
+       2,
        {{"ab", 0, 0, Dir::HORIZONTAL},
         {"ac", 0, 0, Dir::VERTICAL},
         {"bd", 0, 1, Dir::VERTICAL},
         {"cd", 1, 0, Dir::HORIZONTAL}}},
-      {"a shorter later row reads empty", R"([["a","b","c"],["x"],["y","","z"]])", 3,
+      {"a shorter later row reads empty",
+       R"([["a","b","c"],["x"],["y","","z"]])",
+       3,
        {{"abc", 0, 0, Dir::HORIZONTAL}, {"axy", 0, 0, Dir::VERTICAL}}},
-      {"first code points of wide cells", R"([["ñu","ä"],["ж",""],["ёлка",""]])", 2,
+      {"first code points of wide cells",
+       R"([["ñu","ä"],["ж",""],["ёлка",""]])",
+       2,
        {{"ñä", 0, 0, Dir::HORIZONTAL}, {"ñжё", 0, 0, Dir::VERTICAL}}},
   };
   for (const auto& c : cases) {
@@ -141,9 +159,10 @@ TEST(Collectibles, ReadingTable) {
     EXPECT_EQ(model->Position, Engyn::Vector2Int(c.row, c.column)) << c.json;
     EXPECT_EQ(model->Tries, c.tries) << c.json;
   }
-  EXPECT_EQ(log.log->Errors.front(),
-            "TryParseEnum<CollectibleType>() --> Exception: ArgumentError: Requested value 'NOT_A_KIND' was not "
-            "found. String Value [NOT_A_KIND] ");
+  EXPECT_EQ(
+      log.log->Errors.front(),
+      "TryParseEnum<CollectibleType>() --> Exception: ArgumentError: Requested value 'NOT_A_KIND' was not "
+      "found. String Value [NOT_A_KIND] ");
 }
 
 TEST(Collectibles, ModelFields) {
@@ -151,8 +170,8 @@ TEST(Collectibles, ModelFields) {
       OnlyCollectible(R"({"power_up":{"pos":[1,1],"type":"HINT_POWER_UP"}})"));
   ASSERT_TRUE(power);
   EXPECT_EQ(power->PowerType, QPResourcesUtils::ResourceType::POWER_UP_HINT);
-  auto squirrel =
-      std::dynamic_pointer_cast<SquirrelCollectibleModel>(OnlyCollectible(R"({"squirrel":{"pos":[4,0],"amount":0,"reward":{"gold":3}}})"));
+  auto squirrel = std::dynamic_pointer_cast<SquirrelCollectibleModel>(
+      OnlyCollectible(R"({"squirrel":{"pos":[4,0],"amount":0,"reward":{"gold":3}}})"));
   ASSERT_TRUE(squirrel);
   EXPECT_EQ(squirrel->MaxAmountCoins, 2147483647);
   EXPECT_EQ(squirrel->ResourceToLeave->GetValue("gold")->ToInt(), 3);
@@ -161,14 +180,16 @@ TEST(Collectibles, ModelFields) {
   ASSERT_TRUE(resource);
   EXPECT_EQ(resource->ResourceType, QPResourcesUtils::ResourceType::STAR);
   EXPECT_EQ(resource->Amount, 5);
-  auto bag = std::dynamic_pointer_cast<BagCollectibleModel>(OnlyCollectible(R"({"bag":{"pos":[1,2],"reward":{"gold":10}}})"));
+  auto bag = std::dynamic_pointer_cast<BagCollectibleModel>(
+      OnlyCollectible(R"({"bag":{"pos":[1,2],"reward":{"gold":10}}})"));
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->Reward.Get("gold"), 10);
 
   ResourceCollectibleModel byValue(QPResourcesUtils::ResourceType::GOLD, 3, {2, 1});
   EXPECT_EQ(byValue.Type, CollectibleType::RESOURCE);
   EXPECT_EQ(byValue.Tries, -1);
-  EXPECT_EQ(ResourceCollectibleModel(QPResourcesUtils::ResourceType::GOLD, 0, {2, 1}).Type, CollectibleType::NONE);
+  EXPECT_EQ(ResourceCollectibleModel(QPResourcesUtils::ResourceType::GOLD, 0, {2, 1}).Type,
+            CollectibleType::NONE);
   ResourceCollectibleModel atPos(*Json(R"({"type":"star","amount":2,"tries":7})"), {5, 6});
   EXPECT_EQ(atPos.Type, CollectibleType::RESOURCE);
   EXPECT_EQ(atPos.Position, Engyn::Vector2Int(5, 6));
@@ -201,10 +222,14 @@ TEST(LevelModelTypes, TypeAndSharedData) {
     LevelType type;
   };
   const Case cases[] = {
-      {"bomb after squirrel", R"("collectibles":[{"squirrel":{"pos":[0,0]}},{"bomb":{"pos":[0,1]}}])", LevelType::SQUIRREL},
-      {"giant with a bomb", R"("collectibles":{"bomb":{"pos":[0,1]}},"custom_data":{"mode":"giant"})", LevelType::BOMB},
-      {"giant alone", R"("custom_data":{"mode":"giant","min_columns_to_show":5,"min_rows_to_show":6})", LevelType::GIANT},
-      {"growing", R"("custom_data":{"mode":"growing","data":[{"step":1,"words":["ab"]}]})", LevelType::NORMAL},
+      {"bomb after squirrel", R"("collectibles":[{"squirrel":{"pos":[0,0]}},{"bomb":{"pos":[0,1]}}])",
+       LevelType::SQUIRREL},
+      {"giant with a bomb", R"("collectibles":{"bomb":{"pos":[0,1]}},"custom_data":{"mode":"giant"})",
+       LevelType::BOMB},
+      {"giant alone", R"("custom_data":{"mode":"giant","min_columns_to_show":5,"min_rows_to_show":6})",
+       LevelType::GIANT},
+      {"growing", R"("custom_data":{"mode":"growing","data":[{"step":1,"words":["ab"]}]})",
+       LevelType::NORMAL},
       {"a bomb made inert", R"("collectibles":{"bomb":{"pos":[0]}})", LevelType::NORMAL},
       {"unknown mode", R"("custom_data":{"mode":"tiny"})", LevelType::NORMAL},
   };
@@ -213,13 +238,15 @@ TEST(LevelModelTypes, TypeAndSharedData) {
     EXPECT_EQ(level.SharedData()->Type, c.type) << c.what;
     EXPECT_EQ(level.SharedData()->ModeLoseTid, GameModeInfo::GetLoseTid(c.type)) << c.what;
   }
-  LevelModel giant = Build(BoardLevel("[]", R"("custom_data":{"mode":"giant","min_columns_to_show":5,"min_rows_to_show":6})"));
+  LevelModel giant = Build(
+      BoardLevel("[]", R"("custom_data":{"mode":"giant","min_columns_to_show":5,"min_rows_to_show":6})"));
   auto mode = std::dynamic_pointer_cast<GiantMode>(giant.GetSpecificMode());
   ASSERT_TRUE(mode);
   EXPECT_EQ(mode->MinColumnsToShow, 5);
   EXPECT_EQ(mode->MinRowsToShow, 6);
   LevelModel growing = Build(BoardLevel(
-      "[]", R"("custom_data":{"mode":"growing","data":[{"step":1,"words":["ab","cd"]},{"step":3,"words":["ab"]}]})"));
+      "[]",
+      R"("custom_data":{"mode":"growing","data":[{"step":1,"words":["ab","cd"]},{"step":3,"words":["ab"]}]})"));
   auto steps = std::dynamic_pointer_cast<GrowingLayoutMode>(growing.GetSpecificMode());
   ASSERT_TRUE(steps);
   EXPECT_EQ(steps->GetStep("ab"), 3);
@@ -252,7 +279,8 @@ TEST(LevelModelTypes, SharedKeys) {
     EXPECT_EQ(level.HasReward(), c.hasReward) << c.json;
     EXPECT_EQ(level.SharedData()->Difficulty, c.difficulty) << c.json;
   }
-  LevelModel flags = Build(Json(R"({"keep_letters_order":true,"give_in_each_campaign":true,"return_map_on_finish_level":true,"reward":{"gold":25}})"));
+  LevelModel flags = Build(Json(
+      R"({"keep_letters_order":true,"give_in_each_campaign":true,"return_map_on_finish_level":true,"reward":{"gold":25}})"));
   EXPECT_TRUE(flags.KeepLettersOrder());
   EXPECT_TRUE(flags.SharedData()->GiveInEachCampaign);
   EXPECT_TRUE(flags.SharedData()->BackToMapOnFinish);
@@ -264,19 +292,23 @@ TEST(LevelModelTypes, SharedKeys) {
 }
 
 TEST(LevelModelHash, StableAndSensitive) {
-  const std::string text = R"({"level_id":3,"data":{"letters":["c","a","t"],"board":[["c","a","t"],["","",""]]}})";
+  const std::string text =
+      R"({"level_id":3,"data":{"letters":["c","a","t"],"board":[["c","a","t"],["","",""]]}})";
   auto level = Json(text);
   // The text form and FNV-1a are both pinned: a change here resets every saved level in progress.
   EXPECT_EQ(level->ToString(), "{level_id = 3, data = {letters = [c,a,t], board = [[c,a,t],[,,]]}}");
   EXPECT_EQ(Build(level).LevelHash(), 592917009);
   EXPECT_EQ(Build(Json(text)).LevelHash(), Build(level).LevelHash());
-  auto changed = Json(R"({"level_id":3,"data":{"letters":["c","a","t"],"board":[["c","o","t"],["","",""]]}})");
+  auto changed =
+      Json(R"({"level_id":3,"data":{"letters":["c","a","t"],"board":[["c","o","t"],["","",""]]}})");
   EXPECT_NE(Build(changed).LevelHash(), Build(level).LevelHash());
 }
 
 TEST(LevelModelCollection, VariantsRewardsAndGaps) {
   std::string tab = "{";
-  for (int v = 0; v < 3; ++v) tab += "\"v" + std::to_string(v) + "\":{\"level_id\":7" + (v == 1 ? ",\"keep_letters_order\":true" : "") + "},";
+  for (int v = 0; v < 3; ++v)
+    tab += "\"v" + std::to_string(v) + "\":{\"level_id\":7" + (v == 1 ? ",\"keep_letters_order\":true" : "") +
+           "},";
   tab += "\"none\":{}}";
   LevelModelCollection variants(*Json(tab));
   EXPECT_EQ(variants.GetNumOfLevels(), 2);

@@ -16,9 +16,12 @@ using Type = QPResourcesUtils::ResourceType;
 
 namespace {
 
-AttrPtr<AttrDic> Dic(std::string_view text) { return JsonAttrParser().ParseString(text)->AsDic(); }
+AttrPtr<AttrDic> Dic(std::string_view text) {
+  return JsonAttrParser().ParseString(text)->AsDic();
+}
 
-void ExpectColor(const std::optional<Engyn::Color>& c, float r, float g, float b, float a, const std::string& what) {
+void ExpectColor(const std::optional<Engyn::Color>& c, float r, float g, float b, float a,
+                 const std::string& what) {
   ASSERT_TRUE(c) << what;
   EXPECT_FLOAT_EQ(c->r, r) << what;
   EXPECT_FLOAT_EQ(c->g, g) << what;
@@ -71,8 +74,9 @@ TEST(AvatarsModelCollectionTest, UnknownIdsGiveTheFirstAvatarAndRepeatedIdsStopT
   EXPECT_EQ(avatars.GetAvatarById("gone")->Id, "fox");
   EXPECT_EQ(avatars.GetAvatarById("")->Id, "fox");
   EXPECT_FALSE(AvatarsModelCollection(*Dic(R"({"avatars_v3": {"avatars": []}})")).GetAvatarById("fox"));
-  EXPECT_THROW(AvatarsModelCollection(*Dic(R"({"avatars_v3": {"avatars": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}})")),
-               Engyn::ArgumentError);
+  EXPECT_THROW(
+      AvatarsModelCollection(*Dic(R"({"avatars_v3": {"avatars": [{"id": "a"}, {"id": "b"}, {"id": "a"}]}})")),
+      Engyn::ArgumentError);
 }
 
 TEST(ResourceAchievementsTest, NextAndLastThresholdsOverSortedLists) {
@@ -86,8 +90,8 @@ TEST(ResourceAchievementsTest, NextAndLastThresholdsOverSortedLists) {
     int64_t value;
     int64_t next;  // -1: none
     int64_t last;
-  } cases[] = {{0, 100, -1}, {99, 100, -1}, {100, 500, 100}, {700, 1000, 500}, {999, 1000, 500},
-               {1000, -1, 1000}, {5000, -1, 1000}};
+  } cases[] = {{0, 100, -1},     {99, 100, -1},    {100, 500, 100}, {700, 1000, 500},
+               {999, 1000, 500}, {1000, -1, 1000}, {5000, -1, 1000}};
   for (const auto& c : cases) {
     auto next = achievements.GetModelForType(Type::GOLD, c.value);
     auto last = achievements.GetLastCompletedAchievementModelForType(Type::GOLD, c.value);

@@ -66,7 +66,8 @@ class RootFixture : public ::testing::Test {
       c.Bind<TrackingManager>().ToInstance(tracking);
       if (bindings) bindings(c);
     };
-    Lanternfold::Dependency::Services::Instance()->Install(Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
   }
   // One frame: the root runs its start.
   void StartRoot() { host.Step(); }

@@ -30,7 +30,9 @@ class Wallet : public IPlayerResources {
   ResourcePool pool;
 };
 
-std::string Name(Type t) { return std::to_string(static_cast<int>(t)); }
+std::string Name(Type t) {
+  return std::to_string(static_cast<int>(t));
+}
 
 TEST(QPResourcesUtilsTest, Vocabulary) {
   struct Case {
@@ -39,51 +41,67 @@ TEST(QPResourcesUtilsTest, Vocabulary) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"\"gold\" is GOLD", [] { return Name(QPResourcesUtils::ResourceNameToType("gold")); }, Name(Type::GOLD)},
-      {"\"Gold\" is NONE", [] { return Name(QPResourcesUtils::ResourceNameToType("Gold")); }, Name(Type::NONE)},
-      {"\"none\" is NONE", [] { return Name(QPResourcesUtils::ResourceNameToType("none")); }, Name(Type::NONE)},
+      {"\"gold\" is GOLD", [] { return Name(QPResourcesUtils::ResourceNameToType("gold")); },
+       Name(Type::GOLD)},
+      {"\"Gold\" is NONE", [] { return Name(QPResourcesUtils::ResourceNameToType("Gold")); },
+       Name(Type::NONE)},
+      {"\"none\" is NONE", [] { return Name(QPResourcesUtils::ResourceNameToType("none")); },
+       Name(Type::NONE)},
       {"an item without a cosmetic manager is NONE",
        [] { return Name(QPResourcesUtils::ResourceNameToType("tile_red")); }, Name(Type::NONE)},
-      {"stored name of VANITY_ITEM", [] { return QPResourcesUtils::ResourceTypeToName(Type::VANITY_ITEM); }, "none"},
-      {"stored name of NONE", [] { return QPResourcesUtils::ResourceTypeToName(Type::NONE); }, "none"},
-      {"stored name outside the table", [] { return QPResourcesUtils::ResourceTypeToName(static_cast<Type>(42)); },
+      {"stored name of VANITY_ITEM", [] { return QPResourcesUtils::ResourceTypeToName(Type::VANITY_ITEM); },
        "none"},
+      {"stored name of NONE", [] { return QPResourcesUtils::ResourceTypeToName(Type::NONE); }, "none"},
+      {"stored name outside the table",
+       [] { return QPResourcesUtils::ResourceTypeToName(static_cast<Type>(42)); }, "none"},
       {"stored name of TIMED_NO_ADS", [] { return QPResourcesUtils::ResourceTypeToName(Type::TIMED_NO_ADS); },
        "timed_no_ads"},
-      {"LIVE for 1", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{1}); }, "tid_live_single"},
-      {"LIVE for 0", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{0}); }, "tid_live_plural"},
-      {"LIVE for 5", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{5}); }, "tid_live_plural"},
+      {"LIVE for 1", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{1}); },
+       "tid_live_single"},
+      {"LIVE for 0", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{0}); },
+       "tid_live_plural"},
+      {"LIVE for 5", [] { return QPResourcesUtils::GetResourceLocale(Type::LIVE, int64_t{5}); },
+       "tid_live_plural"},
       {"GOLD for 5", [] { return QPResourcesUtils::GetResourceLocale(Type::GOLD, int64_t{5}); }, "tid_gold"},
       {"STAR for 1", [] { return QPResourcesUtils::GetResourceLocale(Type::STAR, int64_t{1}); }, ""},
       {"sprite of STAR, big", [] { return QPResourcesUtils::GetResourceSpriteName(Type::STAR, Size::Big); },
        "star_icon_big"},
-      {"sprite of GOLD, small", [] { return QPResourcesUtils::GetResourceSpriteName(Type::GOLD, Size::Small); },
-       "coin_icon"},
-      {"sprite of VANITY_ITEM", [] { return QPResourcesUtils::GetResourceSpriteName(Type::VANITY_ITEM, Size::Small); },
-       "coin_icon"},
-      {"tracking name of GOLD", [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::GOLD, "gold"); }, "cash"},
+      {"sprite of GOLD, small",
+       [] { return QPResourcesUtils::GetResourceSpriteName(Type::GOLD, Size::Small); }, "coin_icon"},
+      {"sprite of VANITY_ITEM",
+       [] { return QPResourcesUtils::GetResourceSpriteName(Type::VANITY_ITEM, Size::Small); }, "coin_icon"},
+      {"tracking name of GOLD", [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::GOLD, "gold"); },
+       "cash"},
       {"tracking name of a power-up",
-       [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::POWER_UP_HINT, "hint_power_up"); }, "booster"},
+       [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::POWER_UP_HINT, "hint_power_up"); },
+       "booster"},
       {"tracking name of TRAVEL_POINTS",
-       [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::TRAVEL_POINTS, "travel_points"); }, "points"},
-      {"tracking name of STAR", [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::STAR, "star"); }, "star"},
+       [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::TRAVEL_POINTS, "travel_points"); },
+       "points"},
+      {"tracking name of STAR", [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::STAR, "star"); },
+       "star"},
       {"tracking name of an item",
        [] { return QPResourcesUtils::ResourceTypeToTrackName(Type::VANITY_ITEM, "tile_red"); }, "tile_red"},
-      {"display name outside the table", [] { return QPResourcesUtils::ResourceTypeNiceName(static_cast<Type>(42)); },
-       "None"},
-      {"display name of TIMED_NO_ADS", [] { return QPResourcesUtils::ResourceTypeNiceName(Type::TIMED_NO_ADS); },
-       "No ADS for"},
+      {"display name outside the table",
+       [] { return QPResourcesUtils::ResourceTypeNiceName(static_cast<Type>(42)); }, "None"},
+      {"display name of TIMED_NO_ADS",
+       [] { return QPResourcesUtils::ResourceTypeNiceName(Type::TIMED_NO_ADS); }, "No ADS for"},
       {"text of an amount", [] { return QPResourcesUtils::ResourceText(Type::GOLD, "gold", -12); }, "-12"},
       {"price of a non-power-up", [] { return QPResourcesUtils::PowerUpCost(Type::STAR)->ToString(); },
        "[ResourcePool: gold=100]"},
       {"unlock level of a non-power-up",
        [] { return std::to_string(QPResourcesUtils::PowerUpUnlockLevel(Type::STAR)); }, "1"},
-      {"amount of an empty pool", [] { return std::to_string(QPResourcesUtils::GetResourceAmount({})); }, "0"},
+      {"amount of an empty pool", [] { return std::to_string(QPResourcesUtils::GetResourceAmount({})); },
+       "0"},
       {"amount of 3 gold",
-       [] { return std::to_string(QPResourcesUtils::GetResourceAmount(ResourcePool{{"gold", 3}})); }, "3"},
+       [] {
+         return std::to_string(QPResourcesUtils::GetResourceAmount(ResourcePool{{"gold", 3}}));
+       },
+       "3"},
       {"amount of the last entry, unnarrowed",
        [] {
-         return std::to_string(QPResourcesUtils::GetResourceAmount(ResourcePool{{"gold", 3}, {"star", 5000000000}}));
+         return std::to_string(
+             QPResourcesUtils::GetResourceAmount(ResourcePool{{"gold", 3}, {"star", 5000000000}}));
        },
        "5000000000"},
   };
@@ -103,18 +121,33 @@ TEST(QPResourcesUtilsTest, WalletOperations) {
     Entries after;
   };
   auto modify = [](Type t, int64_t amount, bool force) {
-    return [=](Wallet& w) { return std::string(QPResourcesUtils::ModifyResource(w, t, amount, force) ? "true" : "false"); };
+    return [=](Wallet& w) {
+      return std::string(QPResourcesUtils::ModifyResource(w, t, amount, force) ? "true" : "false");
+    };
   };
-  auto get = [](Type t) { return [=](Wallet& w) { return std::to_string(QPResourcesUtils::GetResource(&w, t)); }; };
+  auto get = [](Type t) {
+    return [=](Wallet& w) { return std::to_string(QPResourcesUtils::GetResource(&w, t)); };
+  };
   const std::vector<Case> cases = {
-      {"NO_ADS while timed seconds are left", {{"timed_no_ads", 30}}, get(Type::NO_ADS), "1", {{"timed_no_ads", 30}}},
-      {"NO_ADS after the timed seconds", {{"timed_no_ads", 0}, {"no_ads", 2}}, get(Type::NO_ADS), "2",
+      {"NO_ADS while timed seconds are left",
+       {{"timed_no_ads", 30}},
+       get(Type::NO_ADS),
+       "1",
+       {{"timed_no_ads", 30}}},
+      {"NO_ADS after the timed seconds",
+       {{"timed_no_ads", 0}, {"no_ads", 2}},
+       get(Type::NO_ADS),
+       "2",
        {{"timed_no_ads", 0}, {"no_ads", 2}}},
       {"TIMED_NO_ADS itself", {{"timed_no_ads", 30}}, get(Type::TIMED_NO_ADS), "30", {{"timed_no_ads", 30}}},
       {"-50 on 30 gold is refused", {{"gold", 30}}, modify(Type::GOLD, -50, false), "false", {{"gold", 30}}},
       {"-30 on 30 gold leaves 0", {{"gold", 30}}, modify(Type::GOLD, -30, false), "true", {{"gold", 0}}},
       {"-50 on 30 gold forced to zero", {{"gold", 30}}, modify(Type::GOLD, -50, true), "true", {{"gold", 0}}},
-      {"forcing to zero needs something to take", {{"gold", 0}}, modify(Type::GOLD, -5, true), "false", {{"gold", 0}}},
+      {"forcing to zero needs something to take",
+       {{"gold", 0}},
+       modify(Type::GOLD, -5, true),
+       "false",
+       {{"gold", 0}}},
       {"0 creates a missing entry", {}, modify(Type::STAR, 0, false), "true", {{"star", 0}}},
       {"a change of NONE is booked on \"none\"", {}, modify(Type::NONE, 4, false), "true", {{"none", 4}}},
   };
@@ -130,7 +163,8 @@ TEST(QPResourcesUtilsTest, WalletOperations) {
 TEST(QPResourcesUtilsTest, GetResourceOfNoPlayerLogsAndGivesZero) {
   ScopedLogCapture capture;
   EXPECT_EQ(QPResourcesUtils::GetResource(nullptr, Type::GOLD), 0);
-  EXPECT_EQ(capture.log->Errors, (std::vector<std::string>{"IPlayerResources was null, returning 0 resources"}));
+  EXPECT_EQ(capture.log->Errors,
+            (std::vector<std::string>{"IPlayerResources was null, returning 0 resources"}));
 }
 
 TEST(QPResourcesUtilsTest, SetResourceRefusesANegativeValue) {
@@ -150,9 +184,11 @@ TEST(QPResourcesUtilsTest, PowerUpPricesAndUnlockLevelsComeFromTheConfiguration)
   auto hint = QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT, *config);
   EXPECT_EQ(hint->ToString(), "[ResourcePool: gold=40]");
   hint->ApplyDiscount(50);
-  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT, *config)->ToString(), "[ResourcePool: gold=40]")
+  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT, *config)->ToString(),
+            "[ResourcePool: gold=40]")
       << "every call makes a new price";
-  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SUPER_HINT, *config)->ToString(), "[ResourcePool: gold=90]");
+  EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SUPER_HINT, *config)->ToString(),
+            "[ResourcePool: gold=90]");
   EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_SELECT, *config)->ToString(), "[ResourcePool]")
       << "a missing price reads as an empty pool";
   EXPECT_EQ(QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_HINT, *config), 3);
@@ -166,8 +202,8 @@ class TrackedWalletTest : public RootFixture {
   std::vector<std::string> Tracked() const {
     std::vector<std::string> out;
     for (const auto& d : tracked)
-      out.push_back(Name(d.ResourceType) + " " + d.Resource + " " + std::to_string(d.Amount) + " " + d.Category +
-                    "/" + d.Subcategory + "/" + d.ItemReference);
+      out.push_back(Name(d.ResourceType) + " " + d.Resource + " " + std::to_string(d.Amount) + " " +
+                    d.Category + "/" + d.Subcategory + "/" + d.ItemReference);
     return out;
   }
 };
@@ -176,10 +212,11 @@ TEST_F(TrackedWalletTest, APartialCostPaysWhatItCanAndTracksIt) {
   InstallRoot();
   StartRoot();
   Wallet wallet{ResourcePool{{"gold", 10}, {"hint_power_up", 3}}};
-  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"gold", 50}, {"hint_power_up", 1}}, false, nullptr,
-                                        "level", "booster", "hint_power_up", false);
+  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"gold", 50}, {"hint_power_up", 1}}, false,
+                                        nullptr, "level", "booster", "hint_power_up", false);
   EXPECT_EQ(wallet.pool.Entries(), (Entries{{"gold", 10}, {"hint_power_up", 2}}));
-  EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::POWER_UP_HINT) + " hint_power_up -1 level/booster/hint_power_up"}));
+  EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::POWER_UP_HINT) +
+                                                 " hint_power_up -1 level/booster/hint_power_up"}));
 }
 
 TEST_F(TrackedWalletTest, NothingIsTrackedBeforeTheRootHasStarted) {
@@ -198,7 +235,9 @@ TEST_F(TrackedWalletTest, ItemsAndUnknownNames) {
   auto config = std::make_shared<VanityConfig>();
   config->AllVanityItems["tile_red"] = std::make_shared<VanityItem>("tile_red", "tid_tile_red");
   vanity->SetConfig(config);
-  InstallRoot([vanity](Lanternfold::Dependency::IBindingContainer& c) { c.Bind<VanityManager>().ToInstance(vanity); });
+  InstallRoot([vanity](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<VanityManager>().ToInstance(vanity);
+  });
   StartRoot();
   EXPECT_EQ(QPResourcesUtils::ResourceNameToType("tile_red"), Type::VANITY_ITEM);
   EXPECT_EQ(QPResourcesUtils::ResourceNameToType(""), Type::NONE);
@@ -206,8 +245,8 @@ TEST_F(TrackedWalletTest, ItemsAndUnknownNames) {
       << "the item's name key, shown as it is without a localisation";
 
   Wallet wallet;
-  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true, nullptr, "store",
-                                        "pack", "", true);
+  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true, nullptr,
+                                        "store", "pack", "", true);
   EXPECT_EQ(wallet.pool.Entries(), (Entries{{"tile_red", 1}, {"none", 2}}));
   EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::VANITY_ITEM) + " tile_red 1 store/pack/tile_red",
                                                  Name(Type::NONE) + " mystery 2 store/pack/mystery"}));
@@ -250,7 +289,8 @@ TEST_F(TrackedWalletTest, TheDefaultsAnswerWithoutTheirSubsystems) {
   player.InitServiceDependencies();
   player.OnPurchaseComplete(ResourcePool{{"gold", 5}}, "pack");
   EXPECT_TRUE(player.OneTimeOffersBought().empty()) << "the default catalogue is empty";
-  EXPECT_EQ(QPResourcesUtils::ResourceNameToType("tile_red"), Type::NONE) << "the default cosmetics have no items";
+  EXPECT_EQ(QPResourcesUtils::ResourceNameToType("tile_red"), Type::NONE)
+      << "the default cosmetics have no items";
   EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT)->ToString(), "[ResourcePool]")
       << "without a game model the configuration is empty";
 }

@@ -19,7 +19,9 @@ namespace {
 
 using namespace Lanternfold::Attributes;
 
-AttrPtr<Attr> Json(std::string_view text) { return JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(std::string_view text) {
+  return JsonAttrParser().ParseString(text);
+}
 
 class RewardStacksTest : public ::testing::Test {
  protected:
@@ -64,7 +66,8 @@ TEST_F(RewardStacksTest, AFullSeriesMayRepeatTheLastEntry) {
 }
 
 TEST_F(RewardStacksTest, AnEntryNoLongerConfiguredDoesNotBlockTheSeries) {
-  Load(R"({"multiplayer": {"rewards": [{"id": 5, "rewards": {"gold": 1}}, {"id": 6, "rewards": {"gold": 2}}]}})");
+  Load(
+      R"({"multiplayer": {"rewards": [{"id": 5, "rewards": {"gold": 1}}, {"id": 6, "rewards": {"gold": 2}}]}})");
   auto& claimed = player.RewardStackStates().GetClaimedList("multiplayer_reward");
   claimed = {99, 5};
   EXPECT_EQ(Draw("multiplayer_reward"), 6);
@@ -88,9 +91,10 @@ TEST_F(RewardStacksTest, AnEmptyOrUnknownStackIsAConfigurationFault) {
     const char* stack;
     const char* text;
   };
-  for (const auto& c : std::vector<Case>{{"daily_puzzle", "The reward stack 'daily_puzzle' has no rewards"},
-                                         {"multiplayer_reward", "The reward stack 'multiplayer_reward' has no rewards"},
-                                         {"weekly", "There is no reward stack 'weekly'"}}) {
+  for (const auto& c :
+       std::vector<Case>{{"daily_puzzle", "The reward stack 'daily_puzzle' has no rewards"},
+                         {"multiplayer_reward", "The reward stack 'multiplayer_reward' has no rewards"},
+                         {"weekly", "There is no reward stack 'weekly'"}}) {
     try {
       RewardStackHelper::GetNextReward(c.stack, player, game);
       ADD_FAILURE() << "no exception for " << c.stack;
@@ -127,7 +131,8 @@ TEST(RewardStackStatesTest, ALaterRowOfAStackReplacesTheEarlierOne) {
   states.Parse(*Json(R"({"reward_stack_states": [
       {"stack_name": "daily_puzzle", "claimed_list": [1, 2]},
       {"stack_name": "multiplayer_reward", "claimed_list": [7]},
-      {"stack_name": "daily_puzzle", "claimed_list": [3]}]})")->AsDic());
+      {"stack_name": "daily_puzzle", "claimed_list": [3]}]})")
+                    ->AsDic());
   EXPECT_EQ(states.GetClaimedList("daily_puzzle"), (std::vector<int32_t>{3}));
   auto document = MakeAttr<AttrDic>();
   states.Serialize(*document);

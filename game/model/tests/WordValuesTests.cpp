@@ -15,7 +15,9 @@
 
 namespace {
 
-const AlphabetConstraints& Lang(const char* id) { return AlphabetConstraints::Lang().at(id); }
+const AlphabetConstraints& Lang(const char* id) {
+  return AlphabetConstraints::Lang().at(id);
+}
 
 TEST(WordValues, ComputeLongValueTable) {
   struct Case {
@@ -24,20 +26,40 @@ TEST(WordValues, ComputeLongValueTable) {
     int64_t value;
   };
   const Case cases[] = {
-      {"en", "ab", 30},       {"en", "cab", 2382},  {"en", "a", 1},         {"en", "aa", 29},
-      {"en", "", 0},          {"en", "AB", 30},     {"en", "`", 0},         {"en", "{", 27},
-      {"de", "ä", 30},        {"de", "ö", 29},      {"de", "ü", 28},        {"de", "Ä", 30},
-      {"es", "ñ", 28},        {"es", "Ñ", 28},      {"es", "|", 28},        {"es", "é", 137},
-      {"pt", "ç", 28},        {"ru", "а", 1},       {"ru", "я", 32},        {"ru", "ё", 34},
-      {"ru", "Я", 32},        {"en", "ä", 132},     {"en", "1", 49 - 96},   {"fr", "ab", 30},
-      {"it", "ba", 2 * 28 + 1}, {"de", "ab", 1 * 31 + 2},
+      {"en", "ab", 30},
+      {"en", "cab", 2382},
+      {"en", "a", 1},
+      {"en", "aa", 29},
+      {"en", "", 0},
+      {"en", "AB", 30},
+      {"en", "`", 0},
+      {"en", "{", 27},
+      {"de", "ä", 30},
+      {"de", "ö", 29},
+      {"de", "ü", 28},
+      {"de", "Ä", 30},
+      {"es", "ñ", 28},
+      {"es", "Ñ", 28},
+      {"es", "|", 28},
+      {"es", "é", 137},
+      {"pt", "ç", 28},
+      {"ru", "а", 1},
+      {"ru", "я", 32},
+      {"ru", "ё", 34},
+      {"ru", "Я", 32},
+      {"en", "ä", 132},
+      {"en", "1", 49 - 96},
+      {"fr", "ab", 30},
+      {"it", "ba", 2 * 28 + 1},
+      {"de", "ab", 1 * 31 + 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordFreqExtensions::ComputeLongValue(c.word, Lang(c.lang)), c.value) << c.lang << " " << c.word;
   }
   // Upper and lower case give one value in every language.
   for (const auto& [id, alphabet] : AlphabetConstraints::Lang()) {
-    EXPECT_EQ(WordFreqExtensions::ComputeLongValue("AbZ", alphabet), WordFreqExtensions::ComputeLongValue("abz", alphabet))
+    EXPECT_EQ(WordFreqExtensions::ComputeLongValue("AbZ", alphabet),
+              WordFreqExtensions::ComputeLongValue("abz", alphabet))
         << id;
   }
 }
@@ -78,9 +100,9 @@ TEST(WordValues, HasInvalidChar) {
   };
   const Case cases[] = {
       {"en", "don't", true}, {"ru", "по-русски", true}, {"de", "ab\u00ADc", true}, {"en", "café", true},
-      {"fr", "abc", false},  {"en", "ab\xFF", true},     {"en", "ab\uFFFD", true},  {"en", "", false},
-      {"de", "äöü", false},  {"es", "niño", false},      {"en", "a1", true},         {"en", "a@b", true},
-      {"en", "abº", true},   {"ru", "ёж", false},        {"ru", "ab", true},
+      {"fr", "abc", false},  {"en", "ab\xFF", true},    {"en", "ab\uFFFD", true},  {"en", "", false},
+      {"de", "äöü", false},  {"es", "niño", false},     {"en", "a1", true},        {"en", "a@b", true},
+      {"en", "abº", true},   {"ru", "ёж", false},       {"ru", "ab", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordFreqExtensions::HasInvalidChar(c.word, Lang(c.lang)), c.invalid) << c.lang << " " << c.word;

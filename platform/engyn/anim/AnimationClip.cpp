@@ -14,11 +14,11 @@ namespace Engyn {
 namespace {
 constexpr EnumName kWrapNames[] = {{"Once", 0}, {"Loop", 1}, {"ClampForever", 2}};
 constexpr EnumName kPropertyNames[] = {
-    {"LocalPositionX", 0},  {"LocalPositionY", 1},    {"LocalPositionZ", 2}, {"AnchoredPositionX", 3},
-    {"AnchoredPositionY", 4}, {"SizeDeltaX", 5},      {"SizeDeltaY", 6},     {"LocalScaleX", 7},
-    {"LocalScaleY", 8},     {"LocalScaleZ", 9},       {"LocalRotationZ", 10}, {"ColorR", 11},
-    {"ColorG", 12},         {"ColorB", 13},           {"ColorA", 14},        {"CanvasGroupAlpha", 15},
-    {"Active", 16},         {"Enabled", 17},
+    {"LocalPositionX", 0},    {"LocalPositionY", 1}, {"LocalPositionZ", 2},  {"AnchoredPositionX", 3},
+    {"AnchoredPositionY", 4}, {"SizeDeltaX", 5},     {"SizeDeltaY", 6},      {"LocalScaleX", 7},
+    {"LocalScaleY", 8},       {"LocalScaleZ", 9},    {"LocalRotationZ", 10}, {"ColorR", 11},
+    {"ColorG", 12},           {"ColorB", 13},        {"ColorA", 14},         {"CanvasGroupAlpha", 15},
+    {"Active", 16},           {"Enabled", 17},
 };
 
 void Apply(Transform& t, const ClipCurve& c, float v) {
@@ -95,10 +95,16 @@ void Apply(Transform& t, const ClipCurve& c, float v) {
 }
 }  // namespace
 
-std::span<const EnumName> EngynEnumNames(WrapMode*) { return kWrapNames; }
-std::span<const EnumName> EngynEnumNames(ClipProperty*) { return kPropertyNames; }
+std::span<const EnumName> EngynEnumNames(WrapMode*) {
+  return kWrapNames;
+}
+std::span<const EnumName> EngynEnumNames(ClipProperty*) {
+  return kPropertyNames;
+}
 
-float AnimationClip::Length() const { return length > 0.f && std::isfinite(length) ? length : 0.f; }
+float AnimationClip::Length() const {
+  return length > 0.f && std::isfinite(length) ? length : 0.f;
+}
 
 void AnimationClip::Sample(Transform& root, float time) const {
   for (const ClipCurve& c : curves) {

@@ -18,12 +18,21 @@ std::span<const EnumName> EngynEnumNames(WrapMode*);
 
 // The properties a clip curve can drive, on the object at the curve's path.
 enum class ClipProperty : uint8_t {
-  LocalPositionX, LocalPositionY, LocalPositionZ,
-  AnchoredPositionX, AnchoredPositionY,
-  SizeDeltaX, SizeDeltaY,
-  LocalScaleX, LocalScaleY, LocalScaleZ,
+  LocalPositionX,
+  LocalPositionY,
+  LocalPositionZ,
+  AnchoredPositionX,
+  AnchoredPositionY,
+  SizeDeltaX,
+  SizeDeltaY,
+  LocalScaleX,
+  LocalScaleY,
+  LocalScaleZ,
   LocalRotationZ,  // Euler degrees about z
-  ColorR, ColorG, ColorB, ColorA,  // the object's graphic
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,  // the object's graphic
   CanvasGroupAlpha,
   Active,   // above 0.5: active
   Enabled,  // the component named by the curve's type; above 0.5: enabled

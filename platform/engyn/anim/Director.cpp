@@ -13,12 +13,20 @@ constexpr EnumName kWrapNames[] = {{"Hold", 0}, {"Loop", 1}, {"None", 2}};
 constexpr EnumName kUpdateNames[] = {{"GameTime", 0}, {"UnscaledGameTime", 1}, {"Manual", 2}};
 }  // namespace
 
-std::span<const EnumName> EngynEnumNames(DirectorWrapMode*) { return kWrapNames; }
-std::span<const EnumName> EngynEnumNames(DirectorUpdateMode*) { return kUpdateNames; }
+std::span<const EnumName> EngynEnumNames(DirectorWrapMode*) {
+  return kWrapNames;
+}
+std::span<const EnumName> EngynEnumNames(DirectorUpdateMode*) {
+  return kUpdateNames;
+}
 
-double TimelineAsset::Duration() const { return duration > 0.0 && std::isfinite(duration) ? duration : 0.0; }
+double TimelineAsset::Duration() const {
+  return duration > 0.0 && std::isfinite(duration) ? duration : 0.0;
+}
 
-void Director::SetTime(double t) { _time = std::isfinite(t) ? t : 0.0; }
+void Director::SetTime(double t) {
+  _time = std::isfinite(t) ? t : 0.0;
+}
 
 void Director::Play() {
   _state = PlayState::Playing;
@@ -31,7 +39,9 @@ void Director::Play(const Ref<TimelineAsset>& asset) {
   Play();
 }
 
-void Director::Pause() { _state = PlayState::Paused; }
+void Director::Pause() {
+  _state = PlayState::Paused;
+}
 
 void Director::Stop() {
   bool raise = _started;
@@ -74,7 +84,9 @@ void Director::Awake() {
   if (_playOnAwake && _asset) Play();
 }
 
-void Director::OnEnable() { Engine::Current().Module<detail::AnimationPlayers>().Add(*this); }
+void Director::OnEnable() {
+  Engine::Current().Module<detail::AnimationPlayers>().Add(*this);
+}
 
 void Director::OnDisable() {
   if (Engine* e = Engine::CurrentOrNull()) e->Module<detail::AnimationPlayers>().Remove(*this);
@@ -104,10 +116,18 @@ static void RemoveFrom(std::vector<WeakRef<T>>& list, T& item) {
     }
 }
 
-void AnimationPlayers::Add(LegacyAnimation& a) { AddTo(_animations, a); }
-void AnimationPlayers::Remove(LegacyAnimation& a) { RemoveFrom(_animations, a); }
-void AnimationPlayers::Add(Director& d) { AddTo(_directors, d); }
-void AnimationPlayers::Remove(Director& d) { RemoveFrom(_directors, d); }
+void AnimationPlayers::Add(LegacyAnimation& a) {
+  AddTo(_animations, a);
+}
+void AnimationPlayers::Remove(LegacyAnimation& a) {
+  RemoveFrom(_animations, a);
+}
+void AnimationPlayers::Add(Director& d) {
+  AddTo(_directors, d);
+}
+void AnimationPlayers::Remove(Director& d) {
+  RemoveFrom(_directors, d);
+}
 
 void AnimationPlayers::Step() {
   const TimeState& time = Engine::Current().GetTime();
@@ -117,7 +137,8 @@ void AnimationPlayers::Step() {
     if (Ref<LegacyAnimation> a = w.Lock(); a && a->IsActiveAndEnabled()) a->Advance(time.deltaTime());
   std::vector<WeakRef<Director>> directors = _directors;
   for (const auto& w : directors)
-    if (Ref<Director> d = w.Lock(); d && d->IsActiveAndEnabled()) d->Advance(time.deltaTime(), time.unscaledDeltaTime());
+    if (Ref<Director> d = w.Lock(); d && d->IsActiveAndEnabled())
+      d->Advance(time.deltaTime(), time.unscaledDeltaTime());
   std::erase_if(_animations, [](const WeakRef<LegacyAnimation>& w) { return !w; });
   std::erase_if(_directors, [](const WeakRef<Director>& w) { return !w; });
 }

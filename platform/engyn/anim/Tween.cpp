@@ -13,7 +13,9 @@ namespace Engyn::tween {
 namespace {
 enum Kind : int { KFloat, KVector2, KVector3, KColor, KPunch, KPath, KSequence, KDelayed, KindCount };
 
-float Sane(float v) { return std::isnan(v) ? 0.f : v; }
+float Sane(float v) {
+  return std::isnan(v) ? 0.f : v;
+}
 
 class DelayedCallTween final : public Tween {
  public:
@@ -118,7 +120,9 @@ class TweenManager {
 };
 
 namespace {
-TweenManager& Manager() { return Engine::Current().Module<TweenManager>(); }
+TweenManager& Manager() {
+  return Engine::Current().Module<TweenManager>();
+}
 }  // namespace
 
 class Tween::Wait final : public AsyncOperation {
@@ -166,7 +170,9 @@ void Tween::DropCallbacks() {
   _ownerHook = nullptr;
 }
 
-void Tween::SetDurationValue(float d) { _duration = d; }
+void Tween::SetDurationValue(float d) {
+  _duration = d;
+}
 
 Tween& Tween::SetDelay(float seconds) {
   _delay = std::max(0.f, Sane(seconds));
@@ -201,7 +207,8 @@ Tween& Tween::SetId(int64_t id) {
 }
 Tween& Tween::SetTarget(const EngineObject* target) {
   _targetRaw = target;
-  _target = target ? std::weak_ptr<const EngineObject>(target->weak_from_this()) : std::weak_ptr<const EngineObject>();
+  _target = target ? std::weak_ptr<const EngineObject>(target->weak_from_this())
+                   : std::weak_ptr<const EngineObject>();
   return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
@@ -357,8 +364,10 @@ void Tween::GotoElapsed(double e) {
     if (!Fire(_onStepComplete)) return;
     if (_loopType != LoopType::Restart) continue;
     // Exactly on the loop's end, the end stays shown until time moves on.
-    if (_completedLoops == reached && e - static_cast<double>(reached) * d <= 0.0) _pendingRestart = true;
-    else LoopRestarted();
+    if (_completedLoops == reached && e - static_cast<double>(reached) * d <= 0.0)
+      _pendingRestart = true;
+    else
+      LoopRestarted();
   }
   _elapsed = e;
   if (e >= total) {
@@ -463,8 +472,12 @@ void Tween::Restart(bool includeDelay) {
   _playing = true;
 }
 
-void Tween::Pause() { _playing = false; }
-void Tween::Play() { _playing = true; }
+void Tween::Pause() {
+  _playing = false;
+}
+void Tween::Play() {
+  _playing = true;
+}
 
 std::shared_ptr<AsyncOperation> Tween::WaitForCompletion() {
   if (!_wait) _wait = std::make_shared<Wait>();
@@ -512,8 +525,8 @@ void Tweener<Color>::Apply(Color v) {
 
 // ---- punch ----
 
-void PunchTweener::SetupPunch(Getter getter, Setter setter, const Vector3& strength, float duration, int vibrato,
-                              float elasticity) {
+void PunchTweener::SetupPunch(Getter getter, Setter setter, const Vector3& strength, float duration,
+                              int vibrato, float elasticity) {
   Setup(std::move(getter), std::move(setter), Vector3{}, duration);
   _strength = {Sane(strength.x), Sane(strength.y), Sane(strength.z)};
   _vibrato = std::max(1, vibrato);
@@ -596,7 +609,8 @@ Vector3 PathTweener::PointAt(float distance, Vector3* direction) const {
   if (_samples.empty()) return _points.empty() ? Vector3{} : _points.back();
   if (_samples.size() == 1 || !(_length > 0.f)) return _samples.back();
   distance = std::clamp(Sane(distance), 0.f, _length);
-  size_t i = static_cast<size_t>(std::upper_bound(_lengths.begin(), _lengths.end(), distance) - _lengths.begin());
+  size_t i =
+      static_cast<size_t>(std::upper_bound(_lengths.begin(), _lengths.end(), distance) - _lengths.begin());
   i = std::clamp<size_t>(i, 1, _samples.size() - 1);
   // Skip samples that sit on one spot.
   float seg = _lengths[i] - _lengths[i - 1];
@@ -618,7 +632,9 @@ void PathTweener::Render(float position) {
 
 // ---- sequence ----
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence() {
+  SetEase(Ease::Linear);
+}
 
 void Sequence::ResetState() {
   Tween::ResetState();
@@ -757,8 +773,8 @@ std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> g, std::function<v
                                      const Vector3& end, float d) {
   return MakeTweener<Vector3>(KVector3, std::move(g), std::move(s), end, d);
 }
-std::shared_ptr<Tweener<Color>> To(std::function<Color()> g, std::function<void(const Color&)> s, const Color& end,
-                                   float d) {
+std::shared_ptr<Tweener<Color>> To(std::function<Color()> g, std::function<void(const Color&)> s,
+                                   const Color& end, float d) {
   return MakeTweener<Color>(KColor, std::move(g), std::move(s), end, d);
 }
 
@@ -777,7 +793,9 @@ std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float d, PathType
   return t;
 }
 
-SequencePtr MakeSequence() { return Manager().Take<Sequence>(KSequence); }
+SequencePtr MakeSequence() {
+  return Manager().Take<Sequence>(KSequence);
+}
 
 TweenPtr DelayedCall(float delay, std::function<void()> f, bool ignoreTimeScale) {
   auto t = Manager().Take<DelayedCallTween>(KDelayed);
@@ -812,10 +830,12 @@ int Play(const TweenId& id) {
   return Manager().ForEach([&](Tween& t) { return Matches(id, t.Id()) ? (t.Play(), true) : false; });
 }
 int Pause(const EngineObject* target) {
-  return Manager().ForEach([&](Tween& t) { return target && t.Target() == target ? (t.Pause(), true) : false; });
+  return Manager().ForEach(
+      [&](Tween& t) { return target && t.Target() == target ? (t.Pause(), true) : false; });
 }
 int Play(const EngineObject* target) {
-  return Manager().ForEach([&](Tween& t) { return target && t.Target() == target ? (t.Play(), true) : false; });
+  return Manager().ForEach(
+      [&](Tween& t) { return target && t.Target() == target ? (t.Play(), true) : false; });
 }
 bool IsActive(const TweenId& id) {
   return Manager().ForEach([&](Tween& t) { return Matches(id, t.Id()); }) > 0;
@@ -823,7 +843,11 @@ bool IsActive(const TweenId& id) {
 bool IsPlaying(const TweenId& id) {
   return Manager().ForEach([&](Tween& t) { return Matches(id, t.Id()) && t.IsPlaying(); }) > 0;
 }
-int ActiveCount() { return Manager().Count(); }
-void SetCapacity(int tweens) { Manager().Reserve(static_cast<size_t>(std::max(0, tweens))); }
+int ActiveCount() {
+  return Manager().Count();
+}
+void SetCapacity(int tweens) {
+  Manager().Reserve(static_cast<size_t>(std::max(0, tweens)));
+}
 
 }  // namespace Engyn::tween

@@ -9,8 +9,8 @@
 #include "platform/engyn/core/AnimationCurve.hpp"
 #include "platform/engyn/core/AsyncOperation.hpp"
 #include "platform/engyn/core/Color.hpp"
-#include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Easing.hpp"
+#include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 
@@ -153,12 +153,12 @@ class Tween {
 
   bool _active = true;
   bool _playing = true;
-  bool _began = false;      // start values taken
+  bool _began = false;  // start values taken
   bool _startFired = false;
   bool _complete = false;
-  bool _ended = false;      // owner hook raised
+  bool _ended = false;           // owner hook raised
   bool _pendingRestart = false;  // stopped exactly on a loop's end
-  int _firing = 0;                // callbacks running now
+  int _firing = 0;               // callbacks running now
   bool _dropPending = false;
   float _delayLeft = 0.f;
   double _elapsed = 0.0;
@@ -231,8 +231,8 @@ class PathTweener : public Tween {
  public:
   using PositionSetter = std::function<void(const Vector3&)>;
   using DirectionSetter = std::function<void(const Vector3&)>;
-  void Setup(std::vector<Vector3> points, PathType type, int resolution, float duration, PositionSetter setPosition,
-             DirectionSetter faceAlong);
+  void Setup(std::vector<Vector3> points, PathType type, int resolution, float duration,
+             PositionSetter setPosition, DirectionSetter faceAlong);
   float Duration() const override;
   // The sampled path and its total length.
   const std::vector<Vector3>& Samples() const { return _samples; }
@@ -294,19 +294,23 @@ class Sequence : public Tween {
 using SequencePtr = std::shared_ptr<Sequence>;
 
 // Making tweens (pooled).
-std::shared_ptr<Tweener<float>> To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
-                                   float duration);
-std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter,
-                                     const Vector2& end, float duration);
-std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                                     const Vector3& end, float duration);
+std::shared_ptr<Tweener<float>> To(std::function<float()> getter, std::function<void(const float&)> setter,
+                                   float end, float duration);
+std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> getter,
+                                     std::function<void(const Vector2&)> setter, const Vector2& end,
+                                     float duration);
+std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> getter,
+                                     std::function<void(const Vector3&)> setter, const Vector3& end,
+                                     float duration);
 std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(const Color&)> setter,
                                    const Color& end, float duration);
-std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                                    const Vector3& strength, float duration, int vibrato = 10, float elasticity = 1.f);
+std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter,
+                                    std::function<void(const Vector3&)> setter, const Vector3& strength,
+                                    float duration, int vibrato = 10, float elasticity = 1.f);
 std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float duration, PathType type,
                                   std::function<void(const Vector3&)> setPosition,
-                                  std::function<void(const Vector3&)> faceAlong = nullptr, int resolution = 10);
+                                  std::function<void(const Vector3&)> faceAlong = nullptr,
+                                  int resolution = 10);
 SequencePtr MakeSequence();
 // Calls `f` after `delay` seconds.
 TweenPtr DelayedCall(float delay, std::function<void()> f, bool ignoreTimeScale = false);

@@ -30,22 +30,43 @@ P Target(P tween, const EngineObject& target) {
 
 std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform& rt, const Vector2& to, float d) {
   auto w = Weak(rt);
-  return Target(To([w] { auto* r = Alive<RectTransform>(w); return r ? r->AnchoredPosition() : Vector2{}; },
-                   [w](const Vector2& v) { if (auto* r = Alive<RectTransform>(w)) r->SetAnchoredPosition(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* r = Alive<RectTransform>(w);
+                      return r ? r->AnchoredPosition() : Vector2{};
+                    },
+                    [w](const Vector2& v) {
+                      if (auto* r = Alive<RectTransform>(w)) r->SetAnchoredPosition(v);
+                    },
+                    to, d),
                 rt);
 }
 
 std::shared_ptr<Tweener<Vector2>> SizeDelta(RectTransform& rt, const Vector2& to, float d) {
   auto w = Weak(rt);
-  return Target(To([w] { auto* r = Alive<RectTransform>(w); return r ? r->SizeDelta() : Vector2{}; },
-                   [w](const Vector2& v) { if (auto* r = Alive<RectTransform>(w)) r->SetSizeDelta(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* r = Alive<RectTransform>(w);
+                      return r ? r->SizeDelta() : Vector2{};
+                    },
+                    [w](const Vector2& v) {
+                      if (auto* r = Alive<RectTransform>(w)) r->SetSizeDelta(v);
+                    },
+                    to, d),
                 rt);
 }
 
 std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, const Vector3& to, float d) {
   auto w = Weak(t);
-  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalScale() : Vector3{}; },
-                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalScale() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v);
+                    },
+                    to, d),
                 t);
 }
 
@@ -55,77 +76,134 @@ std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, float to, float d) {
 
 std::shared_ptr<Tweener<Vector3>> LocalPosition(Transform& t, const Vector3& to, float d) {
   auto w = Weak(t);
-  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalPosition() : Vector3{}; },
-                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalPosition() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v);
+                    },
+                    to, d),
                 t);
 }
 
 std::shared_ptr<Tweener<Vector3>> Position(Transform& t, const Vector3& to, float d) {
   auto w = Weak(t);
-  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->Position() : Vector3{}; },
-                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetPosition(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->Position() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetPosition(v);
+                    },
+                    to, d),
                 t);
 }
 
 std::shared_ptr<Tweener<Vector3>> LocalRotation(Transform& t, const Vector3& to, float d) {
   auto w = Weak(t);
-  return Target(To([w] { auto* x = Alive<Transform>(w); return x ? x->LocalEulerAngles() : Vector3{}; },
-                   [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalEulerAngles() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v);
+                    },
+                    to, d),
                 t);
 }
 
 std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float to, float d) {
   auto w = Weak(group);
-  return Target(To([w] { auto* g = Alive<CanvasGroup>(w); return g ? g->Alpha() : 0.f; },
-                   [w](const float& a) { if (auto* g = Alive<CanvasGroup>(w)) g->SetAlpha(a); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* g = Alive<CanvasGroup>(w);
+                      return g ? g->Alpha() : 0.f;
+                    },
+                    [w](const float& a) {
+                      if (auto* g = Alive<CanvasGroup>(w)) g->SetAlpha(a);
+                    },
+                    to, d),
                 group);
 }
 
 std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float to, float d) {
   auto w = Weak(graphic);
-  return Target(To([w] { auto* g = Alive<Graphic>(w); return g ? g->GetColor().a : 0.f; },
-                   [w](const float& a) {
-                     if (auto* g = Alive<Graphic>(w)) {
-                       Engyn::Color c = g->GetColor();
-                       c.a = a;
-                       g->SetColor(c);
-                     }
-                   },
-                   to, d),
+  return Target(To(
+                    [w] {
+                      auto* g = Alive<Graphic>(w);
+                      return g ? g->GetColor().a : 0.f;
+                    },
+                    [w](const float& a) {
+                      if (auto* g = Alive<Graphic>(w)) {
+                        Engyn::Color c = g->GetColor();
+                        c.a = a;
+                        g->SetColor(c);
+                      }
+                    },
+                    to, d),
                 graphic);
 }
 
 std::shared_ptr<Tweener<Engyn::Color>> Color(Graphic& graphic, const Engyn::Color& to, float d) {
   auto w = Weak(graphic);
-  return Target(To([w] { auto* g = Alive<Graphic>(w); return g ? g->GetColor() : Engyn::Color{}; },
-                   [w](const Engyn::Color& c) { if (auto* g = Alive<Graphic>(w)) g->SetColor(c); }, to, d),
+  return Target(To(
+                    [w] {
+                      auto* g = Alive<Graphic>(w);
+                      return g ? g->GetColor() : Engyn::Color{};
+                    },
+                    [w](const Engyn::Color& c) {
+                      if (auto* g = Alive<Graphic>(w)) g->SetColor(c);
+                    },
+                    to, d),
                 graphic);
 }
 
 std::shared_ptr<PunchTweener> PunchPosition(Transform& t, const Vector3& strength, float d, int vibrato,
                                             float elasticity) {
   auto w = Weak(t);
-  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalPosition() : Vector3{}; },
-                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v); }, strength,
-                      d, vibrato, elasticity),
+  return Target(Punch(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalPosition() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v);
+                    },
+                    strength, d, vibrato, elasticity),
                 t);
 }
 
 std::shared_ptr<PunchTweener> PunchScale(Transform& t, const Vector3& strength, float d, int vibrato,
                                          float elasticity) {
   auto w = Weak(t);
-  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalScale() : Vector3{}; },
-                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v); }, strength, d,
-                      vibrato, elasticity),
+  return Target(Punch(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalScale() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v);
+                    },
+                    strength, d, vibrato, elasticity),
                 t);
 }
 
 std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strength, float d, int vibrato,
                                             float elasticity) {
   auto w = Weak(t);
-  return Target(Punch([w] { auto* x = Alive<Transform>(w); return x ? x->LocalEulerAngles() : Vector3{}; },
-                      [w](const Vector3& v) { if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v); },
-                      strength, d, vibrato, elasticity),
+  return Target(Punch(
+                    [w] {
+                      auto* x = Alive<Transform>(w);
+                      return x ? x->LocalEulerAngles() : Vector3{};
+                    },
+                    [w](const Vector3& v) {
+                      if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v);
+                    },
+                    strength, d, vibrato, elasticity),
                 t);
 }
 
@@ -137,9 +215,12 @@ std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points,
     face = [w](const Vector3& dir) {
       if (auto* x = Alive<Transform>(w)) x->SetRotation(Quaternion::LookRotation(dir, Vector3::up()));
     };
-  return Target(Path(std::move(points), d, type,
-                     [w](const Vector3& p) { if (auto* x = Alive<Transform>(w)) x->SetPosition(p); }, std::move(face),
-                     resolution),
+  return Target(Path(
+                    std::move(points), d, type,
+                    [w](const Vector3& p) {
+                      if (auto* x = Alive<Transform>(w)) x->SetPosition(p);
+                    },
+                    std::move(face), resolution),
                 t);
 }
 

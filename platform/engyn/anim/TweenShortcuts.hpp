@@ -31,13 +31,13 @@ std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float to, float duration)
 std::shared_ptr<Tweener<Color>> Color(Graphic& graphic, const Engyn::Color& to, float duration);
 
 // Swings about the start value (see PunchTweener); elasticity 0 to 1.
-std::shared_ptr<PunchTweener> PunchPosition(Transform& t, const Vector3& strength, float duration, int vibrato = 10,
-                                            float elasticity = 1.f);
-std::shared_ptr<PunchTweener> PunchScale(Transform& t, const Vector3& strength, float duration, int vibrato = 10,
-                                         float elasticity = 1.f);
+std::shared_ptr<PunchTweener> PunchPosition(Transform& t, const Vector3& strength, float duration,
+                                            int vibrato = 10, float elasticity = 1.f);
+std::shared_ptr<PunchTweener> PunchScale(Transform& t, const Vector3& strength, float duration,
+                                         int vibrato = 10, float elasticity = 1.f);
 // Strength in Euler degrees.
-std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strength, float duration, int vibrato = 10,
-                                            float elasticity = 1.f);
+std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strength, float duration,
+                                            int vibrato = 10, float elasticity = 1.f);
 
 // World position along `points`; with `faceAlong` the mover turns to look along the path.
 std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points, float duration,

@@ -32,7 +32,7 @@ class App {
   // For tests and headless runs: the given persistent folder, links only recorded.
   // An empty `content` finds the content folder as the desktop does.
   [[nodiscard]] static std::shared_ptr<App> Headless(const std::filesystem::path& persistent,
-                                       const std::filesystem::path& content = {});
+                                                     const std::filesystem::path& content = {});
 
   // The app the engine runs; a desktop App until one is set. nullptr restores that default.
   static App& Current();

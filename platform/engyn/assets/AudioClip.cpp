@@ -5,8 +5,12 @@
 namespace Engyn {
 
 namespace {
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t U16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 }  // namespace
 
 Ref<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency, int channels) {
@@ -42,10 +46,10 @@ Ref<AudioClip> AudioClip::FromWav(std::span<const uint8_t> b, std::string name, 
       rate = U32(f + 4);
       blockAlign = U16(f + 12);
       bits = U16(f + 14);
-      if (channels < 1 || channels > 16 || rate < 1 || rate > 768000 || bits < 8 || bits > 64 || bits % 8 != 0 ||
-          blockAlign != channels * (bits / 8)) {
-        error = "unsupported format (channels " + std::to_string(channels) + ", rate " + std::to_string(rate) +
-                ", bits " + std::to_string(bits) + ")";
+      if (channels < 1 || channels > 16 || rate < 1 || rate > 768000 || bits < 8 || bits > 64 ||
+          bits % 8 != 0 || blockAlign != channels * (bits / 8)) {
+        error = "unsupported format (channels " + std::to_string(channels) + ", rate " +
+                std::to_string(rate) + ", bits " + std::to_string(bits) + ")";
         return {};
       }
       haveFormat = true;

@@ -16,7 +16,8 @@ class AudioClip : public EngineObject {
   ENGYN_TYPE(AudioClip, (EngineObject))
  public:
   AudioClip() = default;
-  static Ref<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2);
+  static Ref<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100,
+                               int channels = 2);
   // Reads a RIFF/WAVE header; none with `error` set when it does not read.
   static Ref<AudioClip> FromWav(std::span<const uint8_t> bytes, std::string name, std::string& error);
 

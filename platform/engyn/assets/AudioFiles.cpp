@@ -30,7 +30,8 @@ Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::strin
       if (!it->is_number()) throw SerializationError(meta + ": " + path + ": expected a number");
       double v = it->get<double>();
       if (it.key() == "length") {
-        if (!(v >= 0.0) || !std::isfinite(v)) throw SerializationError(meta + ": " + path + ": must be 0 or more");
+        if (!(v >= 0.0) || !std::isfinite(v))
+          throw SerializationError(meta + ": " + path + ": must be 0 or more");
         length = static_cast<float>(v);
       } else if (it.key() == "frequency" || it.key() == "channels") {
         if (!(v >= 1.0 && v <= 768000.0)) throw SerializationError(meta + ": " + path + ": out of range");

@@ -293,10 +293,12 @@ class Reader {
           Fail(Child(at, it.key()), "unknown key " + Quote(it.key()) + " of a call");
       auto targetIt = c.find("target");
       auto methodIt = c.find("method");
-      if (targetIt == c.end() || !targetIt->is_string()) Fail(Child(at, "target"), "a call names its target path");
+      if (targetIt == c.end() || !targetIt->is_string())
+        Fail(Child(at, "target"), "a call names its target path");
       if (methodIt == c.end() || !methodIt->is_string())
         Fail(Child(at, "method"), "a call names its method as \"Type.Method\"");
-      if (!_scope.root && !_scope.roots) Fail(Child(at, "target"), "calls are stored in templates and scenes only");
+      if (!_scope.root && !_scope.roots)
+        Fail(Child(at, "target"), "calls are stored in templates and scenes only");
       const std::string targetPath = targetIt->get<std::string>();
       const std::string method = methodIt->get<std::string>();
       const SceneObject* object = FindObject(targetPath);

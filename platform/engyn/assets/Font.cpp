@@ -15,9 +15,7 @@ bool Font::IsSafeFaceName(std::string_view name) {
 
 Ref<Font> Font::FromJson(std::string_view json, std::string name, std::string fileForMessages,
                          std::filesystem::path folder) {
-  auto fail = [&](const std::string& why) {
-    throw SerializationError(fileForMessages + ": " + why);
-  };
+  auto fail = [&](const std::string& why) { throw SerializationError(fileForMessages + ": " + why); };
   nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) fail("a font file is a JSON object");
   auto font = std::make_shared<Font>();

@@ -35,8 +35,8 @@ bool PngCodec::Decode(std::span<const uint8_t> data, Image& out, std::string& er
   }
   if (!InBounds(image.width, image.height)) {
     error = "PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-            " pixels is larger than " + std::to_string(MaxSide) + " per side or " + std::to_string(MaxPixels) +
-            " pixels";
+            " pixels is larger than " + std::to_string(MaxSide) + " per side or " +
+            std::to_string(MaxPixels) + " pixels";
     return false;
   }
   image.format = PNG_FORMAT_RGBA;

@@ -6,9 +6,9 @@
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/AssetTypes.hpp"
+#include "platform/engyn/assets/AudioFiles.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/TextureFiles.hpp"
-#include "platform/engyn/assets/AudioFiles.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -49,16 +49,11 @@ struct KindSuffix {
 constexpr std::string_view kTextureMetaSuffix = ".png.json";
 constexpr std::string_view kAudioMetaSuffixes[] = {".wav.json", ".ogg.json"};
 constexpr KindSuffix kSuffixes[] = {
-    {".tpl.json", AssetKind::Template},
-    {".font.json", AssetKind::Font},
-    {".scene.json", AssetKind::Scene},
-    {".asset.json", AssetKind::ConfigurationAsset},
-    {".png", AssetKind::Texture},
-    {".wav", AssetKind::Audio},
-    {".ogg", AssetKind::Audio},
-    {".txt", AssetKind::Text},
-    {".json", AssetKind::Text},
-    {".bytes", AssetKind::Text},
+    {".tpl.json", AssetKind::Template}, {".font.json", AssetKind::Font},
+    {".scene.json", AssetKind::Scene},  {".asset.json", AssetKind::ConfigurationAsset},
+    {".png", AssetKind::Texture},       {".wav", AssetKind::Audio},
+    {".ogg", AssetKind::Audio},         {".txt", AssetKind::Text},
+    {".json", AssetKind::Text},         {".bytes", AssetKind::Text},
 };
 
 fs::path DefaultRoot() {
@@ -238,7 +233,8 @@ class ResourceStore {
       bool known = false;
       for (const auto& s : kSuffixes) {
         if (rel.size() > s.suffix.size() && rel.ends_with(s.suffix)) {
-          _items.push_back({{rel.substr(0, rel.size() - s.suffix.size()), s.kind, p}, nullptr, nullptr, false});
+          _items.push_back(
+              {{rel.substr(0, rel.size() - s.suffix.size()), s.kind, p}, nullptr, nullptr, false});
           known = true;
           break;
         }
@@ -343,9 +339,9 @@ std::vector<std::shared_ptr<EngineObject>> detail::ResourceCandidates(std::strin
   for (size_t i = begin; i < end; ++i)
     OfferCandidates(store.Get(i), store.ExtraAt(i), store.EntryAt(i).kind,
                     [&](const std::shared_ptr<EngineObject>& c) {
-      out.push_back(c);
-      return false;
-    });
+                      out.push_back(c);
+                      return false;
+                    });
   return out;
 }
 

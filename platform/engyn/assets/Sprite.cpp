@@ -5,8 +5,8 @@
 
 namespace Engyn {
 
-Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit,
-                           Vector4 border) {
+Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, Vector2 pivot,
+                           float pixelsPerUnit, Vector4 border) {
   if (!texture) return {};
   auto s = std::make_shared<Sprite>();
   const float w = static_cast<float>(texture->Width());
@@ -16,7 +16,8 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, Vect
   s->_texture = texture;
   s->_rect = Rect::MinMaxRect(x0, y0, x1, y1);
   s->_pivot = pivot;
-  s->_pixelsPerUnit = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.f ? pixelsPerUnit : DefaultPixelsPerUnit;
+  s->_pixelsPerUnit =
+      std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.f ? pixelsPerUnit : DefaultPixelsPerUnit;
   auto nonNegative = [](float v) { return std::isfinite(v) && v > 0.f ? v : 0.f; };
   s->_border = {nonNegative(border.x), nonNegative(border.y), nonNegative(border.z), nonNegative(border.w)};
   s->SetName(texture->Name());

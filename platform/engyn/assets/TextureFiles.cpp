@@ -21,7 +21,8 @@ float Number(const Json& v, const std::string& file, const std::string& path) {
 }
 
 void Floats(const Json& v, const std::string& file, const std::string& path, float* out, size_t n) {
-  if (!v.is_array() || v.size() != n) Fail(file, path, "expected a list of " + std::to_string(n) + " numbers");
+  if (!v.is_array() || v.size() != n)
+    Fail(file, path, "expected a list of " + std::to_string(n) + " numbers");
   for (size_t i = 0; i < n; ++i) out[i] = Number(v[i], file, path + "/" + std::to_string(i));
 }
 }  // namespace
@@ -30,8 +31,8 @@ LoadedTexture ReadTexture(const std::filesystem::path& png, const std::string& n
   const std::string file = png.string();
   const std::string bytes = ReadWholeFile(png);
   std::string error;
-  Ref<Texture2D> texture = Texture2D::FromPng(
-      {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
+  Ref<Texture2D> texture =
+      Texture2D::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
   if (!texture) throw SerializationError(file + ": " + error);
 
   float ppu = Sprite::DefaultPixelsPerUnit;

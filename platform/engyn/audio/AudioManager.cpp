@@ -64,10 +64,13 @@ void AudioManager::StopAll() {
 }
 
 int AudioManager::PlayingCount(std::string_view name) const {
-  return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.name == name; }));
+  return static_cast<int>(
+      std::count_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.name == name; }));
 }
 
-bool AudioManager::IsPlaying(std::string_view name) const { return PlayingCount(name) > 0; }
+bool AudioManager::IsPlaying(std::string_view name) const {
+  return PlayingCount(name) > 0;
+}
 
 void AudioManager::Remute() {
   for (Voice& v : _voices) {

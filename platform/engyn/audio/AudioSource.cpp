@@ -11,13 +11,19 @@
 
 namespace Engyn {
 
-AudioBackend& CurrentAudioBackend() { return Engine::Current().Module<AudioBackend>(); }
+AudioBackend& CurrentAudioBackend() {
+  return Engine::Current().Module<AudioBackend>();
+}
 
 namespace {
-std::string ClipName(const Ref<AudioClip>& c) { return c ? c->Name() : std::string(); }
+std::string ClipName(const Ref<AudioClip>& c) {
+  return c ? c->Name() : std::string();
+}
 }  // namespace
 
-void AudioSource::SetVolume(float v) { _volume = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
+void AudioSource::SetVolume(float v) {
+  _volume = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
+}
 
 void AudioSource::SetMute(bool v) {
   if (_mute == v) return;
@@ -69,7 +75,9 @@ void AudioSource::Update() {
   _time = 0.f;
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 void AudioSource::PauseAll() {
   for (const Ref<AudioSource>& s : SceneObject::FindComponents<AudioSource>(true))
@@ -81,7 +89,9 @@ void AudioSource::ResumeAll() {
     if (s) s->UnPause();
 }
 
-Ref<AudioListener> AudioListener::Current() { return SceneObject::FindFirstComponent<AudioListener>(); }
+Ref<AudioListener> AudioListener::Current() {
+  return SceneObject::FindFirstComponent<AudioListener>();
+}
 
 void AudioListener::OnEnable() {
   int n = 0;

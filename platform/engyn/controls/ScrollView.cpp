@@ -16,7 +16,8 @@ constexpr EnumName kMovementNames[] = {{"Unrestricted", 0}, {"Elastic", 1}, {"Cl
 // How far an elastic edge follows a pull past it: less the further it is pulled.
 float RubberDelta(float overStretching, float viewSize) {
   if (!(viewSize > 0.f)) return 0.f;
-  return (1.f - 1.f / ((std::fabs(overStretching) * 0.55f / viewSize) + 1.f)) * viewSize * Mathf::Sign(overStretching);
+  return (1.f - 1.f / ((std::fabs(overStretching) * 0.55f / viewSize) + 1.f)) * viewSize *
+         Mathf::Sign(overStretching);
 }
 }  // namespace
 
@@ -134,8 +135,8 @@ void ScrollView::OnEndDrag(PointerEventData& eventData) {
 void ScrollView::OnDrag(PointerEventData& eventData) {
   if (!_dragging || !Usable(eventData)) return;
   Vector2 localCursor;
-  if (!RectUtil::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, eventData.PressEventCamera(),
-                                                    localCursor))
+  if (!RectUtil::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,
+                                                    eventData.PressEventCamera(), localCursor))
     return;
   UpdateBounds();
   Vector2 position = _contentStartPosition + (localCursor - _pointerStartLocalCursor);
@@ -164,7 +165,8 @@ void ScrollView::OnScroll(PointerEventData& eventData) {
   }
   if (eventData.IsScrolling()) _scrolling = true;
   Vector2 position = m_Content->AnchoredPosition() + delta * m_ScrollSensitivity;
-  if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - m_Content->AnchoredPosition());
+  if (m_MovementType == MovementType::Clamped)
+    position += CalculateOffset(position - m_Content->AnchoredPosition());
   SetContentAnchoredPosition(position);
   UpdateBounds();
 }

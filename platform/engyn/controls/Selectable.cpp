@@ -39,7 +39,8 @@ void Selectable::Setinteractable(bool v) {
   m_Interactable = v;
   if (!v) {
     EventSystem* es = EventSystem::Current();
-    if (es && es->CurrentSelectedObject() == Ref<SceneObject>(&GetSceneObject())) es->SetSelectedObject(nullptr);
+    if (es && es->CurrentSelectedObject() == Ref<SceneObject>(&GetSceneObject()))
+      es->SetSelectedObject(nullptr);
   }
   EvaluateAndTransitionToSelectionState();
 }
@@ -143,7 +144,8 @@ void Selectable::OnPointerExit(PointerEventData&) {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
   if (eventData.button != InputButton::Left) return;
   if (IsInteractable() && m_Navigation.mode != Navigation::Mode::None) {
-    if (EventSystem* es = eventData.GetEventSystem()) es->SetSelectedObject(Ref<SceneObject>(&GetSceneObject()), &eventData);
+    if (EventSystem* es = eventData.GetEventSystem())
+      es->SetSelectedObject(Ref<SceneObject>(&GetSceneObject()), &eventData);
   }
   _isPointerDown = true;
   EvaluateAndTransitionToSelectionState();
@@ -168,15 +170,25 @@ void Selectable::OnDeselect(BaseEventData&) {
 void Selectable::OnMove(AxisEventData& eventData) {
   Selectable* next = nullptr;
   switch (eventData.moveDir) {
-    case MoveDirection::Left: next = FindSelectableOnLeft(); break;
-    case MoveDirection::Right: next = FindSelectableOnRight(); break;
-    case MoveDirection::Up: next = FindSelectableOnUp(); break;
-    case MoveDirection::Down: next = FindSelectableOnDown(); break;
-    case MoveDirection::None: break;
+    case MoveDirection::Left:
+      next = FindSelectableOnLeft();
+      break;
+    case MoveDirection::Right:
+      next = FindSelectableOnRight();
+      break;
+    case MoveDirection::Up:
+      next = FindSelectableOnUp();
+      break;
+    case MoveDirection::Down:
+      next = FindSelectableOnDown();
+      break;
+    case MoveDirection::None:
+      break;
   }
   if (!next || !next->IsActiveAndEnabled() || !next->IsInteractable()) return;
   eventData.Use();
-  if (EventSystem* es = eventData.GetEventSystem()) es->SetSelectedObject(Ref<SceneObject>(&next->GetSceneObject()), &eventData);
+  if (EventSystem* es = eventData.GetEventSystem())
+    es->SetSelectedObject(Ref<SceneObject>(&next->GetSceneObject()), &eventData);
 }
 
 }  // namespace Engyn

@@ -12,7 +12,6 @@ class Tween;
 
 namespace Engyn {
 
-
 // The colours a control's target graphic takes in each state, and the fade between them
 // (seconds of unscaled time; 0 changes at once).
 struct ColorBlock {

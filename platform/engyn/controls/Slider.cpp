@@ -137,7 +137,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   const Rect r = area->GetRect();
   if (!(r.size()[axis] > 0.f)) return;
   Vector2 local;
-  if (!RectUtil::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.PressEventCamera(), local))
+  if (!RectUtil::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.PressEventCamera(),
+                                                    local))
     return;
   local = local - r.position() - _offset;
   float t = Mathf::Clamp01(local[axis] / r.size()[axis]);
@@ -149,11 +150,11 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   Selectable::OnPointerDown(eventData);
   _offset = Vector2::zero();
   // A press on the handle keeps the grab point under the pointer instead of jumping.
-  if (m_HandleRect &&
-      RectUtil::RectangleContainsScreenPoint(*m_HandleRect, eventData.position, eventData.EnterEventCamera())) {
+  if (m_HandleRect && RectUtil::RectangleContainsScreenPoint(*m_HandleRect, eventData.position,
+                                                             eventData.EnterEventCamera())) {
     Vector2 local;
-    if (RectUtil::ScreenPointToLocalPointInRectangle(*m_HandleRect, eventData.position, eventData.PressEventCamera(),
-                                                     local))
+    if (RectUtil::ScreenPointToLocalPointInRectangle(*m_HandleRect, eventData.position,
+                                                     eventData.PressEventCamera(), local))
       _offset = local - m_HandleRect->GetRect().center();
   } else {
     UpdateDrag(eventData);

@@ -6,7 +6,6 @@
 
 namespace Engyn {
 
-
 // A value between a minimum and a maximum, shown by the anchors of a fill and a handle
 // rectangle; a press or a drag on the slider sets the value at the pointer.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {

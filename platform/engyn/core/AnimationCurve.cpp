@@ -6,12 +6,16 @@
 namespace Engyn {
 
 namespace {
-bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool ByTime(const Keyframe& a, const Keyframe& b) {
+  return a.time < b.time;
+}
 }  // namespace
 
 AnimationCurve::AnimationCurve() : _keys{{0.f, 0.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 1.f}} {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+  SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   if (t0 == t1) return AnimationCurve({{t0, v0, 0.f, 0.f}});

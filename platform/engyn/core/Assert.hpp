@@ -7,7 +7,7 @@
 #ifdef NDEBUG
 #define ENGYN_ASSERT(condition, message) static_cast<void>(sizeof(static_cast<bool>(condition)))
 #else
-#define ENGYN_ASSERT(condition, message) \
+#define ENGYN_ASSERT(condition, message)               \
   (static_cast<bool>(condition) ? static_cast<void>(0) \
                                 : ::Engyn::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
 #endif

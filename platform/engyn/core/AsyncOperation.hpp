@@ -13,8 +13,10 @@ class AsyncOperation : public Object {
   bool IsDone() const { return _done; }
   // Raised once, in the frame the operation is done; a handler added after that runs at once.
   void OnCompleted(Action<AsyncOperation&> handler) {
-    if (_done) handler(*this);
-    else _completed += std::move(handler);
+    if (_done)
+      handler(*this);
+    else
+      _completed += std::move(handler);
   }
 
  protected:

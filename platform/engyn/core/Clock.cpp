@@ -22,7 +22,9 @@ std::shared_ptr<IClock>& Slot() {
 }
 }  // namespace
 
-std::shared_ptr<const IClock> Clock::Current() { return std::atomic_load(&Slot()); }
+std::shared_ptr<const IClock> Clock::Current() {
+  return std::atomic_load(&Slot());
+}
 
 std::shared_ptr<IClock> Clock::Set(std::shared_ptr<IClock> clock) {
   if (!clock) clock = std::make_shared<SystemClock>();

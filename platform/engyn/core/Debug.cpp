@@ -38,11 +38,16 @@ std::shared_ptr<ILineSink>& LineSinkSlot() {
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "Log";
 }
@@ -52,7 +57,9 @@ std::shared_ptr<ILogSink> Debug::SetSink(std::shared_ptr<ILogSink> sink) {
   return std::atomic_exchange(&SinkSlot(), std::move(sink));
 }
 
-std::shared_ptr<ILogSink> Debug::Sink() { return std::atomic_load(&SinkSlot()); }
+std::shared_ptr<ILogSink> Debug::Sink() {
+  return std::atomic_load(&SinkSlot());
+}
 
 SynchronizedEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
   static auto* event = new SynchronizedEvent<const std::string&, const std::string&, LogType>();
@@ -70,9 +77,15 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
   LogMessageReceived().Raise(entry.message, entry.stackTrace, entry.type);
 }
 
-void Debug::Log(std::string_view m, const Object* c) { Write(LogType::Log, m, c); }
-void Debug::LogWarning(std::string_view m, const Object* c) { Write(LogType::Warning, m, c); }
-void Debug::LogError(std::string_view m, const Object* c) { Write(LogType::Error, m, c); }
+void Debug::Log(std::string_view m, const Object* c) {
+  Write(LogType::Log, m, c);
+}
+void Debug::LogWarning(std::string_view m, const Object* c) {
+  Write(LogType::Warning, m, c);
+}
+void Debug::LogError(std::string_view m, const Object* c) {
+  Write(LogType::Error, m, c);
+}
 void Debug::LogException(const std::exception& e, const Object* c) {
   Write(LogType::Exception, ExceptionText(e), c);
 }

@@ -28,6 +28,8 @@ std::string ExceptionText(const std::exception_ptr& e) {
   }
 }
 
-std::string ExceptionTypeName(const std::exception& e) { return TypeOf(typeid(e)).Name(); }
+std::string ExceptionTypeName(const std::exception& e) {
+  return TypeOf(typeid(e)).Name();
+}
 
 }  // namespace Engyn

@@ -22,10 +22,10 @@ class Exception : public std::exception, public Object {
   std::exception_ptr _inner;
 };
 
-#define ENGYN_EXCEPTION(Name, BaseName)                                   \
-  class Name : public BaseName {                                          \
-   public:                                                                \
-    using BaseName::BaseName;                                             \
+#define ENGYN_EXCEPTION(Name, BaseName) \
+  class Name : public BaseName {        \
+   public:                              \
+    using BaseName::BaseName;           \
   };
 
 ENGYN_EXCEPTION(SystemError, Exception)

@@ -57,7 +57,8 @@ void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap) {
       const auto& from = *ops.persistentCalls(s);
       auto& to = *ops.persistentCalls(d);
       to.clear();
-      for (const PersistentCall& c : from) to.push_back(PersistentCall{remap.Map(c.target.get()), c.method, c.argument});
+      for (const PersistentCall& c : from)
+        to.push_back(PersistentCall{remap.Map(c.target.get()), c.method, c.argument});
       break;
     }
     default:

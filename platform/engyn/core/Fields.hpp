@@ -48,10 +48,10 @@ enum class FieldKind : uint8_t {
   Color,
   Color32,
   Rect,
-  Ref,     // a handle to an engine object (Ref<T>, WeakRef<T>)
-  List,    // std::vector<X>
-  Struct,  // a plain type with its own Fields()
-  Value,   // any other copyable type: copied whole, unknown to data readers
+  Ref,              // a handle to an engine object (Ref<T>, WeakRef<T>)
+  List,             // std::vector<X>
+  Struct,           // a plain type with its own Fields()
+  Value,            // any other copyable type: copied whole, unknown to data readers
   PersistentEvent,  // stored calls beside runtime listeners (PersistentEvent<...>)
 };
 

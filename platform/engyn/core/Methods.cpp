@@ -49,7 +49,9 @@ bool Fit(const MethodInfo& m, const MethodArgument& in, MethodArgument& out) {
 }
 }  // namespace
 
-std::span<const EnumName> EngynEnumNames(MethodArgKind*) { return kArgKindNames; }
+std::span<const EnumName> EngynEnumNames(MethodArgKind*) {
+  return kArgKindNames;
+}
 
 void detail::SetMethods(const TypeInfo& type, std::vector<MethodInfo> methods) {
   MethodTable& t = Table();
@@ -92,7 +94,8 @@ bool InvokeMethod(Object& target, std::string_view method, const MethodArgument&
   }
   MethodArgument arg;
   if (!Fit(*m, argument, arg)) {
-    Refuse(method, target, std::string("it takes ") + KindText(m->parameter) + ", not " + KindText(argument.kind));
+    Refuse(method, target,
+           std::string("it takes ") + KindText(m->parameter) + ", not " + KindText(argument.kind));
     return false;
   }
   try {

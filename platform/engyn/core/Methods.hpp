@@ -132,7 +132,7 @@ class MethodRecorder {
 
 template <class T>
 void RecordMethods(const TypeInfo& type) {
-  if constexpr (requires(MethodRecorder<T>& m) { T::Methods(m); }) {
+  if constexpr (requires(MethodRecorder<T> & m) { T::Methods(m); }) {
     MethodRecorder<T> m;
     T::Methods(m);
     SetMethods(type, std::move(m.methods));

@@ -61,8 +61,9 @@ template <class... Args>
 struct FieldTraits<PersistentEvent<Args...>> {
   static constexpr FieldOps Ops() {
     using E = PersistentEvent<Args...>;
-    FieldOps ops{FieldKind::PersistentEvent, &TypeOf<E>, true,
-                 [](void* d, const void* s) { static_cast<E*>(d)->_calls = static_cast<const E*>(s)->_calls; }};
+    FieldOps ops{FieldKind::PersistentEvent, &TypeOf<E>, true, [](void* d, const void* s) {
+                   static_cast<E*>(d)->_calls = static_cast<const E*>(s)->_calls;
+                 }};
     ops.persistentCalls = [](void* p) { return &static_cast<E*>(p)->_calls; };
     ops.clearRuntime = [](void* p) { static_cast<E*>(p)->_runtime.Clear(); };
     return ops;

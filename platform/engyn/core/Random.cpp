@@ -24,8 +24,12 @@ void Random::InitState(int32_t seed) {
   S() = s;
 }
 
-Random::State Random::GetState() { return S(); }
-void Random::SetState(const State& state) { S() = state; }
+Random::State Random::GetState() {
+  return S();
+}
+void Random::SetState(const State& state) {
+  S() = state;
+}
 
 uint32_t Random::NextUInt() {
   State& s = S();
@@ -43,8 +47,12 @@ int32_t Random::Range(int32_t min, int32_t maxExclusive) {
   return static_cast<int32_t>(min + static_cast<int64_t>(NextUInt() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() & 0x7FFFFF) / static_cast<float>(0x7FFFFF); }
+float Random::Value() {
+  return static_cast<float>(NextUInt() & 0x7FFFFF) / static_cast<float>(0x7FFFFF);
+}
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+  return min + (maxInclusive - min) * Value();
+}
 
 }  // namespace Engyn

@@ -6,7 +6,9 @@
 namespace Engyn {
 
 // Booleans as texts show them: "True" / "False".
-inline const char* BoolText(bool b) { return b ? "True" : "False"; }
+inline const char* BoolText(bool b) {
+  return b ? "True" : "False";
+}
 
 // UTF-8 helpers for places that count letters or index characters.
 namespace Utf8 {

@@ -67,9 +67,12 @@ std::string LastSegment(const std::string& full) {
   size_t cut = 0;
   for (size_t i = 0; i < full.size(); ++i) {
     char c = full[i];
-    if (c == '<') ++depth;
-    else if (c == '>') --depth;
-    else if (c == '.' && depth == 0) cut = i + 1;
+    if (c == '<')
+      ++depth;
+    else if (c == '>')
+      --depth;
+    else if (c == '.' && depth == 0)
+      cut = i + 1;
   }
   return full.substr(cut);
 }
@@ -115,10 +118,16 @@ TypeInfo& detail::InternType(const std::type_info& info) {
   return *slot;
 }
 
-const TypeInfo& TypeOf(const std::type_info& info) { return detail::InternType(info); }
+const TypeInfo& TypeOf(const std::type_info& info) {
+  return detail::InternType(info);
+}
 
-const TypeInfo& Object::GetType() const { return TypeOf(typeid(*this)); }
-std::string Object::ToString() const { return GetType().FullName(); }
+const TypeInfo& Object::GetType() const {
+  return TypeOf(typeid(*this));
+}
+std::string Object::ToString() const {
+  return GetType().FullName();
+}
 
 void TypeRegistry::Register(const TypeInfo& t) {
   Types& types = AllTypes();

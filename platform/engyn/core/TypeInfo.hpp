@@ -62,7 +62,7 @@ std::string Demangle(const char* mangled);
 
 template <class T>
 const TypeInfo& TypeOf() {
-  static TypeInfo& info = [] () -> TypeInfo& {
+  static TypeInfo& info = []() -> TypeInfo& {
     TypeInfo& t = detail::InternType(typeid(T));
     if constexpr (std::is_polymorphic_v<T> && std::is_base_of_v<Object, T>) {
       t._isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };

@@ -12,7 +12,9 @@ BaseInput& BaseInputModule::DefaultInput() {
   return input;
 }
 
-const EventExecutor& BaseInputModule::Executor() const { return EventExecutor::Plain(); }
+const EventExecutor& BaseInputModule::Executor() const {
+  return EventExecutor::Plain();
+}
 
 void BaseInputModule::OnEnable() {
   Ref<EventSystem> es = GetComponent<EventSystem>();
@@ -53,7 +55,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, SceneObj
   if (!target || !data.pointerEnter) {
     detail::PooledList<Ref<SceneObject>> exits;
     exits->swap(data.hovered);
-    for (const auto& h : *exits) exec.Execute<IPointerExitHandler>(h, data, &EventExecutor::pointerExitHandler);
+    for (const auto& h : *exits)
+      exec.Execute<IPointerExitHandler>(h, data, &EventExecutor::pointerExitHandler);
     if (!target) {
       data.pointerEnter = nullptr;
       return;

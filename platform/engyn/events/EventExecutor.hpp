@@ -100,18 +100,24 @@ class EventExecutor {
   static void beginDragHandler(IBeginDragHandler& h, BaseEventData& d) {
     h.OnBeginDrag(detail::ValidateEventData<PointerEventData>(d));
   }
-  static void dragHandler(IDragHandler& h, BaseEventData& d) { h.OnDrag(detail::ValidateEventData<PointerEventData>(d)); }
+  static void dragHandler(IDragHandler& h, BaseEventData& d) {
+    h.OnDrag(detail::ValidateEventData<PointerEventData>(d));
+  }
   static void endDragHandler(IEndDragHandler& h, BaseEventData& d) {
     h.OnEndDrag(detail::ValidateEventData<PointerEventData>(d));
   }
-  static void dropHandler(IDropHandler& h, BaseEventData& d) { h.OnDrop(detail::ValidateEventData<PointerEventData>(d)); }
+  static void dropHandler(IDropHandler& h, BaseEventData& d) {
+    h.OnDrop(detail::ValidateEventData<PointerEventData>(d));
+  }
   static void scrollHandler(IScrollHandler& h, BaseEventData& d) {
     h.OnScroll(detail::ValidateEventData<PointerEventData>(d));
   }
   static void updateSelectedHandler(IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); }
   static void selectHandler(ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); }
   static void deselectHandler(IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); }
-  static void moveHandler(IMoveHandler& h, BaseEventData& d) { h.OnMove(detail::ValidateEventData<AxisEventData>(d)); }
+  static void moveHandler(IMoveHandler& h, BaseEventData& d) {
+    h.OnMove(detail::ValidateEventData<AxisEventData>(d));
+  }
   static void submitHandler(ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); }
   static void cancelHandler(ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); }
 
@@ -123,7 +129,8 @@ class EventExecutor {
   // Appends the receivers of `object`; none for a missing, destroyed or inactive object.
   template <class T>
   void GetEventList(const SceneObject* object, std::vector<Ref<T>>& results) const {
-    if (!object || object->IsDestroyed() || !object->ActiveInHierarchy() || IsEventRestricted<T>(*object)) return;
+    if (!object || object->IsDestroyed() || !object->ActiveInHierarchy() || IsEventRestricted<T>(*object))
+      return;
     for (const auto& c : object->Components()) {
       T* t = dynamic_cast<T*>(c.get());
       if (!t) continue;
@@ -163,7 +170,8 @@ class EventExecutor {
 
   // Delivers to the first object, from `root` upwards, that has receivers, and returns it.
   template <class T>
-  Ref<SceneObject> ExecuteHierarchy(SceneObject* root, BaseEventData& eventData, EventFunction<T> function) const {
+  Ref<SceneObject> ExecuteHierarchy(SceneObject* root, BaseEventData& eventData,
+                                    EventFunction<T> function) const {
     detail::PooledList<Ref<SceneObject>> chain;
     GetEventChain(root, *chain);
     for (const Ref<SceneObject>& link : *chain)

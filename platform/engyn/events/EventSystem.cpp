@@ -46,7 +46,8 @@ void BaseEventData::SetSelectedObject(const Ref<SceneObject>& object) {
 }
 
 void PointerEventData::SetPointerPress(const Ref<SceneObject>& object) {
-  if (_pointerPress.Get() == object.Get() && static_cast<bool>(_pointerPress) == static_cast<bool>(object)) return;
+  if (_pointerPress.Get() == object.Get() && static_cast<bool>(_pointerPress) == static_cast<bool>(object))
+    return;
   _lastPress = _pointerPress;
   _pointerPress = object;
 }
@@ -72,7 +73,8 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::SetCurrent(EventSystem* system) {
   auto& systems = detail::EventsRegistry::Current().systems;
-  auto it = std::find_if(systems.begin(), systems.end(), [&](const Ref<EventSystem>& s) { return s.Get() == system; });
+  auto it = std::find_if(systems.begin(), systems.end(),
+                         [&](const Ref<EventSystem>& s) { return s.Get() == system; });
   if (it == systems.end()) {
     if (system) Debug::LogWarning("Only an enabled event system can be made current.");
     return;
@@ -91,7 +93,8 @@ void EventSystem::OnDisable() {
     _currentModule->DeactivateModule();
     _currentModule = nullptr;
   }
-  std::erase_if(detail::EventsRegistry::Current().systems, [this](const Ref<EventSystem>& s) { return s.Get() == this; });
+  std::erase_if(detail::EventsRegistry::Current().systems,
+                [this](const Ref<EventSystem>& s) { return s.Get() == this; });
 }
 
 void EventSystem::OnApplicationFocus(bool focused) {
@@ -213,9 +216,11 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
   if (int c = HigherFirst(CameraDepth(lhs), CameraDepth(rhs))) return c < 0;
   BaseRaycaster* lm = lhs.module.Get();
   BaseRaycaster* rm = rhs.module.Get();
-  int lsp = lhs.module ? lm->SortOrderPriority() : INT_MIN, rsp = rhs.module ? rm->SortOrderPriority() : INT_MIN;
+  int lsp = lhs.module ? lm->SortOrderPriority() : INT_MIN,
+      rsp = rhs.module ? rm->SortOrderPriority() : INT_MIN;
   if (int c = HigherFirst(lsp, rsp)) return c < 0;
-  int lrp = lhs.module ? lm->RenderOrderPriority() : INT_MIN, rrp = rhs.module ? rm->RenderOrderPriority() : INT_MIN;
+  int lrp = lhs.module ? lm->RenderOrderPriority() : INT_MIN,
+      rrp = rhs.module ? rm->RenderOrderPriority() : INT_MIN;
   if (int c = HigherFirst(lrp, rrp)) return c < 0;
   if (int c = HigherFirst(lhs.sortingLayer, rhs.sortingLayer)) return c < 0;
   if (int c = HigherFirst(lhs.sortingOrder, rhs.sortingOrder)) return c < 0;

@@ -64,7 +64,8 @@ int GraphicRaycaster::SortOrderPriority() const {
   Canvas* canvas = OwnCanvas();
   if (!canvas) return INT_MIN;
   Ref<Canvas> root = canvas->RootCanvas();
-  if (!root || root->GetRenderMode() != RenderMode::ScreenSpaceOverlay || canvas->RenderingCamera()) return INT_MIN;
+  if (!root || root->GetRenderMode() != RenderMode::ScreenSpaceOverlay || canvas->RenderingCamera())
+    return INT_MIN;
   return canvas->OverrideSorting() || canvas->IsRootCanvas() ? canvas->SortingOrder() : root->SortingOrder();
 }
 
@@ -97,8 +98,10 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
 
   if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
     Vector2 q[4];
-    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0}, {rect.xMin(), rect.yMax(), 0},
-                                {rect.xMax(), rect.yMax(), 0}, {rect.xMax(), rect.yMin(), 0}};
+    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
+                                {rect.xMin(), rect.yMax(), 0},
+                                {rect.xMax(), rect.yMax(), 0},
+                                {rect.xMax(), rect.yMin(), 0}};
     bool inFront = true;
     for (int i = 0; i < 4; ++i) {
       Vector3 w = m.MultiplyPoint3x4(corners[i]);
@@ -123,7 +126,8 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
   }
 }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+void GraphicRaycaster::Raycast(const PointerEventData& eventData,
+                               std::vector<RaycastResult>& resultAppendList) {
   Canvas* canvas = OwnCanvas();
   if (!canvas || !canvas->IsActiveAndEnabled()) return;
   Ref<Camera> cameraRef = canvas->RenderingCamera();

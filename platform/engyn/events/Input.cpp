@@ -11,9 +11,8 @@ namespace Engyn {
 
 InputSystem::InputSystem(Engine& engine) {
   _touchSupported = App::Current().IsMobilePlatform();
-  engine.Hook(FrameHook::Input) += Action<>::Keyed(this, "input snapshot", [this, &engine] {
-    Snapshot(engine.GetTime().unscaledTime());
-  });
+  engine.Hook(FrameHook::Input) +=
+      Action<>::Keyed(this, "input snapshot", [this, &engine] { Snapshot(engine.GetTime().unscaledTime()); });
 }
 
 InputSystem& InputSystem::Current() {
@@ -192,9 +191,11 @@ float InputSystem::GetAxisRaw(std::string_view name) const {
   auto held = [&](KeyCode a, KeyCode b) { return Bit(_keysHeld, a) || Bit(_keysHeld, b); };
   switch (MappingOf(name)) {
     case Mapping::Horizontal:
-      return (held(KeyCode::RightArrow, KeyCode::D) ? 1.f : 0.f) - (held(KeyCode::LeftArrow, KeyCode::A) ? 1.f : 0.f);
+      return (held(KeyCode::RightArrow, KeyCode::D) ? 1.f : 0.f) -
+             (held(KeyCode::LeftArrow, KeyCode::A) ? 1.f : 0.f);
     case Mapping::Vertical:
-      return (held(KeyCode::UpArrow, KeyCode::W) ? 1.f : 0.f) - (held(KeyCode::DownArrow, KeyCode::S) ? 1.f : 0.f);
+      return (held(KeyCode::UpArrow, KeyCode::W) ? 1.f : 0.f) -
+             (held(KeyCode::DownArrow, KeyCode::S) ? 1.f : 0.f);
     case Mapping::Submit:
       return Pressed(Mapping::Submit, _keysHeld) ? 1.f : 0.f;
     case Mapping::Cancel:

@@ -32,7 +32,10 @@ enum class KeyCode : uint16_t {
   Return = 13,
   Escape = 27,
   Space = 32,
-  A = 97, D = 100, S = 115, W = 119,
+  A = 97,
+  D = 100,
+  S = 115,
+  W = 119,
   KeypadEnter = 271,
   UpArrow = 273,
   DownArrow = 274,
@@ -46,14 +49,21 @@ inline constexpr int KeyCodeCount = 512;
 // What a backend saw since the last snapshot, in the order it happened.
 struct RawInputEvent {
   enum class Kind : uint8_t {
-    TouchDown, TouchMove, TouchUp, TouchCancel,
-    MouseMove, MouseDown, MouseUp, Wheel,
-    KeyDown, KeyUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
   };
   Kind kind = Kind::MouseMove;
-  int id = 0;          // finger id, mouse button (0 left, 1 right, 2 middle) or key code
-  Vector2 position;    // touches and mouse: screen pixels from the bottom-left corner
-  Vector2 delta;       // wheel: the scroll amount (y up)
+  int id = 0;        // finger id, mouse button (0 left, 1 right, 2 middle) or key code
+  Vector2 position;  // touches and mouse: screen pixels from the bottom-left corner
+  Vector2 delta;     // wheel: the scroll amount (y up)
   TouchType touchType = TouchType::Direct;
 };
 
@@ -115,10 +125,10 @@ class InputSystem {
   struct Finger {
     int id;
     Vector2 position;
-    Vector2 reported;      // position at the last report
-    double reportedAt;     // unscaled time of the last report
+    Vector2 reported;   // position at the last report
+    double reportedAt;  // unscaled time of the last report
     TouchType type;
-    bool fresh = true;     // not reported yet
+    bool fresh = true;  // not reported yet
     bool lifted = false;
     bool canceled = false;
     bool ignored = false;  // came while multi-touch was off and another finger was down

@@ -21,7 +21,8 @@ int PhysicsRaycaster::FinalEventMask() const {
   return cam ? cam->CullingMask() & _eventMask : _eventMask;
 }
 
-bool PhysicsRaycaster::ComputeRayAndDistance(const PointerEventData& eventData, Ray& ray, float& distance) const {
+bool PhysicsRaycaster::ComputeRayAndDistance(const PointerEventData& eventData, Ray& ray,
+                                             float& distance) const {
   Camera* cam = EventCamera();
   if (!cam) return false;
   ray = cam->ScreenPointToRay(Vector3{eventData.position.x, eventData.position.y, 0.f});
@@ -29,7 +30,8 @@ bool PhysicsRaycaster::ComputeRayAndDistance(const PointerEventData& eventData, 
   return true;
 }
 
-void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+void PhysicsRaycaster::Raycast(const PointerEventData& eventData,
+                               std::vector<RaycastResult>& resultAppendList) {
   Ray ray;
   float distance = 0.f;
   if (!ComputeRayAndDistance(eventData, ray, distance)) return;

@@ -94,7 +94,8 @@ std::shared_ptr<PointerEventData> PointerInputModule::HoldPointerData(int id) co
   return it == m_PointerData.end() ? nullptr : it->second;
 }
 
-PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& input, bool& pressed, bool& released) {
+PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& input, bool& pressed,
+                                                               bool& released) {
   PointerEventData* d = nullptr;
   bool created = GetPointerData(input.fingerId, d, true);
   d->Reset();
@@ -175,9 +176,9 @@ std::string PointerInputModule::ToString() const {
   std::string out = "<b>Pointer Input Module of type: </b>" + GetType().Name() + "\n";
   for (const auto& [id, d] : m_PointerData) {
     out += "<B>Pointer:</b> " + std::to_string(id) + "\n";
-    out += "Position: " + Text(d->position) + " Delta: " + Text(d->delta) + " Press: " + NameOf(d->PointerPress()) +
-           " Enter: " + NameOf(d->pointerEnter) + " Drag: " + NameOf(d->pointerDrag) +
-           " Dragging: " + (d->dragging ? "True" : "False") + "\n";
+    out += "Position: " + Text(d->position) + " Delta: " + Text(d->delta) +
+           " Press: " + NameOf(d->PointerPress()) + " Enter: " + NameOf(d->pointerEnter) +
+           " Drag: " + NameOf(d->pointerDrag) + " Dragging: " + (d->dragging ? "True" : "False") + "\n";
   }
   return out;
 }
@@ -191,7 +192,8 @@ bool PointerInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, f
 }
 
 void PointerInputModule::ProcessMove(PointerEventData& pointerEvent) {
-  Ref<SceneObject> target = CursorLocked() ? Ref<SceneObject>() : Live(pointerEvent.pointerCurrentRaycast.gameObject);
+  Ref<SceneObject> target =
+      CursorLocked() ? Ref<SceneObject>() : Live(pointerEvent.pointerCurrentRaycast.gameObject);
   HandlePointerExitAndEnter(pointerEvent, target.Get());
 }
 
@@ -201,7 +203,8 @@ void PointerInputModule::ProcessDrag(PointerEventData& pointerEvent) {
   if (!pointerEvent.dragging) {
     EventSystem* es = GetEventSystem();
     float threshold = es ? static_cast<float>(es->PixelDragThreshold()) : 0.f;
-    if (!ShouldStartDrag(pointerEvent.pressPosition, pointerEvent.position, threshold, pointerEvent.useDragThreshold))
+    if (!ShouldStartDrag(pointerEvent.pressPosition, pointerEvent.position, threshold,
+                         pointerEvent.useDragThreshold))
       return;
     Send<IBeginDragHandler>(pointerEvent.pointerDrag, pointerEvent, &EventExecutor::beginDragHandler, mirror);
     pointerEvent.dragging = true;
@@ -209,7 +212,8 @@ void PointerInputModule::ProcessDrag(PointerEventData& pointerEvent) {
   // A begin-drag handler may have ended it all.
   if (!pointerEvent.dragging) return;
   if (!(pointerEvent.PointerPress() == pointerEvent.pointerDrag)) {
-    Send<IPointerUpHandler>(pointerEvent.PointerPress(), pointerEvent, &EventExecutor::pointerUpHandler, mirror);
+    Send<IPointerUpHandler>(pointerEvent.PointerPress(), pointerEvent, &EventExecutor::pointerUpHandler,
+                            mirror);
     pointerEvent.eligibleForClick = false;
     pointerEvent.SetPointerPress(nullptr);
     pointerEvent.rawPointerPress = nullptr;
@@ -234,7 +238,8 @@ void PointerInputModule::ProcessPointerPress(PointerEventData& d, bool isTouch) 
     d.pointerEnter = current;
   }
 
-  Ref<SceneObject> pressed = SendHierarchy<IPointerDownHandler>(current, d, &EventExecutor::pointerDownHandler);
+  Ref<SceneObject> pressed =
+      SendHierarchy<IPointerDownHandler>(current, d, &EventExecutor::pointerDownHandler);
   if (!pressed) pressed = exec.GetEventHandler<IPointerClickHandler>(current);
 
   const float t = Time::unscaledTime();
@@ -285,7 +290,8 @@ void PointerInputModule::ProcessPointerRelease(PointerEventData& d, bool isTouch
 
 void PointerInputModule::ProcessScroll(PointerEventData& d) {
   if (Mathf::Approximately(d.scrollDelta.SqrMagnitude(), 0.f)) return;
-  Ref<SceneObject> handler = Executor().GetEventHandler<IScrollHandler>(Live(d.pointerCurrentRaycast.gameObject));
+  Ref<SceneObject> handler =
+      Executor().GetEventHandler<IScrollHandler>(Live(d.pointerCurrentRaycast.gameObject));
   SendHierarchy<IScrollHandler>(handler, d, &EventExecutor::scrollHandler);
 }
 

@@ -95,11 +95,13 @@ class PointerInputModule : public BaseInputModule {
     return handled;
   }
   template <class T>
-  bool Send(const Ref<SceneObject>& target, BaseEventData& data, EventFunction<T> function, bool mirror = true) {
+  bool Send(const Ref<SceneObject>& target, BaseEventData& data, EventFunction<T> function,
+            bool mirror = true) {
     return Send<T>(target ? target.Get() : nullptr, data, function, mirror);
   }
   template <class T>
-  Ref<SceneObject> SendHierarchy(const Ref<SceneObject>& root, BaseEventData& data, EventFunction<T> function) {
+  Ref<SceneObject> SendHierarchy(const Ref<SceneObject>& root, BaseEventData& data,
+                                 EventFunction<T> function) {
     Ref<SceneObject> handled = Executor().ExecuteHierarchy<T>(root, data, function);
     Mirror<T>(data, function);
     return handled;

@@ -114,7 +114,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
   AxisEventData& axis = GetAxisEventData(move.x, move.y, kMoveDeadZone);
   if (axis.moveDir != MoveDirection::None) {
     EventSystem* es = GetEventSystem();
-    Send<IMoveHandler>(es ? es->CurrentSelectedObject() : Ref<SceneObject>(), axis, &EventExecutor::moveHandler);
+    Send<IMoveHandler>(es ? es->CurrentSelectedObject() : Ref<SceneObject>(), axis,
+                       &EventExecutor::moveHandler);
     if (!similarDir) m_ConsecutiveMoveCount = 0;
     ++m_ConsecutiveMoveCount;
     m_PrevActionTime = t;

@@ -61,7 +61,8 @@ void FakeInput::Drag(const std::vector<Vector2>& path, int frames) {
   frames = std::max(frames, 1);
   // Evenly along the polyline's length, one point per snapshot.
   std::vector<float> lengths{0.f};
-  for (size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + Vector2::Distance(path[i - 1], path[i]));
+  for (size_t i = 1; i < path.size(); ++i)
+    lengths.push_back(lengths.back() + Vector2::Distance(path[i - 1], path[i]));
   float total = lengths.back();
   for (int f = 1; f <= frames; ++f) {
     float want = total * static_cast<float>(f) / static_cast<float>(frames);

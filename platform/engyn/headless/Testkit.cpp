@@ -19,8 +19,8 @@
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
-#include "platform/engyn/ui/Mask.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
+#include "platform/engyn/ui/Mask.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Engyn::testkit {
@@ -35,7 +35,8 @@ std::string Num(float v) {
 Ref<Camera> CameraFor(const Transform& t) {
   for (const Transform* p = &t; p; p = p->Parent())
     for (const auto& c : p->GetSceneObject().Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return canvas->RenderingCamera();
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled())
+        return canvas->RenderingCamera();
   return {};
 }
 
@@ -48,7 +49,8 @@ bool UnderCanvas(const Transform& t) {
 
 std::string PathOf(const SceneObject& o) {
   std::vector<const std::string*> names;
-  for (const Transform* p = &o.GetTransform(); p; p = p->Parent()) names.push_back(&p->GetSceneObject().Name());
+  for (const Transform* p = &o.GetTransform(); p; p = p->Parent())
+    names.push_back(&p->GetSceneObject().Name());
   std::string path;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (!path.empty()) path += '/';
@@ -161,7 +163,8 @@ void Drag(HeadlessHost& host, std::string_view path, Vector2 to, int frames) {
 bool IsVisible(const SceneObject& object) {
   if (!object.ActiveInHierarchy() || !(CanvasGroup::EffectiveAlpha(object) > 0.f)) return false;
   for (const auto& c : object.Components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled() && !(g->GetColor().a > 0.f)) return false;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled() && !(g->GetColor().a > 0.f))
+      return false;
   auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
   if (!rect) return false;
   const Vector2 p = ScreenPointOf(*rect);

@@ -9,13 +9,14 @@ namespace Engyn {
 class HeadlessHost;
 class RectTransform;
 class SceneObject;
-}
+}  // namespace Engyn
 
 namespace Engyn::testkit {
 
 // The loaded scenes as text, one object per line, indented by depth: name, "[inactive]",
 // the screen rectangle of RectTransforms under a canvas (or the local one elsewhere), the
-// components, "#n" for a graphic drawn at place n and a label's laid-out lines in quotes; then the draw list in order.
+// components, "#n" for a graphic drawn at place n and a label's laid-out lines in quotes; then the draw list
+// in order.
 std::string Dump();
 
 // The parsed texts (tags removed) of the labels in the draw list, in draw order.

@@ -263,7 +263,8 @@ struct CurlTransport::Impl {
                                            : WebRequestResult::ConnectionError;
     if (t.bodyTooLarge || t.code == CURLE_FILESIZE_EXCEEDED) {
       r.result = WebRequestResult::DataProcessingError;
-      r.error = "Response body larger than the limit of " + std::to_string(t.request->MaxBodySize()) + " bytes";
+      r.error =
+          "Response body larger than the limit of " + std::to_string(t.request->MaxBodySize()) + " bytes";
       r.body.clear();
       r.body.shrink_to_fit();
     } else if (t.certificateRejected) {

@@ -13,7 +13,7 @@ namespace Engyn {
 namespace detail {
 class Cloner;
 class ResourceStore;
-}
+}  // namespace detail
 class Behaviour;
 class Component;
 class EngineObject;

@@ -5,7 +5,12 @@
 
 namespace Engyn {
 
-enum class ScreenOrientation : uint8_t { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+enum class ScreenOrientation : uint8_t {
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4
+};
 
 // The running engine's screen: 1080 x 1920 pixels (portrait) until the host sets it. Setters
 // are for hosts (the window, the headless host, device simulation).

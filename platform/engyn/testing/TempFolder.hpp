@@ -14,7 +14,8 @@ namespace Engyn::Testing {
 class TempFolder {
  public:
   explicit TempFolder(std::string_view prefix = "mg") {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / (std::string(prefix) + "_XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::path(::testing::TempDir()) / (std::string(prefix) + "_XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("Could not make a folder from " + pattern);
     _path = pattern;
   }

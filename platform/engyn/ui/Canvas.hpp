@@ -94,8 +94,8 @@ class Canvas final : public Behaviour {
 
   // Runtime state of the canvas pass.
   float _scaleFactor = 1.f;
-  bool _isUnit = false;   // sorts on its own (root, or override sorting)
-  bool _dirty = true;     // its quads need a rebuild
+  bool _isUnit = false;         // sorts on its own (root, or override sorting)
+  bool _dirty = true;           // its quads need a rebuild
   std::vector<uint32_t> _path;  // hierarchy order key
   struct Cache;
   std::shared_ptr<Cache> _cache;

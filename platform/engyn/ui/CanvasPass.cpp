@@ -69,7 +69,8 @@ struct Projector {
     float halfW = halfH * aspect;
     float nx = halfW != 0.f ? v.x / halfW : 0.f;
     float ny = halfH != 0.f ? v.y / halfH : 0.f;
-    return {(nx + 1.f) * 0.5f * static_cast<float>(state.width), (ny + 1.f) * 0.5f * static_cast<float>(state.height)};
+    return {(nx + 1.f) * 0.5f * static_cast<float>(state.width),
+            (ny + 1.f) * 0.5f * static_cast<float>(state.height)};
   }
   CameraState state;
   Quaternion inverse;
@@ -118,7 +119,7 @@ struct Canvas::Cache {
   std::vector<std::vector<uint32_t>> rendererPaths;
   CameraState camera;
   Ref<Camera> cameraRef;  // keeps the camera's state readable
-  bool drawn = false;  // false: a world canvas nobody looks at
+  bool drawn = false;     // false: a world canvas nobody looks at
 };
 
 // One walk of a sorting canvas's subtree.
@@ -163,7 +164,9 @@ class CanvasBuilder {
     }
     if (!masks) return outer;
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()},
+    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()},
+                                {rect.xMin(), rect.yMax()},
+                                {rect.xMax(), rect.yMax()},
                                 {rect.xMax(), rect.yMin()}};
     for (const Vector2& c : corners) {
       Vector2 s = _project(m.MultiplyPoint3x4({c.x, c.y, 0.f}));
@@ -195,7 +198,8 @@ class CanvasBuilder {
           if (g->IsActiveAndEnabled()) alpha = (g->IgnoreParentGroups() ? 1.f : alpha) * g->Alpha();
         }
     // At alpha 0 nothing here draws, but a group below may ignore this one.
-    if (alpha > 0.f && (kinds & (IsGraphic | IsRenderer))) EmitComponents(components, m, rect, alpha, clip, kinds);
+    if (alpha > 0.f && (kinds & (IsGraphic | IsRenderer)))
+      EmitComponents(components, m, rect, alpha, clip, kinds);
     const auto& children = t.Children();
     if (kinds & IsMask) clip = ClipOf(components, m, rect, clip);
 
@@ -215,7 +219,8 @@ class CanvasBuilder {
     bool hideGraphics = false;
     if (kinds & IsMask)
       for (const auto& c : components)
-        if (auto* mk = dynamic_cast<Mask*>(c.get()); mk && mk->MaskEnabled() && !mk->ShowMaskGraphic()) hideGraphics = true;
+        if (auto* mk = dynamic_cast<Mask*>(c.get()); mk && mk->MaskEnabled() && !mk->ShowMaskGraphic())
+          hideGraphics = true;
     for (const auto& c : components) {
       const uint8_t kind = KindOf(*c);
       if (kind & IsGraphic) {
@@ -353,7 +358,8 @@ void CanvasPass::RefreshStructure() {
 
 void CanvasPass::DriveRoot(Canvas& canvas) {
   SceneObject& o = canvas.GetSceneObject();
-  if (CanvasScaler* scaler = FirstEnabled<CanvasScaler>(o)) canvas.SetScaleFactor(scaler->ComputeScaleFactor());
+  if (CanvasScaler* scaler = FirstEnabled<CanvasScaler>(o))
+    canvas.SetScaleFactor(scaler->ComputeScaleFactor());
   auto* rt = dynamic_cast<RectTransform*>(&o.GetTransform());
   if (!rt || canvas.GetRenderMode() == RenderMode::WorldSpace) return;
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -371,7 +377,8 @@ void CanvasPass::DriveRoot(Canvas& canvas) {
     const float d = canvas.PlaneDistance();
     position = ct.Position() + ct.Forward() * d;
     rotation = ct.Rotation();
-    float viewHeight = cam->Orthographic() ? 2.f * cam->OrthographicSize() : 2.f * d * cam->TanHalfFieldOfView();
+    float viewHeight =
+        cam->Orthographic() ? 2.f * cam->OrthographicSize() : 2.f * d * cam->TanHalfFieldOfView();
     worldScale = viewHeight / size.y;
     if (!std::isfinite(worldScale) || !(worldScale > 0.f)) worldScale = 1.f;  // a camera that sees nothing
   }
@@ -379,7 +386,8 @@ void CanvasPass::DriveRoot(Canvas& canvas) {
   rt->SetRotation(rotation);
   Vector3 parentScale = rt->Parent() ? rt->Parent()->LossyScale() : Vector3::one();
   auto div = [](float a, float b) { return b != 0.f ? a / b : a; };
-  rt->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
+  rt->SetLocalScale(
+      {div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
 }
 
 void CanvasPass::ReadTransformChanges() {
@@ -388,7 +396,8 @@ void CanvasPass::ReadTransformChanges() {
     if (!alive || alive->IsDestroyed()) continue;
     Transform& t = *entry.transform;
     const uint8_t bits = t.Changes();
-    if (bits & static_cast<uint8_t>(TransformChange::SiblingOrder)) _structureDirty = true;  // hierarchy order keys
+    if (bits & static_cast<uint8_t>(TransformChange::SiblingOrder))
+      _structureDirty = true;  // hierarchy order keys
     if (bits & static_cast<uint8_t>(TransformChange::Parent)) {
       // The subtree left the canvas that drew it, and may carry canvases along.
       std::vector<const Transform*> stack{&t};
@@ -464,7 +473,8 @@ void CanvasPass::Assemble() {
         r.sortingLayerID = renderer->SortingLayerID();
         r.sortingOrder = renderer->SortingOrder();
       }
-      items.push_back({rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i)});
+      items.push_back(
+          {rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i)});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -475,7 +485,8 @@ void CanvasPass::Assemble() {
   });
 
   for (const DrawCommand& c : _list.commands)
-    if (c.kind == DrawKind::Graphic && !c.source.IsPlainNull()) static_cast<Graphic*>(c.source.Get())->_depth = -1;
+    if (c.kind == DrawKind::Graphic && !c.source.IsPlainNull())
+      static_cast<Graphic*>(c.source.Get())->_depth = -1;
   _list.vertices.clear();
   _list.commands.clear();
   for (const Item& item : items) {
@@ -546,7 +557,8 @@ void CanvasPass::Update() {
   }
   // A rendering camera switched off or on changes which canvases draw as overlays.
   for (Canvas* unit : _units)
-    if (!unit->_dirty && unit->RenderingCamera().Get() != unit->_cache->camera.camera) unit->_dirty = _anyDirty = true;
+    if (!unit->_dirty && unit->RenderingCamera().Get() != unit->_cache->camera.camera)
+      unit->_dirty = _anyDirty = true;
 
   bool rebuilt = false;
   if (_anyDirty) {

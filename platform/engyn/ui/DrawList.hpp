@@ -32,17 +32,17 @@ enum class DrawKind : uint8_t {
 // One entry of the draw list, in draw order (later entries are drawn over earlier ones).
 struct DrawCommand {
   DrawKind kind = DrawKind::Graphic;
-  Ref<Component> source;    // the Graphic or Renderer
-  Ref<Camera> camera;       // the camera it is drawn by; none: over every camera (an overlay)
-  Ref<Texture2D> texture;   // none: plain colour
-  Ref<Material> material;   // none: the default
+  Ref<Component> source;     // the Graphic or Renderer
+  Ref<Camera> camera;        // the camera it is drawn by; none: over every camera (an overlay)
+  Ref<Texture2D> texture;    // none: plain colour
+  Ref<Material> material;    // none: the default
   uint32_t firstVertex = 0;  // quads of four vertices each: bottom-left, top-left, top-right,
   uint32_t vertexCount = 0;  // bottom-right of the quad's own rectangle
   bool clipped = false;      // drawn only inside clipRect (screen pixels)
   Rect clipRect;
   int sortingLayerID = 0;
   int sortingOrder = 0;
-  Vector2 screenPosition;  // a renderer's object on screen
+  Vector2 screenPosition;                    // a renderer's object on screen
   std::shared_ptr<const TextDrawData> text;  // a label's glyphs, one per quad
 };
 

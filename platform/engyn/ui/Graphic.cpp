@@ -27,7 +27,8 @@ void Graphic::SetMaterial(const Ref<Material>& m) {
 Ref<Canvas> Graphic::GetCanvas() const {
   for (const Transform* t = &GetTransform(); t; t = t->Parent())
     for (const auto& c : t->GetSceneObject().Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return Ref<Canvas>(canvas);
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled())
+        return Ref<Canvas>(canvas);
   return {};
 }
 

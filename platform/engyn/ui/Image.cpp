@@ -22,7 +22,8 @@ void Image::SetSprite(const Ref<Sprite>& sprite) {
   if (sprite.Target() == _sprite.Target()) return;
   _sprite = sprite;
   SetVerticesDirty();
-  if (RectTransform* rt = GetRectTransform(); rt && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+  if (RectTransform* rt = GetRectTransform(); rt && IsActiveAndEnabled())
+    LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void Image::SetImageType(Type t) {

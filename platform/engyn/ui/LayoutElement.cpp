@@ -18,8 +18,12 @@ void MarkOwn(Component& c) {
 void LayoutElement::SetDirty() {
   if (IsActiveAndEnabled()) MarkOwn(*this);
 }
-void LayoutElement::OnEnable() { MarkOwn(*this); }
-void LayoutElement::OnDisable() { MarkOwn(*this); }
+void LayoutElement::OnEnable() {
+  MarkOwn(*this);
+}
+void LayoutElement::OnDisable() {
+  MarkOwn(*this);
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
   if (m == _horizontalFit) return;
@@ -37,7 +41,9 @@ void ContentSizeFitter::SetDirty() {
   if (IsActiveAndEnabled()) MarkOwn(*this);
 }
 
-void ContentSizeFitter::OnEnable() { MarkOwn(*this); }
+void ContentSizeFitter::OnEnable() {
+  MarkOwn(*this);
+}
 
 void ContentSizeFitter::OnDisable() {
   _tracker.Clear();
@@ -49,7 +55,9 @@ void ContentSizeFitter::SetLayoutHorizontal() {
   Fit(0);
 }
 
-void ContentSizeFitter::SetLayoutVertical() { Fit(1); }
+void ContentSizeFitter::SetLayoutVertical() {
+  Fit(1);
+}
 
 void ContentSizeFitter::Fit(int axis) {
   const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
@@ -68,7 +76,8 @@ void ContentSizeFitter::Fit(int axis) {
   _tracker.Add(*this, *rt, bit);
   const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
                                               : LayoutUtility::GetPreferredSize(*rt, axis);
-  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                size);
 }
 
 }  // namespace Engyn

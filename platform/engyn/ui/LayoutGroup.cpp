@@ -14,8 +14,12 @@ bool Usable(const Component& c);
 }  // namespace detail
 
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
-bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max({1.f, std::fabs(a), std::fabs(b)}); }
+float Finite(float v) {
+  return std::isfinite(v) ? v : 0.f;
+}
+bool Approximately(float a, float b) {
+  return std::fabs(a - b) <= 1e-5f * std::max({1.f, std::fabs(a), std::fabs(b)});
+}
 
 bool IgnoresLayout(const SceneObject& o) {
   const auto& cs = o.Components();
@@ -171,7 +175,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   const float alignment = GetAlignmentOnAxis(axis);
   const bool alongOtherAxis = isVertical ^ (axis == 1);
   const auto& children = RectChildren();
-  auto ownSize = [axis](const RectTransform& c) { return Finite(axis == 0 ? c.SizeDelta().x : c.SizeDelta().y); };
+  auto ownSize = [axis](const RectTransform& c) {
+    return Finite(axis == 0 ? c.SizeDelta().x : c.SizeDelta().y);
+  };
 
   if (alongOtherAxis) {
     const float inner = size - combined;
@@ -214,22 +220,36 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+  CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+  SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+  SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+  CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+  SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+  SetChildrenAlongAxis(1, true);
+}
 
 // Grid ---------------------------------------------------------------------------------------
 
 namespace {
-int CeilCount(float v) { return static_cast<int>(std::ceil(v - 0.001f)); }
+int CeilCount(float v) {
+  return static_cast<int>(std::ceil(v - 0.001f));
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -239,7 +259,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   if (_constraint == Constraint::FixedColumnCount) {
     minColumns = preferredColumns = _constraintCount;
   } else if (_constraint == Constraint::FixedRowCount) {
-    minColumns = preferredColumns = CeilCount(static_cast<float>(count) / static_cast<float>(_constraintCount));
+    minColumns = preferredColumns =
+        CeilCount(static_cast<float>(count) / static_cast<float>(_constraintCount));
   } else {
     minColumns = 1;
     preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -260,15 +281,25 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else {
     const float width = RectSize(0);
     const float step = _cellSize.x + _spacing.x;
-    int columns = step > 0.f ? std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding().horizontal()) + _spacing.x + 0.001f) / step))) : 1;
+    int columns =
+        step > 0.f
+            ? std::max(
+                  1, static_cast<int>(std::floor(
+                         (width - static_cast<float>(Padding().horizontal()) + _spacing.x + 0.001f) / step)))
+            : 1;
     minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns)));
   }
-  const float v = static_cast<float>(Padding().vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+  const float v = static_cast<float>(Padding().vertical()) +
+                  (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
   SetLayoutInputForAxis(v, v, -1.f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+  SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+  SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   const auto& children = RectChildren();
@@ -276,8 +307,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     // The sizes only: both axes are placed once the vertical pass knows the rows.
     for (const Ref<RectTransform>& ref : children) {
       RectTransform& c = *ref;
-      _tracker.Add(*this, c, DrivenAnchorMinX | DrivenAnchorMinY | DrivenAnchorMaxX | DrivenAnchorMaxY |
-                                 DrivenAnchoredPositionX | DrivenAnchoredPositionY | DrivenSizeDeltaX | DrivenSizeDeltaY);
+      _tracker.Add(*this, c,
+                   DrivenAnchorMinX | DrivenAnchorMinY | DrivenAnchorMaxX | DrivenAnchorMaxY |
+                       DrivenAnchoredPositionX | DrivenAnchoredPositionY | DrivenSizeDeltaX |
+                       DrivenSizeDeltaY);
       c.SetAnchorMin({0.f, 1.f});
       c.SetAnchorMax({0.f, 1.f});
       c.SetSizeDelta(_cellSize);
@@ -296,24 +329,36 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
   } else {
     const float stepX = _cellSize.x + _spacing.x, stepY = _cellSize.y + _spacing.y;
-    cellsX = stepX <= 0.f ? count
-                          : std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding().horizontal()) + _spacing.x + 0.001f) / stepX)));
-    cellsY = stepY <= 0.f ? count
-                          : std::max(1, static_cast<int>(std::floor((height - static_cast<float>(Padding().vertical()) + _spacing.y + 0.001f) / stepY)));
+    cellsX =
+        stepX <= 0.f
+            ? count
+            : std::max(1, static_cast<int>(std::floor(
+                              (width - static_cast<float>(Padding().horizontal()) + _spacing.x + 0.001f) /
+                              stepX)));
+    cellsY =
+        stepY <= 0.f
+            ? count
+            : std::max(
+                  1, static_cast<int>(std::floor(
+                         (height - static_cast<float>(Padding().vertical()) + _spacing.y + 0.001f) / stepY)));
   }
   const int cornerX = static_cast<int>(_startCorner) % 2, cornerY = static_cast<int>(_startCorner) / 2;
   int perMainAxis, actualX, actualY;
   if (_startAxis == Axis::Horizontal) {
     perMainAxis = cellsX;
     actualX = std::clamp(cellsX, 1, count);
-    actualY = std::clamp(cellsY, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
+    actualY = std::clamp(
+        cellsY, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
   } else {
     perMainAxis = cellsY;
     actualY = std::clamp(cellsY, 1, count);
-    actualX = std::clamp(cellsX, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
+    actualX = std::clamp(
+        cellsX, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
   }
-  const float requiredX = static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x;
-  const float requiredY = static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y;
+  const float requiredX =
+      static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x;
+  const float requiredY =
+      static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y;
   const float startX = GetStartOffset(0, requiredX), startY = GetStartOffset(1, requiredY);
   for (int i = 0; i < count; ++i) {
     int x, y;

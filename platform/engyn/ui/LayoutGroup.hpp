@@ -46,7 +46,9 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   const RectOffset& Padding() const { return _padding; }
   void SetPadding(const RectOffset& padding) { SetProperty(_padding, padding); }
   int ChildAlignment() const { return _childAlignment; }
-  void SetChildAlignment(int alignment) { SetProperty(_childAlignment, alignment < 0 ? 0 : alignment > 8 ? 8 : alignment); }
+  void SetChildAlignment(int alignment) {
+    SetProperty(_childAlignment, alignment < 0 ? 0 : alignment > 8 ? 8 : alignment);
+  }
 
   void CalculateLayoutInputHorizontal() override;
   float MinWidth() const override { return _totalMin[0]; }
@@ -141,7 +143,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   struct ChildSizes {
     float min, preferred, flexible;
   };
-  ChildSizes GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool childForceExpand) const;
+  ChildSizes GetChildSizes(const RectTransform& child, int axis, bool controlSize,
+                           bool childForceExpand) const;
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -188,7 +191,8 @@ class GridLayoutGroup final : public LayoutGroup {
   enum class Axis : uint8_t { Horizontal = 0, Vertical = 1 };
   enum class Constraint : uint8_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
   friend std::span<const EnumName> EngynEnumNames(Corner*) {
-    static const EnumName names[] = {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}};
+    static const EnumName names[] = {
+        {"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}};
     return names;
   }
   friend std::span<const EnumName> EngynEnumNames(Axis*) {

@@ -15,7 +15,13 @@ namespace Engyn {
 
 namespace detail {
 
-enum LayoutKind : uint8_t { IsElement = 1, IsController = 2, IsSelfController = 4, IsGroup = 8, IsIgnorer = 16 };
+enum LayoutKind : uint8_t {
+  IsElement = 1,
+  IsController = 2,
+  IsSelfController = 4,
+  IsGroup = 8,
+  IsIgnorer = 16
+};
 
 // By class: failed casts to the layout interfaces walk the class's bases every time.
 uint8_t LayoutKindOf(const Component& c) {
@@ -134,26 +140,48 @@ float LayoutProperty(const RectTransform& rect, F property, float fallback) {
 }  // namespace
 
 namespace LayoutUtility {
-float GetMinWidth(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.f); }
-float GetMinHeight(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.f); }
+float GetMinWidth(const RectTransform& r) {
+  return LayoutProperty(
+      r, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.f);
+}
+float GetMinHeight(const RectTransform& r) {
+  return LayoutProperty(
+      r, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.f);
+}
 float GetPreferredWidth(const RectTransform& r) {
-  return std::max(GetMinWidth(r), LayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.f));
+  return std::max(GetMinWidth(r), LayoutProperty(
+                                      r, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.f));
 }
 float GetPreferredHeight(const RectTransform& r) {
-  return std::max(GetMinHeight(r), LayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.f));
+  return std::max(GetMinHeight(r), LayoutProperty(
+                                       r, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.f));
 }
-float GetFlexibleWidth(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.f); }
-float GetFlexibleHeight(const RectTransform& r) { return LayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.f); }
-float GetMinSize(const RectTransform& r, int axis) { return axis == 0 ? GetMinWidth(r) : GetMinHeight(r); }
-float GetPreferredSize(const RectTransform& r, int axis) { return axis == 0 ? GetPreferredWidth(r) : GetPreferredHeight(r); }
-float GetFlexibleSize(const RectTransform& r, int axis) { return axis == 0 ? GetFlexibleWidth(r) : GetFlexibleHeight(r); }
+float GetFlexibleWidth(const RectTransform& r) {
+  return LayoutProperty(
+      r, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.f);
+}
+float GetFlexibleHeight(const RectTransform& r) {
+  return LayoutProperty(
+      r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.f);
+}
+float GetMinSize(const RectTransform& r, int axis) {
+  return axis == 0 ? GetMinWidth(r) : GetMinHeight(r);
+}
+float GetPreferredSize(const RectTransform& r, int axis) {
+  return axis == 0 ? GetPreferredWidth(r) : GetPreferredHeight(r);
+}
+float GetFlexibleSize(const RectTransform& r, int axis) {
+  return axis == 0 ? GetFlexibleWidth(r) : GetFlexibleHeight(r);
+}
 }  // namespace LayoutUtility
 
 // Rebuilder ----------------------------------------------------------------------------------
 
 LayoutRebuilder::LayoutRebuilder(Engine& engine) : _engine(engine) {}
 
-LayoutRebuilder& LayoutRebuilder::Current() { return Engine::Current().Module<LayoutRebuilder>(); }
+LayoutRebuilder& LayoutRebuilder::Current() {
+  return Engine::Current().Module<LayoutRebuilder>();
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   if (rect.IsDestroyed()) return;
@@ -175,7 +203,9 @@ void LayoutRebuilder::Register(LayoutGroup& group) {
   if (std::find(_groups.begin(), _groups.end(), &group) == _groups.end()) _groups.push_back(&group);
 }
 
-void LayoutRebuilder::Unregister(LayoutGroup& group) { std::erase(_groups, &group); }
+void LayoutRebuilder::Unregister(LayoutGroup& group) {
+  std::erase(_groups, &group);
+}
 
 namespace {
 
@@ -236,10 +266,9 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
 
 void LayoutRebuilder::Run(size_t noteCount) {
   const auto& notes = _engine.ChangedTransforms();
-  constexpr uint8_t relevant = static_cast<uint8_t>(TransformChange::Rect) |
-                               static_cast<uint8_t>(TransformChange::Parent) |
-                               static_cast<uint8_t>(TransformChange::Active) |
-                               static_cast<uint8_t>(TransformChange::SiblingOrder);
+  constexpr uint8_t relevant =
+      static_cast<uint8_t>(TransformChange::Rect) | static_cast<uint8_t>(TransformChange::Parent) |
+      static_cast<uint8_t>(TransformChange::Active) | static_cast<uint8_t>(TransformChange::SiblingOrder);
   for (size_t i = 0; i < noteCount && i < notes.size(); ++i) {
     std::shared_ptr<EngineObject> alive = notes[i].owner.lock();
     if (!alive || alive->IsDestroyed() || !(notes[i].transform->Changes() & relevant)) continue;

@@ -12,8 +12,12 @@ void Redraw(Component& c) {
 }
 }  // namespace
 
-void RectMask::OnEnable() { Redraw(*this); }
-void RectMask::OnDisable() { Redraw(*this); }
+void RectMask::OnEnable() {
+  Redraw(*this);
+}
+void RectMask::OnDisable() {
+  Redraw(*this);
+}
 
 void Mask::SetShowMaskGraphic(bool v) {
   if (v == _showMaskGraphic) return;
@@ -28,7 +32,11 @@ bool Mask::MaskEnabled() const {
   return false;
 }
 
-void Mask::OnEnable() { Redraw(*this); }
-void Mask::OnDisable() { Redraw(*this); }
+void Mask::OnEnable() {
+  Redraw(*this);
+}
+void Mask::OnDisable() {
+  Redraw(*this);
+}
 
 }  // namespace Engyn

@@ -16,8 +16,8 @@ void RawImage::SetUvRect(const Rect& r) {
 
 void RawImage::OnPopulateMesh(const Rect& rect, std::vector<UIVertex>& out) {
   out.clear();
-  AddQuad(out, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), _uvRect.x, _uvRect.y, _uvRect.x + _uvRect.width,
-          _uvRect.y + _uvRect.height, GetColor());
+  AddQuad(out, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), _uvRect.x, _uvRect.y,
+          _uvRect.x + _uvRect.width, _uvRect.y + _uvRect.height, GetColor());
 }
 
 }  // namespace Engyn

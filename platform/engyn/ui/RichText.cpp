@@ -9,7 +9,9 @@ namespace Engyn {
 
 namespace {
 
-bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'; }
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -19,7 +21,8 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Unquote(std::string_view s) {
   s = Trim(s);
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) return s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    return s.substr(1, s.size() - 2);
   return s;
 }
 
@@ -136,11 +139,21 @@ RichText RichText::Parse(std::string_view text, bool rich) {
       const Open o = stack[k];
       stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(k));
       switch (kind) {
-        case Kind::Bold: --bold; break;
-        case Kind::Italic: --italic; break;
-        case Kind::Color: style.hasColor = o.hadColor, style.color = o.color; break;
-        case Kind::Size: style.size = o.size; break;
-        case Kind::Link: style.link = o.link; break;
+        case Kind::Bold:
+          --bold;
+          break;
+        case Kind::Italic:
+          --italic;
+          break;
+        case Kind::Color:
+          style.hasColor = o.hadColor, style.color = o.color;
+          break;
+        case Kind::Size:
+          style.size = o.size;
+          break;
+        case Kind::Link:
+          style.link = o.link;
+          break;
       }
       return;
     }

@@ -25,10 +25,10 @@ struct RichText {
     bool bold = false;
     bool italic = false;
     bool hasColor = false;
-    bool tint = false;   // a sprite tinted with the colour in force
-    int sprite = -1;     // >= 0: the inline sprite of that index (codePoint is U+FFFC)
-    int link = -1;       // index in links
-    float size = 0.f;    // 0: the label's size
+    bool tint = false;  // a sprite tinted with the colour in force
+    int sprite = -1;    // >= 0: the inline sprite of that index (codePoint is U+FFFC)
+    int link = -1;      // index in links
+    float size = 0.f;   // 0: the label's size
     Color color;
   };
   std::vector<Char> chars;

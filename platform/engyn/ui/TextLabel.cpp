@@ -19,15 +19,20 @@ std::span<const EnumName> EngynEnumNames(FontStyle*) {
 
 namespace {
 constexpr char32_t kEllipsis = U'\u2026';
-float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n'; }
+float Finite(float v) {
+  return std::isfinite(v) ? v : 0.f;
+}
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n';
+}
 }  // namespace
 
 void TextLabel::Changed(bool layout) {
   ++_version;
   SetVerticesDirty();
   if (layout && !IsDestroyed())
-    if (RectTransform* rt = GetRectTransform(); rt && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+    if (RectTransform* rt = GetRectTransform(); rt && IsActiveAndEnabled())
+      LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 void TextLabel::SetText(std::string text) {
@@ -120,7 +125,9 @@ const RichText& TextLabel::Parsed() const {
   return *_parsed;
 }
 
-std::string TextLabel::ParsedText() const { return Parsed().PlainText(); }
+std::string TextLabel::ParsedText() const {
+  return Parsed().PlainText();
+}
 
 const Font* TextLabel::FontForLayout() const {
   if (_font) return _font.Get();
@@ -138,7 +145,10 @@ std::vector<TextGlyph> TextLabel::Glyphs(float scale) const {
     g.codePoint = c.codePoint;
     g.size = (c.size > 0.f ? c.size : _fontSize) * scale;
     const bool b = baseBold || c.bold, i = baseItalic || c.italic;
-    g.style = b && i ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : i ? FontStyle::Italic : FontStyle::Normal;
+    g.style = b && i ? FontStyle::BoldAndItalic
+              : b    ? FontStyle::Bold
+              : i    ? FontStyle::Italic
+                     : FontStyle::Normal;
     g.isSprite = c.sprite >= 0;
     glyphs.push_back(g);
   }
@@ -205,7 +215,8 @@ std::shared_ptr<const TextDrawData> TextLabel::Layout(const Rect& rectIn) const 
         TextGlyph dots{kEllipsis, last.size, last.style, false};
         const float dotsWidth = layout.Advance(font, dots);
         float w = p.width;
-        while (!p.glyphs.empty() && (w + dotsWidth > rect.width + 1e-3f || IsBlank(glyphs[p.glyphs.back()].codePoint))) {
+        while (!p.glyphs.empty() &&
+               (w + dotsWidth > rect.width + 1e-3f || IsBlank(glyphs[p.glyphs.back()].codePoint))) {
           const TextGlyph& g = glyphs[p.glyphs.back()];
           w -= g.isSprite ? g.size : layout.Advance(font, g);
           p.glyphs.pop_back();
@@ -270,16 +281,22 @@ std::shared_ptr<const TextDrawData> TextLabel::Layout(const Rect& rectIn) const 
   return data;
 }
 
-int TextLabel::LineCount() const { return static_cast<int>(Layout()->lines.size()); }
+int TextLabel::LineCount() const {
+  return static_cast<int>(Layout()->lines.size());
+}
 
-float TextLabel::EffectiveFontSize() const { return Layout()->fontSize; }
+float TextLabel::EffectiveFontSize() const {
+  return Layout()->fontSize;
+}
 
 float TextLabel::PreferredWidth() const {
   if (_prefWidthVersion != _version) {
     _prefWidthVersion = _version;
     const float size = std::isfinite(_fontSize) ? _fontSize : 0.f;
-    _prefWidth = size > 0.f ? TextLayout::Current().Measure(FontForLayout(), Glyphs(1.f), false, INFINITY,
-                                                            _lineSpacing > 0.f ? _lineSpacing : 1.f).x
+    _prefWidth = size > 0.f ? TextLayout::Current()
+                                  .Measure(FontForLayout(), Glyphs(1.f), false, INFINITY,
+                                           _lineSpacing > 0.f ? _lineSpacing : 1.f)
+                                  .x
                             : 0.f;
   }
   return _prefWidth;
@@ -292,8 +309,10 @@ float TextLabel::PreferredHeight() const {
     _prefHeightVersion = _version;
     _prefHeightWidth = width;
     const float size = std::isfinite(_fontSize) ? _fontSize : 0.f;
-    _prefHeight = size > 0.f ? TextLayout::Current().Measure(FontForLayout(), Glyphs(1.f), _wordWrapping, width,
-                                                             _lineSpacing > 0.f ? _lineSpacing : 1.f).y
+    _prefHeight = size > 0.f ? TextLayout::Current()
+                                   .Measure(FontForLayout(), Glyphs(1.f), _wordWrapping, width,
+                                            _lineSpacing > 0.f ? _lineSpacing : 1.f)
+                                   .y
                              : 0.f;
   }
   return _prefHeight;

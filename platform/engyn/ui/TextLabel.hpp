@@ -27,9 +27,9 @@ struct TextDrawGlyph {
   float size = 0.f;
   FontStyle style = FontStyle::Normal;
   Color color;
-  int link = -1;            // index in TextDrawData::links
-  Ref<Sprite> sprite;       // an inline sprite with its image
-  bool placeholder = false; // an inline sprite without one: a box
+  int link = -1;             // index in TextDrawData::links
+  Ref<Sprite> sprite;        // an inline sprite with its image
+  bool placeholder = false;  // an inline sprite without one: a box
 };
 
 struct TextDrawLine {

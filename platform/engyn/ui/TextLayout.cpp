@@ -8,7 +8,9 @@
 namespace Engyn {
 
 namespace {
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
 }  // namespace
 
 float ITextLayout::GlyphAdvance(const Font* font, const TextGlyph& g) const {
@@ -24,7 +26,7 @@ std::vector<TextLine> ITextLayout::BreakLines(const Font* font, std::span<const 
   if (!std::isfinite(width)) wrap = false;
   uint32_t start = 0;
   float lineHeight = 0.f;
-  float x = 0.f;            // advance of glyphs [start, i)
+  float x = 0.f;             // advance of glyphs [start, i)
   float widthNoTrail = 0.f;  // the same without trailing spaces
   uint32_t countNoTrail = 0;
   // The last space on the line: the line can end before it and go on after it.
@@ -105,8 +107,9 @@ Vector2 ITextLayout::Measure(const Font* font, std::span<const TextGlyph> glyphs
   return size;
 }
 
-float ITextLayout::FindAutoSize(const Font* font, std::span<const TextGlyph> glyphs, float baseSize, Vector2 box,
-                                bool wrap, float lineSpacing, float minSize, float maxSize) const {
+float ITextLayout::FindAutoSize(const Font* font, std::span<const TextGlyph> glyphs, float baseSize,
+                                Vector2 box, bool wrap, float lineSpacing, float minSize,
+                                float maxSize) const {
   if (!(maxSize >= minSize)) maxSize = minSize;
   if (!(baseSize > 0.f)) return minSize;
   std::vector<TextGlyph> scaled(glyphs.begin(), glyphs.end());
@@ -150,6 +153,8 @@ void TextLayout::Install(std::shared_ptr<ITextLayout> layout) {
   ++m._version;
 }
 
-uint32_t TextLayout::Version() { return Engine::Current().Module<TextLayout>()._version; }
+uint32_t TextLayout::Version() {
+  return Engine::Current().Module<TextLayout>()._version;
+}
 
 }  // namespace Engyn

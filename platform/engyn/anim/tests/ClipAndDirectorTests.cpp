@@ -43,7 +43,8 @@ Ref<AnimationClip> MakeClip(float length) {
   Ref<AnimationClip> clip = ScriptableObject::Create<AnimationClip>();
   clip->SetName("Slide");
   clip->length = length;
-  clip->curves.push_back({"Child", ClipProperty::LocalPositionX, "", AnimationCurve::Linear(0.f, 0.f, 1.f, 10.f)});
+  clip->curves.push_back(
+      {"Child", ClipProperty::LocalPositionX, "", AnimationCurve::Linear(0.f, 0.f, 1.f, 10.f)});
   return clip;
 }
 

@@ -41,18 +41,18 @@ TEST(Sequence, ChildrenStartAndEndOnTheirFrames) {
   Log log;
   float a = 0, b = 0, c = 0, d = 0;
   auto s = MakeSequence();
-  s->Append(Child(log, "a", 0.5f, &a));   // 0 .. 0.5
-  s->Join(Child(log, "b", 0.25f, &b));    // 0 .. 0.25
-  s->AppendInterval(0.25f);               // 0.5 .. 0.75
+  s->Append(Child(log, "a", 0.5f, &a));       // 0 .. 0.5
+  s->Join(Child(log, "b", 0.25f, &b));        // 0 .. 0.25
+  s->AppendInterval(0.25f);                   // 0.5 .. 0.75
   s->AppendCallback([&] { log.Add("cb"); });  // 0.75
-  s->Append(Child(log, "c", 0.5f, &c));   // 0.75 .. 1.25
+  s->Append(Child(log, "c", 0.5f, &c));       // 0.75 .. 1.25
   s->Insert(1.f, Child(log, "d", 0.5f, &d));  // 1 .. 1.5
   s->InsertCallback(0.25f, [&] { log.Add("at0.25"); });
   s->OnComplete([&] { log.Add("seq-"); });
   EXPECT_FLOAT_EQ(s->Duration(), 1.5f);
   host.StepFrames(7);
-  const std::vector<std::string> expected = {"1:a+", "1:b+", "1:b-", "1:at0.25", "2:a-", "3:cb", "3:c+",
-                                             "4:d+", "5:c-", "6:d-", "6:seq-"};
+  const std::vector<std::string> expected = {"1:a+", "1:b+", "1:b-", "1:at0.25", "2:a-",  "3:cb",
+                                             "3:c+", "4:d+", "5:c-", "6:d-",     "6:seq-"};
   EXPECT_EQ(log.lines, expected);
   EXPECT_FLOAT_EQ(c, 1.f);
   EXPECT_FLOAT_EQ(d, 1.f);
@@ -97,7 +97,9 @@ TEST(Sequence, AQueueGoesOnWhenOneIsKilledOrItsTargetDies) {
     auto s = MakeSequence();
     s->AppendInterval(i == 2 ? 2.f : 0.5f).Pause();
     s->SetOwnerHook([&, i](EndReason r) {
-      ended.push_back(std::to_string(i) + (r == EndReason::Completed ? "c" : r == EndReason::Killed ? "k" : "d"));
+      ended.push_back(std::to_string(i) + (r == EndReason::Completed ? "c"
+                                           : r == EndReason::Killed  ? "k"
+                                                                     : "d"));
       next();
     });
     if (i == 2) s->SetTarget(tile.Get());
@@ -124,8 +126,10 @@ TEST(Path, LinearAndCatmullRomPassThroughThePointsAtConstantSpeed) {
     // The samples include every point.
     EXPECT_EQ(p->Samples()[type == PathType::Linear ? 1 : 10], points[1]);
     const float len = p->Length();
-    if (type == PathType::Linear) EXPECT_FLOAT_EQ(len, 20.f);
-    else EXPECT_GT(len, 20.f);
+    if (type == PathType::Linear)
+      EXPECT_FLOAT_EQ(len, 20.f);
+    else
+      EXPECT_GT(len, 20.f);
     Vector3 prev = o->GetTransform().Position();
     for (int i = 1; i <= 4; ++i) {
       host.Step();
@@ -160,7 +164,9 @@ TEST(Path, FacesAlongThePathAndKeepsFacingOnDegeneratePaths) {
     m->GetTransform().SetPosition({1, 2, 3});
     m->GetTransform().SetEulerAngles({0, 90, 0});
     int completes = 0;
-    MovePath(m->GetTransform(), c.points, 1.f, PathType::CatmullRom, 10, true)->OnComplete([&] { ++completes; });
+    MovePath(m->GetTransform(), c.points, 1.f, PathType::CatmullRom, 10, true)->OnComplete([&] {
+      ++completes;
+    });
     host.Step();
     EXPECT_EQ(m->GetTransform().Position(), c.end);
     EXPECT_NEAR(m->GetTransform().EulerAngles().y, 90.f, 1e-3f);

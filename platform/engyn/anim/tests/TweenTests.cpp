@@ -48,7 +48,10 @@ TEST(Tween, ValuesAlongTheWayByEaseAndCurve) {
       {"in quad", Ease::InQuad, false, {0.625f, 2.5f, 5.625f, 10.f}},
       {"out quad (the default)", Ease::OutQuad, false, {4.375f, 7.5f, 9.375f, 10.f}},
       // The curve wins over the ease kind: 0 -> 10 -> 1 shape, times 10.
-      {"curve with an ease", Ease::InQuad, true, {steep.Evaluate(0.25f) * 10, 100.f, steep.Evaluate(0.75f) * 10, 10.f}},
+      {"curve with an ease",
+       Ease::InQuad,
+       true,
+       {steep.Evaluate(0.25f) * 10, 100.f, steep.Evaluate(0.75f) * 10, 10.f}},
   };
   for (const Case& c : cases) {
     HeadlessHost host(Quarter());
@@ -61,7 +64,8 @@ TEST(Tween, ValuesAlongTheWayByEaseAndCurve) {
       host.Step();
       got.push_back(val.v);
     }
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-4f) << c.name << " frame " << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], c.expected[i], 1e-4f) << c.name << " frame " << i;
     EXPECT_FALSE(t->IsActive()) << c.name;
   }
 }
@@ -93,9 +97,11 @@ TEST(Tween, LoopsRestartAndYoyo) {
     HeadlessHost host(Quarter());
     Value val;
     int steps = 0, completes = 0;
-    val.To(1.f, 0.5f)->SetEase(Ease::Linear).SetLoops(2, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-      ++completes;
-    });
+    val.To(1.f, 0.5f)
+        ->SetEase(Ease::Linear)
+        .SetLoops(2, c.type)
+        .OnStepComplete([&] { ++steps; })
+        .OnComplete([&] { ++completes; });
     std::vector<float> got;
     for (int i = 0; i < 5; ++i) {
       host.Step();
@@ -142,7 +148,8 @@ TEST(Tween, KillByIdAndTargetWithAndWithoutCompleting) {
         .SetTarget(o.Get())
         .OnComplete([&] { calls += "complete "; })
         .OnKill([&] { calls += "kill "; })
-        .SetOwnerHook([&](EndReason r) { calls += r == EndReason::Completed ? "owner:completed " : "owner:killed "; });
+        .SetOwnerHook(
+            [&](EndReason r) { calls += r == EndReason::Completed ? "owner:completed " : "owner:killed "; });
     host.Step();
     int n = c.byTarget ? Kill(o.Get(), c.complete) : Kill(TweenId{"Fade"}, c.complete);
     EXPECT_EQ(n, 1);

@@ -8,11 +8,11 @@
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/testing/Files.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(DataFolder, AFailedSaveAtQuitIsReported) {
   Prefs::Current().SetString("k", "v");
   {
     auto log = std::make_shared<Engyn::CollectingLogSink>();
-  Engyn::Testing::ScopedLogSink logScope(log);
+    Engyn::Testing::ScopedLogSink logScope(log);
     EXPECT_FALSE(app->NotifyQuitting());
     EXPECT_EQ(log->Count(Engyn::LogType::Exception), 1u);
   }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/core/Color32.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -13,9 +16,6 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/assets/AssetTypes.hpp"
-#include "platform/engyn/assets/Sprite.hpp"
-#include "platform/engyn/assets/Texture2D.hpp"
 
 // Component and asset types the fixture files use.
 namespace Lanternfold::Tests {

@@ -29,8 +29,9 @@ std::vector<uint8_t> Checker(int w, int h) {
   Ref<Texture2D> t = Texture2D::Create(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      t->SetPixel32(x, y, Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40), 7,
-                                  static_cast<uint8_t>((x + y) % 2 ? 255 : 128)));
+      t->SetPixel32(x, y,
+                    Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40), 7,
+                            static_cast<uint8_t>((x + y) % 2 ? 255 : 128)));
   return t->EncodeToPNG();
 }
 
@@ -60,10 +61,10 @@ struct TextureFixture : testing::Test {
 TEST(Png, RoundTripKeepsPixelsAndRowsRunFromTheBottom) {
   HeadlessHost host;
   Ref<Texture2D> t = Texture2D::Create(3, 2, "tile");
-  t->SetPixel32(0, 0, Color32(255, 0, 0, 255));    // bottom left
-  t->SetPixel32(2, 1, Color32(0, 0, 255, 100));    // top right
+  t->SetPixel32(0, 0, Color32(255, 0, 0, 255));  // bottom left
+  t->SetPixel32(2, 1, Color32(0, 0, 255, 100));  // top right
   t->SetPixel(1, 1, Color(0, 1, 0, 0.5f));
-  t->SetPixel32(9, 9, Color32(1, 2, 3, 4));        // outside: ignored
+  t->SetPixel32(9, 9, Color32(1, 2, 3, 4));  // outside: ignored
   std::vector<uint8_t> png = t->EncodeToPNG();
   ASSERT_GT(png.size(), 8u);
 
@@ -149,7 +150,8 @@ TEST(Png, TruncatedCorruptAndOversizedFilesFailCleanly) {
 
 TEST_F(TextureFixture, OnePngGivesTheTextureAndTheSpriteShapedByItsMeta) {
   Write(root / "UI/panel.png", Checker(8, 6));
-  Write(root / "UI/panel.png.json", std::string(R"({"pixelsPerUnit": 50, "pivot": [0, 1], "border": [2, 1, 3, 0]})"));
+  Write(root / "UI/panel.png.json",
+        std::string(R"({"pixelsPerUnit": 50, "pivot": [0, 1], "border": [2, 1, 3, 0]})"));
   Write(root / "UI/plain.png", Checker(2, 2));
   Write(root / "UI/panel.json", std::string("{\"a text\": 1}"));
   Use();
@@ -167,7 +169,8 @@ TEST_F(TextureFixture, OnePngGivesTheTextureAndTheSpriteShapedByItsMeta) {
   EXPECT_EQ(sprite->Border().x, 2.f);
   EXPECT_EQ(sprite->Border().z, 3.f);
   EXPECT_EQ(Resources::Load<Sprite>("UI/panel"), sprite) << "the same instance every time";
-  EXPECT_EQ(Resources::Load<TextAsset>("UI/panel")->Text(), "{\"a text\": 1}") << "the .json beside it is a text";
+  EXPECT_EQ(Resources::Load<TextAsset>("UI/panel")->Text(), "{\"a text\": 1}")
+      << "the .json beside it is a text";
 
   Ref<Sprite> plain = Resources::Load<Sprite>("UI/plain");
   ASSERT_TRUE(plain);
@@ -175,7 +178,8 @@ TEST_F(TextureFixture, OnePngGivesTheTextureAndTheSpriteShapedByItsMeta) {
   EXPECT_EQ(plain->Pivot(), Vector2(0.5f, 0.5f));
   EXPECT_EQ(Resources::PathOf(*plain), "UI/plain");
 
-  for (const ResourceEntry& e : Resources::Entries()) EXPECT_NE(e.path, "UI/panel.png") << "the meta is no text asset";
+  for (const ResourceEntry& e : Resources::Entries())
+    EXPECT_NE(e.path, "UI/panel.png") << "the meta is no text asset";
   EXPECT_TRUE(Resources::UnknownFiles().empty());
 
   // A template refers to both through "res:".

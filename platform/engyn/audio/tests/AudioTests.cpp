@@ -14,15 +14,30 @@ namespace {
 
 using namespace Engyn;
 
-std::vector<uint8_t> Wav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t dataBytes, size_t cut = 0) {
+std::vector<uint8_t> Wav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t dataBytes,
+                         size_t cut = 0) {
   std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-  auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+  };
   auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(channels); u32(rate); u32(rate * channels * bits / 8);
-  u16(static_cast<uint16_t>(channels * bits / 8)); u16(bits);
-  tag("data"); u32(dataBytes);
+  tag("RIFF");
+  u32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);
+  u16(channels);
+  u32(rate);
+  u32(rate * channels * bits / 8);
+  u16(static_cast<uint16_t>(channels * bits / 8));
+  u16(bits);
+  tag("data");
+  u32(dataBytes);
   b.resize(b.size() + dataBytes);
   b.resize(b.size() - cut);
   return b;
@@ -80,7 +95,8 @@ TEST(AudioManager, PlayAndStopByNameStopsEveryCopy) {
   f.manager->Stop("click");
   EXPECT_FALSE(f.manager->IsPlaying("click"));
   EXPECT_TRUE(f.manager->IsPlaying("theme"));
-  EXPECT_EQ(f.Ops(), (std::vector<std::string>{"play click", "play click", "play theme", "stop click", "stop click"}));
+  EXPECT_EQ(f.Ops(),
+            (std::vector<std::string>{"play click", "play click", "play theme", "stop click", "stop click"}));
   f.manager->Play("click");
   f.host.StepFrames(31);  // a sound effect ends after its length
   EXPECT_FALSE(f.manager->IsPlaying("click"));
@@ -101,9 +117,9 @@ TEST(AudioManager, SwitchesMuteMusicOrEffectsAndPauseReachesSources) {
   EXPECT_TRUE(src->IsPaused());
   f.manager->ResumeAll();
   EXPECT_TRUE(src->IsPlaying());
-  EXPECT_EQ(f.Ops(), (std::vector<std::string>{"play theme", "mute theme", "play click", "mute click", "unmute theme",
-                                               "play loop", "pause theme", "pause click", "pause loop",
-                                               "resume theme", "resume click", "resume loop"}));
+  EXPECT_EQ(f.Ops(), (std::vector<std::string>{"play theme", "mute theme", "play click", "mute click",
+                                               "unmute theme", "play loop", "pause theme", "pause click",
+                                               "pause loop", "resume theme", "resume click", "resume loop"}));
   EXPECT_FLOAT_EQ(CurrentAudioBackend().Calls()[2].volume, 1.f);
 }
 

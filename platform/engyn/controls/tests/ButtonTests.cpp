@@ -46,8 +46,9 @@ class Counter : public Behaviour {
 
 void RegisterTypes() {
   static TypeRegistry registry;
-  static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
-                      RegisterComponent<Counter>(registry, 0, "tests"), true);
+  static bool done =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
+       RegisterComponent<Counter>(registry, 0, "tests"), true);
   (void)done;
 }
 
@@ -146,7 +147,8 @@ struct StoredCalls : ::testing::Test {
   Ref<SceneObject> Read(const std::string& calls) {
     return DataFiles::ReadTemplate(R"({"root": {"name": "Popup", "components": [
         {"$type": "RectTransform"}, {"$type": "Counter"}], "children": [
-        {"template": "res:Widgets/Btn", "name": "Ok", "set": {":Button.onClick": )" + calls + "}}]}}",
+        {"template": "res:Widgets/Btn", "name": "Ok", "set": {":Button.onClick": )" +
+                                       calls + "}}]}}",
                                    "Popup.tpl.json");
   }
   HeadlessHost host;
@@ -154,8 +156,8 @@ struct StoredCalls : ::testing::Test {
 };
 
 TEST_F(StoredCalls, ReadFromANestedSetCopiedIntoInstancesAndKeptByRemoveAll) {
-  Ref<SceneObject> popup =
-      Read(R"([{"target": "", "method": "Counter.Hit"}, {"target": "", "method": "Counter.Add", "argument": 5}])");
+  Ref<SceneObject> popup = Read(
+      R"([{"target": "", "method": "Counter.Hit"}, {"target": "", "method": "Counter.Add", "argument": 5}])");
   Ref<SceneObject> copy = Instantiate(popup);
   Ref<Counter> counter = copy->GetComponent<Counter>();
   Ref<Button> ok = copy->GetTransform().Find("Ok")->GetComponent<Button>();
@@ -189,7 +191,8 @@ TEST_F(StoredCalls, BadCallsAreLoadErrors) {
       Read(c.calls);
       ADD_FAILURE() << "loaded";
     } catch (const SerializationError& e) {
-      EXPECT_NE(std::string(e.what()).find("Popup.tpl.json: /root/children/0/set/:Button.onClick"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Popup.tpl.json: /root/children/0/set/:Button.onClick"),
+                std::string::npos)
           << e.what();
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }

@@ -44,8 +44,9 @@ class VetoingScrollView : public ScrollView {
 
 void RegisterTypes() {
   static TypeRegistry registry;
-  static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
-                      RegisterComponent<VetoingScrollView>(registry, 0, "tests"), true);
+  static bool done =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
+       RegisterComponent<VetoingScrollView>(registry, 0, "tests"), true);
   (void)done;
 }
 

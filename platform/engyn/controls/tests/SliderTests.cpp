@@ -23,7 +23,8 @@ using namespace Engyn;
 
 void RegisterTypes() {
   static TypeRegistry registry;
-  static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
+  static bool done =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
   (void)done;
 }
 
@@ -128,7 +129,8 @@ TEST_F(Sliders, EachDirectionDrivesAnchorsAndTakesPresses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.direction));
-    bool vertical = c.direction == Slider::Direction::BottomToTop || c.direction == Slider::Direction::TopToBottom;
+    bool vertical =
+        c.direction == Slider::Direction::BottomToTop || c.direction == Slider::Direction::TopToBottom;
     rect->SetSizeDelta(vertical ? Vector2{40, 400} : Vector2{400, 40});
     slider->Setdirection(c.direction);
     slider->SetValueWithoutNotify(vertical ? 0.f : 0.5f);

@@ -26,7 +26,8 @@ using namespace Engyn;
 
 void RegisterTypes() {
   static TypeRegistry registry;
-  static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
+  static bool done =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
   (void)done;
 }
 
@@ -56,7 +57,8 @@ struct Testkit : ::testing::Test {
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
     c->AddComponent<GraphicRaycaster>();
-    button = Box("Button", c->GetTransform(), {200, -300}, {200, 100})->GetSceneObject().AddComponent<Button>();
+    button =
+        Box("Button", c->GetTransform(), {200, -300}, {200, 100})->GetSceneObject().AddComponent<Button>();
     button->onClick().AddListener([this] { ++clicks; });
     host.Step();
   }

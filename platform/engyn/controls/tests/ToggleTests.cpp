@@ -24,7 +24,8 @@ using namespace Engyn;
 
 void RegisterTypes() {
   static TypeRegistry registry;
-  static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
+  static bool done =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
   (void)done;
 }
 

@@ -51,8 +51,8 @@ TEST(ColorParseHtml, MalformedTextIsFalseAndLeavesTheColour) {
     EXPECT_FALSE(Color::ParseHtml(text, c)) << text;
     EXPECT_EQ(c, Color(0.25f, 0.25f, 0.25f, 0.25f)) << text;
   }
-  for (std::string_view text : {"", "FF0000", "#GG0000", "# FF000", "#FF00 0", "#ff00zz", "redd", "re",
-                                "#", "#-12", "transparent", " red", "red ", "#ＦＦ0000"}) {
+  for (std::string_view text : {"", "FF0000", "#GG0000", "# FF000", "#FF00 0", "#ff00zz", "redd", "re", "#",
+                                "#-12", "transparent", " red", "red ", "#ＦＦ0000"}) {
     Color c = Color::white();
     EXPECT_FALSE(Color::ParseHtml(text, c)) << text;
     EXPECT_EQ(c, Color::white());

@@ -36,7 +36,8 @@ using Executor = Fixture;
 
 TEST_F(Executor, ReceiversInComponentOrderSkippingOffOnesAndSurvivingThrows) {
   Ref<SceneObject> o = SceneObject::Create("O");
-  Ref<Clicker> a = o->AddComponent<Clicker>(), off = o->AddComponent<Clicker>(), b = o->AddComponent<Clicker>();
+  Ref<Clicker> a = o->AddComponent<Clicker>(), off = o->AddComponent<Clicker>(),
+               b = o->AddComponent<Clicker>();
   Ref<Clicker> c = o->AddComponent<Clicker>();
   a->label = "a";
   a->throws = true;
@@ -68,7 +69,8 @@ TEST_F(Executor, ReceiversInComponentOrderSkippingOffOnesAndSurvivingThrows) {
   Recorder::Journal().clear();
   o->SetActive(false);
   EXPECT_FALSE(exec.Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
-  EXPECT_FALSE(exec.Execute<IPointerClickHandler>(Ref<SceneObject>(), data, &EventExecutor::pointerClickHandler));
+  EXPECT_FALSE(
+      exec.Execute<IPointerClickHandler>(Ref<SceneObject>(), data, &EventExecutor::pointerClickHandler));
   EXPECT_TRUE(Recorder::Journal().empty());
 }
 
@@ -82,7 +84,8 @@ TEST_F(Executor, HandlerDestroyingALaterReceiverOnTheSameObject) {
   Ref<Clicker> b = o->AddComponent<Clicker>();
   b->label = "b";
   PointerEventData data(nullptr);
-  EXPECT_TRUE(EventExecutor::Plain().Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
+  EXPECT_TRUE(
+      EventExecutor::Plain().Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
   EXPECT_EQ(Joined(Recorder::Journal()), "a");
 }
 
@@ -99,14 +102,16 @@ TEST_F(Executor, HierarchyDeliveryAndRestrictionHook) {
   PointerEventData data(nullptr);
 
   const EventExecutor& plain = EventExecutor::Plain();
-  EXPECT_EQ(plain.ExecuteHierarchy<IPointerClickHandler>(leaf, data, &EventExecutor::pointerClickHandler).Get(),
-            locked.Get());
+  EXPECT_EQ(
+      plain.ExecuteHierarchy<IPointerClickHandler>(leaf, data, &EventExecutor::pointerClickHandler).Get(),
+      locked.Get());
   EXPECT_EQ(plain.GetEventHandler<IPointerClickHandler>(leaf).Get(), locked.Get());
 
   static constexpr EventExecutor restricted(&WithholdClicksFromLocked);
   EXPECT_EQ(restricted.GetEventHandler<IPointerClickHandler>(leaf).Get(), top.Get());
   EXPECT_FALSE(restricted.Execute<IPointerClickHandler>(locked, data, &EventExecutor::pointerClickHandler));
-  EXPECT_EQ(restricted.ExecuteHierarchy<IPointerClickHandler>(leaf, data, &EventExecutor::pointerClickHandler).Get(),
+  EXPECT_EQ(restricted.ExecuteHierarchy<IPointerClickHandler>(leaf, data, &EventExecutor::pointerClickHandler)
+                .Get(),
             top.Get());
   EXPECT_EQ(Joined(Recorder::Journal()), "locked top");
   // Other kinds are not withheld.
@@ -117,9 +122,12 @@ TEST_F(Executor, WrongRecordKindIsLoggedNotThrown) {
   Ref<SceneObject> o = SceneObject::Create("O");
   o->AddComponent<Clicker>()->label = "a";
   BaseEventData data(nullptr);
-  EXPECT_TRUE(EventExecutor::Plain().Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
+  EXPECT_TRUE(
+      EventExecutor::Plain().Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
   EXPECT_TRUE(Recorder::Journal().empty());
-  EXPECT_TRUE(host.Log().Contains(LogType::Exception, "Invalid type: Engyn.BaseEventData passed to event expecting Engyn.PointerEventData"));
+  EXPECT_TRUE(host.Log().Contains(
+      LogType::Exception,
+      "Invalid type: Engyn.BaseEventData passed to event expecting Engyn.PointerEventData"));
 }
 
 // A module that records the event system's calls.
@@ -195,7 +203,8 @@ TEST_F(EventSystemRules, SelectionOrderSameObjectAndReentry) {
   system->SetSelectedObject(three);
   EXPECT_EQ(system->CurrentSelectedObject().Get(), three.Get());
   EXPECT_EQ(Joined(Recorder::Journal()), "Two.deselect");
-  EXPECT_TRUE(host.Log().Contains(LogType::Warning, "Attempting to select One while already selecting an object."));
+  EXPECT_TRUE(
+      host.Log().Contains(LogType::Warning, "Attempting to select One while already selecting an object."));
   EXPECT_FALSE(system->AlreadySelecting());
 }
 
@@ -228,10 +237,10 @@ TEST_F(EventSystemRules, EnterAndExitAlongTheHierarchy) {
   };
   const Case cases[] = {
       {a1, "Root.enter Panel.enter A.enter A1.enter", "Root Panel A A1"},
-      {b, "A1.exit A.exit B.enter", "Root Panel B"},       // sibling to sibling
-      {panel, "B.exit", "Root Panel"},                      // child to parent
-      {a, "A.enter", "Root Panel A"},                       // parent to child
-      {nullptr, "Root.exit Panel.exit A.exit", ""},        // to none
+      {b, "A1.exit A.exit B.enter", "Root Panel B"},  // sibling to sibling
+      {panel, "B.exit", "Root Panel"},                // child to parent
+      {a, "A.enter", "Root Panel A"},                 // parent to child
+      {nullptr, "Root.exit Panel.exit A.exit", ""},   // to none
   };
   PointerEventData data(es->GetComponent<EventSystem>().Get());
   for (const Case& c : cases) {
@@ -269,7 +278,8 @@ TEST(BaseInputModule, MoveDirectionWithDeadZone) {
   const Case cases[] = {{0.1f, 0.2f, MoveDirection::None}, {1, 0.5f, MoveDirection::Right},
                         {-1, 0.5f, MoveDirection::Left},   {0.2f, 0.9f, MoveDirection::Up},
                         {0, -1, MoveDirection::Down},      {NAN, 1, MoveDirection::None}};
-  for (const Case& c : cases) EXPECT_EQ(BaseInputModule::DetermineMoveDirection(c.x, c.y), c.want) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(BaseInputModule::DetermineMoveDirection(c.x, c.y), c.want) << c.x << "," << c.y;
 }
 
 }  // namespace

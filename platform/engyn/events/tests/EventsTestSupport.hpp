@@ -20,8 +20,12 @@ inline void RegisterTypes() {
 }
 
 // Writes what it receives into a shared journal as "<object>.<event>".
-class Recorder : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler,
-                 public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class Recorder : public Behaviour,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerClickHandler,
+                 public ISelectHandler,
+                 public IDeselectHandler {
   ENGYN_TYPE(Recorder, (Behaviour))
  public:
   static std::vector<std::string>& Journal() {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include <functional>
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include <functional>
 
 namespace {
 
@@ -33,24 +33,54 @@ TEST(InputSnapshot, TouchPhasesFrameByFrame) {
   };
   const Case cases[] = {
       {"down move hold up",
-       {{[](FakeInput& in) { in.Down(3, {10, 10}); }, "3:began"},
-        {[](FakeInput& in) { in.Move(3, {20, 10}); }, "3:moved"},
+       {{[](FakeInput& in) {
+           in.Down(3, {10, 10});
+         },
+         "3:began"},
+        {[](FakeInput& in) {
+           in.Move(3, {20, 10});
+         },
+         "3:moved"},
         {[](FakeInput&) {}, "3:stationary"},
-        {[](FakeInput& in) { in.Up(3, {20, 10}); }, "3:ended"},
+        {[](FakeInput& in) {
+           in.Up(3, {20, 10});
+         },
+         "3:ended"},
         {[](FakeInput&) {}, ""}}},
       {"cancel",
-       {{[](FakeInput& in) { in.Down(1, {10, 10}); }, "1:began"},
+       {{[](FakeInput& in) {
+           in.Down(1, {10, 10});
+         },
+         "1:began"},
         {[](FakeInput& in) { in.Cancel(1); }, "1:canceled"},
         {[](FakeInput&) {}, ""}}},
       {"began and ended in one frame is reported ended",
-       {{[](FakeInput& in) { in.TapSameFrame({5, 5}); }, "0:ended"}, {[](FakeInput&) {}, ""}}},
+       {{[](FakeInput& in) {
+           in.TapSameFrame({5, 5});
+         },
+         "0:ended"},
+        {[](FakeInput&) {}, ""}}},
       {"two fingers in first-contact order",
-       {{[](FakeInput& in) { in.Down(7, {1, 1}); }, "7:began"},
-        {[](FakeInput& in) { in.Down(2, {2, 2}); }, "7:stationary 2:began"},
-        {[](FakeInput& in) { in.Up(7, {1, 1}); }, "7:ended 2:stationary"},
+       {{[](FakeInput& in) {
+           in.Down(7, {1, 1});
+         },
+         "7:began"},
+        {[](FakeInput& in) {
+           in.Down(2, {2, 2});
+         },
+         "7:stationary 2:began"},
+        {[](FakeInput& in) {
+           in.Up(7, {1, 1});
+         },
+         "7:ended 2:stationary"},
         {[](FakeInput&) {}, "2:stationary"}}},
       {"tap spans two frames",
-       {{[](FakeInput& in) { in.TapAt({5, 5}); }, "0:began"}, {[](FakeInput&) {}, "0:ended"}, {[](FakeInput&) {}, ""}}},
+       {{[](FakeInput& in) {
+           in.TapAt({5, 5});
+         },
+         "0:began"},
+        {[](FakeInput&) {}, "0:ended"},
+        {[](FakeInput&) {}, ""}}},
   };
   for (const Case& c : cases) {
     HeadlessHost host;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engyn/events/BaseInputModule.hpp"
 #include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/events/PhysicsRaycaster.hpp"
-#include "platform/engyn/events/BaseInputModule.hpp"
 #include "platform/engyn/events/tests/EventsTestSupport.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/Layers.hpp"
@@ -27,7 +27,8 @@ struct Raycasts : ::testing::Test {
   HeadlessHost host;
   Ref<EventSystem> system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
 
-  Ref<Canvas> Overlay(const std::string& name, int order = 0, Transform* parent = nullptr, bool raycaster = true) {
+  Ref<Canvas> Overlay(const std::string& name, int order = 0, Transform* parent = nullptr,
+                      bool raycaster = true) {
     Ref<SceneObject> o = parent ? SceneObject::Create(name, *parent) : SceneObject::Create(name);
     o->AddComponent<RectTransform>();
     Ref<Canvas> c = o->AddComponent<Canvas>();
@@ -154,12 +155,13 @@ TEST(RaycastComparer, KeysInOrderWithNaNLast) {
     return r;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  std::vector<RaycastResult> v = {result(nan, 0), result(5, 1), result(1, 2), result(1, 0), result(9, 3, 0, 2),
-                                  result(9, 4, 7)};
+  std::vector<RaycastResult> v = {result(nan, 0), result(5, 1),       result(1, 2),
+                                  result(1, 0),   result(9, 3, 0, 2), result(9, 4, 7)};
   std::sort(v.begin(), v.end(), &EventSystem::RaycastComparer);
   std::vector<std::string> got;
-  for (const auto& r : v) got.push_back(std::to_string(static_cast<int>(r.distance == r.distance ? r.distance : -1)) + "/" +
-                                        std::to_string(static_cast<int>(r.index)));
+  for (const auto& r : v)
+    got.push_back(std::to_string(static_cast<int>(r.distance == r.distance ? r.distance : -1)) + "/" +
+                  std::to_string(static_cast<int>(r.index)));
   // Sorting order, then depth, then distance (NaN last), then index.
   EXPECT_EQ(Joined(got), "9/3 9/4 1/0 1/2 5/1 -1/0");
   for (const auto& a : v) EXPECT_FALSE(EventSystem::RaycastComparer(a, a));

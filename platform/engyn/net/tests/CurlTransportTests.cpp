@@ -165,9 +165,8 @@ TEST_F(Curl, ABodyPastItsLimitEndsTheRequestWithNothingKept) {
     bool fits;
   };
   const Case cases[] = {
-      {"/big", 4999, false, false},         {"/big-chunked", 4999, false, false},
-      {"/big-chunked", 4999, true, false},  {"/big", 5000, false, true},
-      {"/big-chunked", 5000, false, true},  {"/big-chunked", 0, false, false},
+      {"/big", 4999, false, false}, {"/big-chunked", 4999, false, false}, {"/big-chunked", 4999, true, false},
+      {"/big", 5000, false, true},  {"/big-chunked", 5000, false, true},  {"/big-chunked", 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit) + (c.blocking ? " blocking" : ""));
@@ -184,7 +183,8 @@ TEST_F(Curl, ABodyPastItsLimitEndsTheRequestWithNothingKept) {
       EXPECT_EQ(request->DownloadedBytes().size(), 5000u);
     } else {
       EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
-      EXPECT_EQ(request->Error(), "Response body larger than the limit of " + std::to_string(c.limit) + " bytes");
+      EXPECT_EQ(request->Error(),
+                "Response body larger than the limit of " + std::to_string(c.limit) + " bytes");
       EXPECT_TRUE(request->DownloadedBytes().empty());
     }
   }

@@ -97,10 +97,10 @@ TEST(RectPlacement, InsetFromEachEdgeOfTheParent) {
     float low, high;  // the placed edges along the edge's axis, in the parent's local space
   };
   const Case cases[] = {
-      {Edge::Left, {0.5f, 0.5f}, 10, 30, -90, -60},  {Edge::Left, {0, 0}, 0, 50, -100, -50},
-      {Edge::Right, {0.5f, 0.5f}, 10, 30, 60, 90},   {Edge::Right, {1, 1}, 5, 20, 75, 95},
+      {Edge::Left, {0.5f, 0.5f}, 10, 30, -90, -60},   {Edge::Left, {0, 0}, 0, 50, -100, -50},
+      {Edge::Right, {0.5f, 0.5f}, 10, 30, 60, 90},    {Edge::Right, {1, 1}, 5, 20, 75, 95},
       {Edge::Bottom, {0.5f, 0.5f}, 10, 20, -40, -20}, {Edge::Bottom, {0.5f, 1}, 0, 10, -50, -40},
-      {Edge::Top, {0.5f, 0.5f}, 10, 20, 20, 40},     {Edge::Top, {0.5f, 0}, 0, 100, -50, 50},
+      {Edge::Top, {0.5f, 0.5f}, 10, 20, 20, 40},      {Edge::Top, {0.5f, 0}, 0, 100, -50, 50},
   };
   for (const Case& c : cases) {
     Ref<RectTransform> rt = RectUnder(*parent);
@@ -213,11 +213,31 @@ TEST(TransformChanges, EachChangeIsNotedOnceUntilTheCanvasPass) {
     uint8_t bits;
   };
   const Case cases[] = {
-      {"local position", [&] { rt->SetLocalPosition({1, 2, 3}); }, bits({TransformChange::Local})},
-      {"scale", [&] { rt->SetLocalScale({2, 2, 2}); }, bits({TransformChange::Local})},
-      {"rotation", [&] { rt->SetLocalEulerAngles({0, 0, 30}); }, bits({TransformChange::Local})},
-      {"size", [&] { rt->SetSizeDelta({5, 5}); }, bits({TransformChange::Rect})},
-      {"anchored", [&] { rt->SetAnchoredPosition({9, 9}); }, bits({TransformChange::Rect, TransformChange::Local})},
+      {"local position",
+       [&] {
+         rt->SetLocalPosition({1, 2, 3});
+       },
+       bits({TransformChange::Local})},
+      {"scale",
+       [&] {
+         rt->SetLocalScale({2, 2, 2});
+       },
+       bits({TransformChange::Local})},
+      {"rotation",
+       [&] {
+         rt->SetLocalEulerAngles({0, 0, 30});
+       },
+       bits({TransformChange::Local})},
+      {"size",
+       [&] {
+         rt->SetSizeDelta({5, 5});
+       },
+       bits({TransformChange::Rect})},
+      {"anchored",
+       [&] {
+         rt->SetAnchoredPosition({9, 9});
+       },
+       bits({TransformChange::Rect, TransformChange::Local})},
       {"sibling", [&] { rt->SetAsLastSibling(); }, bits({TransformChange::SiblingOrder})},
       {"active", [&] { rt->GetSceneObject().SetActive(false); }, bits({TransformChange::Active})},
       {"parent", [&] { rt->SetParent(&other->GetTransform(), false); }, bits({TransformChange::Parent})},

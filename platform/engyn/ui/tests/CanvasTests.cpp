@@ -246,9 +246,11 @@ TEST(DrawOrder, Table) {
          Ref<Canvas> a = MakeCanvas("A");
          a->SetSortingOrder(1);
          Ref<Image> img = MakeImage("A1", a->GetTransform());
-         Ref<ParticleSystem> fx = SceneObject::Create("Fx", img->GetTransform())->AddComponent<ParticleSystem>();
+         Ref<ParticleSystem> fx =
+             SceneObject::Create("Fx", img->GetTransform())->AddComponent<ParticleSystem>();
          fx->SetSortingOrder(2);
-         Ref<ParticleSystem> same = SceneObject::Create("Same", a->GetTransform())->AddComponent<ParticleSystem>();
+         Ref<ParticleSystem> same =
+             SceneObject::Create("Same", a->GetTransform())->AddComponent<ParticleSystem>();
          same->SetSortingOrder(1);
          Ref<Canvas> b = MakeCanvas("B");
          b->SetSortingOrder(2);
@@ -360,13 +362,23 @@ TEST(DrawList, OnlyChangedCanvasesAndGraphicsAreRebuilt) {
   };
   const Case cases[] = {
       {"a colour: one canvas, one graphic", [&] { a1->SetColor(Color::red()); }, 1, 1, true},
-      {"a move: one canvas, no new quads", [&] { a2->GetTransform().SetLocalPosition({5, 5, 0}); }, 1, 0, true},
-      {"a resize: that graphic's quads", [&] { b1->GetRectTransform()->SetSizeDelta({50, 50}); }, 1, 1, true},
+      {"a move: one canvas, no new quads",
+       [&] {
+         a2->GetTransform().SetLocalPosition({5, 5, 0});
+       },
+       1, 0, true},
+      {"a resize: that graphic's quads",
+       [&] {
+         b1->GetRectTransform()->SetSizeDelta({50, 50});
+       },
+       1, 1, true},
       {"a sorting order: a new order, nothing rebuilt", [&] { b->SetSortingOrder(-1); }, 0, 0, true},
-      {"the same values again: nothing", [&] {
+      {"the same values again: nothing",
+       [&] {
          a1->SetColor(Color::red());
          b->SetSortingOrder(-1);
-       }, 0, 0, false},
+       },
+       0, 0, false},
       // The images keep their size: only the positions change.
       {"a screen change: every canvas", [&] { Screen::SetResolution(540, 960); }, 2, 0, true},
   };

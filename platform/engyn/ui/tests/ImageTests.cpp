@@ -140,7 +140,7 @@ TEST_F(ImageFixture, FilledHorizontalAndVerticalFromEitherSide) {
       {M::Vertical, 1, 1, 1, {-100, -50, 100, 50, 0, 0, 1, 1}},
       {M::Vertical, 0, 0, 0, {}},
       {M::Horizontal, 0, 7, 1, {-100, -50, 100, 50, 0, 0, 1, 1}},  // clamped to 1
-      {M::Horizontal, 0, NAN, 0, {}},                               // NaN counts as 0
+      {M::Horizontal, 0, NAN, 0, {}},                              // NaN counts as 0
       {M::Vertical, 0, -2, 0, {}},
   };
   for (const Case& c : cases) {
@@ -164,7 +164,8 @@ TEST_F(ImageFixture, FilledHorizontalAndVerticalFromEitherSide) {
 }
 
 TEST_F(ImageFixture, RawImagesShowTheirUvRectangle) {
-  Ref<RawImage> raw = MakeRect("Raw", canvas->GetTransform(), {50, 50})->GetSceneObject().AddComponent<RawImage>();
+  Ref<RawImage> raw =
+      MakeRect("Raw", canvas->GetTransform(), {50, 50})->GetSceneObject().AddComponent<RawImage>();
   raw->SetTexture(texture);
   raw->SetUvRect({0.25f, 0.5f, 0.5f, 0.5f});
   raw->SetColor({0, 1, 0, 1});

@@ -64,7 +64,8 @@ TEST_P(StandardGroups, PlaceChildrenAsTheFormulasSay) {
   g->SetChildForceExpandHeight(c.expand);
   g->SetChildAlignment(c.alignment);
   auto child = [&](const char* name, const Sizes& s, float cross) {
-    Ref<RectTransform> rt = MakeRect(name, *group, c.vertical ? Vector2{cross, s.preferred} : Vector2{s.preferred, cross});
+    Ref<RectTransform> rt =
+        MakeRect(name, *group, c.vertical ? Vector2{cross, s.preferred} : Vector2{s.preferred, cross});
     if (!c.control) rt->SetSizeDelta(c.vertical ? Vector2{cross, s.min} : Vector2{s.min, cross});
     Ref<LayoutElement> e = rt->GetSceneObject().AddComponent<LayoutElement>();
     if (c.vertical) {
@@ -90,26 +91,106 @@ TEST_P(StandardGroups, PlaceChildrenAsTheFormulasSay) {
 }
 
 // Row: padding 10/20/5/5, spacing 10; totals on x: min 90, preferred 160.
-INSTANTIATE_TEST_SUITE_P(
-    Table, StandardGroups,
-    testing::Values(
-        RowCase{"LargerThanPreferredFlexTakesTheRest", false, {300, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0,
-                {10, 5, 50, 40}, {70, 5, 210, 0}},
-        RowCase{"BetweenMinimumAndPreferred", false, {125, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0,
-                {10, 5, 35, 40}, {55, 5, 50, 0}},
-        RowCase{"SmallerThanMinimum", false, {60, 100}, true, false, 0, {20, 50, 0}, {30, 70, 1}, 40, 0,
-                {10, 5, 20, 40}, {40, 5, 30, 0}},
-        RowCase{"NoFlexUpperCentre", false, {300, 100}, true, false, 1, {20, 50, 0}, {30, 70, 0}, 40, 0,
-                {80, 5, 50, 40}, {140, 5, 70, 0}},
-        RowCase{"NoFlexMiddleRight", false, {300, 100}, true, false, 5, {20, 50, 0}, {30, 70, 0}, 40, 90,
-                {150, 30, 50, 40}, {210, 5, 70, 90}},
-        RowCase{"ForceExpandSharesEqually", false, {300, 100}, true, true, 0, {20, 50, 0}, {30, 70, 0}, 40, 0,
-                {10, 5, 120, 90}, {140, 5, 140, 90}},
-        RowCase{"WithoutControlSizesStay", false, {300, 100}, false, false, 0, {40, 40, 0}, {60, 60, 0}, 40, 30,
-                {10, 5, 40, 40}, {60, 5, 60, 30}},
-        RowCase{"ColumnLowerCentre", true, {100, 300}, true, false, 7, {50, 50, 0}, {70, 70, 0}, 40, 40,
-                {30, 175, 40, 50}, {30, 230, 40, 70}}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StandardGroups,
+                         testing::Values(RowCase{"LargerThanPreferredFlexTakesTheRest",
+                                                 false,
+                                                 {300, 100},
+                                                 true,
+                                                 false,
+                                                 0,
+                                                 {20, 50, 0},
+                                                 {30, 70, 1},
+                                                 40,
+                                                 0,
+                                                 {10, 5, 50, 40},
+                                                 {70, 5, 210, 0}},
+                                         RowCase{"BetweenMinimumAndPreferred",
+                                                 false,
+                                                 {125, 100},
+                                                 true,
+                                                 false,
+                                                 0,
+                                                 {20, 50, 0},
+                                                 {30, 70, 1},
+                                                 40,
+                                                 0,
+                                                 {10, 5, 35, 40},
+                                                 {55, 5, 50, 0}},
+                                         RowCase{"SmallerThanMinimum",
+                                                 false,
+                                                 {60, 100},
+                                                 true,
+                                                 false,
+                                                 0,
+                                                 {20, 50, 0},
+                                                 {30, 70, 1},
+                                                 40,
+                                                 0,
+                                                 {10, 5, 20, 40},
+                                                 {40, 5, 30, 0}},
+                                         RowCase{"NoFlexUpperCentre",
+                                                 false,
+                                                 {300, 100},
+                                                 true,
+                                                 false,
+                                                 1,
+                                                 {20, 50, 0},
+                                                 {30, 70, 0},
+                                                 40,
+                                                 0,
+                                                 {80, 5, 50, 40},
+                                                 {140, 5, 70, 0}},
+                                         RowCase{"NoFlexMiddleRight",
+                                                 false,
+                                                 {300, 100},
+                                                 true,
+                                                 false,
+                                                 5,
+                                                 {20, 50, 0},
+                                                 {30, 70, 0},
+                                                 40,
+                                                 90,
+                                                 {150, 30, 50, 40},
+                                                 {210, 5, 70, 90}},
+                                         RowCase{"ForceExpandSharesEqually",
+                                                 false,
+                                                 {300, 100},
+                                                 true,
+                                                 true,
+                                                 0,
+                                                 {20, 50, 0},
+                                                 {30, 70, 0},
+                                                 40,
+                                                 0,
+                                                 {10, 5, 120, 90},
+                                                 {140, 5, 140, 90}},
+                                         RowCase{"WithoutControlSizesStay",
+                                                 false,
+                                                 {300, 100},
+                                                 false,
+                                                 false,
+                                                 0,
+                                                 {40, 40, 0},
+                                                 {60, 60, 0},
+                                                 40,
+                                                 30,
+                                                 {10, 5, 40, 40},
+                                                 {60, 5, 60, 30}},
+                                         RowCase{"ColumnLowerCentre",
+                                                 true,
+                                                 {100, 300},
+                                                 true,
+                                                 false,
+                                                 7,
+                                                 {50, 50, 0},
+                                                 {70, 70, 0},
+                                                 40,
+                                                 40,
+                                                 {30, 175, 40, 50},
+                                                 {30, 230, 40, 70}}),
+                         [](const testing::TestParamInfo<RowCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct GridCase {
   const char* name;
@@ -156,13 +237,37 @@ using K = GridLayoutGroup::Constraint;
 INSTANTIATE_TEST_SUITE_P(
     Table, Grid,
     testing::Values(
-        GridCase{"UpperLeftRows", C::UpperLeft, A::Horizontal, K::Flexible, 4, 1, {{0, 0}, {110, 0}, {220, 0}, {0, 60}}},
-        GridCase{"UpperRightRows", C::UpperRight, A::Horizontal, K::Flexible, 4, 1, {{220, 0}, {110, 0}, {0, 0}, {220, 60}}},
-        GridCase{"LowerLeftColumns", C::LowerLeft, A::Vertical, K::Flexible, 3, 1, {{0, 60}, {0, 0}, {110, 60}}},
-        GridCase{"FixedTwoColumns", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 3, 2, {{0, 0}, {110, 0}, {0, 60}}},
+        GridCase{"UpperLeftRows",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::Flexible,
+                 4,
+                 1,
+                 {{0, 0}, {110, 0}, {220, 0}, {0, 60}}},
+        GridCase{"UpperRightRows",
+                 C::UpperRight,
+                 A::Horizontal,
+                 K::Flexible,
+                 4,
+                 1,
+                 {{220, 0}, {110, 0}, {0, 0}, {220, 60}}},
+        GridCase{
+            "LowerLeftColumns", C::LowerLeft, A::Vertical, K::Flexible, 3, 1, {{0, 60}, {0, 0}, {110, 60}}},
+        GridCase{"FixedTwoColumns",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::FixedColumnCount,
+                 3,
+                 2,
+                 {{0, 0}, {110, 0}, {0, 60}}},
         GridCase{"FixedOneRow", C::UpperLeft, A::Vertical, K::FixedRowCount, 2, 1, {{0, 0}, {110, 0}}},
         // More cells than fit spill below the rectangle.
-        GridCase{"MoreThanFit", C::UpperLeft, A::Horizontal, K::Flexible, 7, 1,
+        GridCase{"MoreThanFit",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::Flexible,
+                 7,
+                 1,
                  {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}, {220, 60}, {0, 120}}}),
     [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
@@ -190,7 +295,9 @@ struct NestedScene : testing::Test {
       row->SetChildForceExpandWidth(false);
       row->SetChildForceExpandHeight(false);
       for (int k = 0; k < 2; ++k) {
-        Ref<TextLabel> l = MakeRect("Label" + std::to_string(r * 2 + k), *rows[r])->GetSceneObject().AddComponent<TextLabel>();
+        Ref<TextLabel> l = MakeRect("Label" + std::to_string(r * 2 + k), *rows[r])
+                               ->GetSceneObject()
+                               .AddComponent<TextLabel>();
         l->SetFontSize(20);
         l->SetWordWrapping(false);
         l->SetText("ab");

@@ -134,15 +134,14 @@ class RichTextTable : public testing::TestWithParam<RichCase> {};
 TEST_P(RichTextTable, StripsTagsAndKeepsWhatIsNotATag) {
   EXPECT_EQ(RichText::Parse(GetParam().input).PlainText(), GetParam().plain);
 }
-INSTANTIATE_TEST_SUITE_P(Table, RichTextTable,
-                         testing::Values(RichCase{"<b>bold</b> x", "bold x"}, RichCase{"<b><i>x</b>y</i>", "xy"},
-                                         RichCase{"<b>unclosed", "unclosed"}, RichCase{"<u>under</u>", "under"},
-                                         RichCase{"a < b > c", "a < b > c"}, RichCase{"<3 love", "<3 love"},
-                                         RichCase{"<b", "<b"}, RichCase{"<>", "<>"}, RichCase{"x<<b>y", "x<y"},
-                                         RichCase{"<color=#zz0000>red</color>", "red"},
-                                         RichCase{"<size=abc>s</size>", "s"},
-                                         RichCase{"<link=\"a b\">l</link>", "l"},
-                                         RichCase{"<sprite=1>!", "!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RichTextTable,
+    testing::Values(RichCase{"<b>bold</b> x", "bold x"}, RichCase{"<b><i>x</b>y</i>", "xy"},
+                    RichCase{"<b>unclosed", "unclosed"}, RichCase{"<u>under</u>", "under"},
+                    RichCase{"a < b > c", "a < b > c"}, RichCase{"<3 love", "<3 love"}, RichCase{"<b", "<b"},
+                    RichCase{"<>", "<>"}, RichCase{"x<<b>y", "x<y"},
+                    RichCase{"<color=#zz0000>red</color>", "red"}, RichCase{"<size=abc>s</size>", "s"},
+                    RichCase{"<link=\"a b\">l</link>", "l"}, RichCase{"<sprite=1>!", "!"}));
 
 TEST(RichText, StylesFollowTheTags) {
   RichText t = RichText::Parse("<b>a<i>b</i></b><color=red>c</color><size=30>d</size><color=#zz>e");
@@ -173,9 +172,9 @@ TEST(Fonts, FaceNamesArePlainFileNames) {
   Ref<Font> f = Font::FromJson(R"({"regular": "A.ttf", "bold": "A-Bold.ttf"})", "A", "A.font.json");
   EXPECT_EQ(f->FaceFile(Font::BoldItalic), "A-Bold.ttf");
   EXPECT_EQ(f->FaceFile(Font::Italic), "A.ttf");
-  for (const char* bad : {R"({"regular": "../x.ttf"})", R"({"regular": "fonts/x.ttf"})", R"({"regular": "x\\y.ttf"})",
-                          R"({"regular": ".."})", R"({"bold": "x.ttf"})", R"({"regular": 3})", R"({"other": "x"})",
-                          "[]", "{"})
+  for (const char* bad :
+       {R"({"regular": "../x.ttf"})", R"({"regular": "fonts/x.ttf"})", R"({"regular": "x\\y.ttf"})",
+        R"({"regular": ".."})", R"({"bold": "x.ttf"})", R"({"regular": 3})", R"({"other": "x"})", "[]", "{"})
     EXPECT_THROW(Font::FromJson(bad, "x", "x.font.json"), SerializationError) << bad;
 }
 
