@@ -1,7 +1,8 @@
-# mg_library(<target> [DEPS <targets>...] [SOURCES <files>...])
-# One static library per folder: the folder's *.cpp unless SOURCES is given.
+# mg_library(<target> [DEPS <targets>...] [SOURCES <files>...] [TEST_ENVIRONMENT <VAR=value>...])
+# One static library per folder: the folder's *.cpp unless SOURCES is given. TEST_ENVIRONMENT
+# goes into the ENVIRONMENT of each of the folder's tests.
 function(mg_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;PRIVATE_DEPS;TEST_DEPS;TEST_ENVIRONMENT" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -23,7 +24,12 @@ function(mg_library target)
       target_compile_definitions(${target}_tests PRIVATE
         MG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         MG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-      gtest_discover_tests(${target}_tests PROPERTIES TIMEOUT 60 DISCOVERY_TIMEOUT 60)
+      if(ARG_TEST_ENVIRONMENT)
+        gtest_discover_tests(${target}_tests PROPERTIES TIMEOUT 60 ENVIRONMENT "${ARG_TEST_ENVIRONMENT}"
+                             DISCOVERY_TIMEOUT 60)
+      else()
+        gtest_discover_tests(${target}_tests PROPERTIES TIMEOUT 60 DISCOVERY_TIMEOUT 60)
+      endif()
     endif()
   endif()
 endfunction()
@@ -72,3 +78,8 @@ macro(mg_add_folders pattern)
     endif()
   endforeach()
 endmacro()
+
+# The sanitizer settings for the programs that start SDL: its own leaks at exit are suppressed
+# (the slow unwinder keeps the library frames the suppression matches on).
+set(MG_SDL_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sdl-leaks.supp:fast_unwind_on_malloc=0")
