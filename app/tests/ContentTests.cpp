@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/OfflineServicesInstaller.hpp"
+#include "framework/game-loading/LoadingController.hpp"
+#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -14,6 +16,9 @@
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasScaler.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -64,6 +69,43 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
   for (const auto& entry : host.Log().Entries())
     if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
       ADD_FAILURE() << entry.message;
+}
+
+// The loading scene shows the start-up: an overlay canvas scaled from the reference
+// resolution, with the controller's bar on a slider and a message label that follow it.
+TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
+  SceneManager::LoadScene(0, LoadSceneMode::Single);
+  host.StepFrames(2);
+
+  auto controller = SceneObject::FindFirstComponent<Lanternfold::GameLoading::LoadingController>();
+  ASSERT_TRUE(controller);
+  auto bar = controller->_loadingProgressBar;
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(bar->_slider);
+  ASSERT_TRUE(bar->_message);
+  ASSERT_TRUE(bar->_slider->fillRect()) << "the bar shows its value";
+
+  auto canvas = bar->GetComponentInParent<Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+  auto scaler = canvas->GetComponent<CanvasScaler>();
+  ASSERT_TRUE(scaler);
+  EXPECT_EQ(scaler->UiScaleMode(), CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  EXPECT_EQ(scaler->ReferenceResolution(), Vector2(1080.f, 1920.f));
+  EXPECT_TRUE(bar->_message->GetComponentInParent<Canvas>() == canvas);
+
+  // The sequence has begun: its first message is on the label and the bar moves with it.
+  EXPECT_FALSE(bar->_message->Text().empty());
+  EXPECT_EQ(controller->Message(), bar->_message->Text());
+  const float before = bar->_slider->value();
+  host.StepFrames(4);
+  EXPECT_GT(bar->_slider->value(), before);
+  EXPECT_FLOAT_EQ(controller->Progress(), bar->_slider->value());
 }
 
 }  // namespace

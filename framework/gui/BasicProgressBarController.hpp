@@ -1,44 +1,42 @@
 #pragma once
 #include <string>
 
+#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Lanternfold::GUIControl {
 
-// A progress bar with an optional text. Until the UI widgets exist it keeps the value and the
-// text itself; `HasSlider` and `HasText` stand for the widgets being set on the template.
+// A progress bar on a slider with an optional message label; either may be missing.
 class BasicProgressBarController : public Engyn::Behaviour {
   ENGYN_TYPE(BasicProgressBarController, (Engyn::Behaviour))
  public:
   bool UseText = true;
-  bool HasSlider = true;
-  bool HasText = true;
 
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("UseText", UseText);
-    v("HasSlider", HasSlider);
-    v("HasText", HasText);
+    v("_slider", _slider);
+    v("_message", _message);
   }
 
-  // 0 and ignored without a slider.
-  float Percent() const { return HasSlider ? _percent : 0.f; }
+  // The slider's value; 0 without a slider.
+  float Percent() const { return _slider ? _slider->value() : 0.f; }
   void SetPercent(float percent) {
-    if (HasSlider) _percent = percent;
+    if (_slider) _slider->Setvalue(percent);
   }
-  // Empty and ignored unless the text is used and present.
+  // The label's text; empty and ignored unless the text is used and the label is there.
   const std::string& Message() const {
     static const std::string none;
-    return UseText && HasText ? _message : none;
+    return UseText && _message ? _message->Text() : none;
   }
   void SetMessage(std::string message) {
-    if (UseText && HasText) _message = std::move(message);
+    if (UseText && _message) _message->SetText(std::move(message));
   }
 
- private:
-  float _percent = 0.f;
-  std::string _message;
+  Engyn::Ref<Engyn::Slider> _slider;
+  Engyn::Ref<Engyn::TextLabel> _message;
 };
 
 }  // namespace Lanternfold::GUIControl

@@ -22,11 +22,13 @@
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Lanternfold::GameLoading::Tests {
 
@@ -88,6 +90,8 @@ TEST_F(LoadingSceneTest, ControllerRunsTheSequenceOnItsBarAndHidesWhenLoaded) {
   auto root = Engyn::SceneObject::Create("Loading");
   auto barObject = Engyn::SceneObject::Create("ProgressBar", root->GetTransform());
   auto bar = barObject->AddComponent<GUIControl::BasicProgressBarController>();
+  bar->_slider = Engyn::SceneObject::Create("Slider", barObject->GetTransform())->AddComponent<Engyn::Slider>();
+  bar->_message = Engyn::SceneObject::Create("Message", barObject->GetTransform())->AddComponent<Engyn::TextLabel>();
   auto controller = root->AddComponent<LoadingController>();
   controller->_loadingProgressBar = bar;
   std::vector<std::string> messages;

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "framework/gui/BasicProgressBarController.hpp"
+#include "platform/engyn/controls/Slider.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+namespace Lanternfold::GUIControl {
+namespace {
+
+struct ProgressBarTest : ::testing::Test {
+  Engyn::HeadlessHost host;
+  Engyn::Ref<Engyn::SceneObject> object = Engyn::SceneObject::Create("ProgressBar");
+  Engyn::Ref<BasicProgressBarController> bar = object->AddComponent<BasicProgressBarController>();
+
+  void GiveSlider() {
+    bar->_slider = Engyn::SceneObject::Create("Slider", object->GetTransform())->AddComponent<Engyn::Slider>();
+  }
+  void GiveLabel() {
+    bar->_message = Engyn::SceneObject::Create("Message", object->GetTransform())->AddComponent<Engyn::TextLabel>();
+  }
+};
+
+TEST_F(ProgressBarTest, PercentIsTheSlidersValueAndZeroWithoutOne) {
+  bar->SetPercent(0.4f);
+  EXPECT_EQ(bar->Percent(), 0.f);
+  GiveSlider();
+  bar->SetPercent(0.4f);
+  EXPECT_FLOAT_EQ(bar->Percent(), 0.4f);
+  EXPECT_FLOAT_EQ(bar->_slider->value(), 0.4f);
+  bar->_slider->Setvalue(0.75f);
+  EXPECT_FLOAT_EQ(bar->Percent(), 0.75f);
+  bar->SetPercent(3.f);  // the slider keeps its range
+  EXPECT_FLOAT_EQ(bar->Percent(), 1.f);
+}
+
+TEST_F(ProgressBarTest, MessageGoesToTheLabelOnlyWhileTextIsUsed) {
+  bar->SetMessage("without a label");
+  EXPECT_EQ(bar->Message(), "");
+  GiveLabel();
+  bar->SetMessage("logging in...");
+  EXPECT_EQ(bar->Message(), "logging in...");
+  EXPECT_EQ(bar->_message->Text(), "logging in...");
+
+  bar->UseText = false;
+  EXPECT_EQ(bar->Message(), "");
+  bar->SetMessage("ignored");
+  EXPECT_EQ(bar->_message->Text(), "logging in...");
+}
+
+}  // namespace
+}  // namespace Lanternfold::GUIControl
