@@ -19,6 +19,7 @@ std::span<const EnumName> EngynEnumNames(Navigation::Mode*) {
 
 void Selectable::Awake() {
   if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();
+  if (m_TargetGraphic) _baseColor = m_TargetGraphic->GetColor();
 }
 
 void Selectable::OnEnable() {
@@ -56,6 +57,7 @@ void Selectable::Setcolors(const ColorBlock& c) {
 
 void Selectable::SettargetGraphic(const Ref<Graphic>& g) {
   m_TargetGraphic = g;
+  if (m_TargetGraphic) _baseColor = m_TargetGraphic->GetColor();
   EvaluateAndTransitionToSelectionState();
 }
 
@@ -92,6 +94,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       c = m_Colors.disabledColor;
       break;
   }
+  c = _baseColor * c;  // the state tints the graphic's own colour, never replaces it
   if (_tint) _tint->Kill();
   _tint.reset();
   if (instant || !(m_Colors.fadeDuration > 0.f)) {

@@ -117,6 +117,7 @@ class Selectable : public Behaviour,
   bool _isPointerDown = false;
   bool _hasSelection = false;
   std::shared_ptr<tween::Tween> _tint;
+  Color _baseColor = Color::white();  // the target graphic's own colour, which the states tint
 };
 
 }  // namespace Engyn

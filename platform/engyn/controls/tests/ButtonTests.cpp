@@ -124,6 +124,23 @@ TEST_F(Buttons, ColourTintAtOnceAndOverAFade) {
   EXPECT_EQ(image->GetColor(), Color(0, 0, 1, 1));
 }
 
+TEST_F(Buttons, TheTintMultipliesTheGraphicsOwnColour) {
+  image->SetColor(Color(0, 1, 0, 1));
+  button->SettargetGraphic(image);
+  ColorBlock colors;
+  colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
+  colors.fadeDuration = 0.f;
+  button->Setcolors(colors);
+  EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1)) << "white normal tint keeps the green";
+  host.Input().Down(0, {540, 960});
+  host.Step();
+  EXPECT_EQ(image->GetColor(), Color(0, 0.5f, 0, 1));
+  host.Input().Up(0, {540, 960});
+  host.Step();
+  button->GetSceneObject().SetActive(false);
+  EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1));
+}
+
 TEST_F(Buttons, ClickListenerDestroyingItsButton) {
   button->onClick().AddListener([this] { Destroy(&button->GetSceneObject()); });
   button->onClick().AddListener([this] { ++clicks; });
