@@ -10,8 +10,8 @@
 #include "framework/game-loading/LoadingInstaller.hpp"
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/hardware/AndroidNativeUtils.hpp"
-#include "framework/input/InputTypes.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
+#include "framework/input/InputTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
@@ -19,11 +19,11 @@
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/model/GameTypes.hpp"
+#include "platform/engyn/anim/AnimTypes.hpp"
+#include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
-#include "platform/engyn/anim/AnimTypes.hpp"
-#include "platform/engyn/audio/AudioTypes.hpp"
 
 namespace Mossglyphs {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,7 +36,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area X,Y,W,H]\n"
+    "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
+    "X,Y,W,H]\n"
     "                  [--frames N] [--data-dir DIR] [--until-loaded] [--alert-answer N] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
@@ -72,11 +73,13 @@ bool Parse(int argc, char** argv, Options& out) {
     std::string_view arg = argv[i];
     std::string hostError;
     switch (out.host.Take(argc, argv, i, hostError)) {
-      case Engyn::SdlHostOptions::Parsed::Taken: continue;
+      case Engyn::SdlHostOptions::Parsed::Taken:
+        continue;
       case Engyn::SdlHostOptions::Parsed::Refused:
         std::fprintf(stderr, "mossglyphs: %s\n", hostError.c_str());
         return false;
-      case Engyn::SdlHostOptions::Parsed::NotMine: break;
+      case Engyn::SdlHostOptions::Parsed::NotMine:
+        break;
     }
     if (arg == "--help" || arg == "-h") {
       out.help = true;
@@ -119,7 +122,8 @@ bool Parse(int argc, char** argv, Options& out) {
     }
   }
   std::string error = out.host.Check();
-  if (error.empty() && out.headless && out.host.offscreen) error = "--headless and --offscreen exclude each other";
+  if (error.empty() && out.headless && out.host.offscreen)
+    error = "--headless and --offscreen exclude each other";
   if (!error.empty()) {
     std::fprintf(stderr, "mossglyphs: %s\n", error.c_str());
     return false;
@@ -226,7 +230,8 @@ int main(int argc, char** argv) {
       now = Engyn::Clock::MonotonicSeconds();
       if (options.untilLoaded && options.frames < 0 && now >= untilLoadedBound) break;
       if (options.host.offscreen) continue;
-      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAfterFrame(now, app->TargetFrameRate())));
+      std::this_thread::sleep_for(
+          std::chrono::duration<double>(pacer.WaitAfterFrame(now, app->TargetFrameRate())));
     }
     if (app->QuitRequested()) exitCode = app->ExitCode();
     if (host && !options.host.shotPath.empty()) {

@@ -8,9 +8,9 @@
 
 #include "app/OfflineServicesInstaller.hpp"
 #include "framework/game-loading/LoadingController.hpp"
-#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/Scene.hpp"

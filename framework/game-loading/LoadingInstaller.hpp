@@ -9,7 +9,7 @@ class TypeRegistry;
 namespace Lanternfold::GameLoading {
 
 struct LoadingInstallerSettings {
-    // Not applied: the engine has no target frame rate of its own yet.
+  // Not applied: the engine has no target frame rate of its own yet.
   int32_t TargetFrameRate = 30;
   int32_t RetriesToShowSupportButton = 3;
   bool EditorDebugErrorHandling = true;

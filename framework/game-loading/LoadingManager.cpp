@@ -180,7 +180,8 @@ void LoadingManager::DoLoadSceneGroup(const OperationPtr& op) {
   _coroutineRunner->StartCoroutine(LoadSceneGroup(op, SceneGroup));
 }
 
-Engyn::Routine LoadingManager::LoadSceneGroup(OperationPtr op, Engyn::Ref<ScenesManagement::SceneGroup> group) {
+Engyn::Routine LoadingManager::LoadSceneGroup(OperationPtr op,
+                                              Engyn::Ref<ScenesManagement::SceneGroup> group) {
   op->SetMessage(LoadingScenesMessage);
   if (group) {
     Engyn::SceneManager::LoadScene(group->MainScene().Name(), Engyn::LoadSceneMode::Single);

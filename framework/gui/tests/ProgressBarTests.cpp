@@ -15,10 +15,12 @@ struct ProgressBarTest : ::testing::Test {
   Engyn::Ref<BasicProgressBarController> bar = object->AddComponent<BasicProgressBarController>();
 
   void GiveSlider() {
-    bar->_slider = Engyn::SceneObject::Create("Slider", object->GetTransform())->AddComponent<Engyn::Slider>();
+    bar->_slider =
+        Engyn::SceneObject::Create("Slider", object->GetTransform())->AddComponent<Engyn::Slider>();
   }
   void GiveLabel() {
-    bar->_message = Engyn::SceneObject::Create("Message", object->GetTransform())->AddComponent<Engyn::TextLabel>();
+    bar->_message =
+        Engyn::SceneObject::Create("Message", object->GetTransform())->AddComponent<Engyn::TextLabel>();
   }
 };
 

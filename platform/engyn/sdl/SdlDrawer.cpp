@@ -114,8 +114,12 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
   for (uint32_t q = 0; q < quads; ++q) {
     const int b = static_cast<int>(q * 4);
     int* idx = &_indices[q * 6];
-    idx[0] = b; idx[1] = b + 1; idx[2] = b + 2;
-    idx[3] = b; idx[4] = b + 2; idx[5] = b + 3;
+    idx[0] = b;
+    idx[1] = b + 1;
+    idx[2] = b + 2;
+    idx[3] = b;
+    idx[4] = b + 2;
+    idx[5] = b + 3;
   }
   SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
                         reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
@@ -182,7 +186,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height)
       g = last + 1;
       if (!rendered.texture) continue;
       // The line image from the top of the glyph boxes down, as tall as the face's height.
-      const float t = screenHeight > 0.f ? std::min(1.f, static_cast<float>(rendered.height) / screenHeight) : 1.f;
+      const float t =
+          screenHeight > 0.f ? std::min(1.f, static_cast<float>(rendered.height) / screenHeight) : 1.f;
       const Vector2 bottomLeft = tl.position + (bl.position - tl.position) * t;
       const Vector2 bottomRight = tr.position + (br.position - tr.position) * t;
       const Vector2 corners[4] = {bottomLeft, tl.position, tr.position, bottomRight};
@@ -198,8 +203,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height)
         colors[i] = SDL_Color{vc.r, vc.g, vc.b, vc.a};
       }
       static const int indices[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors, sizeof(SDL_Color), uvs,
-                            2 * sizeof(float), 4, indices, 6, sizeof(int));
+      SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors, sizeof(SDL_Color),
+                            uvs, 2 * sizeof(float), 4, indices, 6, sizeof(int));
     }
   }
 }

@@ -52,7 +52,7 @@ class SdlDrawer {
   const SdlTextLayout* _text;
   std::unique_ptr<SdlTextCache> _textCache;
   std::unordered_map<int32_t, CachedTexture> _textures;  // by instance id
-  std::vector<float> _xy;  // scratch for one command's geometry
+  std::vector<float> _xy;                                // scratch for one command's geometry
   std::vector<int> _colors;
   std::vector<float> _uv;
   std::vector<int> _indices;

@@ -46,8 +46,9 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
     SDL_Quit();
     throw NoDisplay("SDL found only its \"" + driver + "\" video driver");
   }
-  _window = SDL_CreateWindow("Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                             _options.height, SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : 0));
+  _window =
+      SDL_CreateWindow("Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                       _options.height, SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : 0));
   if (!_window) {
     std::string reason = std::string("the window did not open: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -80,7 +80,8 @@ SdlHostOptions::Parsed SdlHostOptions::Take(int argc, char** argv, int& i, std::
 std::string SdlHostOptions::Check() const {
   if (safeArea && (safeArea->x + safeArea->width > static_cast<float>(width) ||
                    safeArea->y + safeArea->height > static_cast<float>(height)))
-    return "--safe-area must lie inside the " + std::to_string(width) + "x" + std::to_string(height) + " screen";
+    return "--safe-area must lie inside the " + std::to_string(width) + "x" + std::to_string(height) +
+           " screen";
   if (!shotPath.empty() && !offscreen) return "--shot needs --offscreen";
   return {};
 }

@@ -17,10 +17,10 @@ struct SdlHostOptions {
 
   int width = 540;
   int height = 960;
-  std::optional<float> dpi;       // none: the display's
-  std::optional<Rect> safeArea;   // none: the whole window
-  bool offscreen = false;         // no display, the software renderer, a fixed frame time
-  std::string shotPath;           // off-screen: the last frame is written there as PNG
+  std::optional<float> dpi;      // none: the display's
+  std::optional<Rect> safeArea;  // none: the whole window
+  bool offscreen = false;        // no display, the software renderer, a fixed frame time
+  std::string shotPath;          // off-screen: the last frame is written there as PNG
 
   enum class Parsed { NotMine, Taken, Refused };
   // Takes argv[i] (and its value, moving i past it) when it is a host option. Refused, with

@@ -14,14 +14,22 @@ using K = RawInputEvent::Kind;
 
 KeyCode KeyOf(SDL_Keycode k) {
   switch (k) {
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    default: break;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    default:
+      break;
   }
   // Below 128 SDL's key codes are the engine's (ASCII, lower-case letters).
   if (k > 0 && k < 128) return static_cast<KeyCode>(k);
@@ -30,10 +38,14 @@ KeyCode KeyOf(SDL_Keycode k) {
 
 int ButtonOf(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -46,7 +58,9 @@ void SdlInput::Handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _app.NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          _app.NotifyFocus(true);
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           EndPinch();
           _app.NotifyFocus(false);
@@ -64,7 +78,8 @@ void SdlInput::Handle(const SDL_Event& e) {
             _app.NotifyPause(false);
           }
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -107,7 +122,8 @@ void SdlInput::Handle(const SDL_Event& e) {
       KeyCode key = KeyOf(sym);
       if (key != KeyCode::None) _input.Push({down ? K::KeyDown : K::KeyUp, static_cast<int>(key)});
       // Backspace is the back key too, which the engine reads as Escape.
-      if (sym == SDLK_BACKSPACE) _input.Push({down ? K::KeyDown : K::KeyUp, static_cast<int>(KeyCode::Escape)});
+      if (sym == SDLK_BACKSPACE)
+        _input.Push({down ? K::KeyDown : K::KeyUp, static_cast<int>(KeyCode::Escape)});
       break;
     }
     case SDL_FINGERDOWN:
@@ -116,13 +132,16 @@ void SdlInput::Handle(const SDL_Event& e) {
       int w = 0;
       SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
       int h = _height;
-      if (window) SDL_GetWindowSize(window, &w, &h);
-      else w = _height;
+      if (window)
+        SDL_GetWindowSize(window, &w, &h);
+      else
+        w = _height;
       Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
       _input.SetTouchSupported(true);
       auto it = _fingers.find(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) {
-        if (it == _fingers.end()) it = _fingers.emplace(e.tfinger.fingerId, _nextFinger++ % PinchFirstFinger).first;
+        if (it == _fingers.end())
+          it = _fingers.emplace(e.tfinger.fingerId, _nextFinger++ % PinchFirstFinger).first;
         _input.Push({K::TouchDown, it->second, p});
       } else if (it != _fingers.end()) {
         _input.Push({e.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove, it->second, p});
@@ -131,7 +150,8 @@ void SdlInput::Handle(const SDL_Event& e) {
       if (_fingers.empty()) _nextFinger = 0;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

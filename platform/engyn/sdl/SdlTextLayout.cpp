@@ -11,19 +11,27 @@ namespace {
 
 Font::Face FaceOf(FontStyle style) {
   switch (style) {
-    case FontStyle::Bold: return Font::Bold;
-    case FontStyle::Italic: return Font::Italic;
-    case FontStyle::BoldAndItalic: return Font::BoldItalic;
-    default: return Font::Regular;
+    case FontStyle::Bold:
+      return Font::Bold;
+    case FontStyle::Italic:
+      return Font::Italic;
+    case FontStyle::BoldAndItalic:
+      return Font::BoldItalic;
+    default:
+      return Font::Regular;
   }
 }
 
 const char* DefaultFaceFile(FontStyle style) {
   switch (style) {
-    case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-    case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
-    case FontStyle::BoldAndItalic: return "DejaVuSans-BoldOblique.ttf";
-    default: return "DejaVuSans.ttf";
+    case FontStyle::Bold:
+      return "DejaVuSans-Bold.ttf";
+    case FontStyle::Italic:
+      return "DejaVuSans-Oblique.ttf";
+    case FontStyle::BoldAndItalic:
+      return "DejaVuSans-BoldOblique.ttf";
+    default:
+      return "DejaVuSans.ttf";
   }
 }
 
@@ -103,7 +111,8 @@ SdlTextCache::~SdlTextCache() {
     if (e.line.texture) SDL_DestroyTexture(e.line.texture);
 }
 
-SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixelSize, const std::string& text) {
+SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixelSize,
+                                     const std::string& text) {
   std::filesystem::path path = _layout.FacePath(font, style);
   if (path.empty() || text.empty()) return {};
   Key key{path.string(), pixelSize, style, text};

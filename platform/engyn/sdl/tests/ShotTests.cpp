@@ -101,7 +101,8 @@ TEST_F(ShotTest, TheTestSceneLooksLikeItsReference) {
   EXPECT_NEAR(blend.b, 178, 1);
 
   PngCodec::Image reference = ReadPng(kReference);
-  ASSERT_EQ(reference.width, actual.width) << "no reference at " << kReference << "; run scripts/shot --update";
+  ASSERT_EQ(reference.width, actual.width)
+      << "no reference at " << kReference << "; run scripts/shot --update";
   ASSERT_EQ(reference.height, actual.height);
   PngCodec::Image difference = actual;
   double sum = 0;
@@ -125,9 +126,9 @@ TEST_F(ShotTest, TheTestSceneLooksLikeItsReference) {
     WritePng(out / "shot-actual.png", actual);
     WritePng(out / "shot-difference.png", difference);
   }
-  EXPECT_TRUE(alike) << "mean channel difference " << mean << "/255, " << farShare * 100
-                     << " % of pixels off by more than 48/255; see shot-actual.png and shot-difference.png in "
-                     << out;
+  EXPECT_TRUE(alike)
+      << "mean channel difference " << mean << "/255, " << farShare * 100
+      << " % of pixels off by more than 48/255; see shot-actual.png and shot-difference.png in " << out;
 }
 
 }  // namespace
