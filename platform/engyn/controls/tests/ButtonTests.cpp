@@ -7,6 +7,7 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
@@ -45,23 +46,15 @@ class Counter : public Behaviour {
 };
 
 void RegisterTypes() {
-  static TypeRegistry registry;
-  static bool done =
-      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
-       RegisterComponent<Counter>(registry, 0, "tests"), true);
+  static bool done = (RegisterComponent<Counter>(WidgetTests::WidgetTypes(), 0, "tests"), true);
   (void)done;
 }
 
 struct Buttons : ::testing::Test {
   Buttons() {
     RegisterTypes();
-    Ref<SceneObject> es = SceneObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    Ref<SceneObject> c = SceneObject::Create("Canvas");
-    c->AddComponent<RectTransform>();
-    c->AddComponent<Canvas>();
-    c->AddComponent<GraphicRaycaster>();
+    WidgetTests::MakeEventSystem();
+    Ref<SceneObject> c = WidgetTests::MakeOverlayCanvas();
     canvas = c;
     Ref<SceneObject> b = SceneObject::Create("Button", c->GetTransform());
     b->AddComponent<RectTransform>()->SetSizeDelta({200, 100});

@@ -7,6 +7,7 @@
 
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -43,10 +44,7 @@ class VetoingScrollView : public ScrollView {
 };
 
 void RegisterTypes() {
-  static TypeRegistry registry;
-  static bool done =
-      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry),
-       RegisterComponent<VetoingScrollView>(registry, 0, "tests"), true);
+  static bool done = (RegisterComponent<VetoingScrollView>(WidgetTests::WidgetTypes(), 0, "tests"), true);
   (void)done;
 }
 
@@ -57,13 +55,8 @@ constexpr Vector2 kCentre{540, 960};
 struct ScrollViews : ::testing::Test {
   ScrollViews() {
     RegisterTypes();
-    Ref<SceneObject> es = SceneObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    Ref<SceneObject> c = SceneObject::Create("Canvas");
-    c->AddComponent<RectTransform>();
-    c->AddComponent<Canvas>();
-    c->AddComponent<GraphicRaycaster>();
+    WidgetTests::MakeEventSystem();
+    Ref<SceneObject> c = WidgetTests::MakeOverlayCanvas();
     Ref<SceneObject> v = SceneObject::Create("Scroll View", c->GetTransform());
     v->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
     Ref<SceneObject> port = SceneObject::Create("Viewport", v->GetTransform());

@@ -5,6 +5,7 @@
 
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/controls/Slider.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -22,10 +23,7 @@ namespace {
 using namespace Engyn;
 
 void RegisterTypes() {
-  static TypeRegistry registry;
-  static bool done =
-      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
-  (void)done;
+  WidgetTests::WidgetTypes();
 }
 
 Ref<RectTransform> Stretched(const char* name, Transform& parent) {
@@ -41,13 +39,8 @@ Ref<RectTransform> Stretched(const char* name, Transform& parent) {
 struct Sliders : ::testing::Test {
   Sliders() {
     RegisterTypes();
-    Ref<SceneObject> es = SceneObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    Ref<SceneObject> c = SceneObject::Create("Canvas");
-    c->AddComponent<RectTransform>();
-    c->AddComponent<Canvas>();
-    c->AddComponent<GraphicRaycaster>();
+    WidgetTests::MakeEventSystem();
+    Ref<SceneObject> c = WidgetTests::MakeOverlayCanvas();
     Ref<SceneObject> s = SceneObject::Create("Slider", c->GetTransform());
     rect = s->AddComponent<RectTransform>();
     rect->SetSizeDelta({400, 40});

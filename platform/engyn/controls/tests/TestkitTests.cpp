@@ -4,6 +4,7 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/controls/Slider.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
@@ -25,10 +26,7 @@ namespace {
 using namespace Engyn;
 
 void RegisterTypes() {
-  static TypeRegistry registry;
-  static bool done =
-      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
-  (void)done;
+  WidgetTests::WidgetTypes();
 }
 
 Ref<RectTransform> Box(const char* name, Transform& parent, Vector2 at, Vector2 size) {
@@ -44,9 +42,7 @@ Ref<RectTransform> Box(const char* name, Transform& parent, Vector2 at, Vector2 
 struct Testkit : ::testing::Test {
   Testkit() {
     RegisterTypes();
-    Ref<SceneObject> es = SceneObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
+    WidgetTests::MakeEventSystem();
     Ref<SceneObject> cam = SceneObject::Create("UICamera");
     Ref<Camera> camera = cam->AddComponent<Camera>();
     camera->SetOrthographic(true);

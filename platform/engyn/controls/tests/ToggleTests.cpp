@@ -6,6 +6,7 @@
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/controls/Toggle.hpp"
 #include "platform/engyn/controls/ToggleGroup.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -23,23 +24,15 @@ namespace {
 using namespace Engyn;
 
 void RegisterTypes() {
-  static TypeRegistry registry;
-  static bool done =
-      (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterControlsTypes(registry), true);
-  (void)done;
+  WidgetTests::WidgetTypes();
 }
 
 // Three 100 x 100 toggles side by side at x 340, 540 and 740, each with a check mark.
 struct Toggles : ::testing::Test {
   Toggles() {
     RegisterTypes();
-    Ref<SceneObject> es = SceneObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    Ref<SceneObject> c = SceneObject::Create("Canvas");
-    c->AddComponent<RectTransform>();
-    c->AddComponent<Canvas>();
-    c->AddComponent<GraphicRaycaster>();
+    WidgetTests::MakeEventSystem();
+    Ref<SceneObject> c = WidgetTests::MakeOverlayCanvas();
     canvas = c;
     for (int i = 0; i < 3; ++i) {
       Ref<SceneObject> t = SceneObject::Create("Toggle", c->GetTransform());
