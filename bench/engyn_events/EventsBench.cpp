@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/engyn_events/GraphicsScreen.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -23,27 +24,7 @@ void BM_RaycastAll1000Graphics5Canvases(benchmark::State& state) {
   (void)registered;
   HeadlessHost host;
   Ref<EventSystem> system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-  for (int c = 0; c < 5; ++c) {
-    Ref<SceneObject> co = SceneObject::Create("Canvas" + std::to_string(c));
-    co->AddComponent<RectTransform>();
-    co->AddComponent<Canvas>()->SetSortingOrder(c);
-    co->AddComponent<GraphicRaycaster>();
-    // 20 panels of 10 items each: a grid of cells, some under the point.
-    for (int p = 0; p < 20; ++p) {
-      Ref<SceneObject> panel = SceneObject::Create("Panel", co->GetTransform());
-      Ref<RectTransform> prt = panel->AddComponent<RectTransform>();
-      prt->SetSizeDelta({1000, 90});
-      prt->SetAnchoredPosition({0, -900.f + 90.f * p});
-      panel->AddComponent<Image>();
-      for (int i = 0; i < 9; ++i) {
-        Ref<SceneObject> item = SceneObject::Create("Item", panel->GetTransform());
-        Ref<RectTransform> rt = item->AddComponent<RectTransform>();
-        rt->SetSizeDelta({100, 80});
-        rt->SetAnchoredPosition({-450.f + 110.f * i, 0});
-        item->AddComponent<Image>();
-      }
-    }
-  }
+  BuildGraphicsScreen();
   host.StepFrames(2);
   PointerEventData data(system.Get());
   data.position = {540, 960};

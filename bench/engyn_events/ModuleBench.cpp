@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/engyn_events/GraphicsScreen.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -27,26 +28,7 @@ void BM_StandaloneModuleFrameTwoTouches1000Graphics(benchmark::State& state) {
   Ref<SceneObject> es = SceneObject::Create("EventSystem");
   es->AddComponent<EventSystem>();
   es->AddComponent<StandaloneInputModule>();
-  for (int c = 0; c < 5; ++c) {
-    Ref<SceneObject> co = SceneObject::Create("Canvas" + std::to_string(c));
-    co->AddComponent<RectTransform>();
-    co->AddComponent<Canvas>()->SetSortingOrder(c);
-    co->AddComponent<GraphicRaycaster>();
-    for (int p = 0; p < 20; ++p) {
-      Ref<SceneObject> panel = SceneObject::Create("Panel", co->GetTransform());
-      Ref<RectTransform> prt = panel->AddComponent<RectTransform>();
-      prt->SetSizeDelta({1000, 90});
-      prt->SetAnchoredPosition({0, -900.f + 90.f * p});
-      panel->AddComponent<Image>();
-      for (int i = 0; i < 9; ++i) {
-        Ref<SceneObject> item = SceneObject::Create("Item", panel->GetTransform());
-        Ref<RectTransform> rt = item->AddComponent<RectTransform>();
-        rt->SetSizeDelta({100, 80});
-        rt->SetAnchoredPosition({-450.f + 110.f * i, 0});
-        item->AddComponent<Image>();
-      }
-    }
-  }
+  BuildGraphicsScreen();
   host.Input().Down(0, {300, 700});
   host.Input().Down(1, {800, 1200});
   host.StepFrames(3);
