@@ -14,7 +14,7 @@ namespace Lanternfold::GameLoading {
 class LoadingController : public Engyn::Behaviour {
   ENGYN_TYPE(LoadingController, (Engyn::Behaviour))
  public:
-  Engyn::Ref<GUIControl::BasicProgressBarController> _loadingProgressBar;
+  Engyn::Ref<UIComponents::BasicProgressBarController> _loadingProgressBar;
 
   template <class V>
   void Fields(V& v) {

@@ -5,7 +5,6 @@
 #include "framework/game-loading/GlobalErrorHandler.hpp"
 #include "framework/game-loading/LoadingController.hpp"
 #include "framework/game-loading/LoadingManager.hpp"
-#include "framework/gui/GuiStandInTypes.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -39,7 +38,6 @@ void LoadingInstaller::InstallBindings(Dependency::IBindingContainer& container)
 }
 
 void RegisterGameLoadingTypes(Engyn::TypeRegistry& registry) {
-  GUIControl::RegisterGuiStandInTypes(registry);
   Engyn::RegisterType<LoadingInstaller>(registry, "orlath");
   Engyn::RegisterComponent<LoadingController>(registry, 0, "orlath");
 }

@@ -5,7 +5,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-namespace Lanternfold::GUIControl {
+namespace Lanternfold::UIComponents {
 
 // A progress bar on a slider with an optional message label; either may be missing.
 class BasicProgressBarController : public Engyn::Behaviour {
@@ -39,4 +39,4 @@ class BasicProgressBarController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::TextLabel> _message;
 };
 
-}  // namespace Lanternfold::GUIControl
+}  // namespace Lanternfold::UIComponents

@@ -1,20 +1,25 @@
 #include "framework/gui/GuiTypes.hpp"
 
 #include "framework/gui/AnchoredPositionAnimation.hpp"
+#include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/CombinedAnimation.hpp"
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
 #include "framework/gui/FadeAnimation.hpp"
+#include "framework/gui/HUDSyncIndicator.hpp"
 #include "framework/gui/IntroScreenController.hpp"
 #include "framework/gui/IntroScreenData.hpp"
 #include "framework/gui/LFHorizontalLayoutGroup.hpp"
 #include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/Loader.hpp"
+#include "framework/gui/PinchableScrollRect.hpp"
 #include "framework/gui/RotateForEverAnimation.hpp"
 #include "framework/gui/ScaleAnimation.hpp"
 #include "framework/gui/SceneLoaderInstaller.hpp"
 #include "framework/gui/SlideAnimation.hpp"
+#include "framework/gui/UICameraInstaller.hpp"
 #include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -38,6 +43,13 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<IntroAnimation::IntroScreenData>(registry, "orlath");
   Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
+  Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<PopupsController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UIComponents::BasicProgressBarController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UIComponents::HUDSyncIndicator>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UIComponents::PinchableScrollRect>(registry, 0, "orlath");
+  Engyn::RegisterType<UIComponents::UICameraInstaller>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

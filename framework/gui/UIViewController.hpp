@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "framework/gui/UIStackActionType.hpp"
 #include "framework/gui/UIViewAnimation.hpp"
 #include "framework/gui/UIViewAnimationFactory.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -137,6 +138,8 @@ class UIViewController : public Engyn::Behaviour {
   virtual void Reset();
   virtual void Disable();
   virtual void OnDisappeared();
+  // A hook with the arguments of a stack's ActionEvent; nothing calls it by default.
+  virtual void OnStackActionEvent(UIViewController& /*ctrl*/, UIStackActionType /*action*/, int /*count*/) {}
   virtual bool OnBeforeClose();
   virtual void Close() { Hide(); }
 

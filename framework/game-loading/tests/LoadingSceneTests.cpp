@@ -89,7 +89,7 @@ class LoadingSceneTest : public ::testing::Test {
 TEST_F(LoadingSceneTest, ControllerRunsTheSequenceOnItsBarAndHidesWhenLoaded) {
   auto root = Engyn::SceneObject::Create("Loading");
   auto barObject = Engyn::SceneObject::Create("ProgressBar", root->GetTransform());
-  auto bar = barObject->AddComponent<GUIControl::BasicProgressBarController>();
+  auto bar = barObject->AddComponent<UIComponents::BasicProgressBarController>();
   bar->_slider =
       Engyn::SceneObject::Create("Slider", barObject->GetTransform())->AddComponent<Engyn::Slider>();
   bar->_message =

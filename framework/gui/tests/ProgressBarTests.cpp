@@ -6,7 +6,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-namespace Lanternfold::GUIControl {
+namespace Lanternfold::UIComponents {
 namespace {
 
 struct ProgressBarTest : ::testing::Test {
@@ -52,4 +52,4 @@ TEST_F(ProgressBarTest, MessageGoesToTheLabelOnlyWhileTextIsUsed) {
 }
 
 }  // namespace
-}  // namespace Lanternfold::GUIControl
+}  // namespace Lanternfold::UIComponents
