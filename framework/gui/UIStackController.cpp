@@ -355,6 +355,7 @@ void UIStackController::OnChildViewStateChanged(UIViewController& ctrl, ViewStat
     const int index = IndexOf(ctrl);
     if (index < 0) return;
     _stack.erase(_stack.begin() + index);
+    ++_childRemovals;
     ActionType reported = _action;
     if (reported == ActionType::None) reported = isTop ? ActionType::Pop : ActionType::None;
     RaiseAction(ctrl, reported);
@@ -480,11 +481,10 @@ void UIStackController::PopImmediate() {
     return;
   }
   Engyn::Ref<UIViewController> ctrl = top->Controller;
+  const uint64_t reportsBefore = _childRemovals;
   ctrl->HideImmediate(true);
   // The child-state handler reports the entry when it takes it off; report it only otherwise.
-  bool stillStacked = false;
-  for (const auto& node : _stack) stillStacked = stillStacked || node == top;
-  if (stillStacked) RaiseAction(*ctrl, ActionType::Pop);
+  if (_childRemovals == reportsBefore) RaiseAction(*ctrl, ActionType::Pop);
   std::shared_ptr<StackNode> newTop = Top();
   if (StackNode::IsValid(newTop)) newTop->Controller->ShowImmediate();
   UpdateStackVisibility(ActionType::PopImmediate);

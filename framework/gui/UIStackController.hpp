@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -231,6 +232,7 @@ class UIStackController : public Engyn::Behaviour {
   std::map<std::string, int> _checkpoints;
   Engyn::Routine _actionCoroutine;
   ActionType _action = ActionType::None;
+  uint64_t _childRemovals = 0;  // entries the child-state handler took off
 };
 
 // The screen stack: it also takes the back key (Escape) each frame.
