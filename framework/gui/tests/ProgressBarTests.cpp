@@ -38,6 +38,7 @@ TEST_F(ProgressBarTest, PercentIsTheSlidersValueAndZeroWithoutOne) {
 }
 
 TEST_F(ProgressBarTest, MessageGoesToTheLabelOnlyWhileTextIsUsed) {
+  EXPECT_TRUE(bar->UseText);
   bar->SetMessage("without a label");
   EXPECT_EQ(bar->Message(), "");
   GiveLabel();
