@@ -1,0 +1,84 @@
+// The real start-up makes the one UI camera from its content template and keeps it across the
+// main scene's load.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "app/TerminalStartup.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/Layers.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Engyn;
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
+
+TEST(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
+  char pattern[] = "/tmp/mg_uicamera_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const fs::path data = pattern;
+  {
+    HeadlessHost host;
+    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
+    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
+    Lanternfold::IO::PathsManager::ResetForTests();
+    static TypeRegistry registry;
+    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
+    (void)registered;
+    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
+    Resources::SetRoot(kContent / Resources::FolderName);
+    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
+
+    testing::internal::CaptureStdout();
+    SceneManager::LoadScene(0);
+    host.Step();
+    auto uiCameras = [] {
+      std::vector<Ref<Camera>> found;
+      for (const auto& camera : SceneObject::FindComponents<Camera>(true))
+        if (camera->Depth() == 100.f && camera->CullingMask() == (1 << Layers::UI)) found.push_back(camera);
+      return found;
+    };
+    const auto atStart = uiCameras();
+    ASSERT_EQ(atStart.size(), 1u);
+    const Ref<Camera> camera = atStart.front();
+    EXPECT_TRUE(camera->GetSceneObject().GetScene()->IsPersistent());
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_EQ(camera->OrthographicSize(), 5.f);
+    EXPECT_EQ(camera->ClearFlags(), CameraClearFlags::Depth);
+    EXPECT_EQ(camera->GetTransform().Position(), Vector3::zero());
+
+    const bool loaded = host.StepUntil(
+        [] { return Mossglyphs::Terminal::Result().loaded && SceneManager::GetActiveScene().Name() == "Main"; },
+        900);
+    Mossglyphs::Terminal::Finish();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(loaded);
+    host.StepFrames(2);
+    EXPECT_TRUE(camera);
+    EXPECT_EQ(uiCameras().size(), 1u);
+    for (const auto& entry : host.Log().Entries())
+      if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
+        ADD_FAILURE() << entry.message;
+
+    Prefs::SetCurrent(previousPrefs);
+    App::SetCurrent(previousApp);
+    Lanternfold::IO::PathsManager::ResetForTests();
+  }
+  fs::remove_all(data);
+}
+
+}  // namespace
