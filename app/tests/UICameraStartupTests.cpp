@@ -62,7 +62,9 @@ TEST(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
     EXPECT_EQ(camera->GetTransform().Position(), Vector3::zero());
 
     const bool loaded = host.StepUntil(
-        [] { return Mossglyphs::Terminal::Result().loaded && SceneManager::GetActiveScene().Name() == "Main"; },
+        [] {
+          return Mossglyphs::Terminal::Result().loaded && SceneManager::GetActiveScene().Name() == "Main";
+        },
         900);
     Mossglyphs::Terminal::Finish();
     testing::internal::GetCapturedStdout();

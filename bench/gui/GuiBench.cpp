@@ -49,8 +49,8 @@ Ref<View> MakeView(const std::string& name, int objects, int canvases, bool full
     holders.push_back(c);
   }
   for (int i = canvases; i < objects; ++i) {
-    Ref<SceneObject> o =
-        SceneObject::Create("Item" + std::to_string(i), holders[static_cast<size_t>(i) % holders.size()]->GetTransform());
+    Ref<SceneObject> o = SceneObject::Create(
+        "Item" + std::to_string(i), holders[static_cast<size_t>(i) % holders.size()]->GetTransform());
     o->AddComponent<Engyn::RectTransform>();
     o->AddComponent<Engyn::Image>();
   }
@@ -103,8 +103,8 @@ void PushPop(benchmark::State& state, bool idle) {
     frames += 2;
     if (stack->Count() != (idle ? 6 : 5)) state.SkipWithError("the popup did not leave the stack");
   }
-  state.counters["per_frame_us"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_frame_us"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 void BM_PushPopPopupOverFiveScreens(benchmark::State& state) {
   PushPop(state, false);

@@ -108,8 +108,8 @@ void PinchableScrollRect::SetPivot(Engyn::Vector2 screenPoint) {
   const Engyn::Vector2 oldPivot = rect->Pivot();
   const Engyn::Vector2 newPivot{(oldPivot.x * size.x + l.x) / size.x, (oldPivot.y * size.y + l.y) / size.y};
   const float scale = rect->LocalScale().x;
-  const Engyn::Vector3 shift{(oldPivot.x - newPivot.x) * size.x * scale, (oldPivot.y - newPivot.y) * size.y * scale,
-                             0.f};
+  const Engyn::Vector3 shift{(oldPivot.x - newPivot.x) * size.x * scale,
+                             (oldPivot.y - newPivot.y) * size.y * scale, 0.f};
   rect->SetPivot(newPivot);
   const Engyn::Vector3 p = rect->LocalPosition();
   rect->SetLocalPosition({p.x - shift.x, p.y - shift.y, p.z - shift.z});

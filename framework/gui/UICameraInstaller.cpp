@@ -14,7 +14,8 @@ void UICameraInstaller::InstallBindings(Dependency::IBindingContainer& container
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   std::shared_ptr<UICameraInstaller> self = AsService<UICameraInstaller>();
   container.Bind<GUIControl::UICameraHandler>().ToMethod([self](Dependency::IResolutionContainer&) {
-    return std::make_shared<GUIControl::UICameraHandler>(self->CameraGameObject()->GetComponent<Engyn::Camera>());
+    return std::make_shared<GUIControl::UICameraHandler>(
+        self->CameraGameObject()->GetComponent<Engyn::Camera>());
   });
 }
 

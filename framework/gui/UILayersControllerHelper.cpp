@@ -48,7 +48,8 @@ void UILayersControllerHelper::AssignCameraToUICanvas(Engyn::Canvas& canvasRoot,
 
 void UILayersControllerHelper::AssignOrderInCameraLayer(Engyn::Canvas& canvasRoot, int& currentOrderInLayer) {
   Engyn::SceneObject& rootObject = canvasRoot.GetSceneObject();
-  const std::vector<Engyn::Ref<Engyn::Canvas>> canvases = UILayersController::GetCanvasFromElement(rootObject);
+  const std::vector<Engyn::Ref<Engyn::Canvas>> canvases =
+      UILayersController::GetCanvasFromElement(rootObject);
   std::vector<Engyn::Ref<Engyn::Canvas>> enabled;
   std::vector<Engyn::Ref<Engyn::SceneObject>> activated;
   for (const auto& canvas : canvases) {
@@ -92,12 +93,14 @@ void UILayersControllerHelper::RefreshRenderersSortingOrder(Engyn::SceneObject& 
 
 void UILayersControllerHelper::RefreshRenderersSortingOrder(Engyn::Canvas& canvas) {
   Engyn::SceneObject& object = canvas.GetSceneObject();
-  const std::vector<Engyn::Ref<Engyn::Renderer>> renderers = object.GetComponentsInChildren<Engyn::Renderer>(true);
+  const std::vector<Engyn::Ref<Engyn::Renderer>> renderers =
+      object.GetComponentsInChildren<Engyn::Renderer>(true);
   if (renderers.empty()) return;
   const int order = canvas.SortingOrder();
   if (object.GetComponent<UIViewController>()) {
     for (const auto& renderer : renderers) {
-      Engyn::Ref<Engyn::Canvas> nearest = renderer->GetSceneObject().GetComponentInParent<Engyn::Canvas>(true);
+      Engyn::Ref<Engyn::Canvas> nearest =
+          renderer->GetSceneObject().GetComponentInParent<Engyn::Canvas>(true);
       if (nearest.Get() != &canvas) continue;
       renderer->SetSortingOrder(order + 1);
       renderer->SetSortingLayerID(0);
@@ -112,11 +115,13 @@ void UILayersControllerHelper::RefreshRenderersSortingOrder(Engyn::Canvas& canva
 
 Engyn::Ref<Engyn::SceneObject> UILayersControllerHelper::InstantiateUIPrefab(
     const Engyn::Ref<Engyn::SceneObject>& prefab, Engyn::Transform* parent, bool usePool) {
-  return InstantiateUIPrefab(prefab, parent, Engyn::Vector3::zero(), 1.f, Engyn::Quaternion::identity(), usePool);
+  return InstantiateUIPrefab(prefab, parent, Engyn::Vector3::zero(), 1.f, Engyn::Quaternion::identity(),
+                             usePool);
 }
 
 Engyn::Ref<Engyn::SceneObject> UILayersControllerHelper::InstantiateUIPrefab(
-    const Engyn::Ref<Engyn::SceneObject>& prefab, Engyn::Transform* parent, float scaleMultiplier, bool usePool) {
+    const Engyn::Ref<Engyn::SceneObject>& prefab, Engyn::Transform* parent, float scaleMultiplier,
+    bool usePool) {
   return InstantiateUIPrefab(prefab, parent, Engyn::Vector3::zero(), scaleMultiplier,
                              Engyn::Quaternion::identity(), usePool);
 }
@@ -125,8 +130,9 @@ Engyn::Ref<Engyn::SceneObject> UILayersControllerHelper::InstantiateUIPrefab(
     const Engyn::Ref<Engyn::SceneObject>& prefab, Engyn::Transform* parent, const Engyn::Vector3& position,
     float scaleMultiplier, const Engyn::Quaternion& rotation, bool usePool) {
   if (!prefab) return {};
-  Engyn::Ref<Engyn::SceneObject> object = usePool ? Pooling::EngynObjectPool::Spawn(prefab, parent, position, rotation)
-                                                  : Engyn::Instantiate(prefab, position, rotation, parent);
+  Engyn::Ref<Engyn::SceneObject> object =
+      usePool ? Pooling::EngynObjectPool::Spawn(prefab, parent, position, rotation)
+              : Engyn::Instantiate(prefab, position, rotation, parent);
   if (!object) return {};
   object->GetTransform().SetLocalScale(Engyn::Vector3::one() * scaleMultiplier);
   if (parent) {

@@ -36,12 +36,9 @@ class UILayersControllerHelper {
   static Engyn::Ref<Engyn::SceneObject> InstantiateUIPrefab(const Engyn::Ref<Engyn::SceneObject>& prefab,
                                                             Engyn::Transform* parent, float scaleMultiplier,
                                                             bool usePool = true);
-  static Engyn::Ref<Engyn::SceneObject> InstantiateUIPrefab(const Engyn::Ref<Engyn::SceneObject>& prefab,
-                                                            Engyn::Transform* parent,
-                                                            const Engyn::Vector3& position,
-                                                            float scaleMultiplier,
-                                                            const Engyn::Quaternion& rotation,
-                                                            bool usePool = true);
+  static Engyn::Ref<Engyn::SceneObject> InstantiateUIPrefab(
+      const Engyn::Ref<Engyn::SceneObject>& prefab, Engyn::Transform* parent, const Engyn::Vector3& position,
+      float scaleMultiplier, const Engyn::Quaternion& rotation, bool usePool = true);
   static void DestroyUIPrefab(const Engyn::Ref<Engyn::SceneObject>& object, bool usePool = true);
 };
 

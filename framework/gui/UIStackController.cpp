@@ -93,7 +93,8 @@ bool UIStackController::IsEnabled() const {
 }
 
 std::shared_ptr<UIViewControllerFactory> UIStackController::Factory() {
-  if (!_uiViewControllerFactory) _uiViewControllerFactory = Dependency::Services::Resolve<UIViewControllerFactory>();
+  if (!_uiViewControllerFactory)
+    _uiViewControllerFactory = Dependency::Services::Resolve<UIViewControllerFactory>();
   return _uiViewControllerFactory;
 }
 
@@ -104,7 +105,8 @@ int UIStackController::IndexOf(const UIViewController& ctrl) const {
   return -1;
 }
 
-Engyn::Ref<UIViewController> UIStackController::ControllerOf(const Engyn::Ref<Engyn::SceneObject>& object) const {
+Engyn::Ref<UIViewController> UIStackController::ControllerOf(
+    const Engyn::Ref<Engyn::SceneObject>& object) const {
   Engyn::Ref<UIViewController> ctrl;
   if (object) ctrl = object->GetComponent<UIViewController>();
   if (!ctrl) throw Engyn::MissingComponentError(NoControllerComponentText);
@@ -133,7 +135,8 @@ Engyn::Routine UIStackController::StartActionCoroutine(Engyn::Routine routine, A
   }
   _action = act;
   if (!GetSceneObject().ActiveInHierarchy()) return nullptr;
-  Engyn::Routine wrapped(std::make_shared<ActionRoutine>(Engyn::Ref<UIStackController>(this), std::move(routine)));
+  Engyn::Routine wrapped(
+      std::make_shared<ActionRoutine>(Engyn::Ref<UIStackController>(this), std::move(routine)));
   // Recorded before it starts: on this component its first step runs inside the call and may
   // already end it.
   _actionCoroutine = wrapped;
@@ -170,7 +173,8 @@ Engyn::Routine UIStackController::PushRoutine(Engyn::Ref<UIViewController> ctrl,
   while (transition.MoveNext()) co_yield transition.Current();
 }
 
-Engyn::Routine UIStackController::ReplaceRoutine(Engyn::Ref<UIViewController> ctrl, bool hideControllersBelow) {
+Engyn::Routine UIStackController::ReplaceRoutine(Engyn::Ref<UIViewController> ctrl,
+                                                 bool hideControllersBelow) {
   auto top = Top();
   if (StackNode::IsValid(top)) top->Controller->DestroyOnHide = true;
   Engyn::Routine push = PushRoutine(std::move(ctrl), hideControllersBelow, ActionType::Replace);
@@ -224,7 +228,8 @@ Engyn::Routine UIStackController::PopUntilCheckRoutine(std::string name) {
   while (pop.MoveNext()) co_yield pop.Current();
 }
 
-void UIStackController::SetupContainers(const std::shared_ptr<StackNode>& from, const std::shared_ptr<StackNode>& to) {
+void UIStackController::SetupContainers(const std::shared_ptr<StackNode>& from,
+                                        const std::shared_ptr<StackNode>& to) {
   if (FrontContainer && StackNode::IsValid(to)) to->Controller->SetParent(FrontContainer->GetTransform());
   if (BackContainer && StackNode::IsValid(from)) from->Controller->SetParent(BackContainer->GetTransform());
 }
@@ -325,7 +330,8 @@ void UIStackController::AddChild(const Engyn::Ref<Engyn::SceneObject>& object) {
   AddChild(ControllerOf(object));
 }
 
-Engyn::Ref<UIViewController> UIStackController::CreateChild(const Engyn::TypeInfo& c, const std::string& prefabName) {
+Engyn::Ref<UIViewController> UIStackController::CreateChild(const Engyn::TypeInfo& c,
+                                                            const std::string& prefabName) {
   Engyn::Ref<UIViewController> ctrl;
   for (const auto& candidate : GetSceneObject().GetComponentsInChildren<UIViewController>(true)) {
     if (c.IsInstance(candidate.Get()) && !candidate->ParentController()) {
@@ -379,9 +385,10 @@ Engyn::Ref<UIViewController> UIStackController::Push(const Engyn::TypeInfo& c, b
   return Push(CreateChild(c), hideControllersBelow);
 }
 
-Engyn::Routine UIStackController::PushCoroutine(Engyn::Ref<UIViewController> ctrl, bool hideControllersBelow) {
-  Engyn::Routine action =
-      StartActionCoroutine(PushRoutine(std::move(ctrl), hideControllersBelow, ActionType::Push), ActionType::Push);
+Engyn::Routine UIStackController::PushCoroutine(Engyn::Ref<UIViewController> ctrl,
+                                                bool hideControllersBelow) {
+  Engyn::Routine action = StartActionCoroutine(
+      PushRoutine(std::move(ctrl), hideControllersBelow, ActionType::Push), ActionType::Push);
   co_yield WaitForAction(action);
 }
 
@@ -404,7 +411,8 @@ Engyn::Ref<UIViewController> UIStackController::PushImmediate(const Engyn::Ref<E
   return PushImmediate(ControllerOf(object), hideControllersBelow);
 }
 
-Engyn::Ref<UIViewController> UIStackController::PushImmediate(const Engyn::TypeInfo& c, bool hideControllersBelow) {
+Engyn::Ref<UIViewController> UIStackController::PushImmediate(const Engyn::TypeInfo& c,
+                                                              bool hideControllersBelow) {
   return PushImmediate(CreateChild(c), hideControllersBelow);
 }
 
@@ -425,7 +433,8 @@ Engyn::Ref<UIViewController> UIStackController::Replace(const Engyn::TypeInfo& c
   return Replace(CreateChild(c), hideControllersBelow);
 }
 
-Engyn::Routine UIStackController::ReplaceCoroutine(Engyn::Ref<UIViewController> ctrl, bool hideControllersBelow) {
+Engyn::Routine UIStackController::ReplaceCoroutine(Engyn::Ref<UIViewController> ctrl,
+                                                   bool hideControllersBelow) {
   if (_stack.empty()) co_return;
   Engyn::Routine action =
       StartActionCoroutine(ReplaceRoutine(std::move(ctrl), hideControllersBelow), ActionType::Replace);
@@ -492,15 +501,16 @@ void UIStackController::PopImmediate() {
 
 void UIStackController::PopUntil(const Engyn::TypeInfo& type) {
   const Engyn::TypeInfo* wanted = &type;
-  StartActionCoroutine(
-      PopUntilRoutine([wanted](UIViewController& ctrl) { return ctrl.GetType() == *wanted; }, ActionType::PopUntilType),
-      ActionType::PopUntilType);
+  StartActionCoroutine(PopUntilRoutine([wanted](UIViewController& ctrl) { return ctrl.GetType() == *wanted; },
+                                       ActionType::PopUntilType),
+                       ActionType::PopUntilType);
 }
 
 Engyn::Routine UIStackController::PopUntilCoroutine(const Engyn::TypeInfo& type) {
   const Engyn::TypeInfo* wanted = &type;
   co_yield WaitForAction(StartActionCoroutine(
-      PopUntilRoutine([wanted](UIViewController& ctrl) { return ctrl.GetType() == *wanted; }, ActionType::PopUntilType),
+      PopUntilRoutine([wanted](UIViewController& ctrl) { return ctrl.GetType() == *wanted; },
+                      ActionType::PopUntilType),
       ActionType::PopUntilType));
 }
 
@@ -509,7 +519,8 @@ void UIStackController::PopUntil(int i) {
 }
 
 Engyn::Routine UIStackController::PopUntilCoroutine(int i) {
-  co_yield WaitForAction(StartActionCoroutine(PopUntilPosRoutine(i, ActionType::PopUntilPos), ActionType::PopUntilPos));
+  co_yield WaitForAction(
+      StartActionCoroutine(PopUntilPosRoutine(i, ActionType::PopUntilPos), ActionType::PopUntilPos));
 }
 
 void UIStackController::PopUntilCheckPoint(const std::string& checkPointName) {
@@ -517,7 +528,8 @@ void UIStackController::PopUntilCheckPoint(const std::string& checkPointName) {
 }
 
 Engyn::Routine UIStackController::PopUntilCheckPointCoroutine(std::string checkPointName) {
-  co_yield WaitForAction(StartActionCoroutine(PopUntilCheckRoutine(std::move(checkPointName)), ActionType::PopUntilCheck));
+  co_yield WaitForAction(
+      StartActionCoroutine(PopUntilCheckRoutine(std::move(checkPointName)), ActionType::PopUntilCheck));
 }
 
 void UIStackController::Clear() {

@@ -53,7 +53,8 @@ class UIStackController : public Engyn::Behaviour {
   }
   static bool IsPopAction(ActionType a) { return a >= ActionType::Pop && a <= ActionType::PopUntilCheck; }
   static bool IsImmediateAction(ActionType a) {
-    return a == ActionType::PushImmediate || a == ActionType::ReplaceImmediate || a == ActionType::PopImmediate;
+    return a == ActionType::PushImmediate || a == ActionType::ReplaceImmediate ||
+           a == ActionType::PopImmediate;
   }
   static bool IsRemoveAction(ActionType a) { return a == ActionType::Remove; }
 
@@ -97,13 +98,17 @@ class UIStackController : public Engyn::Behaviour {
   bool IsEnabled() const;
   void SetIsEnabled(bool enabled) { _enabled = enabled; }
   std::shared_ptr<UIViewControllerFactory> Factory();
-  void SetFactory(std::shared_ptr<UIViewControllerFactory> factory) { _uiViewControllerFactory = std::move(factory); }
+  void SetFactory(std::shared_ptr<UIViewControllerFactory> factory) {
+    _uiViewControllerFactory = std::move(factory);
+  }
   ActionType CurrentAction() const { return _action; }
   const Engyn::Routine& ActionCoroutine() const { return _actionCoroutine; }
 
   // Push.
-  Engyn::Ref<UIViewController> Push(const Engyn::Ref<UIViewController>& ctrl, bool hideControllersBelow = true);
-  Engyn::Ref<UIViewController> Push(const Engyn::Ref<Engyn::SceneObject>& object, bool hideControllersBelow = true);
+  Engyn::Ref<UIViewController> Push(const Engyn::Ref<UIViewController>& ctrl,
+                                    bool hideControllersBelow = true);
+  Engyn::Ref<UIViewController> Push(const Engyn::Ref<Engyn::SceneObject>& object,
+                                    bool hideControllersBelow = true);
   Engyn::Ref<UIViewController> Push(const Engyn::TypeInfo& c, bool hideControllersBelow = true);
   template <class C>
   Engyn::Ref<C> Push(bool hideControllersBelow = true) {
@@ -122,7 +127,8 @@ class UIStackController : public Engyn::Behaviour {
   }
 
   // Replace: none, and nothing happens, on an empty stack.
-  Engyn::Ref<UIViewController> Replace(const Engyn::Ref<UIViewController>& ctrl, bool hideControllersBelow = true);
+  Engyn::Ref<UIViewController> Replace(const Engyn::Ref<UIViewController>& ctrl,
+                                       bool hideControllersBelow = true);
   Engyn::Ref<UIViewController> Replace(const Engyn::Ref<Engyn::SceneObject>& object,
                                        bool hideControllersBelow = true);
   Engyn::Ref<UIViewController> Replace(const Engyn::TypeInfo& c, bool hideControllersBelow = true);

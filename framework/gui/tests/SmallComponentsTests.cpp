@@ -259,8 +259,8 @@ TEST_F(OverlayTest, OnlyAShownOverlayGivesItsOrderBack) {
   Ref<Overlay> never = Make("Never");
   a->Show();
   a->Hide();
-  a->Hide();       // a second hide
-  never->Hide();   // never shown
+  a->Hide();      // a second hide
+  never->Hide();  // never shown
   never->Remove();
   EXPECT_EQ(ScreenSpaceOverlayViewController::SortingOrder(), 100);
   Ref<Overlay> b = Make("B");

@@ -246,7 +246,8 @@ TEST_F(LayersTest, InstantiatedAndDestroyedPrefabsRefreshTheParentsRenderers) {
     EXPECT_EQ(Pooling::EngynObjectPool::IsSpawned(made), usePool);
 
     // Destroying refreshes what is left under the parent.
-    auto stays = Child(Ref<SceneObject>(&a->GetSceneObject()), "Stays")->AddComponent<Engyn::ParticleSystem>();
+    auto stays =
+        Child(Ref<SceneObject>(&a->GetSceneObject()), "Stays")->AddComponent<Engyn::ParticleSystem>();
     UILayersControllerHelper::DestroyUIPrefab(made, usePool);
     EXPECT_EQ(stays->SortingOrder(), 2);
     if (usePool) EXPECT_FALSE(Pooling::EngynObjectPool::IsSpawned(made));

@@ -29,9 +29,9 @@ class FakeCloseAppView : public Engyn::Object, public UIStackController::ICloseA
 };
 
 const char* ActionName(ActionType a) {
-  static const char* names[] = {"None",         "Push",        "PushImmediate", "Replace",
-                                "ReplaceImmediate", "Pop",    "PopImmediate",  "PopUntilType",
-                                "PopUntilPos",  "PopUntilCheck", "Remove"};
+  static const char* names[] = {"None",  "Push",         "PushImmediate", "Replace",     "ReplaceImmediate",
+                                "Pop",   "PopImmediate", "PopUntilType",  "PopUntilPos", "PopUntilCheck",
+                                "Remove"};
   return names[static_cast<int>(a)];
 }
 
@@ -70,7 +70,8 @@ struct StackTest : ::testing::Test {
   std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
-    for (const auto& node : stack->Stack()) out.push_back(node->Controller ? node->Controller->GetSceneObject().Name() : "-");
+    for (const auto& node : stack->Stack())
+      out.push_back(node->Controller ? node->Controller->GetSceneObject().Name() : "-");
     return out;
   }
   bool Logged(Engyn::LogType type, std::string_view text) {
@@ -107,12 +108,14 @@ TEST_F(StackTest, VisibilityFollowsFullScreenAndHideBelowFromTheTopDown) {
       {"a hide-below popup keeps the screen as the backdrop",
        {{"S", true, true}, {"P1", false, false}, {"P2", false, true}},
        {true, false, true}},
-      {"full-screen top hides everything", {{"P", false, false}, {"S1", true, false}, {"S2", true, false}},
+      {"full-screen top hides everything",
+       {{"P", false, false}, {"S1", true, false}, {"S2", true, false}},
        {false, false, true}},
       {"nothing below the first full-screen entry",
        {{"S1", true, false}, {"P1", false, false}, {"S2", true, true}, {"P2", false, true}},
        {false, false, true, true}},
-      {"chained popups without hide-below", {{"P1", false, false}, {"P2", false, false}, {"P3", false, false}},
+      {"chained popups without hide-below",
+       {{"P1", false, false}, {"P2", false, false}, {"P3", false, false}},
        {true, true, true}},
       {"hide-below stops at the next popup's own flag",
        {{"P1", false, false}, {"P2", false, true}, {"P3", false, false}},
@@ -341,7 +344,8 @@ TEST_F(StackTest, PopUntilTypeMatchesTheExactTypeOnly) {
   Ref<OtherPopup> b = View<OtherPopup>("B", true);
   Ref<SubPopup> c = View<SubPopup>("C", true);
   Ref<OtherPopup> d = View<OtherPopup>("D", true);
-  for (const Ref<UIViewController>& v : std::vector<Ref<UIViewController>>{a, b, c, d}) stack->PushImmediate(v);
+  for (const Ref<UIViewController>& v : std::vector<Ref<UIViewController>>{a, b, c, d})
+    stack->PushImmediate(v);
   TakeEvents();
   stack->PopUntil<TestPopup>();
   // Passed entries go at once without events; the top leaves through its animated hide.
@@ -459,9 +463,9 @@ TEST_F(StackTest, ChildrenNeedAController) {
     EXPECT_STREQ(e.what(), "Controller cannot be null.");
   }
   Ref<SceneObject> plain = SceneObject::Create("Plain");
-  for (auto call : {+[](UIStackController& s, const Ref<SceneObject>& o) { s.AddChild(o); },
-                    +[](UIStackController& s, const Ref<SceneObject>& o) { s.Push(o); },
-                    +[](UIStackController& s, const Ref<SceneObject>& o) { s.PushImmediate(o); }}) {
+  for (auto call : {+[](UIStackController&s, const Ref<SceneObject>&o) { s.AddChild(o); },
+                    +[](UIStackController&s, const Ref<SceneObject>&o) { s.Push(o); },
+                    +[](UIStackController&s, const Ref<SceneObject>&o) { s.PushImmediate(o); }}) {
     try {
       call(*stack, plain);
       FAIL();
