@@ -530,6 +530,30 @@ TEST_F(StackTest, OnACoroutineRunnerActionsStartAtTheRunnersNextStep) {
   EXPECT_EQ(stack->CurrentAction(), ActionType::None);
 }
 
+Engyn::Routine ThenMark(Engyn::Routine inner, bool* done) {
+  co_yield inner;
+  *done = true;
+}
+
+TEST_F(StackTest, TheCoroutineFormsWaitForTheirAction) {
+  stack->PushImmediate(Screen("A"));
+  Ref<TestPopup> p = Popup("P");
+  bool pushed = false, popped = false;
+  stack->StartCoroutine(ThenMark(stack->PushCoroutine(p, false), &pushed));
+  gui.host.StepFrames(2);
+  EXPECT_FALSE(pushed);
+  EXPECT_EQ(StateOf(p), ViewState::Appearing);
+  gui.host.StepUntil([&] { return pushed; }, 30);
+  EXPECT_EQ(StateOf(p), ViewState::Shown);
+
+  stack->StartCoroutine(ThenMark(stack->PopCoroutine(), &popped));
+  gui.host.StepFrames(2);
+  EXPECT_FALSE(popped);
+  gui.host.StepUntil([&] { return popped; }, 30);
+  EXPECT_EQ(StateOf(p), ViewState::Destroyed);
+  EXPECT_EQ(stack->Count(), 1);
+}
+
 TEST_F(StackTest, OnAnInactiveStackTheActionStaysRecordedUntilTheNext) {
   stack->PushImmediate(Screen("A"));
   stack->GetSceneObject().SetActive(false);
