@@ -79,8 +79,9 @@ struct GuiFixture {
     RegisterTestTypes();
     Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");
     layers = Engyn::SceneObject::Create("GUI")->AddComponent<UILayersController>();
-    UIViewController::LayersControllerProvider() = [this] { return layers; };
-    UIViewController::ViewControllerFactoryProvider() = [this] { return factory; };
+    // By value: the engine's teardown (after these members are gone) may still ask for them.
+    UIViewController::LayersControllerProvider() = [l = layers] { return l; };
+    UIViewController::ViewControllerFactoryProvider() = [f = factory] { return f; };
   }
 };
 

@@ -36,10 +36,11 @@ const char* ActionName(ActionType a) {
 }
 
 struct StackTest : ::testing::Test {
+  // Before the engine: its teardown still raises stack events.
+  std::vector<std::string> events;
+  std::shared_ptr<FakeCloseAppView> closeApp = std::make_shared<FakeCloseAppView>();
   GuiFixture gui;
   Ref<UIStackController> stack;
-  std::shared_ptr<FakeCloseAppView> closeApp = std::make_shared<FakeCloseAppView>();
-  std::vector<std::string> events;
 
   StackTest() { UseStack(SceneObject::Create("Stack")->AddComponent<UIStackController>()); }
   ~StackTest() override {
