@@ -15,6 +15,7 @@
 #include "platform/engyn/events/EventData.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/Screen.hpp"
@@ -140,6 +141,23 @@ TEST_F(PinchTest, ZoomFollowsTheFingersWithinItsLimits) {
   EXPECT_FALSE(view->IsPinching());
   Pinch(50.f);
   EXPECT_FLOAT_EQ(view->CurrentZoom(), 3.f);  // no pinch under way
+}
+
+TEST_F(PinchTest, ThePivotMovesUnderTheFirstFingerOrBetweenBoth) {
+  auto local = [&](Vector2 p) {
+    Vector2 l;
+    Engyn::RectUtil::ScreenPointToLocalPointInRectangle(*content, p, nullptr, l);
+    return l;
+  };
+  view->SetPinchPivot(PinchableScrollRect::PinchPivotMode::ORIGIN);
+  gestures->OnPinchStart().Raise({400.f, 1000.f}, {700.f, 900.f});
+  EXPECT_NEAR(local({400.f, 1000.f}).x, 0.f, 1e-2f);
+  EXPECT_NEAR(local({400.f, 1000.f}).y, 0.f, 1e-2f);
+  gestures->OnPinchEnd().Raise();
+  view->SetPinchPivot(PinchableScrollRect::PinchPivotMode::CENTER);
+  gestures->OnPinchStart().Raise({400.f, 1000.f}, {700.f, 900.f});
+  EXPECT_NEAR(local({550.f, 950.f}).x, 0.f, 1e-2f);
+  EXPECT_NEAR(local({550.f, 950.f}).y, 0.f, 1e-2f);
 }
 
 TEST_F(PinchTest, AFirstFingerOutsideTheSafeAreaStartsNothing) {

@@ -159,6 +159,18 @@ TEST_F(StackTest, PushRunsFrameByFrame) {
   EXPECT_TRUE(TakeEvents().empty());
 }
 
+TEST_F(StackTest, TheTransitionMovesTheIncomingToTheFrontAndTheOutgoingToTheBack) {
+  stack->FrontContainer = SceneObject::Create("Front", stack->GetTransform());
+  stack->BackContainer = SceneObject::Create("Back", stack->GetTransform());
+  Ref<TestPopup> a = Screen("A");
+  Ref<TestPopup> b = Screen("B");
+  stack->PushImmediate(a);
+  EXPECT_EQ(&a->GetTransform().Parent()->GetSceneObject(), stack->FrontContainer.Get());
+  stack->Push(b);
+  EXPECT_EQ(&b->GetTransform().Parent()->GetSceneObject(), stack->FrontContainer.Get());
+  EXPECT_EQ(&a->GetTransform().Parent()->GetSceneObject(), stack->BackContainer.Get());
+}
+
 TEST_F(StackTest, PushOfAPopupWaitsForItsFade) {
   Ref<TestPopup> a = Screen("A");
   stack->PushImmediate(a);
@@ -454,6 +466,10 @@ TEST_F(StackTest, RestartThroughTheAppEventsEmptiesTheStackSilently) {
   EXPECT_TRUE(TakeEvents().empty());
   EXPECT_EQ(StateOf(a), ViewState::Destroyed);
   EXPECT_EQ(StateOf(b), ViewState::Destroyed);
+
+  // A destroyed stack leaves the list.
+  Engyn::DestroyImmediate(Ref<SceneObject>(&stack->GetSceneObject()));
+  EXPECT_EQ(second->GameWillRestart().Count(), 0u);
 }
 
 TEST_F(StackTest, ChildrenNeedAController) {
