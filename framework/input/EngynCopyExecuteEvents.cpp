@@ -11,10 +11,10 @@ const Engyn::EventExecutor& EngynCopyExecuteEvents::Executor() {
 }
 
 bool EngynCopyExecuteEvents::Restricts(const Engyn::SceneObject& object, const Engyn::TypeInfo& handlerKind) {
-  // The first restricting component answers, enabled or not.
+  // The first restricting component answers, enabled or not. Every delivery asks this of each
+  // object it walks, so the cast goes through the class's remembered offsets.
   for (const auto& c : object.Components())
-    if (auto* r = dynamic_cast<const Utils::IRestrictEventHandler*>(c.get()))
-      return r->RestrictsEvent(handlerKind);
+    if (auto* r = Engyn::ComponentAs<Utils::IRestrictEventHandler>(*c)) return r->RestrictsEvent(handlerKind);
   return false;
 }
 
