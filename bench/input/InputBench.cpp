@@ -34,10 +34,10 @@ class Clicked : public Behaviour, public IPointerClickHandler {
 
 void Register() {
   static TypeRegistry registry;
-  static bool registered = (RegisterUiTypes(registry), RegisterEventsTypes(registry),
-                            Lanternfold::Utils::RegisterUiUtilsTypes(registry),
-                            Lanternfold::EventSystems::RegisterInputTypes(registry),
-                            RegisterComponent<Clicked>(registry), true);
+  static bool registered =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry),
+       Lanternfold::Utils::RegisterUiUtilsTypes(registry),
+       Lanternfold::EventSystems::RegisterInputTypes(registry), RegisterComponent<Clicked>(registry), true);
   (void)registered;
 }
 

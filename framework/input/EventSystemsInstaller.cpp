@@ -43,7 +43,8 @@ void EventSystemsInstaller::Initialize(Dependency::IResolutionContainer& contain
   container.Resolve<Engyn::EventSystem>();
 }
 
-std::shared_ptr<Engyn::EventSystem> EventSystemsInstaller::CreateEventSystem(Dependency::IResolutionContainer&) {
+std::shared_ptr<Engyn::EventSystem> EventSystemsInstaller::CreateEventSystem(
+    Dependency::IResolutionContainer&) {
   if (Settings.EventSystemPrefab) {
     Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(Settings.EventSystemPrefab);
     Engyn::KeepAcrossSceneLoads(copy);

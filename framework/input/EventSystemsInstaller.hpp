@@ -27,9 +27,9 @@ struct EventSystemsInstallerSettings {
 
 // Creates the UI event system at start-up, keeps it across scene loads, and binds it and the
 // input modules on its object.
-class EventSystemsInstaller
-    : public Dependency::InstallerBase<EventSystemsInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
-      public Dependency::IInitializable {
+class EventSystemsInstaller : public Dependency::InstallerBase<EventSystemsInstallerSettings,
+                                                               Dependency::InstallerCoreCategoryAttribute>,
+                              public Dependency::IInitializable {
   ENGYN_TYPE(EventSystemsInstaller, (InstallerBase))
  public:
   static constexpr const char* DefaultObjectName = "EventSystem";

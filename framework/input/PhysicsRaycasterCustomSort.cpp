@@ -59,7 +59,9 @@ void PhysicsRaycasterCustomSort::Raycast(const Engyn::PointerEventData& eventDat
 PhysicsRaycasterCustomSort::Comparison PhysicsRaycasterCustomSort::GetComparer() const {
   switch (_sortType) {
     case SortType::DistanceToCenter:
-      return [this](const RaycastHit& a, const RaycastHit& b) { return RaycastHitDistanceToCenterComparer(a, b); };
+      return [this](const RaycastHit& a, const RaycastHit& b) {
+        return RaycastHitDistanceToCenterComparer(a, b);
+      };
     case SortType::Priority:
       return [this](const RaycastHit& a, const RaycastHit& b) { return RaycastHitPriorityComparer(a, b); };
     default:
@@ -69,7 +71,8 @@ PhysicsRaycasterCustomSort::Comparison PhysicsRaycasterCustomSort::GetComparer()
 
 int PhysicsRaycasterCustomSort::RaycastPriority(const RaycastHit& raycastHit) const {
   if (!raycastHit.collider) return -1;
-  Engyn::Ref<ITouchPrioritizable> p = raycastHit.collider->GetSceneObject().GetComponent<ITouchPrioritizable>();
+  Engyn::Ref<ITouchPrioritizable> p =
+      raycastHit.collider->GetSceneObject().GetComponent<ITouchPrioritizable>();
   return p ? p->TouchPriority() : -1;
 }
 
@@ -78,7 +81,8 @@ float PhysicsRaycasterCustomSort::RaycastDistance(const RaycastHit& raycastHit) 
   return Engyn::Vector3::Cross(_ray.direction, position - _ray.origin).Magnitude();
 }
 
-int PhysicsRaycasterCustomSort::RaycastHitPriorityComparer(const RaycastHit& lhs, const RaycastHit& rhs) const {
+int PhysicsRaycasterCustomSort::RaycastHitPriorityComparer(const RaycastHit& lhs,
+                                                           const RaycastHit& rhs) const {
   // Compared, never subtracted: the difference of two 32-bit priorities can overflow.
   const int l = RaycastPriority(lhs), r = RaycastPriority(rhs);
   if (r < l) return -1;
@@ -91,7 +95,8 @@ int PhysicsRaycasterCustomSort::RaycastHitDistanceToCenterComparer(const Raycast
   return CompareAscending(RaycastDistance(lhs), RaycastDistance(rhs));
 }
 
-int PhysicsRaycasterCustomSort::RaycastHitDistanceComparer(const RaycastHit& lhs, const RaycastHit& rhs) const {
+int PhysicsRaycasterCustomSort::RaycastHitDistanceComparer(const RaycastHit& lhs,
+                                                           const RaycastHit& rhs) const {
   return CompareAscending(lhs.distance, rhs.distance);
 }
 

@@ -68,9 +68,8 @@ TEST_F(Installers, WithoutATemplateTheEventSystemIsANewObjectWithTheStandardModu
 
 TEST_F(Installers, WithATemplateItsCopyIsTheEventSystemAndSurvivesASceneLoad) {
   SceneManager::AddToBuildList("First", [] { return std::vector<Ref<SceneObject>>{}; });
-  SceneManager::AddToBuildList("Second", [] {
-    return std::vector<Ref<SceneObject>>{SceneObject::CreateTemplate("SecondRoot")};
-  });
+  SceneManager::AddToBuildList(
+      "Second", [] { return std::vector<Ref<SceneObject>>{SceneObject::CreateTemplate("SecondRoot")}; });
   SceneManager::LoadScene("First");
   host.Step();
 

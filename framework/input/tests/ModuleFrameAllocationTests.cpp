@@ -34,9 +34,9 @@ class Dragged : public Behaviour, public IBeginDragHandler, public IDragHandler,
 
 TEST(ModuleFrames, ASteadyTwoFingerDragFrameOfTheFrameworksModuleAllocatesNothing) {
   static TypeRegistry registry;
-  static bool registered = (RegisterUiTypes(registry), RegisterEventsTypes(registry),
-                            Utils::RegisterUiUtilsTypes(registry), RegisterInputTypes(registry),
-                            RegisterComponent<Dragged>(registry), true);
+  static bool registered =
+      (RegisterUiTypes(registry), RegisterEventsTypes(registry), Utils::RegisterUiUtilsTypes(registry),
+       RegisterInputTypes(registry), RegisterComponent<Dragged>(registry), true);
   (void)registered;
   HeadlessHost host;
   Ref<SceneObject> es = SceneObject::Create("EventSystem");

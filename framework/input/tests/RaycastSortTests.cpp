@@ -46,8 +46,8 @@ const Vector2 kCentre{540, 960};
 struct Sorting : ::testing::Test {
   Sorting() {
     static TypeRegistry registry;
-    static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry), RegisterInputTypes(registry),
-                        RegisterComponent<Prioritised>(registry), true);
+    static bool done = (RegisterUiTypes(registry), RegisterEventsTypes(registry),
+                        RegisterInputTypes(registry), RegisterComponent<Prioritised>(registry), true);
     (void)done;
     Ref<SceneObject> cam = SceneObject::Create("Camera");
     camera = cam->AddComponent<Camera>();
