@@ -11,6 +11,7 @@
 #include "framework/input/ITouchPrioritizable.hpp"
 #include "framework/input/InputTypes.hpp"
 #include "framework/input/PhysicsRaycasterCustomSort.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
@@ -225,6 +226,19 @@ TEST_F(Sorting, ComparisonsAreStrictWeakOrderingsWithNaNDistancesLast) {
   EXPECT_GT(sorter->RaycastHitPriorityComparer(prioritised[1], prioritised[0]), 0);
   EXPECT_EQ(sorter->RaycastPriority(prioritised[4]), -1);
   EXPECT_EQ(sorter->RaycastHitPriorityComparer(prioritised[2], prioritised[4]), 0);
+}
+
+TEST_F(Sorting, TheRuleIsTemplateDataByName) {
+  Ref<SceneObject> t = DataFiles::ReadTemplate(
+      R"({"root": {"name": "WorldCamera", "components": [{"$type": "Camera"},
+          {"$type": "Lanternfold.EventSystems.PhysicsRaycasterCustomSort", "eventMask": 5,
+           "_sortType": "DistanceToCenter"}]}})",
+      "WorldCamera.tpl.json");
+  Ref<PhysicsRaycasterCustomSort> read = t->GetComponent<PhysicsRaycasterCustomSort>();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetSortType(), SortType::DistanceToCenter);
+  EXPECT_EQ(read->EventMask(), 5);
+  EXPECT_EQ(sorter->GetSortType(), SortType::Priority) << "the default";
 }
 
 }  // namespace Lanternfold::EventSystems::RaycastSortTests
