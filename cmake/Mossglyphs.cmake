@@ -80,6 +80,7 @@ macro(mg_add_folders pattern)
 endmacro()
 
 # The sanitizer settings for the programs that start SDL: its own leaks at exit are suppressed
-# (the slow unwinder keeps the library frames the suppression matches on).
+# (the slow unwinder keeps the library frames the suppression matches on) and not listed, since
+# some tests read stderr line by line.
 set(MG_SDL_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sdl-leaks.supp:fast_unwind_on_malloc=0")
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sdl-leaks.supp:fast_unwind_on_malloc=0:print_suppressions=0")
