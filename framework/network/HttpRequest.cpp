@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/UrlQueryAttrSerializer.hpp"
+#include "framework/attributes/UrlQueryEscape.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Network {
@@ -67,6 +71,38 @@ std::optional<std::string> HttpRequest::GetHeader(const std::string& name) const
 
 void HttpRequest::RemoveHeader(const std::string& name) {
   _headers.erase(name);
+}
+
+void HttpRequest::AddParam(std::string name, std::string_view value) {
+  _params.emplace_back(std::move(name), Attributes::MakeAttr<Attributes::AttrString>(std::string(value)));
+}
+
+void HttpRequest::AddParam(std::string name, const Attributes::AttrPtr<Attributes::Attr>& value) {
+  _params.emplace_back(std::move(name), value ? value : Attributes::MakeAttr<Attributes::AttrString>(""));
+}
+
+std::string HttpRequest::GetParamText(std::string_view name) const {
+  for (const auto& [key, value] : _params) {
+    if (key != name) continue;
+    return value && value->IsValue() ? value->AsValue()->ToString() : std::string();
+  }
+  return {};
+}
+
+std::string HttpRequest::QueryString() const {
+  Attributes::UrlQueryAttrSerializer serializer;
+  std::string query;
+  for (const auto& [name, value] : _params) {
+    if (!query.empty()) query += '&';
+    query += serializer.Convert(value, Attributes::Detail::UrlEscape(name));
+  }
+  return query;
+}
+
+std::string HttpRequest::QueryUrl() const {
+  std::string query = QueryString();
+  if (query.empty()) return _url;
+  return _url + (_url.find('?') == std::string::npos ? '?' : '&') + query;
 }
 
 std::optional<std::vector<std::string>> HttpRequest::AcceptEncodings() const {

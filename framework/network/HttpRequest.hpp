@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "framework/attributes/Attr.hpp"
 #include "framework/network/HttpRequestPriority.hpp"
 #include "framework/utils/EnumUtils.hpp"
 
@@ -66,6 +68,20 @@ class HttpRequest {
   std::optional<std::string> GetHeader(const std::string& name) const;
   void RemoveHeader(const std::string& name);
 
+  // The method's parameters, in the order added (a name may repeat). A GET sends them as the URL's
+  // query (QueryUrl); other methods as the transport sends that method's parameters.
+  using Param = std::pair<std::string, Attributes::AttrPtr<Attributes::Attr>>;
+  void AddParam(std::string name, std::string_view value);
+  // A null value is sent as an empty one.
+  void AddParam(std::string name, const Attributes::AttrPtr<Attributes::Attr>& value);
+  const std::vector<Param>& Params() const { return _params; }
+  // The text of a parameter's value ("" for a missing name; the first one of a repeated name).
+  std::string GetParamText(std::string_view name) const;
+  // "name=value&..." escaped, lists and dictionaries in bracket notation; "" without parameters.
+  std::string QueryString() const;
+  // The URL with QueryString() appended after "?" (or "&" when the URL has a query already).
+  std::string QueryUrl() const;
+
   // "Accept-Encoding" split at ','; none without the header.
   std::optional<std::vector<std::string>> AcceptEncodings() const;
   bool AcceptCompressed() const;
@@ -78,6 +94,7 @@ class HttpRequest {
   HttpRequestPriority _priority = HttpRequestPriority::Normal;
   MethodType _method = MethodType::GET;
   std::map<std::string, std::string> _headers;
+  std::vector<Param> _params;
   float _timeout = 0;
   float _activityTimeout = 0;
 };

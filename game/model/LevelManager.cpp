@@ -1,22 +1,346 @@
 #include "game/model/LevelManager.hpp"
 
+#include <exception>
+#include <utility>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/network/IHttpClient.hpp"
+#include "framework/network/ISessionWatcher.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
+#include "game/model/GameFiles.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/model/WordValuesAsset.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
 
 using namespace Lanternfold::Attributes;
+using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
+using Lanternfold::Base::Log;
+
+namespace {
+
+// A tab's text as a tree; none when it is no JSON or neither an object nor a list.
+AttrPtr<Attr> ParseTab(std::string_view text) {
+  try {
+    AttrPtr<Attr> node = JsonAttrParser().ParseString(text);
+    if (node && (node->IsDic() || node->IsList())) return node;
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
+std::string ShippedText(const std::string& path) {
+  auto asset = Engyn::Resources::Load<Engyn::TextAsset>(path);
+  return asset ? asset->Text() : std::string();
+}
+
+bool HasShipped(const std::string& path) {
+  return static_cast<bool>(Engyn::Resources::Load<Engyn::TextAsset>(path));
+}
+
+}  // namespace
 
 void LevelManager::StandardLevelDataHandler::HandleData(const AttrDic& attr) {
   _manager._levels = std::make_shared<LevelModelCollection>(attr);
 }
 
-LevelManager::LevelManager()
+LevelManager::LevelManager() : LevelManager(nullptr, nullptr, nullptr) {}
+
+LevelManager::LevelManager(std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> sessionWatcher,
+                           std::shared_ptr<Lanternfold::Login::ILoginEndpoint> loginEndpoint,
+                           std::shared_ptr<Lanternfold::Network::IHttpClient> httpClient)
     : _standardHandler(std::make_shared<StandardLevelDataHandler>(*this)),
-      _levels(std::make_shared<LevelModelCollection>(*MakeAttr<AttrDic>())) {
+      _levels(std::make_shared<LevelModelCollection>(*MakeAttr<AttrDic>())),
+      _sessionWatcher(std::move(sessionWatcher)),
+      _loginEndpoint(std::move(loginEndpoint)),
+      _httpClient(std::move(httpClient)),
+      _assetBundleManager(RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()),
+      _files(std::make_shared<GameFiles>()),
+      _self(std::make_shared<LevelManager*>(this)) {
   RegisterDataHandler(LevelType::STANDARD, _standardHandler);
 }
 
-LevelManager::~LevelManager() = default;
+LevelManager::~LevelManager() {
+  *_self = nullptr;
+  if (auto connection = std::exchange(_connection, nullptr)) connection->Release();
+  if (_wordValuesRoutine && _assetBundleManager && _assetBundleManager->CoroutineRunner())
+    _assetBundleManager->CoroutineRunner()->StopCoroutine(_wordValuesRoutine);
+}
+
+void LevelManager::SetFiles(std::shared_ptr<IGameFiles> files) {
+  _files = files ? std::move(files) : std::make_shared<GameFiles>();
+}
+
+void LevelManager::SetAssetBundleManager(
+    std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> manager) {
+  _assetBundleManager = std::move(manager);
+}
+
+std::string LevelManager::CacheFolder() const {
+  if (!_cacheFolder.empty()) return _cacheFolder;
+  return Lanternfold::IO::PathsManager::IsInit() ? Lanternfold::IO::PathsManager::AppPersistentDataPath()
+                                                 : std::string();
+}
+
+bool LevelManager::HasCache() const {
+  return IsSafeName(_loadingLanguage) && !CacheFolder().empty();
+}
+
+bool LevelManager::IsOnline() const {
+  return _sessionWatcher && _loginEndpoint && _httpClient &&
+         _sessionWatcher->Session() == Lanternfold::Connectivity::SessionMode::Online;
+}
+
+void LevelManager::LoadLanguage(std::string language, std::string languageId, FinishCallback onFinish) {
+  // A load still waiting is superseded: no answer of it may be taken for this one.
+  ++_loadGeneration;
+  _waiting = false;
+  if (auto connection = std::exchange(_connection, nullptr)) {
+    connection->Cancel();
+    connection->Release();
+  }
+  _onFinish = std::move(onFinish);
+  _loadingLanguage = std::move(language);
+  _languageId = std::move(languageId);
+  if (!IsSafeName(_loadingLanguage))
+    Log::e("The level content id \"" + _loadingLanguage + "\" cannot name files; nothing is cached for it");
+  if (!IsOnline()) {
+    LoadAllTabsFromDevice();
+    FinishLoad();
+    return;
+  }
+  SendRequest();
+}
+
+void LevelManager::SendRequest() {
+  auto request = std::make_shared<Lanternfold::Network::HttpRequest>();
+  _loginEndpoint->SetupHttpRequest(*request, PartialConfigPath);
+  request->SetMethod(Lanternfold::Network::HttpRequest::MethodType::GET);
+  request->AddParam("id", _loadingLanguage);
+  for (const auto& tab : CreateTabArray())
+    request->AddParam("nodes[" + tab + "]", GetLocalHash(_loadingLanguage, tab));
+  const uint64_t generation = _loadGeneration;
+  _waiting = true;
+  std::weak_ptr<LevelManager*> self = _self;
+  auto connection =
+      _httpClient->Send(request, [self, generation](const std::shared_ptr<Lanternfold::Network::HttpResponse>& r) {
+        auto manager = self.lock();
+        if (manager && *manager) (*manager)->OnResponse(generation, r);
+      });
+  // The answer may have come inside Send.
+  if (_waiting && generation == _loadGeneration) _connection = std::move(connection);
+}
+
+void LevelManager::CancelLoad() {
+  if (!_waiting) return;
+  _waiting = false;
+  ++_loadGeneration;
+  if (auto connection = std::exchange(_connection, nullptr)) {
+    connection->Cancel();
+    connection->Release();
+  }
+  LoadAllTabsFromDevice();
+  FinishLoad();
+}
+
+void LevelManager::OnResponse(uint64_t generation, const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
+  if (!_waiting || generation != _loadGeneration) return;  // superseded or cancelled
+  _waiting = false;
+  _connection = nullptr;
+  HandleResponse(response);
+  FinishLoad();
+}
+
+void LevelManager::HandleResponse(const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
+  if (!response || response->HasError()) {
+    LoadAllTabsFromDevice();
+    return;
+  }
+  AttrPtr<Attr> body;
+  try {
+    const auto& bytes = response->Body();
+    if (bytes)
+      body = JsonAttrParser().ParseString(
+          std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  } catch (const std::exception& e) {
+    Log::e(std::string("The level content answer could not be read: ") + e.what());
+  }
+  if (!body || !body->IsDic()) {
+    Log::e("The level content answer is not a JSON object; the device's copies are used");
+    LoadAllTabsFromDevice();
+    return;
+  }
+  const std::vector<std::string> tabs = CreateTabArray();
+  std::vector<std::string> hashes;
+  std::vector<AttrPtr<AttrDic>> data;
+  GetHashesAndData(*body->AsDic(), hashes, data, tabs);
+  for (int32_t i = 0; i < kTabCount; ++i) {
+    auto levelType = static_cast<LevelType>(i);
+    if (data[i]->Count() == 0) {
+      LoadTabFromDevice(levelType);
+      continue;
+    }
+    HandleTab(levelType, *data[i]);
+    WriteCache(tabs[i], hashes[i], data[i]);
+  }
+}
+
+void LevelManager::WriteCache(const std::string& tab, const std::string& hash, const AttrPtr<AttrDic>& content) {
+  if (!HasCache()) return;
+  const std::string folder = CacheFolder();
+  // The data first: a hash on the device must never claim content the device lacks.
+  try {
+    _files->WriteText(GetCacheDataPath(_loadingLanguage, tab, folder),
+                      JsonAttrSerializer().SerializeString(content));
+  } catch (const std::exception& e) {
+    Log::e("The \"" + tab + "\" content of \"" + _loadingLanguage + "\" could not be cached: " + e.what());
+    return;
+  }
+  try {
+    _files->WriteText(GetCacheHashPath(_loadingLanguage, tab, folder), hash);
+  } catch (const std::exception& e) {
+    Log::e("The \"" + tab + "\" hash of \"" + _loadingLanguage + "\" could not be cached: " + e.what());
+  }
+}
+
+std::string LevelManager::GetLocalHash(std::string_view language, std::string_view tab) const {
+  const std::string folder = CacheFolder();
+  if (IsSafeName(language) && !folder.empty()) {
+    const std::string cached = GetCacheHashPath(language, tab, folder);
+    try {
+      if (_files->Exists(cached)) return _files->ReadText(cached);
+    } catch (const std::exception& e) {
+      Log::e("The cached hash " + cached + " could not be read: " + e.what());
+    }
+  }
+  return ShippedText(GetBundleHashPath(language, tab, false));
+}
+
+void LevelManager::LoadAllTabsFromDevice() {
+  for (int32_t i = 0; i < kTabCount; ++i) LoadTabFromDevice(static_cast<LevelType>(i));
+}
+
+AttrPtr<Attr> LevelManager::ReadCachedTab(const std::string& tab) {
+  if (!HasCache()) return nullptr;
+  const std::string folder = CacheFolder();
+  const std::string dataPath = GetCacheDataPath(_loadingLanguage, tab, folder);
+  bool exists = false;
+  std::string text;
+  try {
+    exists = _files->Exists(dataPath);
+    if (exists) text = _files->ReadText(dataPath);
+  } catch (const std::exception& e) {
+    Log::e("The cached content " + dataPath + " could not be read: " + e.what());
+    return nullptr;
+  }
+  if (!exists) return nullptr;
+  if (AttrPtr<Attr> node = ParseTab(text)) return node;
+  // A damaged cache would be kept for ever: its hash tells the back end that the device is up to date.
+  Log::e("The cached content " + dataPath + " is damaged; it is deleted and the shipped copy is used");
+  const std::string hashPath = GetCacheHashPath(_loadingLanguage, tab, folder);
+  for (const std::string* path : {&hashPath, &dataPath}) {
+    try {
+      _files->Delete(*path);
+    } catch (const std::exception& e) {
+      Log::e("The damaged cache file " + *path + " could not be deleted: " + e.what());
+    }
+  }
+  return nullptr;
+}
+
+void LevelManager::LoadTabFromDevice(LevelType levelType) {
+  const std::string tab = TabName(levelType);
+  AttrPtr<Attr> node = ReadCachedTab(tab);
+  if (!node) {
+    const std::string shipped = GetBundleDataPath(_loadingLanguage, tab, false);
+    if (HasShipped(shipped)) {
+      const std::string text = ShippedText(shipped);
+      node = text.empty() ? nullptr : ParseTab(text);
+      if (!node && !text.empty()) Log::e("The shipped content " + shipped + " is no JSON object or list");
+    } else {
+      Log::e(NoLevelsDataText);
+    }
+  }
+  HandleTab(levelType, *TabContent(node));
+}
+
+void LevelManager::FinishLoad() {
+  StartWordValues(_languageId);
+  _loadingLanguage.clear();
+  if (auto onFinish = std::exchange(_onFinish, nullptr)) onFinish();
+}
+
+void LevelManager::StartWordValues(const std::string& languageId) {
+  const uint64_t generation = ++_wordValuesGeneration;
+  auto runner = _assetBundleManager ? _assetBundleManager->CoroutineRunner() : nullptr;
+  if (!runner) {
+    Log::e("No asset-bundle manager with a routine runner: the word values of \"" + languageId +
+           "\" are not loaded");
+    return;
+  }
+  if (_wordValuesRoutine) runner->StopCoroutine(_wordValuesRoutine);
+  _wordValuesRoutine = runner->StartCoroutine(WordValuesRoutine(_self, generation, languageId, _assetBundleManager));
+}
+
+std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(
+    const AssetBundleLoadAssetOperation& operation, const std::shared_ptr<const WordValues>& previous) {
+  auto asset = operation.GetAsset<Engyn::TextAsset>();
+  if (!asset) return nullptr;
+  try {
+    return std::make_shared<const WordValues>(WordValuesAsset::ReadSet(asset->Bytes()));
+  } catch (const std::exception& e) {
+    Log::e("The word values " + operation.AssetName() + " could not be read: " + e.what());
+    return previous;
+  }
+}
+
+Engyn::Routine LevelManager::WordValuesRoutine(
+    std::weak_ptr<LevelManager*> self, uint64_t generation, std::string languageId,
+    std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles) {
+  // The manager, while it lives and this routine is its latest.
+  auto current = [self, generation]() -> LevelManager* {
+    auto manager = self.lock();
+    return manager && *manager && (*manager)->_wordValuesGeneration == generation ? *manager : nullptr;
+  };
+  if (!IsSafeName(languageId)) {
+    Log::e("The language id \"" + languageId + "\" cannot name assets; it has no word values");
+    if (LevelManager* manager = current()) {
+      manager->_bonusWordsValues = nullptr;
+      manager->_offensiveWordsValues = nullptr;
+    }
+    co_return;
+  }
+  const Engyn::TypeInfo& textAsset = Engyn::TypeOf<Engyn::TextAsset>();
+  co_yield bundles->LoadAssetAsyncRequest(
+      "wordvalues_" + languageId + "_bytes", "wordvalues_" + languageId, textAsset,
+      [current](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
+        if (LevelManager* manager = current())
+          manager->_bonusWordsValues = ReadWordValues(*operation, manager->_bonusWordsValues);
+      });
+  LevelManager* manager = current();
+  if (!manager) co_return;
+  const auto& table = ::AlphabetConstraints::Lang();
+  auto alphabet = table.find(languageId);
+  if (alphabet == table.end()) {
+    Log::e("No alphabet for the language \"" + languageId + "\"; its offensive words are not loaded");
+    co_return;
+  }
+  manager->_alphabetConstraints = alphabet->second;
+  co_yield bundles->LoadAssetAsyncRequest(
+      "offensive_" + languageId + "_bytes", "offensive_" + languageId, textAsset,
+      [current](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
+        if (LevelManager* m = current())
+          m->_offensiveWordsValues = ReadWordValues(*operation, m->_offensiveWordsValues);
+      });
+}
 
 void LevelManager::RegisterDataHandler(LevelType levelType,
                                        const std::shared_ptr<LevelDataHandler>& handler) {

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Object.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+namespace Engyn {
+class TypeInfo;
+}
+
+namespace Lanternfold::AssetBundlesClient {
+
+// One asset load from a bundle: it reads its file at its first Update, so it completes a frame
+// after it was asked for; the routine that asked waits for it.
+class AssetBundleLoadAssetOperation : public Engyn::Object {
+ public:
+  // `file` is the asset's file in the bundle folder, empty when the names were refused.
+  AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName, const Engyn::TypeInfo& type,
+                                std::string file);
+
+  // Runs the load; true while it is still running.
+  bool Update();
+  bool IsDone() const { return _done; }
+
+  const std::string& BundleName() const { return _bundleName; }
+  const std::string& AssetName() const { return _assetName; }
+  // Why the asset could not be loaded; empty when it was.
+  const std::string& Error() const { return _error; }
+
+  // The loaded asset as a T, or none when it could not be loaded (or is no T).
+  template <class T>
+  Engyn::Ref<T> GetAsset() const {
+    return Engyn::Ref<T>::FromObject(_asset);
+  }
+
+ private:
+  std::string _bundleName;
+  std::string _assetName;
+  const Engyn::TypeInfo* _type;
+  std::string _file;
+  std::shared_ptr<Engyn::EngineObject> _asset;
+  std::string _error;
+  bool _done = false;
+};
+
+}  // namespace Lanternfold::AssetBundlesClient

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "framework/attributes/AttrDic.hpp"
+
+// One row of the infinite content: the levels of a language replayed once its campaign is done.
+struct InfiniteContentModel {
+  explicit InfiniteContentModel(const Lanternfold::Attributes::AttrDic& row);
+
+  std::string Language;
+  int32_t MinLevel = 0;
+  int32_t MaxLevel = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModelCollection.hpp"
+
+// The duels' configuration (the "multiplayer" table) and their boards: the level manager's
+// "multiplayer" tab, received by the handler this model registers while it is built.
+class MultiplayerModel : public Engyn::Object {
+ public:
+  class MultiplayerLevelDataHandler : public LevelManager::LevelDataHandler {
+   public:
+    explicit MultiplayerLevelDataHandler(MultiplayerModel& owner) : _owner(owner) {}
+    void HandleData(const Lanternfold::Attributes::AttrDic& attr) override;
+
+   private:
+    MultiplayerModel& _owner;
+  };
+
+  // Without a level manager no boards arrive.
+  MultiplayerModel(const Lanternfold::Attributes::AttrDic& configuration, LevelManager* levelManager);
+
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Table() const { return _table; }
+  // The duel boards of the loaded language; empty until the tab arrives.
+  const std::shared_ptr<LevelModelCollection>& Levels() const { return _levels; }
+  const std::shared_ptr<MultiplayerLevelDataHandler>& DataHandler() const { return _dataHandler; }
+
+ private:
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _table;
+  std::shared_ptr<LevelModelCollection> _levels;
+  std::shared_ptr<MultiplayerLevelDataHandler> _dataHandler;
+};
