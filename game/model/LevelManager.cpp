@@ -319,12 +319,15 @@ Engyn::Routine LevelManager::WordValuesRoutine(
     co_return;
   }
   const Engyn::TypeInfo& textAsset = Engyn::TypeOf<Engyn::TextAsset>();
-  co_yield bundles->LoadAssetAsyncRequest(
+  // Each request is made before its co_yield: g++ 12 may destroy temporaries of a co_yield
+  // expression twice.
+  Engyn::Routine bonusRequest = bundles->LoadAssetAsyncRequest(
       "wordvalues_" + languageId + "_bytes", "wordvalues_" + languageId, textAsset,
       [current](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
         if (LevelManager* manager = current())
           manager->_bonusWordsValues = ReadWordValues(*operation, manager->_bonusWordsValues);
       });
+  co_yield bonusRequest;
   LevelManager* manager = current();
   if (!manager) co_return;
   const auto& table = ::AlphabetConstraints::Lang();
@@ -334,12 +337,13 @@ Engyn::Routine LevelManager::WordValuesRoutine(
     co_return;
   }
   manager->_alphabetConstraints = alphabet->second;
-  co_yield bundles->LoadAssetAsyncRequest(
+  Engyn::Routine offensiveRequest = bundles->LoadAssetAsyncRequest(
       "offensive_" + languageId + "_bytes", "offensive_" + languageId, textAsset,
       [current](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
         if (LevelManager* m = current())
           m->_offensiveWordsValues = ReadWordValues(*operation, m->_offensiveWordsValues);
       });
+  co_yield offensiveRequest;
 }
 
 void LevelManager::RegisterDataHandler(LevelType levelType,
