@@ -2,6 +2,7 @@
 
 #include "app/TerminalStartup.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
@@ -58,6 +59,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Locale::RegisterLocaleTypes(registry);
   GameEvent::RegisterGameEventTypes(registry);
   GameLoading::RegisterGameLoadingTypes(registry);
+  AssetBundlesClient::RegisterAssetBundlesTypes(registry);
   Terminal::RegisterTerminalTypes(registry);
   RegisterGameTypes(registry);
   Engyn::RegisterType<OfflineServicesInstaller>(registry, "game");

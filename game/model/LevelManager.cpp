@@ -20,6 +20,7 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
@@ -37,13 +38,19 @@ AttrPtr<Attr> ParseTab(std::string_view text) {
   return nullptr;
 }
 
+// The shipped copies are the running engine's resources; tools without an engine have none.
+Engyn::Ref<Engyn::TextAsset> Shipped(const std::string& path) {
+  if (!Engyn::Engine::CurrentOrNull()) return {};
+  return Engyn::Resources::Load<Engyn::TextAsset>(path);
+}
+
 std::string ShippedText(const std::string& path) {
-  auto asset = Engyn::Resources::Load<Engyn::TextAsset>(path);
+  auto asset = Shipped(path);
   return asset ? asset->Text() : std::string();
 }
 
 bool HasShipped(const std::string& path) {
-  return static_cast<bool>(Engyn::Resources::Load<Engyn::TextAsset>(path));
+  return static_cast<bool>(Shipped(path));
 }
 
 }  // namespace

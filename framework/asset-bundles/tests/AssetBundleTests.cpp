@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/base/Log.hpp"
+#include "framework/dependency/StandaloneContainer.hpp"
+#include "framework/utils/UpdateCoroutineRunner.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
+
+namespace {
+
+using namespace Lanternfold::AssetBundlesClient;
+using Lanternfold::Utils::UpdateCoroutineRunner;
+
+class ErrorLog : public Lanternfold::Base::Log::ILogger {
+ public:
+  void Log(std::string_view, const Engyn::Object*) override {}
+  void LogWarning(std::string_view, const Engyn::Object*) override {}
+  void LogError(std::string_view m, const Engyn::Object*) override { Errors.emplace_back(m); }
+  void LogException(const std::exception& e, const Engyn::Object*) override { Errors.emplace_back(e.what()); }
+  std::vector<std::string> Errors;
+};
+
+class AssetBundleTest : public ::testing::Test {
+ protected:
+  AssetBundleTest() {
+    Lanternfold::Base::Log::SetLogger(log);
+    Write("words_bytes/words.bytes", std::string("\x01\x00\x02", 3));
+    manager->SetBundlesFolder(folder.Path().string());
+    manager->SetCoroutineRunner(runner);
+  }
+  ~AssetBundleTest() override { Lanternfold::Base::Log::SetLogger(nullptr); }
+  void Write(const std::string& relative, const std::string& bytes) {
+    std::filesystem::create_directories((folder / relative).parent_path());
+    std::ofstream(folder / relative, std::ios::binary) << bytes;
+  }
+  // Starts a request; `done` gets its operation.
+  void Request(std::string bundle, std::string asset, const Engyn::TypeInfo& type = Engyn::TypeOf<Engyn::TextAsset>()) {
+    runner->StartCoroutine(manager->LoadAssetAsyncRequest(
+        std::move(bundle), std::move(asset), type,
+        [this](const std::shared_ptr<AssetBundleLoadAssetOperation>& op) { done.push_back(op); }));
+  }
+
+  std::shared_ptr<ErrorLog> log = std::make_shared<ErrorLog>();
+  Engyn::Testing::TempFolder folder{"bundles"};
+  std::shared_ptr<UpdateCoroutineRunner> runner = std::make_shared<UpdateCoroutineRunner>();
+  std::shared_ptr<AssetBundleManager> manager = std::make_shared<AssetBundleManager>();
+  std::vector<std::shared_ptr<AssetBundleLoadAssetOperation>> done;
+};
+
+TEST_F(AssetBundleTest, AnAssetCompletesAFrameAfterItsRequest) {
+  Request("words_bytes", "words");
+  runner->Update();
+  EXPECT_TRUE(done.empty()) << "the routine really waits";
+  runner->Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_TRUE(done[0]->IsDone());
+  auto asset = done[0]->GetAsset<Engyn::TextAsset>();
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(std::string(asset->Text()), std::string("\x01\x00\x02", 3));
+  EXPECT_FALSE(done[0]->GetAsset<Engyn::Sprite>()) << "no asset of another type";
+  runner->Update();
+  EXPECT_EQ(done.size(), 1u);
+  EXPECT_TRUE(log->Errors.empty());
+}
+
+TEST_F(AssetBundleTest, WhatLoadsNothing) {
+  struct Case {
+    const char* bundle;
+    const char* asset;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"words_bytes", "missing", false}, {"missing_bytes", "words", false}, {"../words_bytes", "words", true},
+      {"words_bytes", "../words_bytes/words", true}, {"", "words", true}, {"words_bytes", "a\\b", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bundle) + " / " + c.asset);
+    done.clear();
+    log->Errors.clear();
+    Request(c.bundle, c.asset);
+    runner->Update();
+    runner->Update();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_FALSE(done[0]->GetAsset<Engyn::TextAsset>());
+    EXPECT_FALSE(done[0]->Error().empty());
+    EXPECT_EQ(!log->Errors.empty(), c.logged);
+  }
+  done.clear();
+  Request("words_bytes", "words", Engyn::TypeOf<Engyn::Sprite>());
+  runner->Update();
+  runner->Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_FALSE(done[0]->GetAsset<Engyn::TextAsset>()) << "bundles hold text assets only";
+}
+
+TEST_F(AssetBundleTest, NamesAreLowerCasedWhenAsked) {
+  Request("Words_Bytes", "WORDS");
+  runner->Update();
+  runner->Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_FALSE(done[0]->GetAsset<Engyn::TextAsset>());
+  manager->SetTransformNamesToLowercase(true);
+  done.clear();
+  Request("Words_Bytes", "WORDS");
+  runner->Update();
+  runner->Update();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_TRUE(done[0]->GetAsset<Engyn::TextAsset>());
+  EXPECT_EQ(done[0]->BundleName(), "words_bytes");
+}
+
+TEST_F(AssetBundleTest, TheCatalogueOfTheGameData) {
+  auto json = [](const char* text) { return Lanternfold::Attributes::JsonAttrParser().ParseString(text); };
+  manager->Init(nullptr);
+  manager->Init(json(R"({"bundle_data": {"bundle_data": [{"name": "cats", "version": 1}]}})"));
+  EXPECT_EQ(manager->GetBundleVersion("cats"), -1) << "only under \"config\"";
+  manager->Init(json(R"({"config": {"bundle_data": {"bundle_data": [
+      {"name": "cats", "version": "7", "dependencies": ["dogs"]}, {"name": "dogs", "version": 3},
+      {"name": "", "version": 9}, {"name": "birds", "version": "x"}]}}})"));
+  EXPECT_EQ(manager->GetBundleVersion("cats"), 7);
+  EXPECT_EQ(manager->GetBundleVersion("dogs"), 3);
+  EXPECT_EQ(manager->GetBundleVersion("birds"), 0) << "a text that is no integer";
+  EXPECT_EQ(manager->GetBundleVersion(""), -1);
+  manager->Init(json(R"({"config": {"bundle_data": {"bundle_data": [
+      {"name": "cats", "version": 8}, {"name": "cats", "version": 9}]}}})"));
+  EXPECT_EQ(manager->GetBundleVersion("cats"), 7) << "a list naming a bundle twice is not read";
+  EXPECT_EQ(log->Errors.size(), 1u);
+}
+
+TEST_F(AssetBundleTest, TheInstallerBindsAManagerWithTheBoundRunnerAndItsSettings) {
+  auto installer = Engyn::ScriptableObject::Create<AssetBundleManagerInstaller>();
+  installer->Settings.TransformNamesToLowercase = true;
+  Lanternfold::Dependency::StandaloneContainer container;
+  container.AddInstance<Lanternfold::Utils::ICoroutineRunner>(runner).Install(
+      Lanternfold::Dependency::Installer::Share(Engyn::Ref<Lanternfold::Dependency::Installer>(installer)));
+  std::shared_ptr<AssetBundleManager> bound;
+  container.Resolve<AssetBundleManager>(bound);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->CoroutineRunner(), runner);
+  EXPECT_TRUE(bound->TransformNamesToLowercase());
+  std::shared_ptr<AssetBundleManager> again;
+  container.Resolve<AssetBundleManager>(again);
+  EXPECT_EQ(again, bound);
+}
+
+}  // namespace
