@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(finished == 1, "the load did not finish exactly once");
   for (const auto& tab : LevelManager::CreateTabArray())
     if (files->Exists(LevelManager::GetCacheHashPath("en", tab, "/cache")))
-      FuzzCheck(files->Exists(LevelManager::GetCacheDataPath("en", tab, "/cache")), "a hash without its data");
+      FuzzCheck(files->Exists(LevelManager::GetCacheDataPath("en", tab, "/cache")),
+                "a hash without its data");
   return 0;
 }

@@ -11,7 +11,10 @@ namespace Lanternfold::AssetBundlesClient {
 
 AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName,
                                                              const Engyn::TypeInfo& type, std::string file)
-    : _bundleName(std::move(bundleName)), _assetName(std::move(assetName)), _type(&type), _file(std::move(file)) {}
+    : _bundleName(std::move(bundleName)),
+      _assetName(std::move(assetName)),
+      _type(&type),
+      _file(std::move(file)) {}
 
 bool AssetBundleLoadAssetOperation::Update() {
   if (_done) return false;

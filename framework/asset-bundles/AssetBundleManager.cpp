@@ -72,8 +72,8 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
   } else {
     Base::Log::e("Asset \"" + assetName + "\" of bundle \"" + bundleName + "\" cannot be loaded from a file");
   }
-  auto operation =
-      std::make_shared<AssetBundleLoadAssetOperation>(std::move(bundleName), std::move(assetName), type, file);
+  auto operation = std::make_shared<AssetBundleLoadAssetOperation>(std::move(bundleName),
+                                                                   std::move(assetName), type, file);
   return LoadRoutine(std::move(operation), std::move(onRequestChanged));
 }
 

@@ -40,7 +40,9 @@ class AssetBundleManager : public Engyn::Object {
 
   // The routine runner the loads are started on (set by the installer).
   const std::shared_ptr<Utils::ICoroutineRunner>& CoroutineRunner() const { return _coroutineRunner; }
-  void SetCoroutineRunner(std::shared_ptr<Utils::ICoroutineRunner> runner) { _coroutineRunner = std::move(runner); }
+  void SetCoroutineRunner(std::shared_ptr<Utils::ICoroutineRunner> runner) {
+    _coroutineRunner = std::move(runner);
+  }
 
   // With a dictionary holding "config" whose dictionary holds "bundle_data", reads the bundle list
   // "config"/"bundle_data"/"bundle_data" ({"name", "version", "dependencies"} entries) into the
@@ -54,8 +56,8 @@ class AssetBundleManager : public Engyn::Object {
   // asset (completing a frame later at the earliest) and then calls `onRequestChanged` with the
   // finished operation, whose asset is none when it could not be loaded. Names that are empty,
   // absolute or hold separators, ".." or NUL load nothing.
-  Engyn::Routine LoadAssetAsyncRequest(std::string bundleName, std::string assetName, const Engyn::TypeInfo& type,
-                                       LoadAssetCallback onRequestChanged);
+  Engyn::Routine LoadAssetAsyncRequest(std::string bundleName, std::string assetName,
+                                       const Engyn::TypeInfo& type, LoadAssetCallback onRequestChanged);
 
   // Whether a bundle or asset name can name a file in the bundles folder.
   static bool IsSafeName(std::string_view name);

@@ -18,7 +18,8 @@ struct AssetBundleManagerSettings {
 // Binds the asset-bundle manager, made on first resolve with these settings and the bound
 // routine runner.
 class AssetBundleManagerInstaller
-    : public Dependency::InstallerBase<AssetBundleManagerSettings, Dependency::InstallerCoreCategoryAttribute> {
+    : public Dependency::InstallerBase<AssetBundleManagerSettings,
+                                       Dependency::InstallerCoreCategoryAttribute> {
   ENGYN_TYPE(AssetBundleManagerInstaller, (InstallerBase))
  public:
   using SettingsData = AssetBundleManagerSettings;

@@ -8,7 +8,8 @@
 // reads its cells from it.
 class MapConfig : public Engyn::Object {
  public:
-  MapConfig(const Lanternfold::Attributes::AttrDic& configuration, std::string_view table, std::string_view tab);
+  MapConfig(const Lanternfold::Attributes::AttrDic& configuration, std::string_view table,
+            std::string_view tab);
 
   // The tab as configured (an empty list when missing).
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Data() const { return _data; }

@@ -46,10 +46,10 @@ void GameModel::Parse(const AttrPtr<Attr>& data) {
     return ConfigTables::List(*ConfigTables::Dic(config, table), table);
   };
 
-  _dailyPuzzles =
-      std::make_shared<DailyPuzzleCollection>(*ConfigTables::Dic(config, "daily_puzzles_v2"), levelManager.get());
-  _resourceAchievements =
-      std::make_shared<ResourceAchievementModelCollection>(*ConfigTables::Dic(config, "resource_achievements"));
+  _dailyPuzzles = std::make_shared<DailyPuzzleCollection>(*ConfigTables::Dic(config, "daily_puzzles_v2"),
+                                                          levelManager.get());
+  _resourceAchievements = std::make_shared<ResourceAchievementModelCollection>(
+      *ConfigTables::Dic(config, "resource_achievements"));
   _mapConfig = std::make_shared<::MapConfig>(config, "map_v3", "map");
   _levelsCustomizationConfig = std::make_shared<::LevelsCustomizationConfig>(config, "map_v3", "map");
   _rewardStacks = std::make_shared<::GameModelRewardStacks>(config);
@@ -65,9 +65,12 @@ void GameModel::Parse(const AttrPtr<Attr>& data) {
   _animalCollection = std::make_shared<AnimalCollectionModel>(listOf("animals"));
   _infiniteContent = std::make_shared<InfiniteContentModelCollection>(config);
   _buttonHudCollection = std::make_shared<ButtonHudCollectionModel>(listOf("button_hud"));
-  _mainScreenButtonCollection = std::make_shared<MainScreenButtonCollectionModel>(listOf("mainscreen_buttons"));
-  _animalMilestoneCollection = std::make_shared<AnimalMilestoneCollectionDataModel>(listOf("animal_milestones"));
-  _dailyGoalCollection = std::make_shared<DailyGoalCollectionDataModel>(*ConfigTables::Dic(config, "daily_goal"));
+  _mainScreenButtonCollection =
+      std::make_shared<MainScreenButtonCollectionModel>(listOf("mainscreen_buttons"));
+  _animalMilestoneCollection =
+      std::make_shared<AnimalMilestoneCollectionDataModel>(listOf("animal_milestones"));
+  _dailyGoalCollection =
+      std::make_shared<DailyGoalCollectionDataModel>(*ConfigTables::Dic(config, "daily_goal"));
 
   if (!_parsingConfig.Empty()) _parsingConfig.Raise(config);
 }
@@ -83,5 +86,6 @@ void GameModel::Dispose() {
 }
 
 std::string GameModel::ToString() const {
-  return Lanternfold::Utils::Format("[GameModel: Config={0}, Player={1}]", _config->ToString(), _player->ToString());
+  return Lanternfold::Utils::Format("[GameModel: Config={0}, Player={1}]", _config->ToString(),
+                                    _player->ToString());
 }

@@ -53,7 +53,9 @@ class GameModel : public Engyn::Object, public Engyn::IDisposable, public IInvit
   const std::shared_ptr<::GameModelRewardStacks>& GameModelRewardStacks() const { return _rewardStacks; }
   const std::shared_ptr<::RankedRewards>& RankedRewards() const { return _rankedRewards; }
   const std::shared_ptr<AvatarsModelCollection>& Avatars() const { return _avatars; }
-  const std::shared_ptr<::InviteRewardConfig>& InviteRewardConfig() const override { return _inviteRewardConfig; }
+  const std::shared_ptr<::InviteRewardConfig>& InviteRewardConfig() const override {
+    return _inviteRewardConfig;
+  }
   const std::shared_ptr<::EventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::MultiplayerModel>& MultiplayerModel() const { return _multiplayerModel; }
   const std::shared_ptr<::LanguageModelCollection>& LanguageModelCollection() const {
@@ -64,14 +66,18 @@ class GameModel : public Engyn::Object, public Engyn::IDisposable, public IInvit
   const std::shared_ptr<RegionCollectionModel>& RegionCollection() const { return _regionCollection; }
   const std::shared_ptr<AnimalCollectionModel>& AnimalCollection() const { return _animalCollection; }
   const std::shared_ptr<InfiniteContentModelCollection>& InfiniteContent() const { return _infiniteContent; }
-  const std::shared_ptr<ButtonHudCollectionModel>& ButtonHudCollection() const { return _buttonHudCollection; }
+  const std::shared_ptr<ButtonHudCollectionModel>& ButtonHudCollection() const {
+    return _buttonHudCollection;
+  }
   const std::shared_ptr<MainScreenButtonCollectionModel>& MainScreenButtonCollection() const {
     return _mainScreenButtonCollection;
   }
   const std::shared_ptr<AnimalMilestoneCollectionDataModel>& AnimalMilestoneCollection() const {
     return _animalMilestoneCollection;
   }
-  const std::shared_ptr<DailyGoalCollectionDataModel>& DailyGoalCollection() const { return _dailyGoalCollection; }
+  const std::shared_ptr<DailyGoalCollectionDataModel>& DailyGoalCollection() const {
+    return _dailyGoalCollection;
+  }
 
   // Raised by Init with the model.
   Engyn::Event<GameModel&>& Initialized() { return _initialized; }
@@ -81,7 +87,9 @@ class GameModel : public Engyn::Object, public Engyn::IDisposable, public IInvit
 
   // The level manager the daily puzzles and the duels register with: the one given here, else the
   // one bound in the services root (none without either).
-  void SetLevelManager(std::shared_ptr<::LevelManager> levelManager) { _levelManager = std::move(levelManager); }
+  void SetLevelManager(std::shared_ptr<::LevelManager> levelManager) {
+    _levelManager = std::move(levelManager);
+  }
 
   // Builds the content models from the configuration document, in a fixed order (some register
   // with other services while they are built), then raises ParsingConfig. Catches nothing.

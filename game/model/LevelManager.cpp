@@ -137,8 +137,8 @@ void LevelManager::SendRequest() {
   const uint64_t generation = _loadGeneration;
   _waiting = true;
   std::weak_ptr<LevelManager*> self = _self;
-  auto connection =
-      _httpClient->Send(request, [self, generation](const std::shared_ptr<Lanternfold::Network::HttpResponse>& r) {
+  auto connection = _httpClient->Send(
+      request, [self, generation](const std::shared_ptr<Lanternfold::Network::HttpResponse>& r) {
         auto manager = self.lock();
         if (manager && *manager) (*manager)->OnResponse(generation, r);
       });
@@ -158,7 +158,8 @@ void LevelManager::CancelLoad() {
   FinishLoad();
 }
 
-void LevelManager::OnResponse(uint64_t generation, const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
+void LevelManager::OnResponse(uint64_t generation,
+                              const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
   if (!_waiting || generation != _loadGeneration) return;  // superseded or cancelled
   _waiting = false;
   _connection = nullptr;
@@ -200,7 +201,8 @@ void LevelManager::HandleResponse(const std::shared_ptr<Lanternfold::Network::Ht
   }
 }
 
-void LevelManager::WriteCache(const std::string& tab, const std::string& hash, const AttrPtr<AttrDic>& content) {
+void LevelManager::WriteCache(const std::string& tab, const std::string& hash,
+                              const AttrPtr<AttrDic>& content) {
   if (!HasCache()) return;
   const std::string folder = CacheFolder();
   // The data first: a hash on the device must never claim content the device lacks.
@@ -294,7 +296,8 @@ void LevelManager::StartWordValues(const std::string& languageId) {
     return;
   }
   if (_wordValuesRoutine) runner->StopCoroutine(_wordValuesRoutine);
-  _wordValuesRoutine = runner->StartCoroutine(WordValuesRoutine(_self, generation, languageId, _assetBundleManager));
+  _wordValuesRoutine =
+      runner->StartCoroutine(WordValuesRoutine(_self, generation, languageId, _assetBundleManager));
 }
 
 std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(
@@ -393,7 +396,13 @@ std::vector<std::string> LevelManager::CreateTabArray() {
 
 AttrPtr<AttrDic> LevelManager::TabContent(const AttrPtr<Attr>& content) {
   if (content && content->IsDic()) return content->AsDic();
-  if (content && content->IsList()) return MakeAttr<AttrDic>(*content->AsList());
+  if (content && content->IsList()) {
+    // Keyed by position over the list's own nodes: a tab is large, and a copy of it is not needed.
+    auto dic = MakeAttr<AttrDic>();
+    int32_t index = 0;
+    for (const auto& element : *content->AsList()) dic->Set(std::to_string(index++), element);
+    return dic;
+  }
   return MakeAttr<AttrDic>();
 }
 

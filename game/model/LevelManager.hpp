@@ -147,9 +147,9 @@ class LevelManager : public Engyn::Object {
   bool HasCache() const;
   void FinishLoad();
   void StartWordValues(const std::string& languageId);
-  static Engyn::Routine WordValuesRoutine(std::weak_ptr<LevelManager*> self, uint64_t generation,
-                                          std::string languageId,
-                                          std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles);
+  static Engyn::Routine WordValuesRoutine(
+      std::weak_ptr<LevelManager*> self, uint64_t generation, std::string languageId,
+      std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles);
   // The set an asset request gives: none without an asset, `previous` for a malformed one.
   static std::shared_ptr<const WordValues> ReadWordValues(
       const Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation& operation,

@@ -12,7 +12,9 @@ class DailyGoalCollectionDataModel : public Engyn::Object {
   explicit DailyGoalCollectionDataModel(const Lanternfold::Attributes::AttrDic& table);
 
   const std::vector<ConfigTables::Row>& Goals() const { return _goals; }
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Globals() const { return _globals; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Globals() const {
+    return _globals;
+  }
 
  private:
   std::vector<ConfigTables::Row> _goals;

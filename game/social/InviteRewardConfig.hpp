@@ -11,7 +11,9 @@ class InviteRewardConfig : public Engyn::Object {
   explicit InviteRewardConfig(const ConfigModel& config);
 
   // As configured; an empty value when missing.
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Milestones() const { return _milestones; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Milestones() const {
+    return _milestones;
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _milestones;

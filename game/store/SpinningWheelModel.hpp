@@ -8,7 +8,9 @@ class SpinningWheelModel : public Engyn::Object {
   explicit SpinningWheelModel(const Lanternfold::Attributes::AttrDic& configuration);
 
   // Empty when missing.
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Themes() const { return _themes; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Themes() const {
+    return _themes;
+  }
   // The key–value tab "config" as a map.
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& Config() const { return _config; }
 

@@ -46,7 +46,8 @@ class AssetBundleTest : public ::testing::Test {
     std::ofstream(folder / relative, std::ios::binary) << bytes;
   }
   // Starts a request; `done` gets its operation.
-  void Request(std::string bundle, std::string asset, const Engyn::TypeInfo& type = Engyn::TypeOf<Engyn::TextAsset>()) {
+  void Request(std::string bundle, std::string asset,
+               const Engyn::TypeInfo& type = Engyn::TypeOf<Engyn::TextAsset>()) {
     runner->StartCoroutine(manager->LoadAssetAsyncRequest(
         std::move(bundle), std::move(asset), type,
         [this](const std::shared_ptr<AssetBundleLoadAssetOperation>& op) { done.push_back(op); }));
@@ -82,8 +83,12 @@ TEST_F(AssetBundleTest, WhatLoadsNothing) {
     bool logged;
   };
   const Case cases[] = {
-      {"words_bytes", "missing", false}, {"missing_bytes", "words", false}, {"../words_bytes", "words", true},
-      {"words_bytes", "../words_bytes/words", true}, {"", "words", true}, {"words_bytes", "a\\b", true},
+      {"words_bytes", "missing", false},
+      {"missing_bytes", "words", false},
+      {"../words_bytes", "words", true},
+      {"words_bytes", "../words_bytes/words", true},
+      {"", "words", true},
+      {"words_bytes", "a\\b", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.bundle) + " / " + c.asset);

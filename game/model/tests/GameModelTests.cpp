@@ -55,9 +55,11 @@ AttrPtr<Attr> Json(std::string_view text) {
 struct GameParserFixture {
   std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<PiggyBankModel> piggyBank = std::make_shared<PiggyBankModel>();
-  std::shared_ptr<ConfigParser> configParser = std::make_shared<ConfigParser>(
-      game->Config(), std::make_shared<StoreParser>(game->Config()->Store()), std::make_shared<GoalsTypeModelParser>(),
-      std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(), std::make_shared<NotificationConfigParser>());
+  std::shared_ptr<ConfigParser> configParser =
+      std::make_shared<ConfigParser>(game->Config(), std::make_shared<StoreParser>(game->Config()->Store()),
+                                     std::make_shared<GoalsTypeModelParser>(),
+                                     std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
+                                     std::make_shared<NotificationConfigParser>());
   GameParser parser{game, configParser, std::make_shared<ConfigPatchParser>()};
   GameParserFixture() {
     Lanternfold::Dependency::ObjectPtr provided[] = {piggyBank};
@@ -139,13 +141,16 @@ TEST(GameParserTest, PatchesAndTheirFailures) {
   const Case cases[] = {
       {"no patches: the configuration as it is", nullptr, 1, 10},
       {"every operation applied", R"([{"op": "replace", "path": "/globals/globals/0/value", "value": 2},
-          {"op": "replace", "path": "/globals/globals/1/value", "value": 20}])", 2, 20},
+          {"op": "replace", "path": "/globals/globals/1/value", "value": 20}])",
+       2, 20},
       {"the second fails: the first stays, the third is not applied",
        R"([{"op": "replace", "path": "/globals/globals/0/value", "value": 2},
           {"op": "test", "path": "/globals/globals/1/value", "value": 99},
-          {"op": "replace", "path": "/globals/globals/1/value", "value": 30}])", 2, 10},
+          {"op": "replace", "path": "/globals/globals/1/value", "value": 30}])",
+       2, 10},
       {"an unknown operation fails", R"([{"op": "shuffle", "path": "/globals"},
-          {"op": "replace", "path": "/globals/globals/0/value", "value": 2}])", 1, 10},
+          {"op": "replace", "path": "/globals/globals/0/value", "value": 2}])",
+       1, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +172,8 @@ TEST(GameParserTest, PatchesAndTheirFailures) {
 TEST(GameParserTest, AnEmptyConfigurationGivesEmptyModelsAndASecondParseReplacesThem) {
   GameParserFixture f;
   std::vector<AttrDic*> raised;
-  f.game->ParsingConfig().Add([&raised](const AttrDic& config) { raised.push_back(const_cast<AttrDic*>(&config)); });
+  f.game->ParsingConfig().Add(
+      [&raised](const AttrDic& config) { raised.push_back(const_cast<AttrDic*>(&config)); });
   auto config = Json(R"({"config": {}})");
   f.parser.Parse(config);
   const GameModel& g = *f.game;
@@ -204,8 +210,8 @@ TEST(GameModelTest, InitRaisesInitializedAndTheTextFormNamesBothModels) {
   });
   EXPECT_EQ(&game.Init(), &game);
   EXPECT_EQ(initialized, 1);
-  EXPECT_EQ(game.ToString(),
-            "[GameModel: Config=" + game.Config()->ToString() + ", Player=" + game.Player()->ToString() + "]");
+  EXPECT_EQ(game.ToString(), "[GameModel: Config=" + game.Config()->ToString() +
+                                 ", Player=" + game.Player()->ToString() + "]");
   game.Dispose();
 }
 

@@ -73,8 +73,9 @@ class HoldingHttpClient : public Engyn::Object, public Lanternfold::Network::IHt
     std::shared_ptr<Held> _held;
   };
 
-  std::shared_ptr<Lanternfold::Network::IHttpConnection> Send(std::shared_ptr<Lanternfold::Network::HttpRequest> request,
-                                                              Lanternfold::Network::HttpResponseDelegate del) override {
+  std::shared_ptr<Lanternfold::Network::IHttpConnection> Send(
+      std::shared_ptr<Lanternfold::Network::HttpRequest> request,
+      Lanternfold::Network::HttpResponseDelegate del) override {
     auto held = std::make_shared<Held>();
     held->Request = std::move(request);
     held->Delegate = std::move(del);

@@ -33,7 +33,8 @@ const std::string kCache = "/cache";
 const std::string kUrl = "https://api.test/query/partial_config";
 
 std::string Level(int id) {
-  return R"({"level_id": )" + std::to_string(id) + R"(, "data": {"letters": ["o", "t"], "board": [["o", "t"]]}})";
+  return R"({"level_id": )" + std::to_string(id) +
+         R"(, "data": {"letters": ["o", "t"], "board": [["o", "t"]]}})";
 }
 std::string LevelList(int count) {
   std::string list = "[";
@@ -129,43 +130,151 @@ TEST_F(LevelContentTest, WhereEachTabComesFromAndWhatIsCached) {
   };
   const std::vector<std::string> shippedHashes = {"en_v1", "en-levels-1", "en-daily-1", "en-duel-1"};
   const Row rows[] = {
-      {"offline sends nothing and reads every tab from the device", false, "en_v1", {}, {}, 200, "", {}, 2, 2, 1},
-      {"a fresh install online sends the shipped hashes; empty content keeps the shipped copy uncached", true,
-       "en_v1", {}, {}, 200, R"({"hashes": {"levels": "h2"}, "content": {"levels": {}, "multiplayer": []}})",
-       shippedHashes, 2, 2, 1, {}, {}, {{"en_v1_levels_hash.txt", ""}, {"en_v1_levels_data.json", ""}}},
-      {"content for the levels only: that tab is handled and cached, data first", true, "en_v1", {}, {}, 200,
+      {"offline sends nothing and reads every tab from the device",
+       false,
+       "en_v1",
+       {},
+       {},
+       200,
+       "",
+       {},
+       2,
+       2,
+       1},
+      {"a fresh install online sends the shipped hashes; empty content keeps the shipped copy uncached",
+       true,
+       "en_v1",
+       {},
+       {},
+       200,
+       R"({"hashes": {"levels": "h2"}, "content": {"levels": {}, "multiplayer": []}})",
+       shippedHashes,
+       2,
+       2,
+       1,
+       {},
+       {},
+       {{"en_v1_levels_hash.txt", ""}, {"en_v1_levels_data.json", ""}}},
+      {"content for the levels only: that tab is handled and cached, data first",
+       true,
+       "en_v1",
+       {},
+       {},
+       200,
        R"({"hashes": {"levels": "h2", "daily_puzzles": "d2"}, "content": {"levels": )" + LevelList(4) + "}}",
-       shippedHashes, 4, 2, 1, {"write en_v1_levels_data.json", "write en_v1_levels_hash.txt"}, {},
+       shippedHashes,
+       4,
+       2,
+       1,
+       {"write en_v1_levels_data.json", "write en_v1_levels_hash.txt"},
+       {},
        {{"en_v1_levels_hash.txt", "h2"}, {"en_v1_daily_puzzles_hash.txt", ""}}},
-      {"object-shaped content reads as list-shaped does", true, "en_v1", {}, {}, 200,
+      {"object-shaped content reads as list-shaped does",
+       true,
+       "en_v1",
+       {},
+       {},
+       200,
        R"({"hashes": {"levels": "h3", "multiplayer": "m3"}, "content": {"levels": )" + LevelObject(4) +
            R"(, "multiplayer": )" + LevelObject(3) + "}}",
-       shippedHashes, 4, 2, 3,
+       shippedHashes,
+       4,
+       2,
+       3,
        {"write en_v1_levels_data.json", "write en_v1_levels_hash.txt", "write en_v1_multiplayer_data.json",
         "write en_v1_multiplayer_hash.txt"}},
-      {"the next request sends the cached hash; an error status reads the cache", true, "en_v1",
-       {{"en_v1_levels_hash.txt", "h2"}, {"en_v1_levels_data.json", LevelList(3)}}, {}, 500, "{}",
-       {"en_v1", "h2", "en-daily-1", "en-duel-1"}, 3, 2, 1},
-      {"a body that is no JSON object counts as an error", true, "en_v1", {}, {}, 200, "[1, 2]", shippedHashes, 2,
-       2, 1, {}, {"not a JSON object"}},
-      {"a body that is no JSON at all too", true, "en_v1", {}, {}, 200, "{\"content\": ", shippedHashes, 2, 2, 1, {},
+      {"the next request sends the cached hash; an error status reads the cache",
+       true,
+       "en_v1",
+       {{"en_v1_levels_hash.txt", "h2"}, {"en_v1_levels_data.json", LevelList(3)}},
+       {},
+       500,
+       "{}",
+       {"en_v1", "h2", "en-daily-1", "en-duel-1"},
+       3,
+       2,
+       1},
+      {"a body that is no JSON object counts as an error",
+       true,
+       "en_v1",
+       {},
+       {},
+       200,
+       "[1, 2]",
+       shippedHashes,
+       2,
+       2,
+       1,
+       {},
        {"not a JSON object"}},
-      {"a damaged cache file is deleted with its hash and the shipped copy used", false, "en_v1",
-       {{"en_v1_levels_hash.txt", "h9"}, {"en_v1_levels_data.json", "{\"a\": [1,"}}, {}, 200, "", {}, 2, 2, 1,
-       {"delete en_v1_levels_hash.txt", "delete en_v1_levels_data.json"}, {"damaged"},
+      {"a body that is no JSON at all too",
+       true,
+       "en_v1",
+       {},
+       {},
+       200,
+       "{\"content\": ",
+       shippedHashes,
+       2,
+       2,
+       1,
+       {},
+       {"not a JSON object"}},
+      {"a damaged cache file is deleted with its hash and the shipped copy used",
+       false,
+       "en_v1",
+       {{"en_v1_levels_hash.txt", "h9"}, {"en_v1_levels_data.json", "{\"a\": [1,"}},
+       {},
+       200,
+       "",
+       {},
+       2,
+       2,
+       1,
+       {"delete en_v1_levels_hash.txt", "delete en_v1_levels_data.json"},
+       {"damaged"},
        {{"en_v1_levels_hash.txt", ""}, {"en_v1_levels_data.json", ""}}},
-      {"a failing write is logged, writes no hash and the load goes on", true, "en_v1", {},
-       {"en_v1_levels_data.json"}, 200,
+      {"a failing write is logged, writes no hash and the load goes on",
+       true,
+       "en_v1",
+       {},
+       {"en_v1_levels_data.json"},
+       200,
        R"({"hashes": {"levels": "h2", "multiplayer": "m2"}, "content": {"levels": )" + LevelList(4) +
            R"(, "multiplayer": )" + LevelList(2) + "}}",
-       shippedHashes, 4, 2, 2,
-       {"write en_v1_levels_data.json", "write en_v1_multiplayer_data.json", "write en_v1_multiplayer_hash.txt"},
-       {"could not be cached"}, {{"en_v1_levels_hash.txt", ""}, {"en_v1_multiplayer_hash.txt", "m2"}}},
-      {"an unsafe content id gets no cache and the load still finishes", true, "../en_v1",
-       {{"../en_v1_levels_data.json", LevelList(3)}}, {}, 200,
+       shippedHashes,
+       4,
+       2,
+       2,
+       {"write en_v1_levels_data.json", "write en_v1_multiplayer_data.json",
+        "write en_v1_multiplayer_hash.txt"},
+       {"could not be cached"},
+       {{"en_v1_levels_hash.txt", ""}, {"en_v1_multiplayer_hash.txt", "m2"}}},
+      {"an unsafe content id gets no cache and the load still finishes",
+       true,
+       "../en_v1",
+       {{"../en_v1_levels_data.json", LevelList(3)}},
+       {},
+       200,
        R"({"hashes": {"levels": "h2"}, "content": {"levels": )" + LevelList(4) + "}}",
-       {"../en_v1", "", "", ""}, 4, 0, 0, {}, {"cannot name files", LevelManager::NoLevelsDataText}},
-      {"neither cache nor shipped copy hands empty tabs", false, "nolang", {}, {}, 200, "", {}, 0, 0, 0, {},
+       {"../en_v1", "", "", ""},
+       4,
+       0,
+       0,
+       {},
+       {"cannot name files", LevelManager::NoLevelsDataText}},
+      {"neither cache nor shipped copy hands empty tabs",
+       false,
+       "nolang",
+       {},
+       {},
+       200,
+       "",
+       {},
+       0,
+       0,
+       0,
+       {},
        {LevelManager::NoLevelsDataText}},
   };
   for (const Row& row : rows) {
@@ -225,7 +334,8 @@ TEST_F(LevelContentTest, TheCachedContentReadsBackAsItWasReceived) {
 
 TEST_F(LevelContentTest, CancelLoadFinishesOnceFromTheDeviceAndDropsTheCancelledAnswer) {
   session->SetSession(SessionMode::Online);
-  http->On(kUrl, 200, R"({"content": {"levels": )" + LevelList(4) + "}}", {}, FakeHttpClient::Timing::NextFrame);
+  http->On(kUrl, 200, R"({"content": {"levels": )" + LevelList(4) + "}}", {},
+           FakeHttpClient::Timing::NextFrame);
   Load();
   EXPECT_TRUE(manager->IsWaitingForBackend());
   EXPECT_EQ(finished, 0);
@@ -295,20 +405,21 @@ TEST_F(LevelContentTest, WordSetsChangeFramesAfterTheFinishInTheirOrder) {
   EXPECT_LT(*alphabetFrame, *offensiveFrame);
   EXPECT_EQ(*manager->BonusWordsValues(), (LevelManager::WordValues{30, 2382}));
   EXPECT_EQ(*manager->OffensiveWordsValues(), (LevelManager::WordValues{29}));
-  EXPECT_EQ(manager->AlphabetConstraints().CharacterOffset, AlphabetConstraints::Lang().at("en").CharacterOffset);
+  EXPECT_EQ(manager->AlphabetConstraints().CharacterOffset,
+            AlphabetConstraints::Lang().at("en").CharacterOffset);
 }
 
 TEST_F(LevelContentTest, WordSetFailuresAfterALoadedLanguage) {
   struct Row {
     const char* id;
     std::optional<LevelManager::WordValues> bonus, offensive;  // none: no set
-    const char* alphabet;                                     // the alphabet then held
+    const char* alphabet;                                      // the alphabet then held
     const char* error;
   };
   const LevelManager::WordValues enBonus{30, 2382}, enOffensive{29};
   const Row rows[] = {
-      {"ru", std::nullopt, std::nullopt, "ru", nullptr},          // a missing asset gives none
-      {"de", enBonus, std::nullopt, "de", "could not be read"},   // a malformed one keeps the set
+      {"ru", std::nullopt, std::nullopt, "ru", nullptr},                      // a missing asset gives none
+      {"de", enBonus, std::nullopt, "de", "could not be read"},               // a malformed one keeps the set
       {"xx", LevelManager::WordValues{7}, enOffensive, "en", "No alphabet"},  // the routine stops
       {"../en", std::nullopt, std::nullopt, "en", "cannot name assets"},
   };
