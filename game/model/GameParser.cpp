@@ -20,7 +20,8 @@ std::shared_ptr<GameModel> GameParser::Parse(const AttrPtr<Attr>& data) {
   AttrPtr<Attr> config = data && data->IsDic() ? data->AsDic()->Get("config") : nullptr;
   if (patch && patch->Patch() && patch->Patch()->Count() > 0 && !AttrPatcher::Patch(patch->Patch(), config))
     Lanternfold::Base::Log::w("A configuration patch failed; the operations before it stay applied");
-  _configParser->Parse(config);
+  // The parser fills the model's own ConfigModel.
+  static_cast<void>(_configParser->Parse(config));
   _gameModel->Parse(config);
   return _gameModel;
 }
