@@ -124,9 +124,10 @@ TEST_F(LevelContentTest, WhereEachTabComesFromAndWhatIsCached) {
     // expected
     std::vector<std::string> sent;  // id and the three hashes; empty: nothing sent
     int levels, daily, duels;
-    std::vector<std::string> fileLog;
-    std::vector<std::string> errors;
-    std::map<std::string, std::string> cacheAfter;  // "" for a file that must not exist
+    std::vector<std::string> fileLog = {};
+    std::vector<std::string> errors = {};
+    std::map<std::string, std::string> cacheAfter = {};  // "" for a file that must not exist
+    std::set<std::string> failReads = {};
   };
   const std::vector<std::string> shippedHashes = {"en_v1", "en-levels-1", "en-daily-1", "en-duel-1"};
   const Row rows[] = {
@@ -263,6 +264,21 @@ TEST_F(LevelContentTest, WhereEachTabComesFromAndWhatIsCached) {
        0,
        {},
        {"cannot name files", LevelManager::NoLevelsDataText}},
+      {"a cache file that cannot be read gives way to the shipped copy and stays",
+       false,
+       "en_v1",
+       {{"en_v1_levels_data.json", LevelList(3)}},
+       {},
+       200,
+       "",
+       {},
+       2,
+       2,
+       1,
+       {},
+       {"could not be read"},
+       {{"en_v1_levels_data.json", LevelList(3)}},
+       {"en_v1_levels_data.json"}},
       {"neither cache nor shipped copy hands empty tabs",
        false,
        "nolang",
@@ -284,6 +300,7 @@ TEST_F(LevelContentTest, WhereEachTabComesFromAndWhatIsCached) {
     capture.log->Errors.clear();
     for (const auto& [name, text] : row.cache) files->Files[kCache + "/" + name] = text;
     files->FailWrites = row.failWrites;
+    files->FailReads = row.failReads;
     session->SetSession(row.online ? SessionMode::Online : SessionMode::Offline);
     http->On(kUrl, row.status, row.body);
     Make(http);
@@ -305,7 +322,9 @@ TEST_F(LevelContentTest, WhereEachTabComesFromAndWhatIsCached) {
     EXPECT_EQ(Duels(), row.duels);
     EXPECT_EQ(files->Log, row.fileLog);
     for (const auto& part : row.errors) EXPECT_TRUE(Logged(part)) << part;
-    if (row.errors.empty()) EXPECT_TRUE(capture.log->Errors.empty()) << capture.log->Errors.front();
+    if (row.errors.empty()) {
+      EXPECT_TRUE(capture.log->Errors.empty()) << capture.log->Errors.front();
+    }
     for (const auto& [name, text] : row.cacheAfter) {
       auto it = files->Files.find(kCache + "/" + name);
       if (text.empty()) {
@@ -446,7 +465,9 @@ TEST_F(LevelContentTest, WordSetFailuresAfterALoadedLanguage) {
     const auto& alphabet = AlphabetConstraints::Lang().at(row.alphabet);
     EXPECT_EQ(manager->AlphabetConstraints().CharacterOffset, alphabet.CharacterOffset);
     EXPECT_EQ(manager->AlphabetConstraints().Size, alphabet.Size);
-    if (row.error) EXPECT_TRUE(Logged(row.error)) << row.error;
+    if (row.error) {
+      EXPECT_TRUE(Logged(row.error)) << row.error;
+    }
   }
 }
 
