@@ -19,6 +19,8 @@
 #include "framework/gui/SlideAnimation.hpp"
 #include "framework/gui/UICameraInstaller.hpp"
 #include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UIScrollRectExtensionInspector.hpp"
+#include "framework/gui/UIScrollRectPagination.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -42,6 +44,8 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LFVerticalLayoutGroup>(registry, 0, "orlath");
   Engyn::RegisterType<IntroAnimation::IntroScreenData>(registry, "orlath");
   Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UIScrollRectExtensionInspector>(registry, 0, "orlath");
+  Engyn::RegisterComponent<::UIScrollRectPagination>(registry, 0, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
   Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");
