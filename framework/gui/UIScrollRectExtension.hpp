@@ -705,10 +705,11 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     UpdateScrollState();
   }
 
-  // Back to the pool, or destroyed without pooling.
+  // Back to the pool, or destroyed without pooling (or once the pools are gone, as when the
+  // engine shuts down).
   void GiveBack(const Engyn::Ref<Engyn::SceneObject>& object) {
     if (!object) return;
-    if (UsePooling)
+    if (UsePooling && !Pooling::EngynObjectPool::IsDestroyed())
       Pooling::EngynObjectPool::Recycle(object);
     else
       Engyn::Destroy(object);

@@ -216,6 +216,17 @@ TEST_F(Recycling, OneCellDownHidesTheFirstAndReusesItsObjectAtTheEnd) {
   ExpectCellsInPlace();
 }
 
+TEST_F(Recycling, ManyMovesInOneFrameRefreshOnceAtItsEnd) {
+  ScrollTo(100.f);
+  changes.clear();
+  for (float p : {210.f, 320.f, 430.f}) list->SetScrollPosition(p);
+  host.Step();
+  // One refresh from (0, 7) to (3, 7), not three one cell apart.
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{
+                         {0, false}, {1, false}, {2, false}, {7, true}, {8, true}, {9, true}}));
+  ExpectCellsInPlace();
+}
+
 TEST_F(Recycling, AJumpWithNoOverlapRecreatesEveryCell) {
   changes.clear();
   ScrollTo(50000.f);
@@ -266,6 +277,50 @@ TEST_F(Recycling, ScrollOperationsAndTheirLimits) {
   host.StepFrames(40);
   EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.f);
   ExpectCellsInPlace();
+}
+
+TEST(ScrollListHorizontal, MeasuresRunAlongTheWidth) {
+  ScrollListFixture f;
+  f.root = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("ScrollList/Row"));
+  f.list = f.root->GetTransform().Find("List")->GetSceneObject().GetComponent<TestScrollList>();
+  f.content = f.list->ScrollRect->content();
+  f.source = TestDataSource::Create(f.list->GetSceneObject(), MakeEntries(50));
+  f.list->DataSource = f.source;
+  f.host.Step();
+  f.list->LoadData();
+  f.host.Step();
+  EXPECT_TRUE(f.list->ScrollRect->horizontal());
+  EXPECT_FALSE(f.list->ScrollRect->vertical());
+  // 380-wide cells with a spacing of 10 after a left padding of 20, in a 400-wide view.
+  EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(0), 410.f);
+  EXPECT_FLOAT_EQ(f.list->ScrollViewSize(), 400.f);
+  EXPECT_FLOAT_EQ(f.list->ScrollViewContentSize(), 20.f + 50 * 380.f + 49 * 10.f + 30.f);
+  f.list->ScrollToPosition(1000.f, false);
+  f.host.Step();
+  EXPECT_FLOAT_EQ(f.content->AnchoredPosition().x, -1000.f);
+  EXPECT_FLOAT_EQ(f.list->ScrollPosition(), 1000.f);
+  EXPECT_EQ(f.list->VisibleElementRange().from, 2);  // 950 falls in entry 2 (800 to 1190)
+  for (const auto& [index, cell] : f.list->VisibleCells()) {
+    auto& rect = static_cast<Engyn::RectTransform&>(cell->GetTransform());
+    EXPECT_NEAR(rect.GetWorldCorners()[0].x - f.content->GetWorldCorners()[0].x, 20.f + 390.f * index, 0.01f)
+        << index;
+  }
+}
+
+TEST(ScrollListDrag, ADragCanStopAnAnimatedScroll) {
+  ScrollListFixture f;
+  f.TemplateList()->DisableDragWhileScrollingAnimation = true;
+  f.Load(100);
+  f.list->ScrollToCell(40);
+  EXPECT_FALSE(f.list->ScrollRect->vertical());  // stopping the scroll before it switched dragging off
+  f.host.StepFrames(3);
+  f.DragUp(100.f, 2);
+  const float stopped = f.list->ScrollPosition();
+  f.host.StepFrames(40);
+  // The animation went no further once the drag stopped it.
+  EXPECT_FLOAT_EQ(f.list->ScrollPosition(), stopped);
+  EXPECT_LT(stopped, f.list->GetCellAccumulatedSize(39) - 500.f);
+  f.ExpectCellsInPlace();
 }
 
 TEST(ScrollListPooling, WithoutPoolingCellsAreMadeAndDestroyed) {
