@@ -47,7 +47,9 @@ struct ListScreen {
 
   explicit ListScreen(int count) {
     UIViewController::LayersControllerProvider() = [] { return Ref<UILayersController>(); };
-    UIViewController::ViewControllerFactoryProvider() = [] { return std::shared_ptr<UIViewControllerFactory>(); };
+    UIViewController::ViewControllerFactoryProvider() = [] {
+      return std::shared_ptr<UIViewControllerFactory>();
+    };
     cell = SceneObject::CreateTemplate("Cell");
     cell->AddComponent<Engyn::RectTransform>()->SetSizeDelta({380, 100});
     cell->AddComponent<Engyn::Image>();
@@ -130,7 +132,8 @@ void BM_RefreshRecyclingOneCell(benchmark::State& state) {
     s.MoveTo(flip ? 5110.f : 5000.f);
   }
   Report(state, Engyn::Testing::AllocationCount() - before);
-  state.counters["spawned"] = static_cast<double>(Lanternfold::Pooling::EngynObjectPool::CountSpawned(s.cell));
+  state.counters["spawned"] =
+      static_cast<double>(Lanternfold::Pooling::EngynObjectPool::CountSpawned(s.cell));
 }
 BENCHMARK(BM_RefreshRecyclingOneCell)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
                               public Engyn::IDragHandler,
                               public Engyn::IEndDragHandler {
   ENGYN_TYPE(UIScrollRectExtension, (UIScrollRectExtensionInspector))
-  static_assert(std::is_base_of_v<UIScrollRectCellData, TCellData>, "entries derive from UIScrollRectCellData");
+  static_assert(std::is_base_of_v<UIScrollRectCellData, TCellData>,
+                "entries derive from UIScrollRectCellData");
   static_assert(std::is_base_of_v<UIScrollRectCellItem<TCellData>, TCell>,
                 "cells derive from UIScrollRectCellItem<TCellData>");
 
@@ -243,7 +244,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
         break;
     }
     if (count > 0 && LastCellPosition == ShowLastCellPosition::AtStart)
-      padding = SaturatingAdd(SaturatingAdd(padding, ToWhole(ScrollViewSize())), -ToWhole(GetCellSize(count - 1)));
+      padding =
+          SaturatingAdd(SaturatingAdd(padding, ToWhole(ScrollViewSize())), -ToWhole(GetCellSize(count - 1)));
     return padding;
   }
 
@@ -259,8 +261,9 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (!rect) return;
     const Axis axis = Direction();
     if (axis == Axis::None) return;
-    const Engyn::RectTransform::Axis rectAxis =
-        axis == Axis::Vertical ? Engyn::RectTransform::Axis::Vertical : Engyn::RectTransform::Axis::Horizontal;
+    const Engyn::RectTransform::Axis rectAxis = axis == Axis::Vertical
+                                                    ? Engyn::RectTransform::Axis::Vertical
+                                                    : Engyn::RectTransform::Axis::Horizontal;
     if (!Engyn::Mathf::Approximately(AxisSize(rect), size)) rect->SetSizeWithCurrentAnchors(rectAxis, size);
     if (disableIfZero) rect->GetSceneObject().SetActive(AxisSize(rect) > 0.f);
   }
@@ -310,7 +313,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
       GiveBack(Engyn::Ref<Engyn::SceneObject>(&(*shown)->GetSceneObject()));
     SetVisible(index, cell);
     cell->UpdateData((*Data())[static_cast<size_t>(index)]);
-    if (_scrollContentRectTransform) object->GetTransform().SetParent(_scrollContentRectTransform.Get(), false);
+    if (_scrollContentRectTransform)
+      object->GetTransform().SetParent(_scrollContentRectTransform.Get(), false);
     Base::TransformExtension::ResetLocalTransform(object->GetTransform());
     if (insertAtEnd)
       object->GetTransform().SetAsLastSibling();
@@ -347,7 +351,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     HideCell(Base::RangeExtensions::Last(_visibleElementRange), animate, std::move(callback));
   }
 
-  void DestroyCellPrefabIfNeeded(const Engyn::Ref<Engyn::SceneObject>& object, bool animate, Callback callback) {
+  void DestroyCellPrefabIfNeeded(const Engyn::Ref<Engyn::SceneObject>& object, bool animate,
+                                 Callback callback) {
     if (!animate) {
       GiveBack(object);
       if (callback) callback();
@@ -454,7 +459,9 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
   void ScrollToCurrentCell() { ScrollToCell(_currentIndex); }
   void ScrollToNextCell() { ScrollToCell(_currentIndex + 1); }
   void ScrollToSelectedCell(int index) { ScrollToCell(index); }
-  void ScrollToClosestCell(ScrollDirection direction) { ScrollToCell(_currentIndex + static_cast<int>(direction)); }
+  void ScrollToClosestCell(ScrollDirection direction) {
+    ScrollToCell(_currentIndex + static_cast<int>(direction));
+  }
   void ScrollToStartPosition() { ScrollToCell(0); }
   void ScrollToFinalPosition() {
     const int count = Count();
@@ -541,7 +548,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (_scrollContentRectTransform) {
       Engyn::SceneObject& content = _scrollContentRectTransform->GetSceneObject();
       if (!VerticalLayoutGroup) VerticalLayoutGroup = content.GetComponent<Engyn::VerticalLayoutGroup>();
-      if (!HorizontalLayoutGroup) HorizontalLayoutGroup = content.GetComponent<Engyn::HorizontalLayoutGroup>();
+      if (!HorizontalLayoutGroup)
+        HorizontalLayoutGroup = content.GetComponent<Engyn::HorizontalLayoutGroup>();
       if (!GridLayoutGroup) GridLayoutGroup = content.GetComponent<Engyn::GridLayoutGroup>();
     }
     _isVertical = static_cast<bool>(VerticalLayoutGroup);
@@ -609,11 +617,11 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (!_visibleCells.empty()) ClearAllVisibleCells();
     ShowInitialCells();
     if (Pagination)
-      Pagination->Init(Count(), _currentIndex,
-                       UIScrollRectPagination::Callback::Keyed(this, "previous", [this] { ScrollToPreviousCell(); }),
-                       UIScrollRectPagination::Callback::Keyed(this, "next", [this] { ScrollToNextCell(); }),
-                       UIScrollRectPagination::IndexCallback::Keyed(this, "selected",
-                                                                    [this](int i) { ScrollToCell(i); }));
+      Pagination->Init(
+          Count(), _currentIndex,
+          UIScrollRectPagination::Callback::Keyed(this, "previous", [this] { ScrollToPreviousCell(); }),
+          UIScrollRectPagination::Callback::Keyed(this, "next", [this] { ScrollToNextCell(); }),
+          UIScrollRectPagination::IndexCallback::Keyed(this, "selected", [this](int i) { ScrollToCell(i); }));
   }
 
   // Sizes and accumulated ends of the entries from beginIndex to the end.
@@ -622,7 +630,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (!list) return;
     const int count = static_cast<int>(list->size());
     const Axis axis = Direction();
-    float sum = beginIndex == 0 ? static_cast<float>(_defaultStartPadding) : GetCellAccumulatedSize(beginIndex - 1);
+    float sum =
+        beginIndex == 0 ? static_cast<float>(_defaultStartPadding) : GetCellAccumulatedSize(beginIndex - 1);
     for (int i = std::max(beginIndex, 0); i < count; ++i) {
       TCellData* entry = (*list)[static_cast<size_t>(i)].get();
       if (!entry) continue;
@@ -682,7 +691,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
   }
   static int SaturatingAdd(int a, int b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
   const TCellData* Entry(int index) const {
@@ -692,7 +702,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
   }
   Engyn::Ref<Engyn::SceneObject> TemplateOf(int index) const {
     const TCellData* entry = Entry(index);
-    if (!entry || entry->PrefabIndex < 0 || static_cast<size_t>(entry->PrefabIndex) >= BasePrefabs.size()) return {};
+    if (!entry || entry->PrefabIndex < 0 || static_cast<size_t>(entry->PrefabIndex) >= BasePrefabs.size())
+      return {};
     return BasePrefabs[static_cast<size_t>(entry->PrefabIndex)];
   }
 
@@ -737,7 +748,8 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
   }
 
   Engyn::Action<Engyn::Vector2> ValueChangedListener() {
-    return Engyn::Action<Engyn::Vector2>::Keyed(this, "refresh", [this](Engyn::Vector2) { _requiresRefresh = true; });
+    return Engyn::Action<Engyn::Vector2>::Keyed(this, "refresh",
+                                                [this](Engyn::Vector2) { _requiresRefresh = true; });
   }
 
   // The visible cells, kept sorted by index in reused storage.

@@ -72,7 +72,8 @@ void UIScrollRectPagination::AddPaginationButton(const Engyn::Ref<Engyn::Image>&
   _paginationButtonImages.push_back(image);
 }
 
-void UIScrollRectPagination::SetPaginationButtonListener(const Engyn::Ref<Engyn::SceneObject>& button, int index) {
+void UIScrollRectPagination::SetPaginationButtonListener(const Engyn::Ref<Engyn::SceneObject>& button,
+                                                         int index) {
   if (!button) return;
   Engyn::Ref<Engyn::Button> control = button->GetComponent<Engyn::Button>();
   if (!control) return;

@@ -58,7 +58,9 @@ class UIScrollRectPagination : public Engyn::Behaviour {
 
   // The page buttons in page order, and the images of those that have one.
   const std::vector<Engyn::Ref<Engyn::SceneObject>>& PaginationButtons() const { return _paginationButtons; }
-  const std::vector<Engyn::Ref<Engyn::Image>>& PaginationButtonImages() const { return _paginationButtonImages; }
+  const std::vector<Engyn::Ref<Engyn::Image>>& PaginationButtonImages() const {
+    return _paginationButtonImages;
+  }
 
  protected:
   void Awake() override;

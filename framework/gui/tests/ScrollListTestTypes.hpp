@@ -157,8 +157,7 @@ struct ScrollListFixture : GuiFixture {
     for (const auto& [index, cell] : list->VisibleCells()) {
       ASSERT_TRUE(cell) << index;
       EXPECT_EQ(cell->UID(), Entries()[static_cast<size_t>(index)]->UID) << index;
-      EXPECT_NEAR(CellTop(*cell), TopOf(index), 0.01f)
-          << "entry " << index;
+      EXPECT_NEAR(CellTop(*cell), TopOf(index), 0.01f) << "entry " << index;
     }
   }
 
@@ -174,7 +173,8 @@ struct ScrollListFixture : GuiFixture {
     host.Input().Move(0, {kCentreX, startY + 20.f});
     host.Step();
     for (int f = 1; f <= frames; ++f) {
-      host.Input().Move(0, {kCentreX, startY + 20.f + distance * static_cast<float>(f) / static_cast<float>(frames)});
+      host.Input().Move(
+          0, {kCentreX, startY + 20.f + distance * static_cast<float>(f) / static_cast<float>(frames)});
       host.Step();
       each();
     }

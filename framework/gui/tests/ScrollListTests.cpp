@@ -99,7 +99,8 @@ TEST(ScrollListMeasures, LoadSizesTheContentAsIfEveryEntryExisted) {
   EXPECT_EQ(f.list->DefaultStartPadding(), 20);
   EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(0), 130.f);
   EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(998), 20.f + 110.f * 999);
-  EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(999), 20.f + 110.f * 1000 - 10.f);  // no spacing after the last
+  EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(999),
+                  20.f + 110.f * 1000 - 10.f);  // no spacing after the last
   EXPECT_FLOAT_EQ(f.list->GetCellSize(5), 100.f);
   // Start padding, 1,000 cells, 999 spacings, the bottom padding.
   EXPECT_FLOAT_EQ(f.list->ScrollViewContentSize(), 20.f + 100000.f + 9990.f + 30.f);
@@ -125,7 +126,7 @@ TEST(ScrollListMeasures, MixedTemplatesTakeTheirOwnSizes) {
   EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(1), 390.f);
   EXPECT_FLOAT_EQ(f.list->GetCellSize(2), 0.f);
   EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(2), 0.f);  // never computed
-  ASSERT_EQ(f.list->VisibleCells().size(), 3u);                // 0, 1 and 3
+  ASSERT_EQ(f.list->VisibleCells().size(), 3u);             // 0, 1 and 3
   EXPECT_EQ(f.list->VisibleCells()[2].first, 3);
 }
 
@@ -443,7 +444,8 @@ struct Carousel : ::testing::Test, ScrollListFixture {
     t->CenterOnCell = true;
     t->UsePaginationButtons = true;
     t->UseNavigationButtons = true;
-    t->GetSceneObject().GetComponent<Engyn::ScrollView>()->SetmovementType(Engyn::ScrollView::MovementType::Unrestricted);
+    t->GetSceneObject().GetComponent<Engyn::ScrollView>()->SetmovementType(
+        Engyn::ScrollView::MovementType::Unrestricted);
     Load(count);
     pagination = list->Pagination;
   }
@@ -499,8 +501,12 @@ TEST_F(Carousel, ThePaginationDrivesTheList) {
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 3);
   EXPECT_EQ(Selected(), std::vector<int>{3});
-  root->GetTransform().Find("List/Pagination/Navigation/Previous")->GetSceneObject().GetComponent<Engyn::Button>()
-      ->onClick().Invoke();
+  root->GetTransform()
+      .Find("List/Pagination/Navigation/Previous")
+      ->GetSceneObject()
+      .GetComponent<Engyn::Button>()
+      ->onClick()
+      .Invoke();
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 2);
   list->ScrollToFinalPosition();

@@ -23,10 +23,11 @@ struct Pagination : ::testing::Test, ScrollListFixture {
     pagination = object->GetComponent<UIScrollRectPagination>();
   }
   void Init(int count, int selected) {
-    pagination->Init(
-        count, selected, UIScrollRectPagination::Callback([this] { calls.push_back("previous"); }),
-        UIScrollRectPagination::Callback([this] { calls.push_back("next"); }),
-        UIScrollRectPagination::IndexCallback([this](int i) { calls.push_back("page " + std::to_string(i)); }));
+    pagination->Init(count, selected,
+                     UIScrollRectPagination::Callback([this] { calls.push_back("previous"); }),
+                     UIScrollRectPagination::Callback([this] { calls.push_back("next"); }),
+                     UIScrollRectPagination::IndexCallback(
+                         [this](int i) { calls.push_back("page " + std::to_string(i)); }));
   }
   Engyn::Transform& Pages() { return *object->GetTransform().Find("Pages"); }
   std::vector<int> Selected() {
@@ -37,10 +38,19 @@ struct Pagination : ::testing::Test, ScrollListFixture {
       if (images[i]->GetSprite() == on) out.push_back(static_cast<int>(i));
     return out;
   }
-  void Click(int page) { pagination->PaginationButtons()[static_cast<size_t>(page)]->GetComponent<Engyn::Button>()->onClick().Invoke(); }
+  void Click(int page) {
+    pagination->PaginationButtons()[static_cast<size_t>(page)]
+        ->GetComponent<Engyn::Button>()
+        ->onClick()
+        .Invoke();
+  }
   void ClickNavigation(const char* name) {
-    object->GetTransform().Find(std::string("Navigation/") + name)->GetSceneObject().GetComponent<Engyn::Button>()
-        ->onClick().Invoke();
+    object->GetTransform()
+        .Find(std::string("Navigation/") + name)
+        ->GetSceneObject()
+        .GetComponent<Engyn::Button>()
+        ->onClick()
+        .Invoke();
   }
 };
 
@@ -135,7 +145,8 @@ TEST(PaginationWakeUp, MissingGroupsAreReported) {
   };
   for (const Case& c : cases) {
     ScrollListFixture f;
-    Engyn::Ref<Engyn::SceneObject> o = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(c.templatePath));
+    Engyn::Ref<Engyn::SceneObject> o =
+        Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(c.templatePath));
     ASSERT_TRUE(o);
     EXPECT_TRUE(f.host.Log().Contains(Engyn::LogType::Exception, c.message)) << c.templatePath;
   }
