@@ -173,9 +173,12 @@ TEST(ScrollListRange, AtStartLetsTheLastEntryScrollToTheTop) {
 
 struct Recycling : ::testing::Test, ScrollListFixture {
   std::vector<std::pair<int, bool>> changes;
+  // Dropped before `changes`: the list still reports when the engine goes.
+  Engyn::Subscription recording;
   Recycling() {
     Load(1000);
-    list->CellVisibilityChange += [this](int index, bool visible) { changes.emplace_back(index, visible); };
+    recording = list->CellVisibilityChange.Subscribe(
+        [this](int index, bool visible) { changes.emplace_back(index, visible); });
   }
   void ScrollTo(float position) {
     list->SetScrollPosition(position);
