@@ -1,5 +1,9 @@
 #include "framework/app-events/AppEventsExtension.hpp"
 
+#include "framework/base/AndroidContext.hpp"
+#include "framework/base/Log.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/JavaBridge.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 
 namespace Lanternfold::AppEvents {
@@ -12,6 +16,20 @@ void AppEventsExtension::RestartGame(IAppEvents& events, int sceneIndex) {
 void AppEventsExtension::RestartGame(IAppEvents& events, std::string_view sceneName) {
   events.TriggerGameWillRestart();
   Engyn::SceneManager::LoadScene(sceneName, Engyn::LoadSceneMode::Single);
+}
+
+void AppEventsExtension::KillGame(IAppEvents& events) {
+  Engyn::App& app = Engyn::App::Current();
+  app.NotifyQuitting();
+  if (app.Platform() == Engyn::RuntimePlatform::Android) {
+    try {
+      Engyn::JavaBridge::Current()->Call(Base::AndroidContext::CurrentActivity(), "finishAndRemoveTask");
+    } catch (const Engyn::JavaException& e) {
+      // The app still ends; the task may stay in the recent list.
+      Base::Log::e("Could not finish the activity - " + std::string(e.what()));
+    }
+  }
+  app.Quit(0);
 }
 
 }  // namespace Lanternfold::AppEvents

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -94,7 +95,7 @@ void App::NotifyPause(bool paused) {
 }
 
 bool App::NotifyQuitting() {
-  _quitting.Raise();
+  if (!std::exchange(_quittingRaised, true)) _quitting.Raise();
   return Prefs::Current().SaveOrLog();
 }
 

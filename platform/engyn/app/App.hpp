@@ -61,8 +61,9 @@ class App {
   bool IsPaused() const { return _paused; }
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
-  // The app is ending: raises Quitting, then saves the current preferences. False when that
-  // save failed (logged): the player's last changes are lost.
+  // The app is ending: raises Quitting (once per app, though the host and a kill may both
+  // call this), then saves the current preferences. False when that save failed (logged): the
+  // player's last changes are lost.
   bool NotifyQuitting();
   Event<bool>& FocusChanged() { return _focusChanged; }
   Event<bool>& PauseChanged() { return _pauseChanged; }
@@ -92,6 +93,7 @@ class App {
   bool _focused = true;
   bool _paused = false;
   bool _quitRequested = false;
+  bool _quittingRaised = false;
   int _exitCode = 0;
   bool _openUrlAllowed = false;
   std::function<void(int)> _quitHook;

@@ -79,6 +79,11 @@ JavaObject FakeJavaBridge::CallObject(const JavaObject& target, std::string_view
   return it == _results.end() ? JavaObject() : it->second;
 }
 
+void FakeJavaBridge::Call(const JavaObject& target, std::string_view method) {
+  if (!target) throw JavaException("java.lang.NullPointerException: " + std::string(method));
+  Touch(method);
+}
+
 void FakeJavaBridge::CallWithRunnable(const JavaObject& target, std::string_view method,
                                       std::function<void()> run) {
   if (!target) throw JavaException("java.lang.NullPointerException: " + std::string(method));

@@ -37,6 +37,7 @@ class FakeJavaBridge final : public IJavaBridge {
   JavaObject GetStaticObject(const JavaObject& javaClass, std::string_view field) override;
   int32_t GetStaticInt(const JavaObject& javaClass, std::string_view field) override;
   JavaObject CallObject(const JavaObject& target, std::string_view method) override;
+  void Call(const JavaObject& target, std::string_view method) override;
   void CallWithRunnable(const JavaObject& target, std::string_view method,
                         std::function<void()> run) override;
 

@@ -12,6 +12,7 @@ class NoJavaBridge final : public IJavaBridge {
   JavaObject GetStaticObject(const JavaObject&, std::string_view) override { Fail(); }
   int32_t GetStaticInt(const JavaObject&, std::string_view) override { Fail(); }
   JavaObject CallObject(const JavaObject&, std::string_view) override { Fail(); }
+  void Call(const JavaObject&, std::string_view) override { Fail(); }
   void CallWithRunnable(const JavaObject&, std::string_view, std::function<void()>) override { Fail(); }
 
  private:

@@ -40,6 +40,8 @@ class IJavaBridge {
   virtual int32_t GetStaticInt(const JavaObject& javaClass, std::string_view field) = 0;
   // target.method() for a method without arguments returning an object.
   virtual JavaObject CallObject(const JavaObject& target, std::string_view method) = 0;
+  // target.method() for a method without arguments returning nothing.
+  virtual void Call(const JavaObject& target, std::string_view method) = 0;
   // target.method(runnable), the runnable a Java proxy running `run` on the Java side.
   virtual void CallWithRunnable(const JavaObject& target, std::string_view method,
                                 std::function<void()> run) = 0;

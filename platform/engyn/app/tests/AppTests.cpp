@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -110,6 +111,10 @@ TEST(App, NoticesRaiseTheirEventsAndQuitOnlyAsks) {
   Engyn::Prefs::SetCurrent(previous);
   EXPECT_EQ(seen.back(), "quitting");
   EXPECT_EQ(Engyn::Prefs::Open(folder.Path())->GetString("k"), "v");
+
+  // A kill and the host's loop end both notify: the app quits once.
+  app->NotifyQuitting();
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "quitting"), 1);
 }
 
 TEST(App, FactsDefaultToThePlayingDesktopApp) {

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "framework/hardware/EngynDeviceInfo.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+
+namespace {
+
+using Lanternfold::Hardware::EngynDeviceInfo;
+
+TEST(EngynDeviceInfo, ReadsTheScreenOnceAndKeepsIt) {
+  Engyn::HeadlessOptions options;
+  options.screen = {1080, 2340, 420.f, Engyn::Rect(0.f, 0.f, 1080.f, 2240.f)};
+  Engyn::HeadlessHost host(options);
+  EngynDeviceInfo info;
+  EXPECT_EQ(info.ScreenSize(), Engyn::Vector2(1080.f, 2340.f));
+  EXPECT_EQ(info.SafeAreaRectSize(), Engyn::Rect(0.f, 0.f, 1080.f, 2240.f));
+
+  Engyn::Screen::SetResolution(2340, 1080);
+  Engyn::Screen::ClearSafeArea();
+  EXPECT_EQ(info.ScreenSize(), Engyn::Vector2(1080.f, 2340.f));
+  EXPECT_EQ(info.SafeAreaRectSize(), Engyn::Rect(0.f, 0.f, 1080.f, 2240.f));
+  // A new reader sees the screen as it is now.
+  EXPECT_EQ(EngynDeviceInfo().SafeAreaRectSize(), Engyn::Rect(0.f, 0.f, 2340.f, 1080.f));
+}
+
+}  // namespace
