@@ -6,6 +6,8 @@
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
 #include "framework/gui/FadeAnimation.hpp"
+#include "framework/gui/HUDNotification.hpp"
+#include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/HUDSyncIndicator.hpp"
 #include "framework/gui/IntroScreenController.hpp"
 #include "framework/gui/IntroScreenData.hpp"
@@ -19,6 +21,7 @@
 #include "framework/gui/SlideAnimation.hpp"
 #include "framework/gui/UICameraInstaller.hpp"
 #include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UISafeAreaView.hpp"
 #include "framework/gui/UIScrollRectExtensionInspector.hpp"
 #include "framework/gui/UIScrollRectPagination.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -46,6 +49,9 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<IntroAnimation::IntroScreenController>(registry, 0, "orlath");
   Engyn::RegisterComponent<UIScrollRectExtensionInspector>(registry, 0, "orlath");
   Engyn::RegisterComponent<::UIScrollRectPagination>(registry, 0, "orlath");
+  Engyn::RegisterComponent<HUDNotification>(registry, 0, "orlath");
+  Engyn::RegisterComponent<HUDNotificationsController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<SafeArea::UISafeAreaView>(registry, 0, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
   Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");
