@@ -12,6 +12,7 @@
 #include "framework/gui/IntroScreenController.hpp"
 #include "framework/gui/IntroScreenData.hpp"
 #include "framework/gui/LFHorizontalLayoutGroup.hpp"
+#include "framework/gui/LFTooltipViewController.hpp"
 #include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/Loader.hpp"
 #include "framework/gui/PinchableScrollRect.hpp"
@@ -25,6 +26,7 @@
 #include "framework/gui/UIScrollRectExtensionInspector.hpp"
 #include "framework/gui/UIScrollRectPagination.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/gui/UITooltipController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -52,6 +54,8 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<HUDNotification>(registry, 0, "orlath");
   Engyn::RegisterComponent<HUDNotificationsController>(registry, 0, "orlath");
   Engyn::RegisterComponent<SafeArea::UISafeAreaView>(registry, 0, "orlath");
+  Engyn::RegisterComponent<UITooltipController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LFTooltipViewController>(registry, 0, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
   Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");
