@@ -6,6 +6,7 @@
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
 #include "framework/gui/FadeAnimation.hpp"
+#include "framework/gui/GUIInstaller.hpp"
 #include "framework/gui/HUDNotification.hpp"
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/HUDSyncIndicator.hpp"
@@ -56,6 +57,7 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SafeArea::UISafeAreaView>(registry, 0, "orlath");
   Engyn::RegisterComponent<UITooltipController>(registry, 0, "orlath");
   Engyn::RegisterComponent<LFTooltipViewController>(registry, 0, "orlath");
+  Engyn::RegisterType<GUIInstaller>(registry, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
   Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace Lanternfold::GUIControl {
 
-// The view controllers, the layers controller, the loader and the animation factory assets.
+// The view controllers, the layers, tooltip and HUD controllers, the safe-area view, the GUI
+// installer, the loader and the animation factory assets.
 void RegisterGuiTypes(Engyn::TypeRegistry& registry);
 
 }  // namespace Lanternfold::GUIControl
