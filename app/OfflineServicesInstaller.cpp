@@ -11,6 +11,7 @@
 #include "framework/game-loading/LoadingInstaller.hpp"
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/hardware/AndroidNativeUtils.hpp"
+#include "framework/hardware/EngynDeviceInfo.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "framework/input/InputTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
@@ -38,6 +39,7 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
   container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
   container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
+  container.BindDefault<Hardware::IDeviceInfo>().ToSingle<Hardware::EngynDeviceInfo>();
 }
 #pragma GCC diagnostic pop
 

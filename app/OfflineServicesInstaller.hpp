@@ -8,8 +8,8 @@ class TypeRegistry;
 namespace Mossglyphs {
 
 // The embedded offline default: an empty crash reporter, the local login that succeeds offline,
-// no account linking, the app facts and the native utilities. Bound as defaults, so the real
-// services' installers replace them.
+// no account linking, the app facts, the native utilities and the device facts. Bound as
+// defaults, so the real services' installers replace them.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:

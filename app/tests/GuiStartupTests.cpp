@@ -1,0 +1,124 @@
+// The GUI the real start-up installs: scene 0 of content/ booted headless until the game was
+// loaded, then restarted.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "app/TerminalStartup.hpp"
+#include "framework/app-events/AppEventsExtension.hpp"
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/HUDNotificationsController.hpp"
+#include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UITooltipController.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Engyn;
+namespace fs = std::filesystem;
+namespace GUI = Lanternfold::GUIControl;
+
+const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
+constexpr const char* kRoot = "GUI_Root_Glyph_Grove(Clone)";
+
+// What the GUI root holds, found in every loaded scene (inactive objects included).
+struct GuiSet {
+  int roots = 0;
+  std::vector<SceneObject*> tooltips, huds, layers;
+};
+
+GuiSet Find() {
+  GuiSet set;
+  for (const auto& root : SceneObject::FindComponents<GUI::UILayersController>(true)) {
+    if (root->GetSceneObject().Name() != kRoot) continue;
+    ++set.roots;
+    set.layers.push_back(&root->GetSceneObject());
+    for (const auto& t : root->GetSceneObject().GetComponentsInChildren<GUI::UITooltipController>(true))
+      set.tooltips.push_back(&t->GetSceneObject());
+    for (const auto& h : root->GetSceneObject().GetComponentsInChildren<GUI::HUDNotificationsController>(true))
+      set.huds.push_back(&h->GetSceneObject());
+  }
+  return set;
+}
+
+bool InPersistentScene(const SceneObject& o) {
+  return o.GetScene() && o.GetScene()->IsPersistent();
+}
+
+TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) {
+  char pattern[] = "/tmp/mg_gui_startup_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const fs::path data = pattern;
+  {
+    HeadlessHost host;
+    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
+    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
+    Lanternfold::IO::PathsManager::ResetForTests();
+    static TypeRegistry registry;
+    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
+    (void)registered;
+    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
+    Resources::SetRoot(kContent / Resources::FolderName);
+    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
+    testing::internal::CaptureStdout();
+
+    SceneManager::LoadScene(0);
+    int loads = 0;
+    host.Step();
+    auto events = Lanternfold::Dependency::Services::Resolve<Lanternfold::AppEvents::IAppEvents>();
+    ASSERT_TRUE(events);
+    events->GameWasLoaded().Add(0, [&] { ++loads; });
+    ASSERT_TRUE(host.StepUntil([&] { return loads == 1; }, 600));
+    host.StepFrames(3);  // the main scene is in
+    EXPECT_NE(SceneManager::GetActiveScene().BuildIndex(), 0);
+
+    GuiSet first = Find();
+    ASSERT_EQ(first.roots, 1);
+    EXPECT_TRUE(InPersistentScene(*first.layers[0])) << "kept across scene loads";
+    EXPECT_EQ(first.tooltips.size(), 1u);
+    EXPECT_EQ(first.huds.size(), 1u);
+    EXPECT_TRUE(SceneObject::Find(std::string(kRoot) + "/MessageArea"));
+    EXPECT_TRUE(SceneObject::Find(std::string(kRoot) + "/TutorialRoot"));
+    auto hud = Lanternfold::Dependency::Services::Resolve<GUI::HUDNotificationsController>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(&hud->GetSceneObject(), first.huds[0]);
+    EXPECT_EQ(hud->Notifications().size(), 4u);
+
+    Lanternfold::AppEvents::AppEventsExtension::RestartGame(*events);
+    ASSERT_TRUE(host.StepUntil([&] { return loads == 2; }, 600));
+    host.StepFrames(3);
+    GuiSet second = Find();
+    EXPECT_EQ(second.roots, 1) << "no second root after the restart";
+    EXPECT_EQ(second.layers, first.layers);
+    EXPECT_EQ(second.tooltips, first.tooltips);
+    EXPECT_EQ(second.huds, first.huds);
+    EXPECT_EQ(hud->Notifications().size(), 4u);
+
+    testing::internal::GetCapturedStdout();
+    Mossglyphs::Terminal::Finish();
+    for (const auto& entry : host.Log().Entries())
+      EXPECT_NE(entry.type, LogType::Error) << entry.message;
+    Prefs::SetCurrent(previousPrefs);
+    App::SetCurrent(previousApp);
+    Lanternfold::IO::PathsManager::ResetForTests();
+  }
+  fs::remove_all(data);
+}
+
+}  // namespace
