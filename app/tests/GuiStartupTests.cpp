@@ -51,7 +51,8 @@ GuiSet Find() {
     set.layers.push_back(&root->GetSceneObject());
     for (const auto& t : root->GetSceneObject().GetComponentsInChildren<GUI::UITooltipController>(true))
       set.tooltips.push_back(&t->GetSceneObject());
-    for (const auto& h : root->GetSceneObject().GetComponentsInChildren<GUI::HUDNotificationsController>(true))
+    for (const auto& h :
+         root->GetSceneObject().GetComponentsInChildren<GUI::HUDNotificationsController>(true))
       set.huds.push_back(&h->GetSceneObject());
   }
   return set;
@@ -112,8 +113,7 @@ TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) 
 
     testing::internal::GetCapturedStdout();
     Mossglyphs::Terminal::Finish();
-    for (const auto& entry : host.Log().Entries())
-      EXPECT_NE(entry.type, LogType::Error) << entry.message;
+    for (const auto& entry : host.Log().Entries()) EXPECT_NE(entry.type, LogType::Error) << entry.message;
     Prefs::SetCurrent(previousPrefs);
     App::SetCurrent(previousApp);
     Lanternfold::IO::PathsManager::ResetForTests();

@@ -24,7 +24,8 @@ class GUIInstaller::DefaultCloseAppView : public Engyn::Object,
   }
 
   DefaultCloseAppView() = default;
-  DefaultCloseAppView(std::shared_ptr<Alert::IAlertView> alertView, std::shared_ptr<AppEvents::IAppEvents> appEvents)
+  DefaultCloseAppView(std::shared_ptr<Alert::IAlertView> alertView,
+                      std::shared_ptr<AppEvents::IAppEvents> appEvents)
       : _alertView(std::move(alertView)), _appEvents(std::move(appEvents)) {}
 
   // A fresh copy of the alert each time; YES kills the app. Errors are logged and swallowed.

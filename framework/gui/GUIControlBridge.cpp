@@ -36,10 +36,11 @@ void GUIControlBridge::OnViewControllerAwake(UIViewController& ctrl) {
   std::erase_if(_controllers, [](const Listened& l) { return !l.Controller; });
   Listened listened;
   listened.Controller = Engyn::Ref<UIViewController>(&ctrl);
-  listened.ViewEvent = ctrl.ViewEvent.Subscribe(Engyn::Action<UIViewController&, UIViewController::ViewState>::Bind(
-      this, &GUIControlBridge::OnViewControllerStateChange));
-  listened.InstantiateEvent =
-      ctrl.InstantiateEvent.Subscribe(Engyn::Action<UIViewController&, const Engyn::Ref<Engyn::SceneObject>&>::Bind(
+  listened.ViewEvent =
+      ctrl.ViewEvent.Subscribe(Engyn::Action<UIViewController&, UIViewController::ViewState>::Bind(
+          this, &GUIControlBridge::OnViewControllerStateChange));
+  listened.InstantiateEvent = ctrl.InstantiateEvent.Subscribe(
+      Engyn::Action<UIViewController&, const Engyn::Ref<Engyn::SceneObject>&>::Bind(
           this, &GUIControlBridge::OnViewControllerInstantiate));
   _controllers.push_back(std::move(listened));
   if (auto processor = _processor.lock()) {
@@ -49,7 +50,8 @@ void GUIControlBridge::OnViewControllerAwake(UIViewController& ctrl) {
   }
 }
 
-void GUIControlBridge::OnViewControllerStateChange(UIViewController& ctrl, UIViewController::ViewState state) {
+void GUIControlBridge::OnViewControllerStateChange(UIViewController& ctrl,
+                                                   UIViewController::ViewState state) {
   if (auto processor = _processor.lock()) {
     UIViewControllerStateChangeEvent event;
     event.Controller = Engyn::Ref<UIViewController>(&ctrl);

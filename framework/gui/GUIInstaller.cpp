@@ -29,7 +29,8 @@ namespace {
 using Dependency::IResolutionContainer;
 
 void RemoveAll(std::string& text, std::string_view part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
 }
 
 // The component as the container holds it; none when missing.
@@ -78,13 +79,13 @@ Engyn::Ref<Engyn::SceneObject> GUIInstaller::Root() {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void GUIInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
-  container.Bind<GUIRootHandler>().ToMethod([this](IResolutionContainer&) {
-    return std::make_shared<GUIRootHandler>(Root());
-  });
+  container.Bind<GUIRootHandler>().ToMethod(
+      [this](IResolutionContainer&) { return std::make_shared<GUIRootHandler>(Root()); });
   container.Bind<UIViewControllerFactory>().ToMethod(
       [](IResolutionContainer&) { return std::make_shared<UIViewControllerFactory>(); },
       [](IResolutionContainer&, const std::shared_ptr<UIViewControllerFactory>& factory) {
-        factory->Define(UIViewControllerFactory::DefaultPrefabDelegate(&GUIInstaller::GetControllerFactoryPrefabName));
+        factory->Define(
+            UIViewControllerFactory::DefaultPrefabDelegate(&GUIInstaller::GetControllerFactoryPrefabName));
       });
   container.Bind<UITooltipController>().ToMethod(
       [this](IResolutionContainer&) { return FindUnder<UITooltipController>(Root()); },

@@ -32,8 +32,9 @@ struct GUIInstallerSettings {
 // loads) with its stacks, layers, tooltip and HUD-notification controllers, one view-controller
 // factory, a default close-app view and the GUI's script-event bridge, all made eagerly when
 // the container initialises.
-class GUIInstaller : public Dependency::InstallerBase<GUIInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
-                     public Dependency::IInitializable {
+class GUIInstaller
+    : public Dependency::InstallerBase<GUIInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
+      public Dependency::IInitializable {
   ENGYN_TYPE(GUIInstaller, (InstallerBase))
  public:
   static constexpr const char* MissingRootText = "Could not load GUI root prefab.";

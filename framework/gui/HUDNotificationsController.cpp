@@ -43,7 +43,8 @@ void HUDNotificationsController::Setup() {
     if (Engyn::Ref<Engyn::RectTransform> rt = notice->GetComponent<Engyn::RectTransform>())
       Base::RectTransformExtensions::Stretch(*rt);
     notice->GetSceneObject().SetActive(false);
-    notice->Finished += Engyn::Action<HUDNotification&>::Bind(this, &HUDNotificationsController::OnNotificationFinished);
+    notice->Finished +=
+        Engyn::Action<HUDNotification&>::Bind(this, &HUDNotificationsController::OnNotificationFinished);
     _notifications.push_back(notice);
   }
   if (!_notifications.empty()) {
@@ -76,10 +77,12 @@ void HUDNotificationsController::ShowNotification(const std::string& text, const
   _activeNotifications = std::min(count, _activeNotifications + 1);
 
   for (int k = 0; k < _activeNotifications; ++k) {
-    const Engyn::Ref<HUDNotification>& slot = _notifications[static_cast<size_t>(FloorMod(_notificationIndex - 1 - k, count))];
+    const Engyn::Ref<HUDNotification>& slot =
+        _notifications[static_cast<size_t>(FloorMod(_notificationIndex - 1 - k, count))];
     if (!slot) continue;
     float t = count < 2 ? 0.5f : static_cast<float>(k) / static_cast<float>(count - 1);
-    slot->GetTransform().SetLocalPosition(Engyn::Vector3::Lerp(-_firstNotificationPosition, -_lastNotificationPosition, t));
+    slot->GetTransform().SetLocalPosition(
+        Engyn::Vector3::Lerp(-_firstNotificationPosition, -_lastNotificationPosition, t));
   }
 }
 
@@ -94,7 +97,8 @@ void HUDNotificationsController::SetCanvasEnabled(bool enabled) {
 }
 
 void HUDNotificationsController::StopListening() {
-  auto handler = Engyn::Action<HUDNotification&>::Bind(this, &HUDNotificationsController::OnNotificationFinished);
+  auto handler =
+      Engyn::Action<HUDNotification&>::Bind(this, &HUDNotificationsController::OnNotificationFinished);
   for (const auto& notice : _notifications)
     if (notice) notice->Finished -= handler;
 }

@@ -126,7 +126,8 @@ std::shared_ptr<ScriptEvents::IScriptEventProcessor> LFTooltipTrigger::ScriptEve
 
 Engyn::Ref<UITooltipController> LFTooltipTrigger::TooltipController() {
   if (!_tooltipController) {
-    if (auto resolved = TryResolve<UITooltipController>()) _tooltipController = Engyn::Ref<UITooltipController>(resolved);
+    if (auto resolved = TryResolve<UITooltipController>())
+      _tooltipController = Engyn::Ref<UITooltipController>(resolved);
   }
   return _tooltipController;
 }

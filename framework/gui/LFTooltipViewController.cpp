@@ -29,8 +29,8 @@ std::span<const Engyn::EnumName> EngynEnumNames(LFTooltipViewController::SpikePo
 
 void LFTooltipViewController::Init(const Engyn::Ref<Engyn::RectTransform>& boundsTransform,
                                    const Engyn::Ref<Engyn::RectTransform>& triggerTransform,
-                                   SpikePosition spikePosition, const Engyn::Vector3& offset, float timeToClose,
-                                   const std::shared_ptr<BaseTooltipData>& data) {
+                                   SpikePosition spikePosition, const Engyn::Vector3& offset,
+                                   float timeToClose, const std::shared_ptr<BaseTooltipData>& data) {
   _baseCanvas = GetComponent<Engyn::Canvas>();
   if (!_baseCanvas) throw Engyn::InvalidOperationError(NoCanvasText);
   _baseTransform = GetComponent<Engyn::RectTransform>();
@@ -43,7 +43,8 @@ void LFTooltipViewController::Init(const Engyn::Ref<Engyn::RectTransform>& bound
 
   if (_boundsTransform) {
     GetTransform().SetParent(_boundsTransform.Get(), false);
-    Base::GameObjectExtension::SetLayerRecursively(GetSceneObject(), _boundsTransform->GetSceneObject().Layer());
+    Base::GameObjectExtension::SetLayerRecursively(GetSceneObject(),
+                                                   _boundsTransform->GetSceneObject().Layer());
   }
   SetSpikeAndPivots(spikePosition);
   if (IsContentOutOfBounds()) {
@@ -133,9 +134,12 @@ bool LFTooltipViewController::TryToRepositionOutOfBounds() {
 bool LFTooltipViewController::IsContentOutOfBounds() const {
   if (!_contentTransform || !_boundsTransform) return false;
   Engyn::Ref<Engyn::Camera> camera;
-  if (Engyn::Ref<Engyn::Canvas> canvas = _boundsTransform->GetSceneObject().GetComponentInParent<Engyn::Canvas>(true))
+  if (Engyn::Ref<Engyn::Canvas> canvas =
+          _boundsTransform->GetSceneObject().GetComponentInParent<Engyn::Canvas>(true))
     camera = canvas->RenderingCamera();
-  auto toScreen = [&](const Engyn::Vector3& p) { return Engyn::RectUtil::WorldToScreenPoint(camera.Get(), p); };
+  auto toScreen = [&](const Engyn::Vector3& p) {
+    return Engyn::RectUtil::WorldToScreenPoint(camera.Get(), p);
+  };
   std::array<Engyn::Vector3, 4> bounds = _boundsTransform->GetWorldCorners();
   Engyn::Vector2 b0 = toScreen(bounds[0]), b2 = toScreen(bounds[2]);
   const float minX = std::min(b0.x, b2.x), maxX = std::max(b0.x, b2.x);

@@ -23,7 +23,8 @@ class LFTooltipViewController : public UIViewController {
   ENGYN_TYPE(LFTooltipViewController, (UIViewController))
  public:
   static constexpr const char* Tag = "TooltipViewController";
-  static constexpr const char* NoCanvasText = "Base transform need to have a canvas setted up correctly in inspector";
+  static constexpr const char* NoCanvasText =
+      "Base transform need to have a canvas setted up correctly in inspector";
 
   enum class SpikePosition : int32_t { Default = 0, BestFit = 1, Top = 2, Bottom = 3, Left = 4, Right = 5 };
 
@@ -88,8 +89,8 @@ class LFTooltipViewController : public UIViewController {
   bool _closeTimed = false;
   float _timeToClose = 0.f;
   float _time = 0.f;
-  std::array<SpikePosition, 4> _bestFitSpikeDirection{SpikePosition::Top, SpikePosition::Bottom, SpikePosition::Left,
-                                                      SpikePosition::Right};
+  std::array<SpikePosition, 4> _bestFitSpikeDirection{SpikePosition::Top, SpikePosition::Bottom,
+                                                      SpikePosition::Left, SpikePosition::Right};
 };
 std::span<const Engyn::EnumName> EngynEnumNames(LFTooltipViewController::SpikePosition*);
 

@@ -13,7 +13,8 @@ Engyn::Ref<Engyn::RectTransform> UITooltipController::RT() {
   return _rt;
 }
 
-Engyn::Ref<Engyn::SceneObject> UITooltipController::CreateTooltip(const Engyn::Ref<Engyn::SceneObject>& prefab) {
+Engyn::Ref<Engyn::SceneObject> UITooltipController::CreateTooltip(
+    const Engyn::Ref<Engyn::SceneObject>& prefab) {
   return Pooling::EngynObjectPool::Spawn(prefab);
 }
 

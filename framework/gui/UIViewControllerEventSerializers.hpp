@@ -5,7 +5,8 @@
 namespace Lanternfold::GUIControl {
 
 // "event.gui.controller_awake": the controller's script-event id as a text value.
-class UIViewControllerAwakeEventSerializer : public ScriptEvents::BaseScriptEventSerializer<UIViewControllerAwakeEvent> {
+class UIViewControllerAwakeEventSerializer
+    : public ScriptEvents::BaseScriptEventSerializer<UIViewControllerAwakeEvent> {
  public:
   static constexpr const char* EventName = "event.gui.controller_awake";
   UIViewControllerAwakeEventSerializer() : BaseScriptEventSerializer(EventName) {}
@@ -22,7 +23,8 @@ class UIViewControllerStateChangeEventSerializer
   UIViewControllerStateChangeEventSerializer() : BaseScriptEventSerializer(EventName) {}
 
  protected:
-  Attributes::AttrPtr<Attributes::Attr> SerializeEvent(const UIViewControllerStateChangeEvent& event) override;
+  Attributes::AttrPtr<Attributes::Attr> SerializeEvent(
+      const UIViewControllerStateChangeEvent& event) override;
 };
 
 // "event.gui.controller_instantiate": {"controller": id, "object": the created object's name}.
@@ -33,7 +35,8 @@ class UIViewControllerInstantiateEventSerializer
   UIViewControllerInstantiateEventSerializer() : BaseScriptEventSerializer(EventName) {}
 
  protected:
-  Attributes::AttrPtr<Attributes::Attr> SerializeEvent(const UIViewControllerInstantiateEvent& event) override;
+  Attributes::AttrPtr<Attributes::Attr> SerializeEvent(
+      const UIViewControllerInstantiateEvent& event) override;
 };
 
 }  // namespace Lanternfold::GUIControl

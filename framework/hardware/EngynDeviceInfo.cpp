@@ -6,7 +6,8 @@ namespace Lanternfold::Hardware {
 
 Engyn::Vector2 EngynDeviceInfo::ScreenSize() {
   if (!_screenSize)
-    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()), static_cast<float>(Engyn::Screen::height()));
+    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()),
+                                 static_cast<float>(Engyn::Screen::height()));
   return *_screenSize;
 }
 

@@ -28,8 +28,8 @@ class FakeScriptEventProcessor : public Engyn::Object,
 
   // Loads the bridge with this object as both processors.
   void RegisterBridge(IScriptEventsBridge& bridge) {
-    bridge.Load(*this, std::shared_ptr<Lifecycle::IEventProcessor>(shared_from_this(),
-                                                                    static_cast<Lifecycle::IEventProcessor*>(this)));
+    bridge.Load(*this, std::shared_ptr<Lifecycle::IEventProcessor>(
+                           shared_from_this(), static_cast<Lifecycle::IEventProcessor*>(this)));
   }
 
   void RegisterSerializer(std::shared_ptr<IScriptEventSerializer> serializer) override {

@@ -47,7 +47,8 @@ TEST(GUIControlBridge, ScriptEventIdsAreFullDottedTypeNames) {
   auto base = MakeController<UIViewController>("Base", true);
   EXPECT_EQ(UIViewControllerScriptEventsExtension::GetScriptEventId(*popup), kPopup);
   EXPECT_EQ(UIViewControllerScriptEventsExtension::GetScriptEventId(*global), "GlobalPopup");
-  EXPECT_EQ(UIViewControllerScriptEventsExtension::GetScriptEventId(*base), "Lanternfold.GUIControl.UIViewController");
+  EXPECT_EQ(UIViewControllerScriptEventsExtension::GetScriptEventId(*base),
+            "Lanternfold.GUIControl.UIViewController");
 }
 
 TEST(GUIControlBridge, LoadRegistersTheThreeSerializersOnceInOrder) {
@@ -72,9 +73,10 @@ TEST(GUIControlBridge, AControllerWokenBeforeLoadGetsNoAwakeEventButItsLaterChan
   processor->RegisterBridge(bridge);
   early->HideImmediate(false);
   auto late = MakeController<GlobalPopup>("Late", true);
-  EXPECT_EQ(Events(*processor), (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
-                                       std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
-                                       "event.gui.controller_awake GlobalPopup"}));
+  EXPECT_EQ(Events(*processor),
+            (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
+                   std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
+                   "event.gui.controller_awake GlobalPopup"}));
 }
 
 TEST(GUIControlBridge, ADestroyedControllerReportsDestroyingThenDestroyed) {
@@ -87,10 +89,11 @@ TEST(GUIControlBridge, ADestroyedControllerReportsDestroyingThenDestroyed) {
   processor->Clear();
   popup->HideImmediate(true);
   f.host.Step();
-  EXPECT_EQ(Events(*processor), (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
-                                       std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
-                                       std::string("event.gui.controller_state_change ") + kPopup + " Destroying",
-                                       std::string("event.gui.controller_state_change ") + kPopup + " Destroyed"}));
+  EXPECT_EQ(Events(*processor),
+            (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
+                   std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
+                   std::string("event.gui.controller_state_change ") + kPopup + " Destroying",
+                   std::string("event.gui.controller_state_change ") + kPopup + " Destroyed"}));
   EXPECT_FALSE(popup);
 }
 
@@ -103,7 +106,8 @@ TEST(GUIControlBridge, TheInstantiateEventCarriesTheObjectsName) {
   auto prefab = Engyn::SceneObject::CreateTemplate("Coin");
   processor->Clear();
   popup->Instantiate(prefab);
-  EXPECT_EQ(Events(*processor), (Lines{std::string("event.gui.controller_instantiate ") + kPopup + " Coin(Clone)"}));
+  EXPECT_EQ(Events(*processor),
+            (Lines{std::string("event.gui.controller_instantiate ") + kPopup + " Coin(Clone)"}));
 }
 
 TEST(GUIControlBridge, AfterDisposeNoHandlerRunsAndTheControllersKeepNone) {

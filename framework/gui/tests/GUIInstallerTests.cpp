@@ -52,7 +52,9 @@ class RecordingContainer final : public Dependency::IBindingContainer, public IR
   std::vector<std::string> Resolves;
 
   bool HasBinding(const BindingKey& key) const override { return Inner.HasBinding(key); }
-  void Install(std::shared_ptr<Dependency::IInstaller> installer) override { Inner.Install(std::move(installer)); }
+  void Install(std::shared_ptr<Dependency::IInstaller> installer) override {
+    Inner.Install(std::move(installer));
+  }
   bool HasInstalled(const Engyn::TypeInfo& type) const override { return Inner.HasInstalled(type); }
   void OnPhaseStart(Dependency::InstallationPhase phase) override { Inner.OnPhaseStart(phase); }
   void OnPhaseEnd() override { Inner.OnPhaseEnd(); }
@@ -61,13 +63,15 @@ class RecordingContainer final : public Dependency::IBindingContainer, public IR
     Inner.AddBinding(std::move(binding), key, priority);
   }
   void AddLookup(const BindingKey& from, const BindingKey& to) override { Inner.AddLookup(from, to); }
-  void AddListener(std::shared_ptr<Dependency::IListener> l, std::initializer_list<BindingKey> keys) override {
+  void AddListener(std::shared_ptr<Dependency::IListener> l,
+                   std::initializer_list<BindingKey> keys) override {
     Inner.AddListener(std::move(l), keys);
   }
   void AddDecorator(std::shared_ptr<Dependency::IDecorator> d, const BindingKey& key, int priority) override {
     Inner.AddDecorator(std::move(d), key, priority);
   }
-  void AddDecoratorLookup(const Dependency::IDecorator& d, const BindingKey& from, const BindingKey& to) override {
+  void AddDecoratorLookup(const Dependency::IDecorator& d, const BindingKey& from,
+                          const BindingKey& to) override {
     Inner.AddDecoratorLookup(d, from, to);
   }
   void ResolveListCoroutine(const BindingKey& key, const InstanceVisitor& visitor) override {
@@ -116,9 +120,12 @@ int CountRoots(const std::string& name) {
 
 TEST(GUIInstaller, TheFactoryNamesTemplatesFromTheTypeName) {
   EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<ShopViewController>()), "GUI_Shop");
-  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<EngynSettingsController>()), "GUI_Settings");
-  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<MainMenuController>()), "GUI_MainMenu");
-  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<ViewOfViewsViewController>()), "GUI_Ofs");
+  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<EngynSettingsController>()),
+            "GUI_Settings");
+  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<MainMenuController>()),
+            "GUI_MainMenu");
+  EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<ViewOfViewsViewController>()),
+            "GUI_Ofs");
   EXPECT_EQ(GUIInstaller::GetControllerFactoryPrefabName(Engyn::TypeOf<TestPopup>()), "GUI_TestPopup");
 }
 
@@ -127,9 +134,10 @@ TEST(GUIInstaller, BindsInOrderAndInitializesInOrder) {
   auto installer = MakeInstaller();
   RecordingContainer c;
   installer->InstallBindings(c);
-  EXPECT_EQ(c.Bindings, (std::vector<std::string>{"IInitializable 1", "GUIRootHandler 1", "UIViewControllerFactory 1",
-                                                  "UITooltipController 1", "HUDNotificationsController 1",
-                                                  "UILayersController 1", "IScriptEventsBridge 1"}));
+  EXPECT_EQ(c.Bindings,
+            (std::vector<std::string>{"IInitializable 1", "GUIRootHandler 1", "UIViewControllerFactory 1",
+                                      "UITooltipController 1", "HUDNotificationsController 1",
+                                      "UILayersController 1", "IScriptEventsBridge 1"}));
   installer->Initialize(c);
   EXPECT_EQ(c.Resolves, (std::vector<std::string>{"EventSystem", "GUIRootHandler", "UIViewControllerFactory",
                                                   "UITooltipController", "HUDNotificationsController",
@@ -174,7 +182,8 @@ TEST(GUIInstaller, TheBoundComponentsAreFoundUnderTheRootInactiveOnesIncluded) {
 TEST(GUIInstaller, ExtraChildrenAreMadeUnderTheRootAndComeLast) {
   InstallerFixture f;
   auto installer = MakeInstaller();
-  installer->Settings.GUIRootExtraChildren = {Engyn::Resources::Load<Engyn::SceneObject>("ExtraChildA"), nullptr,
+  installer->Settings.GUIRootExtraChildren = {Engyn::Resources::Load<Engyn::SceneObject>("ExtraChildA"),
+                                              nullptr,
                                               Engyn::Resources::Load<Engyn::SceneObject>("ExtraChildB")};
   Engyn::Ref<Engyn::SceneObject> root = installer->Root();
   Engyn::Transform& t = root->GetTransform();
@@ -203,7 +212,8 @@ TEST(GUIInstaller, TheRootIsMadeOnceAndSurvivesSceneLoadsAndTheRestartReload) {
   Engyn::Ref<GUIInstaller> installer = MakeInstaller();
   Engyn::SceneManager::AddToBuildList("Loading", [installer] {
     auto root = Engyn::SceneObject::CreateTemplate("Configurer");
-    root->AddComponent<Dependency::DependencyConfigurer>()->Installers = {Engyn::Ref<Dependency::Installer>(installer)};
+    root->AddComponent<Dependency::DependencyConfigurer>()->Installers = {
+        Engyn::Ref<Dependency::Installer>(installer)};
     return std::vector<Engyn::Ref<Engyn::SceneObject>>{root};
   });
   Engyn::SceneManager::AddToBuildList("Main", [] {
@@ -278,7 +288,9 @@ TEST(DefaultCloseAppView, YesKillsTheAppAndNoOnlyCloses) {
 
 class ThrowingAlertView : public Alert::FakeAlertView {
  public:
-  std::shared_ptr<Alert::IAlertView> Clone() const override { throw Engyn::InvalidOperationError("no native alerts"); }
+  std::shared_ptr<Alert::IAlertView> Clone() const override {
+    throw Engyn::InvalidOperationError("no native alerts");
+  }
 };
 
 TEST(DefaultCloseAppView, AFailingAlertIsLoggedAndSwallowed) {

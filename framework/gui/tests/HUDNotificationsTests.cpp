@@ -50,10 +50,14 @@ struct HudFixture : GuiFixture {
       seconds -= dt;
     }
   }
-  float Height(int slot) const { return hud->Notifications()[static_cast<size_t>(slot)]->GetTransform().LocalPosition().y; }
+  float Height(int slot) const {
+    return hud->Notifications()[static_cast<size_t>(slot)]->GetTransform().LocalPosition().y;
+  }
   std::string Text(int slot) const { return hud->Notifications()[static_cast<size_t>(slot)]->Text()->Text(); }
   float Alpha(int slot) const { return hud->Notifications()[static_cast<size_t>(slot)]->Group()->Alpha(); }
-  bool Active(int slot) const { return hud->Notifications()[static_cast<size_t>(slot)]->GetSceneObject().ActiveSelf(); }
+  bool Active(int slot) const {
+    return hud->Notifications()[static_cast<size_t>(slot)]->GetSceneObject().ActiveSelf();
+  }
 };
 
 TEST(HUDNotifications, SetupMakesInactiveStretchedNoticesAndLeavesTheCanvasOff) {

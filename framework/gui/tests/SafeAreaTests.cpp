@@ -36,8 +36,18 @@ TEST(UISafeAreaView, AnchorsFollowTheSafeArea) {
   };
   const Case cases[] = {
       {"safe area equal to the screen", {1080, 2340}, Engyn::Rect(0, 0, 1080, 2340), {0, 0}, {1, 1}, true},
-      {"a 100-pixel notch at the top", {1080, 2340}, Engyn::Rect(0, 0, 1080, 2240), {0, 0}, {1, 0.957265f}, true},
-      {"bars on every side", {1000, 2000}, Engyn::Rect(50, 100, 900, 1700), {0.05f, 0.05f}, {0.95f, 0.9f}, true},
+      {"a 100-pixel notch at the top",
+       {1080, 2340},
+       Engyn::Rect(0, 0, 1080, 2240),
+       {0, 0},
+       {1, 0.957265f},
+       true},
+      {"bars on every side",
+       {1000, 2000},
+       Engyn::Rect(50, 100, 900, 1700),
+       {0.05f, 0.05f},
+       {0.95f, 0.9f},
+       true},
       {"no device facts", {1080, 2340}, std::nullopt, {0, 0}, {1, 1}, true},
       {"a zero safe area", {1080, 2340}, Engyn::Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, false},
       {"a zero screen", {0, 0}, Engyn::Rect(0, 0, 1080, 2240), {0.5f, 0.5f}, {0.5f, 0.5f}, false},
@@ -81,7 +91,8 @@ TEST(UISafeAreaView, AnOrientationChangeIsAppliedAtTheNextCheck) {
   auto device = std::make_shared<Hardware::FakeDeviceInfo>();
   device->Size = {1080, 2340};
   device->SafeArea = {0, 0, 1080, 2340};
-  InstallServices([&](Dependency::IBindingContainer& b) { b.Bind<Hardware::IDeviceInfo>().ToInstance(device); });
+  InstallServices(
+      [&](Dependency::IBindingContainer& b) { b.Bind<Hardware::IDeviceInfo>().ToInstance(device); });
   Engyn::Screen::SetResolution(1080, 2340);
   auto view = MakeView();
   auto rt = view->RTransform();

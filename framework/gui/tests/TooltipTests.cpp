@@ -141,7 +141,8 @@ TEST(Tooltips, AClickOpensASecondClosesAndAThirdOpensAgain) {
   trigger->OnPointerClick(f.pointer);
   EXPECT_TRUE(trigger->Tooltip());
   EXPECT_EQ(f.Opened(), 2);
-  EXPECT_EQ(trigger->Tooltip()->GetSceneObject().GetInstanceID(), object->GetInstanceID()) << "the pooled object";
+  EXPECT_EQ(trigger->Tooltip()->GetSceneObject().GetInstanceID(), object->GetInstanceID())
+      << "the pooled object";
   // Only the trigger's own kind of press counts.
   trigger->OnPointerEnter(f.pointer);
   trigger->OnPointerDown(f.pointer);
@@ -368,7 +369,8 @@ TEST(Tooltips, EachSideSetsPivotsSpikeAndLayoutFromTheTemplateOffset) {
     EXPECT_NEAR(view->LayoutTransform()->LocalPosition().x, c.layout.x, 1e-4f);
     EXPECT_NEAR(view->LayoutTransform()->LocalPosition().y, c.layout.y, 1e-4f);
     // At the trigger's world centre plus the offset, scale one.
-    Engyn::Vector3 centre = Base::RectTransformExtensions::GetWorldCenterPoint(*trigger->GetComponent<Engyn::RectTransform>());
+    Engyn::Vector3 centre =
+        Base::RectTransformExtensions::GetWorldCenterPoint(*trigger->GetComponent<Engyn::RectTransform>());
     EXPECT_NEAR(view->GetTransform().Position().x, centre.x + 5, 1e-3f);
     EXPECT_NEAR(view->GetTransform().Position().y, centre.y + 7, 1e-3f);
     EXPECT_EQ(view->GetTransform().LocalScale(), Engyn::Vector3(1, 1, 1));
