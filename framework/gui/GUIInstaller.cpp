@@ -74,9 +74,6 @@ Engyn::Ref<Engyn::SceneObject> GUIInstaller::Root() {
   return _root;
 }
 
-// g++ 12 reports the empty optional tag of Bind as maybe uninitialized once inlined here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void GUIInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   container.Bind<GUIRootHandler>().ToMethod(
@@ -105,7 +102,6 @@ void GUIInstaller::InstallBindings(Dependency::IBindingContainer& container) {
       [](IResolutionContainer& c) { return FindUnderHandler<UILayersController>(c); });
   container.Bind<ScriptEvents::IScriptEventsBridge>().ToSingle<GUIControlBridge>();
 }
-#pragma GCC diagnostic pop
 
 void GUIInstaller::Initialize(Dependency::IResolutionContainer& container) {
   container.Resolve<Engyn::EventSystem>();
