@@ -16,6 +16,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -23,10 +24,14 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/Layers.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Time.hpp"
 
 namespace {
 
@@ -37,18 +42,28 @@ namespace GUI = Lanternfold::GUIControl;
 const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 constexpr const char* kRoot = "GUI_Root_Glyph_Grove(Clone)";
 
-// What the GUI root holds, found in every loaded scene (inactive objects included).
+// What the GUI root holds, with the event system and the UI camera, found in every loaded scene
+// (inactive objects included).
 struct GuiSet {
   int roots = 0;
-  std::vector<SceneObject*> tooltips, huds, layers;
+  std::vector<SceneObject*> screens, popups, tooltips, huds, layers, eventSystems, uiCameras;
 };
 
 GuiSet Find() {
   GuiSet set;
+  for (const auto& es : SceneObject::FindComponents<EventSystem>(true))
+    set.eventSystems.push_back(&es->GetSceneObject());
+  for (const auto& camera : SceneObject::FindComponents<Camera>(true))
+    if (camera->Depth() == 100.f && camera->CullingMask() == (1 << Layers::UI))
+      set.uiCameras.push_back(&camera->GetSceneObject());
   for (const auto& root : SceneObject::FindComponents<GUI::UILayersController>(true)) {
     if (root->GetSceneObject().Name() != kRoot) continue;
     ++set.roots;
     set.layers.push_back(&root->GetSceneObject());
+    for (const auto& stack : root->GetSceneObject().GetComponentsInChildren<GUI::UIStackController>(true)) {
+      if (dynamic_cast<GUI::ScreensController*>(stack.Get())) set.screens.push_back(&stack->GetSceneObject());
+      if (dynamic_cast<GUI::PopupsController*>(stack.Get())) set.popups.push_back(&stack->GetSceneObject());
+    }
     for (const auto& t : root->GetSceneObject().GetComponentsInChildren<GUI::UITooltipController>(true))
       set.tooltips.push_back(&t->GetSceneObject());
     for (const auto& h :
@@ -92,10 +107,22 @@ TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) 
     GuiSet first = Find();
     ASSERT_EQ(first.roots, 1);
     EXPECT_TRUE(InPersistentScene(*first.layers[0])) << "kept across scene loads";
+    EXPECT_EQ(first.screens.size(), 1u);
+    EXPECT_EQ(first.popups.size(), 1u);
     EXPECT_EQ(first.tooltips.size(), 1u);
     EXPECT_EQ(first.huds.size(), 1u);
     EXPECT_TRUE(SceneObject::Find(std::string(kRoot) + "/MessageArea"));
     EXPECT_TRUE(SceneObject::Find(std::string(kRoot) + "/TutorialRoot"));
+    ASSERT_EQ(first.eventSystems.size(), 1u);
+    EXPECT_EQ(first.eventSystems[0]->Name(), "EventSystem(Clone)") << "made from its template";
+    EXPECT_TRUE(InPersistentScene(*first.eventSystems[0]));
+    ASSERT_EQ(first.uiCameras.size(), 1u);
+    EXPECT_TRUE(InPersistentScene(*first.uiCameras[0]));
+    auto screens = Lanternfold::Dependency::Services::Resolve<GUI::UIStackController>();
+    ASSERT_TRUE(screens);
+    EXPECT_EQ(&screens->GetSceneObject(), first.screens[0]);
+    EXPECT_EQ(screens->GetAppEvents(), events);
+    EXPECT_TRUE(screens->CloseAppView());
     auto hud = Lanternfold::Dependency::Services::Resolve<GUI::HUDNotificationsController>();
     ASSERT_TRUE(hud);
     EXPECT_EQ(&hud->GetSceneObject(), first.huds[0]);
@@ -103,10 +130,15 @@ TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) 
 
     Lanternfold::AppEvents::AppEventsExtension::RestartGame(*events);
     ASSERT_TRUE(host.StepUntil([&] { return loads == 2; }, 600));
+    EXPECT_GT(Time::frameCount(), 20) << "the start-up ran twice";
     host.StepFrames(3);
     GuiSet second = Find();
     EXPECT_EQ(second.roots, 1) << "no second root after the restart";
     EXPECT_EQ(second.layers, first.layers);
+    EXPECT_EQ(second.screens, first.screens);
+    EXPECT_EQ(second.popups, first.popups);
+    EXPECT_EQ(second.eventSystems, first.eventSystems);
+    EXPECT_EQ(second.uiCameras, first.uiCameras);
     EXPECT_EQ(second.tooltips, first.tooltips);
     EXPECT_EQ(second.huds, first.huds);
     EXPECT_EQ(hud->Notifications().size(), 4u);

@@ -5,6 +5,7 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/GUIInstaller.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::GUIControl {
@@ -12,6 +13,7 @@ namespace Lanternfold::GUIControl {
 // Asks with a native alert whether to close the app, for apps that bind no close-app view of
 // their own. Made with make_shared.
 class GUIInstaller::DefaultCloseAppView : public Engyn::Object,
+                                          public UIStackController::ICloseAppView,
                                           public std::enable_shared_from_this<DefaultCloseAppView> {
  public:
   static constexpr const char* Title = "CLOSE APP";
@@ -29,7 +31,7 @@ class GUIInstaller::DefaultCloseAppView : public Engyn::Object,
       : _alertView(std::move(alertView)), _appEvents(std::move(appEvents)) {}
 
   // A fresh copy of the alert each time; YES kills the app. Errors are logged and swallowed.
-  void Show();
+  void Show() override;
 
  private:
   std::shared_ptr<Alert::IAlertView> _alertView;

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/gui/DefaultCloseAppView.hpp"
 #include "framework/gui/GUIControlBridge.hpp"
 #include "framework/gui/GUIRootHandler.hpp"
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UISafeAreaView.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/gui/UIViewControllerFactory.hpp"
 #include "framework/script-events/IScriptEventsBridge.hpp"
@@ -84,6 +87,12 @@ void GUIInstaller::InstallBindings(Dependency::IBindingContainer& container) {
         factory->Define(
             UIViewControllerFactory::DefaultPrefabDelegate(&GUIInstaller::GetControllerFactoryPrefabName));
       });
+  container.Bind<UIStackController>().ToMethod(
+      [](IResolutionContainer& c) { return FindUnderHandler<UIStackController>(c); });
+  container.Bind<PopupsController>().ToMethod(
+      [](IResolutionContainer& c) { return FindUnderHandler<PopupsController>(c); });
+  // The game's own close-app view, when it binds one, wins over this default.
+  container.BindDefault<UIStackController::ICloseAppView>().ToSingle<DefaultCloseAppView>();
   container.Bind<UITooltipController>().ToMethod(
       [this](IResolutionContainer&) { return FindUnder<UITooltipController>(Root()); },
       [](IResolutionContainer&, const std::shared_ptr<UITooltipController>& tooltips) {
@@ -104,8 +113,12 @@ void GUIInstaller::InstallBindings(Dependency::IBindingContainer& container) {
 }
 
 void GUIInstaller::Initialize(Dependency::IResolutionContainer& container) {
+  // A root without a screen stack has no stack to restart.
+  if (auto stack = container.Resolve<UIStackController>())
+    stack->SetAppEvents(container.Resolve<AppEvents::IAppEvents>());
   container.Resolve<Engyn::EventSystem>();
   container.Resolve<GUIRootHandler>();
+  container.Resolve<PopupsController>();
   container.Resolve<UIViewControllerFactory>();
   container.Resolve<UITooltipController>();
   container.Resolve<HUDNotificationsController>();

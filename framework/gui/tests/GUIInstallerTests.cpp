@@ -19,9 +19,11 @@
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UISafeAreaView.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/gui/UIViewControllerFactory.hpp"
 #include "framework/gui/tests/GuiTestSupport.hpp"
+#include "framework/gui/tests/ServicesSupport.hpp"
 #include "framework/script-events/IScriptEventsBridge.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -105,9 +107,16 @@ Engyn::Ref<GUIInstaller> MakeInstaller(const char* root = "GUI_TestRoot") {
 
 struct InstallerFixture {
   Engyn::HeadlessHost host;
+  std::shared_ptr<Alert::FakeAlertView> alert = std::make_shared<Alert::FakeAlertView>();
+  std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
   InstallerFixture() {
     RegisterInstallerTestTypes();
     Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");
+  }
+  // What the default close-app view and the stack's restart need from other installers.
+  void BindNeighbours(Dependency::IBindingContainer& c) {
+    c.Bind<Alert::IAlertView>().ToInstance(alert);
+    c.Bind<AppEvents::IAppEvents>().ToInstance(events);
   }
 };
 
@@ -136,12 +145,68 @@ TEST(GUIInstaller, BindsInOrderAndInitializesInOrder) {
   installer->InstallBindings(c);
   EXPECT_EQ(c.Bindings,
             (std::vector<std::string>{"IInitializable 1", "GUIRootHandler 1", "UIViewControllerFactory 1",
+                                      "UIStackController 1", "PopupsController 1", "ICloseAppView 0",
                                       "UITooltipController 1", "HUDNotificationsController 1",
                                       "UILayersController 1", "IScriptEventsBridge 1"}));
+  f.BindNeighbours(c.Inner);
   installer->Initialize(c);
-  EXPECT_EQ(c.Resolves, (std::vector<std::string>{"EventSystem", "GUIRootHandler", "UIViewControllerFactory",
-                                                  "UITooltipController", "HUDNotificationsController",
-                                                  "UILayersController"}));
+  EXPECT_EQ(c.Resolves,
+            (std::vector<std::string>{"UIStackController", "IAppEvents", "EventSystem", "GUIRootHandler",
+                                      "PopupsController", "UIViewControllerFactory", "UITooltipController",
+                                      "HUDNotificationsController", "UILayersController"}));
+}
+
+TEST(GUIInstaller, ARootWithoutAStackSkipsTheAppEvents) {
+  InstallerFixture f;
+  auto installer = MakeInstaller("GUI_BareRoot");
+  RecordingContainer c;
+  installer->InstallBindings(c);
+  installer->Initialize(c);
+  EXPECT_EQ(c.Resolves,
+            (std::vector<std::string>{"UIStackController", "EventSystem", "GUIRootHandler",
+                                      "PopupsController", "UIViewControllerFactory", "UITooltipController",
+                                      "HUDNotificationsController", "UILayersController"}));
+  EXPECT_TRUE(f.host.Log().Entries().empty());
+}
+
+TEST(GUIInstaller, TheStacksGetTheAppEventsAndTheDefaultCloseAppView) {
+  InstallerFixture f;
+  auto installer = MakeInstaller();
+  DependencyContainer c;
+  installer->InstallBindings(c);
+  f.BindNeighbours(c);
+  installer->Initialize(c);
+  auto screens = c.Resolve<UIStackController>();
+  auto popups = c.Resolve<PopupsController>();
+  ASSERT_TRUE(screens && popups);
+  EXPECT_TRUE(dynamic_cast<ScreensController*>(screens.get())) << "the first stack under the root";
+  EXPECT_EQ(screens->GetSceneObject().Name(), "Screens");
+  EXPECT_EQ(screens->GetAppEvents(), f.events);
+  EXPECT_EQ(f.events->GameWillRestart().Count(), 1u) << "the screen stack's restart";
+  auto closeApp = std::dynamic_pointer_cast<GUIInstaller::DefaultCloseAppView>(screens->CloseAppView());
+  ASSERT_TRUE(closeApp);
+  EXPECT_EQ(popups->CloseAppView(), screens->CloseAppView()) << "one default view";
+  screens->CloseAppView()->Show();
+  ASSERT_EQ(f.alert->Shown().size(), 1u);
+  EXPECT_EQ(f.alert->Shown()[0]->Title, "CLOSE APP");
+}
+
+class GameCloseAppView : public Engyn::Object, public UIStackController::ICloseAppView {
+ public:
+  void Show() override {}
+};
+
+TEST(GUIInstaller, AnotherCloseAppViewWinsOverTheDefault) {
+  InstallerFixture f;
+  auto installer = MakeInstaller();
+  DependencyContainer c;
+  installer->InstallBindings(c);
+  auto game = std::make_shared<GameCloseAppView>();
+  c.Bind<UIStackController::ICloseAppView>().ToInstance(game);
+  f.BindNeighbours(c);
+  installer->Initialize(c);
+  EXPECT_EQ(c.Resolve<UIStackController>()->CloseAppView().get(), game.get());
+  EXPECT_EQ(c.Resolve<UIStackController::ICloseAppView>().get(), game.get());
 }
 
 TEST(GUIInstaller, TheBoundComponentsAreFoundUnderTheRootInactiveOnesIncluded) {
@@ -149,6 +214,7 @@ TEST(GUIInstaller, TheBoundComponentsAreFoundUnderTheRootInactiveOnesIncluded) {
   auto installer = MakeInstaller();
   DependencyContainer c;
   installer->InstallBindings(c);
+  f.BindNeighbours(c);
   installer->Initialize(c);
   Engyn::Ref<Engyn::SceneObject> root = installer->Root();
   ASSERT_TRUE(root);
@@ -187,9 +253,9 @@ TEST(GUIInstaller, ExtraChildrenAreMadeUnderTheRootAndComeLast) {
                                               Engyn::Resources::Load<Engyn::SceneObject>("ExtraChildB")};
   Engyn::Ref<Engyn::SceneObject> root = installer->Root();
   Engyn::Transform& t = root->GetTransform();
-  ASSERT_EQ(t.ChildCount(), 5);
-  EXPECT_EQ(t.GetChild(3).GetSceneObject().Name(), "ExtraChildA(Clone)");
-  EXPECT_EQ(t.GetChild(4).GetSceneObject().Name(), "ExtraChildB(Clone)");
+  ASSERT_EQ(t.ChildCount(), 7);
+  EXPECT_EQ(t.GetChild(5).GetSceneObject().Name(), "ExtraChildA(Clone)");
+  EXPECT_EQ(t.GetChild(6).GetSceneObject().Name(), "ExtraChildB(Clone)");
   EXPECT_EQ(installer->Root(), root) << "made once";
 }
 
@@ -210,10 +276,12 @@ TEST(GUIInstaller, WithoutARootTemplateTheRootCannotBeMade) {
 TEST(GUIInstaller, TheRootIsMadeOnceAndSurvivesSceneLoadsAndTheRestartReload) {
   InstallerFixture f;
   Engyn::Ref<GUIInstaller> installer = MakeInstaller();
-  Engyn::SceneManager::AddToBuildList("Loading", [installer] {
+  auto neighbours = Engyn::ScriptableObject::Create<TestBindings>();
+  neighbours->Bindings = [&f](Dependency::IBindingContainer& c) { f.BindNeighbours(c); };
+  Engyn::SceneManager::AddToBuildList("Loading", [installer, neighbours] {
     auto root = Engyn::SceneObject::CreateTemplate("Configurer");
     root->AddComponent<Dependency::DependencyConfigurer>()->Installers = {
-        Engyn::Ref<Dependency::Installer>(installer)};
+        Engyn::Ref<Dependency::Installer>(neighbours), Engyn::Ref<Dependency::Installer>(installer)};
     return std::vector<Engyn::Ref<Engyn::SceneObject>>{root};
   });
   Engyn::SceneManager::AddToBuildList("Main", [] {
@@ -231,8 +299,8 @@ TEST(GUIInstaller, TheRootIsMadeOnceAndSurvivesSceneLoadsAndTheRestartReload) {
   EXPECT_EQ(CountRoots("GUI_TestRoot(Clone)"), 1);
   EXPECT_TRUE(Engyn::SceneObject::Find("GUI_TestRoot(Clone)/MessageArea"));
 
-  AppEvents::FakeAppEvents events;
-  AppEvents::AppEventsExtension::RestartGame(events);
+  auto screens = Dependency::Services::Resolve<UIStackController>();
+  AppEvents::AppEventsExtension::RestartGame(*f.events);
   f.host.StepFrames(2);
   EXPECT_EQ(Engyn::SceneManager::GetActiveScene().Name(), "Loading");
   EXPECT_EQ(CountRoots("GUI_TestRoot(Clone)"), 1);
@@ -240,6 +308,8 @@ TEST(GUIInstaller, TheRootIsMadeOnceAndSurvivesSceneLoadsAndTheRestartReload) {
   EXPECT_EQ(Dependency::Services::Resolve<HUDNotificationsController>(), hud);
   EXPECT_TRUE(tooltips && !tooltips->IsDestroyed());
   EXPECT_EQ(hud->Notifications().size(), 3u) << "set up once";
+  EXPECT_EQ(Dependency::Services::Resolve<UIStackController>(), screens);
+  EXPECT_EQ(f.events->GameWillRestart().Count(), 1u) << "the stack's restart subscribed once";
 }
 
 // Presses the alert's buttons; the app's quit is seen through its hook.
