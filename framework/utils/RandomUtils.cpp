@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Utils {
@@ -71,6 +72,11 @@ int32_t RandomUtils::Range(int32_t minInclusive, int32_t maxExclusive) {
 uint32_t RandomUtils::GenerateUint() {
   Init();
   return Engyn::Random::NextUInt();
+}
+
+uint64_t RandomUtils::GenerateUserId() {
+  const auto seconds = static_cast<uint64_t>(TimeUtils::Timestamp());
+  return (seconds << 31) | (static_cast<uint64_t>(GenerateUint()) & 0x7FFFFFFFu);
 }
 
 std::string RandomUtils::GetUuid(std::string_view format) {

@@ -21,6 +21,9 @@ class RandomUtils {
   // The maximum excluded; max <= min gives min.
   static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
   static uint32_t GenerateUint();
+  // A provisional user id: the server timestamp in seconds above the low 31 bits of
+  // GenerateUint().
+  static uint64_t GenerateUserId();
 
   // A random version-4 UUID. Formats: "D" or empty (8-4-4-4-12), "N" (32 digits), "B" ({D}),
   // "P" ((D)); lower-case hex. FormatError for any other format.

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,10 @@ enum class FieldKind : uint8_t {
   PersistentEvent,  // stored calls beside runtime listeners (PersistentEvent<...>)
 };
 
+// Whether a member is part of its class's public surface. Serialized fields are non-public
+// unless their Fields entry says otherwise: v("Curve", Curve, Engyn::Access::Public).
+enum class Access : uint8_t { NonPublic, Public };
+
 struct EnumName {
   std::string_view name;
   int64_t value;
@@ -85,6 +90,10 @@ struct FieldOps {
   // PersistentEvent: its stored calls, and a drop of its runtime listeners
   std::vector<PersistentCall>* (*persistentCalls)(void*) = nullptr;
   void (*clearRuntime)(void*) = nullptr;
+  // The value as a copy in an any, and a write from one holding exactly this type (false, and
+  // nothing written, for any other); set for every copyable field type.
+  std::any (*toAny)(const void*) = nullptr;
+  bool (*fromAny)(void*, const std::any&) = nullptr;
 };
 
 struct FieldRef {
@@ -92,6 +101,7 @@ struct FieldRef {
   std::string_view alias;  // an older name data may still use, or empty
   void* ptr;
   const FieldOps* ops;
+  Access access = Access::NonPublic;
 
   template <class X>
   X& As() const {
@@ -136,10 +146,24 @@ constexpr FieldOps ScalarOps(FieldKind kind) {
 
 template <class X>
 constexpr FieldOps MakeFieldOps();
+
+template <class X>
+constexpr FieldOps WithAny(FieldOps ops) {
+  if constexpr (std::is_copy_constructible_v<X>) {
+    ops.toAny = [](const void* p) { return std::any(*static_cast<const X*>(p)); };
+    ops.fromAny = [](void* p, const std::any& a) {
+      const X* x = std::any_cast<X>(&a);
+      if (!x) return false;
+      *static_cast<X*>(p) = *x;
+      return true;
+    };
+  }
+  return ops;
+}
 }  // namespace detail
 
 template <class X>
-inline constexpr FieldOps kFieldOps = detail::MakeFieldOps<X>();
+inline constexpr FieldOps kFieldOps = detail::WithAny<X>(detail::MakeFieldOps<X>());
 
 // What a walk of the fields is for. A type (component, asset or nested struct) may declare
 // OnBeforeStore(), called before a store walk reads its fields, and OnAfterRestore(), called
@@ -156,6 +180,11 @@ class FieldVisitor {
   void operator()(std::string_view name, X& value, Alias alias = {}) {
     Field(FieldRef{name, alias.name, const_cast<std::remove_cv_t<X>*>(&value),
                    &kFieldOps<std::remove_cv_t<X>>});
+  }
+  template <class X>
+  void operator()(std::string_view name, X& value, Access access, Alias alias = {}) {
+    Field(FieldRef{name, alias.name, const_cast<std::remove_cv_t<X>*>(&value),
+                   &kFieldOps<std::remove_cv_t<X>>, access});
   }
 };
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
 namespace Engyn {
 
@@ -56,7 +57,27 @@ std::span<const EnumName> EngynEnumNames(MethodArgKind*) {
 void detail::SetMethods(const TypeInfo& type, std::vector<MethodInfo> methods) {
   MethodTable& t = Table();
   std::lock_guard lock(t.mutex);
-  t.byType[&type] = std::move(methods);
+  // A type registered again lists the same methods; keeping the first keeps handed-out
+  // pointers valid.
+  t.byType.emplace(&type, std::move(methods));
+}
+
+void detail::ThrowArgumentCount(std::string_view method, size_t expected, size_t given) {
+  throw ArgumentError("Method " + std::string(method) + " takes " + std::to_string(expected) +
+                      " arguments, not " + std::to_string(given) + ".");
+}
+
+void detail::ThrowArgumentType(std::string_view method, size_t index, const TypeInfo& expected) {
+  throw ArgumentError("Argument " + std::to_string(index) + " of method " + std::string(method) +
+                      " must be of type " + expected.FullName() + ".");
+}
+
+std::span<const MethodInfo> ListedMethods(const TypeInfo& type) {
+  MethodTable& t = Table();
+  std::lock_guard lock(t.mutex);
+  auto it = t.byType.find(&type);
+  if (it == t.byType.end()) return {};
+  return it->second;
 }
 
 const MethodInfo* FindMethod(const TypeInfo& type, std::string_view name) {
@@ -66,7 +87,7 @@ const MethodInfo* FindMethod(const TypeInfo& type, std::string_view name) {
     auto it = t.byType.find(ty);
     if (it == t.byType.end()) continue;
     for (const MethodInfo& m : it->second)
-      if (m.name == name) return &m;
+      if (m.fromData && m.name == name) return &m;
   }
   return nullptr;
 }

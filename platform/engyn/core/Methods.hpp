@@ -1,6 +1,8 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,11 @@
 // RegisterType / RegisterComponent record the list. A call from data ("Door.Play", or just
 // "Play") reaches only listed methods, with no argument or one text, float, int, bool or enum
 // argument; anything else is logged and refused, whatever file or bundle the call came from.
+//
+// The same list names the methods code may reach by name (Engyn::Members), of any signature;
+// those are never callable from data:
+//   m.Member("Recount", &Door::Recount, Engyn::Access::NonPublic);   // instance, any parameters
+//   m.Static("Defaults", &Door::Defaults, Engyn::Access::NonPublic); // a static function
 namespace Engyn {
 
 enum class MethodArgKind : uint8_t { None, String, Float, Int, Bool, Enum };
@@ -49,12 +56,30 @@ struct MethodArgument {
   }
 };
 
+// An annotation on a member: a shared object, so one instance may mark several members.
+using Annotation = std::shared_ptr<const Object>;
+using Annotations = std::vector<Annotation>;
+
 struct MethodInfo {
   std::string name;
   MethodArgKind parameter = MethodArgKind::None;
   std::span<const EnumName> (*enumNames)() = nullptr;  // for an enum parameter
   // Called with an object of the registered type and an argument already checked.
   std::function<void(Object&, const MethodArgument&)> invoke;
+
+  // Data may call it (the first form of the list); the other forms are for code only.
+  bool fromData = true;
+  Access access = Access::Public;
+  bool isStatic = false;
+  const TypeInfo* declaringType = nullptr;  // the class the member pointer names
+  const TypeInfo* result = nullptr;         // TypeOf<void>() for none
+  std::vector<const TypeInfo*> parameters;
+  Annotations annotations;
+  // Any listed form: `self` points to an object of the registered type (ignored when static),
+  // each argument holds exactly its parameter's type (without const or reference). The
+  // result is empty for void. A wrong argument count or type throws ArgumentError; what the
+  // method throws passes through.
+  std::function<std::any(void* self, std::span<std::any> args)> call;
 };
 
 namespace detail {
@@ -92,27 +117,83 @@ decltype(auto) ArgValue(const MethodArgument& a) {
 
 void SetMethods(const TypeInfo& type, std::vector<MethodInfo> methods);
 
+[[noreturn]] void ThrowArgumentCount(std::string_view method, size_t expected, size_t given);
+[[noreturn]] void ThrowArgumentType(std::string_view method, size_t index, const TypeInfo& expected);
+
+template <class P>
+using ParamValue = std::remove_cvref_t<P>;
+
+template <class P>
+ParamValue<P>& TakeArg(std::string_view method, std::span<std::any> args, size_t i) {
+  auto* v = std::any_cast<ParamValue<P>>(&args[i]);
+  if (!v) ThrowArgumentType(method, i, TypeOf<ParamValue<P>>());
+  return *v;
+}
+
+template <class R, class F, class... P, size_t... I>
+std::any CallWith(std::string_view method, std::span<std::any> args, F&& f, std::index_sequence<I...>) {
+  if (args.size() != sizeof...(P)) ThrowArgumentCount(method, sizeof...(P), args.size());
+  if constexpr (std::is_void_v<R>) {
+    f(static_cast<P>(TakeArg<P>(method, args, I))...);
+    return {};
+  } else {
+    return std::any(std::remove_cvref_t<R>(f(static_cast<P>(TakeArg<P>(method, args, I))...)));
+  }
+}
+
 template <class T>
 class MethodRecorder {
  public:
   template <class C, class R>
   void operator()(std::string_view name, R (C::*fn)()) {
     Add(name, MethodArgKind::None, nullptr, [fn](Object& o, const MethodArgument&) { (Self(o).*fn)(); });
+    Describe<C, R>(fn);
   }
   template <class C, class R>
   void operator()(std::string_view name, R (C::*fn)() const) {
     Add(name, MethodArgKind::None, nullptr, [fn](Object& o, const MethodArgument&) { (Self(o).*fn)(); });
+    Describe<C, R>(fn);
   }
   template <class C, class R, class A>
   void operator()(std::string_view name, R (C::*fn)(A)) {
     Add(name, ArgKindOf<A>(), EnumsOf<A>(),
         [fn](Object& o, const MethodArgument& a) { (Self(o).*fn)(ArgValue<A>(a)); });
+    Describe<C, R, A>(fn);
   }
   template <class C, class R, class A>
   void operator()(std::string_view name, R (C::*fn)(A) const) {
     Add(name, ArgKindOf<A>(), EnumsOf<A>(),
         [fn](Object& o, const MethodArgument& a) { (Self(o).*fn)(ArgValue<A>(a)); });
+    Describe<C, R, A>(fn);
   }
+
+  // Reachable by name from code only.
+  template <class C, class R, class... P>
+  void Member(std::string_view name, R (C::*fn)(P...), Access access = Access::NonPublic,
+              Annotations annotations = {}) {
+    AddCodeOnly(name, access, false, std::move(annotations));
+    Describe<C, R, P...>(fn);
+  }
+  template <class C, class R, class... P>
+  void Member(std::string_view name, R (C::*fn)(P...) const, Access access = Access::NonPublic,
+              Annotations annotations = {}) {
+    AddCodeOnly(name, access, false, std::move(annotations));
+    Describe<C, R, P...>(fn);
+  }
+  template <class R, class... P>
+  void Static(std::string_view name, R (*fn)(P...), Access access = Access::NonPublic,
+              Annotations annotations = {}) {
+    AddCodeOnly(name, access, true, std::move(annotations));
+    MethodInfo& m = methods.back();
+    m.declaringType = &TypeOf<T>();
+    m.result = &TypeOf<R>();
+    m.parameters = {&TypeOf<ParamValue<P>>()...};
+    m.call = [fn, n = m.name](void*, std::span<std::any> args) {
+      auto f = fn;
+      return CallWith<R, decltype(f)&, P...>(n, args, f, std::index_sequence_for<P...>{});
+    };
+  }
+
   std::vector<MethodInfo> methods;
 
  private:
@@ -126,7 +207,34 @@ class MethodRecorder {
   }
   void Add(std::string_view name, MethodArgKind kind, std::span<const EnumName> (*names)(),
            std::function<void(Object&, const MethodArgument&)> f) {
-    methods.push_back(MethodInfo{std::string(name), kind, names, std::move(f)});
+    MethodInfo m;
+    m.name = std::string(name);
+    m.parameter = kind;
+    m.enumNames = names;
+    m.invoke = std::move(f);
+    methods.push_back(std::move(m));
+  }
+  void AddCodeOnly(std::string_view name, Access access, bool isStatic, Annotations annotations) {
+    MethodInfo m;
+    m.name = std::string(name);
+    m.fromData = false;
+    m.access = access;
+    m.isStatic = isStatic;
+    m.annotations = std::move(annotations);
+    methods.push_back(std::move(m));
+  }
+  // The generic call and the signature of the entry just added.
+  template <class C, class R, class... P, class F>
+  void Describe(F fn) {
+    MethodInfo& m = methods.back();
+    m.declaringType = &TypeOf<C>();
+    m.result = &TypeOf<R>();
+    m.parameters = {&TypeOf<ParamValue<P>>()...};
+    m.call = [fn, n = m.name](void* self, std::span<std::any> args) {
+      C* c = static_cast<T*>(self);
+      auto bound = [c, fn](P... p) -> R { return (c->*fn)(static_cast<P>(p)...); };
+      return CallWith<R, decltype(bound)&, P...>(n, args, bound, std::index_sequence_for<P...>{});
+    };
   }
 };
 
@@ -140,8 +248,11 @@ void RecordMethods(const TypeInfo& type) {
 }
 }  // namespace detail
 
-// The listed method `name` of `type` or of its nearest registered base; null when unlisted.
+// The listed method `name` of `type` or of its nearest registered base that data may call;
+// null when unlisted.
 const MethodInfo* FindMethod(const TypeInfo& type, std::string_view name);
+// Every method `type` itself lists (its bases' not included), in list order; empty when none.
+std::span<const MethodInfo> ListedMethods(const TypeInfo& type);
 
 // Calls the listed method `method` ("Type.Method", the type given by full or short name, or
 // "Method", looked up on the object's own type) on `target`. An unknown type, a target of

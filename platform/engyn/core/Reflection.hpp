@@ -64,7 +64,12 @@ struct TypeAccess {
   }
 };
 
-// Registers T (factory, base, module), its Fields and its Methods under T's TypeInfo.
+// Records T's named members (Members.hpp).
+template <class T>
+void RecordMembers();
+
+// Registers T (factory, base, module), its Fields, its Methods and its named members under
+// T's TypeInfo.
 template <class T>
 const TypeInfo& RegisterType(TypeRegistry&, std::string module = {});
 
@@ -83,7 +88,10 @@ const TypeInfo& RegisterType(TypeRegistry&, std::string module) {
   const TypeInfo& t = TypeRegistry::Add<T, B>(std::move(module));
   detail::SetFields(t, TypeAccess::FieldsOf<T>());
   detail::RecordMethods<T>(t);
+  RecordMembers<T>();
   return t;
 }
 
 }  // namespace Engyn
+
+#include "platform/engyn/core/Members.hpp"  // IWYU pragma: keep (defines RecordMembers)
