@@ -2,6 +2,7 @@
 
 #include "framework/utils/BaseInstaller.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
+#include "framework/utils/ViewFactoryConfigurer.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -10,6 +11,7 @@ namespace Lanternfold::Utils {
 void RegisterUtilsTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<EngynUpdateRunner>(registry, 0, "orlath");
   Engyn::RegisterType<Base::BaseInstaller>(registry, "orlath");
+  Engyn::RegisterComponent<ViewFactoryConfigurer>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::Utils

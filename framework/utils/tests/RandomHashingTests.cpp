@@ -8,12 +8,14 @@
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/EmailUtils.hpp"
 #include "framework/utils/RandomUtils.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "framework/utils/TypeCache.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -41,6 +43,20 @@ class RandomUtilsTest : public ::testing::Test {
   void TearDown() override { Engyn::Random::SetState(_saved); }
   Engyn::Random::State _saved;
 };
+
+TEST_F(RandomUtilsTest, UserIdIsTheTimestampAboveThirtyOneRandomBits) {
+  constexpr int64_t seconds = 1'767'225'600;  // 2026-01-01 UTC
+  Engyn::Testing::ScopedClock clock(
+      std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + seconds * Engyn::Clock::TicksPerSecond));
+  ASSERT_EQ(Lanternfold::Utils::TimeUtils::Timestamp(), seconds);
+  RandomUtils::InitState(99);
+  const uint32_t drawn = RandomUtils::GenerateUint();
+  RandomUtils::InitState(99);
+  const uint64_t id = RandomUtils::GenerateUserId();
+  EXPECT_EQ(id >> 31, static_cast<uint64_t>(seconds)) << "no bit of the timestamp is lost past 32 bits";
+  EXPECT_EQ(id & 0x7FFFFFFFu, drawn & 0x7FFFFFFFu);
+  EXPECT_EQ(id, (static_cast<uint64_t>(seconds) << 31) | (drawn & 0x7FFFFFFFu));
+}
 
 TEST_F(RandomUtilsTest, FixedSeedGivesFixedSequenceAndRestoredStateContinuesIt) {
   auto draw = [] {
