@@ -60,3 +60,18 @@ TEST_F(SingleButton, DestroyingTheHolderFreesThePressAfterTheFlush) {
 }
 
 }  // namespace Lanternfold::Utils::Tests
+
+namespace Lanternfold::Utils::Tests {
+
+TEST_F(SingleButton, ASecondPressWhileTheFirstIsHeldDoesNothingUntilItIsReleased) {
+  a->OnPointerDown(data);
+  b->OnPointerDown(data);
+  EXPECT_TRUE(SingleButtonEventHandler::currentHandler() == a);
+  a->OnPointerUp(data);
+  EXPECT_FALSE(b->RestrictsEvent<Engyn::IPointerDownHandler>());
+  b->OnPointerDown(data);
+  EXPECT_TRUE(SingleButtonEventHandler::currentHandler() == b) << "after the release the second one responds";
+  EXPECT_TRUE(a->RestrictsEvent<Engyn::IPointerUpHandler>());
+}
+
+}  // namespace Lanternfold::Utils::Tests
