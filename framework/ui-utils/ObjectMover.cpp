@@ -50,11 +50,13 @@ void ObjectMover::Reset() {
 }
 
 Vector3 ObjectMover::ReadEnd(const Engyn::Ref<Engyn::Transform>& end, Vector3& fixed, bool convert,
-                             const Engyn::Ref<Engyn::Camera>& endCamera, const Engyn::Ref<Engyn::Camera>& ownCamera) {
+                             const Engyn::Ref<Engyn::Camera>& endCamera,
+                             const Engyn::Ref<Engyn::Camera>& ownCamera) {
   if (!end) return fixed;
   fixed = end->Position();
   // Seen where the end's camera shows it, from this object's camera.
-  if (convert && endCamera && ownCamera) return ownCamera->ScreenToWorldPoint(endCamera->WorldToScreenPoint(fixed));
+  if (convert && endCamera && ownCamera)
+    return ownCamera->ScreenToWorldPoint(endCamera->WorldToScreenPoint(fixed));
   return fixed;
 }
 
@@ -72,7 +74,8 @@ void ObjectMover::Calculate() {
 }
 
 void ObjectMover::Reposition() {
-  if (_particleFinalPosition && _particleInitialPosition) GetTransform().SetPosition(*_particleInitialPosition);
+  if (_particleFinalPosition && _particleInitialPosition)
+    GetTransform().SetPosition(*_particleInitialPosition);
 }
 
 std::shared_ptr<Engyn::tween::Tween> ObjectMover::StartMovement() {
@@ -83,8 +86,8 @@ std::shared_ptr<Engyn::tween::Tween> ObjectMover::StartMovement() {
   float duration = Vector3::Distance(start, end) / _speed;
   if (!(_speed > 0.f) || !std::isfinite(_speed) || !std::isfinite(duration)) {
     // A movement that would never end, or end at NaN: land at the end in the first step.
-    Engyn::Debug::LogWarning("ObjectMover: the speed must be a positive number; the object goes to its end at once.",
-                             this);
+    Engyn::Debug::LogWarning(
+        "ObjectMover: the speed must be a positive number; the object goes to its end at once.", this);
     duration = 0.f;
   }
 
@@ -115,8 +118,8 @@ std::shared_ptr<Engyn::tween::Tween> ObjectMover::StartMovement() {
     points.reserve(_pathPoints.size() + 1);
     points.push_back(start);  // the path tween starts where the object is
     points.insert(points.end(), _pathPoints.begin(), _pathPoints.end());
-    tween = Engyn::tween::MovePath(GetTransform(), std::move(points), duration, Engyn::tween::PathType::CatmullRom,
-                                   10, true);
+    tween = Engyn::tween::MovePath(GetTransform(), std::move(points), duration,
+                                   Engyn::tween::PathType::CatmullRom, 10, true);
   }
   tween->SetEase(Curve);
   Engyn::Ref<ObjectMover> self(this);

@@ -111,7 +111,8 @@ class ObjectMover : public Engyn::Behaviour, public Pooling::IEngynRecyclable {
 
  private:
   Engyn::Vector3 ReadEnd(const Engyn::Ref<Engyn::Transform>& end, Engyn::Vector3& fixed, bool convert,
-                         const Engyn::Ref<Engyn::Camera>& endCamera, const Engyn::Ref<Engyn::Camera>& ownCamera);
+                         const Engyn::Ref<Engyn::Camera>& endCamera,
+                         const Engyn::Ref<Engyn::Camera>& ownCamera);
 
   Engyn::Ref<Engyn::Transform> _origin;
   Engyn::Ref<Engyn::Transform> _destination;

@@ -11,7 +11,9 @@ namespace Lanternfold::Utils {
 template <class T, class A>
 class BaseMemberAttributeObserver : public IMemberAttributeObserver<A> {
  public:
-  bool Supports(const std::any&, const Engyn::TypeInfo& type, const A&) override { return type == Engyn::TypeOf<T>(); }
+  bool Supports(const std::any&, const Engyn::TypeInfo& type, const A&) override {
+    return type == Engyn::TypeOf<T>();
+  }
 
   std::any Apply(const std::any& obj, const Engyn::TypeInfo& type, const A& attr) override {
     if (type != Engyn::TypeOf<T>())

@@ -27,7 +27,8 @@ class BaseViewFactory : public IViewFactory<T> {
       std::vector<Engyn::Ref<Engyn::Component>> below;
       obj.GetComponentsInChildren(below, true);
       for (auto& c : below)
-        if (std::find(_behaviours.begin(), _behaviours.end(), c) == _behaviours.end()) _behaviours.push_back(c);
+        if (std::find(_behaviours.begin(), _behaviours.end(), c) == _behaviours.end())
+          _behaviours.push_back(c);
     }
     bool loaded = false;
     for (const auto& c : _behaviours) {

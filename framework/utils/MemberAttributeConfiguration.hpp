@@ -1,6 +1,6 @@
 #pragma once
-#include <any>
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,8 +52,8 @@ class MemberAttributeConfiguration : public Engyn::IDisposable {
         }
     }
     if (!observer)
-      throw Engyn::InvalidOperationError("Could not find any way to manage object of type '" + type.FullName() +
-                                         "'.");
+      throw Engyn::InvalidOperationError("Could not find any way to manage object of type '" +
+                                         type.FullName() + "'.");
     return observer->Apply(prop, type, *attr);
   }
 

@@ -19,7 +19,8 @@ namespace detail {
 template <class... P>
 inline constexpr bool FirstIsTypes = false;
 template <class F, class... R>
-inline constexpr bool FirstIsTypes<F, R...> = std::is_same_v<std::decay_t<F>, std::vector<const Engyn::TypeInfo*>>;
+inline constexpr bool FirstIsTypes<F, R...> =
+    std::is_same_v<std::decay_t<F>, std::vector<const Engyn::TypeInfo*>>;
 }  // namespace detail
 
 // Members of a type reached by name, non-public ones included. Only what the type lists in
@@ -39,23 +40,25 @@ class Reflection {
     return Found(FindMethod(Engyn::MembersOf<T>(), methodName, nullptr));
   }
   template <class T>
-  static const Engyn::MemberInfo& GetMethod(std::string_view methodName, const ParameterTypes& parametersTypes) {
+  static const Engyn::MemberInfo& GetMethod(std::string_view methodName,
+                                            const ParameterTypes& parametersTypes) {
     return Found(FindMethod(Engyn::MembersOf<T>(), methodName, &parametersTypes));
   }
 
   // Calls the method (of several of that name, the one the arguments fit); every failure of
   // the lookup or the call is ignored.
   template <class T, class... P>
-    requires(!detail::FirstIsTypes<P...>)
-  static void CallPrivateVoidMethod(T* instance, std::string_view methodName, P&&... parameters) {
+  requires(!detail::FirstIsTypes<P...>) static void CallPrivateVoidMethod(T* instance,
+                                                                          std::string_view methodName,
+                                                                          P&&... parameters) {
     try {
       Invoke<T>(nullptr, methodName, instance, std::forward<P>(parameters)...);
     } catch (...) {
     }
   }
   template <class T, class... P>
-  static void CallPrivateVoidMethod(T* instance, std::string_view methodName, const ParameterTypes& parametersTypes,
-                                    P&&... parameters) {
+  static void CallPrivateVoidMethod(T* instance, std::string_view methodName,
+                                    const ParameterTypes& parametersTypes, P&&... parameters) {
     try {
       Invoke<T>(&parametersTypes, methodName, instance, std::forward<P>(parameters)...);
     } catch (...) {
@@ -107,7 +110,9 @@ class Reflection {
  private:
   template <class R>
   static constexpr bool IsNullable() {
-    return std::is_pointer_v<R> || std::is_null_pointer_v<R> || requires(R r) { r = nullptr; };
+    return std::is_pointer_v<R> || std::is_null_pointer_v<R> || requires(R r) {
+      r = nullptr;
+    };
   }
   template <class P>
   static std::any Arg(P&& p) {
@@ -144,13 +149,13 @@ class Reflection {
     std::any v = m->get(m->isStatic ? nullptr : static_cast<void*>(instance));
     if (!v.has_value()) return R{};
     if (R* r = std::any_cast<R>(&v)) return std::move(*r);
-    throw Engyn::InvalidCastError("Member " + std::string(name) + " is of type " + m->type->FullName() + ", not " +
-                                  Engyn::TypeOf<R>().FullName() + ".");
+    throw Engyn::InvalidCastError("Member " + std::string(name) + " is of type " + m->type->FullName() +
+                                  ", not " + Engyn::TypeOf<R>().FullName() + ".");
   }
 
   static const Engyn::MemberInfo& Found(const Engyn::MemberInfo* m);
-  static const Engyn::MemberInfo* FindMethod(const std::vector<Engyn::MemberInfo>& members, std::string_view name,
-                                             const ParameterTypes* parameters);
+  static const Engyn::MemberInfo* FindMethod(const std::vector<Engyn::MemberInfo>& members,
+                                             std::string_view name, const ParameterTypes* parameters);
   // Fields: non-public, static or instance; properties: instance, public or not.
   static const Engyn::MemberInfo* Find(const std::vector<Engyn::MemberInfo>& members, Engyn::MemberKind kind,
                                        std::string_view name);

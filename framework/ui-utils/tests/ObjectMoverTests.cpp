@@ -58,7 +58,8 @@ struct ObjectMoverTest : ::testing::Test {
 };
 
 TEST_F(ObjectMoverTest, DurationIsTheStraightDistanceOverTheSpeed) {
-  for (const auto& points : {std::vector<Point>{}, std::vector<Point>{{0.5f, {0, 3, 0}}, {0.8f, {0, 0, 4}}}}) {
+  for (const auto& points :
+       {std::vector<Point>{}, std::vector<Point>{{0.5f, {0, 3, 0}}, {0.8f, {0, 0, 4}}}}) {
     finished = 0;
     Ref<ObjectMover> mover = MakeMover(5.f, points);
     auto tween = mover->StartMovement();
@@ -165,7 +166,8 @@ TEST_F(ObjectMoverTest, FixedSeedReproducesADispersedPath) {
   const auto first = pathWithSeed(17);
   EXPECT_EQ(pathWithSeed(17), first);
   // Each component lies between (1 - rate) times itself and itself, its sign maybe flipped.
-  const Engyn::Quaternion toMoveFrame = Engyn::Quaternion::Inverse(Engyn::Quaternion::LookRotation({1, 0, 0}));
+  const Engyn::Quaternion toMoveFrame =
+      Engyn::Quaternion::Inverse(Engyn::Quaternion::LookRotation({1, 0, 0}));
   const Vector3 offset = toMoveFrame * (first[0] - Vector3{3, 0, 0});
   for (auto [value, original] : {std::pair{offset.x, 1.f}, {offset.y, 4.f}, {offset.z, -2.f}}) {
     EXPECT_GE(std::fabs(value), std::fabs(original) * 0.5f - 1e-4f);
@@ -176,10 +178,12 @@ TEST_F(ObjectMoverTest, FixedSeedReproducesADispersedPath) {
 }
 
 TEST_F(ObjectMoverTest, SpeedThatNeverArrivesFinishesAtOnceWithAWarning) {
-  for (float speed : {0.f, -2.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float speed :
+       {0.f, -2.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     finished = 0;
     host.Log().Clear();
-    Ref<ObjectMover> mover = MakeMover(speed, speed < 0 ? std::vector<Point>{{0.5f, {0, 2, 0}}} : std::vector<Point>{});
+    Ref<ObjectMover> mover =
+        MakeMover(speed, speed < 0 ? std::vector<Point>{{0.5f, {0, 2, 0}}} : std::vector<Point>{});
     mover->DestroyOnFinish = false;
     mover->StartMovement();
     host.Step();

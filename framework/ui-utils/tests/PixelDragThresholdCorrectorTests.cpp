@@ -34,8 +34,17 @@ TEST(PixelDragThresholdCorrector, ThresholdScalesWithTheTruncatedDensity) {
   };
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   constexpr float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{420.f, 12}, {100.f, 2}, {0.f, 0}, {-1.f, 0}, {209.9f, 5}, {210.f, 6}, {0.5f, 0},
-                        {nan, 0}, {inf, 0}, {-inf, 0}, {1e30f, (std::numeric_limits<int>::max() / 6) * 6 / 210}})
+  for (const Case& c : {Case{420.f, 12},
+                        {100.f, 2},
+                        {0.f, 0},
+                        {-1.f, 0},
+                        {209.9f, 5},
+                        {210.f, 6},
+                        {0.5f, 0},
+                        {nan, 0},
+                        {inf, 0},
+                        {-inf, 0},
+                        {1e30f, (std::numeric_limits<int>::max() / 6) * 6 / 210}})
     EXPECT_EQ(PixelDragThresholdCorrector::ThresholdFor(c.dpi), c.threshold) << c.dpi;
 }
 

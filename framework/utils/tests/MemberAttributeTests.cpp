@@ -55,7 +55,9 @@ class ScaleInts : public BaseMemberAttributeObserver<int, Scale> {
 
 class KeepShapes : public BaseMemberAttributeObserver<std::shared_ptr<Shape>, Scale> {
  public:
-  std::shared_ptr<IMemberAttributeObserver<Scale>> Clone() const override { return std::make_shared<KeepShapes>(); }
+  std::shared_ptr<IMemberAttributeObserver<Scale>> Clone() const override {
+    return std::make_shared<KeepShapes>();
+  }
 
  protected:
   std::shared_ptr<Shape> ApplyType(std::shared_ptr<Shape> v, const Scale&) override { return v; }
@@ -66,7 +68,9 @@ const auto kThrice = std::make_shared<StrongScale>(3);
 
 class Base : public Engyn::Object {
  public:
-  static void DescribeMembers(Engyn::MemberDescriptor<Base>& d) { d.Field("_inherited", &Base::_inherited, Engyn::Access::NonPublic, {kTwice}); }
+  static void DescribeMembers(Engyn::MemberDescriptor<Base>& d) {
+    d.Field("_inherited", &Base::_inherited, Engyn::Access::NonPublic, {kTwice});
+  }
   int _inherited = 5;
 };
 

@@ -46,8 +46,8 @@ class RandomUtilsTest : public ::testing::Test {
 
 TEST_F(RandomUtilsTest, UserIdIsTheTimestampAboveThirtyOneRandomBits) {
   constexpr int64_t seconds = 1'767'225'600;  // 2026-01-01 UTC
-  Engyn::Testing::ScopedClock clock(
-      std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + seconds * Engyn::Clock::TicksPerSecond));
+  Engyn::Testing::ScopedClock clock(std::make_shared<Engyn::FakeClock>(
+      Engyn::Clock::UnixEpochTicks + seconds * Engyn::Clock::TicksPerSecond));
   ASSERT_EQ(Lanternfold::Utils::TimeUtils::Timestamp(), seconds);
   RandomUtils::InitState(99);
   const uint32_t drawn = RandomUtils::GenerateUint();

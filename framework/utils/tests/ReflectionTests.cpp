@@ -92,23 +92,26 @@ class FineDial : public Dial {
 TEST(Reflection, CallPrivateMethodGivesTheResultOrTheDefault) {
   Gadget g;
   EXPECT_EQ((Reflection::CallPrivateMethod<Gadget, int>(&g, "Add", -1, 2, 4)), 9);
-  EXPECT_EQ((Reflection::CallPrivateMethod<Gadget, std::string>(&g, "Add", std::string("none"), "!")), "gadget!");
+  EXPECT_EQ((Reflection::CallPrivateMethod<Gadget, std::string>(&g, "Add", std::string("none"), "!")),
+            "gadget!");
   struct Case {
     const char* what;
     int result;
   };
   // A missing method, one that throws, wrong arguments, a wrong result type, a public method.
-  for (const Case& c : {Case{"missing", Reflection::CallPrivateMethod<Gadget, int>(&g, "Nope", -1)},
-                        Case{"throws", Reflection::CallPrivateMethod<Gadget, int>(&g, "Fail", -1)},
-                        Case{"too few", Reflection::CallPrivateMethod<Gadget, int>(&g, "Add", -1, 2)},
-                        Case{"wrong type", Reflection::CallPrivateMethod<Gadget, int>(&g, "Add", -1, 2.0, 4)},
-                        Case{"void", Reflection::CallPrivateMethod<Gadget, int>(&g, "Bump", -1, 1)},
-                        Case{"public", Reflection::CallPrivateMethod<Gadget, int>(&g, "Reset", -1)},
-                        Case{"no instance", Reflection::CallPrivateMethod<Gadget, int>(nullptr, "Add", -1, 1, 2)}})
+  for (const Case& c :
+       {Case{"missing", Reflection::CallPrivateMethod<Gadget, int>(&g, "Nope", -1)},
+        Case{"throws", Reflection::CallPrivateMethod<Gadget, int>(&g, "Fail", -1)},
+        Case{"too few", Reflection::CallPrivateMethod<Gadget, int>(&g, "Add", -1, 2)},
+        Case{"wrong type", Reflection::CallPrivateMethod<Gadget, int>(&g, "Add", -1, 2.0, 4)},
+        Case{"void", Reflection::CallPrivateMethod<Gadget, int>(&g, "Bump", -1, 1)},
+        Case{"public", Reflection::CallPrivateMethod<Gadget, int>(&g, "Reset", -1)},
+        Case{"no instance", Reflection::CallPrivateMethod<Gadget, int>(nullptr, "Add", -1, 1, 2)}})
     EXPECT_EQ(c.result, -1) << c.what;
   EXPECT_EQ(g._count, 4) << "the void method ran once";
   // None stays none; a static method needs no instance.
-  EXPECT_EQ((Reflection::CallPrivateMethod<Gadget, std::shared_ptr<Holder>>(&g, "Find", std::make_shared<Holder>())),
+  EXPECT_EQ((Reflection::CallPrivateMethod<Gadget, std::shared_ptr<Holder>>(&g, "Find",
+                                                                            std::make_shared<Holder>())),
             nullptr);
   int made = Reflection::CallPrivateMethod<Gadget, int>(nullptr, "Made", 0);
   EXPECT_EQ(made, Gadget::s_made);
@@ -119,9 +122,12 @@ TEST(Reflection, GetMethodFindsNonPublicMethodsByNameAndParameters) {
   EXPECT_EQ(Reflection::GetMethod<Gadget>("Made").isStatic, true);
   const auto& add = Reflection::GetMethod<Gadget>("Add", {&Engyn::TypeOf<std::string>()});
   EXPECT_EQ(add.type, &Engyn::TypeOf<std::string>());
-  EXPECT_EQ(Reflection::GetMethod<Gadget>("Add", {&Engyn::TypeOf<int>(), &Engyn::TypeOf<int>()}).parameters.size(), 2u);
-  for (auto lookup : {+[] { Reflection::GetMethod<Gadget>("Nope"); }, +[] { Reflection::GetMethod<Gadget>("Reset"); },
-                      +[] { Reflection::GetMethod<Gadget>("Add", {&Engyn::TypeOf<float>()}); }}) {
+  EXPECT_EQ(
+      Reflection::GetMethod<Gadget>("Add", {&Engyn::TypeOf<int>(), &Engyn::TypeOf<int>()}).parameters.size(),
+      2u);
+  for (auto lookup :
+       {+[] { Reflection::GetMethod<Gadget>("Nope"); }, +[] { Reflection::GetMethod<Gadget>("Reset"); },
+        +[] { Reflection::GetMethod<Gadget>("Add", {&Engyn::TypeOf<float>()}); }}) {
     try {
       lookup();
       ADD_FAILURE() << "found";
@@ -152,7 +158,8 @@ TEST(Reflection, FieldsAndPropertiesReadAsTheDefaultWhenMissingOrNone) {
   EXPECT_EQ((Reflection::GetPrivateField<Gadget, std::string>(&g, "_label")), "gadget");
   EXPECT_EQ((Reflection::GetPrivateField<Gadget, int>(&g, "_missing")), 0);
   EXPECT_EQ((Reflection::GetPrivateField<Gadget, std::shared_ptr<Holder>>(&g, "_holder")), nullptr);
-  EXPECT_EQ((Reflection::GetPrivateField<Gadget, bool>(&g, "Visible")), false) << "public fields are not private";
+  EXPECT_EQ((Reflection::GetPrivateField<Gadget, bool>(&g, "Visible")), false)
+      << "public fields are not private";
   EXPECT_EQ((Reflection::GetPrivateProperty<Gadget, int>(&g, "Size")), 7);
   EXPECT_EQ((Reflection::GetPrivateProperty<Gadget, std::shared_ptr<Holder>>(&g, "Owner")), nullptr);
   EXPECT_EQ((Reflection::GetPrivateProperty<Gadget, int>(&g, "Missing")), 0);
@@ -200,7 +207,8 @@ TEST(Reflection, SerializedFieldsComeFromTheWalkOwnFirstThenInherited) {
 TEST(Reflection, GetAllFieldsListsInstanceFieldsPublicAndNot) {
   Engyn::MembersOf<Gadget>();
   std::vector<std::string> names;
-  for (const Engyn::MemberInfo* f : Reflection::GetAllFields(Engyn::TypeOf<Gadget>())) names.push_back(f->name);
+  for (const Engyn::MemberInfo* f : Reflection::GetAllFields(Engyn::TypeOf<Gadget>()))
+    names.push_back(f->name);
   EXPECT_EQ(names, (std::vector<std::string>{"_count", "_label", "_holder", "Visible"}));
 }
 

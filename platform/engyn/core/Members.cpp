@@ -134,7 +134,8 @@ const std::vector<MemberInfo>& Compose(Entry& e) {
     if (r.baseFields && r.upcast) r.baseFields(r.upcast(probe.get()), ofBase);
   }
   auto inBase = [&](const std::string& name) {
-    return std::any_of(ofBase.items.begin(), ofBase.items.end(), [&](const auto& i) { return i.name == name; });
+    return std::any_of(ofBase.items.begin(), ofBase.items.end(),
+                       [&](const auto& i) { return i.name == name; });
   };
 
   std::vector<MemberInfo> own;
@@ -147,8 +148,9 @@ const std::vector<MemberInfo>& Compose(Entry& e) {
   for (const MethodInfo& method : ListedMethods(*r.type)) {
     MemberInfo m = ListedMethod(*r.type, method);
     // A base method listed again under this type stays the base's.
-    bool fromBase = method.declaringType && method.declaringType != r.type &&
-                    std::any_of(baseList.begin(), baseList.end(), [&](const MemberInfo& b) { return SameMethod(b, m); });
+    bool fromBase =
+        method.declaringType && method.declaringType != r.type &&
+        std::any_of(baseList.begin(), baseList.end(), [&](const MemberInfo& b) { return SameMethod(b, m); });
     if (!fromBase) {
       if (method.declaringType) m.declaringType = method.declaringType;
       own.push_back(std::move(m));

@@ -74,9 +74,9 @@ namespace detail {
 struct MemberRecord {
   const TypeInfo* type = nullptr;
   const TypeInfo* base = nullptr;
-  void* (*upcast)(void*) = nullptr;  // T* to base*
-  FieldsFn fields = nullptr;         // T's walk (its bases' fields included)
-  FieldsFn baseFields = nullptr;     // the base's walk, on an upcast pointer
+  void* (*upcast)(void*) = nullptr;                // T* to base*
+  FieldsFn fields = nullptr;                       // T's walk (its bases' fields included)
+  FieldsFn baseFields = nullptr;                   // the base's walk, on an upcast pointer
   std::shared_ptr<void> (*prototype)() = nullptr;  // a T to learn the walk's fields from
   std::vector<MemberInfo> described;
   std::vector<std::pair<std::string, Annotations>> fieldAnnotations;
@@ -191,7 +191,7 @@ void RecordMembers() {
   using B = TypeAccess::Base<T>;
   if constexpr (!std::is_void_v<B>) d.template Base<B>();
   // Only the type's own descriptor: one it inherits takes its base's descriptor type.
-  if constexpr (requires(MemberDescriptor<T>& x) { T::DescribeMembers(x); }) T::DescribeMembers(d);
+  if constexpr (requires(MemberDescriptor<T> & x) { T::DescribeMembers(x); }) T::DescribeMembers(d);
   if (d._recordBase) d._recordBase();
   detail::SetMemberRecord(std::move(d._record));
 }

@@ -81,8 +81,8 @@ TEST(Members, OwnMembersThenInheritedOnesEachOnce) {
   Engyn::RegisterType<Gear>(registry);
   Engyn::RegisterType<Gear>(registry);  // again: the same list
   const auto& members = Engyn::Members(Engyn::TypeOf<Gear>());
-  EXPECT_EQ(Names(members), (std::vector<std::string>{"_teeth", "_spins", "Spin", "_weight^", "_uses^", "Weight^",
-                                                      "Use^", "Wear^"}));
+  EXPECT_EQ(Names(members), (std::vector<std::string>{"_teeth", "_spins", "Spin", "_weight^", "_uses^",
+                                                      "Weight^", "Use^", "Wear^"}));
   const MemberInfo* weight = Engyn::FindMember(Engyn::TypeOf<Gear>(), MemberKind::Field, "_weight");
   ASSERT_NE(weight, nullptr);
   EXPECT_EQ(weight->declaringType, &Engyn::TypeOf<Part>());
@@ -90,7 +90,8 @@ TEST(Members, OwnMembersThenInheritedOnesEachOnce) {
   EXPECT_EQ(weight->type, &Engyn::TypeOf<float>());
   EXPECT_EQ(Engyn::FindMember(Engyn::TypeOf<Gear>(), MemberKind::Field, "_teeth")->access, Access::Public);
   // The abstract base lists what it describes; its walk is learned only through Gear.
-  EXPECT_EQ(Names(Engyn::Members(Engyn::TypeOf<Part>())), (std::vector<std::string>{"_uses", "Weight", "Use", "Wear"}));
+  EXPECT_EQ(Names(Engyn::Members(Engyn::TypeOf<Part>())),
+            (std::vector<std::string>{"_uses", "Weight", "Use", "Wear"}));
 }
 
 TEST(Members, AccessorsReachTheBaseThroughTheDerivedPointer) {
