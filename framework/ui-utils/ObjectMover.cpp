@@ -122,9 +122,10 @@ std::shared_ptr<Engyn::tween::Tween> ObjectMover::StartMovement() {
                                    Engyn::tween::PathType::CatmullRom, 10, true);
   }
   tween->SetEase(Curve);
-  Engyn::Ref<ObjectMover> self(this);
+  // Weak: this component holds the tween, so a strong handle would keep both alive for good.
+  Engyn::WeakRef<ObjectMover> self(Engyn::Ref<ObjectMover>(this));
   tween->OnComplete([self] {
-    if (self) self->OnFinish();
+    if (Engyn::Ref<ObjectMover> mover = self.Lock()) mover->OnFinish();
   });
   _currentTween = tween;
   return tween;

@@ -215,9 +215,10 @@ TEST_F(ObjectMoverTest, TemplateThatPlaysOnAwakeFliesItsPathAndIsDestroyedAtTheE
   Ref<ObjectMover> mover = obj->GetComponent<ObjectMover>();
   ASSERT_TRUE(mover);
   Vector3 landed;
-  mover->Finished += Engyn::Action<>::Keyed("count", [this, &landed, mover] {
+  Engyn::WeakRef<ObjectMover> weak(mover);
+  mover->Finished += Engyn::Action<>::Keyed("count", [this, &landed, weak] {
     ++finished;
-    landed = mover->GetTransform().Position();
+    landed = weak->GetTransform().Position();
   });
   std::vector<Vector3> seen;
   for (int frame = 0; frame < 40 && obj; ++frame) {

@@ -133,7 +133,8 @@ ParamValue<P>& TakeArg(std::string_view method, std::span<std::any> args, size_t
 template <class R, class F, class... P, size_t... I>
 std::any CallWith(std::string_view method, std::span<std::any> args, F&& f, std::index_sequence<I...>) {
   if (args.size() != sizeof...(P)) ThrowArgumentCount(method, sizeof...(P), args.size());
-  if constexpr (std::is_void_v<R>) {
+  if constexpr (std::is_void_v<R> || !std::is_copy_constructible_v<std::remove_cvref_t<R>>) {
+    // A result an any cannot hold (a routine, a unique handle) is dropped, as data calls do.
     f(static_cast<P>(TakeArg<P>(method, args, I))...);
     return {};
   } else {

@@ -64,8 +64,11 @@ class Gear : public Padding, public Part {
   static void Methods(M& m) {
     Part::Methods(m);
     m("Spin", &Gear::Spin);
+    m("Detach", &Gear::Detach);
   }
   void Spin() { ++_spins; }
+  // A result no any can hold is dropped.
+  std::unique_ptr<int> Detach() { return std::make_unique<int>(++_spins); }
   int _teeth = 12;
   int _spins = 0;
 };
@@ -81,8 +84,8 @@ TEST(Members, OwnMembersThenInheritedOnesEachOnce) {
   Engyn::RegisterType<Gear>(registry);
   Engyn::RegisterType<Gear>(registry);  // again: the same list
   const auto& members = Engyn::Members(Engyn::TypeOf<Gear>());
-  EXPECT_EQ(Names(members), (std::vector<std::string>{"_teeth", "_spins", "Spin", "_weight^", "_uses^",
-                                                      "Weight^", "Use^", "Wear^"}));
+  EXPECT_EQ(Names(members), (std::vector<std::string>{"_teeth", "_spins", "Spin", "Detach", "_weight^",
+                                                      "_uses^", "Weight^", "Use^", "Wear^"}));
   const MemberInfo* weight = Engyn::FindMember(Engyn::TypeOf<Gear>(), MemberKind::Field, "_weight");
   ASSERT_NE(weight, nullptr);
   EXPECT_EQ(weight->declaringType, &Engyn::TypeOf<Part>());
@@ -114,6 +117,8 @@ TEST(Members, AccessorsReachTheBaseThroughTheDerivedPointer) {
   std::vector<std::any> wrong{std::any(3u)};
   EXPECT_THROW(find(MemberKind::Method, "Wear")->call(self, wrong), Engyn::ArgumentError);
   EXPECT_EQ(g._uses, 6);
+  EXPECT_FALSE(find(MemberKind::Method, "Detach")->call(self, none).has_value());
+  EXPECT_EQ(g._spins, 1);
 }
 
 TEST(Members, MethodsForCodeAreNeverCalledFromData) {
