@@ -1,11 +1,12 @@
 #pragma once
+#include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class ICollectible;
 
-// A tile of the board: its (row, column) and the item it carries.
+// A tile of the board: its (row, column), its letter's state and the item it carries.
 class Tile : public Engyn::Behaviour {
   ENGYN_TYPE(Tile, (Engyn::Behaviour))
  public:
@@ -17,7 +18,24 @@ class Tile : public Engyn::Behaviour {
   const Engyn::Ref<ICollectible>& Collectible() const { return _collectible; }
   void SetCollectible(Engyn::Ref<ICollectible> collectible) { _collectible = std::move(collectible); }
 
+  // The letter is shown; marked: it will be shown by a reveal under way.
+  bool IsRevealed() const { return _revealed; }
+  bool IsMarkedForReveal() const { return _markedForReveal; }
+  // Shown in the found-word style.
+  bool IsShownAsFoundWord() const { return _shownAsFoundWord; }
+  void ShowLetter() { _revealed = true; }
+  void MarkForReveal() { _markedForReveal = true; }
+  void ShowWord();
+
+  // Fills a saved entry from the tile's state.
+  void UpdateTileState(SavedLevelModel::SavedTileInfo& savedInfo) const;
+  // Nothing for a missing entry; a shown entry shows the letter; an item takes the entry's tries.
+  void LoadTileState(const SavedLevelModel::SavedTileInfo* savedInfo);
+
  private:
   Engyn::Vector2Int _boardPosition;
   Engyn::Ref<ICollectible> _collectible;
+  bool _revealed = false;
+  bool _markedForReveal = false;
+  bool _shownAsFoundWord = false;
 };

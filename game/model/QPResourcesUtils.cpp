@@ -218,7 +218,7 @@ void QPResourcesUtils::SetResource(IPlayerResources& player, Type resourceType, 
   player.Resources().Set(ResourceTypeToName(resourceType), value);
 }
 
-void QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType,
+bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType,
                                              std::string_view resource, int64_t amount,
                                              IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                              std::string_view subcategory, std::string_view itemReference) {
@@ -226,18 +226,19 @@ void QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type reso
     ResourcePool& wallet = player.Resources();
     wallet.Set(resource, SaturatingMath::Add(wallet.Get(resource), amount));
   } else if (!ModifyResource(player, resourceType, amount, false)) {
-    return;
+    return false;
   }
-  if (!RootServices::IsStarted()) return;
+  if (!RootServices::IsStarted()) return true;
   if (auto tracking = RootServices::TryResolve<TrackingManager>())
     tracking->EconomyTrack(resourceType, resource, amount, baseBoard, category, subcategory, itemReference);
+  return true;
 }
 
-void QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType, int64_t amount,
+bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType, int64_t amount,
                                              IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                              std::string_view subcategory, std::string_view itemReference) {
-  ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, baseBoard, category,
-                        subcategory, itemReference);
+  return ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, baseBoard, category,
+                               subcategory, itemReference);
 }
 
 void QPResourcesUtils::GiveRewardOrPayCost(IPlayerResources& player, const ResourcePool& pool, bool isReward,

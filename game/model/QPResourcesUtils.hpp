@@ -64,11 +64,12 @@ class QPResourcesUtils {
   static bool ModifyResource(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                              bool forceToZero);
   static void SetResource(IPlayerResources& player, ResourceType resourceType, int64_t value);
-  static void ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType,
+  // False when the wallet refused the change (nothing changed, nothing tracked).
+  static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType,
                                     std::string_view resource, int64_t amount,
                                     IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);
-  static void ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, int64_t amount,
+  static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                                     IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);
   // Each entry by itself: a resource the player cannot pay is skipped, the others are paid.

@@ -11,6 +11,21 @@
 // Small helpers of the app shell.
 class QPUtils {
  public:
+#define MG_WORD_VALIDATION_RESULT_VALUES(X) \
+  X(Invalid, 0)                              \
+  X(InBoard, 1)                              \
+  X(InBonus, 2)                              \
+  X(InBoardAlready, 3)                       \
+  X(InBonusAlready, 4)                       \
+  X(BonusCanNotBeCollected, 5)               \
+  X(BlockedWord, 6)                          \
+  X(TooShort, 7)                             \
+  X(Offensive, 8)                            \
+  X(NO_RESULT, 9)
+  // The result of checking a traced word on the board; the names are stored with a saved level.
+  ORLATH_DESCRIBED_NESTED_ENUM(WordValidationResult, int32_t, MG_WORD_VALIDATION_RESULT_VALUES)
+#undef MG_WORD_VALIDATION_RESULT_VALUES
+
   // A localised duration of two units: days and hours from one day on, hours and minutes from one
   // hour on, else minutes and seconds.
   static std::string GetLocalizedTimeWithTypes(int64_t secondsLeft);

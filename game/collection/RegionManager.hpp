@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/collection/RegionDataModel.hpp"
+
+// The regions of the rescue collection. Until the collection is installed there are none: no
+// animal to rescue, no progress, nothing completed.
+class RegionManager : public Engyn::Object {
+ public:
+  // The id of the next animal to rescue; "" when there is none.
+  virtual std::string GetAvailableAnimal() const { return {}; }
+  virtual std::shared_ptr<RegionDataModel> GetRegion(std::string_view regionId) const {
+    (void)regionId;
+    return nullptr;
+  }
+  virtual bool IsRegionHasProgress(std::string_view regionId) const {
+    (void)regionId;
+    return false;
+  }
+  virtual std::vector<std::shared_ptr<RegionDataModel>> RegionsCompleted() const { return {}; }
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "game/map/LivesModel.hpp"
+
+// The player section "lives".
+class LivesModelParser {
+ public:
+  std::shared_ptr<LivesModel> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(const LivesModel& model) const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/attributes/Attr.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+// The inbox messages already claimed.
+class InboxHistoryData : public Engyn::Object {
+ public:
+  static constexpr const char* kClaimedMessagesKey = "claimed_messages";
+
+  // "claimed_messages" of the value (none for null).
+  explicit InboxHistoryData(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data);
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize() const;
+
+  std::vector<std::string> ClaimedMessages;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+#include "platform/engyn/core/Object.hpp"
+
+// The offers' rules and schedules. Until the offers are installed none runs.
+class OfferManager : public Engyn::Object {
+ public:
+  // A timed offer for that product is running now.
+  virtual bool HasRunningOffer(std::string_view productId) const {
+    (void)productId;
+    return false;
+  }
+};
