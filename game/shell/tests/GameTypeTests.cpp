@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/GameTypeUtils.hpp"
+#include "game/shell/PlayerGameTypeReminderModel.hpp"
+#include "game/shell/QPUtils.hpp"
+
+namespace {
+
+TEST(GameTypes, KeysAreTheLowerCaseNames) {
+  EXPECT_EQ(GameTypeUtils::ToKey(GameType::EVENT), "event");
+  EXPECT_EQ(GameTypeUtils::ToKey(GameType::DAILY_PUZZLE), "daily_puzzle");
+  EXPECT_EQ(GameTypeUtils::ToKey(GameType::MULTIPLAYER), "multiplayer");
+  EXPECT_EQ(GameTypeUtils::ToKey(GameType::TRIVIA), "trivia");
+  EXPECT_EQ(static_cast<int>(GameType::TRIVIA), 3);
+}
+
+TEST(GameTypes, TheReminderKeepsOneStampPerType) {
+  PlayerGameTypeReminderModel model;
+  model.SetLastReminded(GameType::MULTIPLAYER, 42);
+  EXPECT_EQ(model.GetLastReminded(GameType::MULTIPLAYER), 42);
+  EXPECT_EQ(model.GetLastReminded(GameType::EVENT), 0);
+  EXPECT_EQ(model.LastReminded().size(), 4u);
+}
+
+TEST(WordValidationResults, NamesParseWithoutRegardToCase) {
+  QPUtils::WordValidationResult result{};
+  EXPECT_TRUE(QPUtils::TryParseEnum(result, "bonuscannotbecollected"));
+  EXPECT_EQ(result, QPUtils::WordValidationResult::BonusCanNotBeCollected);
+  EXPECT_EQ(static_cast<int>(QPUtils::WordValidationResult::NO_RESULT), 9);
+  EXPECT_EQ(Lanternfold::Utils::EnumUtils<QPUtils::WordValidationResult>::GetName(QPUtils::WordValidationResult::BlockedWord),
+            "BlockedWord");
+}
+
+}  // namespace
