@@ -10,7 +10,9 @@
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/SavedLevelParser.hpp"
+#include "game/model/PlayerModelExtension.hpp"
 #include "game/model/PlayerStatistics.hpp"
+#include "game/progression/GoalsModel.hpp"
 #include "game/model/StickerModel.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
@@ -367,6 +369,20 @@ TEST_F(PlayerModelTest, InitReplacesTheFieldsAndKeepsTheWallet) {
   EXPECT_TRUE(player->MustDisplayDailyUnlockAnimation);
   EXPECT_TRUE(player->ShouldShowDailyGoalUnlockPopup);
   EXPECT_FALSE(player->SavingAnimal()) << "the short forms do not start the services";
+
+  player->SetSavedLevel(std::make_shared<SavedLevelModel>(1, 0, 1, 1, 0, 0, 0));
+  player->Dispose();
+  EXPECT_FALSE(player->SavedLevel());
+  EXPECT_TRUE(player->Goals()->IsDisposed());
+}
+
+TEST_F(PlayerModelTest, TheUnlockChecksUseTheHighestLevelOverAllLanguages) {
+  SetGlobals(R"({"daily_puzzle_unlock_level":5})", R"({"region_list_unlock_level":7})");
+  player->Init(Data({{"en", 2}, {"es", 6}}));
+  EXPECT_EQ(PlayerModelExtension::GetDailyPuzzleUnlockLevel(*player, *game), 5);
+  EXPECT_TRUE(PlayerModelExtension::IsDailyPuzzleUnlocked(*player, *game));
+  EXPECT_EQ(PlayerModelExtension::GetCollectionUnlockLevel(*player, *game), 7);
+  EXPECT_FALSE(PlayerModelExtension::IsCollectionUnlocked(*player, *game));
 }
 
 TEST_F(PlayerModelTest, ToStringWithAndWithoutASavedLevel) {

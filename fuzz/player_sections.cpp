@@ -1,0 +1,60 @@
+// The player document's small sections (from a save) read and written: settings, links,
+// statistics, the rescue, the daily goal, the daily puzzle's month and the game-type reminder.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "fuzz/FuzzCheck.hpp"
+#include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/model/PlayerLinksParser.hpp"
+#include "game/model/PlayerSettingsParser.hpp"
+#include "game/model/PlayerStatistics.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/shell/PlayerGameTypeReminderModel.hpp"
+#include "game/social/InboxHistoryData.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+using namespace Lanternfold::Attributes;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  AttrPtr<Attr> node;
+  try {
+    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const Engyn::SerializationError&) {
+    return 0;
+  }
+  if (!node) return 0;
+  AttrPtr<AttrDic> document = node->AsDic();
+  AttrPtr<AttrDic> out = MakeAttr<AttrDic>();
+
+  auto settings = PlayerSettingsParser().Deserialize(*document->Get("settings")->AsDic());
+  out->Set("settings", PlayerSettingsParser().Serialize(*settings));
+
+  auto links = PlayerLinksParser().Deserialize(*document->Get("links_info")->AsDic());
+  for (const auto& id : links->GetFacebookLinksEnumerator()) FuzzCheck(!id.empty(), "an empty link");
+  auto linksAgain = PlayerLinksParser().Deserialize(*PlayerLinksParser().Serialize(*links));
+  FuzzCheck(linksAgain->GetFacebookLinksEnumerator() == links->GetFacebookLinksEnumerator(), "links changed");
+
+  PlayerStatistics statistics(nullptr);
+  statistics.Parse(*document->Get("player_statistics")->AsDic());
+  out->Set("player_statistics", statistics.Serialize());
+
+  SavingAnimalModel rescue(*document->Get("saving_animal")->AsDic(), nullptr, nullptr);
+  out->Set("saving_animal", rescue.Serialize());
+  DailyGoalProgressModel goal(document->Get("daily_goal_progress")->AsDic().get(), nullptr, nullptr);
+  out->Set("daily_goal_progress", goal.Serialize());
+  PlayerDailyPuzzleModel daily(*document, nullptr, {});
+  daily.Serialize(*out);
+  PlayerGameTypeReminderModel(*document).Serialize(*out);
+  PlayerAdsReminderModel(*document).Serialize(*out);
+  out->Set("inbox_history_data", InboxHistoryData(document->Get("inbox_history_data")).Serialize());
+
+  std::string first = JsonAttrSerializer().SerializeString(out);
+  PlayerGameTypeReminderModel again(*out);
+  FuzzCheck(again.LastReminded().size() == 4, "game types changed");
+  return 0;
+}
