@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!document) return 0;
   static const LevelModel level(
-      *JsonAttrParser().ParseString(R"({"data":{"letters":["a"],"board":[["c","a","t"],["o","",""],["w","",""]]}})")->AsDic(),
+      *JsonAttrParser()
+           .ParseString(R"({"data":{"letters":["a"],"board":[["c","a","t"],["o","",""],["w","",""]]}})")
+           ->AsDic(),
       0, 1, nullptr, std::nullopt);
   auto parser = std::make_shared<SavedLevelParser>();
   auto saved = parser->Deserialize(*document->AsDic());

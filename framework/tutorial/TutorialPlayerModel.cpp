@@ -14,7 +14,8 @@ void TutorialPlayerModel::Deserialize(const AttrDic& dic) {
 
 AttrPtr<Attr> TutorialPlayerModel::Serialize() const {
   auto out = MakeAttr<AttrDic>();
-  out->Set(kFinishedTutorialsKey, _finishedTutorials ? _finishedTutorials->Clone() : AttrPtr<Attr>(MakeAttr<AttrList>()));
+  out->Set(kFinishedTutorialsKey,
+           _finishedTutorials ? _finishedTutorials->Clone() : AttrPtr<Attr>(MakeAttr<AttrList>()));
   out->Set(kTutorialCheckpointsKey,
            _tutorialCheckpoints ? _tutorialCheckpoints->Clone() : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   return out;

@@ -10,7 +10,8 @@ class PlayerVideoAdsDataParser {
     model->Section = RawPlayerSection(static_cast<const Lanternfold::Attributes::Attr&>(data));
     return model;
   }
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(const PlayerVideoAdsData& model) const {
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(
+      const PlayerVideoAdsData& model) const {
     return model.Section.Value();
   }
 };

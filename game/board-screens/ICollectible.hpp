@@ -15,7 +15,9 @@ class ICollectible {
   // The tile the item stands on (none before it is placed).
   virtual Engyn::Ref<Tile> GetTile() const = 0;
   // The item's kind; NONE for an item that does not say.
-  virtual BaseCollectibleModel::CollectibleType Type() const { return BaseCollectibleModel::CollectibleType::NONE; }
+  virtual BaseCollectibleModel::CollectibleType Type() const {
+    return BaseCollectibleModel::CollectibleType::NONE;
+  }
   // Tries left before the item acts; −1 for an item without tries.
   virtual int32_t RemainingTries() const { return -1; }
   virtual void SetRemainingTries(int32_t tries) { (void)tries; }

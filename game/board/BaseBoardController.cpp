@@ -21,7 +21,8 @@ void BaseBoardController::SetBoard(TileBoard board, std::shared_ptr<LevelModel> 
 Engyn::Ref<Tile> BaseBoardController::TileAt(Engyn::Vector2Int position) const {
   if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= _board.size()) return {};
   const auto& row = _board[static_cast<size_t>(position.x)];
-  return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)] : Engyn::Ref<Tile>();
+  return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)]
+                                                      : Engyn::Ref<Tile>();
 }
 
 std::vector<BaseBoardController::CollectibleData> BaseBoardController::CreateCollectibleList() const {
@@ -45,13 +46,15 @@ Engyn::Ref<Tile> BaseBoardController::RandomTileOnUnfinishedWord() const {
   return places[static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(places.size())))];
 }
 
-void BaseBoardController::SetPosition(const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int position) {
+void BaseBoardController::SetPosition(const Engyn::Ref<ICollectible>& collectible,
+                                      Engyn::Vector2Int position) {
   for (auto& entry : _collectibles)
     if (entry.Collectible == collectible) entry.Position = position;
 }
 
 Engyn::Ref<Tile> BaseBoardController::ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
-                                                                Engyn::Vector2Int from, Engyn::Vector2Int to) {
+                                                                Engyn::Vector2Int from,
+                                                                Engyn::Vector2Int to) {
   Engyn::Ref<Tile> source = TileAt(from);
   Engyn::Ref<Tile> destination = TileAt(to);
   if (destination && destination != source && destination->HasBonus()) {
@@ -68,8 +71,8 @@ Engyn::Ref<Tile> BaseBoardController::ChangeCollectiblePosition(const Engyn::Ref
   return destination;
 }
 
-void BaseBoardController::SpawnResourcesOnTiles(Engyn::Vector2Int position,
-                                                const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
+void BaseBoardController::SpawnResourcesOnTiles(
+    Engyn::Vector2Int position, const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
   Engyn::Ref<Tile> tile = TileAt(position);
   if (!tile || !resourceModel) return;
   Engyn::Ref<ICollectible> item = SpawnCollectible(resourceModel, tile);
@@ -90,8 +93,8 @@ void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::A
   (void)gameData;
 }
 
-Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                                               const Engyn::Ref<Tile>& tile) {
+Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
+    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<Tile>& tile) {
   (void)model;
   (void)tile;
   return {};

@@ -32,10 +32,11 @@ class BaseBoardController : public Engyn::Behaviour, public IBoardTrackingInfoHe
   std::vector<CollectibleData> CreateCollectibleList() const;
   // Swaps the items of the two tiles (another destination, on a word not found yet, when `to`
   // already holds an item) and gives the tile used as destination; none when either tile is missing.
-  Engyn::Ref<Tile> ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int from,
-                                             Engyn::Vector2Int to);
+  Engyn::Ref<Tile> ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
+                                             Engyn::Vector2Int from, Engyn::Vector2Int to);
   // A resource item on the tile at the position, recorded in the item list.
-  void SpawnResourcesOnTiles(Engyn::Vector2Int position, const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
+  void SpawnResourcesOnTiles(Engyn::Vector2Int position,
+                             const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
   // Takes the tile's item off the item list and off the tile.
   void RemoveCollectible(const Engyn::Ref<Tile>& tile);
 

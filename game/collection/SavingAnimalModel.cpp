@@ -59,7 +59,9 @@ AttrPtr<AttrDic> SavingAnimalModel::Serialize() const {
   return out;
 }
 
-bool SavingAnimalModel::HasAnimalInProgress() const { return !IsBlank(AnimalId); }
+bool SavingAnimalModel::HasAnimalInProgress() const {
+  return !IsBlank(AnimalId);
+}
 
 std::shared_ptr<RegionDataModel> SavingAnimalModel::GetCurrentRegion() const {
   return _regionManager && !RegionId.empty() ? _regionManager->GetRegion(RegionId) : nullptr;

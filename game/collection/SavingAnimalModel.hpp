@@ -31,8 +31,10 @@ class SavingAnimalModel : public Engyn::Object {
   };
 
   // A fresh rescue of the region manager's available animal.
-  SavingAnimalModel(std::shared_ptr<RegionManager> regionManager, std::shared_ptr<AnimalManager> animalManager);
-  SavingAnimalModel(const Lanternfold::Attributes::AttrDic& data, std::shared_ptr<RegionManager> regionManager,
+  SavingAnimalModel(std::shared_ptr<RegionManager> regionManager,
+                    std::shared_ptr<AnimalManager> animalManager);
+  SavingAnimalModel(const Lanternfold::Attributes::AttrDic& data,
+                    std::shared_ptr<RegionManager> regionManager,
                     std::shared_ptr<AnimalManager> animalManager);
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize() const;
 

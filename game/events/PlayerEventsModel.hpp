@@ -7,8 +7,11 @@ class PlayerEventsModel : public Engyn::Object {
  public:
   static constexpr const char* kKey = "player_events";
 
-  explicit PlayerEventsModel(const Lanternfold::Attributes::AttrDic& playerModelData) : Section(playerModelData, kKey) {}
-  void Serialize(Lanternfold::Attributes::AttrDic& playerModelData) const { Section.Serialize(playerModelData, kKey); }
+  explicit PlayerEventsModel(const Lanternfold::Attributes::AttrDic& playerModelData)
+      : Section(playerModelData, kKey) {}
+  void Serialize(Lanternfold::Attributes::AttrDic& playerModelData) const {
+    Section.Serialize(playerModelData, kKey);
+  }
 
   RawPlayerSection Section;
 };

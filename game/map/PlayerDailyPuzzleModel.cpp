@@ -63,7 +63,8 @@ void PlayerDailyPuzzleModel::RepeatDailyPuzzle(const std::string& dateId) {
 }
 
 void PlayerDailyPuzzleModel::ResetButterflyPoints() {
-  if (_playerModel) QPResourcesUtils::SetResource(*_playerModel, QPResourcesUtils::ResourceType::BUTTERFLY_POINTS, 0);
+  if (_playerModel)
+    QPResourcesUtils::SetResource(*_playerModel, QPResourcesUtils::ResourceType::BUTTERFLY_POINTS, 0);
 }
 
 void PlayerDailyPuzzleModel::LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
@@ -75,6 +76,7 @@ void PlayerDailyPuzzleModel::LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
   }
   if (!_playerModel || !dailyPuzzle.LevelModel()) return;
   auto saved = _savedDailyPuzzle;
-  _savedDailyPuzzle->SavedLevel = _playerModel->SetupSavedLevelData(
-      saved->SavedLevel, *dailyPuzzle.LevelModel(), board, wordsFound, [saved] { return !saved->SavedLevel; });
+  _savedDailyPuzzle->SavedLevel =
+      _playerModel->SetupSavedLevelData(saved->SavedLevel, *dailyPuzzle.LevelModel(), board, wordsFound,
+                                        [saved] { return !saved->SavedLevel; });
 }

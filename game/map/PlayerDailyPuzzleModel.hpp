@@ -35,7 +35,9 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   void SetPlayerModel(PlayerModel* playerModel) { _playerModel = playerModel; }
 
   const std::shared_ptr<SavedDailyPuzzleModel>& SavedDailyPuzzle() const { return _savedDailyPuzzle; }
-  void SetSavedDailyPuzzle(std::shared_ptr<SavedDailyPuzzleModel> saved) { _savedDailyPuzzle = std::move(saved); }
+  void SetSavedDailyPuzzle(std::shared_ptr<SavedDailyPuzzleModel> saved) {
+    _savedDailyPuzzle = std::move(saved);
+  }
   const FinishedMap& FinishedDailyPuzzleData() const { return _finished; }
   std::shared_ptr<FinishedDailyPuzzleModel> GetFinishedDailyPuzzleModel(std::string_view dateId) const;
 
@@ -50,7 +52,8 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   void RepeatDailyPuzzle(const std::string& dateId);
   // Keeps the saved puzzle of the same date id, else starts a new one; then creates or restores
   // its saved level through the player model.
-  void LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle, const std::vector<std::vector<Engyn::Ref<Tile>>>& board,
+  void LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
+                      const std::vector<std::vector<Engyn::Ref<Tile>>>& board,
                       std::vector<std::string>& wordsFound);
 
  private:

@@ -9,7 +9,8 @@ using namespace Lanternfold::Attributes;
 
 void PlayerLinks::AddFacebookLink(std::string_view link) {
   if (link.empty()) return;
-  if (std::find(_facebookLinkedAccounts.begin(), _facebookLinkedAccounts.end(), link) != _facebookLinkedAccounts.end())
+  if (std::find(_facebookLinkedAccounts.begin(), _facebookLinkedAccounts.end(), link) !=
+      _facebookLinkedAccounts.end())
     return;
   _facebookLinkedAccounts.emplace_back(link);
 }

@@ -10,7 +10,8 @@ class PlayerLinksParser {
   static constexpr const char* _kFacebookLinks = "fb";
   static constexpr char _kAccountConcat = ',';
 
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(const PlayerLinks& playerLinks) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
+      const PlayerLinks& playerLinks) const;
   // Empty pieces and repeats are dropped.
   std::shared_ptr<PlayerLinks> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;
 };

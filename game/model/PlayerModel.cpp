@@ -99,8 +99,8 @@ PlayerModel& PlayerModel::Init(InitData d) {
   _livesModel = std::move(d.LivesModel);
   _savedLevel = std::move(d.SavedLevel);
   _campaignLanguage = std::move(d.CampaignLanguage);
-  _languagesProgressionData =
-      d.LanguagesProgressionData ? std::move(d.LanguagesProgressionData) : std::make_shared<::LanguagesProgressionData>();
+  _languagesProgressionData = d.LanguagesProgressionData ? std::move(d.LanguagesProgressionData)
+                                                         : std::make_shared<::LanguagesProgressionData>();
   _nextStickerToUnlock = d.LastStickerUnlocked;
   _bonusWordsProgression = d.BonusWordsProgression;
   _oneTimeOffersBought = std::move(d.OneTimeOffersBought);
@@ -186,7 +186,8 @@ void PlayerModel::InitServiceDependencies() {
   _bonusWordsRewardsList = IntList(config.get(), kBonusWordsRewardsGlobal);
   if (HighestLevelNotCompleted() == 1 && _languagesProgressionData->MaxLevel() == 1 &&
       (!_savingAnimal || !_savingAnimal->HasAnimalInProgress()))
-    SetupAnimalForFirstTimeUser(RootServices::TryResolve<::RegionManager>(), RootServices::TryResolve<::AnimalManager>());
+    SetupAnimalForFirstTimeUser(RootServices::TryResolve<::RegionManager>(),
+                                RootServices::TryResolve<::AnimalManager>());
   StartNewDailyGoal();
 }
 
@@ -215,7 +216,8 @@ void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
 }
 
 int32_t PlayerModel::NextRandomLevel() {
-  if (!_infiniteContentManager) _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
+  if (!_infiniteContentManager)
+    _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
   if (!_infiniteContentManager) return InfiniteContentManager::kNoLevel;
   return _infiniteContentManager->GetLevelId(_campaignLanguage, NextRandomLevelIndex());
 }
@@ -239,10 +241,11 @@ void PlayerModel::LevelCompleted(int32_t level) {
 }
 
 void PlayerModel::RandomLevelCompleted() {
-  if (!_infiniteContentManager) _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
+  if (!_infiniteContentManager)
+    _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
   int32_t index = NextRandomLevelIndex();
-  SetNextRandomLevelIndex(_infiniteContentManager ? _infiniteContentManager->GetNextIndex(_campaignLanguage, index)
-                                                  : index);
+  SetNextRandomLevelIndex(
+      _infiniteContentManager ? _infiniteContentManager->GetNextIndex(_campaignLanguage, index) : index);
   _savedLevel = nullptr;
 }
 
@@ -253,7 +256,9 @@ void PlayerModel::SetCampaignLanguage(std::string language) {
   OnCampaignLanguageChanged.Raise();
 }
 
-void PlayerModel::DeleteSavedLevel() { _savedLevel = nullptr; }
+void PlayerModel::DeleteSavedLevel() {
+  _savedLevel = nullptr;
+}
 
 void PlayerModel::SetLastPlayedGameTypeTimeStamp(GameType gameType) {
   int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
@@ -268,17 +273,17 @@ void PlayerModel::SetLastPlayedGameTypeTimeStamp(GameType gameType) {
 
 // Level in progress and finished levels.
 
-void PlayerModel::LoadSavedLevel(const LevelModel& level, const TileBoard& board, std::vector<std::string>& wordsFound) {
+void PlayerModel::LoadSavedLevel(const LevelModel& level, const TileBoard& board,
+                                 std::vector<std::string>& wordsFound) {
   auto current = _savedLevel;
   _savedLevel = SetupSavedLevelData(current, level, board, wordsFound, [&current, &level] {
     return !current || current->Level != level.Level() || current->LevelModelIndex != level.LevelModelIndex();
   });
 }
 
-std::shared_ptr<SavedLevelModel> PlayerModel::SetupSavedLevelData(const std::shared_ptr<SavedLevelModel>& currentData,
-                                                                  const LevelModel& level, const TileBoard& board,
-                                                                  std::vector<std::string>& wordsFound,
-                                                                  const std::function<bool()>& createNewCondition) {
+std::shared_ptr<SavedLevelModel> PlayerModel::SetupSavedLevelData(
+    const std::shared_ptr<SavedLevelModel>& currentData, const LevelModel& level, const TileBoard& board,
+    std::vector<std::string>& wordsFound, const std::function<bool()>& createNewCondition) {
   std::shared_ptr<SavedLevelModel> result;
   if ((createNewCondition && createNewCondition()) || !currentData) {
     result = CreateNewSavedLevelData(level);
@@ -297,7 +302,8 @@ std::shared_ptr<SavedLevelModel> PlayerModel::CreateNewSavedLevelData(const Leve
   return std::make_shared<SavedLevelModel>(level);
 }
 
-std::shared_ptr<FinishedLevelModel> PlayerModel::LoadFinishedLevelsData(const TileBoard& board, const LevelModel& level) {
+std::shared_ptr<FinishedLevelModel> PlayerModel::LoadFinishedLevelsData(const TileBoard& board,
+                                                                        const LevelModel& level) {
   auto& records = FinishedLevelsData();
   if (auto it = records.find(level.Level()); it != records.end() && it->second) {
     it->second->LoadObtainedRewards(board, level);
@@ -359,7 +365,8 @@ bool PlayerModel::IsBonusWordFullfilled() const {
 
 bool PlayerModel::ClaimBonusWords(BaseBoardController* baseBoard) {
   int64_t amount = BonusWordsAmountToChange();
-  if (!QPResourcesUtils::ModifyResourceTracked(*this, Type::BONUS_WORD, -amount, baseBoard, "bonus_words", "", ""))
+  if (!QPResourcesUtils::ModifyResourceTracked(*this, Type::BONUS_WORD, -amount, baseBoard, "bonus_words", "",
+                                               ""))
     return false;
   ++_bonusWordsProgression;
   return true;
@@ -384,8 +391,10 @@ void PlayerModel::OnPurchaseComplete(const ResourcePool& reward, const std::stri
   QPResourcesUtils::GiveRewardOrPayCost(*this, reward, true, nullptr, "store", packId, "", false);
 }
 
-void PlayerModel::ClearStoreOffers(const std::vector<::ProductData>& data, std::vector<::ProductData>& list) const {
-  std::string removeAdsPack = _adsReminderConfigProvider ? _adsReminderConfigProvider->ShopOfferId() : std::string();
+void PlayerModel::ClearStoreOffers(const std::vector<::ProductData>& data,
+                                   std::vector<::ProductData>& list) const {
+  std::string removeAdsPack =
+      _adsReminderConfigProvider ? _adsReminderConfigProvider->ShopOfferId() : std::string();
   for (const auto& product : data) {
     if (!product.DisplayData) continue;
     bool keep = false;
@@ -407,7 +416,8 @@ void PlayerModel::ClearStoreOffers(const std::vector<::ProductData>& data, std::
       default:
         keep = false;
     }
-    if (keep && !removeAdsPack.empty() && product.Product.Id == removeAdsPack && _resources->Get(Type::NO_ADS) > 0)
+    if (keep && !removeAdsPack.empty() && product.Product.Id == removeAdsPack &&
+        _resources->Get(Type::NO_ADS) > 0)
       keep = false;
     if (keep) list.push_back(product);
   }
@@ -428,10 +438,13 @@ int32_t PlayerModel::GetOneTimeOffersAvailable() const {
 
 // Rescue collection.
 
-bool PlayerModel::HasAnimalInProgress() const { return _savingAnimal && !IsBlank(_savingAnimal->AnimalId); }
+bool PlayerModel::HasAnimalInProgress() const {
+  return _savingAnimal && !IsBlank(_savingAnimal->AnimalId);
+}
 
 bool PlayerModel::JustSavedAnimal() const {
-  return _savingAnimal && _savingAnimal->LastSavingAnimal && !_savingAnimal->LastSavingAnimal->LastAddedAnimalPieces.empty();
+  return _savingAnimal && _savingAnimal->LastSavingAnimal &&
+         !_savingAnimal->LastSavingAnimal->LastAddedAnimalPieces.empty();
 }
 
 bool PlayerModel::EnoughLevelToRescueAnimal() {
@@ -441,7 +454,8 @@ bool PlayerModel::EnoughLevelToRescueAnimal() {
 void PlayerModel::AddAnimalPieces() {
   if (!_savingAnimal || IsBlank(_savingAnimal->AnimalId)) return;
   auto animals = GetAnimalManager();
-  int64_t points = _savingAnimal->AddAnimalPieces(animals ? animals->GetAnimalData(_savingAnimal->AnimalId) : nullptr);
+  int64_t points =
+      _savingAnimal->AddAnimalPieces(animals ? animals->GetAnimalData(_savingAnimal->AnimalId) : nullptr);
   QPResourcesUtils::ModifyResource(*this, Type::TRAVEL_POINTS, points, false);
   if (!_dailyGoalProgress || !_dailyGoalProgress->DailyGoalInProgress()) return;
   const auto& goal = _dailyGoalProgress->CurrentDailyGoal();
@@ -464,7 +478,8 @@ bool PlayerModel::ShouldShowRegionWelcomePopup() {
 bool PlayerModel::IsAnimalButtonUnlocked() {
   auto config = CurrentConfig();
   if (!config || !config->HasTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)) return true;
-  return HighestLevelNotCompleted() >= config->GetTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)->AsValue()->ToInt();
+  return HighestLevelNotCompleted() >=
+         config->GetTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)->AsValue()->ToInt();
 }
 
 void PlayerModel::SetupAnimalForFirstTimeUser(const std::shared_ptr<::RegionManager>& regionManager,
@@ -488,7 +503,9 @@ std::shared_ptr<::DailyGoalManager> PlayerModel::ResolveDailyGoalManager() const
   return _dailyGoalManager ? _dailyGoalManager : RootServices::TryResolve<::DailyGoalManager>();
 }
 
-bool PlayerModel::DailyGoalInProgress() const { return _dailyGoalProgress && _dailyGoalProgress->DailyGoalInProgress(); }
+bool PlayerModel::DailyGoalInProgress() const {
+  return _dailyGoalProgress && _dailyGoalProgress->DailyGoalInProgress();
+}
 
 bool PlayerModel::CanStartNewDailyGoal() const {
   auto manager = ResolveDailyGoalManager();
@@ -514,7 +531,8 @@ void PlayerModel::SetRewardStackStates(std::shared_ptr<PlayerModelRewardStackSta
 }
 
 void PlayerModel::AddLocallyUnlockedOffer(std::string_view offerId) {
-  if (std::find(_locallyUnlockedOffers.begin(), _locallyUnlockedOffers.end(), offerId) == _locallyUnlockedOffers.end())
+  if (std::find(_locallyUnlockedOffers.begin(), _locallyUnlockedOffers.end(), offerId) ==
+      _locallyUnlockedOffers.end())
     _locallyUnlockedOffers.emplace_back(offerId);
 }
 

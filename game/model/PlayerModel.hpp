@@ -75,7 +75,8 @@ class PlayerModel : public Engyn::Object,
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
   static constexpr const char* kBonusWordsProgressionGlobal = "bonus_words_progression";
   static constexpr const char* kBonusWordsRewardsGlobal = "bonus_words_gold_rewards";
-  static constexpr const char* _kMinLevelUnlockAnimalCollectionFtueKey = "min_level_for_animal_collection_intro";
+  static constexpr const char* _kMinLevelUnlockAnimalCollectionFtueKey =
+      "min_level_for_animal_collection_intro";
 
   // Everything the full Init replaces, by name.
   struct InitData {
@@ -228,15 +229,21 @@ class PlayerModel : public Engyn::Object,
   // Provider interfaces.
   ResourcePool& Resources() override { return *_resources; }
   const ResourcePool& Resources() const { return *_resources; }
-  const std::shared_ptr<::PlayerVideoAdsData>& PlayerVideoAdsData() const override { return _playerVideoAdsData; }
+  const std::shared_ptr<::PlayerVideoAdsData>& PlayerVideoAdsData() const override {
+    return _playerVideoAdsData;
+  }
   const std::shared_ptr<InviteHistoryModel>& InviteHistory() const override { return _inviteHistory; }
   const std::shared_ptr<PlayerLinks>& Links() const override { return _links; }
   const std::shared_ptr<::StoreHistory>& GetStoreHistory() const override { return _storeHistory; }
   const std::shared_ptr<TutorialPopupsHistoryModel>& TutorialPopupsHistory() const override {
     return _tutorialPopupsHistory;
   }
-  const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const override { return _achievementsModel; }
-  const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const override { return _playerStatistics; }
+  const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const override {
+    return _achievementsModel;
+  }
+  const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const override {
+    return _playerStatistics;
+  }
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialManagerModel() const override {
     return _tutorialPlayerModel;
   }
@@ -271,11 +278,17 @@ class PlayerModel : public Engyn::Object,
   void SetTimeResourcesLastSaveTimestamp(int64_t value) { _timeResourcesLastSaveTimestamp = value; }
   int32_t ScreenShotIndex() const { return _screenShotIndex; }
   void SetScreenShotIndex(int32_t value) { _screenShotIndex = value; }
-  const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const { return _playerMultiplayerModel; }
+  const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const {
+    return _playerMultiplayerModel;
+  }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
   const GameTypeTimestamps& LastPlayedGameTypeTimestamp() const { return _lastPlayedGameTypeTimestamp; }
-  const std::shared_ptr<::PlayerAdsReminderModel>& GetPlayerAdsReminderModel() const { return _playerAdsReminderModel; }
-  const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const { return _playerDailyPuzzleModel; }
+  const std::shared_ptr<::PlayerAdsReminderModel>& GetPlayerAdsReminderModel() const {
+    return _playerAdsReminderModel;
+  }
+  const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
+    return _playerDailyPuzzleModel;
+  }
   const std::shared_ptr<::GameNotificationPlayerModel>& GetGameNotificationPlayerModel() const {
     return _gameNotificationPlayerModel;
   }
@@ -298,7 +311,9 @@ class PlayerModel : public Engyn::Object,
   const std::shared_ptr<SavingAnimalModel>& SavingAnimal() const { return _savingAnimal; }
   void SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model) { _savingAnimal = std::move(model); }
   const std::shared_ptr<::DailyGoalProgressModel>& DailyGoalProgress() const { return _dailyGoalProgress; }
-  void SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model) { _dailyGoalProgress = std::move(model); }
+  void SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model) {
+    _dailyGoalProgress = std::move(model);
+  }
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& StoredEventRanking() const {
     return _storedEventRanking;
   }

@@ -12,7 +12,8 @@ int32_t PlayerModelExtension::GetDailyPuzzleUnlockLevel(const PlayerModel&, cons
 }
 
 bool PlayerModelExtension::IsDailyPuzzleUnlocked(const PlayerModel& playerModel, const GameModel& gameModel) {
-  return playerModel.GetLanguagesProgressionData().MaxLevel() >= GetDailyPuzzleUnlockLevel(playerModel, gameModel);
+  return playerModel.GetLanguagesProgressionData().MaxLevel() >=
+         GetDailyPuzzleUnlockLevel(playerModel, gameModel);
 }
 
 int32_t PlayerModelExtension::GetCollectionUnlockLevel(const PlayerModel&, const GameModel& gameModel) {
@@ -21,5 +22,6 @@ int32_t PlayerModelExtension::GetCollectionUnlockLevel(const PlayerModel&, const
 }
 
 bool PlayerModelExtension::IsCollectionUnlocked(const PlayerModel& playerModel, const GameModel& gameModel) {
-  return playerModel.GetLanguagesProgressionData().MaxLevel() >= GetCollectionUnlockLevel(playerModel, gameModel);
+  return playerModel.GetLanguagesProgressionData().MaxLevel() >=
+         GetCollectionUnlockLevel(playerModel, gameModel);
 }

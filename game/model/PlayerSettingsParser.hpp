@@ -15,7 +15,8 @@ class PlayerSettingsParser {
 
   // The defaults, each replaced by its key when present.
   std::shared_ptr<PlayerSettings> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(const PlayerSettings& playerSettings) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
+      const PlayerSettings& playerSettings) const;
 
  private:
   static void SetSetting(bool& field, const char* key, const Lanternfold::Attributes::AttrDic& data);

@@ -237,8 +237,8 @@ bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type reso
 bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType, int64_t amount,
                                              IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                                              std::string_view subcategory, std::string_view itemReference) {
-  return ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, baseBoard, category,
-                               subcategory, itemReference);
+  return ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, baseBoard,
+                               category, subcategory, itemReference);
 }
 
 void QPResourcesUtils::GiveRewardOrPayCost(IPlayerResources& player, const ResourcePool& pool, bool isReward,

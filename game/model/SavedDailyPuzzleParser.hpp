@@ -13,7 +13,8 @@ class SavedDailyPuzzleParser {
   explicit SavedDailyPuzzleParser(std::shared_ptr<SavedLevelParser> savedLevelParser)
       : _savedLevelParser(std::move(savedLevelParser)) {}
 
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(const SavedDailyPuzzleModel& model) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
+      const SavedDailyPuzzleModel& model) const;
   std::shared_ptr<SavedDailyPuzzleModel> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;
 
  private:

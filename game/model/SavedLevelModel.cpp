@@ -20,14 +20,19 @@ Engyn::Transform* TransformOf(const Engyn::Ref<ICollectible>& collectible) {
 Engyn::Ref<Tile> TileAt(const SavedLevelModel::TileBoard& board, Engyn::Vector2Int position) {
   if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= board.size()) return {};
   const auto& row = board[static_cast<size_t>(position.x)];
-  return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)] : Engyn::Ref<Tile>();
+  return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)]
+                                                      : Engyn::Ref<Tile>();
 }
 
 }  // namespace
 
 const std::vector<SavedLevelModel::Result>& SavedLevelModel::TrackedResults() {
-  static const std::vector<Result> results{Result::Invalid,        Result::InBoard,        Result::InBonus,
-                                           Result::BlockedWord,    Result::InBoardAlready, Result::InBonusAlready,
+  static const std::vector<Result> results{Result::Invalid,
+                                           Result::InBoard,
+                                           Result::InBonus,
+                                           Result::BlockedWord,
+                                           Result::InBoardAlready,
+                                           Result::InBonusAlready,
                                            Result::BonusCanNotBeCollected};
   return results;
 }
@@ -39,8 +44,8 @@ bool SavedLevelModel::IsTracked(Result result) {
 }
 
 SavedLevelModel::SavedLevelModel(const LevelModel& level)
-    : SavedLevelModel(level.Level(), level.LevelModelIndex(), level.Rows(), level.Columns(), level.LevelHash(),
-                      level.Time(), 0) {}
+    : SavedLevelModel(level.Level(), level.LevelModelIndex(), level.Rows(), level.Columns(),
+                      level.LevelHash(), level.Time(), 0) {}
 
 SavedLevelModel::SavedLevelModel(int32_t level, int32_t levelModelIndex, int32_t rows, int32_t columns,
                                  int32_t levelHash, int64_t remainingTime, int64_t timePlayed) {
@@ -52,8 +57,9 @@ void SavedLevelModel::Reset(int32_t level, int32_t levelModelIndex, int32_t rows
   Level = level;
   LevelModelIndex = levelModelIndex;
   LevelHash = levelHash;
-  BoardState.assign(static_cast<size_t>(rows > 0 ? rows : 0),
-                    std::vector<std::optional<SavedTileInfo>>(static_cast<size_t>(columns > 0 ? columns : 0)));
+  BoardState.assign(
+      static_cast<size_t>(rows > 0 ? rows : 0),
+      std::vector<std::optional<SavedTileInfo>>(static_cast<size_t>(columns > 0 ? columns : 0)));
   WordsFound.clear();
   TravelPoints = 0;
   RemainingTime = remainingTime;
@@ -95,15 +101,16 @@ bool SavedLevelModel::Fits(const LevelModel& level) const {
 const SavedLevelModel::SavedTileInfo* SavedLevelModel::SavedAt(int32_t row, int32_t column) const {
   if (row < 0 || column < 0 || static_cast<size_t>(row) >= BoardState.size()) return nullptr;
   const auto& savedRow = BoardState[static_cast<size_t>(row)];
-  if (static_cast<size_t>(column) >= savedRow.size() || !savedRow[static_cast<size_t>(column)]) return nullptr;
+  if (static_cast<size_t>(column) >= savedRow.size() || !savedRow[static_cast<size_t>(column)])
+    return nullptr;
   return &*savedRow[static_cast<size_t>(column)];
 }
 
 void SavedLevelModel::LoadBoardState(const TileBoard& board, std::vector<std::string>& wordsFound,
                                      const LevelModel& level) {
   if (!Fits(level)) {
-    Reset(level.Level(), level.LevelModelIndex(), level.Rows(), level.Columns(), level.LevelHash(), level.Time(),
-          0);
+    Reset(level.Level(), level.LevelModelIndex(), level.Rows(), level.Columns(), level.LevelHash(),
+          level.Time(), 0);
     return;
   }
   // A copy: a listener may change the saved words.
@@ -138,7 +145,8 @@ void SavedLevelModel::SetCollectibles(const TileBoard& board, BaseBoardControlle
         if (collectibles.empty()) continue;
         CollectibleData squirrel = collectibles.front();
         collectibles.erase(collectibles.begin());
-        Engyn::Ref<Tile> used = boardController.ChangeCollectiblePosition(squirrel.Collectible, squirrel.Position, here);
+        Engyn::Ref<Tile> used =
+            boardController.ChangeCollectiblePosition(squirrel.Collectible, squirrel.Position, here);
         if (Engyn::Ref<Tile> from = TileAt(board, squirrel.Position); from && from->HasBonus()) {
           for (auto& entry : collectibles)
             if (entry.Collectible == from->Collectible()) entry.Position = here;

@@ -69,7 +69,9 @@ class SavedLevelModel : public Engyn::Object {
   int32_t GetValidationAmount(Result result) const;
   // Nothing for a result that is not tracked.
   void SetValidationAmount(Result result, int32_t amount);
-  const std::vector<std::pair<Result, int32_t>>& ValidationAmountByType() const { return _validationAmountByType; }
+  const std::vector<std::pair<Result, int32_t>>& ValidationAmountByType() const {
+    return _validationAmountByType;
+  }
 
   int32_t Level = 0;
   int32_t LevelModelIndex = 0;
@@ -87,7 +89,6 @@ class SavedLevelModel : public Engyn::Object {
   bool NewlyCreated = false;
   // A saved word the level does not hold: the word and the board's list of found words.
   Engyn::Event<std::string_view, const std::vector<std::string>&> OnWordFoundNotInLevel;
-
 
  private:
   const SavedTileInfo* SavedAt(int32_t row, int32_t column) const;

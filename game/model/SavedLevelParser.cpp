@@ -86,24 +86,28 @@ std::shared_ptr<SavedLevelModel> SavedLevelParser::Deserialize(const AttrDic& da
     SavedLevelModel::Result result{};
     if (!value) continue;
     bool known = QPUtils::TryParseEnum(result, key);
-    if (known && SavedLevelModel::IsTracked(result)) saved->SetValidationAmount(result, value->AsValue()->ToInt());
+    if (known && SavedLevelModel::IsTracked(result))
+      saved->SetValidationAmount(result, value->AsValue()->ToInt());
   }
   saved->FreshStart = false;
   return saved;
 }
 
-SavedDailyPuzzleModel::SavedDailyPuzzleModel(const DailyPuzzleModel& dailyPuzzle) : DateId(dailyPuzzle.DateId()) {}
+SavedDailyPuzzleModel::SavedDailyPuzzleModel(const DailyPuzzleModel& dailyPuzzle)
+    : DateId(dailyPuzzle.DateId()) {}
 
 AttrPtr<AttrDic> SavedDailyPuzzleParser::Serialize(const SavedDailyPuzzleModel& model) const {
   auto out = MakeAttr<AttrDic>();
   out->SetValue(kDateIdKey, model.DateId);
-  if (model.SavedLevel && _savedLevelParser) out->Set(kSavedLevelKey, _savedLevelParser->Serialize(*model.SavedLevel));
+  if (model.SavedLevel && _savedLevelParser)
+    out->Set(kSavedLevelKey, _savedLevelParser->Serialize(*model.SavedLevel));
   return out;
 }
 
 std::shared_ptr<SavedDailyPuzzleModel> SavedDailyPuzzleParser::Deserialize(const AttrDic& data) const {
   auto model = std::make_shared<SavedDailyPuzzleModel>();
   model->DateId = data.GetValue(kDateIdKey)->ToString();
-  if (_savedLevelParser) model->SavedLevel = _savedLevelParser->Deserialize(*data.Get(kSavedLevelKey)->AsDic());
+  if (_savedLevelParser)
+    model->SavedLevel = _savedLevelParser->Deserialize(*data.Get(kSavedLevelKey)->AsDic());
   return model;
 }

@@ -23,7 +23,8 @@ class SavedLevelParser {
   static constexpr const char* kHasCollectibleKey = "has_collectible";
   static constexpr const char* kTypeKey = "type";
 
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(const SavedLevelModel& savedLevel) const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
+      const SavedLevelModel& savedLevel) const;
   // Missing keys read as in a fresh save, "playing" as true; FreshStart is false.
   std::shared_ptr<SavedLevelModel> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;
 };

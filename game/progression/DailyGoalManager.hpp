@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "framework/utils/TimeSpan.hpp"
-#include "game/progression/DailyGoalType.hpp"
 #include "game/model/ResourcePool.hpp"
+#include "game/progression/DailyGoalType.hpp"
 
 // One configured daily goal.
 class DailyGoalModel : public Engyn::Object {

@@ -9,7 +9,8 @@
 using namespace Lanternfold::Attributes;
 using Lanternfold::Utils::TimeUtils;
 
-DailyGoalProgressModel::DailyGoalProgressModel(const AttrDic* savedData, std::shared_ptr<DailyGoalManager> manager,
+DailyGoalProgressModel::DailyGoalProgressModel(const AttrDic* savedData,
+                                               std::shared_ptr<DailyGoalManager> manager,
                                                IPlayerResources* player)
     : _manager(std::move(manager)), _player(player) {
   if (!savedData) {
@@ -58,7 +59,8 @@ void DailyGoalProgressModel::CheckNewDailyGoal() {
   if (!UnlockedAndEnabled()) return;
   auto now = DateUtils::NowLocal();
   auto today = now.Date();
-  int64_t goalDay = TimeUtils::GetTimestamp(today) - TimeUtils::GetTimestamp(today) % TimeUtils::SecondsInADay;
+  int64_t goalDay =
+      TimeUtils::GetTimestamp(today) - TimeUtils::GetTimestamp(today) % TimeUtils::SecondsInADay;
   int64_t startDay = StartTime - StartTime % TimeUtils::SecondsInADay;
   if (goalDay > startDay && now.TimeOfDay() >= _manager->GetStartTime()) SetUpNextGoal();
 }

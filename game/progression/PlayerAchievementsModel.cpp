@@ -4,8 +4,10 @@
 
 using namespace Lanternfold::Attributes;
 
-PlayerAchievementsModel::PlayerAchievementsModel(const AttrDic& playerModelData) : Section(playerModelData, kKey) {
+PlayerAchievementsModel::PlayerAchievementsModel(const AttrDic& playerModelData)
+    : Section(playerModelData, kKey) {
   AttrPtr<AttrDic> section = playerModelData.Get(kKey)->AsDic();
   _savedAchievements = section->Get(kAchievementsKey)->AsList();
-  if (section->ContainsKey(kMustDisplayKey)) _mustDisplayUnlockAnimation = section->GetValue(kMustDisplayKey)->ToBool();
+  if (section->ContainsKey(kMustDisplayKey))
+    _mustDisplayUnlockAnimation = section->GetValue(kMustDisplayKey)->ToBool();
 }

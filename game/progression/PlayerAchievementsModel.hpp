@@ -11,7 +11,9 @@ class PlayerAchievementsModel : public Engyn::Object {
   static constexpr const char* kMustDisplayKey = "must_display_unlock_animation";
 
   explicit PlayerAchievementsModel(const Lanternfold::Attributes::AttrDic& playerModelData);
-  void Serialize(Lanternfold::Attributes::AttrDic& playerModelData) const { Section.Serialize(playerModelData, kKey); }
+  void Serialize(Lanternfold::Attributes::AttrDic& playerModelData) const {
+    Section.Serialize(playerModelData, kKey);
+  }
 
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& SavedAchievements() const {
     return _savedAchievements;

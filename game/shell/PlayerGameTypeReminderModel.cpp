@@ -10,7 +10,8 @@ PlayerGameTypeReminderModel::PlayerGameTypeReminderModel() {
     _lastReminded.emplace_back(entry.Value, 0);
 }
 
-PlayerGameTypeReminderModel::PlayerGameTypeReminderModel(const AttrDic& dataDic) : PlayerGameTypeReminderModel() {
+PlayerGameTypeReminderModel::PlayerGameTypeReminderModel(const AttrDic& dataDic)
+    : PlayerGameTypeReminderModel() {
   AttrPtr<AttrDic> section = dataDic.Get(kKey)->AsDic();
   AttrPtr<AttrDic> stamps = section->Get(kLastRemindedKey)->AsDic();
   for (auto& [type, stamp] : _lastReminded) stamp = stamps->GetValue(GameTypeUtils::ToKey(type))->ToLong();

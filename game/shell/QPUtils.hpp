@@ -12,15 +12,15 @@
 class QPUtils {
  public:
 #define MG_WORD_VALIDATION_RESULT_VALUES(X) \
-  X(Invalid, 0)                              \
-  X(InBoard, 1)                              \
-  X(InBonus, 2)                              \
-  X(InBoardAlready, 3)                       \
-  X(InBonusAlready, 4)                       \
-  X(BonusCanNotBeCollected, 5)               \
-  X(BlockedWord, 6)                          \
-  X(TooShort, 7)                             \
-  X(Offensive, 8)                            \
+  X(Invalid, 0)                             \
+  X(InBoard, 1)                             \
+  X(InBonus, 2)                             \
+  X(InBoardAlready, 3)                      \
+  X(InBonusAlready, 4)                      \
+  X(BonusCanNotBeCollected, 5)              \
+  X(BlockedWord, 6)                         \
+  X(TooShort, 7)                            \
+  X(Offensive, 8)                           \
   X(NO_RESULT, 9)
   // The result of checking a traced word on the board; the names are stored with a saved level.
   ORLATH_DESCRIBED_NESTED_ENUM(WordValidationResult, int32_t, MG_WORD_VALIDATION_RESULT_VALUES)

@@ -5,12 +5,14 @@
 
 class StoreHistoryParser {
  public:
-  std::shared_ptr<StoreHistory> Deserialize(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) const {
+  std::shared_ptr<StoreHistory> Deserialize(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) const {
     auto history = std::make_shared<StoreHistory>();
     history->Section = RawPlayerSection(data);
     return history;
   }
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(const StoreHistory& history) const {
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(
+      const StoreHistory& history) const {
     return history.Section.Value();
   }
 };

@@ -11,7 +11,8 @@ class TutorialPopupsHistoryModelParser {
     model->Section = RawPlayerSection(data);
     return model;
   }
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(const TutorialPopupsHistoryModel& model) const {
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize(
+      const TutorialPopupsHistoryModel& model) const {
     return model.Section.Value();
   }
 };

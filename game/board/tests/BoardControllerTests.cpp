@@ -127,10 +127,12 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
   EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][0]);
   EXPECT_EQ(f.tiles[0][0]->Collectible(), squirrel);
   EXPECT_EQ(f.tiles[1][0]->Collectible(), bomb);
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<Tile>()) << "no tile there";
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<Tile>())
+      << "no tile there";
 
-  f.board->SpawnResourcesOnTiles({0, 1}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD,
-                                                                                    3, Engyn::Vector2Int(0, 1)));
+  f.board->SpawnResourcesOnTiles(
+      {0, 1}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
+                                                         Engyn::Vector2Int(0, 1)));
   ASSERT_TRUE(f.tiles[0][1]->HasBonus());
   EXPECT_EQ(f.tiles[0][1]->Collectible()->Type(), Kind::RESOURCE);
   EXPECT_EQ(f.board->Collectibles().size(), 3u);

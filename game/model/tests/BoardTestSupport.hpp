@@ -38,7 +38,9 @@ inline Engyn::Ref<ICollectible> MakeItem(BaseCollectibleModel::CollectibleType k
   return Engyn::Ref<ICollectible>(item);
 }
 
-inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) { return dynamic_cast<Item*>(collectible.Get()); }
+inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
+  return dynamic_cast<Item*>(collectible.Get());
+}
 
 // A board whose resource items are test items, recording every spawn.
 class FakeBoard : public BaseBoardController {
@@ -64,8 +66,9 @@ inline Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Json(c
 }
 
 // "cat" along row 0 and "cow" down column 0 of a 3 × 3 board; `extra` adds top-level keys.
-inline std::shared_ptr<LevelModel> CatCowLevel(int32_t level, const std::string& extra = "",
-                                               const std::string& board = R"([["c","a","t"],["o","",""],["w","",""]])") {
+inline std::shared_ptr<LevelModel> CatCowLevel(
+    int32_t level, const std::string& extra = "",
+    const std::string& board = R"([["c","a","t"],["o","",""],["w","",""]])") {
   auto data = Json(R"({"data":{"letters":["c","a","t","o","w"],"board":)" + board + "}" +
                    (extra.empty() ? "" : "," + extra) + "}");
   return std::make_shared<LevelModel>(*data, 0, level, nullptr, std::nullopt);

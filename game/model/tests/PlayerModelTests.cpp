@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/TimeUtils.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
-#include "game/model/SavedLevelModel.hpp"
-#include "game/model/SavedLevelParser.hpp"
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/PlayerStatistics.hpp"
-#include "game/progression/GoalsModel.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "game/model/SavedLevelParser.hpp"
 #include "game/model/StickerModel.hpp"
-#include "framework/utils/TimeUtils.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/GoalsModel.hpp"
 #include "game/store/OfferItemDisplayData.hpp"
 #include "game/store/TimedOfferItemDisplayData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -58,9 +58,36 @@ TEST_F(PlayerModelTest, LevelCompletedTable) {
   const std::vector<Case> cases = {
       {"the highest level", {{"en", 3}, {"es", 1}}, "en", 3, DailyGoalType::COMPLETE_LEVEL, 2, 4, 2, 1, 0},
       {"a lower level", {{"en", 3}}, "en", 1, DailyGoalType::COMPLETE_LEVEL, 2, 3, 2, 1, 0},
-      {"a language behind another", {{"en", 5}, {"es", 2}}, "es", 2, DailyGoalType::COMPLETE_LEVEL, 2, 3, 0, 1, 0},
-      {"animal pieces count for their goal", {{"en", 3}}, "en", 3, DailyGoalType::COLLECT_ANIMAL_PIECE, 2, 4, 2, 2, 0},
-      {"a rescue counts for its goal and pays", {{"en", 3}}, "en", 3, DailyGoalType::COMPLETE_ANIMAL, 3, 4, 3, 1, 40},
+      {"a language behind another",
+       {{"en", 5}, {"es", 2}},
+       "es",
+       2,
+       DailyGoalType::COMPLETE_LEVEL,
+       2,
+       3,
+       0,
+       1,
+       0},
+      {"animal pieces count for their goal",
+       {{"en", 3}},
+       "en",
+       3,
+       DailyGoalType::COLLECT_ANIMAL_PIECE,
+       2,
+       4,
+       2,
+       2,
+       0},
+      {"a rescue counts for its goal and pays",
+       {{"en", 3}},
+       "en",
+       3,
+       DailyGoalType::COMPLETE_ANIMAL,
+       3,
+       4,
+       3,
+       1,
+       40},
       {"a rescue goal without a rescue", {{"en", 3}}, "en", 3, DailyGoalType::COMPLETE_ANIMAL, 2, 4, 2, 0, 0},
   };
   for (const auto& c : cases) {
@@ -147,14 +174,16 @@ TEST_F(PlayerModelTest, ADaysPuzzleHasARewardOnlyOnItsFirstCompletion) {
       *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr,
       PlayerDailyPuzzleModel::FinishedMap{});
   player->Init(std::move(data));
-  DailyPuzzleModel puzzle(BoardTest::Json(R"({"year":2026,"month":1,"day":2,"data":{"letters":["a"],"board":[["a"]]}})"),
-                          nullptr);
+  DailyPuzzleModel puzzle(
+      BoardTest::Json(R"({"year":2026,"month":1,"day":2,"data":{"letters":["a"],"board":[["a"]]}})"),
+      nullptr);
   EXPECT_FALSE(player->LevelHasReward(puzzle)) << "not completed yet";
   player->GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 2);
   EXPECT_TRUE(player->LevelHasReward(puzzle));
   player->GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 3);
   EXPECT_FALSE(player->LevelHasReward(puzzle));
-  EXPECT_EQ(player->GetPlayerDailyPuzzleModel()->GetFinishedDailyPuzzleModel(puzzle.DateId())->AchievedRewards, 3);
+  EXPECT_EQ(
+      player->GetPlayerDailyPuzzleModel()->GetFinishedDailyPuzzleModel(puzzle.DateId())->AchievedRewards, 3);
 }
 
 TEST_F(PlayerModelTest, BonusWordClaimsFollowTheListsAndStopAtTheirLastElement) {
@@ -245,14 +274,16 @@ TEST_F(PlayerModelTest, TheStoreListLeavesOutWhatCannotBeBoughtNow) {
     for (const auto& p : list) out.push_back(p.Product.Id);
     return out;
   };
-  EXPECT_EQ(ids(), (std::vector<std::string>{"already", "gold.small", "weekly", "welcome", "timed.on", "pack.noads"}));
+  EXPECT_EQ(ids(), (std::vector<std::string>{"already", "gold.small", "weekly", "welcome", "timed.on",
+                                             "pack.noads"}));
   player->Resources().Set("no_ads", 1);
   EXPECT_EQ(ids(), (std::vector<std::string>{"already", "gold.small", "weekly", "welcome", "timed.on"}));
   EXPECT_EQ(player->GetOneTimeOffersAvailable(), 1) << "only welcome: bought ids count whatever their flag";
 }
 
 TEST_F(PlayerModelTest, APurchaseRecordsItsOneTimeOfferAndPaysAsAStorePurchase) {
-  products->Products = {{{"starter"}, Offer("starter_offer", true)}, {{"weekly"}, Offer("weekly_offer", false)}};
+  products->Products = {{{"starter"}, Offer("starter_offer", true)},
+                        {{"weekly"}, Offer("weekly_offer", false)}};
   player->Init(Data());
   EXPECT_EQ(player->GetOneTimeOffersAvailable(), 2);
   player->OnPurchaseComplete(ResourcePool{{"gold", 300}}, "starter");
@@ -389,10 +420,12 @@ TEST_F(PlayerModelTest, ToStringWithAndWithoutASavedLevel) {
   auto data = Data({{"en", 4}});
   data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"gold", 3}});
   player->Init(std::move(data));
-  EXPECT_EQ(player->ToString(), "[PlayerModel: Level=4, Resources=[ResourcePool: gold=3], Goals=[GoalsModel], SavedLevel=Null]");
+  EXPECT_EQ(player->ToString(),
+            "[PlayerModel: Level=4, Resources=[ResourcePool: gold=3], Goals=[GoalsModel], SavedLevel=Null]");
   player->SetSavedLevel(std::make_shared<SavedLevelModel>(4, 0, 1, 1, 0, 0, 0));
   EXPECT_EQ(player->ToString(),
-            "[PlayerModel: Level=4, Resources=[ResourcePool: gold=3], Goals=[GoalsModel], SavedLevel=SavedLevelModel]");
+            "[PlayerModel: Level=4, Resources=[ResourcePool: gold=3], Goals=[GoalsModel], "
+            "SavedLevel=SavedLevelModel]");
 }
 
 TEST_F(PlayerModelTest, TheRescueQueriesAnswerNeutrallyWithoutAModel) {

@@ -36,7 +36,9 @@ using namespace Lanternfold::Attributes;
 using BoardTest::Json;
 using Type = QPResourcesUtils::ResourceType;
 
-std::string Text(const AttrPtr<Attr>& node) { return JsonAttrSerializer().SerializeString(node); }
+std::string Text(const AttrPtr<Attr>& node) {
+  return JsonAttrSerializer().SerializeString(node);
+}
 
 TEST(PlayerSettingsForm, OnlyTheKeysPresentReplaceTheDefaults) {
   auto settings = PlayerSettingsParser().Deserialize(*Json(R"({"music_setting":false})"));
@@ -46,9 +48,10 @@ TEST(PlayerSettingsForm, OnlyTheKeysPresentReplaceTheDefaults) {
   EXPECT_TRUE(settings->VibrationEnabled);
   EXPECT_FALSE(settings->SaveBatteryEnabled);
   settings->SaveBatteryEnabled = true;
-  EXPECT_EQ(Text(PlayerSettingsParser().Serialize(*settings)),
-            R"({"notification_setting":true,"music_setting":false,"sfx_setting":true,"save_battery_setting":true,)"
-            R"("vibration_setting":true})");
+  EXPECT_EQ(
+      Text(PlayerSettingsParser().Serialize(*settings)),
+      R"({"notification_setting":true,"music_setting":false,"sfx_setting":true,"save_battery_setting":true,)"
+      R"("vibration_setting":true})");
 }
 
 TEST(PlayerLinksForm, EmptyPiecesAndRepeatsAreDropped) {
@@ -79,12 +82,14 @@ class StatisticsTest : public PlayerFixture {};
 TEST_F(StatisticsTest, CountersReadZeroWhenMissingAndCountThePowerUps) {
   PlayerStatistics statistics(player.get());
   statistics.Parse(*MakeAttr<AttrDic>());
-  EXPECT_EQ(Text(statistics.Serialize()), R"({"combo_streak":0,"use_hint":0,"use_select":0,"use_super_hint":0})");
+  EXPECT_EQ(Text(statistics.Serialize()),
+            R"({"combo_streak":0,"use_hint":0,"use_select":0,"use_super_hint":0})");
   int modified = 0;
   auto subscription = statistics.Modified.Subscribe([&] { ++modified; });
   statistics.OnPowerUpUsed(Type::GOLD);
   EXPECT_EQ(modified, 1);
-  EXPECT_EQ(statistics.UseHintPowerUp() + statistics.UseSelectPowerUp() + statistics.UseSuperHintPowerUp(), 0);
+  EXPECT_EQ(statistics.UseHintPowerUp() + statistics.UseSelectPowerUp() + statistics.UseSuperHintPowerUp(),
+            0);
   statistics.OnPowerUpUsed(Type::POWER_UP_HINT);
   statistics.OnPowerUpUsed(Type::POWER_UP_SELECT);
   statistics.OnPowerUpUsed(Type::POWER_UP_SUPER_HINT);
@@ -113,8 +118,9 @@ TEST_F(StatisticsTest, ComputedValuesReadThePlayersState) {
   EXPECT_EQ(statistics.TotalWordsFound(), 0) << "no level content loaded";
 
   // Levels 1 and 3 are loaded; level 2 is not: it counts 0.
-  auto levels = Json(R"({"a":{"level_id":1,"data":{"letters":["a"],"board":[["c","a","t"],["o","",""],["w","",""]]}},)"
-                     R"("b":{"level_id":3,"data":{"letters":["a"],"board":[["c","a","t"]]}}})");
+  auto levels =
+      Json(R"({"a":{"level_id":1,"data":{"letters":["a"],"board":[["c","a","t"],["o","",""],["w","",""]]}},)"
+           R"("b":{"level_id":3,"data":{"letters":["a"],"board":[["c","a","t"]]}}})");
   LevelModelCollection collection(*levels);
   EXPECT_EQ(statistics.GetTotalWordsFound(&collection), 3);
   player->SetCampaignLanguage("fr");
@@ -140,17 +146,20 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "game_type_reminder":{"game_type_last_reminded_timestamp":{"event":1,"daily_puzzle":2,"multiplayer":3,"trivia":4}}
   })");
   auto out = MakeAttr<AttrDic>();
-  out->Set("lives", LivesModelParser().Serialize(*LivesModelParser().Deserialize(*document->Get("lives")->AsDic())));
-  out->Set("video_ads_data", PlayerVideoAdsDataParser().Serialize(
-                                 *PlayerVideoAdsDataParser().Deserialize(*document->Get("video_ads_data")->AsDic())));
+  out->Set("lives",
+           LivesModelParser().Serialize(*LivesModelParser().Deserialize(*document->Get("lives")->AsDic())));
+  out->Set("video_ads_data", PlayerVideoAdsDataParser().Serialize(*PlayerVideoAdsDataParser().Deserialize(
+                                 *document->Get("video_ads_data")->AsDic())));
   SpinningWheelPlayerModel wheel;
   wheel.Parse(document->Get("daily_rewards"));
   out->Set("daily_rewards", wheel.Serialize());
-  out->Set("store_history", StoreHistoryParser().Serialize(*StoreHistoryParser().Deserialize(document->Get("store_history"))));
-  out->Set("invited_players",
-           InviteHistoryModelParser().Serialize(*InviteHistoryModelParser().Deserialize(document->Get("invited_players"))));
-  out->Set("tutorial_popups_history", TutorialPopupsHistoryModelParser().Serialize(*TutorialPopupsHistoryModelParser().Deserialize(
-                                          document->Get("tutorial_popups_history"))));
+  out->Set("store_history",
+           StoreHistoryParser().Serialize(*StoreHistoryParser().Deserialize(document->Get("store_history"))));
+  out->Set("invited_players", InviteHistoryModelParser().Serialize(
+                                  *InviteHistoryModelParser().Deserialize(document->Get("invited_players"))));
+  out->Set("tutorial_popups_history",
+           TutorialPopupsHistoryModelParser().Serialize(
+               *TutorialPopupsHistoryModelParser().Deserialize(document->Get("tutorial_popups_history"))));
   PlayerEventsModel(*document).Serialize(*out);
   PlayerAchievementsModel achievements(*document);
   EXPECT_FALSE(achievements.MustDisplayUnlockAnimation());
@@ -182,9 +191,10 @@ TEST(PlayerSubModels, AbsentSectionsGiveTheNeutralForms) {
   PlayerGameTypeReminderModel(*empty).Serialize(*out);
   PlayerAchievementsModel achievements(*empty);
   EXPECT_TRUE(achievements.MustDisplayUnlockAnimation());
-  EXPECT_EQ(Text(out), R"({"ads_reminder":{"ads_reminder_timestamp":0,"ads_amount_until_reminder":0},)"
-                       R"("game_type_reminder":{"game_type_last_reminded_timestamp":{"event":0,"daily_puzzle":0,)"
-                       R"("multiplayer":0,"trivia":0}}})");
+  EXPECT_EQ(Text(out),
+            R"({"ads_reminder":{"ads_reminder_timestamp":0,"ads_amount_until_reminder":0},)"
+            R"("game_type_reminder":{"game_type_last_reminded_timestamp":{"event":0,"daily_puzzle":0,)"
+            R"("multiplayer":0,"trivia":0}}})");
   EXPECT_EQ(LivesModelParser().Deserialize(*empty)->LastRefillTimestamp(), 0);
   EXPECT_EQ(Text(InboxHistoryData(nullptr).Serialize()), R"({"claimed_messages":[]})");
   Lanternfold::Tutorial::TutorialPlayerModel tutorial;
@@ -194,7 +204,8 @@ TEST(PlayerSubModels, AbsentSectionsGiveTheNeutralForms) {
 
 TEST(PlayerSubModels, TheRescueAndDailyGoalSectionsRoundTrip) {
   Engyn::HeadlessHost host;
-  auto rescue = Json(R"({"anid":"fox","en_piece":[0,2],"res_ani":["owl"],"rgid":"forest","view_ani":["owl"]})");
+  auto rescue =
+      Json(R"({"anid":"fox","en_piece":[0,2],"res_ani":["owl"],"rgid":"forest","view_ani":["owl"]})");
   EXPECT_EQ(Text(SavingAnimalModel(*rescue, nullptr, nullptr).Serialize()), Text(rescue));
   auto goal = Json(R"({"id":"g","progress":2,"start_time":10,"end_time":20,"claimed":true,"view_time":15})");
   EXPECT_EQ(Text(DailyGoalProgressModel(goal.get(), nullptr, nullptr).Serialize()), Text(goal));

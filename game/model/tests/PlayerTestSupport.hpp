@@ -30,7 +30,9 @@ class FakeRegions : public RegionManager {
     region->Id = std::string(id);
     return region;
   }
-  bool IsRegionHasProgress(std::string_view id) const override { return WithProgress.count(std::string(id)) > 0; }
+  bool IsRegionHasProgress(std::string_view id) const override {
+    return WithProgress.count(std::string(id)) > 0;
+  }
   std::string Available = "fox";
   std::set<std::string> WithProgress;
 };
@@ -146,8 +148,8 @@ class PlayerFixture : public ModelTest::RootFixture {
   }
 
   // Midday of 2026-01-01, so that a day's goal has started.
-  std::shared_ptr<Engyn::FakeClock> fakeClock =
-      std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + (1'767'225'600LL + 43'200) * Engyn::Clock::TicksPerSecond);
+  std::shared_ptr<Engyn::FakeClock> fakeClock = std::make_shared<Engyn::FakeClock>(
+      Engyn::Clock::UnixEpochTicks + (1'767'225'600LL + 43'200) * Engyn::Clock::TicksPerSecond);
   Engyn::Testing::ScopedClock clock{fakeClock};
   std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<FakeRegions> regions = std::make_shared<FakeRegions>();
@@ -155,7 +157,8 @@ class PlayerFixture : public ModelTest::RootFixture {
   std::shared_ptr<FakeDailyGoals> goals = std::make_shared<FakeDailyGoals>();
   std::shared_ptr<FakeOffers> offers = std::make_shared<FakeOffers>();
   std::shared_ptr<FakeInfinite> infinite = std::make_shared<FakeInfinite>();
-  std::shared_ptr<ModelTest::FakeProductProvider> products = std::make_shared<ModelTest::FakeProductProvider>();
+  std::shared_ptr<ModelTest::FakeProductProvider> products =
+      std::make_shared<ModelTest::FakeProductProvider>();
   std::shared_ptr<FakeAdsReminder> adsReminder = std::make_shared<FakeAdsReminder>();
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
 };

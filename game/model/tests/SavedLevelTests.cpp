@@ -19,7 +19,9 @@ using namespace BoardTest;
 using Kind = BaseCollectibleModel::CollectibleType;
 using Result = QPUtils::WordValidationResult;
 
-std::string Text(const AttrPtr<Attr>& node) { return JsonAttrSerializer().SerializeString(node); }
+std::string Text(const AttrPtr<Attr>& node) {
+  return JsonAttrSerializer().SerializeString(node);
+}
 
 class SavedLevelOnTiles : public ::testing::Test {
  protected:
@@ -56,7 +58,8 @@ TEST_F(SavedLevelOnTiles, ASaveThatDoesNotFitIsResetToAFreshSave) {
   const std::vector<Case> cases = {
       {"another hash, same size", [](SavedLevelModel& s) { s.LevelHash += 1; }},
       {"another row count", [](SavedLevelModel& s) { s.BoardState.pop_back(); }},
-      {"another column count", [](SavedLevelModel& s) {
+      {"another column count",
+       [](SavedLevelModel& s) {
          for (auto& row : s.BoardState) row.emplace_back();
        }},
       {"a ragged save: a later row short", [](SavedLevelModel& s) { s.BoardState[2].resize(1); }},
@@ -109,7 +112,8 @@ TEST_F(SavedLevelOnTiles, ASavedWordTheLevelLacksIsReportedAndStaysSaved) {
 TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   // The level places its squirrel at (0, 0); the save had it at (1, 0), with coins saved before and
   // after it in row order.
-  level = CatCowLevel(4, R"("collectibles":[{"squirrel":{"pos":[0,0],"reward":{"type":"gold","amount":2}}}])");
+  level =
+      CatCowLevel(4, R"("collectibles":[{"squirrel":{"pos":[0,0],"reward":{"type":"gold","amount":2}}}])");
   SavedLevelModel::TileBoard tiles = MakeTiles(*level);
   Engyn::Ref<ICollectible> squirrel = MakeItem(Kind::SQUIRREL, 0);
   tiles[0][0]->SetCollectible(squirrel);
@@ -146,7 +150,8 @@ TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
   FakeBoard& board = MakeBoard();
   board.SetBoard(tiles, level);
   SavedLevelModel saved(*level);
-  saved.BoardState[1][0] = SavedLevelModel::SavedTileInfo{false, true, static_cast<int32_t>(Kind::SQUIRREL), 2};
+  saved.BoardState[1][0] =
+      SavedLevelModel::SavedTileInfo{false, true, static_cast<int32_t>(Kind::SQUIRREL), 2};
 
   std::vector<SavedLevelModel::CollectibleData> list = board.CreateCollectibleList();
   saved.SetCollectibles(tiles, board, list);
@@ -162,9 +167,9 @@ TEST(SavedLevelStoredForm, AFreshSaveWritesSevenZeroCountsAndNoModeData) {
   auto level = CatCowLevel(2);
   SavedLevelModel saved(*level);
   auto out = SavedLevelParser().Serialize(saved);
-  EXPECT_EQ(out->Keys(), (std::vector<std::string>{"board", "words_found", "level", "hash", "level_model_index",
-                                                   "travel_points", "remaining_time", "playing", "time_played",
-                                                   "word_validator_tracker_data"}));
+  EXPECT_EQ(out->Keys(), (std::vector<std::string>{"board", "words_found", "level", "hash",
+                                                   "level_model_index", "travel_points", "remaining_time",
+                                                   "playing", "time_played", "word_validator_tracker_data"}));
   EXPECT_EQ(Text(out->Get("word_validator_tracker_data")),
             R"({"Invalid":0,"InBoard":0,"InBonus":0,"BlockedWord":0,"InBoardAlready":0,"InBonusAlready":0,)"
             R"("BonusCanNotBeCollected":0})");
@@ -200,8 +205,9 @@ TEST(SavedLevelStoredForm, ReadingTable) {
          ASSERT_TRUE(s.BoardState[0][2]);
          EXPECT_TRUE(s.BoardState[0][2]->Hidden);
          EXPECT_EQ(s.BoardState[0][2]->CollectibleRemainingTries, 0);
-         EXPECT_EQ(Text(w.Get("board")),
-                   R"([[null,null,{"tile_hidden":true,"collectible_tries":0,"has_collectible":false,"type":0}]])");
+         EXPECT_EQ(
+             Text(w.Get("board")),
+             R"([[null,null,{"tile_hidden":true,"collectible_tries":0,"has_collectible":false,"type":0}]])");
        }},
       {"tracker keys by name in any case; unknown and untracked keys ignored",
        R"({"word_validator_tracker_data":{"inboard":3,"BlockedWord":2,"Nope":7,"TooShort":4}})",
@@ -212,8 +218,9 @@ TEST(SavedLevelStoredForm, ReadingTable) {
          EXPECT_EQ(s.ValidationAmountByType().size(), 7u);
          EXPECT_EQ(s.ValidationAmountByType()[0].first, Result::Invalid);
        }},
-      {"the numbers and the words", R"({"level":7,"hash":-5,"level_model_index":2,"travel_points":8000000000,)"
-                                    R"("remaining_time":30,"time_played":12,"words_found":["b","a"]})",
+      {"the numbers and the words",
+       R"({"level":7,"hash":-5,"level_model_index":2,"travel_points":8000000000,)"
+       R"("remaining_time":30,"time_played":12,"words_found":["b","a"]})",
        [](const SavedLevelModel& s, const AttrDic&) {
          EXPECT_EQ(s.Level, 7);
          EXPECT_EQ(s.LevelHash, -5);
@@ -240,8 +247,10 @@ TEST(SavedLevelStoredForm, ATileWithoutAnItemWritesFalseZeroAndMinusOne) {
   SavedLevelModel saved(*level);
   saved.UpdateBoardState(tiles);
   AttrPtr<AttrList> row = SavedLevelParser().Serialize(saved)->Get("board")->AsList()->Get(0)->AsList();
-  EXPECT_EQ(Text(row->Get(0)), R"({"tile_hidden":true,"collectible_tries":-1,"has_collectible":false,"type":0})");
-  EXPECT_EQ(Text(row->Get(1)), R"({"tile_hidden":false,"collectible_tries":4,"has_collectible":true,"type":0})");
+  EXPECT_EQ(Text(row->Get(0)),
+            R"({"tile_hidden":true,"collectible_tries":-1,"has_collectible":false,"type":0})");
+  EXPECT_EQ(Text(row->Get(1)),
+            R"({"tile_hidden":false,"collectible_tries":4,"has_collectible":true,"type":0})");
 }
 
 TEST(SavedLevelStoredForm, TheDailyWrapperKeepsItsDateAndLevel) {

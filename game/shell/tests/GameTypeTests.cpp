@@ -27,7 +27,8 @@ TEST(WordValidationResults, NamesParseWithoutRegardToCase) {
   EXPECT_TRUE(QPUtils::TryParseEnum(result, "bonuscannotbecollected"));
   EXPECT_EQ(result, QPUtils::WordValidationResult::BonusCanNotBeCollected);
   EXPECT_EQ(static_cast<int>(QPUtils::WordValidationResult::NO_RESULT), 9);
-  EXPECT_EQ(Lanternfold::Utils::EnumUtils<QPUtils::WordValidationResult>::GetName(QPUtils::WordValidationResult::BlockedWord),
+  EXPECT_EQ(Lanternfold::Utils::EnumUtils<QPUtils::WordValidationResult>::GetName(
+                QPUtils::WordValidationResult::BlockedWord),
             "BlockedWord");
 }
 
