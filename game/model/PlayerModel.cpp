@@ -541,7 +541,7 @@ void PlayerModel::RemoveLocallyUnlockedOffer(std::string_view offerId) {
 }
 
 std::string PlayerModel::ToString() const {
-  int32_t level = const_cast<PlayerModel*>(this)->HighestLevelNotCompleted();
+  int32_t level = _languagesProgressionData->GetLanguageStoredData(_campaignLanguage)->Level;
   return "[PlayerModel: Level=" + std::to_string(level) + ", Resources=" + _resources->ToString() +
          ", Goals=" + (_goals ? _goals->ToString() : std::string("Null")) +
          ", SavedLevel=" + (_savedLevel ? _savedLevel->ToString() : std::string("Null")) + "]";

@@ -58,11 +58,9 @@ void DailyGoalProgressModel::SetUpNextGoal() {
 void DailyGoalProgressModel::CheckNewDailyGoal() {
   if (!UnlockedAndEnabled()) return;
   auto now = DateUtils::NowLocal();
-  auto today = now.Date();
-  int64_t goalDay =
-      TimeUtils::GetTimestamp(today) - TimeUtils::GetTimestamp(today) % TimeUtils::SecondsInADay;
+  int64_t today = TimeUtils::GetTimestamp(now.Date());
   int64_t startDay = StartTime - StartTime % TimeUtils::SecondsInADay;
-  if (goalDay > startDay && now.TimeOfDay() >= _manager->GetStartTime()) SetUpNextGoal();
+  if (today > startDay && now.TimeOfDay() > _manager->GetStartTime()) SetUpNextGoal();
 }
 
 bool DailyGoalProgressModel::DailyGoalInProgress() const {

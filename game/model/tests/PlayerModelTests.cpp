@@ -114,6 +114,21 @@ TEST_F(PlayerModelTest, LevelCompletedTable) {
   }
 }
 
+TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
+  player->Init(Data({{"en", 3}}));
+  auto goal = player->DailyGoalProgress();
+  ASSERT_TRUE(goal);
+  player->LevelCompleted(3);
+  player->LevelCompleted(4);
+  EXPECT_EQ(goal->Progress, 2);
+  int32_t picks = goals->Picks;
+  fakeClock->AdvanceWall(86'400);
+  player->LevelCompleted(5);
+  EXPECT_EQ(player->DailyGoalProgress(), goal) << "the same model sets up its next goal";
+  EXPECT_EQ(goals->Picks, picks + 1);
+  EXPECT_EQ(goal->Progress, 1);
+}
+
 TEST_F(PlayerModelTest, ARescueRecordsTheAnimalAndTheLastLevel) {
   animals->PiecesPerLevel = 3;
   auto data = Data({{"en", 2}});
