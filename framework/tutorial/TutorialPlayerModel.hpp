@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "framework/attributes/AttrDic.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -19,13 +17,6 @@ class TutorialPlayerModel : public Engyn::Object {
  private:
   Attributes::AttrPtr<Attributes::Attr> _finishedTutorials;
   Attributes::AttrPtr<Attributes::Attr> _tutorialCheckpoints;
-};
-
-// Gives the tutorial framework its player model.
-class ITutorialManagerModelSource {
- public:
-  virtual ~ITutorialManagerModelSource() = default;
-  virtual std::shared_ptr<TutorialPlayerModel> TutorialManagerModel() const = 0;
 };
 
 }  // namespace Lanternfold::Tutorial

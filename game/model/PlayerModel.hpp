@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
-#include "framework/tutorial/TutorialPlayerModel.hpp"
+#include "framework/tutorial/ITutorialManagerModelSource.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
