@@ -294,7 +294,9 @@ std::shared_ptr<SavedLevelModel> PlayerModel::SetupSavedLevelData(
     result->NewlyCreated = false;
   }
   result->Playing = true;
-  QPResourcesUtils::SetResource(*this, Type::CURRENT_LEVEL_TRAVEL_POINTS, result->TravelPoints);
+  // A negative count from a damaged save would make the wallet throw on entering the level.
+  QPResourcesUtils::SetResource(*this, Type::CURRENT_LEVEL_TRAVEL_POINTS,
+                                std::max<int64_t>(result->TravelPoints, 0));
   return result;
 }
 

@@ -462,6 +462,26 @@ TEST_F(PlayerModelTest, TheRescueQueriesAnswerNeutrallyWithoutAModel) {
   EXPECT_TRUE(player->IsAnimalButtonUnlocked());
 }
 
+TEST_F(PlayerModelTest, ARestoredSaveGivesBackTheLevelsTravelPoints) {
+  player->Init(Data());
+  auto level = BoardTest::CatCowLevel(1);
+  auto tiles = BoardTest::MakeTiles(*level);
+  std::vector<std::string> found;
+  player->LoadSavedLevel(*level, tiles, found);
+  player->SavedLevel()->TravelPoints = 12;
+  player->SavedLevel()->Playing = false;
+  player->LoadSavedLevel(*level, tiles, found);
+  EXPECT_TRUE(player->SavedLevel()->Playing);
+  EXPECT_EQ(player->Resources().Get(Type::CURRENT_LEVEL_TRAVEL_POINTS), 12);
+  player->SavedLevel()->TravelPoints = -3;
+  EXPECT_NO_THROW(player->LoadSavedLevel(*level, tiles, found)) << "a damaged save";
+  EXPECT_EQ(player->Resources().Get(Type::CURRENT_LEVEL_TRAVEL_POINTS), 0);
+  auto other = BoardTest::CatCowLevel(2);
+  player->LoadSavedLevel(*other, tiles, found);
+  EXPECT_TRUE(player->SavedLevel()->NewlyCreated) << "another level number";
+  EXPECT_EQ(player->Resources().Get(Type::CURRENT_LEVEL_TRAVEL_POINTS), 0);
+}
+
 TEST_F(PlayerModelTest, FinishedLevelRecordsAreMadeOnFirstEntry) {
   player->Init(Data());
   auto level = BoardTest::CatCowLevel(1);
