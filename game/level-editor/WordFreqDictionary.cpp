@@ -3,16 +3,15 @@
 #include <charconv>
 
 #include "framework/base/Format.hpp"
-#include "framework/base/Log.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/level-editor/LevelEditorBoard.hpp"
 #include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 using Lanternfold::IO::FileUtils;
-using Lanternfold::Base::Log;
 
 namespace {
 
@@ -150,7 +149,7 @@ void WordFreqDictionary::ParseWordFrequency() {
     const size_t length = CodePoints(text);
     if (length < size_t(LevelEditorBoard::KMinWordSize) || length > size_t(LevelEditorBoard::KMaxWordSize) ||
         WordFreqExtensions::HasInvalidChar(text, _alphabetConstraints)) {
-      Log::w("Word '" + word + "' not added. Wrong length or it has invalid char");
+      Engyn::Debug::LogWarning("Word '" + word + "' not added. Wrong length or it has invalid char");
       continue;
     }
     AddWordToDictionary(text, frequency, true);
@@ -159,16 +158,16 @@ void WordFreqDictionary::ParseWordFrequency() {
 
 void WordFreqDictionary::AddWordToDictionary(const std::string& word, float frequency, bool verbose) {
   if (_parsedWords.count(word) != 0) {
-    if (verbose) Log::w(Lanternfold::Utils::Format("Word '{0}' not added. Already in the dictionary", word));
+    if (verbose) Engyn::Debug::LogWarning(Lanternfold::Utils::Format("Word '{0}' not added. Already in the dictionary", word));
     return;
   }
   auto wordFreq = std::make_shared<WordFreq>(word, frequency, _alphabetConstraints);
   if (_bonusWords && _bonusWords->Contains(wordFreq->LongValue)) {
-    if (verbose) Log::w("Word '" + word + "' not added. It is a bonus word");
+    if (verbose) Engyn::Debug::LogWarning("Word '" + word + "' not added. It is a bonus word");
     return;
   }
   if (_offensiveWords.Contains(wordFreq->LongValue)) {
-    if (verbose) Log::w("Word '" + word + "' not added. It is an offensive word");
+    if (verbose) Engyn::Debug::LogWarning("Word '" + word + "' not added. It is an offensive word");
     return;
   }
   _parsedWords.insert(word);
@@ -194,7 +193,7 @@ std::string WordFreqDictionary::RemoveScrabbleDiacritics(const std::string& text
 }
 
 void WordFreqDictionary::ExportDictionary() {
-  Log::i("Starting export dictionary ...");
+  Engyn::Debug::Log("Starting export dictionary ...");
   std::vector<int64_t> values;
   std::string texts = "\xEF\xBB\xBF";
   for (int32_t length = LevelEditorBoard::KMinWordSize; length <= LevelEditorBoard::KMaxWordSize; ++length) {
@@ -217,5 +216,5 @@ void WordFreqDictionary::ExportDictionary() {
   FileUtils::WriteAllBytes(_wordValuesPath, wordValueBytes);
   FileUtils::WriteAllBytes(_offensiveValuesPath, offensiveBytes);
   FileUtils::WriteAllText(_allWordsPath, texts);
-  Log::i("Finished exporting dictionary");
+  Engyn::Debug::Log("Finished exporting dictionary");
 }

@@ -1,0 +1,262 @@
+#include "app/contentgen/ContentGen.hpp"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/io/FileUtils.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
+#include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/ContentImporter.hpp"
+#include "game/level-editor/ContentRamp.hpp"
+#include "game/level-editor/LevelContentGenerator.hpp"
+#include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/model/LevelManager.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+using namespace Lanternfold::Attributes;
+using Lanternfold::IO::FileUtils;
+using Lanternfold::Utils::CryptographyUtils;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: contentgen import --small LIST --full LIST [--src DIR]\n"
+    "       contentgen generate [--src DIR] [--out DIR] [--levels N] [--days N] [--duels N]\n"
+    "       contentgen check [DIR] [--src DIR]\n";
+
+struct Options {
+  std::string Mode;
+  std::string Src = "content-src";
+  std::string Out = "content";
+  std::string Small, Full;
+  LevelContentGenerator::Limits Limits;
+  bool SrcGiven = false;
+};
+
+bool ParseInt(const std::string& text, int32_t& value) {
+  try {
+    size_t used = 0;
+    const long v = std::stol(text, &used);
+    if (used != text.size() || v < 0 || v > 1000000) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
+  Options o;
+  if (args.empty()) return std::nullopt;
+  o.Mode = args[0];
+  if (o.Mode != "import" && o.Mode != "generate" && o.Mode != "check") return std::nullopt;
+  bool outGiven = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= args.size()) return false;
+      target = args[++i];
+      return !target.empty();
+    };
+    std::string number;
+    if (a == "--src") {
+      if (!value(o.Src)) return std::nullopt;
+      o.SrcGiven = true;
+    } else if (a == "--out") {
+      if (!value(o.Out)) return std::nullopt;
+    } else if (a == "--small") {
+      if (!value(o.Small)) return std::nullopt;
+    } else if (a == "--full") {
+      if (!value(o.Full)) return std::nullopt;
+    } else if (a == "--levels" || a == "--days" || a == "--duels") {
+      int32_t n = 0;
+      if (!value(number) || !ParseInt(number, n)) {
+        err << "contentgen: " << a << " needs a count\n";
+        return std::nullopt;
+      }
+      (a == "--levels" ? o.Limits.Levels : a == "--days" ? o.Limits.Days : o.Limits.Duels) = n;
+    } else if (o.Mode == "check" && !outGiven && a.rfind("--", 0) != 0) {
+      o.Out = a;
+      outGiven = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.Mode == "import" && (o.Small.empty() || o.Full.empty())) return std::nullopt;
+  // The inputs lie beside the checked folder unless named.
+  if (o.Mode == "check" && !o.SrcGiven)
+    o.Src = (std::filesystem::path(o.Out).parent_path() / "content-src").string();
+  return o;
+}
+
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
+void LoadDictionary(WordFreqDictionary& dictionary, const std::string& src, const std::string& language) {
+  dictionary.SetWorkingDirectory(Absolute(src));
+  const auto& table = WordFreqDictionary::LanguagesConfig();
+  int32_t id = 0;
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].Code == language) id = static_cast<int32_t>(i);
+  if (table[size_t(id)].Code != language) throw Engyn::ArgumentError("contentgen: no language " + language);
+  dictionary.OnLanguageChanged(id);
+}
+
+std::string Compact(const AttrPtr<Attr>& tree) { return JsonAttrSerializer().SerializeString(tree); }
+
+// Every shipped file, relative to the content folder, with its bytes.
+using Files = std::map<std::string, std::string>;
+
+void AddTab(Files& files, const std::string& language, const std::string& tab, const std::string& json) {
+  files[LevelManager::GetBundleDataPath(language, tab, true, "Resources")] = json;
+  files[LevelManager::GetBundleHashPath(language, tab, true, "Resources")] = CryptographyUtils::Fnv1a64Hex(json);
+}
+
+void WriteFiles(const std::string& root, const Files& files) {
+  for (const auto& [relative, bytes] : files) {
+    const std::string path = root + "/" + relative;
+    FileUtils::CreateDirectory(std::filesystem::path(path).parent_path().string());
+    FileUtils::WriteAllText(path, bytes);
+  }
+}
+
+int Import(const Options& o, std::ostream& out) {
+  const std::string folder = o.Src + "/Dictionaries";
+  const auto counts = ContentImporter::Import(o.Small, o.Full, folder + "/en_offensive.txt", folder);
+  out << "import: " << counts.Words << " words, " << counts.BonusWords << " bonus words, " << counts.Blocked
+      << " blocked words\n";
+  return 0;
+}
+
+int Generate(const Options& o, std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
+  const ContentRamp ramp = ContentRamp::Load(o.Src + "/ramp.json");
+  const std::string language = ramp.Language;
+
+  // Everything is made in a staging folder and checked there; the content folder is written only
+  // when the check passes.
+  std::string staging = (std::filesystem::temp_directory_path() / "contentgen_XXXXXX").string();
+  if (!::mkdtemp(staging.data())) throw Engyn::IOError("contentgen: cannot make a staging folder");
+  struct Cleanup {
+    std::string path;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } cleanup{staging};
+
+  WordFreqDictionary dictionary;
+  const std::string wordValues = "Bundles/wordvalues_{0}_bytes/wordvalues_{0}.bytes";
+  const std::string offensive = "Bundles/offensive_{0}_bytes/offensive_{0}.bytes";
+  dictionary.SetExportPaths(staging + "/" + wordValues, staging + "/" + offensive);
+  dictionary.SetAllWordsPath(staging + "/{0}_allWords.txt");
+  LoadDictionary(dictionary, o.Src, language);
+  FileUtils::CreateDirectory(staging + "/Bundles/wordvalues_" + language + "_bytes");
+  FileUtils::CreateDirectory(staging + "/Bundles/offensive_" + language + "_bytes");
+  dictionary.ExportDictionary();
+
+  LevelContentGenerator generator(dictionary, ramp);
+  const auto result = generator.Generate(o.Limits);
+
+  Files files;
+  AddTab(files, language, "levels", Compact(result.Levels));
+  AddTab(files, language, "daily_puzzles", Compact(result.Daily));
+  AddTab(files, language, "multiplayer", Compact(result.Duels));
+  AttrPtr<Attr> game = JsonAttrParser().ParseString(FileUtils::ReadAllText(o.Src + "/game.json"));
+  files["Resources/game.json"] = Compact(game);
+  int64_t version = 0;
+  if (game && game->IsDic()) {
+    AttrPtr<Attr> config = game->AsDic()->Get("config");
+    AttrPtr<Attr> globals = config && config->IsDic() ? config->AsDic()->Get("globals") : nullptr;
+    AttrPtr<Attr> rows = globals && globals->IsDic() ? globals->AsDic()->Get("globals") : nullptr;
+    if (rows && rows->IsList())
+      for (const auto& row : *rows->AsList())
+        if (row && row->IsDic() && row->AsDic()->GetValue("key")->ToString() == "config_version") {
+          version = row->AsDic()->GetValue("value")->ToLong();
+          break;
+        }
+  }
+  auto versionDoc = MakeAttr<AttrDic>();
+  versionDoc->SetValue("config_version", version);
+  files["Resources/config_version.json"] = Compact(versionDoc);
+  for (const std::string& path : {wordValues, offensive}) {
+    std::string relative = path;
+    for (size_t p; (p = relative.find("{0}")) != std::string::npos;) relative.replace(p, 3, language);
+    const auto bytes = FileUtils::ReadAllBytes(staging + "/" + relative);
+    files[relative] = std::string(bytes.begin(), bytes.end());
+  }
+  WriteFiles(staging, files);
+
+  ContentChecker checker(dictionary);
+  ContentChecker::Expected expected;
+  expected.Levels = o.Limits.Levels < 0 ? ramp.LevelCount() : std::min(o.Limits.Levels, ramp.LevelCount());
+  expected.Days = o.Limits.Days < 0 ? ramp.DailyCount : std::min(o.Limits.Days, ramp.DailyCount);
+  expected.Duels = o.Limits.Duels < 0 ? ramp.DuelCount : std::min(o.Limits.Duels, ramp.DuelCount);
+  expected.ConfigLevels = ramp.LevelCount();
+  const auto report = checker.CheckFolder(staging, language, expected);
+  out << report.Text();
+  if (!report.Ok()) {
+    err << "contentgen: the check failed; nothing was written\n";
+    return 1;
+  }
+  WriteFiles(o.Out, files);
+
+  auto manifest = MakeAttr<AttrDic>();
+  manifest->SetValue("seed", ramp.Seed);
+  auto inputs = MakeAttr<AttrDic>();
+  for (const std::string& input : {"Dictionaries/" + language + "_wordFreq.txt", "Dictionaries/" + language + "_bonus_words.txt",
+                                   "Dictionaries/" + language + "_offensive.txt", std::string("ramp.json"),
+                                   std::string("game.json")})
+    inputs->SetValue(input, CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(o.Src + "/" + input)));
+  manifest->Set("inputs", inputs);
+  auto counts = MakeAttr<AttrDic>();
+  counts->SetValue("levels", report.Levels);
+  counts->SetValue("daily_puzzles", report.Days);
+  counts->SetValue("duel_boards", report.Duels);
+  counts->SetValue("words", static_cast<int32_t>(dictionary.WordsList().size()));
+  counts->SetValue("bonus_values", static_cast<int32_t>(dictionary.BonusWords() ? dictionary.BonusWords()->Count() : 0));
+  counts->SetValue("offensive_values", static_cast<int32_t>(dictionary.OffensiveWords().Count()));
+  manifest->Set("counts", counts);
+  JsonAttrSerializer pretty;
+  pretty.SetPrettyPrint(true);
+  FileUtils::WriteAllText(o.Src + "/manifest.json", pretty.SerializeString(manifest) + "\n");
+
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out << "generate: wrote " << files.size() << " files into " << o.Out << " in " << static_cast<int64_t>(seconds * 10) / 10.0
+      << " s\n";
+  return 0;
+}
+
+int Check(const Options& o, std::ostream& out) {
+  const ContentRamp ramp = ContentRamp::Load(o.Src + "/ramp.json");
+  WordFreqDictionary dictionary;
+  LoadDictionary(dictionary, o.Src, ramp.Language);
+  ContentChecker checker(dictionary);
+  ContentChecker::Expected expected{ramp.LevelCount(), ramp.DailyCount, ramp.DuelCount};
+  const auto report = checker.CheckFolder(o.Out, ramp.Language, expected);
+  out << report.Text();
+  return report.Ok() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunContentGen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = Parse(args, err);
+  if (!options) {
+    err << kUsage;
+    return 2;
+  }
+  try {
+    if (options->Mode == "import") return Import(*options, out);
+    if (options->Mode == "generate") return Generate(*options, out, err);
+    return Check(*options, out);
+  } catch (const std::exception& e) {
+    err << "contentgen: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,413 @@
+#include "game/level-editor/ContentChecker.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/base/Log.hpp"
+#include "framework/io/FileUtils.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
+#include "framework/utils/DateTime.hpp"
+#include "framework/utils/TextCase.hpp"
+#include "game/level-editor/MasterWordHelper.hpp"
+#include "game/level-editor/WordFreq.hpp"
+#include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/model/DailyPuzzleCollection.hpp"
+#include "game/model/LanguageModelCollection.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModelCollection.hpp"
+#include "game/model/WordFreqExtensions.hpp"
+#include "game/model/WordValuesAsset.hpp"
+#include "platform/engyn/core/Text.hpp"
+
+using namespace Lanternfold::Attributes;
+using Lanternfold::IO::FileUtils;
+using Lanternfold::Utils::TextCase;
+
+namespace {
+
+// Error lines logged while a tab is read.
+class ErrorCapture : public Lanternfold::Base::Log::ILogger {
+ public:
+  void Log(std::string_view, const Engyn::Object*) override {}
+  void LogWarning(std::string_view, const Engyn::Object*) override {}
+  void LogError(std::string_view m, const Engyn::Object*) override { Errors.emplace_back(m); }
+  void LogException(const std::exception& e, const Engyn::Object*) override { Errors.emplace_back(e.what()); }
+  std::vector<std::string> Errors;
+};
+
+struct ScopedErrorCapture {
+  std::shared_ptr<ErrorCapture> capture = std::make_shared<ErrorCapture>();
+  ScopedErrorCapture() { Lanternfold::Base::Log::SetLogger(capture); }
+  ~ScopedErrorCapture() { Lanternfold::Base::Log::SetLogger(nullptr); }
+};
+
+size_t CodePoints(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+struct Run {
+  std::string Text;
+  int32_t Row = 0;
+  int32_t Column = 0;
+  WordData::WordDirection Direction = WordData::WordDirection::HORIZONTAL;
+};
+
+std::string DateLabel(int64_t y, int64_t m, int64_t d) {
+  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(y) + "-" + two(m) + "-" + two(d);
+}
+
+AttrPtr<Attr> ParseFile(const std::string& path, ContentChecker::Report& report) {
+  if (!FileUtils::ExistsFile(path)) {
+    report.Faults.push_back(path + ": missing");
+    return nullptr;
+  }
+  try {
+    return JsonAttrParser().ParseString(FileUtils::ReadAllText(path));
+  } catch (const std::exception& e) {
+    report.Faults.push_back(path + ": not JSON (" + e.what() + ")");
+    return nullptr;
+  }
+}
+
+AttrPtr<AttrDic> Table(const AttrDic& config, std::string_view name) {
+  AttrPtr<Attr> node = config.Get(name);
+  return node && node->IsDic() ? node->AsDic() : nullptr;
+}
+
+std::vector<AttrPtr<AttrDic>> Rows(const AttrDic* table, std::string_view tab) {
+  std::vector<AttrPtr<AttrDic>> rows;
+  if (!table) return rows;
+  AttrPtr<Attr> list = table->Get(tab);
+  if (list && list->IsList())
+    for (const auto& element : *list->AsList())
+      if (element && element->IsDic()) rows.push_back(element->AsDic());
+  return rows;
+}
+
+}  // namespace
+
+std::string ContentChecker::Report::Text() const {
+  std::string text;
+  for (const auto& fault : Faults) text += "FAULT " + fault + "\n";
+  text += std::to_string(Levels) + " campaign levels, " + std::to_string(Days) + " daily puzzles, " +
+          std::to_string(Duels) + " duel boards, " + std::to_string(WordValues) + " word values, " +
+          std::to_string(OffensiveValues) + " offensive values: " +
+          (Ok() ? std::string("check passed") : std::to_string(Faults.size()) + " faults") + "\n";
+  return text;
+}
+
+ContentChecker::ContentChecker(const WordFreqDictionary& dictionary) : _dictionary(dictionary) {}
+
+bool ContentChecker::IsCalendarDay(int64_t year, int64_t month, int64_t day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int last = month == 2 && leap ? 29 : kDays[month - 1];
+  return day <= last;
+}
+
+void ContentChecker::SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues,
+                                   Report& report) {
+  _wordValues = std::unordered_set<int64_t>(wordValues.begin(), wordValues.end());
+  _offensiveValues = std::unordered_set<int64_t>(offensiveValues.begin(), offensiveValues.end());
+  _haveWordValues = true;
+  report.WordValues = _wordValues.size();
+  report.OffensiveValues = _offensiveValues.size();
+  size_t offensiveAmongWords = 0;
+  for (int64_t value : _offensiveValues)
+    if (_wordValues.count(value)) ++offensiveAmongWords;
+  if (offensiveAmongWords > 0)
+    report.Faults.push_back("word values: " + std::to_string(offensiveAmongWords) +
+                            " offensive values are in the word-value set (they would be rewarded as bonus words)");
+}
+
+void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
+                                     Report& report) const {
+  auto fault = [&](const std::string& rule) { report.Faults.push_back(label + ": " + rule); };
+  const auto& board = level.Board();
+  const int32_t rows = level.Rows();
+  const int32_t columns = level.Columns();
+  if (rows < 1 || columns < 1) fault("the board is empty");
+  if (rows > kMaxGridSide || columns > kMaxGridSide)
+    fault("the board is " + std::to_string(rows) + " x " + std::to_string(columns) + ", more than 8 x 8");
+  if (expectNormal && level.SharedData()->Type != LevelType::NORMAL) fault("the level is not of type NORMAL");
+  if (!level.Collectibles().empty()) fault("the level carries collectibles");
+  if (level.GetSpecificMode()) fault("the level carries a mode");
+
+  auto cell = [&](int32_t r, int32_t c) -> char32_t {
+    return r >= 0 && c >= 0 && r < rows && c < columns ? board[size_t(r)][size_t(c)] : 0;
+  };
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c) {
+      const char32_t ch = cell(r, c);
+      if (ch == 0) continue;
+      const char32_t lower = TextCase::ToLower(ch);
+      if (lower < U'a' || lower > U'z') fault("the letter at (" + std::to_string(r) + ", " + std::to_string(c) + ") is not a-z");
+      if (cell(r, c + 1) && cell(r + 1, c) && cell(r + 1, c + 1))
+        fault("a full 2 x 2 block at (" + std::to_string(r) + ", " + std::to_string(c) + ")");
+    }
+
+  // Every maximal run of two or more letters, as a player would read the board.
+  std::vector<Run> runs;
+  std::vector<std::vector<bool>> covered(size_t(std::max(rows, 0)), std::vector<bool>(size_t(std::max(columns, 0))));
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c) {
+      if (!cell(r, c)) continue;
+      if (!cell(r, c - 1) && cell(r, c + 1)) {
+        Run run{"", r, c, WordData::WordDirection::HORIZONTAL};
+        for (int32_t k = c; cell(r, k); ++k) {
+          Engyn::Utf8::Append(run.Text, cell(r, k));
+          covered[size_t(r)][size_t(k)] = true;
+        }
+        runs.push_back(run);
+      }
+      if (!cell(r - 1, c) && cell(r + 1, c)) {
+        Run run{"", r, c, WordData::WordDirection::VERTICAL};
+        for (int32_t k = r; cell(k, c); ++k) {
+          Engyn::Utf8::Append(run.Text, cell(k, c));
+          covered[size_t(k)][size_t(c)] = true;
+        }
+        runs.push_back(run);
+      }
+    }
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c)
+      if (cell(r, c) && !covered[size_t(r)][size_t(c)])
+        fault("the letter at (" + std::to_string(r) + ", " + std::to_string(c) + ") is in no word");
+
+  const auto& words = level.Words();
+  if (words.size() != runs.size()) fault("the board reads " + std::to_string(runs.size()) + " runs but the level has " +
+                                         std::to_string(words.size()) + " words (a word stands twice)");
+  for (const auto& run : runs) {
+    const WordData* word = level.GetWord(run.Text);
+    if (!word || word->Row != run.Row || word->Column != run.Column || word->Direction != run.Direction)
+      fault("the run " + run.Text + " at (" + std::to_string(run.Row) + ", " + std::to_string(run.Column) +
+            ") is not one of the level's words");
+  }
+
+  std::string wheel;
+  for (char32_t letter : level.Letters()) {
+    if (letter == 0) {
+      fault("an empty wheel letter");
+      continue;
+    }
+    Engyn::Utf8::Append(wheel, letter);
+  }
+  const WordFreq wheelWord(wheel, 0);
+  std::vector<std::string> texts;
+  for (const auto& word : words) {
+    texts.push_back(word.Word);
+    const std::string lower = TextCase::ToLower(word.Word);
+    const size_t length = CodePoints(word.Word);
+    if (length < 3 || length > 8) fault("the word " + word.Word + " has " + std::to_string(length) + " letters, not 3 to 8");
+    if (!_dictionary.Contains(lower)) fault("the word " + word.Word + " is not in the dictionary");
+    const int64_t value = WordFreqExtensions::ComputeLongValue(lower, _dictionary.Alphabet());
+    if (_dictionary.OffensiveWords().Contains(value) || _offensiveValues.count(value))
+      fault("the word " + word.Word + " is offensive");
+    if (_haveWordValues && !_wordValues.count(value)) fault("the word " + word.Word + " is not in the word-value set");
+    if (!WordFreqExtensions::CanBeGeneratedBy(WordFreq(word.Word, 0), wheelWord))
+      fault("the word " + word.Word + " cannot be traced on the wheel " + wheel);
+  }
+  const size_t wheelLength = CodePoints(wheel);
+  if (wheelLength < 3 || wheelLength > 8) fault("the wheel has " + std::to_string(wheelLength) + " letters, not 3 to 8");
+  std::string needed = MasterWordHelper::FindMasterWord(texts);
+  std::string sortedWheel = WordFreqExtensions::OrderLetters(wheel);
+  if (WordFreqExtensions::OrderLetters(needed) != sortedWheel)
+    fault("the wheel holds " + wheel + " but the words need exactly " + needed);
+}
+
+void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, Report& report) const {
+  ScopedErrorCapture capture;
+  LevelModelCollection collection(tab);
+  for (const auto& error : capture.capture->Errors)
+    report.Faults.push_back(kind + " tab: logged \"" + error + "\"");
+  const auto& levels = collection.Levels();
+  int32_t expectedNumber = 1;
+  for (const auto& [number, variants] : levels) {
+    if (number != expectedNumber) {
+      report.Faults.push_back(kind + " " + std::to_string(expectedNumber) + ": missing (the numbers have a gap before " +
+                              std::to_string(number) + ")");
+      expectedNumber = number;
+    }
+    ++expectedNumber;
+    for (const auto& variant : variants) CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report);
+  }
+  for (const auto& [key, entry] : tab) {
+    if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
+      report.Faults.push_back(kind + " " + std::string(key) + ": the key is not the level's \"level_id\"");
+  }
+  for (const auto& error : capture.capture->Errors)
+    if (error.rfind("ERROR: Level", 0) == 0) report.Faults.push_back(kind + " tab: " + error);
+  const int32_t count = collection.GetNumOfLevels();
+  if (kind == "level")
+    report.Levels = count;
+  else
+    report.Duels = count;
+}
+
+void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dailyConfig, Report& report,
+                                   std::vector<int32_t>* wordCounts) const {
+  if (!tab || !tab->IsList()) {
+    report.Faults.push_back("daily tab: not a list");
+    return;
+  }
+  std::set<std::tuple<int64_t, int64_t, int64_t>> seen;
+  std::optional<Lanternfold::Utils::DateTime> previous;
+  std::vector<std::tuple<int64_t, int64_t, int64_t>> dates;
+  for (const auto& entry : *tab->AsList()) {
+    if (!entry || !entry->IsDic()) {
+      report.Faults.push_back("daily tab: an entry is not an object");
+      continue;
+    }
+    const auto dic = entry->AsDic();
+    const int64_t y = dic->GetValue("year")->ToLong(), m = dic->GetValue("month")->ToLong(),
+                  d = dic->GetValue("day")->ToLong();
+    const std::string label = "daily " + DateLabel(y, m, d);
+    if (!IsCalendarDay(y, m, d)) {
+      report.Faults.push_back(label + ": not a calendar day");
+      continue;
+    }
+    if (!seen.insert({y, m, d}).second) report.Faults.push_back(label + ": a second puzzle for the day");
+    const Lanternfold::Utils::DateTime date{int(y), int(m), int(d)};
+    if (previous && date != previous->AddDays(1))
+      report.Faults.push_back(label + ": does not follow the day before it");
+    previous = date;
+    dates.emplace_back(y, m, d);
+  }
+
+  ScopedErrorCapture capture;
+  DailyPuzzleCollection collection(dailyConfig, nullptr);
+  collection.DataHandler()->HandleData(*LevelManager::TabContent(tab));
+  for (const auto& [y, m, d] : dates) {
+    const std::string label = "daily " + DateLabel(y, m, d);
+    auto puzzle = collection.GetPuzzleForDay(Lanternfold::Utils::DateTime(int(y), int(m), int(d), 12, 0, 0));
+    if (!puzzle) {
+      report.Faults.push_back(label + ": the game finds no puzzle for the day");
+      continue;
+    }
+    CheckLevelModel(*puzzle->LevelModel(), label, false, report);
+    if (wordCounts) wordCounts->push_back(static_cast<int32_t>(puzzle->LevelModel()->Words().size()));
+  }
+  for (const auto& error : capture.capture->Errors) report.Faults.push_back("daily tab: logged \"" + error + "\"");
+  report.Days = static_cast<int32_t>(dates.size());
+}
+
+void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::string& configVersionJson,
+                                     int32_t levelCount, const std::vector<int32_t>& dailyWordCounts,
+                                     Report& report) const {
+  auto fault = [&](const std::string& rule) { report.Faults.push_back("game.json: " + rule); };
+  AttrPtr<Attr> game, version;
+  try {
+    game = JsonAttrParser().ParseString(gameJson);
+    version = JsonAttrParser().ParseString(configVersionJson);
+  } catch (const std::exception& e) {
+    fault(std::string("not JSON (") + e.what() + ")");
+    return;
+  }
+  if (!game || !game->IsDic() || !game->AsDic()->Get("config")->IsDic() || !game->AsDic()->Get("user")->IsDic()) {
+    fault("needs the objects \"config\" and \"user\"");
+    return;
+  }
+  const auto config = game->AsDic()->Get("config")->AsDic();
+  std::optional<int64_t> configVersion;
+  for (const auto& row : Rows(Table(*config, "globals").get(), "globals"))
+    if (row->GetValue("key")->ToString() == "config_version") {
+      configVersion = row->GetValue("value")->ToLong();
+      break;
+    }
+  if (!configVersion) fault("no \"config_version\" row in globals");
+  if (!version || !version->IsDic() || !configVersion ||
+      version->AsDic()->GetValue("config_version")->ToLong() != *configVersion)
+    fault("config_version.json does not hold the configuration's \"config_version\"");
+
+  std::set<int32_t> configured;
+  auto daily = Table(*config, "daily_puzzles_v2");
+  for (const auto& row : Rows(daily.get(), "config")) configured.insert(row->GetValue("words_amount")->ToInt());
+  for (int32_t count : dailyWordCounts)
+    if (!configured.count(count))
+      fault("\"daily_puzzles_v2\" has no \"config\" row for daily puzzles of " + std::to_string(count) + " words");
+  if (Rows(daily.get(), "rewards").empty()) fault("\"daily_puzzles_v2\" has no \"rewards\" stack");
+
+  bool covered = false;
+  for (const auto& row : Rows(Table(*config, "infinite_content").get(), "infinite_content"))
+    if (row->GetValue("language")->ToString() == _dictionary.CurrentLanguage().Code &&
+        row->GetValue("min_level")->ToInt() == 1 && row->GetValue("max_level")->ToInt() == levelCount)
+      covered = true;
+  if (!covered) fault("\"infinite_content\" does not cover levels 1 to " + std::to_string(levelCount));
+
+  try {
+    LanguageModelCollection languages(*config);
+    (void)languages;
+  } catch (const std::exception& e) {
+    fault(std::string("\"languages\" does not read: ") + e.what());
+  }
+  if (daily) {
+    try {
+      DailyPuzzleCollection collection(*daily, nullptr);
+      (void)collection;
+    } catch (const std::exception& e) {
+      fault(std::string("\"daily_puzzles_v2\" does not read: ") + e.what());
+    }
+  }
+}
+
+ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir, const std::string& language,
+                                                   const Expected& expected) {
+  Report report;
+  const std::string resources = contentDir + "/Resources";
+  const std::string wordValuesPath = contentDir + "/Bundles/wordvalues_" + language + "_bytes/wordvalues_" + language + ".bytes";
+  const std::string offensivePath = contentDir + "/Bundles/offensive_" + language + "_bytes/offensive_" + language + ".bytes";
+  try {
+    const auto words = FileUtils::ReadAllBytes(wordValuesPath);
+    const auto offensive = FileUtils::ReadAllBytes(offensivePath);
+    SetWordValues(WordValuesAsset::Read(words), WordValuesAsset::Read(offensive), report);
+  } catch (const std::exception& e) {
+    report.Faults.push_back("word values: " + std::string(e.what()));
+  }
+
+  for (const std::string tab : {"levels", "daily_puzzles", "multiplayer"}) {
+    const std::string data = LevelManager::GetBundleDataPath(language, tab, true, resources);
+    const std::string hash = LevelManager::GetBundleHashPath(language, tab, true, resources);
+    if (!FileUtils::ExistsFile(data) || !FileUtils::ExistsFile(hash)) {
+      report.Faults.push_back(tab + ": the data or hash file is missing");
+      continue;
+    }
+    if (FileUtils::ReadAllText(hash) != Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(data)))
+      report.Faults.push_back(hash + ": not the FNV-1a 64-bit hash of " + data);
+  }
+
+  std::vector<int32_t> dailyWordCounts;
+  AttrPtr<AttrDic> dailyConfig = MakeAttr<AttrDic>();
+  AttrPtr<Attr> game = ParseFile(resources + "/game.json", report);
+  if (game && game->IsDic() && game->AsDic()->Get("config")->IsDic()) {
+    auto daily = Table(*game->AsDic()->Get("config")->AsDic(), "daily_puzzles_v2");
+    if (daily) dailyConfig = daily;
+  }
+  if (auto levels = ParseFile(LevelManager::GetBundleDataPath(language, "levels", true, resources), report))
+    CheckLevelTab(*LevelManager::TabContent(levels), "level", report);
+  if (auto daily = ParseFile(LevelManager::GetBundleDataPath(language, "daily_puzzles", true, resources), report))
+    CheckDailyTab(daily, *dailyConfig, report, &dailyWordCounts);
+  if (auto duels = ParseFile(LevelManager::GetBundleDataPath(language, "multiplayer", true, resources), report))
+    CheckLevelTab(*LevelManager::TabContent(duels), "duel", report);
+  if (game && FileUtils::ExistsFile(resources + "/config_version.json"))
+    CheckGameConfig(FileUtils::ReadAllText(resources + "/game.json"), FileUtils::ReadAllText(resources + "/config_version.json"),
+                    expected.ConfigLevels >= 0 ? expected.ConfigLevels : report.Levels, dailyWordCounts, report);
+  else if (game)
+    report.Faults.push_back(resources + "/config_version.json: missing");
+
+  if (expected.Levels >= 0 && report.Levels != expected.Levels)
+    report.Faults.push_back("levels: " + std::to_string(report.Levels) + " campaign levels, the ramp asks for " +
+                            std::to_string(expected.Levels));
+  if (expected.Days >= 0 && report.Days != expected.Days)
+    report.Faults.push_back("daily: " + std::to_string(report.Days) + " puzzles, the ramp asks for " + std::to_string(expected.Days));
+  if (expected.Duels >= 0 && report.Duels != expected.Duels)
+    report.Faults.push_back("duels: " + std::to_string(report.Duels) + " boards, the ramp asks for " + std::to_string(expected.Duels));
+  return report;
+}

@@ -1,0 +1,100 @@
+#include "game/level-editor/ContentRamp.hpp"
+
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/io/FileUtils.hpp"
+#include "game/level-editor/LevelEditorBoard.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+int32_t Int(const AttrDic& dic, const char* key, const std::string& where) {
+  AttrPtr<Attr> node = dic.Get(key);
+  if (!node || !node->IsValue() || Attr::IsNullOrEmpty(node))
+    throw Engyn::FormatError("ramp: " + where + " needs \"" + key + "\"");
+  return node->AsValue()->ToInt();
+}
+
+ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool range) {
+  ContentRamp::Row row;
+  if (range) {
+    row.First = Int(dic, "first", where);
+    row.Last = Int(dic, "last", where);
+  }
+  row.Letters = Int(dic, "letters", where);
+  row.MinWords = Int(dic, "min_words", where);
+  row.MaxWords = Int(dic, "max_words", where);
+  row.Columns = Int(dic, "columns", where);
+  row.Rows = Int(dic, "rows", where);
+  row.HardEvery = dic.ContainsKey("hard_every") ? Int(dic, "hard_every", where) : 0;
+  if (row.Letters < LevelEditorBoard::KMinWordSize || row.Letters > LevelEditorBoard::KMaxWordSize)
+    throw Engyn::FormatError("ramp: " + where + ": letters must be 3 to 8");
+  if (row.MinWords < 1 || row.MaxWords < row.MinWords) throw Engyn::FormatError("ramp: " + where + ": bad word range");
+  if (row.Columns < 1 || row.Columns > 8 || row.Rows < 1 || row.Rows > 8)
+    throw Engyn::FormatError("ramp: " + where + ": the grid is at most 8 x 8");
+  return row;
+}
+
+AttrPtr<AttrDic> Dic(const AttrDic& data, const char* key) {
+  AttrPtr<Attr> node = data.Get(key);
+  if (!node || !node->IsDic()) throw Engyn::FormatError(std::string("ramp: \"") + key + "\" must be an object");
+  return node->AsDic();
+}
+
+}  // namespace
+
+ContentRamp ContentRamp::Parse(const AttrDic& data) {
+  ContentRamp ramp;
+  ramp.Seed = Int(data, "seed", "the ramp");
+  if (data.ContainsKey("language")) ramp.Language = data.GetValue("language")->ToString();
+  if (data.ContainsKey("masters_budget")) ramp.MastersBudget = Int(data, "masters_budget", "the ramp");
+  if (data.ContainsKey("masters_kept")) ramp.MastersKept = Int(data, "masters_kept", "the ramp");
+  AttrPtr<Attr> levels = data.Get("levels");
+  if (!levels || !levels->IsList()) throw Engyn::FormatError("ramp: \"levels\" must be a list");
+  int32_t next = 1;
+  for (const auto& entry : *levels->AsList()) {
+    if (!entry || !entry->IsDic()) throw Engyn::FormatError("ramp: a level row must be an object");
+    Row row = ReadRow(*entry->AsDic(), "level row " + std::to_string(next), true);
+    if (row.First != next || row.Last < row.First)
+      throw Engyn::FormatError("ramp: level rows must cover the levels from 1 without gaps (row at " +
+                               std::to_string(row.First) + ")");
+    next = row.Last + 1;
+    ramp.Levels.push_back(row);
+  }
+  if (data.ContainsKey("reward")) {
+    AttrPtr<AttrDic> reward = Dic(data, "reward");
+    ramp.RewardEvery = Int(*reward, "every", "\"reward\"");
+    AttrPtr<Attr> pool = reward->Get("pool");
+    if (!pool || !pool->IsDic()) throw Engyn::FormatError("ramp: \"reward\" needs a \"pool\" object");
+    ramp.Reward = pool->AsDic();
+  }
+  if (data.ContainsKey("daily")) {
+    AttrPtr<AttrDic> daily = Dic(data, "daily");
+    ramp.DailyStartYear = Int(*daily, "start_year", "\"daily\"");
+    ramp.DailyStartMonth = Int(*daily, "start_month", "\"daily\"");
+    if (ramp.DailyStartMonth < 1 || ramp.DailyStartMonth > 12) throw Engyn::FormatError("ramp: bad daily start month");
+    ramp.DailyCount = Int(*daily, "count", "\"daily\"");
+    ramp.Daily = ReadRow(*daily, "\"daily\"", false);
+  }
+  if (data.ContainsKey("duel")) {
+    AttrPtr<AttrDic> duel = Dic(data, "duel");
+    ramp.DuelCount = Int(*duel, "count", "\"duel\"");
+    ramp.Duel = ReadRow(*duel, "\"duel\"", false);
+  }
+  return ramp;
+}
+
+ContentRamp ContentRamp::Load(const std::string& path) {
+  AttrPtr<Attr> root = JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(path));
+  if (!root || !root->IsDic()) throw Engyn::FormatError("ramp: " + path + " is not a JSON object");
+  return Parse(*root->AsDic());
+}
+
+const ContentRamp::Row& ContentRamp::RowOf(int32_t level) const {
+  for (const auto& row : Levels)
+    if (level >= row.First && level <= row.Last) return row;
+  throw Engyn::ArgumentError("ramp: no row for level " + std::to_string(level));
+}

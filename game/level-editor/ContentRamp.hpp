@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+
+// What the content generator makes, read from ramp.json: per range of campaign levels the wheel's
+// letter count, the word count range, the grid and the level's difficulty; the reward cadence;
+// the daily puzzles and duel boards with their own rows.
+struct ContentRamp {
+  struct Row {
+    int32_t First = 1;
+    int32_t Last = 1;
+    int32_t Letters = 4;
+    int32_t MinWords = 3;
+    int32_t MaxWords = 3;
+    int32_t Columns = 8;
+    int32_t Rows = 8;
+    // Every n-th level is "hard"; 0 for none.
+    int32_t HardEvery = 0;
+  };
+
+  int32_t Seed = 0;
+  std::string Language = "en";
+  // Master words looked at per board before the board counts as impossible.
+  int32_t MastersBudget = 400;
+  // Usable masters compared per board.
+  int32_t MastersKept = 4;
+  std::vector<Row> Levels;
+  int32_t RewardEvery = 0;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Reward;
+  int32_t DailyStartYear = 2027;
+  int32_t DailyStartMonth = 1;
+  int32_t DailyCount = 0;
+  Row Daily;
+  int32_t DuelCount = 0;
+  Row Duel;
+
+  // Throws Engyn::FormatError naming the field at fault.
+  static ContentRamp Parse(const Lanternfold::Attributes::AttrDic& data);
+  static ContentRamp Load(const std::string& path);
+  int32_t LevelCount() const { return Levels.empty() ? 0 : Levels.back().Last; }
+  // The row of a campaign level; throws for a level no row covers.
+  const Row& RowOf(int32_t level) const;
+};

@@ -1,0 +1,211 @@
+#include "game/level-editor/LevelContentGenerator.hpp"
+
+#include <algorithm>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
+#include "framework/utils/DateTime.hpp"
+#include "framework/utils/TextCase.hpp"
+#include "game/features/ListExtensions.hpp"
+#include "game/level-editor/LevelEditorBoard.hpp"
+#include "game/level-editor/LevelGeneratorHelper.hpp"
+#include "game/level-editor/WordFreq.hpp"
+#include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/level-editor/WordUseHelper.hpp"
+#include "game/model/WordFreqExtensions.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Random.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+bool CountLetters(const std::string& text, std::array<uint8_t, 32>& counts) {
+  counts.fill(0);
+  for (unsigned char c : text) {
+    if (c < 96 || c >= 128) return false;
+    ++counts[c - 96];
+  }
+  return true;
+}
+
+// The shuffles the Parts leave unseeded draw their seeds from the engine's generator while content
+// is made, so the content is repeatable.
+class ScopedEngineSeedSource {
+ public:
+  ScopedEngineSeedSource()
+      : _previous(ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); })),
+        _state(Engyn::Random::GetState()) {}
+  ~ScopedEngineSeedSource() {
+    ListExtensions::SetSeedSource(std::move(_previous));
+    Engyn::Random::SetState(_state);
+  }
+
+ private:
+  ListExtensions::SeedSource _previous;
+  Engyn::Random::State _state;
+};
+
+// The words the board check found are exactly the words laid out.
+bool SameWords(std::vector<CrossWord> found, std::vector<CrossWord> placed) {
+  auto less = [](const CrossWord& a, const CrossWord& b) {
+    if (a.Position.y != b.Position.y) return a.Position.y < b.Position.y;
+    if (a.Position.x != b.Position.x) return a.Position.x < b.Position.x;
+    if (a.Direction != b.Direction) return a.Direction < b.Direction;
+    return a.Word < b.Word;
+  };
+  for (auto& w : placed) w.Word = Lanternfold::Utils::TextCase::ToUpper(w.Word);
+  for (auto& w : found) w.Word = Lanternfold::Utils::TextCase::ToUpper(w.Word);
+  std::sort(found.begin(), found.end(), less);
+  std::sort(placed.begin(), placed.end(), less);
+  return found == placed;
+}
+
+}  // namespace
+
+LevelContentGenerator::LevelContentGenerator(const WordFreqDictionary& dictionary, ContentRamp ramp)
+    : _dictionary(dictionary), _ramp(std::move(ramp)) {
+  for (const auto& word : _dictionary.WordsList()) {
+    std::array<uint8_t, 32> counts{};
+    _fastPath.push_back(CountLetters(word->Text, counts));
+    _letterCounts.push_back(counts);
+  }
+}
+
+int32_t LevelContentGenerator::BoardSeed(int32_t seed, Kind kind, int32_t number) {
+  const std::string text =
+      std::to_string(seed) + "/" + std::to_string(static_cast<int32_t>(kind)) + "/" + std::to_string(number);
+  return static_cast<int32_t>(Lanternfold::Utils::CryptographyUtils::Fnv1a32(text));
+}
+
+int32_t LevelContentGenerator::CountSpellable(const std::array<uint8_t, 32>& letters, size_t length,
+                                              int32_t enough) const {
+  int32_t count = 0;
+  const auto& words = _dictionary.WordsList();
+  for (size_t i = 0; i < words.size() && count < enough; ++i) {
+    if (words[i]->Text.size() > length || !_fastPath[i]) continue;
+    const auto& need = _letterCounts[i];
+    bool fits = true;
+    for (size_t c = 0; c < need.size() && fits; ++c) fits = need[c] <= letters[c];
+    if (fits) ++count;
+  }
+  return count;
+}
+
+std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(const ContentRamp::Row& row, int32_t level,
+                                                                             const std::vector<int64_t>& masterWords) {
+  auto it = _dictionary.ByLength().find(row.Letters);
+  if (it == _dictionary.ByLength().end()) return std::nullopt;
+  const int32_t wordCount = Engyn::Random::Range(row.MinWords, row.MaxWords + 1);
+  std::vector<std::shared_ptr<WordFreq>> candidates = it->second;
+  ListExtensions::Shuffle(candidates);
+
+  LevelEditorBoard board(_dictionary, row.Columns, row.Rows);
+  std::optional<Board> best;
+  int32_t usable = 0;
+  int32_t tried = 0;
+  for (const auto& candidate : candidates) {
+    if (tried++ >= _ramp.MastersBudget) break;
+    if (LevelGeneratorHelper::IsNearSameMasterWord(masterWords, candidate->Text, _dictionary.Alphabet(), level))
+      continue;
+    std::array<uint8_t, 32> letters{};
+    if (CountLetters(candidate->Text, letters) &&
+        CountSpellable(letters, candidate->Text.size(), wordCount) < wordCount)
+      continue;
+    board.SetInputWord(candidate->Text);
+    board.OnCheckPossibleWords();
+    if (static_cast<int32_t>(board.WordButtons().size()) < wordCount) continue;
+    board.AddRandomWordsToBoardImpl(wordCount, 0);
+    if (!board.GenerateBoard()) continue;
+    if (!SameWords(board.CrossWords(), board.GeneratedWords())) continue;
+    board.CheckLettersUsed();
+    Board made;
+    made.Layout = board.GetCurrentLevelLayoutData();
+    for (const auto& word : board.GeneratedWords()) {
+      made.Words.push_back(Lanternfold::Utils::TextCase::ToLower(word.Word));
+      made.RepeatLevel += WordUseHelper::ComputeWordRepeatLevel(made.Words.back(), level);
+    }
+    ++usable;
+    if (!best || made.RepeatLevel < best->RepeatLevel) best = std::move(made);
+    if (usable >= _ramp.MastersKept) break;
+  }
+  return best;
+}
+
+AttrPtr<AttrDic> LevelContentGenerator::LevelDic(int32_t levelId, const LevelLayoutData& layout,
+                                                 const AttrPtr<AttrDic>& reward, bool hard, bool withLevelId) {
+  auto level = MakeAttr<AttrDic>();
+  if (withLevelId) level->SetValue("level_id", levelId);
+  auto data = MakeAttr<AttrDic>();
+  auto letters = MakeAttr<AttrList>();
+  for (const auto& letter : layout.letters) letters->AddValue(letter);
+  auto board = MakeAttr<AttrList>();
+  for (const auto& row : layout.board) {
+    auto cells = MakeAttr<AttrList>();
+    for (const auto& cell : row) cells->AddValue(cell);
+    board->Add(cells);
+  }
+  data->Set("letters", letters);
+  data->Set("board", board);
+  level->Set("data", data);
+  if (reward) level->Set("reward", reward->Clone());
+  level->SetValue("difficulty", hard ? "hard" : "easy");
+  return level;
+}
+
+LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limits) {
+  ScopedEngineSeedSource seedSource;
+  Result result{MakeAttr<AttrDic>(), MakeAttr<AttrList>(), MakeAttr<AttrDic>()};
+
+  const int32_t levelCount = limits.Levels < 0 ? _ramp.LevelCount() : std::min(limits.Levels, _ramp.LevelCount());
+  std::vector<int64_t> masterWords;
+  std::vector<WordUseHelper::LevelWords> records;
+  for (int32_t level = 1; level <= levelCount; ++level) {
+    const ContentRamp::Row& row = _ramp.RowOf(level);
+    Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Campaign, level));
+    WordUseHelper::Init(records);
+    auto board = MakeBoard(row, level, masterWords);
+    if (!board)
+      throw Engyn::InvalidOperationError("Level " + std::to_string(level) +
+                                         ": no master word filled the board within the ramp's budget");
+    const bool rewarded = _ramp.RewardEvery > 0 && level % _ramp.RewardEvery == 0;
+    const bool hard = row.HardEvery > 0 && level % row.HardEvery == 0;
+    result.Levels->Set(std::to_string(level),
+                       LevelDic(level, board->Layout, rewarded ? _ramp.Reward : nullptr, hard, true));
+    masterWords.push_back(LevelGeneratorHelper::GetOrderedWordValue(_dictionary, board->Layout));
+    records.push_back({level, board->Words});
+  }
+
+  // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds.
+  WordUseHelper::Init({});
+  const int32_t dayCount = limits.Days < 0 ? _ramp.DailyCount : std::min(limits.Days, _ramp.DailyCount);
+  const Lanternfold::Utils::DateTime start(_ramp.DailyStartYear, _ramp.DailyStartMonth, 1);
+  for (int32_t i = 0; i < dayCount; ++i) {
+    const auto date = start.AddDays(i);
+    const int32_t dateNumber = date.Year() * 10000 + date.Month() * 100 + date.Day();
+    Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Daily, dateNumber));
+    auto board = MakeBoard(_ramp.Daily, 0, {});
+    if (!board)
+      throw Engyn::InvalidOperationError("Daily puzzle " + std::to_string(dateNumber) +
+                                         ": no master word filled the board within the ramp's budget");
+    auto entry = MakeAttr<AttrDic>();
+    entry->SetValue("year", date.Year());
+    entry->SetValue("month", date.Month());
+    entry->SetValue("day", date.Day());
+    auto level = LevelDic(0, board->Layout, nullptr, false, false);
+    entry->Set("data", level->Get("data")->Clone());
+    result.Daily->Add(entry);
+  }
+
+  const int32_t duelCount = limits.Duels < 0 ? _ramp.DuelCount : std::min(limits.Duels, _ramp.DuelCount);
+  for (int32_t duel = 1; duel <= duelCount; ++duel) {
+    Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Duel, duel));
+    auto board = MakeBoard(_ramp.Duel, 0, {});
+    if (!board)
+      throw Engyn::InvalidOperationError("Duel board " + std::to_string(duel) +
+                                         ": no master word filled the board within the ramp's budget");
+    const bool hard = _ramp.Duel.HardEvery > 0 && duel % _ramp.Duel.HardEvery == 0;
+    result.Duels->Set(std::to_string(duel), LevelDic(duel, board->Layout, nullptr, hard, true));
+  }
+  return result;
+}

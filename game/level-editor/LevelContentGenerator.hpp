@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "game/level-editor/ContentRamp.hpp"
+#include "game/level-editor/LevelLayoutData.hpp"
+
+class WordFreqDictionary;
+
+// Makes the shipped level content from the dictionary and the ramp: the campaign in order (the
+// master-word window and the word reuse look at the levels before), then the daily puzzles and the
+// duel boards, each from its own seed. Every draw comes from the engine's random generator, so the
+// same inputs give the same content; it runs on the main thread.
+class LevelContentGenerator {
+ public:
+  // How much of the ramp to make; below 0 means all of it.
+  struct Limits {
+    int32_t Levels = -1;
+    int32_t Days = -1;
+    int32_t Duels = -1;
+  };
+  struct Result {
+    // {"1": level, ...}
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Levels;
+    // [{"year", "month", "day", "data"}, ...]
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> Daily;
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Duels;
+  };
+  // One board: its layout and its words (lower case).
+  struct Board {
+    LevelLayoutData Layout;
+    std::vector<std::string> Words;
+    float RepeatLevel = 0;
+  };
+
+  enum class Kind : int32_t { Campaign = 1, Daily = 2, Duel = 3 };
+
+  LevelContentGenerator(const WordFreqDictionary& dictionary, ContentRamp ramp);
+
+  // Throws Engyn::InvalidOperationError naming the level, date or duel that no master word filled.
+  Result Generate(const Limits& limits);
+  // The seed of one board: the ramp's seed, its kind and its number (level, yyyymmdd or duel index).
+  static int32_t BoardSeed(int32_t seed, Kind kind, int32_t number);
+  // A level dictionary in the shipped format.
+  static Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> LevelDic(
+      int32_t levelId, const LevelLayoutData& layout, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& reward,
+      bool hard, bool withLevelId);
+
+ private:
+  std::optional<Board> MakeBoard(const ContentRamp::Row& row, int32_t level, const std::vector<int64_t>& masterWords);
+  int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough) const;
+
+  const WordFreqDictionary& _dictionary;
+  ContentRamp _ramp;
+  // Per word of the dictionary's list: its letter counts, when every letter is a code the fast path
+  // knows; the rest go through the word operations.
+  std::vector<std::array<uint8_t, 32>> _letterCounts;
+  std::vector<bool> _fastPath;
+};
