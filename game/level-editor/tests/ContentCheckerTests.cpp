@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/tests/TestSupport.hpp"
+#include "game/model/WordFreqExtensions.hpp"
+
+using namespace Lanternfold::Attributes;
+using namespace LevelEditorTests;
+
+namespace {
+
+const char* kGood = R"({"level_id": 1, "data": {"letters": ["C", "A", "T"],
+  "board": [["C", "A", "T"], ["", "C", ""], ["", "T", ""]]}, "difficulty": "easy"})";
+
+std::string Level(int id, const std::string& letters, const std::string& board) {
+  return "{\"level_id\": " + std::to_string(id) + ", \"data\": {\"letters\": " + letters + ", \"board\": " + board + "}}";
+}
+
+class ContentCheckerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadFixture(_dictionary, "tiny"); }
+
+  ContentChecker::Report CheckTab(const std::string& json) {
+    ContentChecker checker(_dictionary);
+    ContentChecker::Report report;
+    checker.CheckLevelTab(*JsonAttrParser().ParseString(json)->AsDic(), "level", report);
+    return report;
+  }
+  static bool Has(const ContentChecker::Report& report, const std::string& part) {
+    for (const auto& fault : report.Faults)
+      if (fault.find(part) != std::string::npos) return true;
+    return false;
+  }
+  static std::string All(const ContentChecker::Report& report) {
+    std::string text;
+    for (const auto& f : report.Faults) text += f + "\n";
+    return text;
+  }
+
+  WordFreqDictionary _dictionary;
+};
+
+}  // namespace
+
+TEST_F(ContentCheckerTest, AValidTabPasses) {
+  const auto report = CheckTab(std::string("{\"1\": ") + kGood + "}");
+  EXPECT_TRUE(report.Ok()) << All(report);
+  EXPECT_EQ(report.Levels, 1);
+}
+
+TEST_F(ContentCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {
+  struct Case {
+    std::string tab;
+    std::string fault;
+  } cases[] = {
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"],["","C","A"],["","T",""]])") + "}",
+       "level 1: the word CA has 2 letters, not 3 to 8"},
+      {"{\"1\": " + Level(1, R"(["C","A"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
+       "level 1: the word CAT cannot be traced on the wheel CA"},
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T",""],["","C","",""],["","T","","X"]])") + "}",
+       "level 1: the letter at (2, 3) is in no word"},
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + ", \"3\": " +
+           Level(3, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
+       "level 2: missing"},
+      {"{\"1\": " + Level(1, R"(["S","A","D"])", R"([["S","A","D"]])") + "}", "level 1: the word SAD is offensive"},
+      {"{\"1\": " + Level(1, R"(["C","A","T","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
+       "level 1: the wheel holds CATT but the words need exactly ACT"},
+      {"{\"1\": " + Level(1, R"(["T","A","C","T"])", R"([["T","A","C","T"],["A","C","T",""]])") + "}",
+       "level 1: a full 2 x 2 block at (0, 0)"},
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T","","C","A","T"]])") + "}",
+       "(a word stands twice)"},
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"]])") + ", \"2\": " + Level(3, R"(["C","A","T"])", R"([["C","A","T"]])") + "}",
+       "level 2: the key is not the level's \"level_id\""},
+      {"{\"1\": " + Level(1, R"(["C",""])", R"([["C","A","T"]])") + "}", "logged \"ERROR: Level 1 contains null or empty letters\""},
+      {"{\"1\": {\"level_id\": 1, \"collectibles\": {\"bomb\": {\"pos\": [0, 0]}}, \"data\": {\"letters\": [\"C\",\"A\",\"T\"], "
+       "\"board\": [[\"C\",\"A\",\"T\"]]}}}",
+       "level 1: the level is not of type NORMAL"},
+  };
+  for (const auto& c : cases) {
+    const auto report = CheckTab(c.tab);
+    EXPECT_TRUE(Has(report, c.fault)) << "wanted: " << c.fault << "\ngot:\n" << All(report);
+  }
+}
+
+TEST_F(ContentCheckerTest, DailyDatesMustBeRealUniqueAndConsecutive) {
+  auto day = [](int y, int m, int d) {
+    return "{\"year\": " + std::to_string(y) + ", \"month\": " + std::to_string(m) + ", \"day\": " + std::to_string(d) +
+           ", \"data\": {\"letters\": [\"C\",\"A\",\"T\"], \"board\": [[\"C\",\"A\",\"T\"],[\"\",\"C\",\"\"],[\"\",\"T\",\"\"]]}}";
+  };
+  ContentChecker checker(_dictionary);
+  const auto config = MakeAttr<AttrDic>();
+  {
+    ContentChecker::Report report;
+    std::vector<int32_t> counts;
+    checker.CheckDailyTab(JsonAttrParser().ParseString("[" + day(2028, 2, 28) + "," + day(2028, 2, 29) + "," + day(2028, 3, 1) + "]"),
+                          *config, report, &counts);
+    EXPECT_TRUE(report.Ok()) << All(report);
+    EXPECT_EQ(report.Days, 3);
+    EXPECT_EQ(counts, (std::vector<int32_t>{2, 2, 2}));
+  }
+  struct Case {
+    std::string tab;
+    std::string fault;
+  } cases[] = {
+      {"[" + day(2027, 2, 28) + "," + day(2027, 2, 29) + "]", "daily 2027-02-29: not a calendar day"},
+      {"[" + day(2027, 3, 1) + "," + day(2027, 3, 1) + "]", "daily 2027-03-01: a second puzzle for the day"},
+      {"[" + day(2027, 3, 1) + "," + day(2027, 3, 3) + "]", "daily 2027-03-03: does not follow the day before it"},
+      {"[" + day(2027, 13, 1) + "]", "daily 2027-13-01: not a calendar day"},
+  };
+  for (const auto& c : cases) {
+    ContentChecker::Report report;
+    checker.CheckDailyTab(JsonAttrParser().ParseString(c.tab), *config, report);
+    EXPECT_TRUE(Has(report, c.fault)) << "wanted: " << c.fault << "\ngot:\n" << All(report);
+  }
+}
+
+TEST_F(ContentCheckerTest, AnOffensiveValueAmongTheWordValuesIsRefused) {
+  ContentChecker checker(_dictionary);
+  ContentChecker::Report report;
+  const auto& en = AlphabetConstraints::Lang().at("en");
+  const int64_t sad = WordFreqExtensions::ComputeLongValue("sad", en);
+  checker.SetWordValues({WordFreqExtensions::ComputeLongValue("cat", en), sad}, {sad}, report);
+  EXPECT_TRUE(Has(report, "word values: 1 offensive values are in the word-value set")) << All(report);
+
+  ContentChecker::Report missing;
+  checker.SetWordValues({WordFreqExtensions::ComputeLongValue("cat", en)}, {sad}, missing);
+  checker.CheckLevelTab(*JsonAttrParser().ParseString(std::string("{\"1\": ") + kGood + "}")->AsDic(), "level", missing);
+  EXPECT_TRUE(Has(missing, "level 1: the word ACT is not in the word-value set")) << All(missing);
+}
+
+TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
+  ContentChecker checker(_dictionary);
+  const std::string game = R"({"config": {"globals": {"globals": [{"key": "config_version", "value": 7}]},
+    "daily_puzzles_v2": {"config": [{"words_amount": 5, "reward_data": [2, 3, 5]}], "rewards": [{"id": 1, "rewards": {"gold": 1}}]},
+    "infinite_content": {"infinite_content": [{"language": "en", "min_level": 1, "max_level": 40}]}}, "user": {}})";
+  ContentChecker::Report good;
+  checker.CheckGameConfig(game, R"({"config_version": 7})", 40, {5, 5}, good);
+  EXPECT_TRUE(good.Ok()) << All(good);
+
+  ContentChecker::Report bad;
+  checker.CheckGameConfig(game, R"({"config_version": 6})", 41, {6}, bad);
+  EXPECT_TRUE(Has(bad, "config_version.json does not hold")) << All(bad);
+  EXPECT_TRUE(Has(bad, "no \"config\" row for daily puzzles of 6 words")) << All(bad);
+  EXPECT_TRUE(Has(bad, "does not cover levels 1 to 41")) << All(bad);
+}
