@@ -51,6 +51,16 @@ size_t CodePoints(std::string_view s) {
   return n;
 }
 
+// Days since 1970-01-01 of a calendar day (proleptic Gregorian).
+int64_t DayNumber(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
 struct Run {
   std::string Text;
   int32_t Row = 0;
@@ -259,7 +269,7 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
     return;
   }
   std::set<std::tuple<int64_t, int64_t, int64_t>> seen;
-  std::optional<Lanternfold::Utils::DateTime> previous;
+  std::optional<int64_t> previous;
   std::vector<std::tuple<int64_t, int64_t, int64_t>> dates;
   for (const auto& entry : *tab->AsList()) {
     if (!entry || !entry->IsDic()) {
@@ -275,8 +285,8 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
       continue;
     }
     if (!seen.insert({y, m, d}).second) report.Faults.push_back(label + ": a second puzzle for the day");
-    const Lanternfold::Utils::DateTime date{int(y), int(m), int(d)};
-    if (previous && date != previous->AddDays(1))
+    const int64_t date = DayNumber(y, m, d);
+    if (previous && date != *previous + 1)
       report.Faults.push_back(label + ": does not follow the day before it");
     previous = date;
     dates.emplace_back(y, m, d);

@@ -1,0 +1,44 @@
+// The crossword generator's 1000 layouts for a campaign-sized and a large word set, and the load of
+// the shipped English dictionary.
+#include <benchmark/benchmark.h>
+
+#include "game/features/ListExtensions.hpp"
+#include "game/level-editor/CrossWordGenerator.hpp"
+#include "game/level-editor/WordFreqDictionary.hpp"
+#include "platform/engyn/core/Random.hpp"
+
+namespace {
+
+void Generate(benchmark::State& state, const std::vector<std::string>& words) {
+  auto previous = ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); });
+  Engyn::Random::InitState(11);
+  size_t placed = 0;
+  for (auto _ : state) {
+    auto board = CrossWordGenerator::Generate(words, 8, 8, {});
+    placed += board.size();
+    benchmark::DoNotOptimize(board);
+  }
+  state.counters["words_placed"] = benchmark::Counter(static_cast<double>(placed), benchmark::Counter::kAvgIterations);
+  ListExtensions::SetSeedSource(std::move(previous));
+}
+
+void BM_Generate6WordsFrom6Letters(benchmark::State& state) {
+  Generate(state, {"garden", "danger", "range", "anger", "grade", "dear"});
+}
+BENCHMARK(BM_Generate6WordsFrom6Letters)->Unit(benchmark::kMillisecond);
+
+void BM_Generate8WordsFrom7Letters(benchmark::State& state) {
+  Generate(state, {"painter", "repaint", "pertain", "paint", "inept", "train", "pint", "rate"});
+}
+BENCHMARK(BM_Generate8WordsFrom7Letters)->Unit(benchmark::kMillisecond);
+
+void BM_LoadEnglishDictionary(benchmark::State& state) {
+  for (auto _ : state) {
+    WordFreqDictionary dictionary;
+    dictionary.SetWorkingDirectory(std::string(MG_SOURCE_DIR) + "/content-src");
+    benchmark::DoNotOptimize(dictionary.OnLanguageChanged(0));
+  }
+}
+BENCHMARK(BM_LoadEnglishDictionary)->Unit(benchmark::kMillisecond);
+
+}  // namespace

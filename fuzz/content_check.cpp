@@ -1,0 +1,40 @@
+// A JSON document as a level tab, a daily tab and a ramp through the content check and the ramp
+// reader: faults are reported, never thrown, and the ramp fails only with its format errors.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "fuzz/FuzzCheck.hpp"
+#include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/ContentRamp.hpp"
+#include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/model/ResourceException.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+using namespace Lanternfold::Attributes;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  AttrPtr<Attr> document;
+  try {
+    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const Engyn::SerializationError&) {
+    return 0;
+  }
+  if (!document) return 0;
+  static WordFreqDictionary dictionary;
+  ContentChecker checker(dictionary);
+  ContentChecker::Report report;
+  try {
+    checker.CheckLevelTab(*document->AsDic(), "level", report);
+    checker.CheckDailyTab(document, *MakeAttr<AttrDic>(), report);
+  } catch (const ResourceException&) {
+  }
+  FuzzCheck(report.Levels >= 0 && report.Days >= 0, "negative counts");
+  try {
+    (void)ContentRamp::Parse(*document->AsDic());
+  } catch (const Engyn::FormatError&) {
+  } catch (const Engyn::ArgumentError&) {
+  }
+  return 0;
+}
