@@ -177,3 +177,44 @@ TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {
   expectPrefix(made.Daily, "daily_puzzles");
   expectPrefix(made.Duels, "multiplayer");
 }
+
+namespace {
+
+// The duel tab's receiver: the duel feature is not built yet, so its boards are kept as the
+// campaign's are.
+class DuelBoards : public LevelManager::LevelDataHandler {
+ public:
+  void HandleData(const AttrDic& attr) override { Boards = std::make_shared<LevelModelCollection>(attr); }
+  std::shared_ptr<LevelModelCollection> Boards;
+};
+
+}  // namespace
+
+TEST(ShippedContent, TheLevelManagerTakesEveryShippedTabOfEnglish) {
+  const std::string resources = kSource + "/content/Resources";
+  auto game = ParseFile(resources + "/game.json");
+  LevelManager manager;
+  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(), &manager);
+  auto duels = std::make_shared<DuelBoards>();
+  manager.RegisterDataHandler(LevelManager::LevelType::MULTI_PLAYER, duels);
+  // The device's shipped copies, tab by tab in the manager's order, as an offline start reads them.
+  const auto tabs = LevelManager::CreateTabArray();
+  for (int32_t i = 0; i < LevelManager::kTabCount; ++i) {
+    const std::string data = LevelManager::GetBundleDataPath("en", tabs[size_t(i)], true, resources);
+    manager.HandleTab(static_cast<LevelManager::LevelType>(i), *LevelManager::TabContent(ParseFile(data)));
+  }
+  ASSERT_EQ(manager.Levels()->GetNumOfLevels(), 500);
+  for (int32_t level = 1; level <= 500; ++level) EXPECT_TRUE(manager.Levels()->GetLevel(level, 0)) << level;
+  const Lanternfold::Utils::DateTime first(2027, 1, 1);
+  for (int day = 0; day < 730; ++day) EXPECT_TRUE(daily.GetPuzzleForDay(first.AddDays(day))) << day;
+  EXPECT_FALSE(daily.GetPuzzleForDay(first.AddDays(730)));
+  ASSERT_TRUE(duels->Boards);
+  EXPECT_EQ(duels->Boards->GetNumOfLevels(), 50);
+  const auto values = WordValuesAsset::ReadSet(
+      FileUtils::ReadAllBytes(kSource + "/content/Bundles/wordvalues_en_bytes/wordvalues_en.bytes"));
+  const auto offensive = WordValuesAsset::ReadSet(
+      FileUtils::ReadAllBytes(kSource + "/content/Bundles/offensive_en_bytes/offensive_en.bytes"));
+  EXPECT_GT(values.size(), 35000u);
+  EXPECT_FALSE(offensive.empty());
+  for (int64_t value : offensive) EXPECT_FALSE(values.count(value));
+}
