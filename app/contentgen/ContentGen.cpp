@@ -95,7 +95,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   return o;
 }
 
-std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+std::string Absolute(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 void LoadDictionary(WordFreqDictionary& dictionary, const std::string& src, const std::string& language) {
   dictionary.SetWorkingDirectory(Absolute(src));
@@ -107,14 +109,17 @@ void LoadDictionary(WordFreqDictionary& dictionary, const std::string& src, cons
   dictionary.OnLanguageChanged(id);
 }
 
-std::string Compact(const AttrPtr<Attr>& tree) { return JsonAttrSerializer().SerializeString(tree); }
+std::string Compact(const AttrPtr<Attr>& tree) {
+  return JsonAttrSerializer().SerializeString(tree);
+}
 
 // Every shipped file, relative to the content folder, with its bytes.
 using Files = std::map<std::string, std::string>;
 
 void AddTab(Files& files, const std::string& language, const std::string& tab, const std::string& json) {
   files[LevelManager::GetBundleDataPath(language, tab, true, "Resources")] = json;
-  files[LevelManager::GetBundleHashPath(language, tab, true, "Resources")] = CryptographyUtils::Fnv1a64Hex(json);
+  files[LevelManager::GetBundleHashPath(language, tab, true, "Resources")] =
+      CryptographyUtils::Fnv1a64Hex(json);
 }
 
 void WriteFiles(const std::string& root, const Files& files) {
@@ -209,9 +214,9 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   auto manifest = MakeAttr<AttrDic>();
   manifest->SetValue("seed", ramp.Seed);
   auto inputs = MakeAttr<AttrDic>();
-  for (const std::string& input : {"Dictionaries/" + language + "_wordFreq.txt", "Dictionaries/" + language + "_bonus_words.txt",
-                                   "Dictionaries/" + language + "_offensive.txt", std::string("ramp.json"),
-                                   std::string("game.json")})
+  for (const std::string& input :
+       {"Dictionaries/" + language + "_wordFreq.txt", "Dictionaries/" + language + "_bonus_words.txt",
+        "Dictionaries/" + language + "_offensive.txt", std::string("ramp.json"), std::string("game.json")})
     inputs->SetValue(input, CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(o.Src + "/" + input)));
   manifest->Set("inputs", inputs);
   auto counts = MakeAttr<AttrDic>();
@@ -219,7 +224,8 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   counts->SetValue("daily_puzzles", report.Days);
   counts->SetValue("duel_boards", report.Duels);
   counts->SetValue("words", static_cast<int32_t>(dictionary.WordsList().size()));
-  counts->SetValue("bonus_values", static_cast<int32_t>(dictionary.BonusWords() ? dictionary.BonusWords()->Count() : 0));
+  counts->SetValue("bonus_values",
+                   static_cast<int32_t>(dictionary.BonusWords() ? dictionary.BonusWords()->Count() : 0));
   counts->SetValue("offensive_values", static_cast<int32_t>(dictionary.OffensiveWords().Count()));
   manifest->Set("counts", counts);
   JsonAttrSerializer pretty;
@@ -227,8 +233,8 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   FileUtils::WriteAllText(o.Src + "/manifest.json", pretty.SerializeString(manifest) + "\n");
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  out << "generate: wrote " << files.size() << " files into " << o.Out << " in " << static_cast<int64_t>(seconds * 10) / 10.0
-      << " s\n";
+  out << "generate: wrote " << files.size() << " files into " << o.Out << " in "
+      << static_cast<int64_t>(seconds * 10) / 10.0 << " s\n";
   return 0;
 }
 

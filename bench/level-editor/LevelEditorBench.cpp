@@ -10,7 +10,8 @@
 namespace {
 
 void Generate(benchmark::State& state, const std::vector<std::string>& words) {
-  auto previous = ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); });
+  auto previous =
+      ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); });
   Engyn::Random::InitState(11);
   size_t placed = 0;
   for (auto _ : state) {
@@ -18,7 +19,8 @@ void Generate(benchmark::State& state, const std::vector<std::string>& words) {
     placed += board.size();
     benchmark::DoNotOptimize(board);
   }
-  state.counters["words_placed"] = benchmark::Counter(static_cast<double>(placed), benchmark::Counter::kAvgIterations);
+  state.counters["words_placed"] =
+      benchmark::Counter(static_cast<double>(placed), benchmark::Counter::kAvgIterations);
   ListExtensions::SetSeedSource(std::move(previous));
 }
 

@@ -123,8 +123,8 @@ bool ContentChecker::IsCalendarDay(int64_t year, int64_t month, int64_t day) {
   return day <= last;
 }
 
-void ContentChecker::SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues,
-                                   Report& report) {
+void ContentChecker::SetWordValues(const std::vector<int64_t>& wordValues,
+                                   const std::vector<int64_t>& offensiveValues, Report& report) {
   _wordValues = std::unordered_set<int64_t>(wordValues.begin(), wordValues.end());
   _offensiveValues = std::unordered_set<int64_t>(offensiveValues.begin(), offensiveValues.end());
   _haveWordValues = true;
@@ -134,8 +134,9 @@ void ContentChecker::SetWordValues(const std::vector<int64_t>& wordValues, const
   for (int64_t value : _offensiveValues)
     if (_wordValues.count(value)) ++offensiveAmongWords;
   if (offensiveAmongWords > 0)
-    report.Faults.push_back("word values: " + std::to_string(offensiveAmongWords) +
-                            " offensive values are in the word-value set (they would be rewarded as bonus words)");
+    report.Faults.push_back(
+        "word values: " + std::to_string(offensiveAmongWords) +
+        " offensive values are in the word-value set (they would be rewarded as bonus words)");
 }
 
 void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
@@ -159,14 +160,16 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       const char32_t ch = cell(r, c);
       if (ch == 0) continue;
       const char32_t lower = TextCase::ToLower(ch);
-      if (lower < U'a' || lower > U'z') fault("the letter at (" + std::to_string(r) + ", " + std::to_string(c) + ") is not a-z");
+      if (lower < U'a' || lower > U'z')
+        fault("the letter at (" + std::to_string(r) + ", " + std::to_string(c) + ") is not a-z");
       if (cell(r, c + 1) && cell(r + 1, c) && cell(r + 1, c + 1))
         fault("a full 2 x 2 block at (" + std::to_string(r) + ", " + std::to_string(c) + ")");
     }
 
   // Every maximal run of two or more letters, as a player would read the board.
   std::vector<Run> runs;
-  std::vector<std::vector<bool>> covered(size_t(std::max(rows, 0)), std::vector<bool>(size_t(std::max(columns, 0))));
+  std::vector<std::vector<bool>> covered(size_t(std::max(rows, 0)),
+                                         std::vector<bool>(size_t(std::max(columns, 0))));
   for (int32_t r = 0; r < rows; ++r)
     for (int32_t c = 0; c < columns; ++c) {
       if (!cell(r, c)) continue;
@@ -193,8 +196,9 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
         fault("the letter at (" + std::to_string(r) + ", " + std::to_string(c) + ") is in no word");
 
   const auto& words = level.Words();
-  if (words.size() != runs.size()) fault("the board reads " + std::to_string(runs.size()) + " runs but the level has " +
-                                         std::to_string(words.size()) + " words (a word stands twice)");
+  if (words.size() != runs.size())
+    fault("the board reads " + std::to_string(runs.size()) + " runs but the level has " +
+          std::to_string(words.size()) + " words (a word stands twice)");
   for (const auto& run : runs) {
     const WordData* word = level.GetWord(run.Text);
     if (!word || word->Row != run.Row || word->Column != run.Column || word->Direction != run.Direction)
@@ -216,17 +220,20 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
     texts.push_back(word.Word);
     const std::string lower = TextCase::ToLower(word.Word);
     const size_t length = CodePoints(word.Word);
-    if (length < 3 || length > 8) fault("the word " + word.Word + " has " + std::to_string(length) + " letters, not 3 to 8");
+    if (length < 3 || length > 8)
+      fault("the word " + word.Word + " has " + std::to_string(length) + " letters, not 3 to 8");
     if (!_dictionary.Contains(lower)) fault("the word " + word.Word + " is not in the dictionary");
     const int64_t value = WordFreqExtensions::ComputeLongValue(lower, _dictionary.Alphabet());
     if (_dictionary.OffensiveWords().Contains(value) || _offensiveValues.count(value))
       fault("the word " + word.Word + " is offensive");
-    if (_haveWordValues && !_wordValues.count(value)) fault("the word " + word.Word + " is not in the word-value set");
+    if (_haveWordValues && !_wordValues.count(value))
+      fault("the word " + word.Word + " is not in the word-value set");
     if (!WordFreqExtensions::CanBeGeneratedBy(WordFreq(word.Word, 0), wheelWord))
       fault("the word " + word.Word + " cannot be traced on the wheel " + wheel);
   }
   const size_t wheelLength = CodePoints(wheel);
-  if (wheelLength < 3 || wheelLength > 8) fault("the wheel has " + std::to_string(wheelLength) + " letters, not 3 to 8");
+  if (wheelLength < 3 || wheelLength > 8)
+    fault("the wheel has " + std::to_string(wheelLength) + " letters, not 3 to 8");
   std::string needed = MasterWordHelper::FindMasterWord(texts);
   std::string sortedWheel = WordFreqExtensions::OrderLetters(wheel);
   if (WordFreqExtensions::OrderLetters(needed) != sortedWheel)
@@ -242,12 +249,13 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
   int32_t expectedNumber = 1;
   for (const auto& [number, variants] : levels) {
     if (number != expectedNumber) {
-      report.Faults.push_back(kind + " " + std::to_string(expectedNumber) + ": missing (the numbers have a gap before " +
-                              std::to_string(number) + ")");
+      report.Faults.push_back(kind + " " + std::to_string(expectedNumber) +
+                              ": missing (the numbers have a gap before " + std::to_string(number) + ")");
       expectedNumber = number;
     }
     ++expectedNumber;
-    for (const auto& variant : variants) CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report);
+    for (const auto& variant : variants)
+      CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report);
   }
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
@@ -305,7 +313,8 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
     CheckLevelModel(*puzzle->LevelModel(), label, false, report);
     if (wordCounts) wordCounts->push_back(static_cast<int32_t>(puzzle->LevelModel()->Words().size()));
   }
-  for (const auto& error : capture.capture->Errors) report.Faults.push_back("daily tab: logged \"" + error + "\"");
+  for (const auto& error : capture.capture->Errors)
+    report.Faults.push_back("daily tab: logged \"" + error + "\"");
   report.Days = static_cast<int32_t>(dates.size());
 }
 
@@ -321,7 +330,8 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
     fault(std::string("not JSON (") + e.what() + ")");
     return;
   }
-  if (!game || !game->IsDic() || !game->AsDic()->Get("config")->IsDic() || !game->AsDic()->Get("user")->IsDic()) {
+  if (!game || !game->IsDic() || !game->AsDic()->Get("config")->IsDic() ||
+      !game->AsDic()->Get("user")->IsDic()) {
     fault("needs the objects \"config\" and \"user\"");
     return;
   }
@@ -339,10 +349,12 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
 
   std::set<int32_t> configured;
   auto daily = Table(*config, "daily_puzzles_v2");
-  for (const auto& row : Rows(daily.get(), "config")) configured.insert(row->GetValue("words_amount")->ToInt());
+  for (const auto& row : Rows(daily.get(), "config"))
+    configured.insert(row->GetValue("words_amount")->ToInt());
   for (int32_t count : dailyWordCounts)
     if (!configured.count(count))
-      fault("\"daily_puzzles_v2\" has no \"config\" row for daily puzzles of " + std::to_string(count) + " words");
+      fault("\"daily_puzzles_v2\" has no \"config\" row for daily puzzles of " + std::to_string(count) +
+            " words");
   if (Rows(daily.get(), "rewards").empty()) fault("\"daily_puzzles_v2\" has no \"rewards\" stack");
 
   bool covered = false;
@@ -372,8 +384,10 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
                                                    const Expected& expected) {
   Report report;
   const std::string resources = contentDir + "/Resources";
-  const std::string wordValuesPath = contentDir + "/Bundles/wordvalues_" + language + "_bytes/wordvalues_" + language + ".bytes";
-  const std::string offensivePath = contentDir + "/Bundles/offensive_" + language + "_bytes/offensive_" + language + ".bytes";
+  const std::string wordValuesPath =
+      contentDir + "/Bundles/wordvalues_" + language + "_bytes/wordvalues_" + language + ".bytes";
+  const std::string offensivePath =
+      contentDir + "/Bundles/offensive_" + language + "_bytes/offensive_" + language + ".bytes";
   try {
     const auto words = FileUtils::ReadAllBytes(wordValuesPath);
     const auto offensive = FileUtils::ReadAllBytes(offensivePath);
@@ -389,7 +403,8 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
       report.Faults.push_back(tab + ": the data or hash file is missing");
       continue;
     }
-    if (FileUtils::ReadAllText(hash) != Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(data)))
+    if (FileUtils::ReadAllText(hash) !=
+        Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(data)))
       report.Faults.push_back(hash + ": not the FNV-1a 64-bit hash of " + data);
   }
 
@@ -402,22 +417,28 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
   }
   if (auto levels = ParseFile(LevelManager::GetBundleDataPath(language, "levels", true, resources), report))
     CheckLevelTab(*LevelManager::TabContent(levels), "level", report);
-  if (auto daily = ParseFile(LevelManager::GetBundleDataPath(language, "daily_puzzles", true, resources), report))
+  if (auto daily =
+          ParseFile(LevelManager::GetBundleDataPath(language, "daily_puzzles", true, resources), report))
     CheckDailyTab(daily, *dailyConfig, report, &dailyWordCounts);
-  if (auto duels = ParseFile(LevelManager::GetBundleDataPath(language, "multiplayer", true, resources), report))
+  if (auto duels =
+          ParseFile(LevelManager::GetBundleDataPath(language, "multiplayer", true, resources), report))
     CheckLevelTab(*LevelManager::TabContent(duels), "duel", report);
   if (game && FileUtils::ExistsFile(resources + "/config_version.json"))
-    CheckGameConfig(FileUtils::ReadAllText(resources + "/game.json"), FileUtils::ReadAllText(resources + "/config_version.json"),
-                    expected.ConfigLevels >= 0 ? expected.ConfigLevels : report.Levels, dailyWordCounts, report);
+    CheckGameConfig(FileUtils::ReadAllText(resources + "/game.json"),
+                    FileUtils::ReadAllText(resources + "/config_version.json"),
+                    expected.ConfigLevels >= 0 ? expected.ConfigLevels : report.Levels, dailyWordCounts,
+                    report);
   else if (game)
     report.Faults.push_back(resources + "/config_version.json: missing");
 
   if (expected.Levels >= 0 && report.Levels != expected.Levels)
-    report.Faults.push_back("levels: " + std::to_string(report.Levels) + " campaign levels, the ramp asks for " +
-                            std::to_string(expected.Levels));
+    report.Faults.push_back("levels: " + std::to_string(report.Levels) +
+                            " campaign levels, the ramp asks for " + std::to_string(expected.Levels));
   if (expected.Days >= 0 && report.Days != expected.Days)
-    report.Faults.push_back("daily: " + std::to_string(report.Days) + " puzzles, the ramp asks for " + std::to_string(expected.Days));
+    report.Faults.push_back("daily: " + std::to_string(report.Days) + " puzzles, the ramp asks for " +
+                            std::to_string(expected.Days));
   if (expected.Duels >= 0 && report.Duels != expected.Duels)
-    report.Faults.push_back("duels: " + std::to_string(report.Duels) + " boards, the ramp asks for " + std::to_string(expected.Duels));
+    report.Faults.push_back("duels: " + std::to_string(report.Duels) + " boards, the ramp asks for " +
+                            std::to_string(expected.Duels));
   return report;
 }

@@ -43,14 +43,17 @@ class ContentChecker {
   explicit ContentChecker(const WordFreqDictionary& dictionary);
 
   // The word-value sets checked from now on; an offensive value among the word values is a fault.
-  void SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues, Report& report);
-  void CheckLevelTab(const Lanternfold::Attributes::AttrDic& tab, const std::string& kind, Report& report) const;
+  void SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues,
+                     Report& report);
+  void CheckLevelTab(const Lanternfold::Attributes::AttrDic& tab, const std::string& kind,
+                     Report& report) const;
   // The daily tab as a list; word counts seen go to `wordCounts`.
   void CheckDailyTab(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& tab,
                      const Lanternfold::Attributes::AttrDic& dailyConfig, Report& report,
                      std::vector<int32_t>* wordCounts = nullptr) const;
   // One built level; `expectNormal` false for daily puzzles, which the game types itself.
-  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal, Report& report) const;
+  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
+                       Report& report) const;
   // game.json and config_version.json against each other and the content.
   void CheckGameConfig(const std::string& gameJson, const std::string& configVersionJson, int32_t levelCount,
                        const std::vector<int32_t>& dailyWordCounts, Report& report) const;

@@ -8,7 +8,8 @@
 using Lanternfold::IO::FileUtils;
 
 bool ContentImporter::IsAcceptedWord(const std::string& word) {
-  if (word.size() < size_t(LevelEditorBoard::KMinWordSize) || word.size() > size_t(LevelEditorBoard::KMaxWordSize))
+  if (word.size() < size_t(LevelEditorBoard::KMinWordSize) ||
+      word.size() > size_t(LevelEditorBoard::KMaxWordSize))
     return false;
   for (char c : word)
     if (c < 'a' || c > 'z') return false;
@@ -23,7 +24,8 @@ std::vector<std::string> ContentImporter::ReadLines(const std::string& path) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
     size_t b = 0;
     while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
     lines.push_back(line.substr(b));
@@ -34,8 +36,8 @@ std::vector<std::string> ContentImporter::ReadLines(const std::string& path) {
 
 ContentImporter::Counts ContentImporter::Build(const std::vector<std::string>& smallList,
                                                const std::vector<std::string>& fullList,
-                                               const std::vector<std::string>& blocklist, std::string& wordFreqText,
-                                               std::string& bonusText) {
+                                               const std::vector<std::string>& blocklist,
+                                               std::string& wordFreqText, std::string& bonusText) {
   Counts counts;
   const std::unordered_set<std::string> blocked(blocklist.begin(), blocklist.end());
   std::unordered_set<std::string> seen;
@@ -62,12 +64,14 @@ ContentImporter::Counts ContentImporter::Build(const std::vector<std::string>& s
   return counts;
 }
 
-ContentImporter::Counts ContentImporter::Import(const std::string& smallListPath, const std::string& fullListPath,
+ContentImporter::Counts ContentImporter::Import(const std::string& smallListPath,
+                                                const std::string& fullListPath,
                                                 const std::string& blocklistPath,
-                                                const std::string& dictionariesFolder, const std::string& language) {
+                                                const std::string& dictionariesFolder,
+                                                const std::string& language) {
   std::string wordFreqText, bonusText;
-  const Counts counts =
-      Build(ReadLines(smallListPath), ReadLines(fullListPath), ReadLines(blocklistPath), wordFreqText, bonusText);
+  const Counts counts = Build(ReadLines(smallListPath), ReadLines(fullListPath), ReadLines(blocklistPath),
+                              wordFreqText, bonusText);
   FileUtils::CreateDirectory(dictionariesFolder);
   FileUtils::WriteAllText(dictionariesFolder + "/" + language + "_wordFreq.txt", wordFreqText);
   FileUtils::WriteAllText(dictionariesFolder + "/" + language + "_bonus_words.txt", bonusText);

@@ -18,7 +18,8 @@ class ContentImporter {
 
   // The two files' texts, in the lists' order, duplicates dropped.
   static Counts Build(const std::vector<std::string>& smallList, const std::vector<std::string>& fullList,
-                      const std::vector<std::string>& blocklist, std::string& wordFreqText, std::string& bonusText);
+                      const std::vector<std::string>& blocklist, std::string& wordFreqText,
+                      std::string& bonusText);
   // Reads the lists and writes "<language>_wordFreq.txt" and "<language>_bonus_words.txt" into the
   // folder, each atomically.
   static Counts Import(const std::string& smallListPath, const std::string& fullListPath,

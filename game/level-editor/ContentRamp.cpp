@@ -32,7 +32,8 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
   row.HardEvery = dic.ContainsKey("hard_every") ? Int(dic, "hard_every", where) : 0;
   if (row.Letters < LevelEditorBoard::KMinWordSize || row.Letters > LevelEditorBoard::KMaxWordSize)
     throw Engyn::FormatError("ramp: " + where + ": letters must be 3 to 8");
-  if (row.MinWords < 1 || row.MaxWords < row.MinWords) throw Engyn::FormatError("ramp: " + where + ": bad word range");
+  if (row.MinWords < 1 || row.MaxWords < row.MinWords)
+    throw Engyn::FormatError("ramp: " + where + ": bad word range");
   if (row.Columns < 1 || row.Columns > 8 || row.Rows < 1 || row.Rows > 8)
     throw Engyn::FormatError("ramp: " + where + ": the grid is at most 8 x 8");
   return row;
@@ -40,7 +41,8 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
 
 AttrPtr<AttrDic> Dic(const AttrDic& data, const char* key) {
   AttrPtr<Attr> node = data.Get(key);
-  if (!node || !node->IsDic()) throw Engyn::FormatError(std::string("ramp: \"") + key + "\" must be an object");
+  if (!node || !node->IsDic())
+    throw Engyn::FormatError(std::string("ramp: \"") + key + "\" must be an object");
   return node->AsDic();
 }
 
@@ -75,7 +77,8 @@ ContentRamp ContentRamp::Parse(const AttrDic& data) {
     AttrPtr<AttrDic> daily = Dic(data, "daily");
     ramp.DailyStartYear = Int(*daily, "start_year", "\"daily\"");
     ramp.DailyStartMonth = Int(*daily, "start_month", "\"daily\"");
-    if (ramp.DailyStartMonth < 1 || ramp.DailyStartMonth > 12) throw Engyn::FormatError("ramp: bad daily start month");
+    if (ramp.DailyStartMonth < 1 || ramp.DailyStartMonth > 12)
+      throw Engyn::FormatError("ramp: bad daily start month");
     ramp.DailyCount = Int(*daily, "count", "\"daily\"");
     ramp.Daily = ReadRow(*daily, "\"daily\"", false);
   }

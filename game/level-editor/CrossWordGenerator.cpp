@@ -12,7 +12,8 @@ namespace {
 // so that a candidate is tested against it without building a grid.
 class Occupancy {
  public:
-  explicit Occupancy(int extent) : _extent(extent), _side(2 * extent + 3), _cells(size_t(_side) * size_t(_side)) {}
+  explicit Occupancy(int extent)
+      : _extent(extent), _side(2 * extent + 3), _cells(size_t(_side) * size_t(_side)) {}
 
   bool At(int x, int y) const { return _cells[Index(x, y)] != 0; }
   void Mark(const CrossWord& w) {
@@ -52,7 +53,9 @@ class Occupancy {
       return y == w.Position.y && x >= w.Position.x && x < w.MaxX();
     return x == w.Position.x && y >= w.Position.y && y < w.MaxY();
   }
-  size_t Index(int x, int y) const { return size_t(y + _extent + 1) * size_t(_side) + size_t(x + _extent + 1); }
+  size_t Index(int x, int y) const {
+    return size_t(y + _extent + 1) * size_t(_side) + size_t(x + _extent + 1);
+  }
 
   int _extent;
   int _side;
@@ -67,8 +70,8 @@ void ForEachCell(const CrossWord& w, F&& f) {
 
 }  // namespace
 
-void CrossWordGenerator::ComputeBoardLimits(const std::vector<CrossWord>& crossWordBoard, int& maxX, int& maxY,
-                                            int& minX, int& minY) {
+void CrossWordGenerator::ComputeBoardLimits(const std::vector<CrossWord>& crossWordBoard, int& maxX,
+                                            int& maxY, int& minX, int& minY) {
   for (const auto& w : crossWordBoard) {
     maxX = std::max(maxX, w.MaxX());
     maxY = std::max(maxY, w.MaxY());
@@ -77,7 +80,8 @@ void CrossWordGenerator::ComputeBoardLimits(const std::vector<CrossWord>& crossW
   }
 }
 
-bool CrossWordGenerator::IsValidBoard(const std::vector<CrossWord>& crossWordBoard, const CrossWord& newWord) {
+bool CrossWordGenerator::IsValidBoard(const std::vector<CrossWord>& crossWordBoard,
+                                      const CrossWord& newWord) {
   std::vector<CrossWord> board = crossWordBoard;
   board.push_back(newWord);
   int maxX = 0, maxY = 0, minX = 0, minY = 0;
@@ -129,8 +133,9 @@ float CrossWordGenerator::CrossWordBoardScore(const std::vector<CrossWord>& cros
   return score;
 }
 
-std::vector<CrossWord> CrossWordGenerator::Generate(const std::vector<std::string>& wordList, int maxBoardColumns,
-                                                    int maxBoardRows, const LayoutWeights& randomLayoutController) {
+std::vector<CrossWord> CrossWordGenerator::Generate(const std::vector<std::string>& wordList,
+                                                    int maxBoardColumns, int maxBoardRows,
+                                                    const LayoutWeights& randomLayoutController) {
   // Nothing to lay out: no board rather than a missing first word.
   if (wordList.empty()) return {};
   const float squareShapeWeight = randomLayoutController.SquareShapeWeight;
@@ -169,9 +174,11 @@ std::vector<CrossWord> CrossWordGenerator::Generate(const std::vector<std::strin
             for (int q = 0; q < static_cast<int>(word.size()); ++q) {
               if (placed.Word[size_t(p)] != word[size_t(q)]) continue;
               if (placed.Direction == WordDirection::HORIZONTAL)
-                candidates.emplace_back(word, placed.Position.x + p, placed.Position.y - q, WordDirection::VERTICAL);
+                candidates.emplace_back(word, placed.Position.x + p, placed.Position.y - q,
+                                        WordDirection::VERTICAL);
               else
-                candidates.emplace_back(word, placed.Position.x - q, placed.Position.y + p, WordDirection::HORIZONTAL);
+                candidates.emplace_back(word, placed.Position.x - q, placed.Position.y + p,
+                                        WordDirection::HORIZONTAL);
             }
         }
         kept.clear();
@@ -189,7 +196,8 @@ std::vector<CrossWord> CrossWordGenerator::Generate(const std::vector<std::strin
         if (kept.empty()) continue;
         // The survivors keep their making order for the draw.
         std::reverse(kept.begin(), kept.end());
-        const CrossWord& chosen = candidates[kept[size_t(Engyn::Random::Range(0, static_cast<int32_t>(kept.size())))]];
+        const CrossWord& chosen =
+            candidates[kept[size_t(Engyn::Random::Range(0, static_cast<int32_t>(kept.size())))]];
         board.push_back(chosen);
         occupancy.Mark(board.back());
         words.erase(words.begin() + wi);

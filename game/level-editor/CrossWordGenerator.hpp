@@ -21,10 +21,10 @@ class CrossWordGenerator {
                                          int maxBoardRows, const LayoutWeights& randomLayoutController);
   // The board with the new word added has no fully filled 2 x 2 block.
   static bool IsValidBoard(const std::vector<CrossWord>& crossWordBoard, const CrossWord& newWord);
-  static void ComputeBoardLimits(const std::vector<CrossWord>& crossWordBoard, int& maxX, int& maxY, int& minX,
-                                 int& minY);
-  static float CrossWordBoardScore(const std::vector<CrossWord>& crossWordBoard, int numWords, int maxBoardColumns,
-                                   int maxBoardRows, float squareShapeWeight, float smallBoardWeight,
-                                   float intersectionsWeight);
+  static void ComputeBoardLimits(const std::vector<CrossWord>& crossWordBoard, int& maxX, int& maxY,
+                                 int& minX, int& minY);
+  static float CrossWordBoardScore(const std::vector<CrossWord>& crossWordBoard, int numWords,
+                                   int maxBoardColumns, int maxBoardRows, float squareShapeWeight,
+                                   float smallBoardWeight, float intersectionsWeight);
   static float GetIntersectionScore(const std::vector<CrossWord>& crossWordBoard);
 };

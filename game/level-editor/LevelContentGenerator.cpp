@@ -34,7 +34,8 @@ bool CountLetters(const std::string& text, std::array<uint8_t, 32>& counts) {
 class ScopedEngineSeedSource {
  public:
   ScopedEngineSeedSource()
-      : _previous(ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); })),
+      : _previous(
+            ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); })),
         _state(Engyn::Random::GetState()) {}
   ~ScopedEngineSeedSource() {
     ListExtensions::SetSeedSource(std::move(_previous));
@@ -92,8 +93,8 @@ int32_t LevelContentGenerator::CountSpellable(const std::array<uint8_t, 32>& let
   return count;
 }
 
-std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(const ContentRamp::Row& row, int32_t level,
-                                                                             const std::vector<int64_t>& masterWords) {
+std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
+    const ContentRamp::Row& row, int32_t level, const std::vector<int64_t>& masterWords) {
   auto it = _dictionary.ByLength().find(row.Letters);
   if (it == _dictionary.ByLength().end()) return std::nullopt;
   const int32_t wordCount = Engyn::Random::Range(row.MinWords, row.MaxWords + 1);
@@ -106,7 +107,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(con
   int32_t tried = 0;
   for (const auto& candidate : candidates) {
     if (tried++ >= _ramp.MastersBudget) break;
-    if (LevelGeneratorHelper::IsNearSameMasterWord(masterWords, candidate->Text, _dictionary.Alphabet(), level))
+    if (LevelGeneratorHelper::IsNearSameMasterWord(masterWords, candidate->Text, _dictionary.Alphabet(),
+                                                   level))
       continue;
     std::array<uint8_t, 32> letters{};
     if (CountLetters(candidate->Text, letters) &&
@@ -133,7 +135,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(con
 }
 
 AttrPtr<AttrDic> LevelContentGenerator::LevelDic(int32_t levelId, const LevelLayoutData& layout,
-                                                 const AttrPtr<AttrDic>& reward, bool hard, bool withLevelId) {
+                                                 const AttrPtr<AttrDic>& reward, bool hard,
+                                                 bool withLevelId) {
   auto level = MakeAttr<AttrDic>();
   if (withLevelId) level->SetValue("level_id", levelId);
   auto data = MakeAttr<AttrDic>();
@@ -157,7 +160,8 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
   ScopedEngineSeedSource seedSource;
   Result result{MakeAttr<AttrDic>(), MakeAttr<AttrList>(), MakeAttr<AttrDic>()};
 
-  const int32_t levelCount = limits.Levels < 0 ? _ramp.LevelCount() : std::min(limits.Levels, _ramp.LevelCount());
+  const int32_t levelCount =
+      limits.Levels < 0 ? _ramp.LevelCount() : std::min(limits.Levels, _ramp.LevelCount());
   std::vector<int64_t> masterWords;
   std::vector<WordUseHelper::LevelWords> records;
   for (int32_t level = 1; level <= levelCount; ++level) {

@@ -48,11 +48,13 @@ class LevelContentGenerator {
   static int32_t BoardSeed(int32_t seed, Kind kind, int32_t number);
   // A level dictionary in the shipped format.
   static Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> LevelDic(
-      int32_t levelId, const LevelLayoutData& layout, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& reward,
-      bool hard, bool withLevelId);
+      int32_t levelId, const LevelLayoutData& layout,
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& reward, bool hard,
+      bool withLevelId);
 
  private:
-  std::optional<Board> MakeBoard(const ContentRamp::Row& row, int32_t level, const std::vector<int64_t>& masterWords);
+  std::optional<Board> MakeBoard(const ContentRamp::Row& row, int32_t level,
+                                 const std::vector<int64_t>& masterWords);
   int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough) const;
 
   const WordFreqDictionary& _dictionary;

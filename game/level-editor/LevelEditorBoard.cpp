@@ -39,7 +39,9 @@ void AddCounts(const std::string& text, std::vector<char>& order, std::map<char,
 }  // namespace
 
 LevelEditorBoard::LevelEditorBoard(const WordFreqDictionary& dictionary, int32_t columns, int32_t rows)
-    : _dictionary(dictionary), _boardColumns(columns), _boardRows(rows),
+    : _dictionary(dictionary),
+      _boardColumns(columns),
+      _boardRows(rows),
       _boardCells(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0))) {}
 
 const std::string* LevelEditorBoard::GetBoardCell(int32_t row, int32_t column) const {
@@ -65,7 +67,8 @@ bool LevelEditorBoard::FillBoardCells(const std::vector<CrossWord>& crossWords) 
       const int32_t column = word.Position.x + (word.Direction == WordDirection::HORIZONTAL ? i : 0);
       const int32_t row = word.Position.y + (word.Direction == WordDirection::VERTICAL ? i : 0);
       if (row >= _boardRows || column >= _boardColumns || row < 0 || column < 0) {
-        AppendLogText(Lanternfold::Utils::Format("Word {0} doesn't fit in the board", TextCase::ToUpper(word.Word)));
+        AppendLogText(
+            Lanternfold::Utils::Format("Word {0} doesn't fit in the board", TextCase::ToUpper(word.Word)));
         return false;
       }
       Cell(row, column) = TextCase::ToUpper(std::string(1, word.Word[size_t(i)]));
@@ -110,8 +113,8 @@ void LevelEditorBoard::ValidateBoardWords(bool /*validateAll*/) {
 void LevelEditorBoard::ValidateWord(const CrossWord& crossWord, std::unordered_set<std::string>& wordsFound) {
   if (crossWord.Length() < 2) return;
   const std::string w = TextCase::ToLower(crossWord.Word);
-  const bool invalid = static_cast<int32_t>(w.size()) < KMinWordSize || wordsFound.count(w) != 0 ||
-                       !_dictionary.Contains(w);
+  const bool invalid =
+      static_cast<int32_t>(w.size()) < KMinWordSize || wordsFound.count(w) != 0 || !_dictionary.Contains(w);
   if (invalid) {
     _invalidCrossWords.push_back(crossWord);
   } else {
@@ -160,14 +163,16 @@ LevelLayoutData LevelEditorBoard::GetCurrentLevelLayoutData() const {
   for (int32_t r = minY; r <= maxY; ++r) {
     auto& row = layout.board[size_t(r)];
     row.resize(size_t(maxX + 1));
-    for (int32_t c = minX; c <= maxX; ++c) row[size_t(c)] = TextCase::ToUpper(_boardCells[size_t(r * _boardColumns + c)]);
+    for (int32_t c = minX; c <= maxX; ++c)
+      row[size_t(c)] = TextCase::ToUpper(_boardCells[size_t(r * _boardColumns + c)]);
   }
   return layout;
 }
 
 void LevelEditorBoard::SetUpButtons() {
-  std::stable_sort(_wordButtons.begin(), _wordButtons.end(),
-                   [](const WordButton& a, const WordButton& b) { return a.Word->Frequency > b.Word->Frequency; });
+  std::stable_sort(_wordButtons.begin(), _wordButtons.end(), [](const WordButton& a, const WordButton& b) {
+    return a.Word->Frequency > b.Word->Frequency;
+  });
 }
 
 void LevelEditorBoard::OnCheckPossibleWords() {
@@ -252,7 +257,8 @@ bool LevelEditorBoard::TryGenerateBoard() {
   _crossWords = _generatedWords;
   const size_t missing = words.size() - std::min(words.size(), _generatedWords.size());
   if (missing > 0)
-    AppendLogText(Lanternfold::Utils::Format("Missing {0} word/s from the words selected", static_cast<int32_t>(missing)));
+    AppendLogText(Lanternfold::Utils::Format("Missing {0} word/s from the words selected",
+                                             static_cast<int32_t>(missing)));
   const bool filled = FillBoardCells(_generatedWords);
   ValidateBoardWords(true);
   return filled && missing == 0 && IsValidBoard();

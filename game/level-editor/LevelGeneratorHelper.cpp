@@ -17,10 +17,12 @@ std::string TrimText(const std::string& s) {
 
 }  // namespace
 
-bool LevelGeneratorHelper::IsNearSameMasterWord(const std::vector<int64_t>& masterWords, const std::string& word,
-                                                const AlphabetConstraints& alphabetConstraints, int32_t level) {
-  const int64_t value =
-      WordFreqExtensions::ComputeLongValue(WordFreqExtensions::OrderLetters(TrimText(word)), alphabetConstraints);
+bool LevelGeneratorHelper::IsNearSameMasterWord(const std::vector<int64_t>& masterWords,
+                                                const std::string& word,
+                                                const AlphabetConstraints& alphabetConstraints,
+                                                int32_t level) {
+  const int64_t value = WordFreqExtensions::ComputeLongValue(WordFreqExtensions::OrderLetters(TrimText(word)),
+                                                             alphabetConstraints);
   const int64_t from = std::max<int64_t>(int64_t(level) - _doNoHaveSameMasterWordInLevelCount, 0);
   const int64_t to = std::min<int64_t>(int64_t(level) + _doNoHaveSameMasterWordInLevelCount,
                                        static_cast<int64_t>(masterWords.size()) - 1);
@@ -29,15 +31,16 @@ bool LevelGeneratorHelper::IsNearSameMasterWord(const std::vector<int64_t>& mast
   return false;
 }
 
-int64_t LevelGeneratorHelper::GetOrderedWordValue(const WordFreqDictionary& dictionary, const LevelLayoutData& levelData) {
+int64_t LevelGeneratorHelper::GetOrderedWordValue(const WordFreqDictionary& dictionary,
+                                                  const LevelLayoutData& levelData) {
   std::string joined;
   for (const auto& letter : levelData.letters) joined += letter;
   const std::string sorted = WordFreqExtensions::OrderLetters(Lanternfold::Utils::TextCase::ToLower(joined));
   return WordFreqExtensions::ComputeLongValue(sorted, dictionary.Alphabet());
 }
 
-std::vector<int64_t> LevelGeneratorHelper::BuildUsedMasterWordsList(const std::vector<LevelEditor::LevelData>& table,
-                                                                    const WordFreqDictionary& dictionary) {
+std::vector<int64_t> LevelGeneratorHelper::BuildUsedMasterWordsList(
+    const std::vector<LevelEditor::LevelData>& table, const WordFreqDictionary& dictionary) {
   std::vector<int64_t> values;
   for (const auto& record : table) {
     if (!record.layout || record.layout->letters.empty()) continue;

@@ -53,7 +53,8 @@ std::string MasterWordHelper::FindMasterWord(const std::vector<CrossWord>& valid
   return FindMasterWord(words);
 }
 
-std::string MasterWordHelper::GetMissingChars(const std::string& masterWord, const std::string& secondaryWord) {
+std::string MasterWordHelper::GetMissingChars(const std::string& masterWord,
+                                              const std::string& secondaryWord) {
   const auto masterCount = GetCharCount(masterWord);
   const auto secondaryCount = GetCharCount(secondaryWord);
   std::string result;

@@ -14,7 +14,8 @@ class MasterWordHelper {
   static std::vector<std::string> GetAllWords(const std::vector<std::vector<std::string>>& board);
   // The longest word's letters first, then what the others need beyond them; "" for no words.
   static std::string FindMasterWord(const std::vector<std::string>& allWords);
-  static std::string FindMasterWord(const std::vector<CrossWord>& validWords, const std::vector<CrossWord>& invalidWords);
+  static std::string FindMasterWord(const std::vector<CrossWord>& validWords,
+                                    const std::vector<CrossWord>& invalidWords);
   // The secondary word's characters beyond the master's counts, in order of first occurrence.
   static std::string GetMissingChars(const std::string& masterWord, const std::string& secondaryWord);
   static std::map<char, int> GetCharCount(const std::string& word);

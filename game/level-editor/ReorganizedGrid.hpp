@@ -11,7 +11,9 @@ class ReorganizedGrid {
 
   explicit ReorganizedGrid(const Board& dataBoard);
 
-  bool IsBetterThan(const ReorganizedGrid& other) const { return _biggestDimension < other._biggestDimension; }
+  bool IsBetterThan(const ReorganizedGrid& other) const {
+    return _biggestDimension < other._biggestDimension;
+  }
   int BiggestDimension() const { return _biggestDimension; }
   const Board& DataBoard() const { return _dataBoard; }
 

@@ -30,7 +30,9 @@ size_t CodePoints(std::string_view s) {
   return n;
 }
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+bool IsAbsolute(const std::string& path) {
+  return !path.empty() && path.front() == '/';
+}
 
 }  // namespace
 
@@ -77,8 +79,9 @@ void WordFreqDictionary::SetLanguagePaths(const std::string& languageCode) {
   _frequencyPath = folder + "wordFreq.txt";
   _bonusWordsPath = folder + "bonus_words.txt";
   _offensiveWordsPath = folder + "offensive.txt";
-  _allWordsPath = _allWordsPattern.empty() ? folder + "allWords.txt"
-                                           : Resolve(Lanternfold::Utils::Format(_allWordsPattern, languageCode));
+  _allWordsPath = _allWordsPattern.empty()
+                      ? folder + "allWords.txt"
+                      : Resolve(Lanternfold::Utils::Format(_allWordsPattern, languageCode));
   _wordValuesPath = Resolve(Lanternfold::Utils::Format(_wordValuesPattern, languageCode));
   _offensiveValuesPath = Resolve(Lanternfold::Utils::Format(_offensiveValuesPattern, languageCode));
 }
@@ -145,7 +148,8 @@ void WordFreqDictionary::ParseWordFrequency() {
     const auto res = std::from_chars(freqText.data(), freqText.data() + freqText.size(), frequency);
     if (res.ec != std::errc() || res.ptr != freqText.data() + freqText.size())
       throw Engyn::FormatError("Input string was not in a correct format.");
-    const std::string text = RemoveScrabbleDiacritics(word, _currentLanguage.Accents, _currentLanguage.Replace);
+    const std::string text =
+        RemoveScrabbleDiacritics(word, _currentLanguage.Accents, _currentLanguage.Replace);
     const size_t length = CodePoints(text);
     if (length < size_t(LevelEditorBoard::KMinWordSize) || length > size_t(LevelEditorBoard::KMaxWordSize) ||
         WordFreqExtensions::HasInvalidChar(text, _alphabetConstraints)) {
@@ -158,7 +162,9 @@ void WordFreqDictionary::ParseWordFrequency() {
 
 void WordFreqDictionary::AddWordToDictionary(const std::string& word, float frequency, bool verbose) {
   if (_parsedWords.count(word) != 0) {
-    if (verbose) Engyn::Debug::LogWarning(Lanternfold::Utils::Format("Word '{0}' not added. Already in the dictionary", word));
+    if (verbose)
+      Engyn::Debug::LogWarning(
+          Lanternfold::Utils::Format("Word '{0}' not added. Already in the dictionary", word));
     return;
   }
   auto wordFreq = std::make_shared<WordFreq>(word, frequency, _alphabetConstraints);

@@ -99,7 +99,8 @@ class WordFreqDictionary {
   const std::string& OffensiveValuesPath() const { return _offensiveValuesPath; }
 
   // The text with each accent of the table, in order, written as its replacement.
-  static std::string RemoveScrabbleDiacritics(const std::string& text, const std::vector<std::string>& accents,
+  static std::string RemoveScrabbleDiacritics(const std::string& text,
+                                              const std::vector<std::string>& accents,
                                               const std::vector<std::string>& replacements);
 
  private:

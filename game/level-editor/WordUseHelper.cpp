@@ -11,10 +11,13 @@ std::map<std::string, std::vector<int32_t>>& WordUseHelper::WordUsage() {
 void WordUseHelper::Init(const std::vector<LevelWords>& records) {
   WordUsage().clear();
   for (const auto& record : records)
-    for (const auto& word : record.Words) Lanternfold::Utils::ListExtensions::AddSorted(GetWordUseList(word), record.LevelId);
+    for (const auto& word : record.Words)
+      Lanternfold::Utils::ListExtensions::AddSorted(GetWordUseList(word), record.LevelId);
 }
 
-std::vector<int32_t>& WordUseHelper::GetWordUseList(const std::string& word) { return WordUsage()[word]; }
+std::vector<int32_t>& WordUseHelper::GetWordUseList(const std::string& word) {
+  return WordUsage()[word];
+}
 
 float WordUseHelper::ComputeWordRepeatLevel(const std::string& word, int32_t level) {
   auto it = WordUsage().find(word);
@@ -28,7 +31,8 @@ float WordUseHelper::ComputeWordRepeatLevel(const std::string& word, int32_t lev
   return repeat;
 }
 
-float WordUseHelper::ComputeWordMediocrity(const std::string& word, int32_t level, const WordFreq& wordToFrequency) {
+float WordUseHelper::ComputeWordMediocrity(const std::string& word, int32_t level,
+                                           const WordFreq& wordToFrequency) {
   const float r = ComputeWordRepeatLevel(word, level);
   const float b = _kRepeatLevelLimit * 0.5f * wordToFrequency.Frequency / 10.0f;
   if (r - b <= 0) return 0;

@@ -55,7 +55,9 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
   return files;
 }
 
-AttrPtr<Attr> ParseFile(const fs::path& path) { return JsonAttrParser().ParseString(FileUtils::ReadAllText(path.string())); }
+AttrPtr<Attr> ParseFile(const fs::path& path) {
+  return JsonAttrParser().ParseString(FileUtils::ReadAllText(path.string()));
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
   const fs::path src = CopyFixture(folder);
   const ToolRun first = Tool({"generate", "--src", src.string(), "--out", (folder / "a").string()});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
-  EXPECT_NE(first.out.find("40 campaign levels, 10 daily puzzles, 5 duel boards"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("40 campaign levels, 10 daily puzzles, 5 duel boards"), std::string::npos)
+      << first.out;
   EXPECT_TRUE(fs::exists(src / "manifest.json"));
 
   // Read as the game reads the shipped copies offline: each tab by its file name.
@@ -79,19 +82,20 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
     EXPECT_EQ(model->HasReward(), level % 5 == 0) << level;
   }
   auto game = ParseFile(resources / "game.json");
-  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(), nullptr);
-  daily.DataHandler()->HandleData(
-      *LevelManager::TabContent(ParseFile(LevelManager::GetBundleDataPath("en", "daily_puzzles", true, resources.string()))));
+  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(),
+                              nullptr);
+  daily.DataHandler()->HandleData(*LevelManager::TabContent(
+      ParseFile(LevelManager::GetBundleDataPath("en", "daily_puzzles", true, resources.string()))));
   const Lanternfold::Utils::DateTime start(2028, 2, 1);
   for (int day = 0; day < 10; ++day) EXPECT_TRUE(daily.GetPuzzleForDay(start.AddDays(day))) << day;
   EXPECT_FALSE(daily.GetPuzzleForDay(start.AddDays(10)));
-  LevelModelCollection duels(
-      *LevelManager::TabContent(ParseFile(LevelManager::GetBundleDataPath("en", "multiplayer", true, resources.string()))));
+  LevelModelCollection duels(*LevelManager::TabContent(
+      ParseFile(LevelManager::GetBundleDataPath("en", "multiplayer", true, resources.string()))));
   EXPECT_EQ(duels.GetNumOfLevels(), 5);
-  const auto values = WordValuesAsset::ReadSet(
-      FileUtils::ReadAllBytes((folder / "a" / "Bundles" / "wordvalues_en_bytes" / "wordvalues_en.bytes").string()));
-  const auto offensive = WordValuesAsset::ReadSet(
-      FileUtils::ReadAllBytes((folder / "a" / "Bundles" / "offensive_en_bytes" / "offensive_en.bytes").string()));
+  const auto values = WordValuesAsset::ReadSet(FileUtils::ReadAllBytes(
+      (folder / "a" / "Bundles" / "wordvalues_en_bytes" / "wordvalues_en.bytes").string()));
+  const auto offensive = WordValuesAsset::ReadSet(FileUtils::ReadAllBytes(
+      (folder / "a" / "Bundles" / "offensive_en_bytes" / "offensive_en.bytes").string()));
   EXPECT_EQ(values.size(), 2000u + 211u);
   EXPECT_EQ(offensive.size(), 183u);
 
@@ -113,8 +117,8 @@ TEST(ContentGen, AFailingCheckWritesNothingAndNamesTheRule) {
     game.replace(game.find(key), key.size(), "\"words_amount\": 1" + std::to_string(count));
   }
   FileUtils::WriteAllText((src / "game.json").string(), game);
-  const ToolRun run = Tool({"generate", "--src", src.string(), "--out", (folder / "out").string(), "--levels", "3",
-                        "--days", "2", "--duels", "1"});
+  const ToolRun run = Tool({"generate", "--src", src.string(), "--out", (folder / "out").string(), "--levels",
+                            "3", "--days", "2", "--duels", "1"});
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.out.find("FAULT game.json: \"daily_puzzles_v2\" has no \"config\" row for daily puzzles of"),
             std::string::npos)
@@ -144,7 +148,8 @@ TEST(ContentGen, BadCommandLinesShowTheUsageAndMissingInputsNameTheFile) {
     EXPECT_NE(run.err.find("Usage: contentgen"), std::string::npos);
   }
   Engyn::Testing::TempFolder folder("contentgen");
-  const ToolRun run = Tool({"generate", "--src", (folder / "none").string(), "--out", (folder / "out").string()});
+  const ToolRun run =
+      Tool({"generate", "--src", (folder / "none").string(), "--out", (folder / "out").string()});
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("ramp.json"), std::string::npos) << run.err;
 }
@@ -152,7 +157,8 @@ TEST(ContentGen, BadCommandLinesShowTheUsageAndMissingInputsNameTheFile) {
 TEST(ShippedContent, EveryCommittedLevelAndDatePassesTheCheck) {
   const ToolRun run = Tool({"check", kSource + "/content", "--src", kSource + "/content-src"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("500 campaign levels, 730 daily puzzles, 50 duel boards"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("500 campaign levels, 730 daily puzzles, 50 duel boards"), std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("check passed"), std::string::npos);
 }
 
@@ -168,7 +174,8 @@ TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {
   auto expectPrefix = [&](const AttrPtr<Attr>& tree, const std::string& tab) {
     std::string text = JsonAttrSerializer().SerializeString(tree);
     text.pop_back();
-    const std::string committed = FileUtils::ReadAllText(LevelManager::GetBundleDataPath("en", tab, true, resources));
+    const std::string committed =
+        FileUtils::ReadAllText(LevelManager::GetBundleDataPath("en", tab, true, resources));
     ASSERT_GT(committed.size(), text.size()) << tab;
     EXPECT_EQ(committed.substr(0, text.size()), text) << tab;
     EXPECT_EQ(committed[text.size()], ',') << tab;
@@ -194,7 +201,8 @@ TEST(ShippedContent, TheLevelManagerTakesEveryShippedTabOfEnglish) {
   const std::string resources = kSource + "/content/Resources";
   auto game = ParseFile(resources + "/game.json");
   LevelManager manager;
-  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(), &manager);
+  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(),
+                              &manager);
   auto duels = std::make_shared<DuelBoards>();
   manager.RegisterDataHandler(LevelManager::LevelType::MULTI_PLAYER, duels);
   // The device's shipped copies, tab by tab in the manager's order, as an offline start reads them.

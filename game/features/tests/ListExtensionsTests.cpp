@@ -16,7 +16,8 @@ std::vector<int> Numbers(int n) {
 }
 
 struct ScopedSource {
-  explicit ScopedSource(ListExtensions::SeedSource s) : previous(ListExtensions::SetSeedSource(std::move(s))) {}
+  explicit ScopedSource(ListExtensions::SeedSource s)
+      : previous(ListExtensions::SetSeedSource(std::move(s))) {}
   ~ScopedSource() { ListExtensions::SetSeedSource(std::move(previous)); }
   ListExtensions::SeedSource previous;
 };

@@ -15,7 +15,8 @@ const char* kGood = R"({"level_id": 1, "data": {"letters": ["C", "A", "T"],
   "board": [["C", "A", "T"], ["", "C", ""], ["", "T", ""]]}, "difficulty": "easy"})";
 
 std::string Level(int id, const std::string& letters, const std::string& board) {
-  return "{\"level_id\": " + std::to_string(id) + ", \"data\": {\"letters\": " + letters + ", \"board\": " + board + "}}";
+  return "{\"level_id\": " + std::to_string(id) + ", \"data\": {\"letters\": " + letters +
+         ", \"board\": " + board + "}}";
 }
 
 class ContentCheckerTest : public ::testing::Test {
@@ -59,22 +60,27 @@ TEST_F(ContentCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {
        "level 1: the word CA has 2 letters, not 3 to 8"},
       {"{\"1\": " + Level(1, R"(["C","A"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
        "level 1: the word CAT cannot be traced on the wheel CA"},
-      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T",""],["","C","",""],["","T","","X"]])") + "}",
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T",""],["","C","",""],["","T","","X"]])") +
+           "}",
        "level 1: the letter at (2, 3) is in no word"},
-      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + ", \"3\": " +
-           Level(3, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") +
+           ", \"3\": " + Level(3, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
        "level 2: missing"},
-      {"{\"1\": " + Level(1, R"(["S","A","D"])", R"([["S","A","D"]])") + "}", "level 1: the word SAD is offensive"},
+      {"{\"1\": " + Level(1, R"(["S","A","D"])", R"([["S","A","D"]])") + "}",
+       "level 1: the word SAD is offensive"},
       {"{\"1\": " + Level(1, R"(["C","A","T","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}",
        "level 1: the wheel holds CATT but the words need exactly ACT"},
       {"{\"1\": " + Level(1, R"(["T","A","C","T"])", R"([["T","A","C","T"],["A","C","T",""]])") + "}",
        "level 1: a full 2 x 2 block at (0, 0)"},
       {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T","","C","A","T"]])") + "}",
        "(a word stands twice)"},
-      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"]])") + ", \"2\": " + Level(3, R"(["C","A","T"])", R"([["C","A","T"]])") + "}",
+      {"{\"1\": " + Level(1, R"(["C","A","T"])", R"([["C","A","T"]])") +
+           ", \"2\": " + Level(3, R"(["C","A","T"])", R"([["C","A","T"]])") + "}",
        "level 2: the key is not the level's \"level_id\""},
-      {"{\"1\": " + Level(1, R"(["C",""])", R"([["C","A","T"]])") + "}", "logged \"ERROR: Level 1 contains null or empty letters\""},
-      {"{\"1\": {\"level_id\": 1, \"collectibles\": {\"bomb\": {\"pos\": [0, 0]}}, \"data\": {\"letters\": [\"C\",\"A\",\"T\"], "
+      {"{\"1\": " + Level(1, R"(["C",""])", R"([["C","A","T"]])") + "}",
+       "logged \"ERROR: Level 1 contains null or empty letters\""},
+      {"{\"1\": {\"level_id\": 1, \"collectibles\": {\"bomb\": {\"pos\": [0, 0]}}, \"data\": {\"letters\": "
+       "[\"C\",\"A\",\"T\"], "
        "\"board\": [[\"C\",\"A\",\"T\"]]}}}",
        "level 1: the level is not of type NORMAL"},
   };
@@ -86,15 +92,18 @@ TEST_F(ContentCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {
 
 TEST_F(ContentCheckerTest, DailyDatesMustBeRealUniqueAndConsecutive) {
   auto day = [](int y, int m, int d) {
-    return "{\"year\": " + std::to_string(y) + ", \"month\": " + std::to_string(m) + ", \"day\": " + std::to_string(d) +
-           ", \"data\": {\"letters\": [\"C\",\"A\",\"T\"], \"board\": [[\"C\",\"A\",\"T\"],[\"\",\"C\",\"\"],[\"\",\"T\",\"\"]]}}";
+    return "{\"year\": " + std::to_string(y) + ", \"month\": " + std::to_string(m) +
+           ", \"day\": " + std::to_string(d) +
+           ", \"data\": {\"letters\": [\"C\",\"A\",\"T\"], \"board\": "
+           "[[\"C\",\"A\",\"T\"],[\"\",\"C\",\"\"],[\"\",\"T\",\"\"]]}}";
   };
   ContentChecker checker(_dictionary);
   const auto config = MakeAttr<AttrDic>();
   {
     ContentChecker::Report report;
     std::vector<int32_t> counts;
-    checker.CheckDailyTab(JsonAttrParser().ParseString("[" + day(2028, 2, 28) + "," + day(2028, 2, 29) + "," + day(2028, 3, 1) + "]"),
+    checker.CheckDailyTab(JsonAttrParser().ParseString("[" + day(2028, 2, 28) + "," + day(2028, 2, 29) + "," +
+                                                       day(2028, 3, 1) + "]"),
                           *config, report, &counts);
     EXPECT_TRUE(report.Ok()) << All(report);
     EXPECT_EQ(report.Days, 3);
@@ -106,7 +115,8 @@ TEST_F(ContentCheckerTest, DailyDatesMustBeRealUniqueAndConsecutive) {
   } cases[] = {
       {"[" + day(2027, 2, 28) + "," + day(2027, 2, 29) + "]", "daily 2027-02-29: not a calendar day"},
       {"[" + day(2027, 3, 1) + "," + day(2027, 3, 1) + "]", "daily 2027-03-01: a second puzzle for the day"},
-      {"[" + day(2027, 3, 1) + "," + day(2027, 3, 3) + "]", "daily 2027-03-03: does not follow the day before it"},
+      {"[" + day(2027, 3, 1) + "," + day(2027, 3, 3) + "]",
+       "daily 2027-03-03: does not follow the day before it"},
       {"[" + day(2027, 13, 1) + "]", "daily 2027-13-01: not a calendar day"},
   };
   for (const auto& c : cases) {
@@ -126,7 +136,8 @@ TEST_F(ContentCheckerTest, AnOffensiveValueAmongTheWordValuesIsRefused) {
 
   ContentChecker::Report missing;
   checker.SetWordValues({WordFreqExtensions::ComputeLongValue("cat", en)}, {sad}, missing);
-  checker.CheckLevelTab(*JsonAttrParser().ParseString(std::string("{\"1\": ") + kGood + "}")->AsDic(), "level", missing);
+  checker.CheckLevelTab(*JsonAttrParser().ParseString(std::string("{\"1\": ") + kGood + "}")->AsDic(),
+                        "level", missing);
   EXPECT_TRUE(Has(missing, "level 1: the word ACT is not in the word-value set")) << All(missing);
 }
 

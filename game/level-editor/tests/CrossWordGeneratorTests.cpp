@@ -26,7 +26,7 @@ std::set<std::pair<int, int>> Cells(const CrossWord& w) {
   std::set<std::pair<int, int>> cells;
   for (int i = 0; i < w.Length(); ++i)
     cells.insert(w.Direction == WordDirection::HORIZONTAL ? std::pair{w.Position.x + i, w.Position.y}
-                                                           : std::pair{w.Position.x, w.Position.y + i});
+                                                          : std::pair{w.Position.x, w.Position.y + i});
   return cells;
 }
 
@@ -46,13 +46,18 @@ void ExpectInvariants(const std::vector<CrossWord>& board, const std::string& wh
       const CrossWord& a = board[i];
       const CrossWord& b = board[j];
       if (a.Direction == b.Direction) {
-        if (a.Direction == WordDirection::HORIZONTAL && a.Position.y == b.Position.y && a.Position.x < b.Position.x)
-          EXPECT_LT(a.MaxX(), b.Position.x) << what << ": " << a.Word << " and " << b.Word << " touch in a row";
-        if (a.Direction == WordDirection::VERTICAL && a.Position.x == b.Position.x && a.Position.y < b.Position.y)
-          EXPECT_LT(a.MaxY(), b.Position.y) << what << ": " << a.Word << " and " << b.Word << " touch in a column";
+        if (a.Direction == WordDirection::HORIZONTAL && a.Position.y == b.Position.y &&
+            a.Position.x < b.Position.x)
+          EXPECT_LT(a.MaxX(), b.Position.x)
+              << what << ": " << a.Word << " and " << b.Word << " touch in a row";
+        if (a.Direction == WordDirection::VERTICAL && a.Position.x == b.Position.x &&
+            a.Position.y < b.Position.y)
+          EXPECT_LT(a.MaxY(), b.Position.y)
+              << what << ": " << a.Word << " and " << b.Word << " touch in a column";
       } else if (a.Direction == WordDirection::VERTICAL) {
         EXPECT_NE(a.Position.x, b.MaxX()) << what << ": " << a.Word << " in the column after " << b.Word;
-        EXPECT_NE(a.Position.x, b.Position.x - 1) << what << ": " << a.Word << " in the column before " << b.Word;
+        EXPECT_NE(a.Position.x, b.Position.x - 1)
+            << what << ": " << a.Word << " in the column before " << b.Word;
         if (a.IsCrossing(b)) EXPECT_TRUE(a.IsValidCrossing(b)) << what;
       }
     }
@@ -85,10 +90,10 @@ TEST_F(CrossWordGeneratorTest, WithAllWeightsZeroABoardPlacingEveryWordWins) {
 }
 
 TEST_F(CrossWordGeneratorTest, TwoHundredRandomWordSetsKeepTheLayoutRules) {
-  const std::vector<std::string> pool = {"stone", "notes", "tones", "onset", "nest",  "tone", "note", "sent",
-                                         "ton",   "net",   "one",  "son",   "toe",   "eon",  "nose", "snot",
-                                         "rates", "stare", "tears", "star", "rats",  "tar",  "art",  "eat",
-                                         "tea",   "ate",   "sea",  "east", "seat",  "rest", "tree", "steer"};
+  const std::vector<std::string> pool = {"stone", "notes", "tones", "onset", "nest", "tone", "note", "sent",
+                                         "ton",   "net",   "one",   "son",   "toe",  "eon",  "nose", "snot",
+                                         "rates", "stare", "tears", "star",  "rats", "tar",  "art",  "eat",
+                                         "tea",   "ate",   "sea",   "east",  "seat", "rest", "tree", "steer"};
   for (int set = 0; set < 200; ++set) {
     Engyn::Random::InitState(set);
     std::vector<std::string> words = pool;
@@ -117,15 +122,27 @@ TEST(CrossWord, IntersectionRulesBetweenTwoWords) {
   } cases[] = {
       {{"cat", 0, 0, D::HORIZONTAL}, {"dog", 4, 0, D::HORIZONTAL}, true, "one empty cell to the right"},
       {{"cat", 0, 0, D::HORIZONTAL}, {"dog", 3, 0, D::HORIZONTAL}, false, "touching to the right"},
-      {{"cat", 4, 0, D::HORIZONTAL}, {"dog", 0, 0, D::HORIZONTAL}, false, "one empty cell to the left is not enough"},
+      {{"cat", 4, 0, D::HORIZONTAL},
+       {"dog", 0, 0, D::HORIZONTAL},
+       false,
+       "one empty cell to the left is not enough"},
       {{"cat", 5, 0, D::HORIZONTAL}, {"dog", 0, 0, D::HORIZONTAL}, true, "two empty cells to the left"},
       {{"cat", 0, 0, D::HORIZONTAL}, {"dog", 0, 1, D::HORIZONTAL}, true, "another row"},
       {{"cat", 0, 0, D::HORIZONTAL}, {"tea", 2, 0, D::VERTICAL}, true, "crossing on t"},
       {{"cat", 0, 0, D::HORIZONTAL}, {"ear", 2, 0, D::VERTICAL}, false, "crossing on different letters"},
-      {{"cat", 0, 0, D::HORIZONTAL}, {"ear", 3, 5, D::VERTICAL}, false, "the column after the end, far below"},
+      {{"cat", 0, 0, D::HORIZONTAL},
+       {"ear", 3, 5, D::VERTICAL},
+       false,
+       "the column after the end, far below"},
       {{"cat", 1, 0, D::HORIZONTAL}, {"ear", 0, 5, D::VERTICAL}, false, "the column before the start"},
-      {{"cat", 0, 3, D::HORIZONTAL}, {"ear", 6, 0, D::VERTICAL}, false, "the row just below the vertical word"},
-      {{"cat", 0, 4, D::HORIZONTAL}, {"ear", 6, 0, D::VERTICAL}, true, "two rows below, away from the columns"},
+      {{"cat", 0, 3, D::HORIZONTAL},
+       {"ear", 6, 0, D::VERTICAL},
+       false,
+       "the row just below the vertical word"},
+      {{"cat", 0, 4, D::HORIZONTAL},
+       {"ear", 6, 0, D::VERTICAL},
+       true,
+       "two rows below, away from the columns"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.a.IsValidIntersection(c.b), c.valid) << c.why;
   EXPECT_TRUE(CrossWord("cat", 0, 0, D::HORIZONTAL).IsCrossing(CrossWord("bed", 1, -1, D::VERTICAL)));

@@ -64,7 +64,8 @@ TEST_F(LevelEditorBoardTest, TheLongestBoardWordJoinsTwoDictionaryWordsOfTheSame
 
 TEST_F(LevelEditorBoardTest, FillingWritesUpperCaseAndStopsAtTheEdgeWithItsLogLine) {
   LevelEditorBoard board(_dictionary, 4, 3);
-  EXPECT_TRUE(board.FillBoardCells({{"cat", 0, 0, WordDirection::HORIZONTAL}, {"tea", 2, 0, WordDirection::VERTICAL}}));
+  EXPECT_TRUE(board.FillBoardCells(
+      {{"cat", 0, 0, WordDirection::HORIZONTAL}, {"tea", 2, 0, WordDirection::VERTICAL}}));
   EXPECT_EQ(*board.GetBoardCell(0, 0), "C");
   EXPECT_EQ(*board.GetBoardCell(2, 2), "A");
   EXPECT_EQ(board.GetBoardCell(3, 0), nullptr);

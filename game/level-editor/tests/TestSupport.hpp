@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/base/Log.hpp"
-#include "platform/engyn/testing/ScopedLogSink.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
+#include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace LevelEditorTests {
 
@@ -39,7 +39,9 @@ struct ScopedConsoleCapture {
   Engyn::Testing::ScopedLogSink sink{log};
 };
 
-inline std::string DataDir(const std::string& name) { return std::string(MG_TEST_DATA_DIR) + "/" + name; }
+inline std::string DataDir(const std::string& name) {
+  return std::string(MG_TEST_DATA_DIR) + "/" + name;
+}
 
 // A dictionary of the given words (frequency 5), in memory through a fixture folder.
 inline void LoadFixture(WordFreqDictionary& dictionary, const std::string& name, int32_t languageId = 0) {

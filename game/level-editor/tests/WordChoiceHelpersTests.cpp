@@ -48,7 +48,8 @@ TEST(WordUseHelper, RepeatLevelAndMediocrityCountEarlierUsesWithinFiftyLevels) {
   EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordMediocrity("moss", 45, WordFreq("moss", 4)), 1.25f);
   EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordRepeatLevel("fern", 41), 49.0f);
   EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordRepeatLevel("fern", 90), 0.0f);
-  EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordMediocrity("fern", 41, WordFreq("fern", 10)), (49.0f - 25.0f) / 25.0f);
+  EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordMediocrity("fern", 41, WordFreq("fern", 10)),
+                  (49.0f - 25.0f) / 25.0f);
   EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordRepeatLevel("lichen", 41), 0.0f);
   EXPECT_FLOAT_EQ(WordUseHelper::ComputeWordMediocrity("lichen", 41, WordFreq("lichen", 1)), 0.0f);
   WordUseHelper::Init({});
@@ -72,8 +73,10 @@ TEST(LevelGeneratorHelper, AMasterWordMayNotRepeatWithinAHundredPositions) {
 
   LevelLayoutData layout{{"T", "C", "A"}, {}};
   EXPECT_EQ(LevelGeneratorHelper::GetOrderedWordValue(dictionary, layout), tac);
-  const std::vector<LevelEditor::LevelData> table = {
-      {1, layout, false}, {2, std::nullopt, false}, {3, LevelLayoutData{}, false}, {4, LevelLayoutData{{"S", "E", "A"}, {}}, false}};
+  const std::vector<LevelEditor::LevelData> table = {{1, layout, false},
+                                                     {2, std::nullopt, false},
+                                                     {3, LevelLayoutData{}, false},
+                                                     {4, LevelLayoutData{{"S", "E", "A"}, {}}, false}};
   EXPECT_EQ(LevelGeneratorHelper::BuildUsedMasterWordsList(table, dictionary),
             (std::vector<int64_t>{tac, WordFreqExtensions::ComputeLongValue("aes", en)}));
 }

@@ -20,7 +20,9 @@ std::vector<std::string> Texts(const std::vector<std::shared_ptr<WordFreq>>& wor
   return texts;
 }
 
-int64_t Value(const std::string& word) { return WordFreqExtensions::ComputeLongValue(word, AlphabetConstraints::Lang().at("en")); }
+int64_t Value(const std::string& word) {
+  return WordFreqExtensions::ComputeLongValue(word, AlphabetConstraints::Lang().at("en"));
+}
 
 }  // namespace
 
