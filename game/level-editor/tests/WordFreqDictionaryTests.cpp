@@ -127,3 +127,14 @@ TEST(WordFreqDictionary, TheCommittedEnglishFileLoadsWithNoWordRejected) {
   EXPECT_TRUE(capture.log->Warnings.empty()) << capture.log->Warnings.front();
   for (int32_t length = 3; length <= 8; ++length) EXPECT_FALSE(dictionary.ByLength().at(length).empty());
 }
+
+TEST(WordFreqOrder, WordsAreEqualByTextAndSortByFrequencyHighestFirst) {
+  const WordFreq a("moss", 3), b("moss", 9), c("fern", 9);
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(b == c);
+  EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+  EXPECT_EQ(WordFreq("", 1).GetHashCode(), 0u);
+  EXPECT_LT(b.CompareTo(a), 0);
+  EXPECT_GT(a.CompareTo(b), 0);
+  EXPECT_EQ(b.CompareTo(c), 0);
+}
