@@ -1,21 +1,39 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/contentgen/ContentGen.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/io/FileUtils.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "framework/login/EmptyLoginService.hpp"
+#include "framework/network/FakeHttpClient.hpp"
+#include "framework/network/FakeSessionWatcher.hpp"
+#include "framework/utils/BaseInstaller.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/LevelContentGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/GameModelDefaultsInstaller.hpp"
+#include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
+#include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/WordValuesAsset.hpp"
+#include "game/multiplayer/MultiplayerModel.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -59,6 +77,67 @@ AttrPtr<Attr> ParseFile(const fs::path& path) {
   return JsonAttrParser().ParseString(FileUtils::ReadAllText(path.string()));
 }
 
+class ShippedContentInstaller : public Lanternfold::Dependency::Installer {
+  ENGYN_TYPE(ShippedContentInstaller, (Lanternfold::Dependency::Installer))
+ public:
+  std::function<void(Lanternfold::Dependency::IBindingContainer&)> Bindings;
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
+    c.Install(std::make_shared<GameModelDefaultsInstaller>());
+    if (Bindings) Bindings(c);
+  }
+};
+
+// A headless offline start on a content folder: the level manager and asset-bundle installers, the
+// game model parsed from the folder's game.json, and the English content loaded from the folder's
+// shipped copies and bundles.
+class OfflineStart {
+ public:
+  explicit OfflineStart(const fs::path& content)
+      : _persistent("offline_start"), _app(Engyn::App::Headless(_persistent.Path(), content)) {
+    using namespace Lanternfold;
+    IO::PathsManager::ResetForTests();
+    IO::PathsManager::Init();
+    _host = std::make_unique<Engyn::HeadlessHost>();
+    Engyn::Resources::SetRoot(content / Engyn::Resources::FolderName);
+    auto session = std::make_shared<Connectivity::FakeSessionWatcher>(Connectivity::SessionMode::Offline);
+    auto root = Engyn::ScriptableObject::Create<ShippedContentInstaller>();
+    auto base = Engyn::ScriptableObject::Create<Base::BaseInstaller>();
+    auto bundles = Engyn::ScriptableObject::Create<AssetBundlesClient::AssetBundleManagerInstaller>();
+    root->Bindings = [&](Dependency::IBindingContainer& c) {
+      c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(base)));
+      c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(bundles)));
+      c.Bind<Connectivity::ISessionWatcher>().ToInstance(session);
+      c.Bind<Login::ILoginEndpoint>().ToInstance(
+          std::make_shared<Login::EmptyLoginService>("https://api.test/"));
+      c.Bind<Network::IHttpClient>().ToInstance(Http);
+      c.Install(std::make_shared<LevelManagerInstaller>());
+      c.Bind<GameModel>().ToSingle<GameModel>();
+    };
+    Dependency::Services::Instance()->Install(Engyn::Ref<Dependency::Installer>(root));
+    _host->Step();
+    Manager = Dependency::Services::Resolve<LevelManager>();
+    Game = Dependency::Services::Resolve<GameModel>();
+    if (!Manager || !Game) return;
+    Game->Parse(ParseFile(content / "Resources" / "game.json")->AsDic()->Get("config"));
+    auto language = Game->LanguageModelCollection()->Get("en");
+    if (!language) return;
+    Manager->LoadLanguage(language->Config, language->Id, [this] { Finished = true; });
+    WordValuesLoaded = _host->StepUntil([&] { return Manager->OffensiveWordsValues() != nullptr; }, 60);
+  }
+
+  std::shared_ptr<Lanternfold::Network::FakeHttpClient> Http =
+      std::make_shared<Lanternfold::Network::FakeHttpClient>();
+  std::shared_ptr<LevelManager> Manager;
+  std::shared_ptr<GameModel> Game;
+  bool Finished = false;
+  bool WordValuesLoaded = false;
+
+ private:
+  Engyn::Testing::TempFolder _persistent;
+  Engyn::Testing::ScopedApp _app;
+  std::unique_ptr<Engyn::HeadlessHost> _host;
+};
+
 }  // namespace
 
 TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheSameBytes) {
@@ -70,7 +149,17 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
       << first.out;
   EXPECT_TRUE(fs::exists(src / "manifest.json"));
 
-  // Read as the game reads the shipped copies offline: each tab by its file name.
+  // An offline start of the game on the new folder.
+  {
+    OfflineStart start(folder / "a");
+    ASSERT_TRUE(start.Manager && start.WordValuesLoaded);
+    EXPECT_EQ(start.Manager->Levels()->GetNumOfLevels(), 40);
+    EXPECT_EQ(start.Game->MultiplayerModel()->Levels()->GetNumOfLevels(), 5);
+    EXPECT_TRUE(start.Game->DailyPuzzles()->GetPuzzleForDay(Lanternfold::Utils::DateTime(2028, 2, 10)));
+    EXPECT_EQ(start.Manager->BonusWordsValues()->size(), 2000u + 211u);
+  }
+
+  // Each tab read by its file name as the game's readers take it.
   const fs::path resources = folder / "a" / "Resources";
   auto levels = ParseFile(LevelManager::GetBundleDataPath("en", "levels", true, resources.string()));
   LevelModelCollection campaign(*LevelManager::TabContent(levels));
@@ -185,44 +274,24 @@ TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {
   expectPrefix(made.Duels, "multiplayer");
 }
 
-namespace {
-
-// The duel tab's receiver: the duel feature is not built yet, so its boards are kept as the
-// campaign's are.
-class DuelBoards : public LevelManager::LevelDataHandler {
- public:
-  void HandleData(const AttrDic& attr) override { Boards = std::make_shared<LevelModelCollection>(attr); }
-  std::shared_ptr<LevelModelCollection> Boards;
-};
-
-}  // namespace
-
-TEST(ShippedContent, TheLevelManagerTakesEveryShippedTabOfEnglish) {
-  const std::string resources = kSource + "/content/Resources";
-  auto game = ParseFile(resources + "/game.json");
-  LevelManager manager;
-  DailyPuzzleCollection daily(*game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(),
-                              &manager);
-  auto duels = std::make_shared<DuelBoards>();
-  manager.RegisterDataHandler(LevelManager::LevelType::MULTI_PLAYER, duels);
-  // The device's shipped copies, tab by tab in the manager's order, as an offline start reads them.
-  const auto tabs = LevelManager::CreateTabArray();
-  for (int32_t i = 0; i < LevelManager::kTabCount; ++i) {
-    const std::string data = LevelManager::GetBundleDataPath("en", tabs[size_t(i)], true, resources);
-    manager.HandleTab(static_cast<LevelManager::LevelType>(i), *LevelManager::TabContent(ParseFile(data)));
-  }
-  ASSERT_EQ(manager.Levels()->GetNumOfLevels(), 500);
-  for (int32_t level = 1; level <= 500; ++level) EXPECT_TRUE(manager.Levels()->GetLevel(level, 0)) << level;
+TEST(ShippedContent, AnOfflineStartLoadsTheEnglishContentThroughTheLevelManager) {
+  OfflineStart start(kSource + "/content");
+  ASSERT_TRUE(start.Manager && start.Game);
+  EXPECT_TRUE(start.Finished);
+  ASSERT_TRUE(start.WordValuesLoaded);
+  EXPECT_TRUE(start.Http->Requests().empty()) << "offline";
+  auto& manager = start.Manager;
+  auto& game = start.Game;
+  ASSERT_EQ(manager->Levels()->GetNumOfLevels(), 500);
+  for (int32_t level = 1; level <= 500; ++level) EXPECT_TRUE(manager->Levels()->GetLevel(level, 0)) << level;
   const Lanternfold::Utils::DateTime first(2027, 1, 1);
-  for (int day = 0; day < 730; ++day) EXPECT_TRUE(daily.GetPuzzleForDay(first.AddDays(day))) << day;
-  EXPECT_FALSE(daily.GetPuzzleForDay(first.AddDays(730)));
-  ASSERT_TRUE(duels->Boards);
-  EXPECT_EQ(duels->Boards->GetNumOfLevels(), 50);
-  const auto values = WordValuesAsset::ReadSet(
-      FileUtils::ReadAllBytes(kSource + "/content/Bundles/wordvalues_en_bytes/wordvalues_en.bytes"));
-  const auto offensive = WordValuesAsset::ReadSet(
-      FileUtils::ReadAllBytes(kSource + "/content/Bundles/offensive_en_bytes/offensive_en.bytes"));
-  EXPECT_GT(values.size(), 35000u);
-  EXPECT_FALSE(offensive.empty());
-  for (int64_t value : offensive) EXPECT_FALSE(values.count(value));
+  for (int day = 0; day < 730; ++day)
+    EXPECT_TRUE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(day))) << day;
+  EXPECT_FALSE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(730)));
+  EXPECT_EQ(game->MultiplayerModel()->Levels()->GetNumOfLevels(), 50);
+  ASSERT_TRUE(manager->BonusWordsValues());
+  EXPECT_GT(manager->BonusWordsValues()->size(), 35000u);
+  EXPECT_EQ(manager->OffensiveWordsValues()->size(), 183u);
+  for (int64_t value : *manager->OffensiveWordsValues())
+    EXPECT_FALSE(manager->BonusWordsValues()->count(value));
 }

@@ -7,19 +7,32 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/io/FileUtils.hpp"
+#include "framework/script-events/ScriptModelParser.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/TextCase.hpp"
+#include "game/ads-notifications/NotificationConfigParser.hpp"
 #include "game/level-editor/MasterWordHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/map/InfiniteContentModelCollection.hpp"
+#include "game/model/AvatarsModelCollection.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/ConfigParser.hpp"
+#include "game/model/ConfigPatchParser.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/GameParser.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
+#include "game/progression/GoalsTypeModelParser.hpp"
+#include "game/store/PiggyBankModel.hpp"
+#include "game/store/StoreParser.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -335,49 +348,56 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
     fault("needs the objects \"config\" and \"user\"");
     return;
   }
-  const auto config = game->AsDic()->Get("config")->AsDic();
-  std::optional<int64_t> configVersion;
-  for (const auto& row : Rows(Table(*config, "globals").get(), "globals"))
+  // The first "config_version" row of the globals tab, as the game's loader reads it.
+  int64_t configVersion = 0;
+  for (const auto& row : Rows(Table(*game->AsDic()->Get("config")->AsDic(), "globals").get(), "globals"))
     if (row->GetValue("key")->ToString() == "config_version") {
       configVersion = row->GetValue("value")->ToLong();
       break;
     }
-  if (!configVersion) fault("no \"config_version\" row in globals");
-  if (!version || !version->IsDic() || !configVersion ||
-      version->AsDic()->GetValue("config_version")->ToLong() != *configVersion)
+  if (configVersion == 0) fault("no \"config_version\" row in globals");
+  if (!version || !version->IsDic() ||
+      version->AsDic()->GetValue("config_version")->ToLong() != configVersion)
     fault("config_version.json does not hold the configuration's \"config_version\"");
 
-  std::set<int32_t> configured;
-  auto daily = Table(*config, "daily_puzzles_v2");
-  for (const auto& row : Rows(daily.get(), "config"))
-    configured.insert(row->GetValue("words_amount")->ToInt());
+  // The configuration through the game's own parser, as the loader parses a shipped copy.
+  auto model = std::make_shared<GameModel>();
+  auto piggyBank = std::make_shared<PiggyBankModel>();
+  Lanternfold::Dependency::ObjectPtr provided[] = {piggyBank};
+  Lanternfold::Dependency::ServiceDependency::Populate(*model->Config(), provided);
+  auto configParser =
+      std::make_shared<ConfigParser>(model->Config(), std::make_shared<StoreParser>(model->Config()->Store()),
+                                     std::make_shared<GoalsTypeModelParser>(),
+                                     std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
+                                     std::make_shared<NotificationConfigParser>());
+  GameParser parser(model, configParser, std::make_shared<ConfigPatchParser>());
+  try {
+    ScopedErrorCapture capture;
+    parser.Parse(game->Clone());
+    for (const auto& error : capture.capture->Errors) fault("the game parser logged \"" + error + "\"");
+  } catch (const std::exception& e) {
+    fault(std::string("the game parser refuses it: ") + e.what());
+    return;
+  }
+
+  const auto& wordsPerReward = model->DailyPuzzles()->WordsPerReward();
   for (int32_t count : dailyWordCounts)
-    if (!configured.count(count))
+    if (!wordsPerReward.count(count))
       fault("\"daily_puzzles_v2\" has no \"config\" row for daily puzzles of " + std::to_string(count) +
             " words");
-  if (Rows(daily.get(), "rewards").empty()) fault("\"daily_puzzles_v2\" has no \"rewards\" stack");
-
-  bool covered = false;
-  for (const auto& row : Rows(Table(*config, "infinite_content").get(), "infinite_content"))
-    if (row->GetValue("language")->ToString() == _dictionary.CurrentLanguage().Code &&
-        row->GetValue("min_level")->ToInt() == 1 && row->GetValue("max_level")->ToInt() == levelCount)
-      covered = true;
-  if (!covered) fault("\"infinite_content\" does not cover levels 1 to " + std::to_string(levelCount));
-
-  try {
-    LanguageModelCollection languages(*config);
-    (void)languages;
-  } catch (const std::exception& e) {
-    fault(std::string("\"languages\" does not read: ") + e.what());
-  }
-  if (daily) {
-    try {
-      DailyPuzzleCollection collection(*daily, nullptr);
-      (void)collection;
-    } catch (const std::exception& e) {
-      fault(std::string("\"daily_puzzles_v2\" does not read: ") + e.what());
-    }
-  }
+  const auto config = game->AsDic()->Get("config")->AsDic();
+  if (Rows(Table(*config, "daily_puzzles_v2").get(), "rewards").empty())
+    fault("\"daily_puzzles_v2\" has no \"rewards\" stack");
+  if (Rows(Table(*config, "multiplayer").get(), "rewards").empty())
+    fault("\"multiplayer\" has no \"rewards\" stack");
+  if (model->Avatars()->AvatarsCollection().empty()) fault("no avatar");
+  const std::string& code = _dictionary.CurrentLanguage().Code;
+  auto language = model->LanguageModelCollection()->Get(code);
+  if (!language || language->Config != code)
+    fault("no \"" + code + "\" language row whose \"config\" names the shipped files");
+  const InfiniteContentModel* infinite = model->InfiniteContent()->GetForLanguage(code);
+  if (!infinite || infinite->MinLevel != 1 || infinite->MaxLevel != levelCount)
+    fault("\"infinite_content\" does not cover levels 1 to " + std::to_string(levelCount));
 }
 
 ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir, const std::string& language,

@@ -145,6 +145,8 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
   ContentChecker checker(_dictionary);
   const std::string game = R"({"config": {"globals": {"globals": [{"key": "config_version", "value": 7}]},
     "daily_puzzles_v2": {"config": [{"words_amount": 5, "reward_data": [2, 3, 5]}], "rewards": [{"id": 1, "rewards": {"gold": 1}}]},
+    "multiplayer": {"rewards": [{"id": 1, "rewards": {"gold": 2}}]}, "avatars_v3": {"avatars": [{"id": "owl"}]},
+    "languages": {"languages": [{"id": "en", "config": "en", "enabled_campaign": true}]},
     "infinite_content": {"infinite_content": [{"language": "en", "min_level": 1, "max_level": 40}]}}, "user": {}})";
   ContentChecker::Report good;
   checker.CheckGameConfig(game, R"({"config_version": 7})", 40, {5, 5}, good);
@@ -155,4 +157,10 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
   EXPECT_TRUE(Has(bad, "config_version.json does not hold")) << All(bad);
   EXPECT_TRUE(Has(bad, "no \"config\" row for daily puzzles of 6 words")) << All(bad);
   EXPECT_TRUE(Has(bad, "does not cover levels 1 to 41")) << All(bad);
+
+  ContentChecker::Report refused;
+  checker.CheckGameConfig(
+      R"({"config": {"daily_puzzles_v2": {"monthly_rewards_v2": [{"month": 1}, {"month": 1}]}}, "user": {}})",
+      R"({"config_version": 0})", 1, {}, refused);
+  EXPECT_TRUE(Has(refused, "game.json: the game parser refuses it: ")) << All(refused);
 }
