@@ -3,6 +3,7 @@
 #include "platform/engyn/anim/AnimationClip.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/anim/TimelineAsset.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -13,6 +14,7 @@ void RegisterAnimTypes(TypeRegistry& r) {
   RegisterType<TimelineAsset>(r, "engyn");
   RegisterComponent<LegacyAnimation>(r, 0, "engyn");
   RegisterComponent<Director>(r, 0, "engyn");
+  RegisterComponent<SkeletonGraphic>(r, 0, "engyn");
 }
 
 }  // namespace Engyn
