@@ -9,6 +9,12 @@ class IBoardTrackingInfoHelper;
 class IPlayerResources;
 class ResourcePool;
 class ResourcesCost;
+namespace Engyn {
+class Image;
+class Sprite;
+template <class T>
+class Ref;
+}  // namespace Engyn
 
 // The game's resource vocabulary (stored, icon, tracking and display names, locale keys), the
 // power-up prices and unlock levels of the configuration, and the wallet operations, through which
@@ -52,6 +58,14 @@ class QPResourcesUtils {
   static std::string GetResourceLocale(ResourceType type, int64_t amount);
   static std::string ResourceText(ResourceType resourceType, std::string_view resourceName, int64_t amount);
   static std::string GetResourceSpriteName(ResourceType type, ResourceIconSize iconSize);
+  // The icon sprite "ResourceIcons/{sprite name}" of the built-in resources; none when missing.
+  static Engyn::Ref<Engyn::Sprite> GetGenericForResourceType(ResourceType type, ResourceIconSize iconSize);
+  // Clears the image's children, tints it white and shows the resource: a configured cosmetic
+  // item draws itself, any other resource its type's icon.
+  static void ShowResourceInImage(Engyn::Image& image, ResourceType type, std::string_view resourceName,
+                                  ResourceIconSize iconSize);
+  static void ShowResourceInImage(Engyn::Image& image, ResourceType type, ResourceIconSize iconSize);
+  static void ShowResourceInImage(Engyn::Image& image, std::string_view resourceName, ResourceIconSize iconSize);
 
   // Configuration lookups, over the game model's configuration (an empty one while none is bound).
   static std::shared_ptr<ResourcesCost> PowerUpCost(ResourceType type);
