@@ -5,14 +5,9 @@
 
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 
-namespace Engyn {
-class Button;
-class SceneObject;
-}  // namespace Engyn
-namespace Lanternfold::Locale {
-class LocalizedTextMesh;
-}
 
 // The shared yes/no popup: a title, a description and one or two buttons, each of which runs
 // its action and closes the popup.
