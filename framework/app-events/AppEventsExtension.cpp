@@ -32,4 +32,12 @@ void AppEventsExtension::KillGame(IAppEvents& events) {
   app.Quit(0);
 }
 
+void AppEventsExtension::QuitGame(IAppEvents& /*events*/) {
+  if (Engyn::App::Current().Platform() == Engyn::RuntimePlatform::Android) {
+    Engyn::JavaBridge::Current()->CallBoolean(Base::AndroidContext::CurrentActivity(), "moveTaskToBack", true);
+    return;
+  }
+  Engyn::App::Current().Quit();
+}
+
 }  // namespace Lanternfold::AppEvents

@@ -15,6 +15,9 @@ class AppEventsExtension {
   // Ends the app: raises its quit event, on Android asks the activity to finish and remove its
   // task, then asks the engine to quit (the host's loop ends; the process is not exited here).
   static void KillGame(IAppEvents& events);
+  // Leaves the game without ending it: on Android the activity's task goes to the back; where no
+  // task can be sent back (the desktop), the app is asked to quit.
+  static void QuitGame(IAppEvents& events);
 };
 
 }  // namespace Lanternfold::AppEvents

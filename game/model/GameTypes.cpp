@@ -1,7 +1,13 @@
 #include "game/model/GameTypes.hpp"
 
 #include "game/map/MapViewController.hpp"
+#include "game/model/AdaptiveFontMaterialManagerInstaller.hpp"
+#include "game/model/CampaignLanguageChoiceController.hpp"
 #include "game/model/GameModelDefaultsInstaller.hpp"
+#include "game/model/LanguageChoiceWidget.hpp"
+#include "game/model/LanguageLoaderPopup.hpp"
+#include "game/model/UiElementResizer.hpp"
+#include "game/model/UiLanguageChoiceController.hpp"
 #include "game/model/RewardInstantPopupController.hpp"
 #include "game/model/RewardPackAnimator.hpp"
 #include "game/model/RewardPackController.hpp"
@@ -24,4 +30,10 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<RewardSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<RewardPackController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LanguageChoiceWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<UiLanguageChoiceController>(registry, 0, "game");
+  Engyn::RegisterComponent<CampaignLanguageChoiceController>(registry, 0, "game");
+  Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
+  Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
 }

@@ -4,6 +4,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 // The stack operations the game's screens use: a copy of a view template, set up before the
 // stack sees it.
@@ -46,5 +47,15 @@ class UIStackControllerExtension {
     }
     controller = {};
     return false;
+  }
+
+  // The stack that holds the controller; else the screen stack of the loaded scenes; else none.
+  static Engyn::Ref<Lanternfold::GUIControl::UIStackController> StackOf(
+      const Lanternfold::GUIControl::UIViewController& controller) {
+    using Lanternfold::GUIControl::UIStackController;
+    for (const auto& stack : Engyn::SceneObject::FindComponents<UIStackController>())
+      for (const auto& node : stack->Stack())
+        if (node && node->Controller.Get() == &controller) return stack;
+    return Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
   }
 };

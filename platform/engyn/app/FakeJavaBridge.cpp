@@ -91,4 +91,16 @@ void FakeJavaBridge::CallWithRunnable(const JavaObject& target, std::string_view
   _pending.push_back(std::move(run));
 }
 
+bool FakeJavaBridge::CallBoolean(const JavaObject& target, std::string_view method, bool argument) {
+  if (!target) throw JavaException("java.lang.NullPointerException: " + std::string(method));
+  Touch(method);
+  _booleanArguments[std::string(method)].push_back(argument);
+  return true;
+}
+
+std::vector<bool> FakeJavaBridge::BooleanArguments(std::string_view method) const {
+  auto it = _booleanArguments.find(method);
+  return it == _booleanArguments.end() ? std::vector<bool>() : it->second;
+}
+
 }  // namespace Engyn

@@ -40,6 +40,10 @@ class FakeJavaBridge final : public IJavaBridge {
   void Call(const JavaObject& target, std::string_view method) override;
   void CallWithRunnable(const JavaObject& target, std::string_view method,
                         std::function<void()> run) override;
+  // Records the argument (see BooleanArguments) and returns true.
+  bool CallBoolean(const JavaObject& target, std::string_view method, bool argument) override;
+  // The arguments of the boolean calls naming `method`, in order.
+  std::vector<bool> BooleanArguments(std::string_view method) const;
 
  private:
   using Key = std::pair<std::string, std::string>;
@@ -49,6 +53,7 @@ class FakeJavaBridge final : public IJavaBridge {
   int _openClasses = 0;
   std::map<Key, JavaObject> _staticObjects, _results;
   std::map<Key, int32_t> _staticInts;
+  std::map<std::string, std::vector<bool>, std::less<>> _booleanArguments;
   std::map<std::string, int, std::less<>> _calls;
   std::vector<std::string> _failing;
   std::vector<std::function<void()>> _pending;

@@ -14,6 +14,7 @@ class NoJavaBridge final : public IJavaBridge {
   JavaObject CallObject(const JavaObject&, std::string_view) override { Fail(); }
   void Call(const JavaObject&, std::string_view) override { Fail(); }
   void CallWithRunnable(const JavaObject&, std::string_view, std::function<void()>) override { Fail(); }
+  bool CallBoolean(const JavaObject&, std::string_view, bool) override { Fail(); }
 
  private:
   [[noreturn]] static void Fail() { throw JavaException("There is no Java runtime on this platform."); }

@@ -45,6 +45,8 @@ class IJavaBridge {
   // target.method(runnable), the runnable a Java proxy running `run` on the Java side.
   virtual void CallWithRunnable(const JavaObject& target, std::string_view method,
                                 std::function<void()> run) = 0;
+  // target.method(argument) for a method taking one boolean and returning a boolean.
+  virtual bool CallBoolean(const JavaObject& target, std::string_view method, bool argument) = 0;
 };
 
 class JavaBridge {

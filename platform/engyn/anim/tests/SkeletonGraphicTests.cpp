@@ -16,7 +16,7 @@ using namespace Engyn;
 
 struct SkeletonGraphicTest : ::testing::Test {
   HeadlessHost host;
-  Fixture() {
+  SkeletonGraphicTest() {
     static TypeRegistry registry;
     static bool done = [] {
       RegisterUiTypes(registry);

@@ -1,0 +1,32 @@
+#include "game/model/CloseAppView.hpp"
+
+#include "framework/app-events/AppEventsExtension.hpp"
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/Log.hpp"
+#include "game/shell/UIStackControllerExtension.hpp"
+
+CloseAppView::CloseAppView(Engyn::Ref<Lanternfold::GUIControl::UIStackController> stackController,
+                           std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents)
+    : _stackController(std::move(stackController)), _appEvents(std::move(appEvents)) {}
+
+void CloseAppView::Show() {
+  Engyn::Ref<ConfirmationPopupController> popupTemplate =
+      _popupTemplate ? _popupTemplate : ConfirmationPopupController::LoadTemplate();
+  if (!_stackController || !popupTemplate) {
+    Lanternfold::Base::Log::e("No stack or confirmation popup to ask before closing the app");
+    return;
+  }
+  std::weak_ptr<Lanternfold::AppEvents::IAppEvents> appEvents = _appEvents;
+  UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
+      *_stackController, popupTemplate,
+      [appEvents](ConfirmationPopupController& popup) {
+        popup.SetTitleAndDescription(TitleTid, DescriptionTid);
+        popup.SetConfirmationCallback(
+            [appEvents] {
+              if (auto events = appEvents.lock()) Lanternfold::AppEvents::AppEventsExtension::QuitGame(*events);
+            },
+            YesTid);
+        popup.SetSecondActionConfirmationCallback([] {}, NoTid);
+      },
+      true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "framework/gui/UIStackController.hpp"
+#include "game/shell/ConfirmationPopupController.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+namespace Lanternfold::AppEvents {
+class IAppEvents;
+}
+
+// The game's answer to going back from the last screen: a confirmation popup over the hidden
+// screens; yes leaves the game, no only closes the popup.
+class CloseAppView : public Lanternfold::GUIControl::UIStackController::ICloseAppView {
+ public:
+  static constexpr const char* TitleTid = "exit_game_popup_title";
+  static constexpr const char* DescriptionTid = "exit_game_popup_description";
+  static constexpr const char* YesTid = "exit_game_popup_yes";
+  static constexpr const char* NoTid = "exit_game_popup_no";
+
+  CloseAppView(Engyn::Ref<Lanternfold::GUIControl::UIStackController> stackController,
+               std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents);
+
+  void Show() override;
+  // The popup's template; by default the shared one of the built-in resources.
+  void SetPopupTemplate(const Engyn::Ref<ConfirmationPopupController>& popupTemplate) {
+    _popupTemplate = popupTemplate;
+  }
+
+ private:
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+  std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
+  Engyn::Ref<ConfirmationPopupController> _popupTemplate;
+};
