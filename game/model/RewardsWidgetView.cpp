@@ -3,26 +3,26 @@
 #include <string>
 
 #include "framework/base/Format.hpp"
-#include "framework/base/Log.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/shell/TransformFxExtension.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
-using Lanternfold::Base::Log;
 using Lanternfold::Locale::LocalizeTextKey;
 
 void RewardsWidgetView::Init(const ResourcePool& reward) {
   bool first = true;
   for (const auto& [name, amount] : reward.Entries()) {
     if (!first) {
-      Log::w(MoreThanOneResourceText, this);
+      // Kept in every build (the framework log drops warnings below its build level).
+      Engyn::Debug::LogWarning(MoreThanOneResourceText, this);
       break;
     }
     first = false;
