@@ -42,6 +42,9 @@ Engyn::Routine LanguageLoaderPopup::LoadRoutine() {
   if (auto holder = UIStackControllerExtension::StackOf(*this)) _stack = holder;
   Engyn::Ref<MapViewController> map;
   if (_stack && UIStackControllerExtension::TryGetStackedController(*_stack, map)) map->ReloadData();
-  while (_stack && !_stack->IsTop(*this)) co_yield nullptr;
+  // A hide while the stack still shows this popup, or moves another one, would be undone by it.
+  while (_stack && (!_stack->IsTop(*this) || State() != ViewState::Shown ||
+                    _stack->CurrentAction() != Lanternfold::GUIControl::UIStackActionType::None))
+    co_yield nullptr;
   HideImmediate(false);
 }

@@ -38,6 +38,7 @@
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
@@ -197,6 +198,7 @@ struct ScreenFixture : ::testing::Test {
   std::shared_ptr<Lanternfold::GUIControl::UIViewControllerFactory> factory =
       std::make_shared<Lanternfold::GUIControl::UIViewControllerFactory>();
   std::function<void(Lanternfold::Dependency::IBindingContainer&)> extraBindings;
+  std::vector<Ref<Lanternfold::Dependency::Installer>> extraInstallers;
   Engyn::HeadlessHost host;
   Ref<Lanternfold::GUIControl::UILayersController> layers;
   Ref<Lanternfold::GUIControl::ScreensController> stack;
@@ -232,15 +234,23 @@ struct ScreenFixture : ::testing::Test {
       if (extraBindings) extraBindings(c);
     };
     Lanternfold::Dependency::Services::Instance()->Install(Ref<Lanternfold::Dependency::Installer>(installer));
+    for (const auto& extra : extraInstallers) Lanternfold::Dependency::Services::Instance()->Install(extra);
     host.Step();
   }
 
-  // Taps the object at `relative` under the component's object, by its global path.
+  // Taps the centre of the object at `relative` under the component's object (rows made from
+  // one template share a name, so no global path tells them apart).
   void Tap(const Engyn::Component& under, const std::string& relative) {
-    std::string path = under.GetSceneObject().Name();
-    for (Engyn::Transform* p = under.GetSceneObject().GetTransform().Parent(); p; p = p->Parent())
-      path = p->GetSceneObject().Name() + "/" + path;
-    Engyn::testkit::Tap(host, relative.empty() ? path : path + "/" + relative);
+    Engyn::Transform* t = &under.GetSceneObject().GetTransform();
+    if (!relative.empty()) {
+      Ref<Engyn::Transform> found = t->Find(relative);
+      ASSERT_TRUE(found) << relative;
+      t = found.Get();
+    }
+    auto* rect = dynamic_cast<Engyn::RectTransform*>(t);
+    ASSERT_TRUE(rect) << relative;
+    host.Input().TapAt(Engyn::testkit::ScreenPointOf(*rect));
+    host.StepFrames(2);
   }
 
   int Played(const std::string& sound) const {
