@@ -3,6 +3,7 @@
 #include "game/map/MapViewController.hpp"
 #include "game/model/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/model/CampaignLanguageChoiceController.hpp"
+#include "game/model/GameLocalizationKeys.hpp"
 #include "game/model/GameModelDefaultsInstaller.hpp"
 #include "game/model/LanguageChoiceWidget.hpp"
 #include "game/model/LanguageLoaderPopup.hpp"
@@ -36,4 +37,5 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
+  GameLocalizationKeys::Register();
 }

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/base/AndroidContext.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 
 namespace {
 
@@ -114,6 +120,38 @@ TEST(AppEventsTest, InstallerPutsTheComponentUnderTheServicesRoot) {
   EXPECT_EQ(events->Component()->GetTransform().Parent(), &services->GetTransform());
   auto restarter = Lanternfold::Dependency::Services::Resolve<IRestarter>();
   EXPECT_NE(std::dynamic_pointer_cast<DefaultRestarter>(restarter), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the game: on Android the activity's task goes to the back and the app keeps running;
+// on the desktop, with no task to send back, the app is asked to quit.
+TEST(AppEventsExtensionTest, QuitGameSendsTheTaskBackOnAndroidAndQuitsOnTheDesktop) {
+  Engyn::HeadlessHost host;
+  FakeAppEvents events;
+  auto app = Engyn::App::Headless(std::filesystem::temp_directory_path() / "mossglyphs-quit-test");
+  Engyn::Testing::ScopedApp scopedApp(app);
+  int quits = 0;
+  app->SetQuitHook([&](int) { ++quits; });
+
+  AppEventsExtension::QuitGame(events);
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(app->QuitRequested());
+
+  auto androidApp = Engyn::App::Headless(std::filesystem::temp_directory_path() / "mossglyphs-quit-test");
+  Engyn::Testing::ScopedApp androidScope(androidApp);
+  androidApp->SetPlatform(Engyn::RuntimePlatform::Android);
+  auto bridge = std::make_shared<Engyn::FakeJavaBridge>();
+  auto previous = Engyn::JavaBridge::Set(bridge);
+  Engyn::JavaObject activity = bridge->NewObject("Activity");
+  bridge->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity", activity);
+  AppEventsExtension::QuitGame(events);
+  EXPECT_EQ(bridge->BooleanArguments("moveTaskToBack"), std::vector<bool>{true});
+  EXPECT_FALSE(androidApp->QuitRequested()) << "the app runs on in the background";
+  EXPECT_EQ(bridge->OpenClasses(), 0);
+  Engyn::JavaBridge::Set(previous);
 }
 
 }  // namespace
