@@ -95,7 +95,8 @@ class Canvas {
           if (g[static_cast<size_t>(row)][static_cast<size_t>(col)] == '#')
             for (int dy = 0; dy < scale; ++dy)
               for (int dx = 0; dx < scale; ++dx)
-                Set(x0 + static_cast<int>(i) * 6 * scale + col * scale + dx, _size - 1 - (y0 + row * scale + dy), c);
+                Set(x0 + static_cast<int>(i) * 6 * scale + col * scale + dx,
+                    _size - 1 - (y0 + row * scale + dy), c);
     }
   }
   bool Write(const fs::path& file) const {
@@ -185,13 +186,17 @@ int main(int argc, char** argv) {
   const Icon avatars[] = {
       {"avatar_fox", Shape::Circle, Color32(230, 110, 40, 255), "F"},
   };
-  for (const Icon& avatar : avatars) ok &= DrawIcon(avatar, 256).Write(root / "Avatars" / (std::string(avatar.name) + ".png"));
+  for (const Icon& avatar : avatars)
+    ok &= DrawIcon(avatar, 256).Write(root / "Avatars" / (std::string(avatar.name) + ".png"));
 
   // The gift box's atlas page: a box with a ribbon.
   Canvas gift(256);
-  gift.Fill(Color32(60, 110, 200, 255), [](float u, float v) { return std::fabs(u) <= 0.8f && v >= -0.8f && v <= 0.5f; });
-  gift.Fill(Color32(80, 140, 230, 255), [](float u, float v) { return std::fabs(u) <= 0.9f && v > 0.5f && v <= 0.75f; });
-  gift.Fill(Color32(250, 210, 60, 255), [](float u, float v) { return std::fabs(u) <= 0.12f && v >= -0.8f && v <= 0.75f; });
+  gift.Fill(Color32(60, 110, 200, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.8f && v >= -0.8f && v <= 0.5f; });
+  gift.Fill(Color32(80, 140, 230, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.9f && v > 0.5f && v <= 0.75f; });
+  gift.Fill(Color32(250, 210, 60, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.12f && v >= -0.8f && v <= 0.75f; });
   gift.Fill(Color32(250, 210, 60, 255), [](float u, float v) {
     const float du = std::fabs(u) - 0.25f, dv = v - 0.85f;
     return du * du + dv * dv * 4.f <= 0.03f;

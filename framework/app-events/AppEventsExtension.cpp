@@ -34,7 +34,8 @@ void AppEventsExtension::KillGame(IAppEvents& events) {
 
 void AppEventsExtension::QuitGame(IAppEvents& /*events*/) {
   if (Engyn::App::Current().Platform() == Engyn::RuntimePlatform::Android) {
-    Engyn::JavaBridge::Current()->CallBoolean(Base::AndroidContext::CurrentActivity(), "moveTaskToBack", true);
+    Engyn::JavaBridge::Current()->CallBoolean(Base::AndroidContext::CurrentActivity(), "moveTaskToBack",
+                                              true);
     return;
   }
   Engyn::App::Current().Quit();

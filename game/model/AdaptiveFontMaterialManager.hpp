@@ -29,8 +29,8 @@ class AdaptiveFontMaterialManager : public Engyn::Object {
   };
 
   // Applies the values at once and again on every load of a language.
-  AdaptiveFontMaterialManager(std::vector<std::string> languagesToAdaptFor, std::vector<Adaptation> adaptations,
-                              std::string propertyToAdapt,
+  AdaptiveFontMaterialManager(std::vector<std::string> languagesToAdaptFor,
+                              std::vector<Adaptation> adaptations, std::string propertyToAdapt,
                               std::shared_ptr<Lanternfold::Locale::ILocalizationManager> localizationManager);
   ~AdaptiveFontMaterialManager() override;
 

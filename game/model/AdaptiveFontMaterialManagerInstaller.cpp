@@ -4,7 +4,8 @@
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 
-void AdaptiveFontMaterialManagerInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+void AdaptiveFontMaterialManagerInstaller::InstallBindings(
+    Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   const AdaptiveFontMaterialManagerSettings settings = Settings;
@@ -15,6 +16,7 @@ void AdaptiveFontMaterialManagerInstaller::InstallBindings(Lanternfold::Dependen
   });
 }
 
-void AdaptiveFontMaterialManagerInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer& container) {
+void AdaptiveFontMaterialManagerInstaller::Initialize(
+    Lanternfold::Dependency::IResolutionContainer& container) {
   container.Resolve<AdaptiveFontMaterialManager>();
 }

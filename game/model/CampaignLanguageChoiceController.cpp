@@ -19,11 +19,13 @@ Engyn::Ref<CampaignLanguageChoiceController> CampaignLanguageChoiceController::L
 void CampaignLanguageChoiceController::OnStart() {
   if (_confirmButton) {
     _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::Confirm));
+    _confirmButton->onClick().AddListener(
+        Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::Confirm));
   }
   if (_closeButton) {
     _closeButton->onClick().RemoveAllListeners();
-    _closeButton->onClick().AddListener(Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
+    _closeButton->onClick().AddListener(
+        Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
   }
   _player = RootServices::TryResolve<IPlayerCampaignLanguage>();
   const std::string current = _player ? _player->CampaignLanguage() : std::string();
@@ -37,8 +39,8 @@ void CampaignLanguageChoiceController::OnStart() {
   Engyn::Ref<LanguageChoiceWidget> first = _firstWidget;
   Engyn::Transform* container = _widgetContainer ? _widgetContainer.Get() : nullptr;
   _selection = std::make_unique<SelectedLanguageChoiceWidget>(
-      first, [first, container] { return first ? Engyn::Instantiate(first, container, false) : nullptr; }, current,
-      languages, _player.get());
+      first, [first, container] { return first ? Engyn::Instantiate(first, container, false) : nullptr; },
+      current, languages, _player.get());
   SizeList();
   UIViewController::OnStart();
 }
@@ -68,7 +70,8 @@ void CampaignLanguageChoiceController::Confirm() {
     return;
   }
   _player->SetCampaignLanguage(selected->Id);
-  if (auto social = RootServices::TryResolve<IGameSocialUserManager>()) social->CampaignLanguageChanged(selected->Id);
+  if (auto social = RootServices::TryResolve<IGameSocialUserManager>())
+    social->CampaignLanguageChanged(selected->Id);
   auto stack = UIStackControllerExtension::StackOf(*this);
   if (!stack || !_languageLoaderPopupTemplate) {
     Close();

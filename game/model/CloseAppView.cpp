@@ -23,7 +23,8 @@ void CloseAppView::Show() {
         popup.SetTitleAndDescription(TitleTid, DescriptionTid);
         popup.SetConfirmationCallback(
             [appEvents] {
-              if (auto events = appEvents.lock()) Lanternfold::AppEvents::AppEventsExtension::QuitGame(*events);
+              if (auto events = appEvents.lock())
+                Lanternfold::AppEvents::AppEventsExtension::QuitGame(*events);
             },
             YesTid);
         popup.SetSecondActionConfirmationCallback([] {}, NoTid);

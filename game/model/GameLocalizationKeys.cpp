@@ -13,13 +13,17 @@ using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
   static const std::array<LocalizationKeyField, 18> fields = {{
-      {"DefaultConfirmTid", ConfirmationPopupController::DefaultConfirmTid, Key("OK", "confirmation popup: confirm")},
-      {"DefaultSecondTid", ConfirmationPopupController::DefaultSecondTid, Key("Cancel", "confirmation popup: second")},
+      {"DefaultConfirmTid", ConfirmationPopupController::DefaultConfirmTid,
+       Key("OK", "confirmation popup: confirm")},
+      {"DefaultSecondTid", ConfirmationPopupController::DefaultSecondTid,
+       Key("Cancel", "confirmation popup: second")},
       {"TitleTid", CloseAppView::TitleTid, Key("Leave the game?", "close-app popup: title")},
-      {"DescriptionTid", CloseAppView::DescriptionTid, Key("Do you want to close Mossglyphs?", "close-app popup")},
+      {"DescriptionTid", CloseAppView::DescriptionTid,
+       Key("Do you want to close Mossglyphs?", "close-app popup")},
       {"YesTid", CloseAppView::YesTid, Key("Yes", "close-app popup: leave")},
       {"NoTid", CloseAppView::NoTid, Key("No", "close-app popup: stay")},
-      {"NoAdsTitleTid", RewardPopupResourceWidget::NoAdsTitleTid, Key("No Ads", "reward line of the ad removal")},
+      {"NoAdsTitleTid", RewardPopupResourceWidget::NoAdsTitleTid,
+       Key("No Ads", "reward line of the ad removal")},
       {"DescriptionTid", LanguageLoaderPopup::DescriptionTid,
        Key("Changing the puzzle language to {0}...", "language loader; {0} the language's name")},
       {"LanguageLevelTid", LanguageLevelTid, Key("Level {0}", "language row: the player's level in it")},

@@ -8,7 +8,8 @@
 // the catalogue (and so for the check that the shipped tables hold them).
 struct GameScreensLocalizationKeyAttribute : Lanternfold::Base::Attributes::LocalizationKeyAttribute {
   static constexpr std::string_view GroupName = "game screens";
-  constexpr GameScreensLocalizationKeyAttribute(std::string_view defaultValue = {}, std::string_view description = {})
+  constexpr GameScreensLocalizationKeyAttribute(std::string_view defaultValue = {},
+                                                std::string_view description = {})
       : LocalizationKeyAttribute{GroupName, defaultValue, description} {}
 };
 

@@ -16,7 +16,8 @@ void LanguageChoiceWidget::Awake() {
   if (_button) _button->onClick().AddListener(Engyn::Action<>::Bind(this, &LanguageChoiceWidget::OnClick));
 }
 
-void LanguageChoiceWidget::SetData(std::shared_ptr<::LanguageModel> languageModel, IPlayerCampaignLanguage* player) {
+void LanguageChoiceWidget::SetData(std::shared_ptr<::LanguageModel> languageModel,
+                                   IPlayerCampaignLanguage* player) {
   LanguageModel = std::move(languageModel);
   if (!LanguageModel) return;
   if (_languageText) _languageText->SetTextKey(LanguageModel->Tid);

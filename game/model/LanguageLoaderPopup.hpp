@@ -35,7 +35,9 @@ class LanguageLoaderPopup : public Lanternfold::GUIControl::UIViewController {
     _minDisplaySeconds = minDisplaySeconds;
     _timeout = timeout;
   }
-  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& DescriptionText() const { return _descriptionText; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& DescriptionText() const {
+    return _descriptionText;
+  }
 
  protected:
   void OnStart() override;

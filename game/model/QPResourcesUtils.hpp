@@ -65,7 +65,8 @@ class QPResourcesUtils {
   static void ShowResourceInImage(Engyn::Image& image, ResourceType type, std::string_view resourceName,
                                   ResourceIconSize iconSize);
   static void ShowResourceInImage(Engyn::Image& image, ResourceType type, ResourceIconSize iconSize);
-  static void ShowResourceInImage(Engyn::Image& image, std::string_view resourceName, ResourceIconSize iconSize);
+  static void ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
+                                  ResourceIconSize iconSize);
 
   // Configuration lookups, over the game model's configuration (an empty one while none is bound).
   static std::shared_ptr<ResourcesCost> PowerUpCost(ResourceType type);

@@ -6,8 +6,8 @@
 
 #include "framework/gui/UIViewController.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 class RewardPopupResourceWidget;
 

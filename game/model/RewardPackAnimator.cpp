@@ -79,7 +79,8 @@ void RewardPackAnimator::PlayHighlight() {
 
   auto seq = Engyn::tween::MakeSequence();
   seq->AppendInterval(0.2f);
-  auto move = Engyn::tween::Position(box, _openGiftPosition ? _openGiftPosition->Position() : box.Position(), 0.2f);
+  auto move =
+      Engyn::tween::Position(box, _openGiftPosition ? _openGiftPosition->Position() : box.Position(), 0.2f);
   move->SetEase(Engyn::Ease::InOutSine);
   seq->Append(move);
   seq->Join(Engyn::tween::LocalScale(giftTransform, giftTransform.LocalScale().x * 1.5f, 0.2f));

@@ -3,13 +3,13 @@
 #include <memory>
 #include <span>
 
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
-#include "platform/engyn/anim/Tween.hpp"
-#include "platform/engyn/anim/SkeletonGraphic.hpp"
 
 class RewardsWidgetView;
 

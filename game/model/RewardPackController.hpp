@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/controls/Button.hpp"
 
 class RewardPackAnimator;
 class RewardSpawner;

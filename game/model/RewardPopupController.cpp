@@ -18,7 +18,8 @@ void RewardPopupController::Init(const ResourcePool& rewards) {
     _claimButton->onClick().RemoveAllListeners();
     _claimButton->onClick().AddListener(Engyn::Action<>::Bind(this, &RewardPopupController::ClosePopup));
   }
-  const int64_t gold = rewards.Get(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::GOLD));
+  const int64_t gold =
+      rewards.Get(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::GOLD));
   if (_coinAmountText)
     _coinAmountText->SetLocalizedTextKey(
         std::make_shared<Lanternfold::Locale::LocalizeTextKey>("+" + std::to_string(gold), false));

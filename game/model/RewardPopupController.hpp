@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/controls/Button.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 
 class ResourcePool;
 

@@ -24,5 +24,6 @@ void RewardPopupResourceWidget::Init(Type type, const std::string& resourceName,
     }
   }
   if (_icon)
-    QPResourcesUtils::ShowResourceInImage(*_icon, type, resourceName, QPResourcesUtils::ResourceIconSize::Small);
+    QPResourcesUtils::ShowResourceInImage(*_icon, type, resourceName,
+                                          QPResourcesUtils::ResourceIconSize::Small);
 }

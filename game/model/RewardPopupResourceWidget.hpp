@@ -2,14 +2,13 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/ui/Image.hpp"
-#include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
-
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 // One line of the reward feedback popup: a resource's icon and its amount or name.
 class RewardPopupResourceWidget : public Engyn::Behaviour {

@@ -8,7 +8,8 @@
 
 void RewardSpawner::SetReward(const ResourcePool& reward) {
   if (!_widget && _widgetViewTemplate) {
-    Engyn::Transform* container = _rewardContainer ? _rewardContainer.Get() : &GetSceneObject().GetTransform();
+    Engyn::Transform* container =
+        _rewardContainer ? _rewardContainer.Get() : &GetSceneObject().GetTransform();
     _widget = Engyn::Instantiate(_widgetViewTemplate, container, false);
   }
   if (!_widget) return;

@@ -8,8 +8,8 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/shell/TransformFxExtension.hpp"
 #include "platform/engyn/anim/Tween.hpp"
-#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
@@ -28,7 +28,8 @@ void RewardsWidgetView::Init(const ResourcePool& reward) {
     first = false;
     const auto type = QPResourcesUtils::ResourceNameToType(name);
     if (_rewardIcon)
-      QPResourcesUtils::ShowResourceInImage(*_rewardIcon, type, name, QPResourcesUtils::ResourceIconSize::Big);
+      QPResourcesUtils::ShowResourceInImage(*_rewardIcon, type, name,
+                                            QPResourcesUtils::ResourceIconSize::Big);
     if (_rewardText) {
       const std::string unit = LocalizeTextKey(QPResourcesUtils::GetResourceLocale(type, amount)).Localize();
       _rewardText->SetLocalizedTextKey(
@@ -37,7 +38,9 @@ void RewardsWidgetView::Init(const ResourcePool& reward) {
   }
 }
 
-void RewardsWidgetView::OnLoadPopup() { GetSceneObject().SetActive(false); }
+void RewardsWidgetView::OnLoadPopup() {
+  GetSceneObject().SetActive(false);
+}
 
 void RewardsWidgetView::SetRewardPositions(const Engyn::Ref<Engyn::Transform>& openPosition,
                                            const Engyn::Ref<Engyn::Transform>& topPosition,
@@ -76,10 +79,18 @@ std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::ScaleTo(float scale) {
   return Engyn::tween::LocalScale(GetSceneObject().GetTransform(), scale, MoveSeconds);
 }
 
-std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoMoveToTop() { return MoveTo(_topRewardPosition); }
-std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoMoveToCenter() { return MoveTo(_finalRewardPosition); }
-std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoScaleToTop() { return ScaleTo(TopScale); }
-std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoScaleToCenter() { return ScaleTo(CenterScale); }
+std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoMoveToTop() {
+  return MoveTo(_topRewardPosition);
+}
+std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoMoveToCenter() {
+  return MoveTo(_finalRewardPosition);
+}
+std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoScaleToTop() {
+  return ScaleTo(TopScale);
+}
+std::shared_ptr<Engyn::tween::Tween> RewardsWidgetView::DoScaleToCenter() {
+  return ScaleTo(CenterScale);
+}
 
 void RewardsWidgetView::Hide() {
   if (_currentFx) _currentFx->GetSceneObject().SetActive(false);

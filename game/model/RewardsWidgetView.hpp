@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/ui/Image.hpp"
-#include "platform/engyn/scene/Transform.hpp"
-#include "platform/engyn/scene/ParticleSystem.hpp"
-#include "platform/engyn/anim/Tween.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/ParticleSystem.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 class ResourcePool;
 

@@ -8,7 +8,8 @@ SelectedLanguageChoiceWidget::SelectedLanguageChoiceWidget(
     IPlayerCampaignLanguage* player) {
   Engyn::Ref<LanguageChoiceWidget> current;
   for (size_t i = 0; i < orderedLanguages.size(); ++i) {
-    Engyn::Ref<LanguageChoiceWidget> row = i == 0 ? firstWidget : (instantiateWidget ? instantiateWidget() : nullptr);
+    Engyn::Ref<LanguageChoiceWidget> row =
+        i == 0 ? firstWidget : (instantiateWidget ? instantiateWidget() : nullptr);
     if (!row) continue;
     row->SetData(orderedLanguages[i], player);
     row->SetSelected(false);

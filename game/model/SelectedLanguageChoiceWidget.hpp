@@ -16,8 +16,8 @@ class SelectedLanguageChoiceWidget {
 
   // The first language uses `firstWidget`, every other one a row from the factory. The row of
   // `currentLanguage` is selected; when no row has it, the first row is.
-  SelectedLanguageChoiceWidget(const Engyn::Ref<LanguageChoiceWidget>& firstWidget, InstantiateWidget instantiateWidget,
-                               const std::string& currentLanguage,
+  SelectedLanguageChoiceWidget(const Engyn::Ref<LanguageChoiceWidget>& firstWidget,
+                               InstantiateWidget instantiateWidget, const std::string& currentLanguage,
                                const std::vector<std::shared_ptr<LanguageModel>>& orderedLanguages,
                                IPlayerCampaignLanguage* player);
   SelectedLanguageChoiceWidget(const SelectedLanguageChoiceWidget&) = delete;

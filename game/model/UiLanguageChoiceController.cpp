@@ -29,7 +29,8 @@ void UiLanguageChoiceController::OnStart() {
   Engyn::Transform* container = _widgetContainer ? _widgetContainer.Get() : nullptr;
   _selection = std::make_unique<SelectedLanguageChoiceWidget>(
       first, [first, container] { return first ? Engyn::Instantiate(first, container, false) : nullptr; },
-      _localizationManager ? _localizationManager->CurrentLanguage() : std::string(), languages, player.get());
+      _localizationManager ? _localizationManager->CurrentLanguage() : std::string(), languages,
+      player.get());
   UIViewController::OnStart();
 }
 

@@ -4,5 +4,6 @@
 #include "platform/engyn/ui/Image.hpp"
 
 void VanityItem::ShowItemInImage(Engyn::Image& image) const {
-  image.SetSprite(Picture.empty() ? Engyn::Ref<Engyn::Sprite>() : Engyn::Resources::Load<Engyn::Sprite>(Picture));
+  image.SetSprite(Picture.empty() ? Engyn::Ref<Engyn::Sprite>()
+                                  : Engyn::Resources::Load<Engyn::Sprite>(Picture));
 }

@@ -15,7 +15,8 @@ void ConfirmationPopupController::OnAwake() {
   UIViewController::OnAwake();
   if (_confirmButton) {
     _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnConfirm));
+    _confirmButton->onClick().AddListener(
+        Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnConfirm));
   }
   if (_secondButton) {
     _secondButton->onClick().RemoveAllListeners();
@@ -23,7 +24,8 @@ void ConfirmationPopupController::OnAwake() {
   }
 }
 
-void ConfirmationPopupController::SetTitleAndDescription(const std::string& titleTid, const std::string& descTid,
+void ConfirmationPopupController::SetTitleAndDescription(const std::string& titleTid,
+                                                         const std::string& descTid,
                                                          const std::vector<std::string>& params) {
   if (_titleText) _titleText->SetTextKey(titleTid);
   if (_descriptionText) {

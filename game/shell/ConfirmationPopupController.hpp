@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "framework/gui/UIViewController.hpp"
-#include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/controls/Button.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
-
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 // The shared yes/no popup: a title, a description and one or two buttons, each of which runs
 // its action and closes the popup.
@@ -38,7 +37,8 @@ class ConfirmationPopupController : public Lanternfold::GUIControl::UIViewContro
                               const std::vector<std::string>& params = {});
   void SetConfirmationCallback(std::function<void()> onConfirm, const std::string& confirmTid = {});
   // Two-button layout: the second button runs this action.
-  void SetSecondActionConfirmationCallback(std::function<void()> onConfirm, const std::string& confirmTid = {});
+  void SetSecondActionConfirmationCallback(std::function<void()> onConfirm,
+                                           const std::string& confirmTid = {});
 
   const Engyn::Ref<Engyn::Button>& ConfirmButton() const { return _confirmButton; }
   const Engyn::Ref<Engyn::Button>& SecondButton() const { return _secondButton; }

@@ -17,7 +17,8 @@ class TransformFxExtension {
     if (!effectTemplate) return {};
     Engyn::Ref<T> fx = Engyn::Instantiate(effectTemplate, &parent, false);
     fx->GetSceneObject().SetActive(true);
-    for (auto& ps : fx->GetSceneObject().template GetComponentsInChildren<Engyn::ParticleSystem>()) ps->Play();
+    for (auto& ps : fx->GetSceneObject().template GetComponentsInChildren<Engyn::ParticleSystem>())
+      ps->Play();
     if (lifeTime > 0.f) Engyn::Destroy(&fx->GetSceneObject(), lifeTime);
     return fx;
   }

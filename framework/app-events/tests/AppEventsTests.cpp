@@ -6,10 +6,10 @@
 
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
-#include "framework/base/AndroidContext.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
+#include "framework/base/AndroidContext.hpp"
 #include "framework/dependency/Services.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"

@@ -29,17 +29,22 @@ struct GiftBoxTest : ScreenFixture {
     canvas->AddComponent<Engyn::Canvas>();
     canvas->AddComponent<Engyn::GraphicRaycaster>();
   }
-  Ref<RewardPackController> Pack(float x, RewardPackAnimator::GiftSkin skin = RewardPackAnimator::GiftSkin::BlueBox) {
-    auto pack = Engyn::Instantiate(Engyn::Resources::Load<RewardPackController>("RewardPack"), &canvas->GetTransform());
+  Ref<RewardPackController> Pack(float x,
+                                 RewardPackAnimator::GiftSkin skin = RewardPackAnimator::GiftSkin::BlueBox) {
+    auto pack = Engyn::Instantiate(Engyn::Resources::Load<RewardPackController>("RewardPack"),
+                                   &canvas->GetTransform());
     pack->GetSceneObject().GetComponent<Engyn::RectTransform>()->SetAnchoredPosition({x, 0});
     pack->Animator()->SetSkin(skin);
     return pack;
   }
-  static Ref<Engyn::SkeletonGraphic> Gift(const Ref<RewardPackController>& p) { return p->Animator()->GiftSkeleton(); }
+  static Ref<Engyn::SkeletonGraphic> Gift(const Ref<RewardPackController>& p) {
+    return p->Animator()->GiftSkeleton();
+  }
 };
 
 TEST_F(GiftBoxTest, TheWidgetShowsOnlyTheFirstResourceAndWarnsOnce) {
-  auto widget = Engyn::Instantiate(Engyn::Resources::Load<RewardsWidgetView>("RewardsWidget"), &canvas->GetTransform());
+  auto widget =
+      Engyn::Instantiate(Engyn::Resources::Load<RewardsWidgetView>("RewardsWidget"), &canvas->GetTransform());
   widget->Init(ResourcePool{{"gold", 5}, {"star", 2}, {"lives", 1}});
   widget->GetSceneObject().SetActive(true);
   host.Step();
@@ -87,11 +92,11 @@ TEST_F(GiftBoxTest, OpeningRunsItsStepsAtTheirTimesAndCompletesAtTheEnd) {
   pack->OnHighlightCompleted.Add([&](int i) { completed.push_back(i); });
   pack->Init(2, 1.f);
   EXPECT_EQ(Gift(pack)->Skin(), "YellowBox");
-  const Engyn::Vector3 openAt =
-      pack->GetSceneObject().GetTransform().Find("OpenGiftPosition")->Position();
+  const Engyn::Vector3 openAt = pack->GetSceneObject().GetTransform().Find("OpenGiftPosition")->Position();
   const Engyn::Vector3 giftScale = Gift(pack)->GetSceneObject().GetTransform().LocalScale();
   // The reward's positions move with the box: their places are taken when the opening starts.
-  const Engyn::Vector3 finalAt = pack->GetSceneObject().GetTransform().Find("FinalRewardPosition")->Position();
+  const Engyn::Vector3 finalAt =
+      pack->GetSceneObject().GetTransform().Find("FinalRewardPosition")->Position();
   pack->GetRewardSpawner()->SetReward(ResourcePool{{"gold", 20}});
   auto widget = pack->GetRewardSpawner()->Widget();
   ASSERT_TRUE(widget);
@@ -186,11 +191,13 @@ TEST_F(GiftBoxTest, HidingOneOfThreeBoxesLeavesTheOthersDrawing) {
   EXPECT_TRUE(Gift(packs[0])->MainTexture());
   int drawn = 0;
   for (const auto& command : host.GetDrawList().commands)
-    if (command.source && command.source->GetSceneObject().Name() == "Gift" && command.vertexCount > 0) ++drawn;
+    if (command.source && command.source->GetSceneObject().Name() == "Gift" && command.vertexCount > 0)
+      ++drawn;
   EXPECT_EQ(drawn, 2);
   packs[0]->Hide();
   packs[2]->Hide();
-  EXPECT_FALSE(Engyn::SkeletonData::IsLoaded(RewardPackAnimator::SkeletonDataPath)) << "freed with its last user";
+  EXPECT_FALSE(Engyn::SkeletonData::IsLoaded(RewardPackAnimator::SkeletonDataPath))
+      << "freed with its last user";
 }
 
 }  // namespace

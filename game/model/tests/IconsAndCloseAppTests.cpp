@@ -45,17 +45,22 @@ struct IconsTest : ScreenFixture {
     auto config = std::make_shared<VanityConfig>();
     config->AllVanityItems["wheel_gold"] = item;
     vanity->SetConfig(config);
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { c.Bind<VanityManager>().ToInstance(vanity); };
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<VanityManager>().ToInstance(vanity);
+    };
     StartRoot();
     auto o = Engyn::SceneObject::Create("Icon");
     o->AddComponent<Engyn::RectTransform>();
     image = o->AddComponent<Engyn::Image>();
   }
-  std::string SpritePath() const { return image->GetSprite() ? Engyn::Resources::PathOf(*image->GetSprite()) : ""; }
+  std::string SpritePath() const {
+    return image->GetSprite() ? Engyn::Resources::PathOf(*image->GetSprite()) : "";
+  }
 };
 
 TEST_F(IconsTest, ShowingAResourceClearsTheImagesChildrenTintsItWhiteAndSetsTheIcon) {
-  for (const char* name : {"Badge", "Glow"}) Engyn::SceneObject::Create(name, image->GetSceneObject().GetTransform());
+  for (const char* name : {"Badge", "Glow"})
+    Engyn::SceneObject::Create(name, image->GetSceneObject().GetTransform());
   image->SetColor(Engyn::Color(1, 0, 0, 1));
   QPResourcesUtils::ShowResourceInImage(*image, Type::STAR, Size::Big);
   EXPECT_EQ(image->GetSceneObject().GetTransform().ChildCount(), 0) << "detached at once";
@@ -160,7 +165,12 @@ struct CloseAppTest : ScreenFixture {
     popup = top;
   }
   std::string Text(const char* path) const {
-    return popup->GetSceneObject().GetTransform().Find(path)->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text();
+    return popup->GetSceneObject()
+        .GetTransform()
+        .Find(path)
+        ->GetSceneObject()
+        .GetComponent<Engyn::TextLabel>()
+        ->Text();
   }
 };
 
@@ -171,7 +181,8 @@ TEST_F(CloseAppTest, TheConfirmationAsksOverTheHiddenScreensAndYesLeavesTheGame)
   EXPECT_EQ(Text("Panel/Description"), "Do you want to close Mossglyphs?");
   EXPECT_EQ(Text("Panel/Confirm/Label"), "Yes");
   EXPECT_EQ(Text("Panel/Second/Label"), "No");
-  EXPECT_TRUE(stack->Top()->HideControllersBelow) << "pushed with the screens below hidden (the map is its backdrop)";
+  EXPECT_TRUE(stack->Top()->HideControllersBelow)
+      << "pushed with the screens below hidden (the map is its backdrop)";
   Tap(*popup, "Panel/Confirm");
   EXPECT_TRUE(app->QuitRequested()) << "the desktop cannot send the task back, so it quits";
   EXPECT_TRUE(host.StepUntil([&] { return !popup; }, 120));

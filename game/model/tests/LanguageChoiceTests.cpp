@@ -45,7 +45,8 @@ struct CampaignPopupTest : ScreenFixture {
     }
     auto popup = UIStackControllerExtension::InstantiateAndPushView<CampaignLanguageChoiceController>(
         *stack, CampaignLanguageChoiceController::LoadTemplate(),
-        [panelCount](CampaignLanguageChoiceController& p) { p.SetScrollLanguagePanelCount(panelCount); }, false);
+        [panelCount](CampaignLanguageChoiceController& p) { p.SetScrollLanguagePanelCount(panelCount); },
+        false);
     Settle();
     return popup;
   }
@@ -63,7 +64,8 @@ TEST_F(CampaignPopupTest, ThePlayersLanguageComesFirstAndSelectedThenTheTableOrd
   player->Progress.GetLanguageStoredData("es")->Level = 42;
   auto popup = Open();
   ASSERT_TRUE(popup->Selection());
-  EXPECT_EQ(RowIds(*popup->Selection()), (std::vector<std::string>{"es", "en", "pt"})) << "campaign languages only";
+  EXPECT_EQ(RowIds(*popup->Selection()), (std::vector<std::string>{"es", "en", "pt"}))
+      << "campaign languages only";
   EXPECT_EQ(popup->Selection()->SelectedLanguageModel()->Id, "es");
   const auto& rows = popup->Selection()->Widgets();
   EXPECT_TRUE(rows[0]->IsSelected());
@@ -96,7 +98,8 @@ TEST_F(CampaignPopupTest, AnUnofferedCurrentLanguageSelectsTheFirstRow) {
 }
 
 // With the default 7.5 rows tall, ten rows scroll and seven do not.
-class CampaignPopupRowsTest : public CampaignPopupTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+class CampaignPopupRowsTest : public CampaignPopupTest,
+                              public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(CampaignPopupRowsTest, TheListScrollsOnlyWhenTheRowsDoNotFit) {
   const auto [rows, scrolls] = GetParam();
@@ -104,12 +107,14 @@ TEST_P(CampaignPopupRowsTest, TheListScrollsOnlyWhenTheRowsDoNotFit) {
   auto popup = Open(false);
   ASSERT_EQ(popup->Selection()->Widgets().size(), static_cast<size_t>(rows));
   EXPECT_FLOAT_EQ(popup->ScrollLanguagePanelCount(), 7.5f);
-  const bool inScroll = popup->WidgetContainer()->IsChildOf(popup->GetScrollView()->GetSceneObject().GetTransform());
+  const bool inScroll =
+      popup->WidgetContainer()->IsChildOf(popup->GetScrollView()->GetSceneObject().GetTransform());
   EXPECT_EQ(inScroll, scrolls);
   EXPECT_EQ(popup->GetScrollView()->GetSceneObject().ActiveSelf(), scrolls);
   const float rowHeight = popup->Selection()->SelectedRectTransform()->GetRect().height;
-  EXPECT_FLOAT_EQ(popup->GetScrollView()->GetSceneObject().GetComponent<Engyn::RectTransform>()->GetRect().height,
-                  7.5f * rowHeight);
+  EXPECT_FLOAT_EQ(
+      popup->GetScrollView()->GetSceneObject().GetComponent<Engyn::RectTransform>()->GetRect().height,
+      7.5f * rowHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(TenAndSeven, CampaignPopupRowsTest,
@@ -139,7 +144,8 @@ TEST_F(CampaignPopupTest, ConfirmingAnotherLanguageStoresItAndLoadsItBehindTheLo
   ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController(*stack, loaderPopup));
   EXPECT_EQ(loaderPopup->LanguageModel()->Id, "pt");
   Settle();
-  EXPECT_EQ(loaderPopup->DescriptionText()->Label()->Text(), "Changing the puzzle language to tid_language_pt...")
+  EXPECT_EQ(loaderPopup->DescriptionText()->Label()->Text(),
+            "Changing the puzzle language to tid_language_pt...")
       << "the name key has no English text in the shipped table";
   EXPECT_FALSE(popup) << "the loader took the campaign popup's place";
   EXPECT_EQ(stack->Count(), 2);

@@ -95,7 +95,8 @@ TEST_F(FeedbackPopupTest, AnEmptyRewardStillClosesAfterAQuarterSecond) {
 
 TEST_F(FeedbackPopupTest, AStoreIdWithoutAConfiguredRewardClosesAtOnce) {
   store->PurchaseRewards["pack_small"] = std::make_shared<PoolReward>(ResourcePool{{"gold", 100}});
-  auto unknown = Push([&](RewardInstantPopupController& p) { p.Init(std::string("pack_unknown"), OnClose()); });
+  auto unknown =
+      Push([&](RewardInstantPopupController& p) { p.Init(std::string("pack_unknown"), OnClose()); });
   EXPECT_TRUE(unknown->Widgets().empty());
   // It hides as soon as it has appeared (the 0.2 s fade).
   const float waited = TimeUntil([&] { return unknown->State() == ViewState::Disappearing; });
@@ -109,7 +110,9 @@ TEST_F(FeedbackPopupTest, AStoreIdWithoutAConfiguredRewardClosesAtOnce) {
 }
 
 TEST_F(FeedbackPopupTest, GoldShowsItsAmountThenNoAdsItsLocalisedTitleInPoolOrder) {
-  auto popup = Push([&](RewardInstantPopupController& p) { p.Init(ResourcePool{{"gold", 50}, {"no_ads", 1}}, OnClose()); });
+  auto popup = Push([&](RewardInstantPopupController& p) {
+    p.Init(ResourcePool{{"gold", 50}, {"no_ads", 1}}, OnClose());
+  });
   host.StepFrames(3);
   const auto widgets = popup->Widgets();
   ASSERT_EQ(widgets.size(), 2u);
@@ -124,7 +127,9 @@ TEST_F(FeedbackPopupTest, GoldShowsItsAmountThenNoAdsItsLocalisedTitleInPoolOrde
 }
 
 TEST_F(FeedbackPopupTest, ACosmeticItemShowsItsOwnPictureAndName) {
-  auto popup = Push([&](RewardInstantPopupController& p) { p.Init(ResourcePool{{"tile_moss", 1}}, OnClose()); });
+  auto popup = Push([&](RewardInstantPopupController& p) {
+    p.Init(ResourcePool{{"tile_moss", 1}}, OnClose());
+  });
   host.StepFrames(3);
   ASSERT_EQ(popup->Widgets().size(), 1u);
   EXPECT_EQ(Text(popup->Widgets()[0]), "No") << "the item's name key, localised";
@@ -146,9 +151,15 @@ struct SocialRewardPopupTest : ScreenFixture {
 TEST_F(SocialRewardPopupTest, ClaimRaisesOnCompleteBeforeHidingAndTheBackKeyDoesNotClose) {
   std::vector<std::string> journal;
   auto popup = UIStackControllerExtension::InstantiateAndPushView<RewardPopupController>(
-      *stack, RewardPopupController::LoadTemplate(), [](RewardPopupController& p) { p.Init(ResourcePool{{"star", 3}}); },
+      *stack, RewardPopupController::LoadTemplate(),
+      [](RewardPopupController& p) {
+        p.Init(ResourcePool{{"star", 3}});
+      },
       true);
-  popup->OnComplete.Add([&] { journal.push_back(std::string("complete, state ") + (popup->State() == ViewState::Shown ? "shown" : "other")); });
+  popup->OnComplete.Add([&] {
+    journal.push_back(std::string("complete, state ") +
+                      (popup->State() == ViewState::Shown ? "shown" : "other"));
+  });
   Settle();
   EXPECT_EQ(popup->CoinAmountText()->Label()->Text(), "+0") << "no gold in the reward";
   popup->Close();
@@ -165,7 +176,10 @@ TEST_F(SocialRewardPopupTest, ClaimRaisesOnCompleteBeforeHidingAndTheBackKeyDoes
 TEST_F(SocialRewardPopupTest, TheAmountIsTheRewardsGold) {
   auto popup = UIStackControllerExtension::InstantiateAndPushView<RewardPopupController>(
       *stack, RewardPopupController::LoadTemplate(),
-      [](RewardPopupController& p) { p.Init(ResourcePool{{"star", 3}, {"gold", 250}}); }, true);
+      [](RewardPopupController& p) {
+        p.Init(ResourcePool{{"star", 3}, {"gold", 250}});
+      },
+      true);
   host.StepFrames(2);
   EXPECT_EQ(popup->CoinAmountText()->Label()->Text(), "+250");
 }

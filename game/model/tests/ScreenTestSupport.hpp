@@ -55,7 +55,9 @@ class FakeLocalization : public Engyn::Object, public Lanternfold::Locale::ILoca
         std::string(MG_SOURCE_DIR) + "/content/StreamingAssets/localization/en.json", *_table);
   }
   bool UseAlwaysDeviceLanguage() const override { return false; }
-  const std::unordered_map<std::string, std::string>& ConfiguredFallbackLanguages() const override { return _fallbacks; }
+  const std::unordered_map<std::string, std::string>& ConfiguredFallbackLanguages() const override {
+    return _fallbacks;
+  }
   const std::vector<std::string>& SupportedLanguages() const override { return _supported; }
   const std::string& CurrentLanguage() const override { return _current; }
   void SetCurrentLanguage(std::string_view language) override {
@@ -66,7 +68,9 @@ class FakeLocalization : public Engyn::Object, public Lanternfold::Locale::ILoca
   const std::string& SelectedLanguage() const override { return _current; }
   const Lanternfold::Locale::CultureInfo& CurrentCultureInfo() const override { return _culture; }
   const Lanternfold::Locale::CultureInfo& SelectedCultureInfo() const override { return _culture; }
-  const std::shared_ptr<Lanternfold::Locale::Localization>& GetLocalization() const override { return _table; }
+  const std::shared_ptr<Lanternfold::Locale::Localization>& GetLocalization() const override {
+    return _table;
+  }
   const LocaleMap& Locales() const override { return _locales; }
   Engyn::Event<>& Loaded() override { return _loaded; }
   Engyn::Event<>& LoadFailed() override { return _failed; }
@@ -86,7 +90,8 @@ class FakeLocalization : public Engyn::Object, public Lanternfold::Locale::ILoca
   std::unordered_map<std::string, std::string> _fallbacks;
   std::vector<std::string> _supported{"en"};
   Lanternfold::Locale::CultureInfo _culture;
-  std::shared_ptr<Lanternfold::Locale::Localization> _table = std::make_shared<Lanternfold::Locale::Localization>();
+  std::shared_ptr<Lanternfold::Locale::Localization> _table =
+      std::make_shared<Lanternfold::Locale::Localization>();
   LocaleMap _locales;
   LanguageFlags _flags;
   Engyn::Event<> _loaded;
@@ -148,7 +153,8 @@ class FakeMap : public MapViewController {
   int Reloads = 0;
 };
 
-class FakeCloseAppView : public Engyn::Object, public Lanternfold::GUIControl::UIStackController::ICloseAppView {
+class FakeCloseAppView : public Engyn::Object,
+                         public Lanternfold::GUIControl::UIStackController::ICloseAppView {
  public:
   void Show() override { ++Shows; }
   int Shows = 0;
@@ -178,9 +184,9 @@ inline std::shared_ptr<LanguageModelCollection> Languages(
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& [id, ui, campaign] = rows[i];
     if (i) json += ",";
-    json += R"({"id": ")" + id + R"(", "enabled_ui": )" + (ui ? "true" : "false") + R"(, "enabled_campaign": )" +
-            (campaign ? "true" : "false") + R"(, "tid": "tid_language_)" + id + R"(", "config": ")" + id +
-            R"(_config"})";
+    json += R"({"id": ")" + id + R"(", "enabled_ui": )" + (ui ? "true" : "false") +
+            R"(, "enabled_campaign": )" + (campaign ? "true" : "false") + R"(, "tid": "tid_language_)" + id +
+            R"(", "config": ")" + id + R"(_config"})";
   }
   json += "]}}";
   return std::make_shared<LanguageModelCollection>(
@@ -233,7 +239,8 @@ struct ScreenFixture : ::testing::Test {
       c.Bind<LanguageModelCollection>().ToInstance(languages);
       if (extraBindings) extraBindings(c);
     };
-    Lanternfold::Dependency::Services::Instance()->Install(Ref<Lanternfold::Dependency::Installer>(installer));
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Ref<Lanternfold::Dependency::Installer>(installer));
     for (const auto& extra : extraInstallers) Lanternfold::Dependency::Services::Instance()->Install(extra);
     host.Step();
   }
@@ -261,7 +268,9 @@ struct ScreenFixture : ::testing::Test {
   }
   bool Settle(int frames = 120) {
     return host.StepUntil(
-        [&] { return stack->CurrentAction() == Lanternfold::GUIControl::UIStackController::ActionType::None; },
+        [&] {
+          return stack->CurrentAction() == Lanternfold::GUIControl::UIStackController::ActionType::None;
+        },
         frames);
   }
   // Steps until `done` holds; the scaled time it took.

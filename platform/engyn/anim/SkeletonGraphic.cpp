@@ -23,8 +23,10 @@ float LastKeyTime(const nlohmann::json& node) {
   float last = 0.f;
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
-      if (it.key() == "time" && it.value().is_number()) last = std::max(last, it.value().get<float>());
-      else last = std::max(last, LastKeyTime(it.value()));
+      if (it.key() == "time" && it.value().is_number())
+        last = std::max(last, it.value().get<float>());
+      else
+        last = std::max(last, LastKeyTime(it.value()));
     }
   } else if (node.is_array()) {
     for (const auto& e : node) last = std::max(last, LastKeyTime(e));
@@ -40,7 +42,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
   auto data = std::make_shared<SkeletonData>();
   data->_path = std::move(path);
   if (auto a = doc.find("animations"); a != doc.end() && a->is_object())
-    for (auto it = a->begin(); it != a->end(); ++it) data->_animations.push_back({it.key(), LastKeyTime(it.value())});
+    for (auto it = a->begin(); it != a->end(); ++it)
+      data->_animations.push_back({it.key(), LastKeyTime(it.value())});
   // Skins are an object keyed by name in older files and a list of {"name"} in newer ones.
   if (auto s = doc.find("skins"); s != doc.end()) {
     if (s->is_object()) {
@@ -99,8 +102,10 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   _skin.clear();
   _texture = {};
   if (_data) {
-    if (!_initialSkinName.empty() && _data->HasSkin(_initialSkinName)) _skin = _initialSkinName;
-    else if (!_initialSkinName.empty()) Debug::LogWarning("Skin not found: " + _initialSkinName, this);
+    if (!_initialSkinName.empty() && _data->HasSkin(_initialSkinName))
+      _skin = _initialSkinName;
+    else if (!_initialSkinName.empty())
+      Debug::LogWarning("Skin not found: " + _initialSkinName, this);
     if (!_data->AtlasPage().empty()) _texture = Resources::Load<Texture2D>(_data->AtlasPage());
   }
   SetVerticesDirty();
@@ -130,7 +135,9 @@ std::shared_ptr<TrackEntry> SkeletonGraphic::Current(int track) const {
   return it == _tracks.end() ? nullptr : it->second;
 }
 
-void SkeletonGraphic::ClearTracks() { _tracks.clear(); }
+void SkeletonGraphic::ClearTracks() {
+  _tracks.clear();
+}
 
 void SkeletonGraphic::Clear() {
   ClearTracks();

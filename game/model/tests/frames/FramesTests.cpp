@@ -63,7 +63,10 @@ TEST_F(FramesTest, TheFeedbackPopupWithTwoResourcesAndTheCampaignPopupWithThreeL
 
   auto feedback = UIStackControllerExtension::InstantiateAndPushView<RewardInstantPopupController>(
       *stack, RewardInstantPopupController::LoadTemplate(),
-      [](RewardInstantPopupController& p) { p.Init(ResourcePool{{"gold", 50}, {"no_ads", 1}}, nullptr); }, false);
+      [](RewardInstantPopupController& p) {
+        p.Init(ResourcePool{{"gold", 50}, {"no_ads", 1}}, nullptr);
+      },
+      false);
   // Both lines on screen: the first at its top, the second fading in.
   host.StepUntil([] { return Engyn::Time::time() >= 0.95f; }, 200);
   const std::string first = Write("reward-feedback-two-resources");
