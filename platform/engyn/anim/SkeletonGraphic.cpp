@@ -18,18 +18,27 @@ std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>>& Cache() {
   return cache;
 }
 
+// Keyframes sit a few levels down (animations/name/bones/bone/timeline/key); deeper nodes of
+// an outside file are not read.
+constexpr int kMaxDepth = 32;
+// Key times beyond this are not an animation's and are skipped.
+constexpr double kMaxSeconds = 1e6;
+
 // The largest "time" anywhere below the node: an animation lasts until its last keyframe.
-float LastKeyTime(const nlohmann::json& node) {
+float LastKeyTime(const nlohmann::json& node, int depth) {
   float last = 0.f;
+  if (depth > kMaxDepth) return last;
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
-      if (it.key() == "time" && it.value().is_number())
-        last = std::max(last, it.value().get<float>());
-      else
-        last = std::max(last, LastKeyTime(it.value()));
+      if (it.key() == "time" && it.value().is_number()) {
+        // Read as a double: a float conversion of a value out of its range is undefined.
+        const double t = it.value().get<double>();
+        if (t > last && t <= kMaxSeconds) last = static_cast<float>(t);
+      } else
+        last = std::max(last, LastKeyTime(it.value(), depth + 1));
     }
   } else if (node.is_array()) {
-    for (const auto& e : node) last = std::max(last, LastKeyTime(e));
+    for (const auto& e : node) last = std::max(last, LastKeyTime(e, depth + 1));
   }
   return last;
 }
@@ -37,13 +46,16 @@ float LastKeyTime(const nlohmann::json& node) {
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string path) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  // Values nested deeper than any skeleton needs are dropped while parsing.
+  const nlohmann::json::parser_callback_t shallow = [](int depth, nlohmann::json::parse_event_t,
+                                                       nlohmann::json&) { return depth <= kMaxDepth + 8; };
+  nlohmann::json doc = nlohmann::json::parse(json, shallow, false);
   if (doc.is_discarded() || !doc.is_object()) throw ArgumentError("Not a skeleton file: " + path);
   auto data = std::make_shared<SkeletonData>();
   data->_path = std::move(path);
   if (auto a = doc.find("animations"); a != doc.end() && a->is_object())
     for (auto it = a->begin(); it != a->end(); ++it)
-      data->_animations.push_back({it.key(), LastKeyTime(it.value())});
+      data->_animations.push_back({it.key(), LastKeyTime(it.value(), 0)});
   // Skins are an object keyed by name in older files and a list of {"name"} in newer ones.
   if (auto s = doc.find("skins"); s != doc.end()) {
     if (s->is_object()) {

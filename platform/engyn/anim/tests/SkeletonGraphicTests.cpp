@@ -81,6 +81,15 @@ TEST(SkeletonData, ParseRejectsWhatIsNotAnObjectAndReadsSkinObjects) {
   auto d = SkeletonData::Parse(R"({"skins": {"default": {}, "Gold": {}}})", "x");
   EXPECT_TRUE(d->HasSkin("Gold"));
   EXPECT_TRUE(d->Animations().empty());
+
+  // Outside files: deep nesting is cut off and out-of-range key times are skipped.
+  std::string deep = R"({"animations": {"a": )";
+  for (int i = 0; i < 100000; ++i) deep += "[";
+  for (int i = 0; i < 100000; ++i) deep += "]";
+  deep += R"(, "b": [{"time": 1e300}, {"time": 2}]}})";
+  auto parsed = SkeletonData::Parse(deep, "deep");
+  ASSERT_TRUE(parsed->FindAnimation("b"));
+  EXPECT_FLOAT_EQ(parsed->FindAnimation("b")->duration, 2.f);
 }
 
 }  // namespace SkeletonTests
