@@ -12,13 +12,14 @@ CloseAppView::CloseAppView(Engyn::Ref<Lanternfold::GUIControl::UIStackController
 void CloseAppView::Show() {
   Engyn::Ref<ConfirmationPopupController> popupTemplate =
       _popupTemplate ? _popupTemplate : ConfirmationPopupController::LoadTemplate();
-  if (!_stackController || !popupTemplate) {
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
+  if (!stack || !popupTemplate) {
     Lanternfold::Base::Log::e("No stack or confirmation popup to ask before closing the app");
     return;
   }
   std::weak_ptr<Lanternfold::AppEvents::IAppEvents> appEvents = _appEvents;
   UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
-      *_stackController, popupTemplate,
+      *stack, popupTemplate,
       [appEvents](ConfirmationPopupController& popup) {
         popup.SetTitleAndDescription(TitleTid, DescriptionTid);
         popup.SetConfirmationCallback(

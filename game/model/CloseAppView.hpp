@@ -28,7 +28,8 @@ class CloseAppView : public Lanternfold::GUIControl::UIStackController::ICloseAp
   }
 
  private:
-  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+  // Weak: the stack keeps this view.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   Engyn::Ref<ConfirmationPopupController> _popupTemplate;
 };

@@ -34,7 +34,9 @@ class PoolReward : public Engyn::Object, public IResourcesReward {
 struct FeedbackPopupTest : ScreenFixture {
   std::shared_ptr<StoreModel> store = std::make_shared<StoreModel>();
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
-  int closes = 0;
+  // Shared: a popup still open when the test ends closes during the engine's teardown.
+  std::shared_ptr<int> closed = std::make_shared<int>(0);
+  int& closes = *closed;
 
   FeedbackPopupTest() {
     auto config = std::make_shared<VanityConfig>();
@@ -57,7 +59,7 @@ struct FeedbackPopupTest : ScreenFixture {
         *stack, popupTemplate, [&](RewardInstantPopupController& p) { init(p); }, false);
   }
   auto OnClose() {
-    return [this] { ++closes; };
+    return [closed = closed] { ++*closed; };
   }
   static std::string Text(const Ref<RewardPopupResourceWidget>& w) { return w->Text()->Label()->Text(); }
   static std::string Sprite(const Ref<RewardPopupResourceWidget>& w) {
