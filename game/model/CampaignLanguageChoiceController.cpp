@@ -27,10 +27,10 @@ void CampaignLanguageChoiceController::OnStart() {
     _closeButton->onClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
   }
-  _player = RootServices::TryResolve<IPlayerCampaignLanguage>();
+  _player = SelectedLanguageChoiceWidget::Player();
   const std::string current = _player ? _player->CampaignLanguage() : std::string();
   std::vector<std::shared_ptr<LanguageModel>> languages;
-  if (auto table = RootServices::TryResolve<LanguageModelCollection>()) {
+  if (auto table = SelectedLanguageChoiceWidget::ConfiguredLanguages()) {
     for (const auto& [id, language] : table->LanguageModels())
       if (language && language->EnabledCampaign && language->Id == current) languages.push_back(language);
     for (const auto& [id, language] : table->LanguageModels())

@@ -22,7 +22,8 @@ void LanguageChoiceWidget::SetData(std::shared_ptr<::LanguageModel> languageMode
   if (!LanguageModel) return;
   if (_languageText) _languageText->SetTextKey(LanguageModel->Tid);
   if (_levelText && player) {
-    const int32_t level = player->LanguagesProgressionData().GetLanguageStoredData(LanguageModel->Id)->Level;
+    const int32_t level =
+        player->GetLanguagesProgressionData().GetLanguageStoredData(LanguageModel->Id)->Level;
     _levelText->GetLocalizedTextKey()->ClearParams().AddParamText(std::to_string(level));
     _levelText->LocalizeText();
   }

@@ -4,13 +4,14 @@
 #include "game/map/MapViewController.hpp"
 #include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/SelectedLanguageChoiceWidget.hpp"
 #include "game/shell/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
 void LanguageLoaderPopup::Init(std::shared_ptr<::LanguageModel> languageModel) {
   _languageModel = std::move(languageModel);
-  _levelManager = RootServices::TryResolve<ILanguageContentLoader>();
+  _levelManager = SelectedLanguageChoiceWidget::LevelManager();
   _stack = UIStackControllerExtension::StackOf(*this);
   if (_descriptionText && _languageModel) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(DescriptionTid);

@@ -10,6 +10,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "game/model/AlphabetConstraints.hpp"
+#include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
@@ -35,7 +36,7 @@ class HttpResponse;
 // copies shipped with the app, and hands each tab to the handler registered for it; the campaign
 // tab is built here into `Levels`. After each load it reads the language's word-value sets and
 // alphabet, frames later. Main thread only.
-class LevelManager : public Engyn::Object {
+class LevelManager : public Engyn::Object, public ILanguageContentLoader {
  public:
   enum class LevelType : int32_t { STANDARD = 0, DAILY = 1, MULTI_PLAYER = 2, COUNT = 3 };
   static constexpr int32_t kTabCount = static_cast<int32_t>(LevelType::COUNT);
@@ -73,10 +74,10 @@ class LevelManager : public Engyn::Object {
   // it). `language` (the language's content id) names the request and every cached and shipped
   // file; `languageId` names the word-value assets and the alphabet. A load still waiting for the
   // back end is superseded: its connection is cancelled and no answer of it is handled.
-  void LoadLanguage(std::string language, std::string languageId, FinishCallback onFinish);
+  void LoadLanguage(std::string language, std::string languageId, FinishCallback onFinish) override;
   // Stops waiting for the back end: cancels the connection in flight without handling any answer
   // of it and finishes the load from the device's copies. Nothing when no load waits.
-  void CancelLoad();
+  void CancelLoad() override;
   bool IsWaitingForBackend() const { return _waiting; }
 
   // Held weakly: the registering owner keeps the handler alive.

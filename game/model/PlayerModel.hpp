@@ -11,6 +11,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
+#include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -62,6 +63,7 @@ struct ProductData;
 // and the wallet keeps its identity.
 class PlayerModel : public Engyn::Object,
                     public IPlayerResources,
+                    public IPlayerCampaignLanguage,
                     public IPlayerVideoAdsDataProvider,
                     public IInviteHistoryModelProvider,
                     public IPlayerLinksProvider,
@@ -165,9 +167,9 @@ class PlayerModel : public Engyn::Object,
 
   void LevelCompleted(int32_t level);
   void RandomLevelCompleted();
-  const std::string& CampaignLanguage() const { return _campaignLanguage; }
+  const std::string& CampaignLanguage() const override { return _campaignLanguage; }
   // Drops both saved levels and raises OnCampaignLanguageChanged, even for the same language.
-  void SetCampaignLanguage(std::string language);
+  void SetCampaignLanguage(std::string language) override;
   void DeleteSavedLevel();
   void SetLastPlayedGameTypeTimeStamp(GameType gameType);
 
@@ -320,7 +322,7 @@ class PlayerModel : public Engyn::Object,
   void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
     _storedEventRanking = std::move(ranking);
   }
-  ::LanguagesProgressionData& GetLanguagesProgressionData() { return *_languagesProgressionData; }
+  ::LanguagesProgressionData& GetLanguagesProgressionData() override { return *_languagesProgressionData; }
   const ::LanguagesProgressionData& GetLanguagesProgressionData() const { return *_languagesProgressionData; }
   int32_t CurrentRandomBackgroundIndex = 0;
   int32_t CurrentRandomBackgroundCount = 0;

@@ -1,5 +1,10 @@
 #include "game/model/SelectedLanguageChoiceWidget.hpp"
 
+#include "game/model/GameModel.hpp"
+#include "game/model/ILanguageContentLoader.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 SelectedLanguageChoiceWidget::SelectedLanguageChoiceWidget(
@@ -40,4 +45,20 @@ std::shared_ptr<LanguageModel> SelectedLanguageChoiceWidget::SelectedLanguageMod
 
 Engyn::Ref<Engyn::RectTransform> SelectedLanguageChoiceWidget::SelectedRectTransform() const {
   return _selected ? _selected->GetSceneObject().GetComponent<Engyn::RectTransform>() : nullptr;
+}
+
+std::shared_ptr<LanguageModelCollection> SelectedLanguageChoiceWidget::ConfiguredLanguages() {
+  if (auto game = RootServices::TryResolve<GameModel>(); game && game->LanguageModelCollection())
+    return game->LanguageModelCollection();
+  return RootServices::TryResolve<LanguageModelCollection>();
+}
+
+std::shared_ptr<IPlayerCampaignLanguage> SelectedLanguageChoiceWidget::Player() {
+  if (auto player = RootServices::TryResolve<IPlayerCampaignLanguage>()) return player;
+  return RootServices::TryResolve<PlayerModel>();
+}
+
+std::shared_ptr<ILanguageContentLoader> SelectedLanguageChoiceWidget::LevelManager() {
+  if (auto loader = RootServices::TryResolve<ILanguageContentLoader>()) return loader;
+  return RootServices::TryResolve<::LevelManager>();
 }

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "game/model/LanguageChoiceWidget.hpp"
+#include "game/model/LanguageModelCollection.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+
+class ILanguageContentLoader;
 
 // The rows of one language list, exactly one of them selected.
 class SelectedLanguageChoiceWidget {
@@ -28,6 +31,12 @@ class SelectedLanguageChoiceWidget {
   std::shared_ptr<LanguageModel> SelectedLanguageModel() const;
   Engyn::Ref<Engyn::RectTransform> SelectedRectTransform() const;
   const std::vector<Engyn::Ref<LanguageChoiceWidget>>& Widgets() const { return _widgets; }
+
+  // What the language popups read from the services: the game model's language table (else a
+  // bound one), the player (as its campaign-language side) and the level manager.
+  static std::shared_ptr<LanguageModelCollection> ConfiguredLanguages();
+  static std::shared_ptr<IPlayerCampaignLanguage> Player();
+  static std::shared_ptr<ILanguageContentLoader> LevelManager();
 
  private:
   void OnTryToSelect(LanguageChoiceWidget& widget);

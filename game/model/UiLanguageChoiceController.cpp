@@ -21,10 +21,10 @@ void UiLanguageChoiceController::OnStart() {
   }
   _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
   std::vector<std::shared_ptr<LanguageModel>> languages;
-  if (auto table = RootServices::TryResolve<LanguageModelCollection>())
+  if (auto table = SelectedLanguageChoiceWidget::ConfiguredLanguages())
     for (const auto& [id, language] : table->LanguageModels())
       if (language && language->EnabledUi) languages.push_back(language);
-  auto player = RootServices::TryResolve<IPlayerCampaignLanguage>();
+  auto player = SelectedLanguageChoiceWidget::Player();
   Engyn::Ref<LanguageChoiceWidget> first = _firstWidget;
   Engyn::Transform* container = _widgetContainer ? _widgetContainer.Get() : nullptr;
   _selection = std::make_unique<SelectedLanguageChoiceWidget>(

@@ -101,12 +101,12 @@ class FakeLocalization : public Engyn::Object, public Lanternfold::Locale::ILoca
 class FakePlayer : public Engyn::Object, public IPlayerCampaignLanguage {
  public:
   const std::string& CampaignLanguage() const override { return Language; }
-  void SetCampaignLanguage(const std::string& language) override {
+  void SetCampaignLanguage(std::string language) override {
     Language = language;
     SavedLevelDropped = true;
     ++SetCalls;
   }
-  ::LanguagesProgressionData& LanguagesProgressionData() override { return Progress; }
+  ::LanguagesProgressionData& GetLanguagesProgressionData() override { return Progress; }
 
   std::string Language = "en";
   ::LanguagesProgressionData Progress{::LanguagesProgressionData::Records{}};
@@ -117,8 +117,7 @@ class FakePlayer : public Engyn::Object, public IPlayerCampaignLanguage {
 // Finishes a load only when told to; counts cancels (a cancel completes the load).
 class FakeLoader : public Engyn::Object, public ILanguageContentLoader {
  public:
-  void LoadLanguage(const std::string& language, const std::string& languageId,
-                    std::function<void()> onFinish) override {
+  void LoadLanguage(std::string language, std::string languageId, std::function<void()> onFinish) override {
     Loads.push_back(language + "/" + languageId);
     LoadTimes.push_back(Engyn::Time::time());
     _onFinish = std::move(onFinish);
