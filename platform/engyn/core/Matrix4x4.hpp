@@ -47,6 +47,27 @@ struct Matrix4x4 {
     return r;
   }
 
+  // this * TRS(t, q, s) for an affine matrix (bottom row 0 0 0 1), as hierarchy walks chain
+  // them: the products with the bottom rows' zeros are skipped, and an unrotated step is a
+  // scale of the columns. Equal to the full product for finite values (up to signs of zero).
+  Matrix4x4 ThenTRS(const Vector3& t, const Quaternion& q, const Vector3& s) const {
+    Matrix4x4 r;
+    if (q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f) {
+      for (int i = 0; i < 3; ++i) {
+        r.m[i][0] = m[i][0] * s.x;
+        r.m[i][1] = m[i][1] * s.y;
+        r.m[i][2] = m[i][2] * s.z;
+      }
+    } else {
+      const Matrix4x4 b = TRS(t, q, s);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
+    }
+    for (int i = 0; i < 3; ++i) r.m[i][3] = m[i][0] * t.x + m[i][1] * t.y + m[i][2] * t.z + m[i][3];
+    r.m[3][3] = 1.f;
+    return r;
+  }
+
   friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
     for (int i = 0; i < 4; ++i)

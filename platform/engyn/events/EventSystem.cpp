@@ -187,7 +187,18 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     }
   }
   _raycastersWalk.clear();
-  std::sort(raycastResults.begin(), raycastResults.end(), &EventSystem::RaycastComparer);
+  // The raycaster keys are asked once per raycaster, not twice per comparison.
+  _moduleKeys.clear();
+  auto keysOf = [this](const RaycastResult& r) {
+    if (!r.module) return ModuleKeysOf(r);
+    for (const ModuleKeys& k : _moduleKeys)
+      if (k.module == r.module.Get()) return k;
+    return _moduleKeys.emplace_back(ModuleKeysOf(r));
+  };
+  std::sort(raycastResults.begin(), raycastResults.end(),
+            [&](const RaycastResult& lhs, const RaycastResult& rhs) {
+              return CompareResults(keysOf(lhs), lhs, keysOf(rhs), rhs);
+            });
 }
 
 namespace {
@@ -205,29 +216,33 @@ int LowerFirst(float a, float b) {
 int HigherFirst(int a, int b) {
   return a > b ? -1 : (a < b ? 1 : 0);
 }
-float CameraDepth(const RaycastResult& r) {
-  Camera* c = r.module ? r.module->EventCamera() : nullptr;
-  return c ? c->Depth() : std::numeric_limits<float>::infinity();  // overlays draw over every camera
-}
 }  // namespace
 
-bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs) {
+EventSystem::ModuleKeys EventSystem::ModuleKeysOf(const RaycastResult& r) {
+  BaseRaycaster* m = r.module.Get();
+  if (!r.module) return {m, std::numeric_limits<float>::infinity(), INT_MIN, INT_MIN};
+  Camera* c = m->EventCamera();
+  // Overlays draw over every camera.
+  return {m, c ? c->Depth() : std::numeric_limits<float>::infinity(), m->SortOrderPriority(),
+          m->RenderOrderPriority()};
+}
+
+bool EventSystem::CompareResults(const ModuleKeys& lk, const RaycastResult& lhs, const ModuleKeys& rk,
+                                 const RaycastResult& rhs) {
   // One key after the other, each a strict order, so std::sort gets a strict weak ordering.
-  if (int c = HigherFirst(CameraDepth(lhs), CameraDepth(rhs))) return c < 0;
-  BaseRaycaster* lm = lhs.module.Get();
-  BaseRaycaster* rm = rhs.module.Get();
-  int lsp = lhs.module ? lm->SortOrderPriority() : INT_MIN,
-      rsp = rhs.module ? rm->SortOrderPriority() : INT_MIN;
-  if (int c = HigherFirst(lsp, rsp)) return c < 0;
-  int lrp = lhs.module ? lm->RenderOrderPriority() : INT_MIN,
-      rrp = rhs.module ? rm->RenderOrderPriority() : INT_MIN;
-  if (int c = HigherFirst(lrp, rrp)) return c < 0;
+  if (int c = HigherFirst(lk.cameraDepth, rk.cameraDepth)) return c < 0;
+  if (int c = HigherFirst(lk.sortOrderPriority, rk.sortOrderPriority)) return c < 0;
+  if (int c = HigherFirst(lk.renderOrderPriority, rk.renderOrderPriority)) return c < 0;
   if (int c = HigherFirst(lhs.sortingLayer, rhs.sortingLayer)) return c < 0;
   if (int c = HigherFirst(lhs.sortingOrder, rhs.sortingOrder)) return c < 0;
   // Depth is the place in the frame's draw list, so it compares across raycasters too.
   if (int c = HigherFirst(lhs.depth, rhs.depth)) return c < 0;
   if (int c = LowerFirst(lhs.distance, rhs.distance)) return c < 0;
   return LowerFirst(lhs.index, rhs.index) < 0;
+}
+
+bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs) {
+  return CompareResults(ModuleKeysOf(lhs), lhs, ModuleKeysOf(rhs), rhs);
 }
 
 // ---- raycasters ----

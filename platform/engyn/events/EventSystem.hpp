@@ -61,6 +61,17 @@ class EventSystem final : public Behaviour {
   void OnApplicationFocus(bool focused) override;
 
  private:
+  // What the comparison reads of a result's raycaster.
+  struct ModuleKeys {
+    const BaseRaycaster* module;
+    float cameraDepth;
+    int sortOrderPriority;
+    int renderOrderPriority;
+  };
+  static ModuleKeys ModuleKeysOf(const RaycastResult& r);
+  static bool CompareResults(const ModuleKeys& lk, const RaycastResult& lhs, const ModuleKeys& rk,
+                             const RaycastResult& rhs);
+
   void ChangeEventModule(BaseInputModule* module);
   void TickModules();
   BaseEventData& SelectionEventData();
@@ -75,6 +86,7 @@ class EventSystem final : public Behaviour {
   std::vector<Ref<BaseInputModule>> _modules, _modulesWalk;
   Ref<BaseInputModule> _currentModule;
   std::vector<Ref<class BaseRaycaster>> _raycastersWalk;
+  std::vector<ModuleKeys> _moduleKeys;
   std::shared_ptr<BaseEventData> _selectionData;
 };
 

@@ -39,6 +39,31 @@ bool QuadContains(const Vector2 (&q)[4], Vector2 p) {
   }
   return !(neg && pos);
 }
+
+// The rectangle, placed by `m` and seen through the camera, holds the point.
+bool Hits(const Matrix4x4& m, const Rect& rect, Vector2 point, const Camera* camera) {
+  const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
+                              {rect.xMin(), rect.yMax(), 0},
+                              {rect.xMax(), rect.yMax(), 0},
+                              {rect.xMax(), rect.yMin(), 0}};
+  Vector2 q[4];
+  if (camera) {
+    for (int i = 0; i < 4; ++i) {
+      Vector3 s = camera->WorldToScreenPoint(m.MultiplyPoint3x4(corners[i]));
+      if (!(s.z > 0)) return false;
+      q[i] = Vector2(s);
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) q[i] = Vector2(m.MultiplyPoint3x4(corners[i]));
+  }
+  // Most graphics are nowhere near the point: their corners all lie on one side of it.
+  if ((point.x < q[0].x && point.x < q[1].x && point.x < q[2].x && point.x < q[3].x) ||
+      (point.x > q[0].x && point.x > q[1].x && point.x > q[2].x && point.x > q[3].x) ||
+      (point.y < q[0].y && point.y < q[1].y && point.y < q[2].y && point.y < q[3].y) ||
+      (point.y > q[0].y && point.y > q[1].y && point.y > q[2].y && point.y > q[3].y))
+    return false;
+  return QuadContains(q, point);
+}
 }  // namespace
 
 void GraphicRaycaster::SetClipTest(ClipTest test) {
@@ -51,7 +76,7 @@ GraphicRaycaster::ClipTest GraphicRaycaster::GetClipTest() {
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
   for (const auto& c : GetSceneObject().Components())
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) return canvas;
+    if (auto* canvas = ComponentAs<Canvas>(*c)) return canvas;
   return nullptr;
 }
 
@@ -96,31 +121,15 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
     if (!graphic) graphic = ComponentAs<Graphic>(*comp);
   }
 
-  if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
-    Vector2 q[4];
-    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
-                                {rect.xMin(), rect.yMax(), 0},
-                                {rect.xMax(), rect.yMax(), 0},
-                                {rect.xMax(), rect.yMin(), 0}};
-    bool inFront = true;
-    for (int i = 0; i < 4; ++i) {
-      Vector3 w = m.MultiplyPoint3x4(corners[i]);
-      if (camera) {
-        Vector3 s = camera->WorldToScreenPoint(w);
-        inFront &= s.z > 0;
-        q[i] = Vector2(s);
-      } else {
-        q[i] = Vector2(w);
-      }
-    }
-    if (inFront && QuadContains(q, point) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
-      _candidates.push_back({graphic, graphic->Depth(), _walkOrder});
-  }
+  if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
+      Hits(m, rect, point, camera) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
+    _candidates.push_back({graphic, graphic->Depth(), _walkOrder});
   ++_walkOrder;
 
   for (const auto& child : t.Children()) {
+    if (!child->ActiveInHierarchy()) continue;
     Transform& ct = child->GetTransform();
-    Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
+    Matrix4x4 cm = m.ThenTRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
     auto* crt = ComponentAs<RectTransform>(ct);
     Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera);
   }

@@ -24,11 +24,6 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
   return p.position() + Mul(p.size(), anchor);
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
-  Vector2 size = Mul(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
-  return {-Mul(_pivot, size), size};
-}
-
 void RectTransform::PlaceSelf(const Rect& parent) {
   Vector2 p = AnchorReference(parent) + _anchoredPosition;
   _placing = true;

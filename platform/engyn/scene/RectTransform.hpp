@@ -67,7 +67,10 @@ class RectTransform final : public Transform {
   // The rectangle in its own local space: its lower-left corner is -pivot * size.
   Rect GetRect() const { return RectIn(ParentRect()); }
   // The rectangle it would have in a parent rectangle `parent` (for walks that carry it down).
-  Rect RectIn(const Rect& parent) const;
+  Rect RectIn(const Rect& parent) const {
+    Vector2 size = Vector2::Scale(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
+    return {-Vector2::Scale(_pivot, size), size};
+  }
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetLocalCorners() const;
   std::array<Vector3, 4> GetWorldCorners() const;

@@ -84,6 +84,51 @@ TEST_F(Raycasts, GraphicRaycasterFiltersAndOrder) {
   EXPECT_EQ(Hits({500, 500}), "Button");
 }
 
+// Turned and scaled graphics are hit exactly inside the quad their world corners make, also
+// inside their bounding box's corners, which lie outside the quad.
+TEST_F(Raycasts, TurnedAndScaledGraphicsHitInsideTheirCorners) {
+  Ref<Canvas> canvas = Overlay("Canvas");
+  Ref<Image> diamond = Square("Diamond", canvas->GetTransform(), {300, 300}, 200);
+  diamond->GetTransform().SetLocalEulerAngles({0, 0, 45});
+  Ref<SceneObject> holder = SceneObject::Create("Holder", canvas->GetTransform());
+  holder->AddComponent<RectTransform>()->SetSizeDelta({0, 0});
+  holder->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, -30));
+  holder->GetTransform().SetLocalScale({1.5f, 0.75f, 1});
+  Ref<Image> skewed = Square("Skewed", holder->GetTransform(), {740, 1060}, 160);
+
+  auto inside = [](const Image& image, Vector2 p) {
+    auto c = static_cast<RectTransform&>(image.GetTransform()).GetWorldCorners();
+    bool neg = false, pos = false;
+    for (int i = 0; i < 4; ++i) {
+      Vector3 a = c[i], b = c[(i + 1) % 4];
+      float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      neg |= cross < 0;
+      pos |= cross > 0;
+    }
+    return !(neg && pos);
+  };
+  int diamondHits = 0, skewedHits = 0;
+  for (float x = 150; x <= 450; x += 25)
+    for (float y = 150; y <= 450; y += 25) {
+      const bool in = inside(*diamond, {x, y});
+      diamondHits += in;
+      EXPECT_EQ(Hits({x, y}), in ? "Diamond" : "") << x << "," << y;
+    }
+  const Vector3 centre = skewed->GetTransform().Position();
+  for (float dx = -200; dx <= 200; dx += 20)
+    for (float dy = -200; dy <= 200; dy += 20) {
+      const Vector2 p{centre.x + dx, centre.y + dy};
+      const bool in = inside(*skewed, p);
+      skewedHits += in;
+      EXPECT_EQ(Hits(p), in ? "Skewed" : "") << p.x << "," << p.y;
+    }
+  EXPECT_GT(diamondHits, 20);
+  EXPECT_GT(skewedHits, 20);
+  // Inside the diamond's bounding box, beside its corner: a miss.
+  EXPECT_EQ(Hits({300 + 80, 300 + 80}), "");
+  EXPECT_EQ(Hits({300 + 60, 300 + 60}), "Diamond");
+}
+
 TEST_F(Raycasts, NestedCanvasNeedsItsOwnRaycaster) {
   Ref<Canvas> canvas = Overlay("Canvas");
   Ref<Canvas> nested = Overlay("Nested", 5, &canvas->GetTransform(), false);

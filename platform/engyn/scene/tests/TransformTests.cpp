@@ -29,6 +29,35 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360AndRebuildTheSameRotation) {
   EXPECT_EQ(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
 }
 
+// Hierarchy walks chain each child's TRS onto its parent's matrix with ThenTRS; the chain must
+// give what LocalToWorldMatrix gives, turned or not, with uneven and negative scales.
+TEST(Transform, ChainedThenTrsMatchesLocalToWorld) {
+  HeadlessHost host;
+  struct Step {
+    Vector3 position, euler, scale;
+  } steps[] = {
+      {{3, -4, 5}, {0, 0, 0}, {1, 1, 1}},   {{10, 0, 0}, {0, 0, 37}, {2, 0.5f, 1}},
+      {{-1, 2, 0}, {0, 0, 0}, {-1, 3, 1}},  {{0.25f, 7, -2}, {20, -75, 110}, {1, 1, 1}},
+      {{5, 5, 5}, {0, 0, 0}, {0.1f, 0.1f, 4}},
+  };
+  Ref<SceneObject> top = SceneObject::Create("Top");
+  Transform* t = nullptr;
+  Matrix4x4 chained = Matrix4x4::identity();
+  for (const Step& s : steps) {
+    t = t ? &SceneObject::Create("Child", *t)->GetTransform() : &top->GetTransform();
+    t->SetLocalPosition(s.position);
+    if (s.euler == Vector3::zero())
+      t->SetLocalRotation(Quaternion::identity());
+    else
+      t->SetLocalEulerAngles(s.euler);
+    t->SetLocalScale(s.scale);
+    chained = chained.ThenTRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+    const Matrix4x4 full = t->LocalToWorldMatrix();
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(chained.m[i][j], full.m[i][j]) << i << "," << j;
+  }
+}
+
 TEST(Transform, SetParentKeepsWorldOrLocalValues) {
   HeadlessHost host;
   Ref<SceneObject> parent = SceneObject::Create("Parent");
