@@ -76,9 +76,16 @@ void RectTransform::OnReplacedTransform() {
 
 template <class F>
 void RectTransform::ChangeRect(F&& change) {
+  ChangeRect(change, ParentRect());
+}
+
+// A change of this element's fields leaves the parent's rectangle as it is.
+template <class F>
+void RectTransform::ChangeRect(F&& change, const Rect& parent) {
   change();
   NoteChange(TransformChange::Rect);
-  ApplyStoredPlacement();
+  PlaceSelf(parent);
+  PlaceChildren(RectIn(parent));
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
@@ -137,20 +144,30 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
-  const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
-  const bool far = edge == Edge::Right || edge == Edge::Top;
-  ChangeRect([&] {
-    const float anchor = far ? 1.f : 0.f;
-    _anchorMin[axis] = anchor;
-    _anchorMax[axis] = anchor;
-    _sizeDelta[axis] = size;
-    _anchoredPosition[axis] = far ? -inset - size * (1.f - _pivot[axis]) : inset + size * _pivot[axis];
-  });
+  SetInsetAndSizeFromParentEdge(edge, inset, size, ParentRect());
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset) {
+  SetInsetAndSizeFromParentEdge(edge, inset, ParentRect());
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size, const Rect& parentRect) {
   const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
-  SetInsetAndSizeFromParentEdge(edge, inset, GetRect().size()[axis]);
+  const bool far = edge == Edge::Right || edge == Edge::Top;
+  ChangeRect(
+      [&] {
+        const float anchor = far ? 1.f : 0.f;
+        _anchorMin[axis] = anchor;
+        _anchorMax[axis] = anchor;
+        _sizeDelta[axis] = size;
+        _anchoredPosition[axis] = far ? -inset - size * (1.f - _pivot[axis]) : inset + size * _pivot[axis];
+      },
+      parentRect);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, const Rect& parentRect) {
+  const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
+  SetInsetAndSizeFromParentEdge(edge, inset, RectIn(parentRect).size()[axis], parentRect);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -63,6 +63,10 @@ class RectTransform final : public Transform {
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
   // The same keeping the current size along that axis.
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset);
+  // The same two with the parent's rectangle (ParentRect()) given, for callers that place many
+  // children of one parent and so would walk up to the root for it again and again.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size, const Rect& parentRect);
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, const Rect& parentRect);
 
   // The rectangle in its own local space: its lower-left corner is -pivot * size.
   Rect GetRect() const { return RectIn(ParentRect()); }
@@ -88,6 +92,8 @@ class RectTransform final : public Transform {
   // Runs `change`, then places this element and everything below.
   template <class F>
   void ChangeRect(F&& change);
+  template <class F>
+  void ChangeRect(F&& change, const Rect& parent);
   void PlaceSelf(const Rect& parent);
   void PlaceChildren(const Rect& own);
   void OnLocalPositionWritten() override;

@@ -64,11 +64,23 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   _tracker.Clear();
 }
 
-float LayoutGroup::RectSize(int axis) const {
+Rect LayoutGroup::OwnRect() const {
+  if (_placingIn) return *_placingIn;
   auto* rt = ComponentAs<RectTransform>(GetTransform());
-  if (!rt) return 0.f;
-  Rect r = rt->GetRect();
+  return rt ? rt->GetRect() : Rect();
+}
+
+float LayoutGroup::RectSize(int axis) const {
+  Rect r = OwnRect();
   return Finite(axis == 0 ? r.width : r.height);
+}
+
+LayoutGroup::Placing::Placing(LayoutGroup& group) : _group(group), _rect(group.OwnRect()) {
+  _group._placingIn = &_rect;
+}
+
+LayoutGroup::Placing::~Placing() {
+  _group._placingIn = nullptr;
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
@@ -113,12 +125,12 @@ uint32_t PlacementBits(int axis) {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
   _tracker.Add(*this, child, PlacementBits(axis));
-  child.SetInsetAndSizeFromParentEdge(PlacementEdge(axis, Direction()), Finite(pos));
+  child.SetInsetAndSizeFromParentEdge(PlacementEdge(axis, Direction()), Finite(pos), OwnRect());
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
   _tracker.Add(*this, child, PlacementBits(axis) | (axis == 0 ? DrivenSizeDeltaX : DrivenSizeDeltaY));
-  child.SetInsetAndSizeFromParentEdge(PlacementEdge(axis, Direction()), Finite(pos), Finite(size));
+  child.SetInsetAndSizeFromParentEdge(PlacementEdge(axis, Direction()), Finite(pos), Finite(size), OwnRect());
 }
 
 // Rows and columns ---------------------------------------------------------------------------
@@ -127,9 +139,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     const RectTransform& child, int axis, bool controlSize, bool childForceExpand) const {
   ChildSizes s;
   if (controlSize) {
-    s.min = LayoutUtility::GetMinSize(child, axis);
-    s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-    s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+    s.min = sizes.min;
+    s.preferred = sizes.preferred;
+    s.flexible = sizes.flexible;
   } else {
     s.min = s.preferred = Finite(axis == 0 ? child.SizeDelta().x : child.SizeDelta().y);
     s.flexible = 0.f;
@@ -167,6 +180,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  const Placing placing(*this);
   const float size = RectSize(axis);
   const RectOffset& pad = Padding();
   const float combined = static_cast<float>(axis == 0 ? pad.horizontal() : pad.vertical());
@@ -302,6 +316,7 @@ void GridLayoutGroup::SetLayoutVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+  const Placing placing(*this);
   const auto& children = RectChildren();
   if (axis == 0) {
     // The sizes only: both axes are placed once the vertical pass knows the rows.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engyn/core/Fields.hpp"
+#include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -79,6 +80,19 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
 
   // The rectangle's size on an axis.
   float RectSize(int axis) const;
+  // While one is alive the group's rectangle is read once: placing the children leaves it as
+  // it is, and each child would otherwise walk up to the root for it.
+  class Placing {
+   public:
+    explicit Placing(LayoutGroup& group);
+    ~Placing();
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+
+   private:
+    LayoutGroup& _group;
+    Rect _rect;
+  };
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   // The alignment after the direction's mirroring.
   int EffectiveAlignment() const;
@@ -105,7 +119,9 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   friend class LayoutRebuilder;
   RectOffset _padding;
   int _childAlignment = 0;
+  Rect OwnRect() const;
   std::vector<Ref<RectTransform>> _rectChildren;
+  const Rect* _placingIn = nullptr;  // see Placing
   float _totalMin[2] = {0.f, 0.f};
   float _totalPreferred[2] = {0.f, 0.f};
   float _totalFlexible[2] = {0.f, 0.f};

@@ -23,29 +23,51 @@ enum LayoutKind : uint8_t {
   IsIgnorer = 16
 };
 
-// By class: failed casts to the layout interfaces walk the class's bases every time.
-uint8_t LayoutKindOf(const Component& c) {
-  struct Entry {
-    const ComponentClass* cls;
-    uint8_t bits;
-  };
-  static std::vector<Entry> cache;
-  static Entry last{nullptr, 0};  // walks ask about the same class many times in a row
+// By class: failed casts to the layout interfaces walk the class's bases every time. The
+// element interface is reached through the offset the class fixes.
+struct LayoutClass {
+  const ComponentClass* cls;
+  uint8_t bits;
+  std::ptrdiff_t element;
+};
+
+LayoutClass LayoutClassOf(const Component& c) {
+  static std::vector<LayoutClass> cache;
+  static LayoutClass last{nullptr, 0, 0};  // walks ask about the same class many times in a row
   const ComponentClass* cls = &c.Class();
-  if (last.cls == cls) return last.bits;
-  for (const Entry& e : cache)
+  if (last.cls == cls) return last;
+  for (const LayoutClass& e : cache)
     if (e.cls == cls) {
       last = e;
-      return e.bits;
+      return e;
     }
   uint8_t bits = 0;
-  if (dynamic_cast<const ILayoutElement*>(&c)) bits |= IsElement;
+  std::ptrdiff_t element = 0;
+  if (const auto* e = dynamic_cast<const ILayoutElement*>(&c)) {
+    bits |= IsElement;
+    element = reinterpret_cast<const char*>(e) - reinterpret_cast<const char*>(&c);
+  }
   if (dynamic_cast<const ILayoutController*>(&c)) bits |= IsController;
   if (dynamic_cast<const ILayoutSelfController*>(&c)) bits |= IsSelfController;
   if (dynamic_cast<const ILayoutGroup*>(&c)) bits |= IsGroup;
   if (dynamic_cast<const ILayoutIgnorer*>(&c)) bits |= IsIgnorer;
-  cache.push_back({cls, bits});
-  return bits;
+  cache.push_back({cls, bits, element});
+  last = cache.back();
+  return last;
+}
+
+uint8_t LayoutKindOf(const Component& c) {
+  return LayoutClassOf(c).bits;
+}
+
+// The component as a layout element, or null.
+ILayoutElement* LayoutElementOf(Component& c) {
+  const LayoutClass k = LayoutClassOf(c);
+  if (!(k.bits & IsElement)) return nullptr;
+  return reinterpret_cast<ILayoutElement*>(reinterpret_cast<char*>(&c) + k.element);
+}
+const ILayoutElement* LayoutElementOf(const Component& c) {
+  return LayoutElementOf(const_cast<Component&>(c));
 }
 
 bool Usable(const Component& c) {
@@ -75,7 +97,18 @@ DrivenRectTransformTracker::~DrivenRectTransformTracker() {
 void DrivenRectTransformTracker::Add(const Component& driver, RectTransform& rect, uint32_t properties) {
   LayoutRebuilder& r = LayoutRebuilder::Current();
   _driver = &driver;
-  auto& list = r._driven[&rect];
+  auto it = r._driven.find(&rect);
+  if (it == r._driven.end()) {
+    if (r._spareDriven.empty()) {
+      it = r._driven.emplace(&rect, std::vector<LayoutRebuilder::Driven>()).first;
+    } else {
+      auto node = std::move(r._spareDriven.back());
+      r._spareDriven.pop_back();
+      node.key() = &rect;
+      it = r._driven.insert(std::move(node)).position;
+    }
+  }
+  auto& list = it->second;
   for (auto& d : list)
     if (d.driver == &driver) {
       d.properties |= properties;
@@ -89,12 +122,18 @@ void DrivenRectTransformTracker::Clear() {
   if (_rects.empty()) return;
   Engine* engine = Engine::CurrentOrNull();
   if (engine) {
-    auto& table = engine->Module<LayoutRebuilder>()._driven;
+    LayoutRebuilder& r = engine->Module<LayoutRebuilder>();
+    auto& table = r._driven;
     for (const Ref<RectTransform>& rt : _rects) {
       auto it = table.find(rt.Target() ? static_cast<const RectTransform*>(rt.Target()) : nullptr);
       if (it == table.end()) continue;
       std::erase_if(it->second, [&](const LayoutRebuilder::Driven& d) { return d.driver == _driver; });
-      if (it->second.empty()) table.erase(it);
+      if (!it->second.empty()) continue;
+      // A rebuild clears and adds the same rectangles again: keep the entry's memory for that.
+      if (r._spareDriven.size() < LayoutRebuilder::MaxSpareDriven)
+        r._spareDriven.push_back(table.extract(it));
+      else
+        table.erase(it);
     }
   }
   _rects.clear();
@@ -113,20 +152,14 @@ const Component* DrivenRectTransformTracker::DriverOf(const RectTransform& rect,
 
 namespace {
 
-template <class F>
-float LayoutProperty(const RectTransform& rect, F property, float fallback) {
-  float value = fallback;
+// Among the usable elements of the highest priority that set a value (0 or more), the largest.
+struct Pick {
+  float value;
   int maxPriority = INT32_MIN;
-  const auto& cs = rect.GetSceneObject().Components();
-  for (size_t i = 1; i < cs.size(); ++i) {
-    const Component& c = *cs[i];
-    if (!(LayoutKindOf(c) & detail::IsElement) || !Usable(c)) continue;
-    const auto* e = ComponentAs<ILayoutElement>(c);
-    const int priority = e->LayoutPriority();
-    if (priority < maxPriority) continue;
-    float v = property(*e);
+  void Offer(int priority, float v) {
+    if (priority < maxPriority) return;
     if (!std::isfinite(v)) v = 0.f;
-    if (v < 0.f) continue;
+    if (v < 0.f) return;
     if (priority > maxPriority) {
       value = v;
       maxPriority = priority;
@@ -134,7 +167,26 @@ float LayoutProperty(const RectTransform& rect, F property, float fallback) {
       value = v;
     }
   }
-  return value;
+};
+
+template <class F>
+void ForEachElement(const RectTransform& rect, const F& f) {
+  const auto& cs = rect.GetSceneObject().Components();
+  for (size_t i = 1; i < cs.size(); ++i) {
+    const Component& c = *cs[i];
+    const ILayoutElement* e = detail::LayoutElementOf(c);
+    if (e && Usable(c)) f(*e);
+  }
+}
+
+template <class F>
+float LayoutProperty(const RectTransform& rect, F property, float fallback) {
+  Pick pick{fallback};
+  ForEachElement(rect, [&](const ILayoutElement& e) {
+    const int priority = e.LayoutPriority();
+    if (priority >= pick.maxPriority) pick.Offer(priority, property(e));
+  });
+  return pick.value;
 }
 
 }  // namespace
@@ -172,6 +224,18 @@ float GetPreferredSize(const RectTransform& r, int axis) {
 }
 float GetFlexibleSize(const RectTransform& r, int axis) {
   return axis == 0 ? GetFlexibleWidth(r) : GetFlexibleHeight(r);
+}
+Sizes GetSizes(const RectTransform& r, int axis) {
+  Pick min{0.f}, preferred{0.f}, flexible{0.f};
+  ForEachElement(r, [&](const ILayoutElement& e) {
+    const int priority = e.LayoutPriority();
+    if (priority >= min.maxPriority) min.Offer(priority, axis == 0 ? e.MinWidth() : e.MinHeight());
+    if (priority >= preferred.maxPriority)
+      preferred.Offer(priority, axis == 0 ? e.PreferredWidth() : e.PreferredHeight());
+    if (priority >= flexible.maxPriority)
+      flexible.Offer(priority, axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight());
+  });
+  return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 }  // namespace LayoutUtility
 
@@ -221,7 +285,7 @@ void Calculate(RectTransform& rect, const F& f) {
   for (const auto& child : rect.Children())
     if (auto* crt = ComponentAs<RectTransform>(child->GetTransform())) Calculate(*crt, f);
   for (size_t i = 1; i < cs.size(); ++i)
-    if ((LayoutKindOf(*cs[i]) & detail::IsElement) && Usable(*cs[i])) f(*ComponentAs<ILayoutElement>(*cs[i]));
+    if (ILayoutElement* e = detail::LayoutElementOf(*cs[i]); e && Usable(*cs[i])) f(*e);
 }
 
 template <class F>

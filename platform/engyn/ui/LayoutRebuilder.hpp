@@ -57,6 +57,11 @@ float GetFlexibleWidth(const RectTransform& rect);
 float GetMinHeight(const RectTransform& rect);
 float GetPreferredHeight(const RectTransform& rect);
 float GetFlexibleHeight(const RectTransform& rect);
+// The three sizes of an axis in one walk of the elements, as the calls above give them.
+struct Sizes {
+  float min, preferred, flexible;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 }  // namespace LayoutUtility
 
 // Layout rebuilds, one per engine. A rectangle marked dirty is rebuilt from its layout root
@@ -95,6 +100,9 @@ class LayoutRebuilder {
     uint32_t properties;
   };
   std::unordered_map<const RectTransform*, std::vector<Driven>> _driven;
+  // Entries emptied by a tracker's Clear, kept for its next Adds (with their key changed).
+  static constexpr size_t MaxSpareDriven = 4096;
+  std::vector<decltype(_driven)::node_type> _spareDriven;
   uint64_t _rebuilds = 0;
 };
 

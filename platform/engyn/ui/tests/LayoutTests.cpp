@@ -359,4 +359,85 @@ TEST(Layout, NotANumberFromAnInputCountsAsZero) {
   EXPECT_FLOAT_EQ(PlaceOf(*b).width, 30.f);
 }
 
+// Per value the elements of the highest priority that set it win, each value on its own; the
+// one-walk sizes a group reads agree with the single-value calls.
+TEST(Layout, ElementPrioritiesChooseEachValueOnItsOwn) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<Canvas> canvas = MakeCanvas("C");
+  Ref<RectTransform> group = MakeRect("Group", canvas->GetTransform(), {400, 100});
+  Ref<HorizontalLayoutGroup> g = group->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+  g->SetChildForceExpandWidth(false);
+  Ref<RectTransform> child = MakeRect("Child", *group);
+  SceneObject& o = child->GetSceneObject();
+  Ref<LayoutElement> low = o.AddComponent<LayoutElement>();
+  Ref<LayoutElement> high = o.AddComponent<LayoutElement>();
+  Ref<LayoutElement> tie = o.AddComponent<LayoutElement>();
+  Ref<LayoutElement> off = o.AddComponent<LayoutElement>();
+  low->SetMinWidth(10);
+  low->SetPreferredWidth(80);
+  low->SetFlexibleWidth(3);
+  high->SetLayoutPriority(2);
+  high->SetMinWidth(5);  // preferred and flexible left unset (-1): the low priority's stand
+  tie->SetLayoutPriority(2);
+  tie->SetMinWidth(7);
+  off->SetLayoutPriority(9);
+  off->SetMinWidth(500);
+  off->SetEnabled(false);
+  struct Want {
+    float min, preferred, flexible;
+  } want = {7, 80, 3};
+  EXPECT_FLOAT_EQ(LayoutUtility::GetMinWidth(*child), want.min);
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*child), want.preferred);
+  EXPECT_FLOAT_EQ(LayoutUtility::GetFlexibleWidth(*child), want.flexible);
+  LayoutUtility::Sizes s = LayoutUtility::GetSizes(*child, 0);
+  EXPECT_FLOAT_EQ(s.min, want.min);
+  EXPECT_FLOAT_EQ(s.preferred, want.preferred);
+  EXPECT_FLOAT_EQ(s.flexible, want.flexible);
+
+  // Preferred is at least the minimum; a high minimum with a low preferred lifts it.
+  tie->SetMinWidth(120);
+  s = LayoutUtility::GetSizes(*child, 0);
+  EXPECT_FLOAT_EQ(s.preferred, 120.f);
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*child), 120.f);
+  // Heights: nobody sets any, so all are 0.
+  s = LayoutUtility::GetSizes(*child, 1);
+  EXPECT_FLOAT_EQ(s.min + s.preferred + s.flexible, 0.f);
+  // The group reads the same: its totals, and a flexible child filling the row.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  EXPECT_FLOAT_EQ(g->GetTotalMinSize(0), 120.f);
+  EXPECT_FLOAT_EQ(g->GetTotalPreferredSize(0), 120.f);
+  EXPECT_FLOAT_EQ(g->GetTotalFlexibleSize(0), 3.f);
+  EXPECT_FLOAT_EQ(PlaceOf(*child).width, 400.f);
+}
+
+// A group drives the children it placed last, and only those: a child that left is free again,
+// and a newcomer is driven, however many rebuilds came in between.
+TEST(Layout, DrivenChildrenFollowTheGroupsLastPlacement) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<Canvas> canvas = MakeCanvas("C");
+  Ref<RectTransform> group = MakeRect("Group", canvas->GetTransform(), {400, 100});
+  Ref<HorizontalLayoutGroup> g = group->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+  Ref<RectTransform> a = MakeRect("A", *group);
+  Ref<RectTransform> b = MakeRect("B", *group);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*a, DrivenAnchoredPositionX), g.Get());
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*b, DrivenSizeDeltaY), g.Get());
+
+  a->GetSceneObject().SetActive(false);
+  Ref<RectTransform> c = MakeRect("C", *group);
+  for (int i = 0; i < 3; ++i) LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*a, ~0u), nullptr);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*b, DrivenAnchoredPositionX), g.Get());
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*c, DrivenAnchoredPositionY), g.Get());
+
+  g->SetEnabled(false);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*b, ~0u), nullptr);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*c, ~0u), nullptr);
+  g->SetEnabled(true);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*c, DrivenSizeDeltaX), g.Get());
+}
+
 }  // namespace
