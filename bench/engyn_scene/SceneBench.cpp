@@ -100,6 +100,15 @@ BENCHMARK(BM_GetComponent<Scorer, true>)->Name("BM_GetComponent");
 BENCHMARK(BM_GetComponent<IScore, true>)->Name("BM_GetComponentThroughInterface");
 BENCHMARK(BM_GetComponent<Scorer, false>)->Name("BM_GetComponentMissing");
 
+// Destroyed objects (and copies waiting for their Start) are let go after the frame, so a loop
+// that never ends one would measure an ever-growing heap; a frame now and then, untimed, frees them.
+void FreeDestroyedNowAndThen(benchmark::State& state, HeadlessHost& host, int copies) {
+  if (copies % 64 != 0) return;
+  state.PauseTiming();
+  host.Step();
+  state.ResumeTiming();
+}
+
 // A row of 8 cells under a root, each cell pointing at its icon, the root and its neighbours.
 void BM_InstantiateTemplate(benchmark::State& state) {
   HeadlessHost host;
@@ -113,9 +122,11 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     if (i > 0) cells[i]->_neighbours.push_back(cells[i - 1]);
     if (i + 1 < cells.size()) cells[i]->_neighbours.push_back(cells[i + 1]);
   }
+  int copies = 0;
   for (auto _ : state) {
     Ref<SceneObject> copy = Instantiate(tpl);
     DestroyImmediate(copy);
+    FreeDestroyedNowAndThen(state, host, ++copies);
   }
   state.counters["objects/s"] =
       benchmark::Counter(17.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -139,11 +150,13 @@ void BM_InstantiateRow(benchmark::State& state) {
   }
   const double objects = 1.0 + 2.0 * count;
   uint64_t allocations = 0;
+  int copies = 0;
   for (auto _ : state) {
     const uint64_t before = Testing::AllocationCount();
     Ref<SceneObject> copy = Instantiate(tpl);
     allocations = Testing::AllocationCount() - before;
     DestroyImmediate(copy);
+    FreeDestroyedNowAndThen(state, host, ++copies);
   }
   state.counters["objects"] = objects;
   state.counters["ns/object"] = benchmark::Counter(objects * static_cast<double>(state.iterations()),

@@ -1,5 +1,8 @@
 #include "platform/engyn/core/Fields.hpp"
 
+#include <deque>
+#include <vector>
+
 #include "platform/engyn/core/PersistentEvent.hpp"
 
 namespace Engyn {
@@ -96,9 +99,39 @@ void ClearValue(void* p, const FieldOps& ops) {
 }
 }  // namespace
 
+namespace {
+// The source's fields, one list per nesting depth (structs copy their fields inside a copy),
+// kept between calls: a copy of a tree records every component, and growing a fresh list each
+// time was most of its allocations.
+struct RecordLists {
+  std::deque<std::vector<FieldRef>> lists;
+  size_t depth = 0;
+};
+thread_local RecordLists t_records;
+
+class ScopedRecord {
+ public:
+  ScopedRecord() {
+    if (t_records.depth == t_records.lists.size()) t_records.lists.emplace_back();
+    _list = &t_records.lists[t_records.depth++];
+  }
+  ~ScopedRecord() {
+    _list->clear();
+    --t_records.depth;
+  }
+  ScopedRecord(const ScopedRecord&) = delete;
+  ScopedRecord& operator=(const ScopedRecord&) = delete;
+  std::vector<FieldRef>& List() { return *_list; }
+
+ private:
+  std::vector<FieldRef>* _list;
+};
+}  // namespace
+
 void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap) {
   if (!fields) return;
-  std::vector<FieldRef> recorded;
+  ScopedRecord record;
+  std::vector<FieldRef>& recorded = record.List();
   Recorder recorder(recorded);
   fields(const_cast<void*>(src), recorder);
   Applier applier(recorded, remap);

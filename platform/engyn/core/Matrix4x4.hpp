@@ -61,7 +61,8 @@ struct Matrix4x4 {
     } else {
       const Matrix4x4 b = TRS(t, q, s);
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
+        for (int j = 0; j < 3; ++j)
+          r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
     }
     for (int i = 0; i < 3; ++i) r.m[i][3] = m[i][0] * t.x + m[i][1] * t.y + m[i][2] * t.z + m[i][3];
     r.m[3][3] = 1.f;

@@ -359,7 +359,7 @@ void Engine::DestroyTree(SceneObject& root) {
 }
 
 void Engine::DestroyComponent(Component& component) {
-  if (dynamic_cast<Transform*>(&component)) {
+  if (ComponentAs<Transform>(component)) {
     Debug::LogError("The transform of \"" + component.Name() +
                         "\" cannot be destroyed on its own; destroy the scene object instead.",
                     &component);
@@ -386,7 +386,8 @@ void Engine::Release(Component& c) {
   ClearRefFields(dynamic_cast<void*>(&c), c._class->fields);
   if (c._object) EngineAccess::SetNameRaw(Key(), c, c._object->Name());
   c._object = nullptr;
-  if (auto* t = dynamic_cast<Transform*>(&c)) {
+  // Through the class's remembered offset: a failed cast walks the bases of every component.
+  if (auto* t = ComponentAs<Transform>(c)) {
     t->_children.clear();
     t->_parent = nullptr;
   }

@@ -31,7 +31,7 @@ class Cloner final : public RefRemapper {
       CopyFields(dynamic_cast<void*>(dst), dynamic_cast<const void*>(src), dst->_class->fields, *this);
     // The fields hold each rectangle's anchored position; the local positions follow from it
     // (the copy's root has no parent rectangle yet).
-    if (auto* rt = dynamic_cast<RectTransform*>(root->_transform)) rt->ApplyStoredPlacement();
+    if (auto* rt = ComponentAs<RectTransform>(*root->_transform)) rt->ApplyStoredPlacement();
     root->SetName(original.Name() + "(Clone)");
     root->RefreshHierarchy(nullptr);
     Engine::Current().TrackTemplate(*root);

@@ -151,7 +151,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset) {
   SetInsetAndSizeFromParentEdge(edge, inset, ParentRect());
 }
 
-void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size, const Rect& parentRect) {
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size,
+                                                  const Rect& parentRect) {
   const int axis = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
   const bool far = edge == Edge::Right || edge == Edge::Top;
   ChangeRect(
