@@ -1,6 +1,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 
 #include "framework/attributes/EmptyStreamReader.hpp"
+#include "framework/login/GameDataParseErrors.hpp"
 
 namespace Lanternfold::Login {
 
@@ -19,11 +20,16 @@ void EmptyLoginService::SetupHttpRequest(Network::HttpRequest& req, const std::s
 }
 
 void EmptyLoginService::Login(Base::ErrorDelegate cbk) {
+  ErrorType type = ErrorType::GameDataParse;
+  std::optional<Base::Error> err;
   if (!_newGameDataStream.Empty()) {
     Attributes::EmptyStreamReader reader;
-    _newGameDataStream.Raise(reader);
+    auto results = _newGameDataStream.Raise(reader);
+    // The last handler's answer decides, as for a login answer's game data.
+    if (!results.empty()) GameDataParseErrors::HandleGameDataParseError(results.back(), type, err);
   }
-  if (cbk) cbk(std::nullopt);
+  if (!Base::Error::IsNullOrEmpty(err)) _errorEvent.Raise(type, *err, nullptr);
+  if (cbk) cbk(err);
 }
 
 }  // namespace Lanternfold::Login

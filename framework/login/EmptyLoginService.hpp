@@ -9,7 +9,8 @@
 namespace Lanternfold::Login {
 
 // The login of builds without a back end: the game starts from its local data. Login hands the
-// game-data handlers an empty stream and succeeds at once.
+// game-data handlers an empty stream; the last handler's answer other than Success becomes a
+// login error, raised through ErrorEvent and then given to the callback.
 class EmptyLoginService : public Engyn::Object, public ILoginService {
  public:
   explicit EmptyLoginService(std::optional<std::string> baseUri = std::nullopt) {
@@ -34,7 +35,7 @@ class EmptyLoginService : public Engyn::Object, public ILoginService {
   std::optional<std::string> _baseUrl;
   std::shared_ptr<const GenericData> _data;
   NewGameDataStreamEvent _newGameDataStream;
-  LoginErrorEvent _errorEvent;  // never raised
+  LoginErrorEvent _errorEvent;
 };
 
 }  // namespace Lanternfold::Login

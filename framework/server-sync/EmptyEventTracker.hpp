@@ -9,6 +9,8 @@ class EmptyEventTracker : public Engyn::Object, public IEventTracker {
  public:
   EventTrackerErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override {}
+  void TrackEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&,
+                  Base::ErrorDelegate) override {}
   void Dispose() override {}
 
  private:

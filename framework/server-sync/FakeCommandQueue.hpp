@@ -4,16 +4,31 @@
 
 namespace Lanternfold::ServerSync {
 
-// For tests: raise GeneralError() yourself; Stop and AutoSync are recorded.
+// For tests: raise GeneralError() yourself; Stop, AutoSync, Send and Flush are recorded, and the
+// send interval is a field.
 class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
  public:
   int StopCalls = 0;
+  int SendCalls = 0;
+  int SendCallsWithFinish = 0;
+  int FlushCalls = 0;
+  int FlushCallsWithCallback = 0;
+  int32_t Interval = DefaultSendInterval;
   bool Disposed = false;
   SyncDelegate AutoSync;
 
   CommandQueueErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override { ++StopCalls; }
   void SetAutoSync(SyncDelegate sync) override { AutoSync = std::move(sync); }
+  int32_t SendInterval() const override { return Interval; }
+  void Send(std::function<void()> finish) override {
+    ++SendCalls;
+    if (finish) ++SendCallsWithFinish;
+  }
+  void Flush(std::function<void()> callback) override {
+    ++FlushCalls;
+    if (callback) ++FlushCallsWithCallback;
+  }
   void Dispose() override { Disposed = true; }
 
  private:

@@ -29,12 +29,22 @@ using SyncDelegate = std::function<Attributes::AttrPtr<Attributes::Attr>()>;
 // The game's commands, batched to the back end.
 class ICommandQueue : public virtual Engyn::IDisposable {
  public:
+  static constexpr int32_t DefaultSendInterval = 20;
+
   // Errors that affect the whole queue.
   virtual CommandQueueErrorEvent& GeneralError() = 0;
   // Stops the periodic sending (the queue leaves the update scheduler).
   virtual void Stop() = 0;
   // Called for the "sync" command; empty removes it.
   virtual void SetAutoSync(SyncDelegate sync) = 0;
+  // Seconds between two periodic sends.
+  virtual int32_t SendInterval() const = 0;
+  // Adds the sync command and sends the pending packet at once; while a send is under way the
+  // request is remembered. `finish` (may be empty) is called when the request is done.
+  virtual void Send(std::function<void()> finish) = 0;
+  // Marks the current packet (a new one when there is none) as flushed, so that it is sent.
+  // `callback` may be empty.
+  virtual void Flush(std::function<void()> callback) = 0;
 };
 
 }  // namespace Lanternfold::ServerSync

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include <string_view>
+
+#include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Error.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -24,6 +27,9 @@ class IEventTracker : public virtual Engyn::IDisposable {
   virtual EventTrackerErrorEvent& GeneralError() = 0;
   // Stops the periodic sending.
   virtual void Stop() = 0;
+  // Queues one tracking event; `del` (may be empty) hears of its failure or success.
+  virtual void TrackEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+                          Base::ErrorDelegate del) = 0;
 };
 
 }  // namespace Lanternfold::ServerSync

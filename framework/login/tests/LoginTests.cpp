@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/FakeLoginService.hpp"
@@ -29,6 +33,46 @@ TEST(EmptyLoginServiceTest, LocalLoginHandsAnEmptyStreamAndSucceeds) {
   login.NewGameDataStream().Remove(&handled);
   login.Login(nullptr);
   EXPECT_EQ(handled, 1);
+}
+
+// The game's answer to the local login: the last handler decides; a failure reaches ErrorEvent
+// first, then the callback, with the same type and text.
+TEST(EmptyLoginServiceTest, LocalLoginAnswersOfTheGameBecomeLoginErrors) {
+  struct Case {
+    GameDataParseResult result;
+    std::optional<ErrorType> type;  // none: the login succeeds
+    const char* text;
+  };
+  const Case cases[] = {
+      {GameDataParseResult::Success, std::nullopt, ""},
+      {GameDataParseResult::ParseError, ErrorType::GameDataParse, "Could not load Game Data"},
+      {GameDataParseResult::GameConfigRollback, ErrorType::LoginRequired, "GameConfig rollback detected"},
+      {static_cast<GameDataParseResult>(7), ErrorType::GameDataParse, "Unknown GameData error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EmptyLoginService login;
+    int owner = 0, first = 0;
+    // An earlier handler's failure is overruled by the last one.
+    login.NewGameDataStream().Add(&first, [](Attributes::IStreamReader&) { return GameDataParseResult::ParseError; });
+    login.NewGameDataStream().Add(&owner, [&](Attributes::IStreamReader&) { return c.result; });
+    std::vector<std::string> order;
+    login.ErrorEvent() += [&](ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>& data) {
+      order.push_back("event");
+      ASSERT_TRUE(c.type.has_value());
+      EXPECT_EQ(type, *c.type);
+      EXPECT_EQ(err.Msg, c.text);
+      EXPECT_EQ(data, nullptr);
+    };
+    login.Login([&](const std::optional<Base::Error>& err) {
+      order.push_back("callback");
+      EXPECT_EQ(err.has_value(), c.type.has_value());
+      if (err) {
+        EXPECT_EQ(err->Msg, c.text);
+      }
+    });
+    EXPECT_EQ(order, c.type ? std::vector<std::string>({"event", "callback"}) : std::vector<std::string>({"callback"}));
+  }
 }
 
 TEST(EmptyLoginServiceTest, BaseUrlAndRequestSetup) {

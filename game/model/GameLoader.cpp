@@ -1,0 +1,333 @@
+#include "game/model/GameLoader.hpp"
+
+#include <exception>
+
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/base/Format.hpp"
+#include "framework/base/Log.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
+#include "framework/server-sync/IEventTracker.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+#include "framework/utils/TimeUtils.hpp"
+#include "game/events/TournamentParser.hpp"
+#include "game/model/GameFiles.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/social/InboxMessagesParser.hpp"
+#include "game/social/LeaderBoardsModelParser.hpp"
+#include "game/social/PlayerLeaderBoardCustomDataParser.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+
+using namespace Lanternfold::Attributes;
+using Lanternfold::Base::Log;
+using Lanternfold::Utils::Format;
+
+namespace {
+
+std::optional<std::string> EngineResource(const std::string& name) {
+  if (!Engyn::Engine::CurrentOrNull()) return std::nullopt;
+  auto asset = Engyn::Resources::Load<Engyn::TextAsset>(name);
+  if (!asset) return std::nullopt;
+  return asset->Text();
+}
+
+AttrPtr<AttrDic> DicOf(const AttrPtr<Attr>& node) {
+  return node && node->IsDic() ? node->AsDic() : nullptr;
+}
+
+}  // namespace
+
+GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfigVersionResource,
+                       std::shared_ptr<GameParser> gameParser, std::shared_ptr<PlayerParser> playerParser,
+                       std::shared_ptr<PlayerSerializer> playerSerializer, std::shared_ptr<GameModel> game,
+                       std::shared_ptr<Lanternfold::Login::ILoginEndpoint> loginData,
+                       std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents,
+                       std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker)
+    : _jsonInitialGame(std::move(jsonInitialGame)),
+      _initialJsonConfigVersionResource(std::move(initialJsonConfigVersionResource)),
+      _gameParser(std::move(gameParser)),
+      _playerParser(std::move(playerParser)),
+      _playerSerializer(std::move(playerSerializer)),
+      _gameModel(std::move(game)),
+      _loginEndPoint(std::move(loginData)),
+      _appEvents(std::move(appEvents)),
+      _eventTracker(std::move(eventTracker)),
+      _jsonAttrParser(std::make_unique<JsonAttrParser>()),
+      _jsonSerializer(std::make_unique<JsonAttrSerializer>()),
+      _files(std::make_shared<GameFiles>()),
+      _resourceReader(&EngineResource) {
+  auto leaderBoards = RootServices::TryResolve<LeaderBoardsModelParser>();
+  if (!leaderBoards) leaderBoards = std::make_shared<LeaderBoardsModelParser>(std::make_shared<LeaderBoardsModel>());
+  _customParsers.push_back(std::make_shared<PlayerLeaderBoardCustomDataParser>(std::move(leaderBoards)));
+  _customParsers.push_back(std::make_shared<InboxMessagesParser>());
+  _customParsers.push_back(std::make_shared<TournamentParser>());
+  if (_appEvents) {
+    _appEvents->WillGoBackground().Add(kWillGoBackgroundPriority,
+                                       Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));
+    _appEvents->GameWasLoaded().Add(kGameLoadedPriority, Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
+  }
+}
+
+GameLoader::~GameLoader() {
+  if (_appEvents) {
+    _appEvents->WillGoBackground().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));
+    _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
+  }
+}
+
+void GameLoader::SetFiles(std::shared_ptr<IGameFiles> files) {
+  _files = files ? std::move(files) : std::make_shared<GameFiles>();
+}
+
+void GameLoader::SetResourceReader(ResourceReader reader) {
+  _resourceReader = reader ? std::move(reader) : ResourceReader(&EngineResource);
+}
+
+void GameLoader::Setup(std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> scheduler,
+                       std::shared_ptr<Lanternfold::ServerSync::ICommandQueue> cmdQueue) {
+  _scheduler = std::move(scheduler);
+  _cmdQueue = std::move(cmdQueue);
+  ScheduleSave();
+}
+
+std::shared_ptr<GameModel> GameLoader::Load(const AttrPtr<Attr>& data) {
+  bool config = false, player = false;
+  try {
+    config = ChooseConfigData(data);
+    player = ChoosePlayerData(data);
+    for (const auto& parser : _customParsers)
+      if (parser) parser->Parse(data);
+  } catch (const std::exception& e) {
+    Log::e(std::string("Exception parsing game data: ") + Engyn::ExceptionText(e));
+  }
+  if (!config || !player) return nullptr;
+  _gameModel->Init();
+  return _gameModel;
+}
+
+bool GameLoader::ChooseConfigData(const AttrPtr<Attr>& serverData) {
+  AttrPtr<Attr> document;
+  std::string serverText;
+  int64_t serverVersion = 0;
+  if (serverData) {
+    // Taken before the parse: the patches are applied in place, and a copy written after it would
+    // apply them again at the next load.
+    serverText = _jsonSerializer->SerializeString(serverData);
+    serverVersion = GetConfigVersion(serverData);
+    document = serverData;
+  } else {
+    const int64_t localVersion = ReadLocalConfigVersion();
+    AttrPtr<Attr> shippedVersion = ReadShipped(_initialJsonConfigVersionResource);
+    const int64_t shipped =
+        shippedVersion ? shippedVersion->AsDic()->GetValue(kConfigVersionKey)->ToLong() : 0;
+    if (localVersion >= shipped) document = ReadLocalConfig();
+    if (!document) document = ReadShipped(_jsonInitialGame);
+  }
+  if (auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>())
+    bundles->Init(document);
+  std::shared_ptr<GameModel> parsed = _gameParser->Parse(document);
+  if (document) document->Dispose();
+  // Only a document that parsed replaces the local copy, the version after its document.
+  if (parsed && serverData) WriteLocalConfig(serverText, serverVersion);
+  return static_cast<bool>(parsed);
+}
+
+bool GameLoader::ChoosePlayerData(const AttrPtr<Attr>& server) {
+  AttrPtr<AttrDic> local;
+  try {
+    local = ReadLocalUser();
+  } catch (const std::exception& e) {
+    Log::e(Format(std::string_view("LoadLocalData gave an error: {0}"), Engyn::ExceptionText(e)));
+    if (!server) return false;
+    local = nullptr;
+  }
+  if (!local && !server) {
+    AttrPtr<Attr> shipped = ReadShipped(_jsonInitialGame);
+    ParsePlayer(shipped ? shipped->AsDic()->Get("user")->AsDic() : MakeAttr<AttrDic>());
+    return true;
+  }
+  if (server) {
+    AttrPtr<AttrDic> serverUser = server->AsDic()->Get("user")->AsDic();
+    if (serverUser->GetValue("forced")->ToBool() || !local) {
+      ParsePlayer(serverUser);
+      return true;
+    }
+    const int32_t serverLevels = serverUser->GetValue("total_levels_completed")->ToInt();
+    const int32_t localLevels = local->GetValue("total_levels_completed")->ToInt();
+    ParsePlayer(serverLevels > localLevels ? serverUser : local);
+    CheckSyncDifference(local, serverUser);
+    return true;
+  }
+  ParsePlayer(local);
+  return true;
+}
+
+void GameLoader::ParsePlayer(const AttrPtr<AttrDic>& data) {
+  static_cast<void>(_playerParser->Parse(data));
+}
+
+void GameLoader::CheckSyncDifference(const AttrPtr<AttrDic>& local, const AttrPtr<AttrDic>& server) {
+  const int64_t localTs = local->GetValue("last_save_ts")->ToLong();
+  const int64_t serverTs = server->GetValue("last_save_ts")->ToLong();
+  if (localTs == serverTs || !_eventTracker) return;
+  auto diff = MakeAttr<AttrDic>();
+  diff->SetValue("timestamp_diff", localTs - serverTs);
+  auto data = MakeAttr<AttrDic>();
+  data->Set("sync_diff", diff);
+  _eventTracker->TrackEvent("sync.diff", data, nullptr);
+}
+
+void GameLoader::SaveGame() {
+  if (!_gameWasLoaded) return;
+  SaveLocalGame();
+  if (_cmdQueue) {
+    _cmdQueue->Send(nullptr);
+    _cmdQueue->Flush(nullptr);
+  }
+}
+
+void GameLoader::SaveLocalGame() {
+  if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return;
+  const auto& player = _gameModel->Player();
+  static_cast<void>(player);  // PENDING-PLAYER player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
+  try {
+    const std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
+    _files->WriteText(PathOf(LocalUserPath), text);
+  } catch (const std::exception& e) {
+    // The file interface replaces the save atomically: the previous one stays.
+    Log::e(std::string("The local save could not be written: ") + Engyn::ExceptionText(e));
+  }
+}
+
+void GameLoader::DeleteLocalGame() {
+  try {
+    _files->Delete(PathOf(LocalUserPath));
+  } catch (const std::exception& e) {
+    Log::e(std::string("The local save could not be deleted: ") + Engyn::ExceptionText(e));
+  }
+  static_cast<void>(Load(nullptr));
+}
+
+GameLoader::AttrPtr<GameLoader::Attr> GameLoader::OnAutoSync() {
+  _onGameSync.Raise();
+  if (IsLocalGame() || !_gameModel || !_gameModel->Player()) return nullptr;
+  return _playerSerializer->Serialize(_gameModel->Player());
+}
+
+void GameLoader::Update() {
+  SaveLocalGame();
+}
+
+bool GameLoader::IsLocalGame() const {
+  return !_loginEndPoint || !_loginEndPoint->BaseUrl() || _loginEndPoint->BaseUrl()->empty();
+}
+
+int64_t GameLoader::GetConfigVersion(const AttrPtr<Attr>& data) {
+  AttrPtr<AttrDic> document = DicOf(data);
+  if (!document) return 0;
+  AttrPtr<AttrDic> config = DicOf(document->Get("config"));
+  AttrPtr<AttrDic> globals = config ? DicOf(config->Get("globals")) : nullptr;
+  AttrPtr<Attr> tab = globals ? globals->Get("globals") : nullptr;
+  if (!tab) return 0;
+  if (tab->IsDic()) return tab->AsDic()->GetValue(kConfigVersionKey)->ToLong();
+  if (!tab->IsList()) return 0;
+  for (const auto& row : *tab->AsList()) {
+    AttrPtr<AttrDic> entry = DicOf(row);
+    if (!entry) continue;
+    const std::string key = entry->GetValue("key")->ToString();
+    if (key.empty()) continue;
+    if (key == kConfigVersionKey) return entry->GetValue("value")->ToLong();
+  }
+  return 0;
+}
+
+void GameLoader::OnGameWasLoaded() {
+  _gameWasLoaded = true;
+  ScheduleSave();
+}
+
+void GameLoader::OnAppWillGoBackground() {
+  SaveLocalGame();
+}
+
+void GameLoader::ScheduleSave() {
+  if (!_gameWasLoaded || !_scheduler) return;
+  const int32_t interval = _cmdQueue ? _cmdQueue->SendInterval() : kDefaultSaveInterval;
+  _scheduler->Remove(static_cast<Lanternfold::Utils::IUpdateable*>(this));
+  _scheduler->Add(std::static_pointer_cast<Lanternfold::Utils::IUpdateable>(shared_from_this()),
+                  Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled, static_cast<float>(interval));
+}
+
+std::string GameLoader::PathOf(const char* format) const {
+  const std::string& folder = _persistentDataPath.empty()
+                                  ? Lanternfold::IO::PathsManager::AppPersistentDataPath()
+                                  : _persistentDataPath;
+  return Format(std::string_view(format), folder);
+}
+
+AttrPtr<AttrDic> GameLoader::ReadLocalUser() {
+  const std::string path = PathOf(LocalUserPath);
+  if (!_files->Exists(path)) return nullptr;
+  const std::string text = _files->ReadText(path);
+  AttrPtr<Attr> node = _jsonAttrParser->ParseString(text);
+  if (!node || (node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::EMPTY)) return nullptr;
+  // A save of another shape would read as a fresh player, who would overwrite it.
+  if (!node->IsDic()) throw Engyn::SerializationError("The local save is not a dictionary");
+  return node->AsDic();
+}
+
+AttrPtr<Attr> GameLoader::ReadShipped(const std::string& name) {
+  std::optional<std::string> text = _resourceReader(name);
+  if (!text) return nullptr;
+  return _jsonAttrParser->ParseString(*text);
+}
+
+int64_t GameLoader::ReadLocalConfigVersion() {
+  const std::string path = PathOf(LocalConfigVersionPath);
+  if (!_files->Exists(path)) return -1;
+  AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
+  return node->AsDic()->GetValue(kConfigVersionKey)->ToLong();
+}
+
+AttrPtr<Attr> GameLoader::ReadLocalConfig() {
+  const std::string path = PathOf(LocalConfigPath);
+  try {
+    if (!_files->Exists(path)) {
+      Log::e("The local configuration is missing; the shipped one is used");
+      return nullptr;
+    }
+    AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
+    if (!node || (node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::EMPTY)) {
+      Log::e("The local configuration is empty; the shipped one is used");
+      return nullptr;
+    }
+    return node;
+  } catch (const std::exception& e) {
+    Log::e(std::string("The local configuration could not be read; the shipped one is used: ") +
+           Engyn::ExceptionText(e));
+    return nullptr;
+  }
+}
+
+void GameLoader::WriteLocalConfig(const std::string& documentText, int64_t version) {
+  try {
+    _files->WriteText(PathOf(LocalConfigPath), documentText);
+    auto versionDic = MakeAttr<AttrDic>();
+    versionDic->SetValue(kConfigVersionKey, version);
+    _files->WriteText(PathOf(LocalConfigVersionPath), _jsonSerializer->SerializeString(versionDic));
+  } catch (const std::exception& e) {
+    Log::e(std::string("The local configuration could not be saved: ") + Engyn::ExceptionText(e));
+  }
+}
