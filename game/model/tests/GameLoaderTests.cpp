@@ -1,0 +1,398 @@
+// The loader's choices of configuration and player state over files in memory, and the saves.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/login/EmptyLoginService.hpp"
+#include "framework/server-sync/FakeCommandQueue.hpp"
+#include "framework/server-sync/FakeEventTracker.hpp"
+#include "game/model/GameLoader.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/tests/GameLoaderTestSupport.hpp"
+#include "game/model/tests/LevelContentFakes.hpp"
+#include "game/model/tests/ModelTestSupport.hpp"
+
+namespace {
+
+using namespace ModelTest;
+using Lanternfold::AppEvents::FakeAppEvents;
+using Lanternfold::Login::EmptyLoginService;
+using Lanternfold::ServerSync::FakeCommandQueue;
+using Lanternfold::ServerSync::FakeEventTracker;
+
+constexpr const char* kDir = "/data";
+const std::string kUser = "/data/local_user.json";
+const std::string kConfig = "/data/local_config.json";
+const std::string kVersion = "/data/local_config_version.json";
+constexpr int64_t kShippedVersion = 5;
+
+class GameLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Build(); }
+
+  void Build(std::shared_ptr<EmptyLoginService> endpoint = nullptr) {
+    loader.reset();
+    model = std::make_shared<GameModel>();
+    gameParser = std::make_shared<RecordingGameParser>(model);
+    loader = std::make_shared<GameLoader>("game", "config_version", gameParser, playerParser, playerParser, model,
+                                          std::move(endpoint), events, tracker);
+    loader->SetFiles(files);
+    loader->SetPersistentDataPath(kDir);
+    loader->SetResourceReader([this](const std::string& name) -> std::optional<std::string> {
+      if (name == "game") return GameDocument(kShippedVersion, "shipped");
+      if (name == "config_version") return "{\"config_version\": " + std::to_string(kShippedVersion) + "}";
+      return std::nullopt;
+    });
+  }
+  void LocalConfig(std::optional<int64_t> version, std::optional<std::string> text) {
+    if (version) files->Files[kVersion] = "{\"config_version\": " + std::to_string(*version) + "}";
+    if (text) files->Files[kConfig] = *text;
+  }
+  size_t ErrorsStartingWith(const std::string& prefix) const {
+    size_t n = 0;
+    for (const auto& e : log.log->Errors) n += e.rfind(prefix, 0) == 0;
+    return n;
+  }
+
+  ScopedLogCapture log;
+  std::shared_ptr<FakeFiles> files = std::make_shared<FakeFiles>();
+  std::shared_ptr<FakeAppEvents> events = std::make_shared<FakeAppEvents>();
+  std::shared_ptr<FakeEventTracker> tracker = std::make_shared<FakeEventTracker>();
+  std::shared_ptr<RecordingPlayerParser> playerParser = std::make_shared<RecordingPlayerParser>();
+  std::shared_ptr<GameModel> model;
+  std::shared_ptr<RecordingGameParser> gameParser;
+  std::shared_ptr<GameLoader> loader;
+};
+
+// Which configuration is parsed, whether the load succeeds, and what is left on the device.
+TEST_F(GameLoaderTest, ConfigurationDecisionTable) {
+  struct Case {
+    const char* name;
+    std::optional<int64_t> serverVersion;  // none: an offline start
+    std::optional<int64_t> localVersion;   // none: no version file
+    std::optional<std::string> localText;  // none: no local document
+    int64_t refused;                       // the version the configuration parser refuses
+    const char* failWrite;                 // a file whose write fails
+    std::string parsed;                    // the version parsed
+    bool loads;
+    std::optional<std::string> versionFileAfter;  // none: no version file afterwards
+    size_t localErrors;                           // errors about the local copy
+  };
+  const std::string local9 = GameDocument(9, "cfg");
+  const Case cases[] = {
+      {"server data: saved after the parse, version last", 7, 9, local9, -100, "", "7", true,
+       "{\"config_version\":7}", 0},
+      {"server data that fails to parse keeps the local copy", 7, 9, local9, 7, "", "7", false,
+       "{\"config_version\": 9}", 0},
+      {"a failing write does not fail the load", 7, std::nullopt, std::nullopt, -100, "local_config.json", "7",
+       true, std::nullopt, 1},
+      {"a failing version write leaves the document", 7, std::nullopt, std::nullopt, -100,
+       "local_config_version.json", "7", true, std::nullopt, 1},
+      {"no version file: shipped", std::nullopt, std::nullopt, local9, -100, "", "5", true, std::nullopt, 0},
+      {"local version lower: shipped", std::nullopt, 4, local9, -100, "", "5", true, "{\"config_version\": 4}", 0},
+      {"local version equal: local", std::nullopt, 5, local9, -100, "", "9", true, "{\"config_version\": 5}", 0},
+      {"local version higher: local", std::nullopt, 6, local9, -100, "", "9", true, "{\"config_version\": 6}", 0},
+      {"local document missing: shipped", std::nullopt, 6, std::nullopt, -100, "", "5", true,
+       "{\"config_version\": 6}", 1},
+      {"local document empty: shipped", std::nullopt, 6, "", -100, "", "5", true, "{\"config_version\": 6}", 1},
+      {"local document no JSON: shipped", std::nullopt, 6, "{\"config\": [", -100, "", "5", true,
+       "{\"config_version\": 6}", 1},
+      {"local document failing to parse fails the load", std::nullopt, 6, local9, 9, "", "9", false,
+       "{\"config_version\": 6}", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files = std::make_shared<FakeFiles>();
+    log.log->Errors.clear();
+    Build();
+    LocalConfig(c.localVersion, c.localText);
+    gameParser->RefusedVersion = c.refused;
+    if (*c.failWrite) files->FailWrites.insert(c.failWrite);
+    AttrPtr<Attr> server = c.serverVersion ? Json(GameDocument(*c.serverVersion, "server")) : nullptr;
+    const std::string serverText =
+        server ? Lanternfold::Attributes::JsonAttrSerializer().SerializeString(server) : std::string();
+
+    const bool loaded = loader->Load(server) != nullptr;
+
+    EXPECT_EQ(loaded, c.loads);
+    ASSERT_FALSE(gameParser->Parsed.empty());
+    EXPECT_EQ(gameParser->Parsed.back(), c.parsed);
+    if (c.versionFileAfter) {
+      ASSERT_TRUE(files->Files.count(kVersion));
+      EXPECT_EQ(files->Files[kVersion], *c.versionFileAfter);
+    } else {
+      EXPECT_FALSE(files->Files.count(kVersion));
+    }
+    if (c.serverVersion && c.loads && !*c.failWrite) {
+      EXPECT_EQ(files->Files[kConfig], serverText);  // the document as it came, patches not applied
+      EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_config.json", "write local_config_version.json"}));
+    }
+    if (c.serverVersion && !c.loads) {
+      EXPECT_EQ(files->Files[kConfig], local9);
+      EXPECT_TRUE(files->Log.empty());
+    }
+    if (!c.serverVersion) {
+      for (const auto& entry : files->Log) EXPECT_EQ(entry.find("local_config"), std::string::npos) << entry;
+    }
+    EXPECT_EQ(ErrorsStartingWith("The local configuration"), c.localErrors);
+    EXPECT_EQ(ErrorsStartingWith("Exception parsing game data: "), c.loads ? 0u : 1u);
+  }
+}
+
+TEST_F(GameLoaderTest, ConfigVersionOfBothGlobalsForms) {
+  struct Case {
+    const char* json;
+    int64_t version;
+  };
+  const Case cases[] = {
+      {R"({"config": {"globals": {"globals": [{"key": "", "value": 3}, {"key": "config_version", "value": 8},
+          {"key": "config_version", "value": 9}]}}})",
+       8},
+      {R"({"config": {"globals": {"globals": {"config_version": 12, "hints_active": true}}}})", 12},
+      {R"({"config": {"globals": {"globals": [{"key": "hints_active", "value": true}]}}})", 0},
+      {R"({"config": {"globals": {}}})", 0},
+      {R"({"user": {}})", 0},
+      {R"([1, 2])", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(GameLoader::GetConfigVersion(Json(c.json)), c.version);
+  }
+  EXPECT_EQ(GameLoader::GetConfigVersion(nullptr), 0);
+}
+
+// Whose player state is parsed, and what the sync-difference check tracks.
+TEST_F(GameLoaderTest, PlayerDecisionTable) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> localUser;   // the local save's text; none: no file
+    std::optional<std::string> serverUser;  // the server's "user" members; none: offline
+    std::optional<std::string> parsed;      // none: the load fails
+    std::optional<int64_t> syncDiff;        // none: nothing tracked
+    size_t localErrors;
+  };
+  const Case cases[] = {
+      {"offline, no local save: the shipped user", std::nullopt, std::nullopt, "shipped", std::nullopt, 0},
+      {"offline, local save", R"({"name": "local", "total_levels_completed": 3})", std::nullopt, "local",
+       std::nullopt, 0},
+      {"offline, empty local save: the shipped user", "", std::nullopt, "shipped", std::nullopt, 0},
+      {"no local save: the server's", std::nullopt, R"("total_levels_completed": 1)", "server", std::nullopt, 0},
+      {"forced replaces more levels", R"({"name": "local", "total_levels_completed": 40, "last_save_ts": 100})",
+       R"("total_levels_completed": 2, "forced": true, "last_save_ts": 50)", "server", std::nullopt, 0},
+      {"server greater", R"({"name": "local", "total_levels_completed": 4, "last_save_ts": 100})",
+       R"("total_levels_completed": 5, "last_save_ts": 130)", "server", -30, 0},
+      {"equal keeps the local one", R"({"name": "local", "total_levels_completed": 5, "last_save_ts": 100})",
+       R"("total_levels_completed": 5, "last_save_ts": 60)", "local", 40, 0},
+      {"server less", R"({"name": "local", "total_levels_completed": 6, "last_save_ts": 100})",
+       R"("total_levels_completed": 5, "last_save_ts": 100)", "local", std::nullopt, 0},
+      {"unreadable local save offline fails", "{\"name\": ", std::nullopt, std::nullopt, std::nullopt, 1},
+      {"a local save of another shape offline fails", "[1, 2]", std::nullopt, std::nullopt, std::nullopt, 1},
+      {"unreadable local save, server data: the server's", "{\"name\": ",
+       R"("total_levels_completed": 0, "last_save_ts": 1)", "server", std::nullopt, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files = std::make_shared<FakeFiles>();
+    tracker = std::make_shared<FakeEventTracker>();
+    playerParser = std::make_shared<RecordingPlayerParser>();
+    log.log->Errors.clear();
+    Build();
+    if (c.localUser) files->Files[kUser] = *c.localUser;
+    AttrPtr<Attr> server = c.serverUser ? Json(GameDocument(7, "server", *c.serverUser)) : nullptr;
+
+    const bool loaded = loader->Load(server) != nullptr;
+
+    EXPECT_EQ(loaded, c.parsed.has_value());
+    EXPECT_EQ(playerParser->Parsed,
+              c.parsed ? std::vector<std::string>{*c.parsed} : std::vector<std::string>{});
+    if (c.syncDiff) {
+      ASSERT_EQ(tracker->Events.size(), 1u);
+      EXPECT_EQ(tracker->Events[0].Name, "sync.diff");
+      EXPECT_FALSE(tracker->Events[0].HasDelegate);
+      EXPECT_EQ(tracker->Events[0].Data->Get("sync_diff")->AsDic()->GetValue("timestamp_diff")->ToLong(),
+                *c.syncDiff);
+      EXPECT_EQ(tracker->Events[0].Data->Count(), 1);
+    } else {
+      EXPECT_TRUE(tracker->Events.empty());
+    }
+    EXPECT_EQ(ErrorsStartingWith("LoadLocalData gave an error: "), c.localErrors);
+    EXPECT_EQ(ErrorsStartingWith("Exception parsing game data: "), 0u);
+    EXPECT_EQ(files->Files.count(kUser), c.localUser ? 1u : 0u);  // the save is never touched by a load
+  }
+}
+
+TEST_F(GameLoaderTest, ACorruptLocalSaveIsLeftAsItWas) {
+  files->Files[kUser] = "{\"name\": \"lo";
+  EXPECT_EQ(loader->Load(nullptr), nullptr);
+  EXPECT_EQ(files->Files[kUser], "{\"name\": \"lo");
+  EXPECT_TRUE(files->Log.empty());
+}
+
+TEST_F(GameLoaderTest, DeletingTheLocalGameLoadsTheShippedPlayer) {
+  files->Files[kUser] = R"({"name": "local"})";
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  loader->DeleteLocalGame();
+  EXPECT_FALSE(files->Files.count(kUser));
+  EXPECT_EQ(playerParser->Parsed, (std::vector<std::string>{"local", "shipped"}));
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  EXPECT_EQ(playerParser->Parsed.back(), "shipped");
+}
+
+TEST_F(GameLoaderTest, CustomParsersRunInOrderAndAThrowingOneSkipsTheRest) {
+  std::vector<std::string> calls;
+  loader->CustomParsers() = {std::make_shared<RecordingCustomParser>(calls, "leaderboards"),
+                             std::make_shared<RecordingCustomParser>(calls, "inbox", true),
+                             std::make_shared<RecordingCustomParser>(calls, "tournaments")};
+  int initialized = 0;
+  model->Initialized() += [&](GameModel&) { ++initialized; };
+  EXPECT_EQ(loader->Load(Json(GameDocument(7, "server"))), model);
+  EXPECT_EQ(calls, (std::vector<std::string>{"leaderboards data", "inbox data"}));
+  EXPECT_EQ(initialized, 1);
+  EXPECT_EQ(ErrorsStartingWith("Exception parsing game data: "), 1u);
+  EXPECT_NE(log.log->Errors[0].find("custom parser failed"), std::string::npos);
+
+  calls.clear();
+  loader->CustomParsers().erase(loader->CustomParsers().begin() + 1);
+  EXPECT_EQ(loader->Load(nullptr), model);
+  EXPECT_EQ(calls, (std::vector<std::string>{"leaderboards null", "tournaments null"}));
+}
+
+TEST_F(GameLoaderTest, AFailedLoadDoesNotInitialiseTheModel) {
+  int initialized = 0;
+  model->Initialized() += [&](GameModel&) { ++initialized; };
+  files->Files[kUser] = "not json";
+  EXPECT_EQ(loader->Load(nullptr), nullptr);
+  EXPECT_EQ(initialized, 0);
+  // A missing shipped game: the configuration parser is given none and throws.
+  loader->SetResourceReader([](const std::string&) { return std::nullopt; });
+  files->Files.erase(kUser);
+  EXPECT_EQ(loader->Load(nullptr), nullptr);
+  EXPECT_EQ(gameParser->Parsed.back(), "null");
+  EXPECT_EQ(initialized, 0);
+}
+
+TEST_F(GameLoaderTest, NothingIsSavedOrSentBeforeTheGameWasLoaded) {
+  auto scheduler = std::make_shared<RecordingScheduler>();
+  auto queue = std::make_shared<FakeCommandQueue>();
+  loader->Setup(scheduler, queue);
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  loader->SaveGame();
+  loader->SaveLocalGame();
+  loader->Update();
+  events->TriggerWillGoBackground();
+  EXPECT_TRUE(files->Log.empty());
+  EXPECT_EQ(queue->SendCalls + queue->FlushCalls, 0);
+  EXPECT_TRUE(scheduler->Calls.empty());
+}
+
+TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
+  struct Case {
+    std::optional<int32_t> queueInterval;  // none: no command queue
+    float interval;
+  };
+  for (const Case& c : {Case{std::nullopt, 20.f}, Case{7, 7.f}}) {
+    SCOPED_TRACE(c.interval);
+    files = std::make_shared<FakeFiles>();
+    events = std::make_shared<FakeAppEvents>();
+    Build();
+    auto scheduler = std::make_shared<RecordingScheduler>();
+    std::shared_ptr<FakeCommandQueue> queue;
+    if (c.queueInterval) {
+      queue = std::make_shared<FakeCommandQueue>();
+      queue->Interval = *c.queueInterval;
+    }
+    loader->Setup(scheduler, queue);
+    int order = 0, loaderAt = -1, otherAt = -1;
+    events->GameWasLoaded().Add(1000, [&] { otherAt = order++; });
+    // The loader was added first at the highest priority, so it runs before everyone.
+    events->GameWasLoaded().Add(2147483647, [&] { loaderAt = order++; });
+    for (int restart = 0; restart < 3; ++restart) {
+      ASSERT_NE(loader->Load(nullptr), nullptr);
+      events->TriggerGameWasLoaded();
+    }
+    EXPECT_TRUE(loader->GameWasLoaded());
+    EXPECT_LT(loaderAt, otherAt);
+    ASSERT_EQ(scheduler->Registered.size(), 1u);
+    const auto& reg = scheduler->Registered.begin()->second;
+    EXPECT_EQ(reg.Mode, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
+    EXPECT_EQ(reg.Interval, c.interval);
+    EXPECT_EQ(scheduler->Calls, (std::vector<std::string>{"remove", "add", "remove", "add", "remove", "add"}));
+
+    scheduler->Tick();
+    EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
+    EXPECT_EQ(files->Files[kUser], "{\"name\":\"saved\"}");
+    events->TriggerWillGoBackground();
+    EXPECT_EQ(files->Log.size(), 2u);
+  }
+}
+
+TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {
+  auto queue = std::make_shared<FakeCommandQueue>();
+  loader->Setup(std::make_shared<RecordingScheduler>(), queue);
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  events->TriggerGameWasLoaded();
+  loader->SaveGame();
+  EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
+  EXPECT_EQ(queue->SendCalls, 1);
+  EXPECT_EQ(queue->FlushCalls, 1);
+  EXPECT_EQ(queue->SendCallsWithFinish + queue->FlushCallsWithCallback, 0);
+}
+
+TEST_F(GameLoaderTest, AFailingWriteKeepsTheOldSaveAndIsLogged) {
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  events->TriggerGameWasLoaded();
+  files->Files[kUser] = "{\"name\":\"old\"}";
+  files->FailWrites.insert("local_user.json");
+  loader->SaveLocalGame();
+  EXPECT_EQ(files->Files[kUser], "{\"name\":\"old\"}");
+  EXPECT_EQ(ErrorsStartingWith("The local save could not be written: "), 1u);
+}
+
+TEST_F(GameLoaderTest, AutoSyncRaisesTheEventAndGivesNothingForALocalGame) {
+  struct Case {
+    const char* name;
+    bool endpoint;
+    std::optional<std::string> baseUrl;
+    bool synced;
+  };
+  const Case cases[] = {
+      {"no endpoint", false, std::nullopt, false},
+      {"no base URL", true, std::nullopt, false},
+      {"empty base URL", true, "", false},
+      {"a back end", true, "https://api.test/", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<EmptyLoginService> endpoint;
+    if (c.endpoint) {
+      endpoint = std::make_shared<EmptyLoginService>();
+      endpoint->SetBaseUrl(std::nullopt);
+      if (c.baseUrl && !c.baseUrl->empty()) endpoint->SetBaseUrl(*c.baseUrl);
+    }
+    Build(endpoint);
+    if (c.endpoint && c.baseUrl && c.baseUrl->empty()) {
+      // SetBaseUrl turns "" into "/": an empty base URL can only be stored raw.
+      struct EmptyUrl : EmptyLoginService {
+        const std::optional<std::string>& BaseUrl() const override { return _empty; }
+        std::optional<std::string> _empty = std::string();
+      };
+      Build(std::make_shared<EmptyUrl>());
+    }
+    int raised = 0;
+    loader->OnGameSync() += [&] { ++raised; };
+    EXPECT_EQ(loader->IsLocalGame(), !c.synced);
+    AttrPtr<Attr> sync = loader->OnAutoSync();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(sync != nullptr, c.synced);
+    if (sync) {
+      EXPECT_EQ(sync->AsDic()->GetValue("name")->ToString(), "saved");
+    }
+  }
+}
+
+}  // namespace
