@@ -17,6 +17,9 @@
 #include "game/model/UiElementResizer.hpp"
 #include "game/model/UiLanguageChoiceController.hpp"
 #include "game/shell/ConfirmationPopupController.hpp"
+#include "game/model/GameInstaller.hpp"
+#include "game/model/GameServicesInstaller.hpp"
+#include "game/store/OfferPopupUIHandler.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -38,4 +41,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
   GameLocalizationKeys::Register();
+  RegisterGameInstallerTypes(registry);
+  Engyn::RegisterType<GameServicesInstaller>(registry, "game");
+  Engyn::RegisterType<OfferPopupUIHandler>(registry, "game");
 }

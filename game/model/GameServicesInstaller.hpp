@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "framework/dependency/IInitializable.hpp"
+#include "framework/dependency/InstallerBase.hpp"
+
+class OfferPopupUIHandler;
+
+// The installer of the game's general services (offers, achievements, the piggy bank, timed
+// resources, the rescue collection's managers, daily goals), made eagerly where a screen would be
+// too late.
+class GameServicesInstaller
+    : public Lanternfold::Dependency::InstallerBase<void, Lanternfold::Dependency::InstallerGameCategoryAttribute>,
+      public Lanternfold::Dependency::IInitializable {
+  ENGYN_TYPE(GameServicesInstaller, (InstallerBase))
+ public:
+  static constexpr const char* TemplateNotLoadedText = "The template of the OfferPopupUIHandler could not be loaded";
+
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
+  void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
+
+  // A copy of the "OfferPopupUIHandler" template, kept across scene loads and named as the
+  // template; throws InvalidOperationError without the template.
+  static std::shared_ptr<OfferPopupUIHandler> CreateOfferPopupUIHandler(
+      Lanternfold::Dependency::IResolutionContainer& container);
+};
