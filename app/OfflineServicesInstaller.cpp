@@ -17,6 +17,7 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
+#include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
@@ -37,6 +38,8 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   container.BindDefault<Crash::ICrashReporter>().ToSingle<Crash::EmptyCrashReporter>();
   container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
   container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
+  container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
+  container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
   container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
   container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
   container.BindDefault<Hardware::IDeviceInfo>().ToSingle<Hardware::EngynDeviceInfo>();

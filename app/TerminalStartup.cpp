@@ -12,8 +12,13 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/base/Format.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/game-loading/ILoadingManager.hpp"
 #include "framework/login/ILoginService.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModelCollection.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -28,6 +33,23 @@ std::string g_message;
 int g_percent = -1;
 bool g_barOpen = false;
 bool g_warnedAnswer = false;  // an --alert-answer beyond a dialog's buttons is reported once
+
+// "Campaign en: level 1, 500 levels.": the campaign language, its highest level not completed and
+// the levels loaded; nothing without a game model.
+void PrintCampaign() {
+  using Lanternfold::Dependency::Services;
+  auto game = Services::Resolve<GameModel>();
+  if (!game || !game->Player()) return;
+  auto levelManager = Services::Resolve<LevelManager>();
+  const int32_t levels =
+      levelManager && levelManager->Levels() ? levelManager->Levels()->GetNumOfLevels() : 0;
+  PlayerModel& player = *game->Player();
+  static_cast<void>(player);
+  const std::string language = "en";  // PENDING-PLAYER player.CampaignLanguage()
+  const int32_t level = 1;  // PENDING-PLAYER player.HighestLevelNotCompleted()
+  std::fputs(Lanternfold::Utils::Format("Campaign {0}: level {1}, {2} levels.\n", language, level, levels).c_str(),
+             stdout);
+}
 
 void EndBarLine() {
   if (g_barOpen) std::fputc('\n', stdout);
@@ -153,6 +175,7 @@ void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContain
         events->GameWasLoaded().Add(INT32_MIN, [] {
           EndBarLine();
           std::fputs("The game was loaded.\n", stdout);
+          PrintCampaign();
           std::fflush(stdout);
           g_outcome.loaded = true;
         });

@@ -38,7 +38,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
-    "                  [--frames N] [--data-dir DIR] [--until-loaded] [--alert-answer N] [--help]\n"
+    "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
+    "                  [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -47,6 +48,7 @@ constexpr const char* kUsage =
     "  --dpi N          the screen's pixels per inch, 1 to 2000 (default: the display's)\n"
     "  --safe-area X,Y,W,H  the part free of notches, from the bottom left, inside the screen\n"
     "  --frames N       stop after N frames\n"
+    "  --frame-time S   each frame steps S seconds (0 < S <= 10), frames back to back\n"
     "  --data-dir DIR   keep the player's data in DIR (made when missing)\n"
     "  --until-loaded   stop once the game was loaded (exit 0), or with the error when loading fails\n"
     "                   (within a minute unless --frames says otherwise)\n"
@@ -62,6 +64,7 @@ struct Options {
   Engyn::SdlHostOptions host;
   bool headless = false;
   long long frames = -1;  // no limit
+  std::optional<double> frameTime;  // fixed seconds a frame, frames back to back
   bool untilLoaded = false;
   std::optional<int32_t> alertAnswer;
   bool help = false;
@@ -96,6 +99,16 @@ bool Parse(int argc, char** argv, Options& out) {
         std::fprintf(stderr, "mossglyphs: --frames takes a whole number of 0 or more, not \"%s\"\n", argv[i]);
         return false;
       }
+    } else if (arg == "--frame-time") {
+      double seconds = 0;
+      std::string_view n = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), seconds);
+      if (n.empty() || ec != std::errc() || end != n.data() + n.size() || !(seconds > 0) || seconds > 10) {
+        std::fputs("mossglyphs: --frame-time takes a number of seconds above 0 and at most 10\n", stderr);
+        return false;
+      }
+      out.frameTime = seconds;
+      ++i;
     } else if (arg == "--until-loaded") {
       out.untilLoaded = true;
     } else if (arg == "--alert-answer") {
@@ -220,7 +233,7 @@ int main(int argc, char** argv) {
       double now = Engyn::Clock::MonotonicSeconds();
       if (host) host->BeginFrame();
       // Off-screen frames are a fixed 1/60 s, so shots do not depend on the machine's speed.
-      engine.Step(options.host.offscreen ? 1.0 / 60.0 : now - last);
+      engine.Step(options.frameTime ? *options.frameTime : options.host.offscreen ? 1.0 / 60.0 : now - last);
       last = now;
       if (host) host->EndFrame(!options.host.offscreen);
       Mossglyphs::Terminal::AfterFrame();
@@ -229,7 +242,7 @@ int main(int argc, char** argv) {
       if (options.frames >= 0 && frame + 1 >= options.frames) break;
       now = Engyn::Clock::MonotonicSeconds();
       if (options.untilLoaded && options.frames < 0 && now >= untilLoadedBound) break;
-      if (options.host.offscreen) continue;
+      if (options.host.offscreen || options.frameTime) continue;
       std::this_thread::sleep_for(
           std::chrono::duration<double>(pacer.WaitAfterFrame(now, app->TargetFrameRate())));
     }

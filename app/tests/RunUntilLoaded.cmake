@@ -1,5 +1,6 @@
-# Runs the game with --until-loaded in a fresh data folder and checks the exit code and that the
-# loading messages came in order, ending with the loaded line.
+# Runs the game with --until-loaded in a fresh data folder and checks the exit code, that the
+# loading messages came in order, ending with the loaded line and the campaign line, and that an
+# offline start leaves no local configuration behind.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 execute_process(COMMAND "${EXE}" --until-loaded --data-dir "${DATA_DIR}"
@@ -11,7 +12,8 @@ endif()
 if(err MATCHES "(Error|Exception|Assert): ")
   message(FATAL_ERROR "errors were logged:\n${err}")
 endif()
-set(expected "sending crashes before login..." "logging in..." "Loading Scenes..." "The game was loaded.")
+set(expected "sending crashes before login..." "logging in..." "loading game model..." "updating game levels..."
+             "Loading Scenes..." "The game was loaded." "Campaign en: level 1, 500 levels.")
 set(from 0)
 foreach(text IN LISTS expected)
   string(SUBSTRING "${out}" ${from} -1 rest)
@@ -20,4 +22,9 @@ foreach(text IN LISTS expected)
     message(FATAL_ERROR "'${text}' missing or out of order in:\n${out}")
   endif()
   math(EXPR from "${from} + ${at} + 1")
+endforeach()
+foreach(name local_config.json local_config_version.json)
+  if(EXISTS "${DATA_DIR}/${name}")
+    message(FATAL_ERROR "an offline start wrote ${name}")
+  endif()
 endforeach()

@@ -19,6 +19,7 @@
 #include "game/shell/ConfirmationPopupController.hpp"
 #include "game/model/GameInstaller.hpp"
 #include "game/model/GameServicesInstaller.hpp"
+#include "game/shell/GameLoadingController.hpp"
 #include "game/store/OfferPopupUIHandler.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -44,4 +45,5 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   RegisterGameInstallerTypes(registry);
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   Engyn::RegisterType<OfferPopupUIHandler>(registry, "game");
+  Engyn::RegisterType<GameLoadingController>(registry, "game");
 }

@@ -1,0 +1,21 @@
+# A local save that cannot be read fails the offline start with the login's error and is left as
+# it was (a fresh player would overwrite it at the next save).
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+set(corrupt "{\"name\": \"Moss\", \"resources\": {\"gold\": 12")
+file(WRITE "${DATA_DIR}/local_user.json" "${corrupt}")
+execute_process(COMMAND "${EXE}" --until-loaded --data-dir "${DATA_DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 50)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a corrupt save loaded:\n${out}")
+endif()
+foreach(text "login failed: GameDataParse" "Could not load Game Data")
+  string(FIND "${out}${err}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "'${text}' missing:\n${out}\n${err}")
+  endif()
+endforeach()
+file(READ "${DATA_DIR}/local_user.json" after)
+if(NOT after STREQUAL corrupt)
+  message(FATAL_ERROR "the corrupt save was changed:\n${after}")
+endif()
