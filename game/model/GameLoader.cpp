@@ -175,6 +175,7 @@ bool GameLoader::ChoosePlayerData(const AttrPtr<Attr>& server) {
 }
 
 void GameLoader::ParsePlayer(const AttrPtr<AttrDic>& data) {
+  if (!_playerParser) throw Engyn::InvalidOperationError("The game loader has no player parser");
   static_cast<void>(_playerParser->Parse(data));
 }
 

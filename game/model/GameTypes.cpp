@@ -44,6 +44,6 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   GameLocalizationKeys::Register();
   RegisterGameInstallerTypes(registry);
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
-  Engyn::RegisterType<OfferPopupUIHandler>(registry, "game");
-  Engyn::RegisterType<GameLoadingController>(registry, "game");
+  Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
+  Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
 }

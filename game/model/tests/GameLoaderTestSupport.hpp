@@ -99,7 +99,7 @@ class RecordingCustomParser : public Engyn::Object, public CustomDataParser {
 };
 
 // Registrations as calls; Tick runs the registered elements.
-class RecordingScheduler : public Lanternfold::Utils::IUpdateScheduler {
+class RecordingScheduler : public Engyn::Object, public Lanternfold::Utils::IUpdateScheduler {
  public:
   struct Registration {
     Lanternfold::Utils::UpdateableTimeMode Mode;
