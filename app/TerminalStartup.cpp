@@ -44,9 +44,8 @@ void PrintCampaign() {
   const int32_t levels =
       levelManager && levelManager->Levels() ? levelManager->Levels()->GetNumOfLevels() : 0;
   PlayerModel& player = *game->Player();
-  static_cast<void>(player);
-  const std::string language = "en";  // PENDING-PLAYER player.CampaignLanguage()
-  const int32_t level = 1;  // PENDING-PLAYER player.HighestLevelNotCompleted()
+  const std::string language = player.CampaignLanguage();
+  const int32_t level = player.HighestLevelNotCompleted();
   std::fputs(Lanternfold::Utils::Format("Campaign {0}: level {1}, {2} levels.\n", language, level, levels).c_str(),
              stdout);
 }

@@ -52,11 +52,11 @@ std::string GameInstaller::PlayerDataProvider::Id() const {
 }
 
 std::string GameInstaller::PlayerDataProvider::Name() const {
-  return _playerModel ? std::string() /* PENDING-PLAYER _playerModel->Name() */ : std::string();
+  return _playerModel ? _playerModel->Name() : std::string();
 }
 
 int32_t GameInstaller::PlayerDataProvider::Level() const {
-  return 0;  // PENDING-PLAYER _playerModel->GetLanguagesProgressionData().MaxLevel()
+  return _playerModel ? _playerModel->GetLanguagesProgressionData().MaxLevel() : 0;
 }
 
 void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {

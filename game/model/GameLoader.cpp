@@ -202,7 +202,7 @@ void GameLoader::SaveGame() {
 void GameLoader::SaveLocalGame() {
   if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return;
   const auto& player = _gameModel->Player();
-  static_cast<void>(player);  // PENDING-PLAYER player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
+  player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
   try {
     const std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
     _files->WriteText(PathOf(LocalUserPath), text);

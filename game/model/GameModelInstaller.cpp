@@ -3,7 +3,10 @@
 #include "framework/attributes/IAttrObjParser.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
+#include "framework/script-events/IScriptEventProcessor.hpp"
 #include "framework/script-events/ScriptModel.hpp"
+#include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/NotificationConfigParser.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
 #include "game/map/MapModel.hpp"
@@ -16,7 +19,9 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/GameParser.hpp"
 #include "game/model/IPlayerResources.hpp"
+#include "game/model/IPlayerParser.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
@@ -43,6 +48,13 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
                                           c.Resolve<ParserOf<Lanternfold::ScriptEvents::ScriptModel>>(),
                                           c.Resolve<ParserOf<NotificationModel>>());
   });
+  container.Bind<PlayerParser>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<PlayerParser>(c.Resolve<PlayerModel>(), c.Resolve<GameModel>(), c.Resolve<ConfigModel>(),
+                                          c.Resolve<Lanternfold::ScriptEvents::IScriptEventProcessor>());
+  });
+  container.Bind<IPlayerParser>().ToLookup<PlayerParser>();
+  container.Bind<ParserOf<PlayerModel>>().ToLookup<PlayerParser>();
+  container.Bind<Lanternfold::Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>().ToLookup<PlayerParser>();
   container.Bind<ParserOf<ConfigPatch>>().ToSingle<ConfigPatchParser>();
   container.Bind<GameModel>().ToSingle<GameModel>();
   container.Bind<PlayerModel>().ToMethod([](IResolutionContainer& c) { return c.Resolve<GameModel>()->Player(); });
@@ -65,5 +77,6 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
     return std::shared_ptr<ResourcePool>(player, &player->Resources());
   });
   container.Bind<IPlayerResources>().ToLookup<PlayerModel>();
+  container.Bind<IPlayerVideoAdsDataProvider>().ToLookup<PlayerModel>();
   container.Bind<ParserOf<GoalsTypeModel>>().ToSingle<GoalsTypeModelParser>();
 }

@@ -2,6 +2,16 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+#include "game/analytics/TrackingManager.hpp"
+#include "game/model/TimedResourcesManager.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/IPlayerAchievementsProvider.hpp"
+#include "game/store/OfferManager.hpp"
 #include "game/store/OfferPopupUIHandler.hpp"
 #include "game/store/PiggyBankInstaller.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -15,11 +25,19 @@ using Dependency::IResolutionContainer;
 
 void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
+  container.Bind<OfferManager>().ToSingle<OfferManager>();
   container.Bind<OfferPopupUIHandler>().ToMethod(&CreateOfferPopupUIHandler);
+  container.Bind<IPlayerAchievementsProvider>().ToLookup<PlayerModel>();
   container.Install(std::make_shared<PiggyBankInstaller>());
+  container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
+  container.Bind<RegionManager>().ToSingle<RegionManager>();
+  container.Bind<AnimalManager>().ToSingle<AnimalManager>();
+  container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
 }
 
-void GameServicesInstaller::Initialize(IResolutionContainer&) {}
+void GameServicesInstaller::Initialize(IResolutionContainer& container) {
+  container.Resolve<OfferManager>();
+}
 
 std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {
   Engyn::Ref<Engyn::SceneObject> source = Engyn::Resources::Load<Engyn::SceneObject>(OfferPopupUIHandler::TemplateName);

@@ -70,7 +70,7 @@ void GameLoadingController::OnLoadAndUpdateLevels() {
   auto finish = [weak] {
     if (auto op = weak.lock()) op->Finish();
   };
-  const std::string campaign = _gameModel && _gameModel->Player() ? std::string("en") /* PENDING-PLAYER ->CampaignLanguage() */ : "";
+  const std::string campaign = _gameModel && _gameModel->Player() ? _gameModel->Player()->CampaignLanguage() : "";
   auto languages = _gameModel ? _gameModel->LanguageModelCollection() : nullptr;
   std::shared_ptr<LanguageModel> language = languages ? languages->Get(campaign) : nullptr;
   if (!language || !_levelManager) {
