@@ -42,6 +42,9 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
+#include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/multiplayer/FriendlyMatchManagerInstaller.hpp"
@@ -164,6 +167,10 @@ TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
             (std::vector<std::string>{
                 "bind " + N<IAttrObjParser<std::shared_ptr<GameModel>>>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<ConfigModel>>>(),
+                "bind " + N<PlayerParser>(),
+                "bind " + N<IPlayerParser>() + " -> " + N<PlayerParser>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<PlayerModel>>>() + " -> " + N<PlayerParser>(),
+                "bind " + N<Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>() + " -> " + N<PlayerParser>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<ConfigPatch>>>(),
                 "bind " + N<GameModel>(),
                 "bind " + N<PlayerModel>(),
@@ -176,6 +183,7 @@ TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
                 "bind " + N<StoreModel>(),
                 "bind " + N<ResourcePool>(),
                 "bind " + N<IPlayerResources>() + " -> " + N<PlayerModel>(),
+                "bind " + N<IPlayerVideoAdsDataProvider>() + " -> " + N<PlayerModel>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<GoalsTypeModel>>>(),
             }));
 }
@@ -256,12 +264,22 @@ TEST_F(RootFixture, ResolvingTheLoaderSetsItUpWithTheSchedulerAndTheQueue) {
   EXPECT_EQ(scheduler->Registered.begin()->second.Interval, 9.f) << "and the queue";
 }
 
-TEST_F(RootFixture, TheFeatureSectionsAreKeptByTheirInstallers) {
+TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   Install();
   EXPECT_EQ(container.Resolve<FriendsManager>()->Key(), "friends");
   EXPECT_EQ(container.Resolve<PiggyBankStorageManager>()->Key(), "piggy_bank");
-  EXPECT_EQ(container.Resolve<FeatureStorageManager>("feed_wrenna")->Key(), "feed_wrenna");
-  EXPECT_EQ(container.Resolve<FeatureStorageManager>("trivia")->Key(), "trivia");
+  // Subscribed when the loader is made, whatever order the features were made in.
+  static_cast<void>(container.Resolve<FeatureStorageManager>("trivia"));
+  static_cast<void>(container.Resolve<IGameLoader>());
+  auto parser = container.Resolve<PlayerParser>();
+  auto player = container.Resolve<PlayerModel>();
+  parser->Parse(ModelTest::Json(R"({"trivia": {"t": 5}, "piggy_bank": {"p": 3}, "feed_wrenna": {"w": 4},
+                                    "vanity": {"v": 2}, "friends": {"f": 1}})"));
+  auto written = parser->Serialize(player)->AsDic();
+  std::vector<std::string> keys = written->Keys();
+  keys.erase(keys.begin(), keys.end() - 5);
+  EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"}));
+  EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("w")->ToInt(), 4);
 }
 
 TEST_F(RootFixture, TheOfferPopupHandlerIsACopyOfItsTemplateKeptAcrossSceneLoads) {

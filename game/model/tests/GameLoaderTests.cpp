@@ -13,6 +13,9 @@
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
@@ -332,6 +335,8 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
 }
 
 TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {
+  auto fake = std::make_shared<Engyn::FakeClock>();
+  Engyn::Testing::ScopedClock clock{fake};
   auto queue = std::make_shared<FakeCommandQueue>();
   loader->Setup(std::make_shared<RecordingScheduler>(), queue);
   ASSERT_NE(loader->Load(nullptr), nullptr);
@@ -341,6 +346,7 @@ TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {
   EXPECT_EQ(queue->SendCalls, 1);
   EXPECT_EQ(queue->FlushCalls, 1);
   EXPECT_EQ(queue->SendCallsWithFinish + queue->FlushCallsWithCallback, 0);
+  EXPECT_EQ(model->Player()->LastSaveTimestamp(), 1'767'225'600) << "stamped with the time of the save";
 }
 
 TEST_F(GameLoaderTest, AFailingWriteKeepsTheOldSaveAndIsLogged) {

@@ -1,0 +1,261 @@
+// The player document: its keys in their write order, the round trip, the fresh player and the
+// reading rules of the save format.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "game/features/FeatureStorageManager.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/LanguageModelCollection.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
+#include "game/model/PlayerSettings.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/tests/PlayerTestSupport.hpp"
+#include "game/progression/VanityManager.hpp"
+#include "game/social/FriendsManager.hpp"
+#include "game/store/PiggyBankStorageManager.hpp"
+
+namespace {
+
+using namespace Lanternfold::Attributes;
+
+std::string ReadData(const std::string& name) {
+  std::ifstream in(std::string(MG_TEST_DATA_DIR) + "/player/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+AttrPtr<AttrDic> Doc(const std::string& json) {
+  return JsonAttrParser().ParseString(json)->AsDic();
+}
+
+std::string Text(const AttrPtr<Attr>& attr) {
+  return JsonAttrSerializer().SerializeString(attr);
+}
+
+class PlayerParserTest : public PlayerTest::PlayerFixture {
+ public:
+  using PlayerFixture::game;
+  using PlayerFixture::player;
+
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    Configure(R"([{"id": "en", "enabled_campaign": true, "config": "en"},
+                  {"id": "fr", "enabled_campaign": true, "config": "fr"},
+                  {"id": "de", "enabled_campaign": false, "config": "de"}])");
+    player = game->Player();
+    parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
+    for (PlayerSectionStorage* storage : std::initializer_list<PlayerSectionStorage*>{
+             friends.get(), vanity.get(), piggyBank.get(), wrenna.get(), trivia.get()})
+      storage->SubscribeTo(parser);
+    log.log->Errors.clear();  // the root's own set-up
+  }
+  // The configuration in force: version 412, the daily puzzle from level 10, the collection from
+  // level 20, and the language table.
+  void Configure(const std::string& languages) {
+    SetGlobals(R"({"config_version": 412, "daily_puzzle_unlock_level": 10, "bonus_words_progression": [5, 10],
+                   "bonus_words_gold_rewards": [25, 50]})",
+               R"({"region_list_unlock_level": 20})");
+    game->Parse(JsonAttrParser().ParseString(R"({"languages": {"languages": )" + languages + "}}"));
+  }
+  std::string RoundTrip(const std::string& json) {
+    parser->Parse(Doc(json));
+    return Text(parser->Serialize(player));
+  }
+
+  std::shared_ptr<PlayerParser> parser;
+  std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
+  std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
+  std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
+  std::shared_ptr<FeatureStorageManager> wrenna = std::make_shared<FeatureStorageManager>("feed_wrenna");
+  std::shared_ptr<FeatureStorageManager> trivia = std::make_shared<FeatureStorageManager>("trivia");
+  ModelTest::ScopedLogCapture log;
+};
+
+std::vector<std::string> KeysOf(const AttrDic& dic) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : dic) keys.emplace_back(key);
+  return keys;
+}
+
+// Keys 1 to 52 in their write order, then the feature sections in their fixed order.
+const std::vector<std::string> kWriteOrder = {
+    "multi_language_saved", "total_levels_completed", "name", "gdpr_version", "avatar", "bonus_words_progression",
+    "resources", "settings", "video_ads_data", "lives", "last_config_version_used", "last_save_ts",
+    "player_statistics", "must_display_daily_unlock_animation", "must_display_multiplayer_unlock_animation",
+    "inbox_history_data", "event_ranking", "saved_level", "saved_daily_puzzle", "campaign_language",
+    "language_progression", "finished_daily_puzzles", "last_sticker_unlocked", "one_time_offers_bought",
+    "triggered_tutorials_completed", "daily_rewards", "reward_stack_states", "game_type_last_played_time_stamp",
+    "invited_players", "tutorial_popups_history", "links_info", "store_history", "share_popup_last_shown_time",
+    "screen_shot_index", "player_events", "achievements", "multiplayer", "collectible_remover", "ads_reminder",
+    "game_type_reminder", "daily_puzzle_progression", "game_notification", "tutorial", "locally_enabled_offers",
+    "time_resources_last_saved_timestamp", "saving_animal", "current_random_background_index",
+    "current_random_background_count", "should_show_region_list_toast", "daily_goal_progress",
+    "should_show_daily_goal_toast", "should_show_daily_goal_unlock", "friends", "vanity", "piggy_bank",
+    "feed_wrenna", "trivia"};
+
+TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDifferences) {
+  const std::string golden = ReadData("golden.json");
+  const std::string written = RoundTrip(golden);
+  // Written from the configuration in force; recomputed from the unlock state; the goals come
+  // from the configuration only.
+  AttrPtr<AttrDic> expected = Doc(golden);
+  expected->SetValue("last_config_version_used", 412);
+  expected->Remove("must_display_collection_unlock_animation");
+  expected->Remove("goals");
+  EXPECT_EQ(written, Text(expected));
+  EXPECT_EQ(KeysOf(*Doc(written)), kWriteOrder);
+  EXPECT_FALSE(player->MustDisplayCollectionUnlockAnimation) << "as read";
+  EXPECT_FALSE(player->StoreSown);
+  EXPECT_EQ(log.log->Errors, std::vector<std::string>{}) << "no error";
+  // Written again, the document is the same; the collection flag, never written, is recomputed.
+  EXPECT_EQ(RoundTrip(written), written);
+  EXPECT_TRUE(player->MustDisplayCollectionUnlockAnimation) << "the collection is still locked at level 13";
+}
+
+TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
+  parser->Parse(MakeAttr<AttrDic>());
+  EXPECT_EQ(player->CampaignLanguage(), "en");
+  for (const char* id : {"en", "fr", "de"}) EXPECT_EQ(player->GetLanguagesProgressionData().GetLanguageStoredData(id)->Level, 1);
+  EXPECT_EQ(player->Resources().Count(), 0);
+  EXPECT_TRUE(player->Settings()->MusicEnabled);
+  EXPECT_TRUE(player->Settings()->NotificationsEnabled);
+  EXPECT_FALSE(player->Settings()->SaveBatteryEnabled);
+  EXPECT_TRUE(player->ShouldShowRegionListToastMsg);
+  EXPECT_TRUE(player->ShouldShowDailyGoalToastMsg);
+  EXPECT_TRUE(player->ShouldShowDailyGoalUnlockPopup);
+  EXPECT_TRUE(player->MustDisplayDailyUnlockAnimation);
+  EXPECT_TRUE(player->MustDisplayMultiPlayerUnlockAnimation);
+  EXPECT_TRUE(player->MustDisplayCollectionUnlockAnimation);
+  EXPECT_EQ(player->SavedLevel(), nullptr);
+  EXPECT_EQ(player->LastSaveTimestamp(), 0);
+  EXPECT_NE(player->StoredEventRanking(), nullptr);
+  // Init gives a new player the first animal and a goal of the day.
+  EXPECT_NE(player->SavingAnimal(), nullptr);
+  EXPECT_EQ(Text(parser->Serialize(player)) + "\n", ReadData("fresh.json"));
+}
+
+TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
+  struct Case {
+    const char* name;
+    const char* document;
+    std::function<void(PlayerParserTest&)> check;
+  };
+  const Case cases[] = {
+      {"a single-language save becomes en, whatever the progress says",
+       R"({"level": 12, "finished_levels": {"3": {"reward_obtained": true}, "x": {}}, "campaign_language": "fr",
+           "language_progression": {"fr": {"level": 30}}})",
+       [](PlayerParserTest& t) {
+         // Only "en" is read; the campaign language's record is made at level 1 when first asked.
+         const auto& records = t.player->GetLanguagesProgressionData().Data();
+         ASSERT_GE(records.size(), 1u);
+         EXPECT_EQ(records[0].first, "en");
+         EXPECT_EQ(t.player->GetLanguagesProgressionData().GetLanguageStoredData("fr")->Level, 1);
+         EXPECT_EQ(records[0].second->Level, 12);
+         EXPECT_EQ(records[0].second->FinishedLevelsData.count(3), 1u);
+         EXPECT_EQ(records[0].second->NextRandomLevelIndex, 0);
+         EXPECT_EQ(t.player->CampaignLanguage(), "fr") << "the migration keeps the campaign language";
+         EXPECT_EQ(t.log.log->Errors.size(), 1u) << "the key that is no number";
+       }},
+      {"a single-language level below 1 reads 1", R"({"level": -4})",
+       [](PlayerParserTest& t) { EXPECT_EQ(t.player->GetLanguagesProgressionData().Data()[0].second->Level, 1); }},
+      {"with multi_language_saved the single-language level is ignored",
+       R"({"multi_language_saved": true, "level": 12, "language_progression": {"fr": {"level": 7}}})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->GetLanguagesProgressionData().GetLanguageStoredData("fr")->Level, 7);
+         EXPECT_EQ(t.player->GetLanguagesProgressionData().GetLanguageStoredData("en")->Level, 1);
+       }},
+      {"a campaign language not enabled falls back to the first enabled one",
+       R"({"multi_language_saved": true, "campaign_language": "de"})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->CampaignLanguage(), "en");
+         EXPECT_EQ(t.log.log->Errors, std::vector<std::string>{"Language not available: de"});
+       }},
+      {"an unknown campaign language too", R"({"multi_language_saved": true, "campaign_language": "xx"})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->CampaignLanguage(), "en");
+         EXPECT_EQ(t.log.log->Errors, std::vector<std::string>{"Language not available: xx"});
+       }},
+      {"a saved unlock flag stays, even while locked",
+       R"({"multi_language_saved": true, "must_display_daily_unlock_animation": false,
+           "must_display_multiplayer_unlock_animation": false, "must_display_collection_unlock_animation": false})",
+       [](PlayerParserTest& t) {
+         EXPECT_FALSE(t.player->MustDisplayDailyUnlockAnimation);
+         EXPECT_FALSE(t.player->MustDisplayMultiPlayerUnlockAnimation);
+         EXPECT_FALSE(t.player->MustDisplayCollectionUnlockAnimation);
+       }},
+      {"absent unlock flags: true only while locked",
+       R"({"multi_language_saved": true, "language_progression": {"fr": {"level": 12}}})",
+       [](PlayerParserTest& t) {
+         EXPECT_FALSE(t.player->MustDisplayDailyUnlockAnimation) << "unlocked from level 10, in any language";
+         EXPECT_TRUE(t.player->MustDisplayCollectionUnlockAnimation) << "locked until level 20";
+       }},
+      {"three languages, two played: 6 levels completed, all three written",
+       R"({"multi_language_saved": true, "language_progression": {"en": {"level": 5}, "fr": {"level": 3}}})",
+       [](PlayerParserTest& t) {
+         AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
+         EXPECT_EQ(written->GetValue("total_levels_completed")->ToInt(), 6);
+         EXPECT_EQ(KeysOf(*written->Get("language_progression")->AsDic()), (std::vector<std::string>{"en", "fr", "de"}));
+       }},
+      {"the four game types come back, 0 when never played",
+       R"({"game_type_last_played_time_stamp": {"trivia": 8, "unknown": 3}})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(Text(t.parser->Serialize(t.player)->AsDic()->Get("game_type_last_played_time_stamp")),
+                   R"({"event":0,"daily_puzzle":0,"multiplayer":0,"trivia":8})");
+       }},
+      {"a negative wallet amount reads as 0, with an error",
+       R"({"resources": {"gold": -5, "hint": 2}})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->Resources().Get("gold"), 0);
+         EXPECT_EQ(t.player->Resources().Get("hint"), 2);
+         ASSERT_EQ(t.log.log->Errors.size(), 1u);
+         EXPECT_NE(t.log.log->Errors[0].find("gold"), std::string::npos);
+       }},
+      {"repeated ids of a set collapse, in order", R"({"locally_enabled_offers": ["a", "b", "a"]})",
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->LocallyUnlockedOffers(), (std::vector<std::string>{"a", "b"}));
+       }},
+      {"objects the model does not hold are not written", R"({"multi_language_saved": true})",
+       [](PlayerParserTest& t) {
+         t.player->SetSavingAnimal(nullptr);
+         t.player->SetDailyGoalProgress(nullptr);
+         AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
+         for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress", "friends",
+                                 "vanity", "piggy_bank", "feed_wrenna", "trivia"})
+           EXPECT_FALSE(written->ContainsKey(key)) << key;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.log->Errors.clear();
+    parser->Parse(Doc(c.document));
+    c.check(*this);
+  }
+}
+
+TEST_F(PlayerParserTest, FeaturesReadTheirSectionsAfterTheParserAndBeforeInit) {
+  std::vector<std::string> order;
+  parser->Parsing() += [&](const AttrDic& doc) {
+    order.push_back("parsing " + doc.GetValue("name")->ToString() + " name now " + player->Name());
+  };
+  auto initialized = player->Initialized.Subscribe([&](PlayerModel& p) { order.push_back("init " + p.Name()); });
+  parser->Parse(Doc(R"({"name": "Moss", "friends": {"n": 1}})"));
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[1], "init Moss");
+  EXPECT_EQ(order[0].rfind("parsing Moss", 0), 0u);
+  EXPECT_EQ(Text(friends->Section()), R"({"n":1})");
+}
+
+}  // namespace
