@@ -1,0 +1,202 @@
+// The player's save: a large save read from and written to JSON text, a typical save written as
+// the periodic save does, the offline load of the shipped content, and the headless start to the
+// game-was-loaded moment.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "app/TerminalStartup.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "game/model/FinishedLevelModel.hpp"
+#include "game/model/GameFiles.hpp"
+#include "game/model/GameLoader.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/GameModelInstaller.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+
+namespace {
+
+using namespace Lanternfold::Attributes;
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A player with `levels` finished levels (a 7 × 7 reward grid and 4 bonus words each) in every
+// language of a table of `languages`.
+struct Save {
+  Save(int languages, int levels) {
+    std::string table = "{\"languages\": {\"languages\": [";
+    LanguagesProgressionData::Records records;
+    for (int l = 0; l < languages; ++l) {
+      const std::string id = "l" + std::to_string(l);
+      table += (l ? "," : "") + std::string("{\"id\": \"") + id + "\", \"enabled_campaign\": true}";
+      auto record = std::make_shared<LanguageStoredData>();
+      record->Level = levels + 1;
+      for (int i = 1; i <= levels; ++i) {
+        auto finished = std::make_shared<FinishedLevelModel>(7, 7, 0);
+        finished->SetObtainedRewardForTile({i % 7, (i * 3) % 7}, 0, true);
+        for (const char* word : {"MOSS", "GLYPH", "FERN", "LICHEN"}) finished->GetBonusWordsForLevel(0).push_back(word);
+        finished->RewardObtained = i % 2 == 0;
+        record->FinishedLevelsData[i] = finished;
+      }
+      records.emplace_back(id, record);
+    }
+    game->Parse(JsonAttrParser().ParseString(table + "]}}"));
+    PlayerModel::InitData d;
+    d.Name = "Moss";
+    d.CampaignLanguage = "l0";
+    d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(std::move(records));
+    game->Player()->Init(std::move(d));
+    text = JsonAttrSerializer().SerializeString(parser->Serialize(game->Player()));
+  }
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
+  std::shared_ptr<PlayerParser> parser = std::make_shared<PlayerParser>(game->Player(), game, game->Config(), nullptr);
+  std::string text;
+};
+
+void BM_PlayerParse200KB(benchmark::State& state) {
+  Save save(2, 1000);
+  JsonAttrParser json;
+  for (auto _ : state) {
+    auto player = save.parser->Parse(json.ParseString(save.text));
+    benchmark::DoNotOptimize(player);
+  }
+  state.counters["bytes"] = static_cast<double>(save.text.size());
+}
+BENCHMARK(BM_PlayerParse200KB)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerSerialize200KB(benchmark::State& state) {
+  Save save(2, 1000);
+  JsonAttrSerializer json;
+  for (auto _ : state) {
+    std::string text = json.SerializeString(save.parser->Serialize(save.game->Player()));
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["bytes"] = static_cast<double>(save.text.size());
+}
+BENCHMARK(BM_PlayerSerialize200KB)->Unit(benchmark::kMillisecond);
+
+// The periodic save of the main thread: serialised and written atomically.
+void BM_PlayerSaveTypical30KB(benchmark::State& state) {
+  Save save(1, 140);
+  char pattern[] = "/tmp/mg_bench_save_XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(pattern) + "/local_user.json";
+  GameFiles files;
+  JsonAttrSerializer json;
+  for (auto _ : state) files.WriteText(path, json.SerializeString(save.parser->Serialize(save.game->Player())));
+  state.counters["bytes"] = static_cast<double>(save.text.size());
+  fs::remove_all(pattern);
+}
+BENCHMARK(BM_PlayerSaveTypical30KB)->Unit(benchmark::kMillisecond);
+
+// An offline first start: the shipped configuration and player, no local files.
+void BM_LoadShippedContent(benchmark::State& state) {
+  Lanternfold::Dependency::DependencyContainer container;
+  GameModelInstaller().InstallBindings(container);
+  char pattern[] = "/tmp/mg_bench_load_XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  auto loader = std::make_shared<GameLoader>(
+      "game", "config_version", container.Resolve<GameLoader::GameParser>(), container.Resolve<GameLoader::PlayerParser>(),
+      container.Resolve<GameLoader::PlayerSerializer>(), container.Resolve<GameModel>(), nullptr, nullptr, nullptr);
+  loader->SetPersistentDataPath(pattern);
+  loader->SetResourceReader([](const std::string& name) -> std::optional<std::string> {
+    const fs::path path = kContent / "Resources" / (name + ".json");
+    if (!fs::exists(path)) return std::nullopt;
+    return ReadText(path);
+  });
+  for (auto _ : state) {
+    auto model = loader->Load(nullptr);
+    if (!model) state.SkipWithError("the shipped content did not load");
+    benchmark::DoNotOptimize(model);
+  }
+  fs::remove_all(pattern);
+}
+BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
+
+// Scene 0 of the shipped content booted headless, frames of 1/60 s back to back, until the game
+// was loaded.
+void BM_HeadlessStartToGameWasLoaded(benchmark::State& state) {
+  using namespace Engyn;
+  static TypeRegistry registry;
+  static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
+  (void)registered;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    char pattern[] = "/tmp/mg_bench_start_XXXXXX";
+    if (!::mkdtemp(pattern)) {
+      state.SkipWithError("no temporary folder");
+      return;
+    }
+    const fs::path data = pattern;
+    {
+      HeadlessHost host({1.0 / 60.0, 1, true});
+      auto previousApp = App::SetCurrent(App::Headless(data, kContent));
+      auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
+      Lanternfold::IO::PathsManager::ResetForTests();
+      Mossglyphs::Terminal::Configure({true, std::nullopt, false});
+      Resources::SetRoot(kContent / Resources::FolderName);
+      SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName);
+      // The terminal's lines are not part of the figure.
+      std::fflush(stdout);
+      const int saved = ::dup(1);
+      std::FILE* devnull = std::freopen("/dev/null", "w", stdout);
+      (void)devnull;
+      state.ResumeTiming();
+      SceneManager::LoadScene(0);
+      for (frames = 0; frames < 600 && !Mossglyphs::Terminal::Result().loaded; ++frames) {
+        host.Step();
+        Mossglyphs::Terminal::AfterFrame();
+      }
+      state.PauseTiming();
+      std::fflush(stdout);
+      ::dup2(saved, 1);
+      ::close(saved);
+      if (!Mossglyphs::Terminal::Result().loaded) state.SkipWithError("the game was not loaded");
+      Prefs::SetCurrent(previousPrefs);
+      App::SetCurrent(previousApp);
+      Lanternfold::IO::PathsManager::ResetForTests();
+    }
+    fs::remove_all(data);
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_HeadlessStartToGameWasLoaded)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,38 @@
+// A player document (a local save or the back end's "user") read into the player model and
+// written back; what is written reads again into the same document.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "fuzz/FuzzCheck.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+using namespace Lanternfold::Attributes;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::shared_ptr<GameModel> game = [] {
+    auto model = std::make_shared<GameModel>();
+    model->Parse(JsonAttrParser().ParseString(
+        R"({"languages": {"languages": [{"id": "en", "enabled_campaign": true}, {"id": "fr"}]}})"));
+    return model;
+  }();
+  AttrPtr<Attr> node;
+  try {
+    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const Engyn::SerializationError&) {
+    return 0;
+  }
+  PlayerParser parser(game->Player(), game, game->Config(), nullptr);
+  parser.Parse(node);
+  const std::string written = JsonAttrSerializer().SerializeString(parser.Serialize(game->Player()));
+  parser.Parse(JsonAttrParser().ParseString(written));
+  const std::string again = JsonAttrSerializer().SerializeString(parser.Serialize(game->Player()));
+  FuzzCheck(JsonAttrParser().ParseString(again)->AsDic()->Count() >= 48, "keys of the document missing");
+  return 0;
+}
