@@ -46,8 +46,9 @@ void PrintCampaign() {
   PlayerModel& player = *game->Player();
   const std::string language = player.CampaignLanguage();
   const int32_t level = player.HighestLevelNotCompleted();
-  std::fputs(Lanternfold::Utils::Format("Campaign {0}: level {1}, {2} levels.\n", language, level, levels).c_str(),
-             stdout);
+  std::fputs(
+      Lanternfold::Utils::Format("Campaign {0}: level {1}, {2} levels.\n", language, level, levels).c_str(),
+      stdout);
 }
 
 void EndBarLine() {

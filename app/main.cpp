@@ -63,7 +63,7 @@ void OnSignal(int) {
 struct Options {
   Engyn::SdlHostOptions host;
   bool headless = false;
-  long long frames = -1;  // no limit
+  long long frames = -1;            // no limit
   std::optional<double> frameTime;  // fixed seconds a frame, frames back to back
   bool untilLoaded = false;
   std::optional<int32_t> alertAnswer;

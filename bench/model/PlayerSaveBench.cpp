@@ -63,7 +63,8 @@ struct Save {
       for (int i = 1; i <= levels; ++i) {
         auto finished = std::make_shared<FinishedLevelModel>(7, 7, 0);
         finished->SetObtainedRewardForTile({i % 7, (i * 3) % 7}, 0, true);
-        for (const char* word : {"MOSS", "GLYPH", "FERN", "LICHEN"}) finished->GetBonusWordsForLevel(0).push_back(word);
+        for (const char* word : {"MOSS", "GLYPH", "FERN", "LICHEN"})
+          finished->GetBonusWordsForLevel(0).push_back(word);
         finished->RewardObtained = i % 2 == 0;
         record->FinishedLevelsData[i] = finished;
       }
@@ -78,7 +79,8 @@ struct Save {
     text = JsonAttrSerializer().SerializeString(parser->Serialize(game->Player()));
   }
   std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
-  std::shared_ptr<PlayerParser> parser = std::make_shared<PlayerParser>(game->Player(), game, game->Config(), nullptr);
+  std::shared_ptr<PlayerParser> parser =
+      std::make_shared<PlayerParser>(game->Player(), game, game->Config(), nullptr);
   std::string text;
 };
 
@@ -115,7 +117,8 @@ void BM_PlayerSaveTypical30KB(benchmark::State& state) {
   const std::string path = std::string(pattern) + "/local_user.json";
   GameFiles files;
   JsonAttrSerializer json;
-  for (auto _ : state) files.WriteText(path, json.SerializeString(save.parser->Serialize(save.game->Player())));
+  for (auto _ : state)
+    files.WriteText(path, json.SerializeString(save.parser->Serialize(save.game->Player())));
   state.counters["bytes"] = static_cast<double>(save.text.size());
   fs::remove_all(pattern);
 }
@@ -131,8 +134,9 @@ void BM_LoadShippedContent(benchmark::State& state) {
     return;
   }
   auto loader = std::make_shared<GameLoader>(
-      "game", "config_version", container.Resolve<GameLoader::GameParser>(), container.Resolve<GameLoader::PlayerParser>(),
-      container.Resolve<GameLoader::PlayerSerializer>(), container.Resolve<GameModel>(), nullptr, nullptr, nullptr);
+      "game", "config_version", container.Resolve<GameLoader::GameParser>(),
+      container.Resolve<GameLoader::PlayerParser>(), container.Resolve<GameLoader::PlayerSerializer>(),
+      container.Resolve<GameModel>(), nullptr, nullptr, nullptr);
   loader->SetPersistentDataPath(pattern);
   loader->SetResourceReader([](const std::string& name) -> std::optional<std::string> {
     const fs::path path = kContent / "Resources" / (name + ".json");

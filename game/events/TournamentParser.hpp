@@ -12,7 +12,9 @@ class TournamentParser : public Engyn::Object, public CustomDataParser {
     if (gameData->AsDic()->TryGet("tournaments", tournaments)) _tournaments = tournaments;
   }
   // The last tournaments read; none before.
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Tournaments() const { return _tournaments; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Tournaments() const {
+    return _tournaments;
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _tournaments;

@@ -4,7 +4,8 @@
 #include "game/features/FeatureStorageManager.hpp"
 
 void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
-  container.Bind<FeatureStorageManager>(FeatureStorageManager::TriviaKey).ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
-    return std::make_shared<FeatureStorageManager>(FeatureStorageManager::TriviaKey);
-  });
+  container.Bind<FeatureStorageManager>(FeatureStorageManager::TriviaKey)
+      .ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
+        return std::make_shared<FeatureStorageManager>(FeatureStorageManager::TriviaKey);
+      });
 }

@@ -4,7 +4,8 @@
 #include "game/features/FeatureStorageManager.hpp"
 
 void WrennaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
-  container.Bind<FeatureStorageManager>(FeatureStorageManager::WrennaKey).ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
-    return std::make_shared<FeatureStorageManager>(FeatureStorageManager::WrennaKey);
-  });
+  container.Bind<FeatureStorageManager>(FeatureStorageManager::WrennaKey)
+      .ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
+        return std::make_shared<FeatureStorageManager>(FeatureStorageManager::WrennaKey);
+      });
 }

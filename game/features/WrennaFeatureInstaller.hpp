@@ -1,7 +1,8 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the cat-feeding feature: for now only the keeper of its player section (tag "feed_wrenna").
+// The installer of the cat-feeding feature: for now only the keeper of its player section (tag
+// "feed_wrenna").
 class WrennaFeatureInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;

@@ -12,7 +12,9 @@ class EconomyInstaller : public Lanternfold::Dependency::SubInstaller,
  public:
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
   // Keeps the container for the purchase delegate.
-  void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override { _container = &container; }
+  void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override {
+    _container = &container;
+  }
 
  private:
   Lanternfold::Dependency::IResolutionContainer* _container = nullptr;

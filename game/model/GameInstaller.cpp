@@ -92,7 +92,8 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Install(std::make_shared<TriviaFeatureInstaller>());
 }
 
-std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer& c, const SettingsData& settings) {
+std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer& c,
+                                                            const SettingsData& settings) {
   auto playerParser = c.Resolve<GameLoader::PlayerParser>();
   // The feature sections follow the parser's own keys in this fixed order, which the sync hash
   // depends on.
@@ -100,13 +101,16 @@ std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer
     if (auto friends = c.Resolve<FriendsManager>()) friends->SubscribeTo(sections);
     if (auto vanity = c.Resolve<VanityManager>()) vanity->SubscribeTo(sections);
     if (auto piggyBank = c.Resolve<PiggyBankStorageManager>()) piggyBank->SubscribeTo(sections);
-    if (auto wrenna = c.Resolve<FeatureStorageManager>(FeatureStorageManager::WrennaKey)) wrenna->SubscribeTo(sections);
-    if (auto trivia = c.Resolve<FeatureStorageManager>(FeatureStorageManager::TriviaKey)) trivia->SubscribeTo(sections);
+    if (auto wrenna = c.Resolve<FeatureStorageManager>(FeatureStorageManager::WrennaKey))
+      wrenna->SubscribeTo(sections);
+    if (auto trivia = c.Resolve<FeatureStorageManager>(FeatureStorageManager::TriviaKey))
+      trivia->SubscribeTo(sections);
   }
   return std::make_shared<GameLoader>(
-      settings.InitialJsonGameResource, settings.InitialJsonConfigVersionResource, c.Resolve<GameLoader::GameParser>(),
-      std::move(playerParser), c.Resolve<GameLoader::PlayerSerializer>(), c.Resolve<GameModel>(),
-      c.Resolve<Login::ILoginEndpoint>(), c.Resolve<AppEvents::IAppEvents>(), c.Resolve<ServerSync::IEventTracker>());
+      settings.InitialJsonGameResource, settings.InitialJsonConfigVersionResource,
+      c.Resolve<GameLoader::GameParser>(), std::move(playerParser), c.Resolve<GameLoader::PlayerSerializer>(),
+      c.Resolve<GameModel>(), c.Resolve<Login::ILoginEndpoint>(), c.Resolve<AppEvents::IAppEvents>(),
+      c.Resolve<ServerSync::IEventTracker>());
 }
 
 void GameInstaller::SetupGameLoader(IResolutionContainer& c, const std::shared_ptr<GameLoader>& loader) {

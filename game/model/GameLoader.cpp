@@ -69,14 +69,16 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
       _files(std::make_shared<GameFiles>()),
       _resourceReader(&EngineResource) {
   auto leaderBoards = RootServices::TryResolve<LeaderBoardsModelParser>();
-  if (!leaderBoards) leaderBoards = std::make_shared<LeaderBoardsModelParser>(std::make_shared<LeaderBoardsModel>());
+  if (!leaderBoards)
+    leaderBoards = std::make_shared<LeaderBoardsModelParser>(std::make_shared<LeaderBoardsModel>());
   _customParsers.push_back(std::make_shared<PlayerLeaderBoardCustomDataParser>(std::move(leaderBoards)));
   _customParsers.push_back(std::make_shared<InboxMessagesParser>());
   _customParsers.push_back(std::make_shared<TournamentParser>());
   if (_appEvents) {
     _appEvents->WillGoBackground().Add(kWillGoBackgroundPriority,
                                        Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));
-    _appEvents->GameWasLoaded().Add(kGameLoadedPriority, Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
+    _appEvents->GameWasLoaded().Add(kGameLoadedPriority,
+                                    Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "game/model/GameModelInstaller.hpp"
 
 #include "framework/attributes/IAttrObjParser.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/script-events/IScriptEventProcessor.hpp"
 #include "framework/script-events/ScriptModel.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
@@ -18,8 +18,8 @@
 #include "game/model/ConfigPatchParser.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameParser.hpp"
-#include "game/model/IPlayerResources.hpp"
 #include "game/model/IPlayerParser.hpp"
+#include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -49,20 +49,25 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
                                           c.Resolve<ParserOf<NotificationModel>>());
   });
   container.Bind<PlayerParser>().ToMethod([](IResolutionContainer& c) {
-    return std::make_shared<PlayerParser>(c.Resolve<PlayerModel>(), c.Resolve<GameModel>(), c.Resolve<ConfigModel>(),
+    return std::make_shared<PlayerParser>(c.Resolve<PlayerModel>(), c.Resolve<GameModel>(),
+                                          c.Resolve<ConfigModel>(),
                                           c.Resolve<Lanternfold::ScriptEvents::IScriptEventProcessor>());
   });
   container.Bind<IPlayerParser>().ToLookup<PlayerParser>();
   container.Bind<ParserOf<PlayerModel>>().ToLookup<PlayerParser>();
-  container.Bind<Lanternfold::Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>().ToLookup<PlayerParser>();
+  container.Bind<Lanternfold::Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>()
+      .ToLookup<PlayerParser>();
   container.Bind<ParserOf<ConfigPatch>>().ToSingle<ConfigPatchParser>();
   container.Bind<GameModel>().ToSingle<GameModel>();
-  container.Bind<PlayerModel>().ToMethod([](IResolutionContainer& c) { return c.Resolve<GameModel>()->Player(); });
-  container.Bind<ConfigModel>().ToMethod([](IResolutionContainer& c) { return c.Resolve<GameModel>()->Config(); });
+  container.Bind<PlayerModel>().ToMethod(
+      [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Player(); });
+  container.Bind<ConfigModel>().ToMethod(
+      [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Config(); });
   container.Bind<MapModel>().ToMethod([](IResolutionContainer&) {
     // The map is built from the root's game model.
     auto game = RootServices::TryResolve<GameModel>();
-    return MapModelLoader::LoadMapData(game ? game->MapConfig() : nullptr, std::make_shared<StandardLevelProvider>());
+    return MapModelLoader::LoadMapData(game ? game->MapConfig() : nullptr,
+                                       std::make_shared<StandardLevelProvider>());
   });
   container.Bind<LeaderBoardsModel>().ToSingle<LeaderBoardsModel>();
   container.Bind<LeaderBoardsModelParser>().ToMethod([](IResolutionContainer& c) {
@@ -71,7 +76,8 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
   container.Bind<ParserOf<StoreModel>>().ToMethod(
       [](IResolutionContainer& c) { return std::make_shared<StoreParser>(c.Resolve<StoreModel>()); });
   container.Bind<ParserOf<NotificationModel>>().ToSingle<NotificationConfigParser>();
-  container.Bind<StoreModel>().ToMethod([](IResolutionContainer& c) { return c.Resolve<ConfigModel>()->Store(); });
+  container.Bind<StoreModel>().ToMethod(
+      [](IResolutionContainer& c) { return c.Resolve<ConfigModel>()->Store(); });
   container.Bind<ResourcePool>().ToMethod([](IResolutionContainer& c) {
     std::shared_ptr<PlayerModel> player = c.Resolve<PlayerModel>();
     return std::shared_ptr<ResourcePool>(player, &player->Resources());

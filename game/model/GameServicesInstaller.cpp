@@ -1,13 +1,13 @@
 #include "game/model/GameServicesInstaller.hpp"
 
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "framework/app-events/IAppEvents.hpp"
-#include "framework/utils/IUpdateScheduler.hpp"
-#include "game/analytics/TrackingManager.hpp"
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
@@ -40,7 +40,8 @@ void GameServicesInstaller::Initialize(IResolutionContainer& container) {
 }
 
 std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {
-  Engyn::Ref<Engyn::SceneObject> source = Engyn::Resources::Load<Engyn::SceneObject>(OfferPopupUIHandler::TemplateName);
+  Engyn::Ref<Engyn::SceneObject> source =
+      Engyn::Resources::Load<Engyn::SceneObject>(OfferPopupUIHandler::TemplateName);
   if (!source) throw Engyn::InvalidOperationError(TemplateNotLoadedText);
   Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(source);
   Engyn::KeepAcrossSceneLoads(copy);

@@ -10,11 +10,13 @@ class OfferPopupUIHandler;
 // resources, the rescue collection's managers, daily goals), made eagerly where a screen would be
 // too late.
 class GameServicesInstaller
-    : public Lanternfold::Dependency::InstallerBase<void, Lanternfold::Dependency::InstallerGameCategoryAttribute>,
+    : public Lanternfold::Dependency::InstallerBase<void,
+                                                    Lanternfold::Dependency::InstallerGameCategoryAttribute>,
       public Lanternfold::Dependency::IInitializable {
   ENGYN_TYPE(GameServicesInstaller, (InstallerBase))
  public:
-  static constexpr const char* TemplateNotLoadedText = "The template of the OfferPopupUIHandler could not be loaded";
+  static constexpr const char* TemplateNotLoadedText =
+      "The template of the OfferPopupUIHandler could not be loaded";
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
   void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;

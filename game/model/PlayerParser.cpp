@@ -63,7 +63,8 @@ using Lanternfold::Base::Log;
 
 namespace {
 
-constexpr GameType kGameTypes[] = {GameType::EVENT, GameType::DAILY_PUZZLE, GameType::MULTIPLAYER, GameType::TRIVIA};
+constexpr GameType kGameTypes[] = {GameType::EVENT, GameType::DAILY_PUZZLE, GameType::MULTIPLAYER,
+                                   GameType::TRIVIA};
 
 AttrPtr<AttrDic> DicAt(const AttrDic& data, std::string_view key) {
   return data.Get(key)->AsDic();
@@ -80,9 +81,10 @@ struct PlayerParser::Pending {
   std::vector<std::function<void()>> Deferred;
 };
 
-PlayerParser::PlayerParser(std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<GameModel> gameModel,
-                           std::shared_ptr<ConfigModel> config,
-                           std::shared_ptr<Lanternfold::ScriptEvents::IScriptEventProcessor> scriptEventDispatcher)
+PlayerParser::PlayerParser(
+    std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<GameModel> gameModel,
+    std::shared_ptr<ConfigModel> config,
+    std::shared_ptr<Lanternfold::ScriptEvents::IScriptEventProcessor> scriptEventDispatcher)
     : _playerModel(std::move(playerModel)),
       _gameModel(std::move(gameModel)),
       _config(std::move(config)),
@@ -135,7 +137,8 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
 
   // 2. Lives, settings, privacy terms, video ads.
   AttrPtr<Attr> node;
-  d.LivesModel = TryGet(doc, "lives", node) ? _livesModelParser->Deserialize(*node->AsDic()) : std::make_shared<LivesModel>();
+  d.LivesModel = TryGet(doc, "lives", node) ? _livesModelParser->Deserialize(*node->AsDic())
+                                            : std::make_shared<LivesModel>();
   d.PlayerSettings = TryGet(doc, "settings", node) ? _playerSettingsParser->Deserialize(*node->AsDic())
                                                    : std::make_shared<PlayerSettings>();
   d.GDPRVersion = doc.GetValue("gdpr_version")->ToInt();
@@ -146,11 +149,13 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   // 3. The levels in progress and the finished daily puzzles.
   if (TryGet(doc, "saved_level", node)) d.SavedLevel = _savedLevelParser->Deserialize(*node->AsDic());
   std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzle;
-  if (TryGet(doc, "saved_daily_puzzle", node)) savedDailyPuzzle = _savedDailyPuzzleParser->Deserialize(*node->AsDic());
+  if (TryGet(doc, "saved_daily_puzzle", node))
+    savedDailyPuzzle = _savedDailyPuzzleParser->Deserialize(*node->AsDic());
   PlayerDailyPuzzleModel::FinishedMap finishedDailyPuzzles;
   for (const auto& [dateId, record] : *DicAt(doc, "finished_daily_puzzles"))
-    finishedDailyPuzzles.emplace(std::string(dateId), std::make_shared<FinishedDailyPuzzleModel>(
-                                                          _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
+    finishedDailyPuzzles.emplace(std::string(dateId),
+                                 std::make_shared<FinishedDailyPuzzleModel>(
+                                     _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
 
   // 4. The lists and small sections, then the statistics.
   d.OneTimeOffersBought = DeserializeHashSet(doc.Get("one_time_offers_bought"));
@@ -215,14 +220,16 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayDailyUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayDailyUnlockAnimation = !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
+      player.MustDisplayDailyUnlockAnimation =
+          !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
     });
   }
   if (TryGet(doc, "must_display_collection_unlock_animation", node)) {
     d.MustDisplayCollectionUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayCollectionUnlockAnimation = !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
+      player.MustDisplayCollectionUnlockAnimation =
+          !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
     });
   }
 
@@ -236,8 +243,10 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   }
 
   // 11. The toasts and the daily goal's popup.
-  d.ShouldShowRegionListToastMsg = TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
-  d.ShouldShowDailyGoalToastMsg = TryGet(doc, "should_show_daily_goal_toast", node) ? node->AsValue()->ToBool() : true;
+  d.ShouldShowRegionListToastMsg =
+      TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
+  d.ShouldShowDailyGoalToastMsg =
+      TryGet(doc, "should_show_daily_goal_toast", node) ? node->AsValue()->ToBool() : true;
   d.ShouldShowDailyGoalUnlockPopup =
       TryGet(doc, "should_show_daily_goal_unlock", node) ? node->AsValue()->ToBool() : true;
 
@@ -294,7 +303,8 @@ std::shared_ptr<LanguagesProgressionData> PlayerParser::LanguageUpdate(const Att
         std::make_shared<FinishedLevelModel>(_finishedLevelParser->Deserialize(*value->AsDic()));
   }
   record->NextRandomLevelIndex = 0;
-  return std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{kMigrationLanguage, record}});
+  return std::make_shared<LanguagesProgressionData>(
+      LanguagesProgressionData::Records{{kMigrationLanguage, record}});
 }
 
 std::vector<std::string> PlayerParser::ParseTriggeredTutorialsCompleted(const AttrDic& data) const {
@@ -316,8 +326,9 @@ void PlayerParser::ParseRewardStackStates(const AttrDic& data) {
 
 void PlayerParser::ParseInviteHistoryPlayers(const AttrDic& data) {
   AttrPtr<Attr> node;
-  _pending->Data.InviteHistory = TryGet(data, "invited_players", node) ? InviteHistoryModelParser().Deserialize(node)
-                                                                       : std::make_shared<InviteHistoryModel>();
+  _pending->Data.InviteHistory = TryGet(data, "invited_players", node)
+                                     ? InviteHistoryModelParser().Deserialize(node)
+                                     : std::make_shared<InviteHistoryModel>();
 }
 
 void PlayerParser::ParseTutorialPopupsHistory(const AttrDic& data) {
@@ -329,20 +340,21 @@ void PlayerParser::ParseTutorialPopupsHistory(const AttrDic& data) {
 
 void PlayerParser::ParsePlayerLinks(const AttrDic& data) {
   AttrPtr<Attr> node;
-  _pending->Data.PlayerLinks =
-      TryGet(data, "links_info", node) ? _linksParser->Deserialize(*node->AsDic()) : std::make_shared<PlayerLinks>();
+  _pending->Data.PlayerLinks = TryGet(data, "links_info", node) ? _linksParser->Deserialize(*node->AsDic())
+                                                                : std::make_shared<PlayerLinks>();
 }
 
 void PlayerParser::ParseStoreHistory(const AttrDic& data) {
   AttrPtr<Attr> node;
-  _pending->Data.StoreHistory =
-      TryGet(data, "store_history", node) ? _storeHistoryParser->Deserialize(node) : std::make_shared<StoreHistory>();
+  _pending->Data.StoreHistory = TryGet(data, "store_history", node) ? _storeHistoryParser->Deserialize(node)
+                                                                    : std::make_shared<StoreHistory>();
 }
 
 void PlayerParser::ParseLastPlayedGameTypeTimestamp(const AttrDic& data) {
   AttrPtr<AttrDic> stamps = DicAt(data, "game_type_last_played_time_stamp");
   PlayerModel::GameTypeTimestamps out;
-  for (GameType type : kGameTypes) out.emplace_back(type, stamps->GetValue(GameTypeUtils::ToKey(type))->ToLong());
+  for (GameType type : kGameTypes)
+    out.emplace_back(type, stamps->GetValue(GameTypeUtils::ToKey(type))->ToLong());
   _pending->Data.LastPlayedGameTypeTimestamp = std::move(out);
 }
 
@@ -356,7 +368,8 @@ std::vector<std::string> PlayerParser::DeserializeHashSet(const AttrPtr<Attr>& d
   return out;
 }
 
-void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic& data, std::string_view key) {
+void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic& data,
+                                    std::string_view key) {
   auto list = MakeAttr<AttrList>();
   for (const auto& text : set) list->AddValue(text);
   data.Set(key, list);
@@ -368,7 +381,8 @@ void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& playe
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {
-  data.Set("daily_rewards", player.SpinningWheelData() ? player.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
+  data.Set("daily_rewards",
+           player.SpinningWheelData() ? player.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
 }
 
 void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data) const {
@@ -377,7 +391,8 @@ void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data
 
 void PlayerParser::SerializeLastPlayedGameTypeTimeStamp(const PlayerModel& player, AttrDic& data) const {
   auto stamps = MakeAttr<AttrDic>();
-  for (const auto& [type, ts] : player.LastPlayedGameTypeTimestamp()) stamps->SetValue(GameTypeUtils::ToKey(type), ts);
+  for (const auto& [type, ts] : player.LastPlayedGameTypeTimestamp())
+    stamps->SetValue(GameTypeUtils::ToKey(type), ts);
   data.Set("game_type_last_played_time_stamp", stamps);
 }
 
@@ -391,7 +406,8 @@ int32_t PlayerParser::TotalLevelsCompleted(PlayerModel& player) const {
   return static_cast<int32_t>(total);
 }
 
-PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(const std::shared_ptr<PlayerModel>& playerPtr) {
+PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
+    const std::shared_ptr<PlayerModel>& playerPtr) {
   auto document = MakeAttr<AttrDic>();
   if (!playerPtr) return document;
   PlayerModel& player = *playerPtr;
@@ -405,16 +421,18 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(const std::sha
   auto wallet = MakeAttr<AttrDic>();
   for (const auto& [name, amount] : player.Resources()) wallet->SetValue(name, amount);
   doc.Set("resources", wallet);
-  doc.Set("settings", _playerSettingsParser->Serialize(player.Settings() ? *player.Settings() : PlayerSettings()));
+  doc.Set("settings",
+          _playerSettingsParser->Serialize(player.Settings() ? *player.Settings() : PlayerSettings()));
   doc.Set("video_ads_data", player.PlayerVideoAdsData()
                                 ? _playerVideoAdsDataParser->Serialize(*player.PlayerVideoAdsData())
                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("lives", _livesModelParser->Serialize(player.GetLivesModel() ? *player.GetLivesModel() : LivesModel()));
+  doc.Set("lives",
+          _livesModelParser->Serialize(player.GetLivesModel() ? *player.GetLivesModel() : LivesModel()));
   AttrPtr<Attr> version = _config ? _config->GetGlobal("config_version") : nullptr;
   doc.Set("last_config_version_used", version ? version : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("last_save_ts", player.LastSaveTimestamp());
-  doc.Set("player_statistics",
-          player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize() : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.Set("player_statistics", player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize()
+                                                            : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("must_display_daily_unlock_animation", player.MustDisplayDailyUnlockAnimation);
   doc.SetValue("must_display_multiplayer_unlock_animation", player.MustDisplayMultiPlayerUnlockAnimation);
   doc.Set("inbox_history_data", player.GetInboxHistoryData() ? player.GetInboxHistoryData()->Serialize()
@@ -438,14 +456,17 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(const std::sha
   SerializeSpinningWheelRewardsData(player, doc);
   SerializeRewardStackStates(player, doc);
   SerializeLastPlayedGameTypeTimeStamp(player, doc);
-  doc.Set("invited_players", player.InviteHistory() ? InviteHistoryModelParser().Serialize(*player.InviteHistory())
-                                                    : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("tutorial_popups_history", player.TutorialPopupsHistory()
-                                         ? TutorialPopupsHistoryModelParser().Serialize(*player.TutorialPopupsHistory())
-                                         : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.Set("invited_players", player.InviteHistory()
+                                 ? InviteHistoryModelParser().Serialize(*player.InviteHistory())
+                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.Set("tutorial_popups_history",
+          player.TutorialPopupsHistory()
+              ? TutorialPopupsHistoryModelParser().Serialize(*player.TutorialPopupsHistory())
+              : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.Set("links_info", _linksParser->Serialize(player.Links() ? *player.Links() : PlayerLinks()));
-  doc.Set("store_history", player.GetStoreHistory() ? _storeHistoryParser->Serialize(*player.GetStoreHistory())
-                                                    : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.Set("store_history", player.GetStoreHistory()
+                               ? _storeHistoryParser->Serialize(*player.GetStoreHistory())
+                               : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("share_popup_last_shown_time", player.SharePopupLastShown);
   doc.SetValue("screen_shot_index", player.ScreenShotIndex());
   if (player.EventsModel()) player.EventsModel()->Serialize(doc);

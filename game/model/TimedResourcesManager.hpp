@@ -54,7 +54,9 @@ class TimedResourcesManager : public Engyn::Object,
   void Update() override;
   void ResetConsumedResources();
   // Seconds consumed since the last report, per timed resource.
-  const std::vector<std::pair<ResourceType, int32_t>>& ConsumedResources() const { return _consumedResources; }
+  const std::vector<std::pair<ResourceType, int32_t>>& ConsumedResources() const {
+    return _consumedResources;
+  }
 
  private:
   void OnGameLoaded();

@@ -45,13 +45,15 @@ void GameLoadingController::Unsubscribe() {
   _loadingManager = nullptr;
 }
 
-std::vector<std::shared_ptr<GameLoading::ILoadingOperation>> GameLoadingController::CreateLoadingOperations() {
+std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>
+GameLoadingController::CreateLoadingOperations() {
   // Finished by the login's game data, which usually comes before the operation starts.
-  auto model = std::make_shared<LoadingOperation>(ModelOperationDuration, LoadingOperation::StartCallback(
-                                                                              [](LoadingOperation&) {}));
+  auto model = std::make_shared<LoadingOperation>(ModelOperationDuration,
+                                                  LoadingOperation::StartCallback([](LoadingOperation&) {}));
   model->SetMessage(LoadingGameModelMessage);
   auto levels = std::make_shared<LoadingOperation>(
-      LevelsOperationDuration, LoadingOperation::StartCallback([this](LoadingOperation&) { OnLoadAndUpdateLevels(); }));
+      LevelsOperationDuration,
+      LoadingOperation::StartCallback([this](LoadingOperation&) { OnLoadAndUpdateLevels(); }));
   levels->SetMessage(UpdatingGameLevelsMessage);
   _modelOperation = model;
   _levelsOperation = levels;
@@ -70,12 +72,14 @@ void GameLoadingController::OnLoadAndUpdateLevels() {
   auto finish = [weak] {
     if (auto op = weak.lock()) op->Finish();
   };
-  const std::string campaign = _gameModel && _gameModel->Player() ? _gameModel->Player()->CampaignLanguage() : "";
+  const std::string campaign =
+      _gameModel && _gameModel->Player() ? _gameModel->Player()->CampaignLanguage() : "";
   auto languages = _gameModel ? _gameModel->LanguageModelCollection() : nullptr;
   std::shared_ptr<LanguageModel> language = languages ? languages->Get(campaign) : nullptr;
   if (!language || !_levelManager) {
     // The levels stay as they are rather than the loading waiting for ever.
-    Base::Log::e("The campaign language '" + campaign + "' is not in the language table; its levels are not loaded");
+    Base::Log::e("The campaign language '" + campaign +
+                 "' is not in the language table; its levels are not loaded");
     finish();
     return;
   }

@@ -14,7 +14,9 @@ class InboxMessagesParser : public Engyn::Object, public CustomDataParser {
     _messages = messages->AsList();
   }
   // The last messages read; none before.
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Messages() const { return _messages; }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Messages() const {
+    return _messages;
+  }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> _messages;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInstaller.hpp"
@@ -14,6 +15,8 @@
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/AdsReminderInstaller.hpp"
+#include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
+#include "game/ads-notifications/NotificationModel.hpp"
 #include "game/analytics/TrackingManagerInstaller.hpp"
 #include "game/board-screens/DictionaryInstaller.hpp"
 #include "game/events/EventSkinInstaller.hpp"
@@ -24,11 +27,8 @@
 #include "game/map/InfiniteContentInstaller.hpp"
 #include "game/map/LivesSystemInstaller.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/ads-notifications/NotificationModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigPatch.hpp"
-#include "game/progression/GoalsTypeModel.hpp"
-#include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/model/EconomyInstaller.hpp"
 #include "game/model/GameInstaller.hpp"
 #include "game/model/GameLoader.hpp"
@@ -43,17 +43,17 @@
 #include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
-#include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
-#include "framework/attributes/IAttrObjSerializer.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/multiplayer/FriendlyMatchManagerInstaller.hpp"
 #include "game/progression/AvatarSystemInstaller.hpp"
+#include "game/progression/GoalsTypeModel.hpp"
 #include "game/progression/VanityManagerInstaller.hpp"
 #include "game/shell/InGameNotificationInstaller.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/FriendsManagerInstaller.hpp"
 #include "game/social/GameSocialInstaller.hpp"
+#include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/store/OfferPopupUIHandler.hpp"
 #include "game/store/PiggyBankInstaller.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
@@ -75,7 +75,8 @@ using Dependency::DependencyContainer;
 // Forwards everything to a real container and notes what is installed and bound, in order.
 class RecordingContainer final : public Dependency::IBindingContainer {
  public:
-  void AddBinding(std::shared_ptr<Dependency::IBinding> binding, const BindingKey& key, int priority) override {
+  void AddBinding(std::shared_ptr<Dependency::IBinding> binding, const BindingKey& key,
+                  int priority) override {
     Log.push_back("bind " + Name(key) + (priority == NormalBindingPriority ? "" : " default"));
     _inner.AddBinding(std::move(binding), key, priority);
   }
@@ -83,11 +84,13 @@ class RecordingContainer final : public Dependency::IBindingContainer {
     Log.back() += " -> " + Name(toKey);
     _inner.AddLookup(fromKey, toKey);
   }
-  void AddListener(std::shared_ptr<Dependency::IListener> listener, std::initializer_list<BindingKey> keys) override {
+  void AddListener(std::shared_ptr<Dependency::IListener> listener,
+                   std::initializer_list<BindingKey> keys) override {
     Log.push_back("listen " + Name(*keys.begin()));
     _inner.AddListener(std::move(listener), keys);
   }
-  void AddDecorator(std::shared_ptr<Dependency::IDecorator> decorator, const BindingKey& key, int priority) override {
+  void AddDecorator(std::shared_ptr<Dependency::IDecorator> decorator, const BindingKey& key,
+                    int priority) override {
     _inner.AddDecorator(std::move(decorator), key, priority);
   }
   void AddDecoratorLookup(const Dependency::IDecorator& decorator, const BindingKey& fromKey,
@@ -126,13 +129,14 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
   std::vector<std::string> installs;
   for (const auto& line : container.Log)
     if (line.rfind("install ", 0) == 0) installs.push_back(line.substr(8));
-  EXPECT_EQ(installs, (std::vector<std::string>{
-                          "GameModelDefaultsInstaller", "GameModelInstaller", "GameSocialInstaller",
-                          "LivesSystemInstaller", "EconomyInstaller", "DictionaryInstaller", "TrackingManagerInstaller",
-                          "AvatarSystemInstaller", "AdsReminderInstaller", "LevelManagerInstaller",
-                          "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
-                          "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
-                          "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
+  EXPECT_EQ(installs,
+            (std::vector<std::string>{
+                "GameModelDefaultsInstaller", "GameModelInstaller", "GameSocialInstaller",
+                "LivesSystemInstaller", "EconomyInstaller", "DictionaryInstaller", "TrackingManagerInstaller",
+                "AvatarSystemInstaller", "AdsReminderInstaller", "LevelManagerInstaller",
+                "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
+                "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
+                "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
   // The loader's rows between the social installer and the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
@@ -170,7 +174,8 @@ TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
                 "bind " + N<PlayerParser>(),
                 "bind " + N<IPlayerParser>() + " -> " + N<PlayerParser>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<PlayerModel>>>() + " -> " + N<PlayerParser>(),
-                "bind " + N<Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>() + " -> " + N<PlayerParser>(),
+                "bind " + N<Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>() + " -> " +
+                    N<PlayerParser>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<ConfigPatch>>>(),
                 "bind " + N<GameModel>(),
                 "bind " + N<PlayerModel>(),
@@ -226,8 +231,9 @@ TEST_F(RootFixture, ThePlayerDataIdIsTheUserIdInDecimal) {
     std::shared_ptr<Login::FakeUserService> user;
     const char* id;
   };
-  for (const Case& c : {Case{nullptr, "0"}, Case{std::make_shared<Login::FakeUserService>(42), "42"},
-                        Case{std::make_shared<Login::FakeUserService>(18446744073709551615ull), "18446744073709551615"}}) {
+  for (const Case& c :
+       {Case{nullptr, "0"}, Case{std::make_shared<Login::FakeUserService>(42), "42"},
+        Case{std::make_shared<Login::FakeUserService>(18446744073709551615ull), "18446744073709551615"}}) {
     SCOPED_TRACE(c.id);
     DependencyContainer fresh;
     if (c.user) fresh.Bind<Login::IUserService>().ToInstance(c.user);
@@ -292,7 +298,8 @@ TEST_F(RootFixture, TheOfferPopupHandlerIsACopyOfItsTemplateKeptAcrossSceneLoads
   auto handler = container.Resolve<OfferPopupUIHandler>();
   ASSERT_NE(handler, nullptr);
   EXPECT_EQ(handler->GetSceneObject().Name(), "OfferPopupUIHandler");
-  EXPECT_NE(&handler->GetSceneObject(), Engyn::Resources::Load<Engyn::SceneObject>("OfferPopupUIHandler").Get());
+  EXPECT_NE(&handler->GetSceneObject(),
+            Engyn::Resources::Load<Engyn::SceneObject>("OfferPopupUIHandler").Get());
   EXPECT_EQ(container.Resolve<OfferPopupUIHandler>(), handler);
   Engyn::SceneManager::LoadScene("Second");
   host.StepFrames(2);

@@ -29,7 +29,8 @@ inline AttrPtr<Attr> Json(const std::string& text) {
 
 // A game-data document of the given configuration version (row-list form) and user name.
 inline std::string GameDocument(int64_t version, const std::string& user, const std::string& extraUser = "") {
-  return "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"\", \"value\": 99}, {\"key\": \"config_version\", "
+  return "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"\", \"value\": 99}, {\"key\": "
+         "\"config_version\", "
          "\"value\": " +
          std::to_string(version) + "}]}}, \"user\": {\"name\": \"" + user + "\"" +
          (extraUser.empty() ? "" : ", " + extraUser) + "}}";
@@ -52,8 +53,10 @@ class RecordingGameParser : public Engyn::Object,
     return _model;
   }
   static int64_t VersionOf(const AttrPtr<Attr>& data) {
-    for (const auto& row : *data->AsDic()->Get("config")->AsDic()->Get("globals")->AsDic()->Get("globals")->AsList())
-      if (row->AsDic()->GetValue("key")->ToString() == "config_version") return row->AsDic()->GetValue("value")->ToLong();
+    for (const auto& row :
+         *data->AsDic()->Get("config")->AsDic()->Get("globals")->AsDic()->Get("globals")->AsList())
+      if (row->AsDic()->GetValue("key")->ToString() == "config_version")
+        return row->AsDic()->GetValue("value")->ToLong();
     return -1;
   }
   std::vector<std::string> Parsed;
@@ -64,9 +67,10 @@ class RecordingGameParser : public Engyn::Object,
 };
 
 // Records the "name" of every player document; serialises a document of its own.
-class RecordingPlayerParser : public Engyn::Object,
-                              public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<PlayerModel>>,
-                              public Lanternfold::Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>> {
+class RecordingPlayerParser
+    : public Engyn::Object,
+      public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<PlayerModel>>,
+      public Lanternfold::Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>> {
  public:
   std::shared_ptr<PlayerModel> Parse(const AttrPtr<Attr>& data) override {
     Parsed.push_back(data->AsDic()->GetValue("name")->ToString());
@@ -116,13 +120,15 @@ class RecordingScheduler : public Engyn::Object, public Lanternfold::Utils::IUpd
     Registered.erase(elm);
     Elements.erase(elm);
   }
-  bool Contains(const Lanternfold::Utils::IUpdateable* elm) const override { return Registered.count(elm) != 0; }
-  void Add(std::shared_ptr<Lanternfold::Utils::IDeltaUpdateable<float>>, Lanternfold::Utils::UpdateableTimeMode,
-           float) override {}
+  bool Contains(const Lanternfold::Utils::IUpdateable* elm) const override {
+    return Registered.count(elm) != 0;
+  }
+  void Add(std::shared_ptr<Lanternfold::Utils::IDeltaUpdateable<float>>,
+           Lanternfold::Utils::UpdateableTimeMode, float) override {}
   void Remove(const Lanternfold::Utils::IDeltaUpdateable<float>*) override {}
   bool Contains(const Lanternfold::Utils::IDeltaUpdateable<float>*) const override { return false; }
-  void Add(std::shared_ptr<Lanternfold::Utils::IDeltaUpdateable<int>>, Lanternfold::Utils::UpdateableTimeIntMode,
-           int) override {}
+  void Add(std::shared_ptr<Lanternfold::Utils::IDeltaUpdateable<int>>,
+           Lanternfold::Utils::UpdateableTimeIntMode, int) override {}
   void Remove(const Lanternfold::Utils::IDeltaUpdateable<int>*) override {}
   bool Contains(const Lanternfold::Utils::IDeltaUpdateable<int>*) const override { return false; }
 

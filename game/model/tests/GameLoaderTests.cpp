@@ -14,11 +14,11 @@
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "platform/engyn/core/Clock.hpp"
-#include "platform/engyn/testing/ScopedClock.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -42,8 +42,8 @@ class GameLoaderTest : public ::testing::Test {
     loader.reset();
     model = std::make_shared<GameModel>();
     gameParser = std::make_shared<RecordingGameParser>(model);
-    loader = std::make_shared<GameLoader>("game", "config_version", gameParser, playerParser, playerParser, model,
-                                          std::move(endpoint), events, tracker);
+    loader = std::make_shared<GameLoader>("game", "config_version", gameParser, playerParser, playerParser,
+                                          model, std::move(endpoint), events, tracker);
     loader->SetFiles(files);
     loader->SetPersistentDataPath(kDir);
     loader->SetResourceReader([this](const std::string& name) -> std::optional<std::string> {
@@ -92,17 +92,21 @@ TEST_F(GameLoaderTest, ConfigurationDecisionTable) {
        "{\"config_version\":7}", 0},
       {"server data that fails to parse keeps the local copy", 7, 9, local9, 7, "", "7", false,
        "{\"config_version\": 9}", 0},
-      {"a failing write does not fail the load", 7, std::nullopt, std::nullopt, -100, "local_config.json", "7",
-       true, std::nullopt, 1},
+      {"a failing write does not fail the load", 7, std::nullopt, std::nullopt, -100, "local_config.json",
+       "7", true, std::nullopt, 1},
       {"a failing version write leaves the document", 7, std::nullopt, std::nullopt, -100,
        "local_config_version.json", "7", true, std::nullopt, 1},
       {"no version file: shipped", std::nullopt, std::nullopt, local9, -100, "", "5", true, std::nullopt, 0},
-      {"local version lower: shipped", std::nullopt, 4, local9, -100, "", "5", true, "{\"config_version\": 4}", 0},
-      {"local version equal: local", std::nullopt, 5, local9, -100, "", "9", true, "{\"config_version\": 5}", 0},
-      {"local version higher: local", std::nullopt, 6, local9, -100, "", "9", true, "{\"config_version\": 6}", 0},
+      {"local version lower: shipped", std::nullopt, 4, local9, -100, "", "5", true,
+       "{\"config_version\": 4}", 0},
+      {"local version equal: local", std::nullopt, 5, local9, -100, "", "9", true, "{\"config_version\": 5}",
+       0},
+      {"local version higher: local", std::nullopt, 6, local9, -100, "", "9", true, "{\"config_version\": 6}",
+       0},
       {"local document missing: shipped", std::nullopt, 6, std::nullopt, -100, "", "5", true,
        "{\"config_version\": 6}", 1},
-      {"local document empty: shipped", std::nullopt, 6, "", -100, "", "5", true, "{\"config_version\": 6}", 1},
+      {"local document empty: shipped", std::nullopt, 6, "", -100, "", "5", true, "{\"config_version\": 6}",
+       1},
       {"local document no JSON: shipped", std::nullopt, 6, "{\"config\": [", -100, "", "5", true,
        "{\"config_version\": 6}", 1},
       {"local document failing to parse fails the load", std::nullopt, 6, local9, 9, "", "9", false,
@@ -133,7 +137,8 @@ TEST_F(GameLoaderTest, ConfigurationDecisionTable) {
     }
     if (c.serverVersion && c.loads && !*c.failWrite) {
       EXPECT_EQ(files->Files[kConfig], serverText);  // the document as it came, patches not applied
-      EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_config.json", "write local_config_version.json"}));
+      EXPECT_EQ(files->Log,
+                (std::vector<std::string>{"write local_config.json", "write local_config_version.json"}));
     }
     if (c.serverVersion && !c.loads) {
       EXPECT_EQ(files->Files[kConfig], local9);
@@ -184,8 +189,10 @@ TEST_F(GameLoaderTest, PlayerDecisionTable) {
       {"offline, local save", R"({"name": "local", "total_levels_completed": 3})", std::nullopt, "local",
        std::nullopt, 0},
       {"offline, empty local save: the shipped user", "", std::nullopt, "shipped", std::nullopt, 0},
-      {"no local save: the server's", std::nullopt, R"("total_levels_completed": 1)", "server", std::nullopt, 0},
-      {"forced replaces more levels", R"({"name": "local", "total_levels_completed": 40, "last_save_ts": 100})",
+      {"no local save: the server's", std::nullopt, R"("total_levels_completed": 1)", "server", std::nullopt,
+       0},
+      {"forced replaces more levels",
+       R"({"name": "local", "total_levels_completed": 40, "last_save_ts": 100})",
        R"("total_levels_completed": 2, "forced": true, "last_save_ts": 50)", "server", std::nullopt, 0},
       {"server greater", R"({"name": "local", "total_levels_completed": 4, "last_save_ts": 100})",
        R"("total_levels_completed": 5, "last_save_ts": 130)", "server", -30, 0},
@@ -195,8 +202,8 @@ TEST_F(GameLoaderTest, PlayerDecisionTable) {
        R"("total_levels_completed": 5, "last_save_ts": 100)", "local", std::nullopt, 0},
       {"unreadable local save offline fails", "{\"name\": ", std::nullopt, std::nullopt, std::nullopt, 1},
       {"a local save of another shape offline fails", "[1, 2]", std::nullopt, std::nullopt, std::nullopt, 1},
-      {"unreadable local save, server data: the server's", "{\"name\": ",
-       R"("total_levels_completed": 0, "last_save_ts": 1)", "server", std::nullopt, 1},
+      {"unreadable local save, server data: the server's",
+       "{\"name\": ", R"("total_levels_completed": 0, "last_save_ts": 1)", "server", std::nullopt, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,7 +331,8 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
     const auto& reg = scheduler->Registered.begin()->second;
     EXPECT_EQ(reg.Mode, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
     EXPECT_EQ(reg.Interval, c.interval);
-    EXPECT_EQ(scheduler->Calls, (std::vector<std::string>{"remove", "add", "remove", "add", "remove", "add"}));
+    EXPECT_EQ(scheduler->Calls,
+              (std::vector<std::string>{"remove", "add", "remove", "add", "remove", "add"}));
 
     scheduler->Tick();
     EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));

@@ -91,20 +91,63 @@ std::vector<std::string> KeysOf(const AttrDic& dic) {
 }
 
 // Keys 1 to 52 in their write order, then the feature sections in their fixed order.
-const std::vector<std::string> kWriteOrder = {
-    "multi_language_saved", "total_levels_completed", "name", "gdpr_version", "avatar", "bonus_words_progression",
-    "resources", "settings", "video_ads_data", "lives", "last_config_version_used", "last_save_ts",
-    "player_statistics", "must_display_daily_unlock_animation", "must_display_multiplayer_unlock_animation",
-    "inbox_history_data", "event_ranking", "saved_level", "saved_daily_puzzle", "campaign_language",
-    "language_progression", "finished_daily_puzzles", "last_sticker_unlocked", "one_time_offers_bought",
-    "triggered_tutorials_completed", "daily_rewards", "reward_stack_states", "game_type_last_played_time_stamp",
-    "invited_players", "tutorial_popups_history", "links_info", "store_history", "share_popup_last_shown_time",
-    "screen_shot_index", "player_events", "achievements", "multiplayer", "collectible_remover", "ads_reminder",
-    "game_type_reminder", "daily_puzzle_progression", "game_notification", "tutorial", "locally_enabled_offers",
-    "time_resources_last_saved_timestamp", "saving_animal", "current_random_background_index",
-    "current_random_background_count", "should_show_region_list_toast", "daily_goal_progress",
-    "should_show_daily_goal_toast", "should_show_daily_goal_unlock", "friends", "vanity", "piggy_bank",
-    "feed_wrenna", "trivia"};
+const std::vector<std::string> kWriteOrder = {"multi_language_saved",
+                                              "total_levels_completed",
+                                              "name",
+                                              "gdpr_version",
+                                              "avatar",
+                                              "bonus_words_progression",
+                                              "resources",
+                                              "settings",
+                                              "video_ads_data",
+                                              "lives",
+                                              "last_config_version_used",
+                                              "last_save_ts",
+                                              "player_statistics",
+                                              "must_display_daily_unlock_animation",
+                                              "must_display_multiplayer_unlock_animation",
+                                              "inbox_history_data",
+                                              "event_ranking",
+                                              "saved_level",
+                                              "saved_daily_puzzle",
+                                              "campaign_language",
+                                              "language_progression",
+                                              "finished_daily_puzzles",
+                                              "last_sticker_unlocked",
+                                              "one_time_offers_bought",
+                                              "triggered_tutorials_completed",
+                                              "daily_rewards",
+                                              "reward_stack_states",
+                                              "game_type_last_played_time_stamp",
+                                              "invited_players",
+                                              "tutorial_popups_history",
+                                              "links_info",
+                                              "store_history",
+                                              "share_popup_last_shown_time",
+                                              "screen_shot_index",
+                                              "player_events",
+                                              "achievements",
+                                              "multiplayer",
+                                              "collectible_remover",
+                                              "ads_reminder",
+                                              "game_type_reminder",
+                                              "daily_puzzle_progression",
+                                              "game_notification",
+                                              "tutorial",
+                                              "locally_enabled_offers",
+                                              "time_resources_last_saved_timestamp",
+                                              "saving_animal",
+                                              "current_random_background_index",
+                                              "current_random_background_count",
+                                              "should_show_region_list_toast",
+                                              "daily_goal_progress",
+                                              "should_show_daily_goal_toast",
+                                              "should_show_daily_goal_unlock",
+                                              "friends",
+                                              "vanity",
+                                              "piggy_bank",
+                                              "feed_wrenna",
+                                              "trivia"};
 
 TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDifferences) {
   const std::string golden = ReadData("golden.json");
@@ -128,7 +171,8 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   parser->Parse(MakeAttr<AttrDic>());
   EXPECT_EQ(player->CampaignLanguage(), "en");
-  for (const char* id : {"en", "fr", "de"}) EXPECT_EQ(player->GetLanguagesProgressionData().GetLanguageStoredData(id)->Level, 1);
+  for (const char* id : {"en", "fr", "de"})
+    EXPECT_EQ(player->GetLanguagesProgressionData().GetLanguageStoredData(id)->Level, 1);
   EXPECT_EQ(player->Resources().Count(), 0);
   EXPECT_TRUE(player->Settings()->MusicEnabled);
   EXPECT_TRUE(player->Settings()->NotificationsEnabled);
@@ -170,7 +214,9 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          EXPECT_EQ(t.log.log->Errors.size(), 1u) << "the key that is no number";
        }},
       {"a single-language level below 1 reads 1", R"({"level": -4})",
-       [](PlayerParserTest& t) { EXPECT_EQ(t.player->GetLanguagesProgressionData().Data()[0].second->Level, 1); }},
+       [](PlayerParserTest& t) {
+         EXPECT_EQ(t.player->GetLanguagesProgressionData().Data()[0].second->Level, 1);
+       }},
       {"with multi_language_saved the single-language level is ignored",
        R"({"multi_language_saved": true, "level": 12, "language_progression": {"fr": {"level": 7}}})",
        [](PlayerParserTest& t) {
@@ -207,7 +253,8 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
        [](PlayerParserTest& t) {
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          EXPECT_EQ(written->GetValue("total_levels_completed")->ToInt(), 6);
-         EXPECT_EQ(KeysOf(*written->Get("language_progression")->AsDic()), (std::vector<std::string>{"en", "fr", "de"}));
+         EXPECT_EQ(KeysOf(*written->Get("language_progression")->AsDic()),
+                   (std::vector<std::string>{"en", "fr", "de"}));
        }},
       {"the four game types come back, 0 when never played",
        R"({"game_type_last_played_time_stamp": {"trivia": 8, "unknown": 3}})",
@@ -215,8 +262,7 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          EXPECT_EQ(Text(t.parser->Serialize(t.player)->AsDic()->Get("game_type_last_played_time_stamp")),
                    R"({"event":0,"daily_puzzle":0,"multiplayer":0,"trivia":8})");
        }},
-      {"a negative wallet amount reads as 0, with an error",
-       R"({"resources": {"gold": -5, "hint": 2}})",
+      {"a negative wallet amount reads as 0, with an error", R"({"resources": {"gold": -5, "hint": 2}})",
        [](PlayerParserTest& t) {
          EXPECT_EQ(t.player->Resources().Get("gold"), 0);
          EXPECT_EQ(t.player->Resources().Get("hint"), 2);
@@ -232,8 +278,8 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          t.player->SetSavingAnimal(nullptr);
          t.player->SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
-         for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress", "friends",
-                                 "vanity", "piggy_bank", "feed_wrenna", "trivia"})
+         for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
+                                 "friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"})
            EXPECT_FALSE(written->ContainsKey(key)) << key;
        }},
   };
@@ -250,7 +296,8 @@ TEST_F(PlayerParserTest, FeaturesReadTheirSectionsAfterTheParserAndBeforeInit) {
   parser->Parsing() += [&](const AttrDic& doc) {
     order.push_back("parsing " + doc.GetValue("name")->ToString() + " name now " + player->Name());
   };
-  auto initialized = player->Initialized.Subscribe([&](PlayerModel& p) { order.push_back("init " + p.Name()); });
+  auto initialized =
+      player->Initialized.Subscribe([&](PlayerModel& p) { order.push_back("init " + p.Name()); });
   parser->Parse(Doc(R"({"name": "Moss", "friends": {"n": 1}})"));
   ASSERT_EQ(order.size(), 2u);
   EXPECT_EQ(order[1], "init Moss");

@@ -42,8 +42,10 @@ class TimedResourcesTest : public PlayerTest::PlayerFixture {
     }
   }
 
-  std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> events = std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
-  std::shared_ptr<ModelTest::RecordingScheduler> scheduler = std::make_shared<ModelTest::RecordingScheduler>();
+  std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> events =
+      std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
+  std::shared_ptr<ModelTest::RecordingScheduler> scheduler =
+      std::make_shared<ModelTest::RecordingScheduler>();
   std::shared_ptr<TimedResourcesManager> manager;
 };
 
