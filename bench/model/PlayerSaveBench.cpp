@@ -49,7 +49,7 @@ std::string ReadText(const fs::path& path) {
   return s.str();
 }
 
-// A player with `levels` finished levels (a 7 × 7 reward grid and 4 bonus words each) in every
+// A player with `levels` finished levels (a 2 × 2 reward grid and 2 bonus words each) in every
 // language of a table of `languages`.
 struct Save {
   Save(int languages, int levels) {
@@ -61,10 +61,9 @@ struct Save {
       auto record = std::make_shared<LanguageStoredData>();
       record->Level = levels + 1;
       for (int i = 1; i <= levels; ++i) {
-        auto finished = std::make_shared<FinishedLevelModel>(7, 7, 0);
-        finished->SetObtainedRewardForTile({i % 7, (i * 3) % 7}, 0, true);
-        for (const char* word : {"MOSS", "GLYPH", "FERN", "LICHEN"})
-          finished->GetBonusWordsForLevel(0).push_back(word);
+        auto finished = std::make_shared<FinishedLevelModel>(2, 2, 0);
+        finished->SetObtainedRewardForTile({i % 2, (i / 2) % 2}, 0, true);
+        for (const char* word : {"MOSS", "FERN"}) finished->GetBonusWordsForLevel(0).push_back(word);
         finished->RewardObtained = i % 2 == 0;
         record->FinishedLevelsData[i] = finished;
       }
@@ -108,7 +107,7 @@ BENCHMARK(BM_PlayerSerialize200KB)->Unit(benchmark::kMillisecond);
 
 // The periodic save of the main thread: serialised and written atomically.
 void BM_PlayerSaveTypical30KB(benchmark::State& state) {
-  Save save(1, 140);
+  Save save(1, 240);
   char pattern[] = "/tmp/mg_bench_save_XXXXXX";
   if (!::mkdtemp(pattern)) {
     state.SkipWithError("no temporary folder");

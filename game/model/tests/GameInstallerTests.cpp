@@ -39,6 +39,8 @@
 #include "game/model/GameTypes.hpp"
 #include "game/model/IEconomyManager.hpp"
 #include "game/model/IGameLoader.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -243,6 +245,26 @@ TEST_F(RootFixture, ThePlayerDataIdIsTheUserIdInDecimal) {
     EXPECT_EQ(data->Id(), c.id);
     EXPECT_EQ(data->LevelProgress(), 0);
   }
+}
+
+TEST_F(RootFixture, ThePlayerDataLevelIsTheLargestOverAllLanguages) {
+  Install();
+  auto player = container.Resolve<PlayerModel>();
+  LanguagesProgressionData::Records records;
+  for (const auto& [id, level] :
+       std::vector<std::pair<std::string, int32_t>>{{"en", 3}, {"fr", 9}, {"es", 5}}) {
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = level;
+    records.emplace_back(id, record);
+  }
+  PlayerModel::InitData d;
+  d.Name = "Moss";
+  d.CampaignLanguage = "en";
+  d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(std::move(records));
+  player->Init(std::move(d));
+  auto data = container.Resolve<Base::IPlayerData>();
+  EXPECT_EQ(data->Level(), 9) << "not the campaign language's 3";
+  EXPECT_EQ(data->Name(), "Moss");
 }
 
 TEST_F(RootFixture, ResolvingTheLoaderSetsItUpWithTheSchedulerAndTheQueue) {
