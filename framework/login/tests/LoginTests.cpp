@@ -54,16 +54,18 @@ TEST(EmptyLoginServiceTest, LocalLoginAnswersOfTheGameBecomeLoginErrors) {
     EmptyLoginService login;
     int owner = 0, first = 0;
     // An earlier handler's failure is overruled by the last one.
-    login.NewGameDataStream().Add(&first, [](Attributes::IStreamReader&) { return GameDataParseResult::ParseError; });
+    login.NewGameDataStream().Add(&first,
+                                  [](Attributes::IStreamReader&) { return GameDataParseResult::ParseError; });
     login.NewGameDataStream().Add(&owner, [&](Attributes::IStreamReader&) { return c.result; });
     std::vector<std::string> order;
-    login.ErrorEvent() += [&](ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>& data) {
-      order.push_back("event");
-      ASSERT_TRUE(c.type.has_value());
-      EXPECT_EQ(type, *c.type);
-      EXPECT_EQ(err.Msg, c.text);
-      EXPECT_EQ(data, nullptr);
-    };
+    login.ErrorEvent() +=
+        [&](ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>& data) {
+          order.push_back("event");
+          ASSERT_TRUE(c.type.has_value());
+          EXPECT_EQ(type, *c.type);
+          EXPECT_EQ(err.Msg, c.text);
+          EXPECT_EQ(data, nullptr);
+        };
     login.Login([&](const std::optional<Base::Error>& err) {
       order.push_back("callback");
       EXPECT_EQ(err.has_value(), c.type.has_value());
@@ -71,7 +73,8 @@ TEST(EmptyLoginServiceTest, LocalLoginAnswersOfTheGameBecomeLoginErrors) {
         EXPECT_EQ(err->Msg, c.text);
       }
     });
-    EXPECT_EQ(order, c.type ? std::vector<std::string>({"event", "callback"}) : std::vector<std::string>({"callback"}));
+    EXPECT_EQ(order, c.type ? std::vector<std::string>({"event", "callback"})
+                            : std::vector<std::string>({"callback"}));
   }
 }
 
