@@ -26,7 +26,9 @@ using namespace Lanternfold;
 class FakeLoadingManager : public Engyn::Object, public GameLoading::ILoadingManager {
  public:
   void StartLoading() override {}
-  void SetGameOperationsSource(GameLoading::GameOperationsSourceFunc source) override { Source = std::move(source); }
+  void SetGameOperationsSource(GameLoading::GameOperationsSourceFunc source) override {
+    Source = std::move(source);
+  }
   GameLoading::ProgressChangedEvent& ProgressChanged() override { return _progress; }
   GameLoading::MessageChangedEvent& MessageChanged() override { return _message; }
   GameLoading::AllOperationsLoadedEvent& AllOperationsLoaded() override { return _loaded; }
