@@ -17,6 +17,7 @@
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "framework/utils/UpdateableForwarder.hpp"
 #include "game/events/TournamentParser.hpp"
 #include "game/model/GameFiles.hpp"
 #include "game/model/GameModel.hpp"
@@ -66,6 +67,7 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
       _eventTracker(std::move(eventTracker)),
       _jsonAttrParser(std::make_unique<JsonAttrParser>()),
       _jsonSerializer(std::make_unique<JsonAttrSerializer>()),
+      _saveTicks(std::make_shared<Lanternfold::Utils::UpdateableForwarder>(this)),
       _files(std::make_shared<GameFiles>()),
       _resourceReader(&EngineResource) {
   auto leaderBoards = RootServices::TryResolve<LeaderBoardsModelParser>();
@@ -83,6 +85,8 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
 }
 
 GameLoader::~GameLoader() {
+  _saveTicks->Detach();
+  if (_scheduler) _scheduler->Remove(_saveTicks.get());
   if (_appEvents) {
     _appEvents->WillGoBackground().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));
     _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
@@ -246,7 +250,8 @@ int64_t GameLoader::GetConfigVersion(const AttrPtr<Attr>& data) {
   if (!tab) return 0;
   if (tab->IsDic()) return tab->AsDic()->GetValue(kConfigVersionKey)->ToLong();
   if (!tab->IsList()) return 0;
-  for (const auto& row : *tab->AsList()) {
+  const AttrPtr<AttrList> rows = tab->AsList();
+  for (const auto& row : *rows) {
     AttrPtr<AttrDic> entry = DicOf(row);
     if (!entry) continue;
     const std::string key = entry->GetValue("key")->ToString();
@@ -268,9 +273,9 @@ void GameLoader::OnAppWillGoBackground() {
 void GameLoader::ScheduleSave() {
   if (!_gameWasLoaded || !_scheduler) return;
   const int32_t interval = _cmdQueue ? _cmdQueue->SendInterval() : kDefaultSaveInterval;
-  _scheduler->Remove(static_cast<Lanternfold::Utils::IUpdateable*>(this));
-  _scheduler->Add(std::static_pointer_cast<Lanternfold::Utils::IUpdateable>(shared_from_this()),
-                  Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled, static_cast<float>(interval));
+  _scheduler->Remove(_saveTicks.get());
+  _scheduler->Add(_saveTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
+                  static_cast<float>(interval));
 }
 
 std::string GameLoader::PathOf(const char* format) const {

@@ -32,7 +32,8 @@ class IEventTracker;
 }  // namespace Lanternfold::ServerSync
 namespace Lanternfold::Utils {
 class IUpdateScheduler;
-}
+class UpdateableForwarder;
+}  // namespace Lanternfold::Utils
 
 class CustomDataParser;
 class GameModel;
@@ -44,7 +45,6 @@ class PlayerModel;
 // one game model, and keeps the player saved on the device. The only writer of the game model's
 // three local files.
 class GameLoader : public Engyn::Object,
-                   public std::enable_shared_from_this<GameLoader>,
                    public IGameLoader,
                    public IGameSaver,
                    public IGameSyncDataProvider,
@@ -139,6 +139,8 @@ class GameLoader : public Engyn::Object,
   std::unique_ptr<Lanternfold::Attributes::JsonAttrSerializer> _jsonSerializer;
   std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> _scheduler;
   std::shared_ptr<Lanternfold::ServerSync::ICommandQueue> _cmdQueue;
+  // The scheduler holds this, not the loader, which holds the scheduler.
+  std::shared_ptr<Lanternfold::Utils::UpdateableForwarder> _saveTicks;
   std::shared_ptr<IGameFiles> _files;
   ResourceReader _resourceReader;
   std::string _persistentDataPath;

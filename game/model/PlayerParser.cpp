@@ -122,7 +122,8 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.Resources = std::make_shared<ResourcePool>();
   AttrPtr<Attr> wallet;
   if (TryGet(doc, "resources", wallet) && wallet->IsDic()) {
-    for (const auto& [name, node] : *wallet->AsDic()) {
+    const AttrPtr<AttrDic> amounts = wallet->AsDic();
+    for (const auto& [name, node] : *amounts) {
       int64_t amount = node ? node->AsValue()->ToLong() : 0;
       // Add and Substract can leave a negative amount; the save must still load.
       if (amount < 0) {
@@ -152,7 +153,9 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   if (TryGet(doc, "saved_daily_puzzle", node))
     savedDailyPuzzle = _savedDailyPuzzleParser->Deserialize(*node->AsDic());
   PlayerDailyPuzzleModel::FinishedMap finishedDailyPuzzles;
-  for (const auto& [dateId, record] : *DicAt(doc, "finished_daily_puzzles"))
+  // Held here: a range over a temporary's content would outlive it.
+  const AttrPtr<AttrDic> finishedDaily = DicAt(doc, "finished_daily_puzzles");
+  for (const auto& [dateId, record] : *finishedDaily)
     finishedDailyPuzzles.emplace(std::string(dateId),
                                  std::make_shared<FinishedDailyPuzzleModel>(
                                      _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
@@ -292,7 +295,8 @@ std::string PlayerParser::CheckCampaignLanguage(std::string language) const {
 std::shared_ptr<LanguagesProgressionData> PlayerParser::LanguageUpdate(const AttrDic& dataDic) const {
   auto record = std::make_shared<LanguageStoredData>();
   record->Level = std::max(1, dataDic.GetValue("level")->ToInt());
-  for (const auto& [key, value] : *DicAt(dataDic, "finished_levels")) {
+  const AttrPtr<AttrDic> finishedLevels = DicAt(dataDic, "finished_levels");
+  for (const auto& [key, value] : *finishedLevels) {
     int32_t level = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
     if (ec != std::errc() || end != key.data() + key.size()) {
@@ -361,7 +365,8 @@ void PlayerParser::ParseLastPlayedGameTypeTimestamp(const AttrDic& data) {
 std::vector<std::string> PlayerParser::DeserializeHashSet(const AttrPtr<Attr>& data) {
   std::vector<std::string> out;
   if (!data || !data->IsList()) return out;
-  for (const auto& item : *data->AsList()) {
+  const AttrPtr<AttrList> items = data->AsList();
+  for (const auto& item : *items) {
     std::string text = item ? item->AsValue()->ToString() : std::string();
     if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(std::move(text));
   }

@@ -5,6 +5,7 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "framework/utils/UpdateableForwarder.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 
@@ -12,11 +13,14 @@ namespace {
 constexpr QPResourcesUtils::ResourceType kTimedResources[] = {QPResourcesUtils::ResourceType::TIMED_NO_ADS};
 }
 
-TimedResourcesManager::TimedResourcesManager() {
+TimedResourcesManager::TimedResourcesManager()
+    : _ticks(std::make_shared<Lanternfold::Utils::UpdateableForwarder>(this)) {
   ResetConsumedResources();
 }
 
 TimedResourcesManager::~TimedResourcesManager() {
+  _ticks->Detach();
+  if (_updateScheduler) _updateScheduler->Remove(_ticks.get());
   Subscribe(false);
 }
 
@@ -61,8 +65,7 @@ void TimedResourcesManager::OnGameLoaded() {
   }
   ResetConsumedResources();
   if (_updateScheduler)
-    _updateScheduler->Add(std::static_pointer_cast<Lanternfold::Utils::IUpdateable>(shared_from_this()),
-                          Lanternfold::Utils::UpdateableTimeMode::RealTime, kTickInterval);
+    _updateScheduler->Add(_ticks, Lanternfold::Utils::UpdateableTimeMode::RealTime, kTickInterval);
 }
 
 void TimedResourcesManager::Update() {
@@ -89,5 +92,5 @@ void TimedResourcesManager::OnWillGoBackground() {
 }
 
 void TimedResourcesManager::OnGameWillRestart() {
-  if (_updateScheduler) _updateScheduler->Remove(static_cast<Lanternfold::Utils::IUpdateable*>(this));
+  if (_updateScheduler) _updateScheduler->Remove(_ticks.get());
 }

@@ -14,7 +14,8 @@ class IAppEvents;
 }
 namespace Lanternfold::Utils {
 class IUpdateScheduler;
-}
+class UpdateableForwarder;
+}  // namespace Lanternfold::Utils
 
 class PlayerModel;
 class TrackingManager;
@@ -22,9 +23,7 @@ class TrackingManager;
 // Counts the timed resources of the wallet (seconds that run down in real time) down once a second
 // while the game runs, takes off the time that passed while it was closed, and reports what was
 // consumed as economy events.
-class TimedResourcesManager : public Engyn::Object,
-                              public Lanternfold::Utils::IUpdateable,
-                              public std::enable_shared_from_this<TimedResourcesManager> {
+class TimedResourcesManager : public Engyn::Object, public Lanternfold::Utils::IUpdateable {
  public:
   using ResourceType = QPResourcesUtils::ResourceType;
   static constexpr const char* LoadCategory = "temporarily_resource_load";
@@ -69,4 +68,6 @@ class TimedResourcesManager : public Engyn::Object,
   std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> _updateScheduler;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::vector<std::pair<ResourceType, int32_t>> _consumedResources;
+  // The scheduler holds this, not the manager, which holds the scheduler.
+  std::shared_ptr<Lanternfold::Utils::UpdateableForwarder> _ticks;
 };

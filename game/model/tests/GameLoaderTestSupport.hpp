@@ -53,8 +53,9 @@ class RecordingGameParser : public Engyn::Object,
     return _model;
   }
   static int64_t VersionOf(const AttrPtr<Attr>& data) {
-    for (const auto& row :
-         *data->AsDic()->Get("config")->AsDic()->Get("globals")->AsDic()->Get("globals")->AsList())
+    const AttrPtr<Lanternfold::Attributes::AttrList> rows =
+        data->AsDic()->Get("config")->AsDic()->Get("globals")->AsDic()->Get("globals")->AsList();
+    for (const auto& row : *rows)
       if (row->AsDic()->GetValue("key")->ToString() == "config_version")
         return row->AsDic()->GetValue("value")->ToLong();
     return -1;

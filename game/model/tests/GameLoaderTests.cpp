@@ -46,7 +46,7 @@ class GameLoaderTest : public ::testing::Test {
                                           model, std::move(endpoint), events, tracker);
     loader->SetFiles(files);
     loader->SetPersistentDataPath(kDir);
-    loader->SetResourceReader([this](const std::string& name) -> std::optional<std::string> {
+    loader->SetResourceReader([](const std::string& name) -> std::optional<std::string> {
       if (name == "game") return GameDocument(kShippedVersion, "shipped");
       if (name == "config_version") return "{\"config_version\": " + std::to_string(kShippedVersion) + "}";
       return std::nullopt;
