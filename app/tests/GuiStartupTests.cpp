@@ -19,6 +19,9 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/io/PathsManager.hpp"
+#include "game/model/CloseAppView.hpp"
+#include "game/shell/ConfirmationPopupController.hpp"
+#include "game/shell/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -122,7 +125,15 @@ TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) 
     ASSERT_TRUE(screens);
     EXPECT_EQ(&screens->GetSceneObject(), first.screens[0]);
     EXPECT_EQ(screens->GetAppEvents(), events);
-    EXPECT_TRUE(screens->CloseAppView());
+    EXPECT_TRUE(dynamic_cast<CloseAppView*>(screens->CloseAppView().get()))
+        << "the game's close-app view wins over the framework's default";
+    // Made by the container without its stack: it finds the screen stack when asked.
+    screens->ExecuteCloseAppCallback();
+    host.StepFrames(3);
+    Ref<ConfirmationPopupController> confirmation;
+    EXPECT_TRUE(UIStackControllerExtension::TryGetStackedController(*screens, confirmation));
+    if (confirmation) confirmation->Close();
+    host.StepFrames(30);
     auto hud = Lanternfold::Dependency::Services::Resolve<GUI::HUDNotificationsController>();
     ASSERT_TRUE(hud);
     EXPECT_EQ(&hud->GetSceneObject(), first.huds[0]);

@@ -3,6 +3,7 @@
 
 #include "framework/gui/UIStackController.hpp"
 #include "game/shell/ConfirmationPopupController.hpp"
+#include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Lanternfold::AppEvents {
@@ -11,7 +12,7 @@ class IAppEvents;
 
 // The game's answer to going back from the last screen: a confirmation popup over the hidden
 // screens; yes leaves the game, no only closes the popup.
-class CloseAppView : public Lanternfold::GUIControl::UIStackController::ICloseAppView {
+class CloseAppView : public Engyn::Object, public Lanternfold::GUIControl::UIStackController::ICloseAppView {
  public:
   static constexpr const char* TitleTid = "exit_game_popup_title";
   static constexpr const char* DescriptionTid = "exit_game_popup_description";
@@ -20,6 +21,9 @@ class CloseAppView : public Lanternfold::GUIControl::UIStackController::ICloseAp
 
   CloseAppView(Engyn::Ref<Lanternfold::GUIControl::UIStackController> stackController,
                std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents);
+  // The container's form: the screen stack is looked up when the popup is first asked for, since
+  // the stack itself asks for this view while it is being made.
+  explicit CloseAppView(std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents);
 
   void Show() override;
   // The popup's template; by default the shared one of the built-in resources.
@@ -28,6 +32,8 @@ class CloseAppView : public Lanternfold::GUIControl::UIStackController::ICloseAp
   }
 
  private:
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> Stack();
+
   // Weak: the stack keeps this view.
   Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;

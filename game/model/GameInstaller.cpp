@@ -20,6 +20,7 @@
 #include "game/features/WrennaFeatureInstaller.hpp"
 #include "game/map/InfiniteContentInstaller.hpp"
 #include "game/map/LivesSystemInstaller.hpp"
+#include "game/model/CloseAppView.hpp"
 #include "game/model/EconomyInstaller.hpp"
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
@@ -73,6 +74,9 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Listen<GameLoader>().Then(&SetupGameLoader);
   container.Bind<Base::IPlayerData>().ToMethod([](IResolutionContainer& c) {
     return std::make_shared<PlayerDataProvider>(c.Resolve<Login::IUserService>(), c.Resolve<PlayerModel>());
+  });
+  container.Bind<GUIControl::UIStackController::ICloseAppView>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<CloseAppView>(c.Resolve<AppEvents::IAppEvents>());
   });
   container.Install(std::make_shared<LivesSystemInstaller>());
   container.Install(std::make_shared<EconomyInstaller>());

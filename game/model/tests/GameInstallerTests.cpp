@@ -11,6 +11,7 @@
 #include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInstaller.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/login/FakeUserService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -153,12 +154,13 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<IGameSyncDataProvider>() + " -> " + N<GameLoader>(),
       "listen " + N<GameLoader>(),
       "bind " + N<Base::IPlayerData>(),
+      "bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>(),
   };
   for (size_t i = 0; i < std::size(loaderRows); ++i) {
     SCOPED_TRACE(loaderRows[i]);
     EXPECT_EQ(at(loaderRows[i]), social + 1 + static_cast<long>(i));
   }
-  EXPECT_EQ(at("bind " + N<Base::IPlayerData>()) + 1, lives);
+  EXPECT_EQ(at("bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>()) + 1, lives);
   // The game model's rows come before the social installer, its own first.
   EXPECT_LT(at("bind " + N<GameModel>()), social);
   EXPECT_LT(at("install GameModelInstaller"), at("bind " + N<GameModel>()));

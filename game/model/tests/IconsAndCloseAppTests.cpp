@@ -134,7 +134,9 @@ TEST(GameLocalizationKeysTest, TheShippedEnglishTableHoldsEveryCataloguedKey) {
   for (int v = 0; v <= 17; ++v)
     for (auto kind : {QPResourcesUtils::LocaleType::Single, QPResourcesUtils::LocaleType::Plural}) {
       const std::string key = QPResourcesUtils::GetResourceLocale(static_cast<Type>(v), kind);
-      if (!key.empty()) EXPECT_NE(english.Find(key), nullptr) << key;
+      if (!key.empty()) {
+        EXPECT_NE(english.Find(key), nullptr) << key;
+      }
     }
 }
 
