@@ -200,6 +200,10 @@ void LocalizationManager::UpdateCurrentLanguage() {
 }
 
 void LocalizationManager::DownloadCurrentLanguage() {
+  if (!_localizationDownloader) {  // nothing to download with: the load reports what it finds
+    LoadCurrentLanguage();
+    return;
+  }
   std::weak_ptr<LocalizationManager> weak = weak_from_this();
   const bool shared = !weak.expired();
   _localizationDownloader->DownloadLocalization(_currentLanguage, RuntimeEnvironment(), [this, weak, shared] {

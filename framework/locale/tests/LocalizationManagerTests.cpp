@@ -243,6 +243,20 @@ TEST_F(ManagerTest, DisposeLeavesTheGameLoadedList) {
   EXPECT_TRUE(manager->IsRunning());
 }
 
+TEST_F(ManagerTest, WithoutADownloaderARunningManagerStillChangesLanguage) {
+  auto manager = MakeManager();
+  manager->SetDownloader(nullptr);  // its service could not be made
+  appEvents->TriggerGameWasLoaded();
+  loaded = loadFailed = 0;
+  manager->SetCurrentLanguage("zh");
+  EXPECT_EQ(manager->CurrentLanguage(), "zh");
+  EXPECT_TRUE(http->Requests().empty());
+  // Nothing to find the table with: a failed load is reported and the old table stays.
+  EXPECT_EQ(loadFailed, 1);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(Hello(), "hello-en");
+}
+
 TEST_F(ManagerTest, AnswerAfterTheManagerWentChangesNothing) {
   auto manager = MakeManager();
   http->On("https://translations.test/", 200, OneEntry("hello", "late"), {{"Etag", "\"x\""}},
