@@ -49,10 +49,6 @@ std::string ShippedText(const std::string& path) {
   return asset ? asset->Text() : std::string();
 }
 
-bool HasShipped(const std::string& path) {
-  return static_cast<bool>(Shipped(path));
-}
-
 }  // namespace
 
 void LevelManager::StandardLevelDataHandler::HandleData(const AttrDic& attr) {
@@ -270,8 +266,8 @@ void LevelManager::LoadTabFromDevice(LevelType levelType) {
   AttrPtr<Attr> node = ReadCachedTab(tab);
   if (!node) {
     const std::string shipped = GetBundleDataPath(_loadingLanguage, tab, false);
-    if (HasShipped(shipped)) {
-      const std::string text = ShippedText(shipped);
+    if (Engyn::Ref<Engyn::TextAsset> asset = Shipped(shipped)) {
+      const std::string text = asset->Text();
       node = text.empty() ? nullptr : ParseTab(text);
       if (!node && !text.empty()) Log::e("The shipped content " + shipped + " is no JSON object or list");
     } else {

@@ -1,13 +1,11 @@
 #include "game/shell/GameTypeUtils.hpp"
 
+#include "framework/utils/TextCase.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 
 std::string GameTypeUtils::ToKey(GameType gameType) {
-  std::string name = Lanternfold::Utils::EnumUtils<GameType>::GetName(gameType);
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return name;
+  return Lanternfold::Utils::TextCase::ToLower(Lanternfold::Utils::EnumUtils<GameType>::GetName(gameType));
 }
 
 void GameTypeUtils::SetLastPlayedTimeStamp(GameType gameType) {

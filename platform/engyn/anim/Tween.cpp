@@ -489,15 +489,15 @@ std::shared_ptr<AsyncOperation> Tween::WaitForCompletion() {
 
 template <>
 float LerpValue(const float& a, const float& b, float t) {
-  return a + (b - a) * t;
+  return Mathf::LerpUnclamped(a, b, t);
 }
 template <>
 Vector2 LerpValue(const Vector2& a, const Vector2& b, float t) {
-  return a + (b - a) * t;
+  return Vector2::LerpUnclamped(a, b, t);
 }
 template <>
 Vector3 LerpValue(const Vector3& a, const Vector3& b, float t) {
-  return a + (b - a) * t;
+  return Vector3::LerpUnclamped(a, b, t);
 }
 template <>
 Color LerpValue(const Color& a, const Color& b, float t) {
