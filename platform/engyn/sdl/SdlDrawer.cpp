@@ -75,7 +75,9 @@ void SdlDrawer::Draw(const DrawList& list, int height) {
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
   for (const DrawCommand& c : list.commands) {
-    if (c.kind != DrawKind::Graphic || c.vertexCount < 4) continue;
+    if (c.kind == DrawKind::Renderer) continue;
+    if (c.kind == DrawKind::Graphic && c.vertexCount < 4) continue;
+    if (c.kind == DrawKind::Triangles && c.indexCount < 3) continue;
     if (c.clipped) {
       const int x0 = static_cast<int>(std::floor(c.clipRect.xMin()));
       const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax()));
@@ -87,7 +89,9 @@ void SdlDrawer::Draw(const DrawList& list, int height) {
     } else {
       SDL_RenderSetClipRect(_renderer, nullptr);
     }
-    if (c.text)
+    if (c.kind == DrawKind::Triangles)
+      DrawTriangles(list, c, height);
+    else if (c.text)
       DrawText(list, c, height);
     else
       DrawQuads(list, c, TextureOf(c.texture), height);
@@ -125,6 +129,25 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
                         reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
                         texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
                         _indices.data(), static_cast<int>(quads * 6), sizeof(int));
+}
+
+void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, int height) {
+  _xy.resize(size_t{c.vertexCount} * 2);
+  _colors.resize(c.vertexCount);
+  _indices.resize(c.indexCount);
+  const float h = static_cast<float>(height);
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const DrawVertex& v = list.vertices[c.firstVertex + i];
+    _xy[i * 2] = v.position.x;
+    _xy[i * 2 + 1] = h - v.position.y;
+    _colors[i] = Pack(v.color);
+  }
+  for (uint32_t i = 0; i < c.indexCount; ++i) _indices[i] = static_cast<int>(list.indices[c.firstIndex + i]);
+  // Untextured geometry blends by the renderer's draw mode, so vertex alpha holds.
+  SDL_RenderGeometryRaw(_renderer, nullptr, _xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int), nullptr, 0,
+                        static_cast<int>(c.vertexCount), _indices.data(), static_cast<int>(c.indexCount),
+                        sizeof(int));
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height) {

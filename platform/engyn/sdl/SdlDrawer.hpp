@@ -45,6 +45,7 @@ class SdlDrawer {
   };
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, int height);
+  void DrawTriangles(const DrawList& list, const DrawCommand& c, int height);
   void DrawText(const DrawList& list, const DrawCommand& c, int height);
   void Sweep();
 

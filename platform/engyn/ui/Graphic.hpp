@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engyn/assets/Material.hpp"
@@ -61,6 +62,9 @@ class Graphic : public Behaviour {
   // The quads for `rect` (its rectangle in its local space): four vertices per quad, in
   // UIVertex corner order, tinted with the graphic's colour.
   void PopulateMesh(const Rect& rect, std::vector<UIVertex>& out) { OnPopulateMesh(rect, out); }
+  // For a graphic that draws a triangle list: indices into the mesh its last PopulateMesh
+  // made. Empty: the mesh is quads.
+  virtual std::span<const uint32_t> MeshIndices() const { return {}; }
 
  protected:
   Graphic() = default;
