@@ -38,7 +38,8 @@ class Graphic : public Behaviour {
   void SetColor(const Engyn::Color& c);
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool v) { _raycastTarget = v; }
-  const Ref<Material>& GetMaterial() const { return _material; }
+  // What it draws with; none: the default. A label answers its font's shared material then.
+  virtual Ref<Material> GetMaterial() const { return _material; }
   void SetMaterial(const Ref<Material>& m);
   // The texture it draws with; none draws plain colour.
   virtual Ref<Texture2D> MainTexture() const { return {}; }
