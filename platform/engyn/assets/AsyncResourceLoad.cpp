@@ -16,7 +16,9 @@ class ResourceLoadQueue {
   explicit ResourceLoadQueue(Engine& engine) {
     engine.Hook(FrameHook::SceneWork) += Action<>::Keyed(this, "async resource loads", [this] { Run(); });
   }
-  void Add(std::shared_ptr<PendingResourceLoad> op) { _pending.push_back({Time::frameCount(), std::move(op)}); }
+  void Add(std::shared_ptr<PendingResourceLoad> op) {
+    _pending.push_back({Time::frameCount(), std::move(op)});
+  }
 
  private:
   void Run() {

@@ -22,14 +22,15 @@ void BlitPixels(std::span<const Color32> pixels, int width, int height, const Re
     Debug::LogError("Blit into a render target that is destroyed or was given back");
     return;
   }
-  std::vector<Color32> out(static_cast<size_t>(destination->Width()) * static_cast<size_t>(destination->Height()));
+  std::vector<Color32> out(static_cast<size_t>(destination->Width()) *
+                           static_cast<size_t>(destination->Height()));
   ImageEffects::ScaleBilinear(pixels, width, height, out, destination->Width(), destination->Height());
   if (material && material->Shader() == BlurShader && pass >= 1 && pass <= 6) {
     const float radius = material->GetFloat("_Radius") * static_cast<float>((pass + 1) / 2);
     const long r = std::isfinite(radius) ? std::lround(std::clamp(radius, 0.f, 4096.f)) : 0;
     const bool linear = GlobalKeywords::IsEnabled(GammaKeyword) || material->IsKeywordEnabled(GammaKeyword);
-    ImageEffects::BoxBlur(out, destination->Width(), destination->Height(), static_cast<int>(r), pass % 2 == 1,
-                          linear);
+    ImageEffects::BoxBlur(out, destination->Width(), destination->Height(), static_cast<int>(r),
+                          pass % 2 == 1, linear);
   }
   destination->SetPixels(out);
 }
@@ -42,8 +43,8 @@ void Blit(const Ref<Texture2D>& source, const Ref<RenderTarget>& destination, co
   BlitPixels(source->GetPixels32(), source->Width(), source->Height(), destination, material, pass);
 }
 
-void Blit(const Ref<RenderTarget>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material,
-          int pass) {
+void Blit(const Ref<RenderTarget>& source, const Ref<RenderTarget>& destination,
+          const Ref<Material>& material, int pass) {
   if (!source) return;
   // A copy first: the source may be the destination.
   std::vector<Color32> pixels(source->Pixels().begin(), source->Pixels().end());

@@ -12,9 +12,9 @@ namespace Engyn {
 // edges clamped), in linear light under the global or material keyword "GAMMA_CORRECTION";
 // any other shader or pass copies. A destroyed or given-back destination logs one error and is
 // left alone; a missing source does nothing.
-void Blit(const Ref<Texture2D>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material = {},
-          int pass = -1);
-void Blit(const Ref<RenderTarget>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material = {},
-          int pass = -1);
+void Blit(const Ref<Texture2D>& source, const Ref<RenderTarget>& destination,
+          const Ref<Material>& material = {}, int pass = -1);
+void Blit(const Ref<RenderTarget>& source, const Ref<RenderTarget>& destination,
+          const Ref<Material>& material = {}, int pass = -1);
 
 }  // namespace Engyn

@@ -85,7 +85,8 @@ void Greyscale(std::span<const Color32> in, std::span<Color32> out) {
   for (size_t i = 0; i < n; ++i) out[i] = Grey(in[i]);
 }
 
-void BoxBlur(std::span<Color32> pixels, int width, int height, int radius, bool horizontal, bool linearLight) {
+void BoxBlur(std::span<Color32> pixels, int width, int height, int radius, bool horizontal,
+             bool linearLight) {
   if (radius <= 0 || width <= 0 || height <= 0) return;
   if (pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return;
   const int lines = horizontal ? height : width;
@@ -129,8 +130,8 @@ void ScaleBilinear(std::span<const Color32> source, int sw, int sh, std::span<Co
         const float top = va + (vb - va) * tx, bottom = vc + (vd - vc) * tx;
         return static_cast<uint8_t>(std::lround(std::clamp(top + (bottom - top) * ty, 0.f, 255.f)));
       };
-      dest[static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)] =
-          Color32(mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
+      dest[static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)] = Color32(
+          mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
     }
   }
 }

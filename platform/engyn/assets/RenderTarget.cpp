@@ -19,8 +19,8 @@ class RenderTargetPool {
 
   Ref<RenderTarget> Borrow(int w, int h, int depth, RenderTargetFormat format) {
     for (Entry& e : _entries)
-      if (!e.held && e.target && e.target->_width == w && e.target->_height == h && e.target->_depthBits == depth &&
-          e.target->_format == format) {
+      if (!e.held && e.target && e.target->_width == w && e.target->_height == h &&
+          e.target->_depthBits == depth && e.target->_format == format) {
         e.held = true;
         e.target->_released = false;
         return e.target;
@@ -32,7 +32,8 @@ class RenderTargetPool {
   }
 
   void GiveBack(const Ref<RenderTarget>& target) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.target == target; });
+    auto it =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.target == target; });
     if (it == _entries.end() || !it->held || !target) {
       Debug::LogWarning(it == _entries.end() ? "A render target that was not borrowed was given back"
                                              : "A render target was given back twice");

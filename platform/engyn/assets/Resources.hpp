@@ -63,7 +63,8 @@ class Resources {
   template <class T>
   static std::shared_ptr<AsyncResourceLoad<T>> LoadAsync(std::string_view path) {
     auto op = std::make_shared<AsyncResourceLoad<T>>(
-        std::string(path), KindsFor<T>(), [](const EngineObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
+        std::string(path), KindsFor<T>(),
+        [](const EngineObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
     PendingResourceLoad::Queue(op);
     return op;
   }

@@ -28,7 +28,8 @@ Ref<Texture2D> ScreenCapture::FrameAsTexture() {
     fill = Color32(c);
   }
   Ref<Texture2D> frame = Texture2D::Create(w, h, "Screen shot");
-  frame->SetPixels32(std::vector<Color32>(static_cast<size_t>(frame->Width()) * static_cast<size_t>(frame->Height()), fill));
+  frame->SetPixels32(
+      std::vector<Color32>(static_cast<size_t>(frame->Width()) * static_cast<size_t>(frame->Height()), fill));
   return frame;
 }
 

@@ -35,8 +35,8 @@ class GridAdapter : public ListAdapterCore {
     SetUp();
     _cellCount = cellCount;
     _cellsPerLine = FitCellsPerLine();
-    ListAdapterCore::ResetItems((cellCount + _cellsPerLine - 1) / _cellsPerLine, contentPanelEndEdgeStationary,
-                                keepVelocity);
+    ListAdapterCore::ResetItems((cellCount + _cellsPerLine - 1) / _cellsPerLine,
+                                contentPanelEndEdgeStationary, keepVelocity);
   }
   int ItemsCount() const { return _cellCount; }
   int LinesCount() const { return ListAdapterCore::ItemsCount(); }
@@ -143,7 +143,8 @@ class GridAdapter : public ListAdapterCore {
       }
       UpdateViewsHolder(cell);
     }
-    for (size_t slot = static_cast<size_t>(_cellsPerLine); slot < line.cells.size(); ++slot) Hide(*line.cells[slot]);
+    for (size_t slot = static_cast<size_t>(_cellsPerLine); slot < line.cells.size(); ++slot)
+      Hide(*line.cells[slot]);
   }
   static void Hide(TCellHolder& cell) {
     cell.ItemIndex = -1;

@@ -175,7 +175,8 @@ void ListAdapterCore::UpdateVisible() {
   }
   // Holders leaving the range can take the entering items.
   std::vector<ItemViewsHolder*> leaving, staying;
-  for (ItemViewsHolder* h : _bound) (h->ItemIndex >= first && h->ItemIndex <= last ? staying : leaving).push_back(h);
+  for (ItemViewsHolder* h : _bound)
+    (h->ItemIndex >= first && h->ItemIndex <= last ? staying : leaving).push_back(h);
   if (leaving.empty() && staying.size() == static_cast<size_t>(last - first + 1)) return;
   std::vector<ItemViewsHolder*> bound;
   bound.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
@@ -187,7 +188,8 @@ void ListAdapterCore::UpdateVisible() {
     }
     ItemViewsHolder* holder = nullptr;
     for (auto* pool : {&leaving, &_spare}) {
-      auto it = std::find_if(pool->begin(), pool->end(), [&](ItemViewsHolder* h) { return CanRecycle(*h, i); });
+      auto it =
+          std::find_if(pool->begin(), pool->end(), [&](ItemViewsHolder* h) { return CanRecycle(*h, i); });
       if (it != pool->end()) {
         holder = *it;
         pool->erase(it);
@@ -229,7 +231,8 @@ void ListAdapterCore::UpdateVisible() {
 
 float ListAdapterCore::TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const {
   const size_t i = static_cast<size_t>(itemIndex);
-  const float target = _starts[i] + Finite(itemPivot, 0.f) * _laidSizes[i] - Finite(normalizedOffset, 0.f) * ViewportSize();
+  const float target =
+      _starts[i] + Finite(itemPivot, 0.f) * _laidSizes[i] - Finite(normalizedOffset, 0.f) * ViewportSize();
   return std::clamp(target, 0.f, MaxScrollPosition());
 }
 

@@ -30,7 +30,7 @@ struct ListParams {
 // horizontal one). The list's item size is the line's: the cell size along the axis.
 struct GridParams : ListParams {
   Vector2 cellSize{100.f, 100.f};
-  Vector2 cellSpacing;  // between cells of a line (across the axis); along it `spacing` holds
+  Vector2 cellSpacing;      // between cells of a line (across the axis); along it `spacing` holds
   int maxCellsPerLine = 0;  // 0: as many as fit the viewport's cross size
 
   template <class V>

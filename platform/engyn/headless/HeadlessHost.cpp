@@ -30,8 +30,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   }
   // Each run starts from the headless device: a known memory size, and haptics recorded.
   app->SetPhysicalMemoryBytes(App::DefaultHeadlessMemoryBytes);
-  _previousHaptics = Haptics::SetBackend(std::make_shared<NullHapticsBackend>(
-      [] { return Engine::CurrentOrNull() ? Time::frameCount() : 0; }));
+  _previousHaptics = Haptics::SetBackend(
+      std::make_shared<NullHapticsBackend>([] { return Engine::CurrentOrNull() ? Time::frameCount() : 0; }));
   Haptics::SetEnabled(true);
   _link = std::make_unique<AppLink>(*_engine, *app);
   _input = std::make_unique<FakeInput>(*_engine, *app);

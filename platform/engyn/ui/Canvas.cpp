@@ -121,8 +121,9 @@ std::vector<Ref<Canvas>> Canvas::AllCanvases() {
   for (const Ref<Canvas>& c : CanvasPass::Current().Registered())
     if (c && c->IsActiveAndEnabled()) out.push_back(c);
   // Instance ids grow with creation.
-  std::sort(out.begin(), out.end(),
-            [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  std::sort(out.begin(), out.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
   return out;
 }
 

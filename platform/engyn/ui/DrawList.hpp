@@ -25,9 +25,9 @@ struct DrawVertex {
 };
 
 enum class DrawKind : uint8_t {
-  Graphic,   // quads of a UI graphic
-  Renderer,  // a renderer under a canvas (particles, trails): the backend draws it its own way
-  Triangles, // a triangle list of a UI graphic (lines): indexCount indices from firstIndex
+  Graphic,    // quads of a UI graphic
+  Renderer,   // a renderer under a canvas (particles, trails): the backend draws it its own way
+  Triangles,  // a triangle list of a UI graphic (lines): indexCount indices from firstIndex
 };
 
 // One entry of the draw list, in draw order (later entries are drawn over earlier ones).
@@ -54,7 +54,7 @@ struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<DrawCommand> commands;
   std::vector<uint32_t> indices;  // of Triangles commands
-  uint64_t version = 0;  // grows with every rebuild
+  uint64_t version = 0;           // grows with every rebuild
 };
 
 }  // namespace Engyn

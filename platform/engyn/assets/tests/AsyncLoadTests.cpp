@@ -38,7 +38,8 @@ TEST_F(AsyncLoads, DoneOneFrameLaterWithTheAssetOrNone) {
   EXPECT_EQ(found->Progress(), 0.f);
   EXPECT_FALSE(found->asset());
   host.Step();
-  for (const auto* op : {static_cast<AsyncOperation*>(found.get()), static_cast<AsyncOperation*>(missing.get())}) {
+  for (const auto* op :
+       {static_cast<AsyncOperation*>(found.get()), static_cast<AsyncOperation*>(missing.get())}) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(op->Progress(), 1.f);
   }
@@ -64,7 +65,8 @@ TEST_F(AsyncLoads, ARoutineWaitingResumesInTheFrameItIsDone) {
   auto op = Resources::LoadAsync<TextAsset>("notes");
   auto resumedAt = std::make_shared<int>(-1);
   int doneAt = -1;
-  op->OnCompleted(Action<AsyncOperation&>::Keyed(this, "done", [&](AsyncOperation&) { doneAt = Time::frameCount(); }));
+  op->OnCompleted(
+      Action<AsyncOperation&>::Keyed(this, "done", [&](AsyncOperation&) { doneAt = Time::frameCount(); }));
   owner->StartCoroutine(WaitFor(op, resumedAt));
   host.StepFrames(2);
   EXPECT_GT(doneAt, 0);

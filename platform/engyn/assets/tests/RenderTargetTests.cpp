@@ -56,7 +56,8 @@ TEST_F(Targets, BlurPassesSpreadTheBoxKernel) {
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 15; ++x) {
       const bool inside = std::abs(x - 7) <= 1 && std::abs(y - 7) <= 1;
-      EXPECT_EQ(At(near, x, y), Color32(inside ? 28 : 0, inside ? 28 : 0, inside ? 28 : 0, 255)) << x << "," << y;
+      EXPECT_EQ(At(near, x, y), Color32(inside ? 28 : 0, inside ? 28 : 0, inside ? 28 : 0, 255))
+          << x << "," << y;
     }
   Ref<RenderTarget> far = Blurred(Dot(15), 5);
   EXPECT_EQ(At(far, 7, 7).r, 5) << "255 / 49";
@@ -70,7 +71,8 @@ TEST_F(Targets, BlurPassesSpreadTheBoxKernel) {
   Ref<Texture2D> noise = Texture2D::Create(5, 3);
   std::vector<Color32> pixels;
   for (int i = 0; i < 15; ++i)
-    pixels.push_back(Color32(static_cast<uint8_t>(i * 17), static_cast<uint8_t>(255 - i), 3, static_cast<uint8_t>(i)));
+    pixels.push_back(
+        Color32(static_cast<uint8_t>(i * 17), static_cast<uint8_t>(255 - i), 3, static_cast<uint8_t>(i)));
   noise->SetPixels32(pixels);
   blur->SetFloat("_Radius", 0);
   Ref<RenderTarget> copy = Blurred(noise, 1);
@@ -153,7 +155,8 @@ TEST_F(Targets, SizesAreChecked) {
         borrow ? RenderTarget::Borrow(c.w, c.h) : RenderTarget::Create(c.w, c.h);
         ADD_FAILURE() << c.w << " x " << c.h;
       } catch (const OutOfRangeError& e) {
-        EXPECT_NE(std::string(e.what()).find(std::to_string(c.w) + " x " + std::to_string(c.h)), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find(std::to_string(c.w) + " x " + std::to_string(c.h)),
+                  std::string::npos)
             << e.what();
       }
     }

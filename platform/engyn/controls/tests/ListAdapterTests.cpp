@@ -35,12 +35,13 @@ struct TestHolder : ItemViewsHolder {
 class TestList : public ListAdapter<TestParams, TestHolder> {
   ENGYN_TYPE(TestList, (ListAdapter<TestParams, TestHolder>))
  public:
-  std::vector<int> binds;  // per item
+  std::vector<int> binds;    // per item
   std::vector<float> sizes;  // given by CollectItemsSizes when not empty
 
  protected:
   void UpdateViewsHolder(TestHolder& holder) override {
-    if (binds.size() <= static_cast<size_t>(holder.ItemIndex)) binds.resize(static_cast<size_t>(holder.ItemIndex) + 1);
+    if (binds.size() <= static_cast<size_t>(holder.ItemIndex))
+      binds.resize(static_cast<size_t>(holder.ItemIndex) + 1);
     ++binds[static_cast<size_t>(holder.ItemIndex)];
   }
   void CollectItemsSizes(int, std::vector<float>& out) override {
@@ -72,7 +73,8 @@ Ref<Adapter> MakeAdapter(bool horizontal, float viewSize) {
   RegisterTypes();
   Ref<SceneObject> canvas = WidgetTests::MakeOverlayCanvas();
   Ref<SceneObject> v = SceneObject::Create("List", canvas->GetTransform());
-  v->AddComponent<RectTransform>()->SetSizeDelta(horizontal ? Vector2{viewSize, 400} : Vector2{400, viewSize});
+  v->AddComponent<RectTransform>()->SetSizeDelta(horizontal ? Vector2{viewSize, 400}
+                                                            : Vector2{400, viewSize});
   Ref<SceneObject> content = SceneObject::Create("Content", v->GetTransform());
   Ref<RectTransform> contentRect = content->AddComponent<RectTransform>();
   Ref<ScrollView> scroll = v->AddComponent<ScrollView>();
@@ -158,10 +160,13 @@ TEST_P(ListAdapters, ScrollToAndSmoothScrollToEndAtTheOffsetAndPivot) {
     return true;
   });
   host.StepFrames(3);
-  EXPECT_TRUE(list->SmoothScrollTo(5, 0.25f, 0, 0, [&](float p) {
-    second.push_back(p);
-    return true;
-  }, true));
+  EXPECT_TRUE(list->SmoothScrollTo(
+      5, 0.25f, 0, 0,
+      [&](float p) {
+        second.push_back(p);
+        return true;
+      },
+      true));
   const size_t firstCalls = first.size();
   host.StepFrames(30);
   EXPECT_EQ(first.size(), firstCalls);

@@ -25,7 +25,8 @@ TEST(Vector3, SignedAngleTable) {
       {"zero from", Vector3{0, 0, 0}, y, z, 0},
       {"zero to", x, Vector3{0, 0, 0}, z, 0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.want, 1e-3f) << c.name;
+  for (const Case& c : cases)
+    EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.want, 1e-3f) << c.name;
   EXPECT_NEAR(std::abs(Vector3::SignedAngle(x, Vector3{-1, 0, 0}, z)), 180.f, 1e-3f) << "opposite";
   EXPECT_NEAR(std::abs(Vector3::SignedAngle(y, Vector3{1e-4f, -1, 0}, z)), 180.f, 0.1f);
 }

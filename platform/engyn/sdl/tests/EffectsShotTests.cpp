@@ -48,10 +48,11 @@ bool WritePng(const fs::path& file, const Texture2D& image) {
 // A texture of 4 x 4 flat blocks, 16 texels each way (the software renderer samples a texture's
 // last texel only at its very edge, so a block is wider than that).
 Ref<Texture2D> Blocks() {
-  const Color32 palette[] = {{230, 60, 50, 255},  {60, 170, 80, 255},  {50, 90, 220, 255},  {240, 200, 40, 255},
-                             {250, 250, 250, 255}, {30, 30, 30, 255},   {200, 80, 200, 255}, {60, 200, 210, 255},
-                             {120, 60, 20, 255},  {255, 140, 0, 255},  {90, 90, 160, 255},  {160, 220, 120, 255},
-                             {10, 120, 60, 255},  {220, 150, 170, 255}, {100, 100, 100, 255}, {0, 0, 0, 255}};
+  const Color32 palette[] = {
+      {230, 60, 50, 255},   {60, 170, 80, 255},   {50, 90, 220, 255},   {240, 200, 40, 255},
+      {250, 250, 250, 255}, {30, 30, 30, 255},    {200, 80, 200, 255},  {60, 200, 210, 255},
+      {120, 60, 20, 255},   {255, 140, 0, 255},   {90, 90, 160, 255},   {160, 220, 120, 255},
+      {10, 120, 60, 255},   {220, 150, 170, 255}, {100, 100, 100, 255}, {0, 0, 0, 255}};
   Ref<Texture2D> t = Texture2D::Create(64, 64, "Blocks");
   std::vector<Color32> pixels(64 * 64);
   for (int y = 0; y < 64; ++y)
@@ -66,7 +67,8 @@ Ref<Texture2D> Bars() {
   std::vector<Color32> pixels(256 * 128, Color32(30, 60, 200, 255));
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 256; ++x)
-      if ((x / 32) % 2 == 0 || (y >= 60 && y < 68)) pixels[static_cast<size_t>(y * 256 + x)] = Color32(255, 255, 255, 255);
+      if ((x / 32) % 2 == 0 || (y >= 60 && y < 68))
+        pixels[static_cast<size_t>(y * 256 + x)] = Color32(255, 255, 255, 255);
   t->SetPixels32(pixels);
   return t;
 }
@@ -111,25 +113,30 @@ TEST_F(EffectsShot, CaptureFacadeGivesTheHostsFrameAndSurvivesPng) {
   Ref<SceneObject> canvas = SceneObject::Create("Canvas");
   canvas->AddComponent<RectTransform>();
   canvas->AddComponent<Canvas>();
-  Rect("Red", canvas->GetTransform(), {100, 60}, {-50, 100})->GetSceneObject().AddComponent<Image>()->SetColor(
-      {1, 0, 0, 1});
+  Rect("Red", canvas->GetTransform(), {100, 60}, {-50, 100})
+      ->GetSceneObject()
+      .AddComponent<Image>()
+      ->SetColor({1, 0, 0, 1});
   Frame();
   Ref<Texture2D> facade = ScreenCapture::FrameAsTexture();
   Ref<Texture2D> direct = sdl.Capture();
   ASSERT_TRUE(facade && direct);
   ASSERT_EQ(facade->Width(), 540);
   ASSERT_EQ(facade->Height(), 960);
-  EXPECT_TRUE(std::equal(facade->GetPixels32().begin(), facade->GetPixels32().end(), direct->GetPixels32().begin()));
+  EXPECT_TRUE(
+      std::equal(facade->GetPixels32().begin(), facade->GetPixels32().end(), direct->GetPixels32().begin()));
   EXPECT_EQ(facade->GetPixel32(220, 580), Color32(255, 0, 0, 255)) << "the image, rows from the bottom";
 
   std::vector<uint8_t> png;
   std::string error;
-  ASSERT_TRUE(PngCodec::Encode(facade->Width(), facade->Height(), facade->GetPixels32(), png, error)) << error;
+  ASSERT_TRUE(PngCodec::Encode(facade->Width(), facade->Height(), facade->GetPixels32(), png, error))
+      << error;
   Ref<Texture2D> back = Texture2D::FromPng(png, "shot", error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->Width(), 540);
   EXPECT_EQ(back->Height(), 960);
-  EXPECT_TRUE(std::equal(back->GetPixels32().begin(), back->GetPixels32().end(), facade->GetPixels32().begin()));
+  EXPECT_TRUE(
+      std::equal(back->GetPixels32().begin(), back->GetPixels32().end(), facade->GetPixels32().begin()));
 }
 
 // The review frame: a straight line and a curved one drawn to half its length (top), the same
@@ -146,13 +153,17 @@ TEST_F(EffectsShot, LinesGreyscaleAndBlurLookLikeTheirReference) {
   Ref<SceneObject> canvas = SceneObject::Create("Canvas");
   canvas->AddComponent<RectTransform>();
   canvas->AddComponent<Canvas>();
-  Rect("Background", canvas->GetTransform(), {540, 960}, {0, 0})->GetSceneObject().AddComponent<Image>()->SetColor(
-      kBackground);
+  Rect("Background", canvas->GetTransform(), {540, 960}, {0, 0})
+      ->GetSceneObject()
+      .AddComponent<Image>()
+      ->SetColor(kBackground);
 
-  Ref<UILine> straight = Rect("Straight", canvas->GetTransform(), {400, 100}, {0, 0})->GetSceneObject().AddComponent<UILine>();
+  Ref<UILine> straight =
+      Rect("Straight", canvas->GetTransform(), {400, 100}, {0, 0})->GetSceneObject().AddComponent<UILine>();
   straight->SetPoints({LinePoint(-200, 300, 12), LinePoint(200, 300, 12)});
   straight->SetLineColor(Color32(255, 80, 40, 255));
-  Ref<UILine> curved = Rect("Curved", canvas->GetTransform(), {400, 100}, {0, 0})->GetSceneObject().AddComponent<UILine>();
+  Ref<UILine> curved =
+      Rect("Curved", canvas->GetTransform(), {400, 100}, {0, 0})->GetSceneObject().AddComponent<UILine>();
   UILine::Point a = LinePoint(-200, 130, 6), b = LinePoint(200, 130, 16);
   a.hasNextCurve = true;
   a.nextCurvePosition = {-120, 280};
@@ -164,9 +175,11 @@ TEST_F(EffectsShot, LinesGreyscaleAndBlurLookLikeTheirReference) {
 
   Ref<Texture2D> blocks = Blocks();
   Ref<Sprite> sprite = Sprite::Create(blocks, {0, 0, 64, 64}, {0.5f, 0.5f});
-  Ref<Image> plain = Rect("Plain", canvas->GetTransform(), {200, 200}, {-125, -80})->GetSceneObject().AddComponent<Image>();
+  Ref<Image> plain =
+      Rect("Plain", canvas->GetTransform(), {200, 200}, {-125, -80})->GetSceneObject().AddComponent<Image>();
   plain->SetSprite(sprite);
-  Ref<Image> grey = Rect("Grey", canvas->GetTransform(), {200, 200}, {125, -80})->GetSceneObject().AddComponent<Image>();
+  Ref<Image> grey =
+      Rect("Grey", canvas->GetTransform(), {200, 200}, {125, -80})->GetSceneObject().AddComponent<Image>();
   grey->SetSprite(sprite);
   grey->SetMaterial(greyscale);
 
@@ -177,7 +190,9 @@ TEST_F(EffectsShot, LinesGreyscaleAndBlurLookLikeTheirReference) {
   Blit(bars, first, blur, 1);
   Blit(first, blurred, blur, 2);
   RenderTarget::GiveBack(first);
-  Ref<RawImage> shown = Rect("Blurred", canvas->GetTransform(), {440, 220}, {0, -330})->GetSceneObject().AddComponent<RawImage>();
+  Ref<RawImage> shown = Rect("Blurred", canvas->GetTransform(), {440, 220}, {0, -330})
+                            ->GetSceneObject()
+                            .AddComponent<RawImage>();
   shown->SetTexture(blurred);
 
   Frame();
@@ -236,8 +251,8 @@ TEST_F(EffectsShot, LinesGreyscaleAndBlurLookLikeTheirReference) {
   const double mean = sum / (frame->GetPixels32().size() * 3.0);
   const double farShare = static_cast<double>(far) / static_cast<double>(frame->GetPixels32().size());
   EXPECT_TRUE(mean <= 2.0 && farShare <= 0.005)
-      << "mean channel difference " << mean << "/255, " << farShare * 100 << " % of pixels off by more than 48/255; see "
-      << out;
+      << "mean channel difference " << mean << "/255, " << farShare * 100
+      << " % of pixels off by more than 48/255; see " << out;
 }
 
 }  // namespace

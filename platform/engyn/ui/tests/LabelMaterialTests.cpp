@@ -18,8 +18,10 @@ TEST(LabelMaterial, AnInstanceChangesOneLabelOnlyAndDiesWithIt) {
     RegisterTypes();
     Ref<Canvas> canvas = MakeCanvas("Canvas");
     Ref<Font> font = Font::FromJson(R"({"regular": "A.ttf"})", "A", "A.font.json");
-    Ref<TextLabel> first = MakeRect("First", canvas->GetTransform())->GetSceneObject().AddComponent<TextLabel>();
-    Ref<TextLabel> second = MakeRect("Second", canvas->GetTransform())->GetSceneObject().AddComponent<TextLabel>();
+    Ref<TextLabel> first =
+        MakeRect("First", canvas->GetTransform())->GetSceneObject().AddComponent<TextLabel>();
+    Ref<TextLabel> second =
+        MakeRect("Second", canvas->GetTransform())->GetSceneObject().AddComponent<TextLabel>();
     for (const Ref<TextLabel>& l : {first, second}) {
       l->SetFont(font);
       l->SetText("Moss");

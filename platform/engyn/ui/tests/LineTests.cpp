@@ -147,8 +147,7 @@ TEST_F(LineFixture, GeometryTable) {
 
   // A sharp turn is bevelled: no vertex strays beyond twice the width from the corner.
   Geometry sharp = Build({P(0, 0, 4), P(100, 0, 4), P(0, 5, 4)});
-  for (const UIVertex& v : sharp.vertices)
-    EXPECT_LE(Vector2::Distance(v.position, {100, 0}), 100.f + 8.f);
+  for (const UIVertex& v : sharp.vertices) EXPECT_LE(Vector2::Distance(v.position, {100, 0}), 100.f + 8.f);
   for (const UIVertex& v : sharp.vertices)
     if (v.position.x > 99.f) {
       EXPECT_LE(Vector2::Distance(v.position, {100, 0}), 8.f);
