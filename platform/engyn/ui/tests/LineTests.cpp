@@ -1,4 +1,5 @@
-// UI line geometry, its draw items and data files, and the canvas list.
+// UI line geometry, its draw items and data files, the canvas list, and raw images showing render
+// targets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +7,9 @@
 #include <vector>
 
 #include "platform/engyn/assets/JsonUtility.hpp"
+#include "platform/engyn/assets/RenderTarget.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/ui/RawImage.hpp"
 #include "platform/engyn/ui/UILine.hpp"
 #include "platform/engyn/ui/tests/UiTestSupport.hpp"
 
@@ -276,6 +279,34 @@ TEST(AllCanvases, FollowEnablingDisablingAndDestruction) {
   Destroy(&b->GetSceneObject());
   host.Step();
   EXPECT_EQ(Names(Canvas::AllCanvases()), "A");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engyn;
+using namespace UiTests;
+
+TEST(RenderTargetImages, TheDrawListShowsTheTargetsPixelsAsTheyChange) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<Canvas> canvas = MakeCanvas("Canvas");
+  Ref<RawImage> raw = MakeRect("Raw", canvas->GetTransform())->GetSceneObject().AddComponent<RawImage>();
+  Ref<RenderTarget> target = RenderTarget::Create(4, 2);
+  raw->SetTexture(target);
+  host.Step();
+  ASSERT_GE(raw->Depth(), 0);
+  const Ref<Texture2D> shown = host.GetDrawList().commands[static_cast<size_t>(raw->Depth())].texture;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Width(), 4);
+  const uint32_t version = shown->Version();
+  std::vector<Color32> red(8, Color32(255, 0, 0, 255));
+  ASSERT_TRUE(target->SetPixels(red));
+  host.Step();
+  EXPECT_EQ(host.GetDrawList().commands[static_cast<size_t>(raw->Depth())].texture, shown);
+  EXPECT_GT(shown->Version(), version) << "the host uploads it again";
+  EXPECT_EQ(shown->GetPixel32(3, 1), Color32(255, 0, 0, 255));
 }
 
 }  // namespace
