@@ -192,7 +192,8 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(ReadTree(folder / "a"), ReadTree(folder / "b"));
   // The check reads the shipped texts beside the content; they are not generated.
-  fs::copy(kSource + "/content/StreamingAssets", folder / "a" / "StreamingAssets", fs::copy_options::recursive);
+  fs::copy(kSource + "/content/StreamingAssets", folder / "a" / "StreamingAssets",
+           fs::copy_options::recursive);
   const ToolRun check = Tool({"check", (folder / "a").string(), "--src", src.string()});
   EXPECT_EQ(check.code, 0) << check.out;
 }

@@ -226,10 +226,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 0> kKeptKeys
 
 // Keys a playable configuration must hold: what a power-up, a replay or an unlock costs or needs.
 constexpr std::string_view kRequiredKeys[] = {
-    "config_version",   "hint_cost",          "select_hint_cost",          "super_hint_cost",
-    "replay_level_gold_cost", "min_level_for_hint", "min_level_for_select_hint", "min_level_for_lighting",
-    "daily_puzzle_repeat_cost", "daily_puzzle_old_repeat_cost", "daily_puzzle_unlock_level",
-    "bonus_words_progression", "bonus_words_gold_rewards",
+    "config_version",
+    "hint_cost",
+    "select_hint_cost",
+    "super_hint_cost",
+    "replay_level_gold_cost",
+    "min_level_for_hint",
+    "min_level_for_select_hint",
+    "min_level_for_lighting",
+    "daily_puzzle_repeat_cost",
+    "daily_puzzle_old_repeat_cost",
+    "daily_puzzle_unlock_level",
+    "bonus_words_progression",
+    "bonus_words_gold_rewards",
 };
 
 constexpr std::string_view kKeyTables[] = {"globals", "economy", "tutorials", "ads", "banners"};
@@ -581,7 +590,8 @@ void ContentChecker::CheckConfigKeys(const AttrDic& game, const ConfigModel& mod
   for (std::string_view key : kRequiredKeys)
     if (!shippedIn.count(key)) {
       const ReadKey* read = FindReadKey(key);
-      fault(quoted(key) + " is missing (the model reads it from " + quoted(read ? read->Table : "globals") + ")");
+      fault(quoted(key) + " is missing (the model reads it from " + quoted(read ? read->Table : "globals") +
+            ")");
     }
 
   // The costs as the model reads them: none empty, every amount positive.
@@ -594,16 +604,17 @@ void ContentChecker::CheckConfigKeys(const AttrDic& game, const ConfigModel& mod
       if (amount <= 0) fault("the cost " + quoted(key) + " asks " + std::to_string(amount) + " " + name);
   };
   using Type = QPResourcesUtils::ResourceType;
-  const std::pair<Type, const char*> powerUps[] = {
-      {Type::POWER_UP_HINT, "hint_cost"}, {Type::POWER_UP_SELECT, "select_hint_cost"},
-      {Type::POWER_UP_SUPER_HINT, "super_hint_cost"}};
+  const std::pair<Type, const char*> powerUps[] = {{Type::POWER_UP_HINT, "hint_cost"},
+                                                   {Type::POWER_UP_SELECT, "select_hint_cost"},
+                                                   {Type::POWER_UP_SUPER_HINT, "super_hint_cost"}};
   for (const auto& [type, key] : powerUps) checkCost(key, QPResourcesUtils::PowerUpCost(type, model));
   for (const auto& [key, tab] : shippedIn) {
     if (!key.ends_with("_cost")) continue;
     const ReadKey* read = FindReadKey(key);
     if (!read || read->Table != tab) continue;
     if (read->Kind == Form::Long) {
-      if (model.GetGlobal(key)->AsValue()->ToLong() <= 0) fault("the cost " + quoted(key) + " is not positive");
+      if (model.GetGlobal(key)->AsValue()->ToLong() <= 0)
+        fault("the cost " + quoted(key) + " is not positive");
     } else if (read->Kind == Form::Pool && tab == "economy") {
       checkCost(key, ResourcesCostParser().ParseCost(model.GetEconomy(key)));
     } else if (read->Kind == Form::Pool && tab == "globals") {
@@ -709,8 +720,8 @@ void ContentChecker::CheckLocalisation(const std::string& contentDir, const std:
         }
   }
   for (const auto& supported : Lanternfold::Locale::LocaleLocalizationSettings::DefaultSupportedLanguages()) {
-    const std::string code(Lanternfold::Utils::EnumUtils<Lanternfold::Locale::LanguageCode>::GetDescription(
-        supported.Language));
+    const std::string code(
+        Lanternfold::Utils::EnumUtils<Lanternfold::Locale::LanguageCode>::GetDescription(supported.Language));
     need("tid_language_" + code, "the interface's language " + code);
   }
 }
@@ -766,7 +777,8 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
   else if (game)
     report.Faults.push_back(resources + "/config_version.json: missing");
   if (expected.CheckTexts)
-    CheckLocalisation(expected.TextsFolder.empty() ? contentDir : expected.TextsFolder, language, game, report);
+    CheckLocalisation(expected.TextsFolder.empty() ? contentDir : expected.TextsFolder, language, game,
+                      report);
 
   if (expected.Levels >= 0 && report.Levels != expected.Levels)
     report.Faults.push_back("levels: " + std::to_string(report.Levels) +

@@ -60,8 +60,8 @@ class ContentChecker {
                      const Lanternfold::Attributes::AttrDic& dailyConfig, Report& report,
                      std::vector<int32_t>* wordCounts = nullptr) const;
   // One built level; `expectNormal` false for daily puzzles, which the game types itself.
-  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
-                       Report& report, const ContentRamp::Row* row = nullptr) const;
+  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal, Report& report,
+                       const ContentRamp::Row* row = nullptr) const;
   // game.json and config_version.json against each other and the content.
   void CheckGameConfig(const std::string& gameJson, const std::string& configVersionJson, int32_t levelCount,
                        const std::vector<int32_t>& dailyWordCounts, Report& report) const;

@@ -132,8 +132,7 @@ ContentImporter::Output ContentImporter::Build(const Sources& sources) {
   for (const auto& word : sources.OwnBlocklist)
     if (IsPlainToken(word)) bases.push_back(word);
   for (const auto& [word, rating] : sources.PublicBlocklist)
-    if (IsPlainToken(word) && rating > 0 && size(word) > kCommonSize)
-      bases.push_back(word);
+    if (IsPlainToken(word) && rating > 0 && size(word) > kCommonSize) bases.push_back(word);
   std::set<std::string> blocked;
   for (const auto& base : bases) {
     if (IsAcceptedWord(base)) blocked.insert(base);
@@ -187,11 +186,9 @@ std::vector<std::string> ContentImporter::ReadLines(const std::string& path) {
   return lines;
 }
 
-ContentImporter::Counts ContentImporter::Import(const std::string& scowlFolder, const std::string& fullListPath,
-                                                const std::string& publicBlocklistPath,
-                                                const std::string& ownBlocklistPath,
-                                                const std::string& dictionariesFolder,
-                                                const std::string& language) {
+ContentImporter::Counts ContentImporter::Import(
+    const std::string& scowlFolder, const std::string& fullListPath, const std::string& publicBlocklistPath,
+    const std::string& ownBlocklistPath, const std::string& dictionariesFolder, const std::string& language) {
   Sources sources;
   // The spellings of the American dictionary: the common lists, the American ones and the
   // variants it accepts.

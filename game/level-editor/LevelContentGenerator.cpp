@@ -117,7 +117,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
       continue;
     std::array<uint8_t, 32> letters{};
     const bool fast = CountLetters(candidate->Text, letters);
-    if (fast && CountSpellable(letters, candidate->Text.size(), wordCount, minFrequency) < wordCount) continue;
+    if (fast && CountSpellable(letters, candidate->Text.size(), wordCount, minFrequency) < wordCount)
+      continue;
     // Every word the wheel spells counts in the game: those off the board are its bonus words.
     if (fast && row.MinBonusWords > 0 &&
         CountSpellable(letters, candidate->Text.size(), wordCount + row.MinBonusWords, 0) <

@@ -178,8 +178,8 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
 // The shipped configuration as the model reads it, and one fault of each kind the check names.
 TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownResourcesAndPositiveCosts) {
   ContentChecker checker(_dictionary);
-  const std::string shipped = Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_SOURCE_DIR) +
-                                                                      "/content-src/game.json");
+  const std::string shipped =
+      Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_SOURCE_DIR) + "/content-src/game.json");
   auto check = [&](const std::string& game) {
     ContentChecker::Report report;
     checker.CheckGameConfig(game, R"({"config_version": 1})", 500, {5, 6, 7, 8}, report);
@@ -203,13 +203,16 @@ TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownRes
       // The probe: the hint's cost back in "economy" makes the hint free.
       {hintRow + "\n        {\"key\": \"select_hint_cost\"", R"({"key": "select_hint_cost")",
        "\"hint_cost\" is missing (the model reads it from \"globals\")"},
-      {R"({"key": "select_hint_cost", "value": {"gold": 40}})", R"({"key": "select_hint_cost", "value": {"gold": 0}})",
+      {R"({"key": "select_hint_cost", "value": {"gold": 40}})",
+       R"({"key": "select_hint_cost", "value": {"gold": 0}})",
        "the cost \"select_hint_cost\" reads as empty"},
-      {R"({"key": "replay_level_gold_cost", "value": 50})", R"({"key": "replay_level_gold_cost", "value": 0})",
+      {R"({"key": "replay_level_gold_cost", "value": 50})",
+       R"({"key": "replay_level_gold_cost", "value": 0})",
        "the cost \"replay_level_gold_cost\" is not positive"},
       {R"({"key": "min_level_for_shuffle", "value": 3})", R"({"key": "shuffle_tutorial_level", "value": 3})",
        "\"shuffle_tutorial_level\" in \"tutorials\" is read by nothing"},
-      {R"({"key": "min_level_for_select_hint", "value": 12})", R"({"key": "min_level_for_select_hint", "value": 2})",
+      {R"({"key": "min_level_for_select_hint", "value": 12})",
+       R"({"key": "min_level_for_select_hint", "value": 2})",
        "the hint must unlock before the select hint and the super hint (levels 5, 2, 20)"},
       {R"("resources": {"gold": 200, "hint_power_up": 3})", R"("resources": {"gold": 200, "hint": 3})",
        "\"user\" \"resources\" names the resource \"hint\", which the game does not know"},
@@ -227,7 +230,8 @@ TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownRes
   const std::string economy = "\"economy\": [\n";
   moved.insert(moved.find(economy) + economy.size(), "        " + hintRow + "\n");
   const ContentChecker::Report report = check(moved);
-  EXPECT_TRUE(Has(report, "game.json: \"hint_cost\" is in \"economy\" but the model reads it from \"globals\""))
+  EXPECT_TRUE(
+      Has(report, "game.json: \"hint_cost\" is in \"economy\" but the model reads it from \"globals\""))
       << All(report);
   EXPECT_TRUE(Has(report, "the cost \"hint_cost\" reads as empty")) << All(report);
 }
@@ -237,8 +241,9 @@ TEST_F(ContentCheckerTest, EveryTextKeyOfATemplateOrLanguageRowNeedsAnEnglishTex
   const std::string root = folder.Path().string();
   Lanternfold::IO::FileUtils::CreateDirectory(root + "/Resources/Popups");
   Lanternfold::IO::FileUtils::CreateDirectory(root + "/StreamingAssets/localization");
-  Lanternfold::IO::FileUtils::WriteAllText(root + "/Resources/Popups/Ask.tpl.json",
-                                           R"({"children": [{"_key": "ask_title"}, {"_key": ""}, {"_key": "tid_ok"}]})");
+  Lanternfold::IO::FileUtils::WriteAllText(
+      root + "/Resources/Popups/Ask.tpl.json",
+      R"({"children": [{"_key": "ask_title"}, {"_key": ""}, {"_key": "tid_ok"}]})");
   std::string texts = R"([{"tid_ok": "OK"}, {"tid_language_en": "English"})";
   for (const char* code : {"es", "de", "fr", "tr", "it", "pt", "ru", "ja", "ko", "br", "zh", "tw"})
     texts += std::string(R"(, {"tid_language_)") + code + R"(": "x"})";

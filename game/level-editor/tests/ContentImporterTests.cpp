@@ -60,9 +60,9 @@ TEST(ContentImporter, TheBlocklistRuleFrequenciesAndWhatIsLeftOut) {
                          {50, {"wetback", "wetbacks", "gibe"}},
                          {70, {"adj"}}};
   sources.Abbreviations = {"adj", "mfg", "etc"};
-  sources.Full = {"but",    "butter", "butters", "butt",  "butts", "fagot",  "faggot", "mix",     "xii",
-                  "lvi",    "civil",  "spit",    "stupid", "nook",  "goat",   "gibe",   "wetback", "wetbacks",
-                  "mfg",    "adj",    "goats",   "Goat",   "x-ray", "mix"};
+  sources.Full = {"but",     "butter",   "butters", "butt", "butts",  "fagot", "faggot", "mix",
+                  "xii",     "lvi",      "civil",   "spit", "stupid", "nook",  "goat",   "gibe",
+                  "wetback", "wetbacks", "mfg",     "adj",  "goats",  "Goat",  "x-ray",  "mix"};
   sources.PublicBlocklist = {{"spit", 2}, {"stupid", 2}, {"nook", 1}, {"faggot", 2}, {"goat", 0}};
   sources.OwnBlocklist = {"wetback", "butt"};
   const auto output = ContentImporter::Build(sources);
@@ -70,7 +70,8 @@ TEST(ContentImporter, TheBlocklistRuleFrequenciesAndWhatIsLeftOut) {
   EXPECT_EQ(Lines(output.OffensiveText),
             (std::set<std::string>{"butt", "butts", "fagot", "faggot", "nook", "wetback", "wetbacks"}));
   const std::set<std::string> board = Lines(output.WordFreqText);
-  for (const char* line : {"but 9", "butter 8", "mix 9", "spit 9", "stupid 8", "goat 8", "civil 6.5", "gibe 5"})
+  for (const char* line :
+       {"but 9", "butter 8", "mix 9", "spit 9", "stupid 8", "goat 8", "civil 6.5", "gibe 5"})
     EXPECT_TRUE(board.count(line)) << line;
   // Past the board sizes or in no graded list: bonus words only ("butters" stays with "butter", a
   // word of its own).
