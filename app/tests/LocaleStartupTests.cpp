@@ -21,6 +21,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/shell/ConfirmationPopupController.hpp"
 #include "game/shell/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -29,7 +30,10 @@
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -207,6 +211,10 @@ void ExpectTheLinesInsideThePanel(const ShownPopup& shown) {
   Ref<Transform> panel = shown.popup->GetTransform().Find("Panel");
   ASSERT_TRUE(panel);
   const Rect2 box = WorldRect(*panel->GetComponent<RectTransform>());
+  EXPECT_GE(box.min.x, 0.f) << "the panel is on the screen";
+  EXPECT_GE(box.min.y, 0.f);
+  EXPECT_LE(box.max.x, static_cast<float>(Screen::width()));
+  EXPECT_LE(box.max.y, static_cast<float>(Screen::height()));
   int lines = 0;
   for (const auto& label : panel->GetSceneObject().GetComponentsInChildren<TextLabel>(true)) {
     auto drawn = label->TextData();
@@ -285,6 +293,35 @@ TEST(LocaleStartup, TheBackKeyShowsTheCloseAppTextsInsideThePanelAndNoClosesIt) 
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
     ExpectNoErrorLines(run.Host());
   }
+}
+
+// Every shipped template with localised labels, made once the table is loaded: no label shows a
+// key instead of its text.
+TEST(LocaleStartup, EveryShippedTemplateWithLocalisedLabelsShowsTexts) {
+  ScopedDeviceLocale locale("en_US.UTF-8");
+  GameRun run(540, 960, kContent);
+  ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  int templates = 0, labels = 0;
+  for (const ResourceEntry& e : Resources::Entries()) {
+    if (e.kind != AssetKind::Template) continue;
+    Ref<SceneObject> source = Resources::Load<SceneObject>(e.path);
+    if (!source || source->GetComponentsInChildren<Lanternfold::Locale::LocalizedTextMesh>(true).empty()) continue;
+    SCOPED_TRACE(e.path);
+    ++templates;
+    Ref<SceneObject> copy;
+    ASSERT_NO_THROW(copy = Instantiate(source));
+    run.Frames(2);
+    for (const auto& text : copy->GetComponentsInChildren<Lanternfold::Locale::LocalizedTextMesh>(true)) {
+      if (!text->GetSceneObject().ActiveInHierarchy() || text->StoredKey().empty()) continue;
+      ++labels;
+      EXPECT_NE(text->Text(), text->StoredKey()) << text->GetSceneObject().Name() << " shows its key";
+      EXPECT_FALSE(text->Text().empty()) << text->GetSceneObject().Name();
+    }
+    Destroy(copy.Get());
+    run.Frames(1);
+  }
+  EXPECT_GE(templates, 5);
+  EXPECT_GE(labels, 5);
 }
 
 // The content folder with the shipped localisation replaced by `tables` (language to text).
