@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/OfflineServicesInstaller.hpp"
@@ -33,10 +34,10 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
-#include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -93,7 +94,7 @@ class GameRun {
     testing::internal::CaptureStdout();
     SceneManager::LoadScene(0);
     for (int frame = 0; frame < 600 && !Loaded(); ++frame) Frame();
-    Frames(2);  // the campaign line
+    Frames(2);                               // the campaign line
     testing::internal::GetCapturedStdout();  // failures below must be seen
   }
   ~GameRun() {
@@ -269,31 +270,37 @@ TEST(LocaleStartup, EveryShippedBindingResolvesAfterTheGameWasLoaded) {
   ExpectNoErrorLines(run.Host());
 }
 
-TEST(LocaleStartup, TheBackKeyShowsTheCloseAppTextsInsideThePanelAndNoClosesIt) {
-  ScopedDeviceLocale locale("en_US.UTF-8");
-  for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 2340}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    GameRun run(w, h, kContent);
-    ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
-    run.Frames(3);
-    ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Main");
-    ShownPopup shown = OpenWithTheBackKey(run);
-    ExpectTheEnglishTexts(shown);
-    if (!shown.popup) continue;
-    ExpectTheLinesInsideThePanel(shown);
-    WriteShot(run, "close-app-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+// A phone of 540 x 960 and a tall one of 1080 x 2340.
+class CloseAppOnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
-    Ref<Transform> no = shown.popup->GetTransform().Find("Panel/Second");
-    ASSERT_TRUE(no);
-    const Rect2 button = WorldRect(*no->GetComponent<RectTransform>());
-    run.Tap((button.min + button.max) * 0.5f);
-    run.Frames(30);
-    EXPECT_FALSE(shown.popup) << "no closes the popup";
-    EXPECT_FALSE(App::Current().QuitRequested());
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
-    ExpectNoErrorLines(run.Host());
-  }
+TEST_P(CloseAppOnScreen, TheBackKeyShowsItsTextsInsideThePanelAndNoClosesIt) {
+  ScopedDeviceLocale locale("en_US.UTF-8");
+  const auto [w, h] = GetParam();
+  GameRun run(w, h, kContent);
+  ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  run.Frames(3);
+  ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+  ShownPopup shown = OpenWithTheBackKey(run);
+  ExpectTheEnglishTexts(shown);
+  ASSERT_TRUE(shown.popup);
+  ExpectTheLinesInsideThePanel(shown);
+  WriteShot(run, "close-app-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+
+  Ref<Transform> no = shown.popup->GetTransform().Find("Panel/Second");
+  ASSERT_TRUE(no);
+  const Rect2 button = WorldRect(*no->GetComponent<RectTransform>());
+  run.Tap((button.min + button.max) * 0.5f);
+  run.Frames(30);
+  EXPECT_FALSE(shown.popup) << "no closes the popup";
+  EXPECT_FALSE(App::Current().QuitRequested());
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+  ExpectNoErrorLines(run.Host());
 }
+
+INSTANTIATE_TEST_SUITE_P(LocaleStartup, CloseAppOnScreen,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 // Every shipped template with localised labels, made once the table is loaded: no label shows a
 // key instead of its text.
@@ -305,7 +312,8 @@ TEST(LocaleStartup, EveryShippedTemplateWithLocalisedLabelsShowsTexts) {
   for (const ResourceEntry& e : Resources::Entries()) {
     if (e.kind != AssetKind::Template) continue;
     Ref<SceneObject> source = Resources::Load<SceneObject>(e.path);
-    if (!source || source->GetComponentsInChildren<Lanternfold::Locale::LocalizedTextMesh>(true).empty()) continue;
+    if (!source || source->GetComponentsInChildren<Lanternfold::Locale::LocalizedTextMesh>(true).empty())
+      continue;
     SCOPED_TRACE(e.path);
     ++templates;
     Ref<SceneObject> copy;
@@ -328,7 +336,8 @@ TEST(LocaleStartup, EveryShippedTemplateWithLocalisedLabelsShowsTexts) {
 fs::path ContentWith(const fs::path& at, const std::vector<std::pair<std::string, std::string>>& tables) {
   fs::create_directories(at / "StreamingAssets" / "localization");
   for (const auto& entry : fs::directory_iterator(kContent))
-    if (entry.path().filename() != "StreamingAssets") fs::create_directory_symlink(entry.path(), at / entry.path().filename());
+    if (entry.path().filename() != "StreamingAssets")
+      fs::create_directory_symlink(entry.path(), at / entry.path().filename());
   for (const auto& [lang, text] : tables)
     std::ofstream(at / "StreamingAssets" / "localization" / (lang + ".json"), std::ios::binary) << text;
   return at;

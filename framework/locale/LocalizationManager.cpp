@@ -117,7 +117,8 @@ void LocalizationManager::UpdateDefaultLanguage() {
   if (_currentLanguage != kDefaultLanguage) {
     if (LoadCurrent(false)) return;
     // A supported language without a readable table: English rather than keys.
-    Log::w(kTag, [&] { return "The language " + _currentLanguage + " has no texts; using " + kDefaultLanguage; });
+    Log::w(kTag,
+           [&] { return "The language " + _currentLanguage + " has no texts; using " + kDefaultLanguage; });
     _currentLanguage = kDefaultLanguage;
     _currentCultureInfo = GetCultureInfo(_currentLanguage);
   }

@@ -31,8 +31,9 @@ void LocalizedTextBase::WarnIfMissing(const ILocalizationManager& manager) const
   const LocalizeTextKey& key = *_localizeTextKey;
   if (!key.NeedLocalize() || key.IsEmpty() || table->ContainsKey(key.Key())) return;
   if (!table->NoteMissing(key.Key())) return;
-  Base::Log::w("Localization", "The localisation key " + key.Key() + " of " + GetSceneObject().Name() + " in " +
-                                   TemplateName(*this) + " is not in the texts of " + table->Language());
+  Base::Log::w("Localization", "The localisation key " + key.Key() + " of " + GetSceneObject().Name() +
+                                   " in " + TemplateName(*this) + " is not in the texts of " +
+                                   table->Language());
 }
 
 const std::shared_ptr<LocalizeTextKey>& LocalizedTextBase::GetLocalizedTextKey() {

@@ -9,7 +9,8 @@
 
 namespace Lanternfold::Network {
 
-const std::string& DefaultEnvironmentsData::CurrentProductionEnvironment(Engyn::RuntimePlatform platform) const {
+const std::string& DefaultEnvironmentsData::CurrentProductionEnvironment(
+    Engyn::RuntimePlatform platform) const {
   switch (platform) {
     case Engyn::RuntimePlatform::IPhonePlayer:
       return IosProductionEnvironment;
@@ -26,15 +27,18 @@ void BackendEnvironmentsInstaller::InstallBindings(Dependency::IBindingContainer
   const DefaultEnvironmentsData defaults = Defaults;
   container.Bind<IBackendEnvironmentStorage>().ToMethod(
       [settings, defaults](Dependency::IResolutionContainer&) -> std::shared_ptr<IBackendEnvironmentStorage> {
-        const std::string& production = defaults.CurrentProductionEnvironment(Engyn::App::Current().Platform());
+        const std::string& production =
+            defaults.CurrentProductionEnvironment(Engyn::App::Current().Platform());
         const bool debug = Engyn::Debug::IsDebugBuild();
         if (settings.PersistsSelection)
-          return std::make_shared<PersistentBackendEnvironmentStorage>(production, defaults.DefaultEnvironment,
-                                                                       debug);
-        return std::make_shared<DefaultBackendEnvironmentStorage>(production, defaults.DefaultEnvironment, debug);
+          return std::make_shared<PersistentBackendEnvironmentStorage>(production,
+                                                                       defaults.DefaultEnvironment, debug);
+        return std::make_shared<DefaultBackendEnvironmentStorage>(production, defaults.DefaultEnvironment,
+                                                                  debug);
       });
   container.Bind<BackendEnvironment>().ToMethod([settings](Dependency::IResolutionContainer& c) {
-    return std::make_shared<BackendEnvironment>(settings.Environments, c.Resolve<IBackendEnvironmentStorage>());
+    return std::make_shared<BackendEnvironment>(settings.Environments,
+                                                c.Resolve<IBackendEnvironmentStorage>());
   });
   container.Bind<IBackendEnvironment>().ToLookup<BackendEnvironment>();
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());

@@ -59,7 +59,8 @@ struct DefaultEnvironmentsData {
 // Binds the back-end environments of its settings, their storage (the preferences when the
 // selection persists) and IBackendEnvironment; the list is made at initialisation.
 class BackendEnvironmentsInstaller
-    : public Dependency::InstallerBase<BackendEnvironmentsSettings, Dependency::InstallerCoreCategoryAttribute>,
+    : public Dependency::InstallerBase<BackendEnvironmentsSettings,
+                                       Dependency::InstallerCoreCategoryAttribute>,
       public Dependency::IInitializable {
   ENGYN_TYPE(BackendEnvironmentsInstaller, (InstallerBase))
  public:

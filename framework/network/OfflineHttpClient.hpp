@@ -11,9 +11,11 @@ namespace Lanternfold::Network {
 // connection to hold.
 class OfflineHttpClient : public Engyn::Object, public IHttpClient {
  public:
-  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) override {
-    const auto status = request && !request->Url().empty() ? HttpResponse::StatusCodeType::ConnectionFailedError
-                                                           : HttpResponse::StatusCodeType::BadRequestError;
+  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request,
+                                        HttpResponseDelegate del) override {
+    const auto status = request && !request->Url().empty()
+                            ? HttpResponse::StatusCodeType::ConnectionFailedError
+                            : HttpResponse::StatusCodeType::BadRequestError;
     if (del) del(std::make_shared<HttpResponse>(status));
     return nullptr;
   }

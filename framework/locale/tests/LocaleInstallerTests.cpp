@@ -138,7 +138,8 @@ TEST_F(LocaleInstallerTest, AMissingKeyIsWarnedAboutOncePerKey) {
   for (const auto& line : logs->Lines) warnings += line.find("tid_not_shipped") != std::string::npos ? 1 : 0;
   if constexpr (ORLATH_LOG_KEEPS_LEVEL <= 3) {  // warnings are compiled in
     EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(logs->Contains("The localisation key tid_not_shipped of Title in Popup is not in the texts of en"));
+    EXPECT_TRUE(
+        logs->Contains("The localisation key tid_not_shipped of Title in Popup is not in the texts of en"));
   } else {
     EXPECT_EQ(warnings, 0);
   }

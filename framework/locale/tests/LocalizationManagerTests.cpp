@@ -117,7 +117,8 @@ TEST_F(ManagerTest, ADeviceLanguageWithoutAReadableTableFallsBackToEnglish) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(loadFailed, 0);
     int errors = 0;
-    for (const auto& line : logs->Lines) errors += line.find("The shipped texts of") != std::string::npos ? 1 : 0;
+    for (const auto& line : logs->Lines)
+      errors += line.find("The shipped texts of") != std::string::npos ? 1 : 0;
     EXPECT_EQ(errors, c.error.empty() ? 0 : 1);
     if (!c.error.empty()) {
       EXPECT_TRUE(logs->Contains(c.error));

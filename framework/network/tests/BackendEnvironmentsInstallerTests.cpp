@@ -44,8 +44,8 @@ TEST_F(PersistentStorageTest, TheSelectionIsKeptInThePreferencesInDebugBuildsOnl
   };
   const std::vector<Case> cases = {
       {true, std::nullopt, "", "QA", "QA"},
-      {true, "QA", "QA", std::string(), std::nullopt},  // empty deletes
-      {true, "QA", "QA", std::nullopt, std::nullopt},   // none deletes
+      {true, "QA", "QA", std::string(), std::nullopt},   // empty deletes
+      {true, "QA", "QA", std::nullopt, std::nullopt},    // none deletes
       {false, "QA", std::nullopt, "Development", "QA"},  // release: ignored, untouched
       {false, std::nullopt, std::nullopt, "QA", std::nullopt},
   };
@@ -90,11 +90,12 @@ TEST_F(InstallerTest, BindsTheEnvironmentsOfItsSettingsWithThePlatformsDefault) 
     if (!c.stored.empty()) Prefs().SetString(Key::SelectedBackendEnvPrefsKey, c.stored);
     auto installer = Engyn::ScriptableObject::Create<BackendEnvironmentsInstaller>();
     installer->Settings.PersistsSelection = c.persists;
-    installer->Settings.Environments = {{"Common", "https://common.test/api/v3", EnvironmentType::Production},
-                                        {"Android", "https://android.test/api/v3", EnvironmentType::Production},
-                                        {"Ios", "", EnvironmentType::Production},
-                                        {"Dev", "https://dev.test/api/v3", EnvironmentType::Development},
-                                        {"Common", "https://other.test", EnvironmentType::QA}};
+    installer->Settings.Environments = {
+        {"Common", "https://common.test/api/v3", EnvironmentType::Production},
+        {"Android", "https://android.test/api/v3", EnvironmentType::Production},
+        {"Ios", "", EnvironmentType::Production},
+        {"Dev", "https://dev.test/api/v3", EnvironmentType::Development},
+        {"Common", "https://other.test", EnvironmentType::QA}};
     installer->Defaults = {"Ios", "Android", "Common", "Dev"};
     Lanternfold::Dependency::DependencyContainer container;
     installer->InstallBindings(container);

@@ -101,7 +101,7 @@ TEST_F(TextFixture, WrapsAtWordBoundariesAndAutoSizeShrinksRatherThanSplitAWord)
       {"abcdefghij", 80, 100, true, 14, L{"abcdefghij"}},  // shrinks instead of splitting
       {"Leave now", 50, 100, true, 18, L{"Leave", "now"}},
       {"abcdefghij", 50, 100, true, 10, L{"abcdefghi", "j"}},  // too wide even at the minimum
-      {"hello", 200, 12, true, 10, L{"hello"}},                 // the height decides
+      {"hello", 200, 12, true, 10, L{"hello"}},                // the height decides
       {"", 50, 100, true, 20, L{}},
   };
   label->SetFontSizeRange(10, 20);
