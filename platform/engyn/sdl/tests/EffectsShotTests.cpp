@@ -3,7 +3,6 @@
 // target, compared loosely with the committed reference (scripts/shot --update makes a new one).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +21,7 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/RawImage.hpp"
@@ -81,14 +81,8 @@ UILine::Point LinePoint(float x, float y, float width) {
 }
 
 struct EffectsShot : ::testing::Test {
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
 
   EffectsShot() {
     static TypeRegistry registry;
