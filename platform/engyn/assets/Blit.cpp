@@ -46,9 +46,12 @@ void Blit(const Ref<Texture2D>& source, const Ref<RenderTarget>& destination, co
 void Blit(const Ref<RenderTarget>& source, const Ref<RenderTarget>& destination,
           const Ref<Material>& material, int pass) {
   if (!source) return;
-  // A copy first: the source may be the destination.
-  std::vector<Color32> pixels(source->Pixels().begin(), source->Pixels().end());
-  BlitPixels(pixels, source->Width(), source->Height(), destination, material, pass);
+  if (source == destination) {  // read from a copy: the pass writes where it reads
+    std::vector<Color32> pixels(source->Pixels().begin(), source->Pixels().end());
+    BlitPixels(pixels, source->Width(), source->Height(), destination, material, pass);
+    return;
+  }
+  BlitPixels(source->Pixels(), source->Width(), source->Height(), destination, material, pass);
 }
 
 }  // namespace Engyn

@@ -85,10 +85,42 @@ void Greyscale(std::span<const Color32> in, std::span<Color32> out) {
   for (size_t i = 0; i < n; ++i) out[i] = Grey(in[i]);
 }
 
+// A vertical pass of the sRGB values, row by row with a running sum per column (the image
+// walked in memory order), reading from a copy.
+void BlurColumns(std::span<Color32> pixels, int width, int height, int radius) {
+  const std::vector<Color32> in(pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(width) * height);
+  auto row = [&](int y) { return in.data() + static_cast<ptrdiff_t>(std::clamp(y, 0, height - 1)) * width; };
+  std::vector<uint32_t> sums(static_cast<size_t>(width) * 4, 0);
+  for (int i = -radius; i <= radius; ++i) {
+    const Color32* r = row(i);
+    for (int x = 0; x < width; ++x) {
+      uint32_t* s = &sums[static_cast<size_t>(x) * 4];
+      s[0] += r[x].r, s[1] += r[x].g, s[2] += r[x].b, s[3] += r[x].a;
+    }
+  }
+  const auto w = static_cast<uint32_t>(2 * radius + 1);
+  for (int y = 0; y < height; ++y) {
+    Color32* out = pixels.data() + static_cast<ptrdiff_t>(y) * width;
+    const Color32* enter = row(y + radius + 1);
+    const Color32* leave = row(y - radius);
+    for (int x = 0; x < width; ++x) {
+      uint32_t* s = &sums[static_cast<size_t>(x) * 4];
+      out[x] = Color32(static_cast<uint8_t>((s[0] + w / 2) / w), static_cast<uint8_t>((s[1] + w / 2) / w),
+                       static_cast<uint8_t>((s[2] + w / 2) / w), static_cast<uint8_t>((s[3] + w / 2) / w));
+      s[0] += enter[x].r - leave[x].r, s[1] += enter[x].g - leave[x].g;
+      s[2] += enter[x].b - leave[x].b, s[3] += enter[x].a - leave[x].a;
+    }
+  }
+}
+
 void BoxBlur(std::span<Color32> pixels, int width, int height, int radius, bool horizontal,
              bool linearLight) {
   if (radius <= 0 || width <= 0 || height <= 0) return;
   if (pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return;
+  if (!horizontal && !linearLight) {
+    BlurColumns(pixels, width, height, radius);
+    return;
+  }
   const int lines = horizontal ? height : width;
   const int count = horizontal ? width : height;
   const ptrdiff_t stride = horizontal ? 1 : width;
@@ -111,6 +143,22 @@ void ScaleBilinear(std::span<const Color32> source, int sw, int sh, std::span<Co
     std::copy_n(source.begin(), static_cast<size_t>(sw) * static_cast<size_t>(sh), dest.begin());
     return;
   }
+  if (sw == 2 * dw && sh == 2 * dh) {
+    // Pixel centres fall midway between source pixels: the mean of each 2 x 2 block.
+    for (int y = 0; y < dh; ++y) {
+      const Color32* a = source.data() + static_cast<ptrdiff_t>(2 * y) * sw;
+      const Color32* b = a + sw;
+      Color32* out = dest.data() + static_cast<ptrdiff_t>(y) * dw;
+      for (int x = 0; x < dw; ++x) {
+        const Color32 &p = a[2 * x], &q = a[2 * x + 1], &r = b[2 * x], &t = b[2 * x + 1];
+        out[x] = Color32(static_cast<uint8_t>((p.r + q.r + r.r + t.r + 2) / 4),
+                         static_cast<uint8_t>((p.g + q.g + r.g + t.g + 2) / 4),
+                         static_cast<uint8_t>((p.b + q.b + r.b + t.b + 2) / 4),
+                         static_cast<uint8_t>((p.a + q.a + r.a + t.a + 2) / 4));
+      }
+    }
+    return;
+  }
   const float fx = static_cast<float>(sw) / static_cast<float>(dw);
   const float fy = static_cast<float>(sh) / static_cast<float>(dh);
   auto px = [&](int x, int y) -> const Color32& {
@@ -128,7 +176,7 @@ void ScaleBilinear(std::span<const Color32> source, int sw, int sh, std::span<Co
       const Color32 &a = px(x0, y0), &b = px(x0 + 1, y0), &c = px(x0, y0 + 1), &d = px(x0 + 1, y0 + 1);
       auto mix = [&](uint8_t va, uint8_t vb, uint8_t vc, uint8_t vd) {
         const float top = va + (vb - va) * tx, bottom = vc + (vd - vc) * tx;
-        return static_cast<uint8_t>(std::lround(std::clamp(top + (bottom - top) * ty, 0.f, 255.f)));
+        return static_cast<uint8_t>(std::clamp(top + (bottom - top) * ty, 0.f, 255.f) + 0.5f);
       };
       dest[static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)] = Color32(
           mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
