@@ -182,14 +182,16 @@ class AttrSlot {
       Load<Attr*>()->Release();
   }
 
-  // The child's node, made from the inline scalar or text on first use and kept; null for a null child.
-  AttrPtr<Attr> Node();
+  // The child's node, made from the inline scalar or text on first use (in the container's arena when
+  // it has one) and kept; null for a null child.
+  AttrPtr<Attr> Node(AttrArena* arena = nullptr);
   // The kind of the child: a container (node or leaf) or a value; VALUE for a null child too.
   AttrType ChildType() const;
   // The child as a scalar, for an inline scalar or text or a value node; false for a container or null.
   bool GetScalar(ScalarRef& out) const;
-  // A new node (holding its first reference) with the leaf's children, in a block of its own.
-  Attr* MaterializeLeaf() const;
+  // A new node (holding its first reference) with the leaf's children, in a block of its own (in the
+  // arena when one is given).
+  Attr* MaterializeLeaf(AttrArena* arena = nullptr) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;

@@ -75,7 +75,8 @@ class TreeBuilder {
         _members(scratch.members),
         _text(scratch.text),
         _stage(scratch.stage),
-        _keyTable(scratch.keyTable) {
+        _keyTable(scratch.keyTable),
+        _arena(Detail::AttrArena::Create(input.size() + 256)) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -88,6 +89,8 @@ class TreeBuilder {
     _members.clear();
     _text.clear();
     _stage.Resize(0);
+    // The nodes made hold the arena from here on.
+    _arena->Release();
   }
 
   // The first element (an empty value when there is none), or null when another token follows it.
@@ -97,9 +100,9 @@ class TreeBuilder {
     AttrSlot root = Value(0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
-      node = MakeAttr<AttrString>(std::string(PendingText(root)));
+      node = MakeAttr<AttrString>(Detail::InArena{_arena}, PendingText(root));
     } else {
-      node = root.Node();
+      node = root.Node(_arena);
       root.Release();
     }
     if (_s.SkipWhite()) {
@@ -408,7 +411,7 @@ class TreeBuilder {
     char* area;
     const size_t count = (_members.size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
-                                      _stage.Size() - stageBase + TextRoom(_members, base), tail);
+                                      _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
     const bool distinct = DistinctKeys(base, count);
     bool plain = true;
@@ -464,7 +467,7 @@ class TreeBuilder {
     char* tail;
     char* area;
     AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
-                                         _stage.Size() - stageBase + TextRoom(_items, base), tail);
+                                         _stage.Size() - stageBase + TextRoom(_items, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
@@ -503,6 +506,7 @@ class TreeBuilder {
   std::string& _text;
   ByteStack& _stage;
   std::vector<uint32_t>& _keyTable;
+  Detail::AttrArena* _arena;  // one reference, for the builder
 };
 
 }  // namespace
