@@ -6,8 +6,10 @@
 namespace Lanternfold::Attributes::Detail {
 
 namespace {
+// Blocks double up to a bound, so the unused end of the last one is a small share of the tree; a
+// large container (a document's big list, mostly) gets a block of its own.
 constexpr size_t kMinBlock = 256;
-constexpr size_t kMaxBlock = size_t{1} << 20;
+constexpr size_t kMaxBlock = size_t{128} << 10;
 constexpr size_t kHeader = (sizeof(void*) + 7) & ~size_t{7};
 }  // namespace
 

@@ -76,7 +76,7 @@ class TreeBuilder {
         _text(scratch.text),
         _stage(scratch.stage),
         _keyTable(scratch.keyTable),
-        _arena(Detail::AttrArena::Create(input.size() + 256)) {
+        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
