@@ -27,15 +27,6 @@ AttrPtr<AttrList> Attr::AssertList() const {
   return AsList();
 }
 
-void Attr::EnterArena() noexcept {
-  _inArena = true;
-  Detail::AttrArena::Of(this)->Retain();
-}
-
-Detail::AttrArena* Attr::Arena() const noexcept {
-  return _inArena ? Detail::AttrArena::Of(this) : nullptr;
-}
-
 void Attr::DestroyInArena() const noexcept {
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
   const_cast<Attr*>(this)->~Attr();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrPtr.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -23,10 +24,6 @@ enum class AttrValueType : int32_t {
 class AttrValue;
 class AttrDic;
 class AttrList;
-namespace Detail {
-class AttrArena;
-}
-
 // A node of the attribute tree: a value, a dictionary or a list. Nodes live behind AttrPtr handles
 // (MakeAttr); reads never fail for missing parts, they give fresh empty nodes instead.
 class Attr : public Engyn::Object {
@@ -86,11 +83,16 @@ class Attr : public Engyn::Object {
   }
   // The first reference of a node just made, set without an atomic update.
   void InitFirstRef() const noexcept { _refs.store(1, std::memory_order_relaxed); }
+  // The same with `n` references, for a node just made that no other thread can see yet.
+  void InitRefs(int32_t n) const noexcept { _refs.store(n, std::memory_order_relaxed); }
   // For a node just constructed in room from AttrArena::NodeRoom: it holds a reference to the arena
   // and goes back to it instead of the heap.
-  void EnterArena() noexcept;
+  void EnterArena() noexcept {
+    _inArena = true;
+    Detail::AttrArena::Of(this)->Retain();
+  }
   // The document arena the node lives in, or null for a node on the heap.
-  Detail::AttrArena* Arena() const noexcept;
+  Detail::AttrArena* Arena() const noexcept { return _inArena ? Detail::AttrArena::Of(this) : nullptr; }
 
  protected:
   explicit Attr(Attributes::AttrType type, uint8_t valueType = 0)

@@ -148,7 +148,9 @@ AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
       break;
   }
   Release();
-  *this = NodeOf(made);
+  // The handle's reference and the slot's, set at once: no one else has seen the node.
+  made->InitRefs(2);
+  *this = AdoptNode(made.get());
   return made;
 }
 
