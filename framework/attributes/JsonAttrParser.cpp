@@ -213,18 +213,22 @@ class TreeBuilder {
     return room;
   }
 
-  // Writes a pending text as [length][bytes] at `out`; the room it took.
+  // Writes a pending text as [length][bytes] at `out`, marked as checked UTF-8 (the scanner checked
+  // every text it read); the room it took.
   size_t LayOut(char* out, const AttrSlot& s) const {
     std::string_view text = PendingText(s);
     if (s.GetTag() == AttrSlot::kPendingInput && _s.end - (text.data() + text.size()) >= 16) {
       // A text of the input with input after it: copied in 16-byte words; what spills lands in room
       // written next, or in the block's slack.
       const uint64_t n = text.size();
-      std::memcpy(out, &n, 8);
+      const uint64_t marked = n | AttrSlot::kCheckedBit;
+      std::memcpy(out, &marked, 8);
       for (size_t i = 0; i < n; i += 16) std::memcpy(out + 8 + i, text.data() + i, 16);
       return AttrSlot::TextRoom(n);
     }
-    return AttrSlot::LayOutText(out, text);
+    const size_t room = AttrSlot::LayOutText(out, text);
+    AttrSlot::MarkChecked(out);
+    return room;
   }
 
   // Lays out slots [from, end) as a leaf in the staging buffer, after the leaves they refer to (staged
