@@ -166,7 +166,9 @@ TEST(JsonAttrSerializerTest, InvalidUtf8IsWrittenAsReplacement) {
 TEST(JsonAttrSerializerTest, CheckedTextsFromTheReaderAndTextsSetLater) {
   const std::string json =
       R"({"long":"na\u00efve caf\u00e9 \u2028 \u00e9t\u00e9 \ud83d\ude00 and then some",)"
-      R"("plain":"café crème brûlée )" "\xE2\x80\xA8" R"( 😀 long","leaf":{"inner":["日本語の文章",1]}})";
+      R"("plain":"café crème brûlée )"
+      "\xE2\x80\xA8"
+      R"( 😀 long","leaf":{"inner":["日本語の文章",1]}})";
   const std::string expected =
       R"({"long":"naïve café \u2028 été 😀 and then some",)"
       R"("plain":"café crème brûlée \u2028 😀 long","leaf":{"inner":["日本語の文章",1]}})";
