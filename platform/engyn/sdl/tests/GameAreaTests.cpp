@@ -21,6 +21,7 @@
 #include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
@@ -51,12 +52,6 @@ TEST(GameArea, FitsThePhoneShapeCentredInAnyOutput) {
 
 class GameAreaWindow : public ::testing::Test {
  protected:
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   static TypeRegistry& Types() {
     static TypeRegistry registry;
     static bool done =
@@ -127,7 +122,7 @@ class GameAreaWindow : public ::testing::Test {
   }
 
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
   int clicks = 0;
 };
 
