@@ -1,6 +1,7 @@
 // Parse (bytes -> tree), parse and read, streaming parse and serialize (tree -> bytes) of JSON documents
 // of several shapes, against RapidJSON's full-precision DOM and Writer and simdjson's DOM in the same
-// run. Each case runs 15 interleaved repetitions by default; the table at the end compares the minima.
+// run. Each case runs 15 interleaved repetitions by default; the table at the end gives the median of
+// the ratios of repetitions paired by index.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <rapidjson/document.h>
@@ -515,10 +516,11 @@ void BM_Simdjson_ParseWalk(benchmark::State& state) {
   Label(state, padded.size());
 }
 
-// The minimum of the repetitions of each case, keyed by function name and document.
-std::map<std::pair<std::string, int>, double> gMinMs;
+// The time of every repetition of each case, keyed by function name and document, in repetition order.
+// Repetitions are interleaved at random, so repetition k of two cases ran close together in time.
+std::map<std::pair<std::string, int>, std::vector<double>> gRepMs;
 
-class MinimumReporter : public benchmark::ConsoleReporter {
+class PairedReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> shown;
@@ -526,9 +528,10 @@ class MinimumReporter : public benchmark::ConsoleReporter {
       const std::pair<std::string, int> key{r.run_name.function_name, std::atoi(r.run_name.args.c_str())};
       if (r.run_type == Run::RT_Iteration) {
         if (r.error_occurred) continue;
-        const double ms = r.GetAdjustedRealTime();
-        auto [it, fresh] = gMinMs.emplace(key, ms);
-        if (!fresh) it->second = std::min(it->second, ms);
+        std::vector<double>& reps = gRepMs[key];
+        const size_t k = static_cast<size_t>(r.repetition_index);
+        if (reps.size() <= k) reps.resize(k + 1, 0.0);
+        reps[k] = r.GetAdjustedRealTime();
       } else if (r.aggregate_name == "min" || r.aggregate_name == "median") {
         shown.push_back(r);
       }
@@ -536,6 +539,21 @@ class MinimumReporter : public benchmark::ConsoleReporter {
     if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 };
+
+// The median over repetitions k of base[k] / ours[k] (a speed ratio: above 1, ours is faster). Pairing
+// cancels most of the load that both runs of a pair saw; the median drops the pairs a burst split.
+double MedianRatio(const char* base, const char* ours, int doc) {
+  auto b = gRepMs.find({base, doc});
+  auto o = gRepMs.find({ours, doc});
+  if (b == gRepMs.end() || o == gRepMs.end()) return 0;
+  std::vector<double> ratios;
+  for (size_t k = 0; k < std::min(b->second.size(), o->second.size()); ++k)
+    if (b->second[k] > 0 && o->second[k] > 0) ratios.push_back(b->second[k] / o->second[k]);
+  if (ratios.empty()) return 0;
+  std::sort(ratios.begin(), ratios.end());
+  const size_t n = ratios.size();
+  return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
 
 // Heap of a tree after parse and after a full read, and of RapidJSON's document (its pool).
 struct Heap {
@@ -545,7 +563,7 @@ struct Heap {
 Heap MeasureHeap(const std::string& json) {
   Heap h{};
   JsonAttrParser parser;
-  parser.Parse(Bytes(json));  // the parser's own scratch room is not the tree's
+  (void)parser.Parse(Bytes(json));  // the parser's own scratch room is not the tree's
   {
     // What the tree frees must have been counted when made: count from before it is made until it
     // has gone.
@@ -572,25 +590,20 @@ void PrintRatio(const char* what, double value, bool atLeast, double target) {
 }
 
 void PrintTable() {
-  auto ms = [](const char* fn, int doc) {
-    auto it = gMinMs.find({fn, doc});
-    return it == gMinMs.end() ? 0.0 : it->second;
-  };
-  std::printf("\nRatios of minima (speed against the baseline, above 1 is faster):\n");
+  std::printf("\nMedians of paired ratios (speed against the baseline, above 1 is faster):\n");
   for (int i = 0; i < static_cast<int>(Docs().size()); ++i) {
     const Doc& doc = Docs()[static_cast<size_t>(i)];
     std::printf("%s, %.2f MB\n", doc.name, static_cast<double>(doc.text.size()) / 1e6);
-    const double parse = ms("BM_Parse_Bytes", i), parseString = ms("BM_Parse_String", i);
-    const double rapid = ms("BM_RapidJson_Parse", i), simd = ms("BM_Simdjson_Parse", i);
-    const double read = ms("BM_ParseRead", i), rapidWalk = ms("BM_RapidJson_ParseWalk", i);
-    const double stream = ms("BM_Parse_Stream", i);
-    const double write = ms("BM_Serialize_Compact", i), rapidWrite = ms("BM_RapidJson_Writer", i);
-    if (parse && rapid) PrintRatio("parse (bytes) vs RapidJSON", rapid / parse, true, 1.5);
-    if (parseString && rapid) PrintRatio("parse (string) vs RapidJSON", rapid / parseString, true, 1.5);
-    if (parse && simd) PrintRatio("parse (bytes) vs simdjson", simd / parse, true, 0.5);
-    if (read && rapidWalk) PrintRatio("parse + read vs RapidJSON parse + walk", rapidWalk / read, true, 1.0);
-    if (write && rapidWrite) PrintRatio("compact serialize vs Writer", rapidWrite / write, true, 1.2);
-    if (stream && parse) PrintRatio("streaming parse time / tree parse time", stream / parse, false, 1.5);
+    auto ratio = [&](const char* what, const char* base, const char* ours, bool atLeast, double target) {
+      if (const double r = MedianRatio(base, ours, i)) PrintRatio(what, r, atLeast, target);
+    };
+    ratio("parse (bytes) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_Bytes", true, 1.5);
+    ratio("parse (string) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_String", true, 1.5);
+    ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.5);
+    ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
+    ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
+    // A time ratio: the streaming parse's time over the tree parse's.
+    ratio("streaming parse time / tree parse time", "BM_Parse_Stream", "BM_Parse_Bytes", false, 1.5);
     const Heap heap = MeasureHeap(doc.text);
     std::printf("  heap: %.2f MB after parse, %.2f MB after a full read; RapidJSON %.2f MB\n",
                 heap.afterParse / 1e6, heap.afterRead / 1e6, heap.rapid / 1e6);
@@ -627,7 +640,7 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Defaults for a shared machine: interleaved repetitions, compared by their minimum.
+  // Defaults for a shared machine: interleaved repetitions, compared by the median of paired ratios.
   std::vector<char*> args(argv, argv + argc);
   std::vector<std::string> defaults;
   auto given = [&](const char* flag) {
@@ -644,7 +657,7 @@ int main(int argc, char** argv) {
   Register();
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  MinimumReporter reporter;
+  PairedReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintTable();
   benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "framework/attributes/Attr.hpp"
 
+#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -26,6 +27,12 @@ AttrPtr<AttrList> Attr::AssertList() const {
   return AsList();
 }
 
+void Attr::DestroyInArena() const noexcept {
+  Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  const_cast<Attr*>(this)->~Attr();
+  arena->Release();
+}
+
 std::string Attr::ToString() const {
   std::string b;
   AppendToStringBuilder(b);
@@ -38,7 +45,7 @@ bool Attr::Equals(const Attr* a, const Attr* b) {
   if (a == b) return true;
   if (!a || !b) return false;
   if (a->_attrType != b->_attrType) return false;
-  switch (a->_attrType) {
+  switch (a->AttrType()) {
     case AttrType::VALUE:
       return Detail::ScalarEquals(static_cast<const AttrValue*>(a)->Scalar(),
                                   static_cast<const AttrValue*>(b)->Scalar());

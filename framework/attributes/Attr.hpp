@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrPtr.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -23,7 +24,6 @@ enum class AttrValueType : int32_t {
 class AttrValue;
 class AttrDic;
 class AttrList;
-
 // A node of the attribute tree: a value, a dictionary or a list. Nodes live behind AttrPtr handles
 // (MakeAttr); reads never fail for missing parts, they give fresh empty nodes instead.
 class Attr : public Engyn::Object {
@@ -31,10 +31,10 @@ class Attr : public Engyn::Object {
   Attr(const Attr&) = delete;
   Attr& operator=(const Attr&) = delete;
 
-  Attributes::AttrType AttrType() const { return _attrType; }
-  bool IsValue() const { return _attrType == AttrType::VALUE; }
-  bool IsDic() const { return _attrType == AttrType::DICTIONARY; }
-  bool IsList() const { return _attrType == AttrType::LIST; }
+  Attributes::AttrType AttrType() const { return static_cast<Attributes::AttrType>(_attrType); }
+  bool IsValue() const { return AttrType() == AttrType::VALUE; }
+  bool IsDic() const { return AttrType() == AttrType::DICTIONARY; }
+  bool IsList() const { return AttrType() == AttrType::LIST; }
 
   // This node when it is of the kind asked, otherwise a new empty node of that kind (a dictionary
   // and a list are converted into each other by copying).
@@ -74,18 +74,39 @@ class Attr : public Engyn::Object {
   void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   void Release() const noexcept {
     // The last reference: nobody else can reach the node, so no atomic update is needed.
-    if (_refs.load(std::memory_order_acquire) == 1 || _refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      delete this;
+    if (_refs.load(std::memory_order_acquire) == 1 || _refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      if (_inArena)
+        DestroyInArena();
+      else
+        delete this;
+    }
   }
   // The first reference of a node just made, set without an atomic update.
   void InitFirstRef() const noexcept { _refs.store(1, std::memory_order_relaxed); }
+  // The same with `n` references, for a node just made that no other thread can see yet.
+  void InitRefs(int32_t n) const noexcept { _refs.store(n, std::memory_order_relaxed); }
+  // For a node just constructed in room from AttrArena::NodeRoom: it holds a reference to the arena
+  // and goes back to it instead of the heap.
+  void EnterArena() noexcept {
+    _inArena = true;
+    Detail::AttrArena::Of(this)->Retain();
+  }
+  // The document arena the node lives in, or null for a node on the heap.
+  Detail::AttrArena* Arena() const noexcept { return _inArena ? Detail::AttrArena::Of(this) : nullptr; }
 
  protected:
-  explicit Attr(Attributes::AttrType type) : _attrType(type) {}
+  explicit Attr(Attributes::AttrType type, uint8_t valueType = 0)
+      : _attrType(static_cast<uint8_t>(type)), _valueType(valueType) {}
+  uint8_t ValueTypeByte() const { return _valueType; }
 
  private:
+  void DestroyInArena() const noexcept;
+
+  // Kinds as bytes beside the count, so a value node is 24 bytes.
   mutable std::atomic<int32_t> _refs{0};
-  const Attributes::AttrType _attrType;
+  const uint8_t _attrType;
+  const uint8_t _valueType;
+  bool _inArena = false;
 };
 
 inline bool operator==(const Attr& a, const Attr& b) {

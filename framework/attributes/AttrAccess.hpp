@@ -14,15 +14,27 @@ struct AttrAccess {
   // Spare bytes after a block's texts, so they can be copied in whole 16-byte words.
   static constexpr size_t kSlack = 16;
 
+  // Room for a container's block: in the arena when there is one, else on the heap.
+  static char* NodeBlock(AttrArena* arena, size_t bytes) {
+    return static_cast<char*>(arena ? arena->NodeRoom(bytes) : ::operator new(bytes));
+  }
+  template <class T>
+  static T* Placed(AttrArena* arena, char* block) {
+    auto* node = ::new (block) T();
+    if (arena) node->EnterArena();
+    node->InitFirstRef();
+    return node;
+  }
+
   // A list (holding its first reference) whose `count` items and `textRoom` bytes of texts live in the
-  // node's own block (one allocation); the items are to be written with Fill, the texts at `text`.
-  static AttrList* NewList(uint32_t count, size_t textRoom, char*& text) {
+  // node's own block (one allocation, in the arena when one is given); the items are to be written
+  // with Fill, the texts at `text`.
+  static AttrList* NewList(uint32_t count, size_t textRoom, char*& text, AttrArena* arena = nullptr) {
     const size_t head = Round8(sizeof(AttrList));
-    char* block = static_cast<char*>(::operator new(head + sizeof(AttrSlot) * count + textRoom + kSlack));
-    auto* list = ::new (block) AttrList();
+    char* block = NodeBlock(arena, head + sizeof(AttrSlot) * count + textRoom + kSlack);
+    auto* list = Placed<AttrList>(arena, block);
     list->_items = reinterpret_cast<AttrSlot*>(block + head);
     list->_capacity = count;
-    list->InitFirstRef();
     text = block + head + sizeof(AttrSlot) * count;
     return list;
   }
@@ -34,14 +46,12 @@ struct AttrAccess {
   static void Fill(AttrDic& dic, AttrSlot key, AttrSlot value) { dic._entries[dic._size++] = {key, value}; }
 
   // The same for a dictionary of `count` members.
-  static AttrDic* NewDic(uint32_t count, size_t textRoom, char*& text) {
+  static AttrDic* NewDic(uint32_t count, size_t textRoom, char*& text, AttrArena* arena = nullptr) {
     const size_t head = Round8(sizeof(AttrDic));
-    char* block =
-        static_cast<char*>(::operator new(head + sizeof(AttrDic::Entry) * count + textRoom + kSlack));
-    auto* dic = ::new (block) AttrDic();
+    char* block = NodeBlock(arena, head + sizeof(AttrDic::Entry) * count + textRoom + kSlack);
+    auto* dic = Placed<AttrDic>(arena, block);
     dic->_entries = reinterpret_cast<AttrDic::Entry*>(block + head);
     dic->_capacity = count;
-    dic->InitFirstRef();
     text = block + head + sizeof(AttrDic::Entry) * count;
     return dic;
   }

@@ -159,14 +159,14 @@ AttrPtr<Attr> AttrDic::Get(std::string_view key) const {
   _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return AttrEmpty::Shared();
-  return _entries[i].value.Node();
+  return _entries[i].value.Node(Arena());
 }
 
 AttrPtr<AttrValue> AttrDic::GetValue(std::string_view key) const {
   _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return AttrEmpty::Shared();
-  AttrPtr<Attr> node = _entries[i].value.Node();
+  AttrPtr<Attr> node = _entries[i].value.Node(Arena());
   if (node && node->IsValue()) return StaticAttrCast<AttrValue>(node);
   return MakeAttr<AttrEmpty>();
 }
@@ -175,7 +175,7 @@ bool AttrDic::TryGet(std::string_view key, AttrPtr<Attr>& node) const {
   _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return false;
-  node = _entries[i].value.Node();
+  node = _entries[i].value.Node(Arena());
   return true;
 }
 

@@ -34,7 +34,7 @@ class AttrDic final : public Attr {
     }
     value_type operator*() const {
       _dic->_plainChildren = false;
-      return {_p->key.TextView(), _p->value.Node()};
+      return {_p->key.TextView(), _p->value.Node(_dic->Arena())};
     }
     Iterator& operator++() {
       ++_p;

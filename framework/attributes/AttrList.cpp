@@ -51,13 +51,13 @@ AttrPtr<Attr> AttrList::Get(int32_t idx) const {
   _plainChildren = false;
   if (idx < 0) ThrowIndex();
   if (idx >= Count()) return AttrEmpty::Shared();
-  return _items[idx].Node();
+  return _items[idx].Node(Arena());
 }
 
 AttrPtr<AttrValue> AttrList::GetValue(int32_t idx) const {
   _plainChildren = false;
   if (idx < 0 || idx >= Count()) ThrowIndex();
-  AttrPtr<Attr> node = _items[idx].Node();
+  AttrPtr<Attr> node = _items[idx].Node(Arena());
   if (!node) return AttrEmpty::Shared();
   return node->AsValue();
 }

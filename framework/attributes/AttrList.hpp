@@ -27,7 +27,7 @@ class AttrList final : public Attr {
     Iterator(const AttrList* list, Detail::AttrSlot* p) : _list(list), _p(p) {}
     AttrPtr<Attr> operator*() const {
       _list->_plainChildren = false;
-      return _p->Node();
+      return _p->Node(_list->Arena());
     }
     Iterator& operator++() {
       ++_p;

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <new>
+#include <tuple>
 #include <type_traits>
 #include <utility>
+
+#include "framework/attributes/AttrArena.hpp"
 
 namespace Lanternfold::Attributes {
 
@@ -56,10 +60,35 @@ class AttrPtr {
   T* _p = nullptr;
 };
 
+namespace Detail {
+// MakeAttr's first argument for a node placed in a document's arena; a null arena is the heap.
+struct InArena {
+  AttrArena* arena;
+};
+template <class... Args>
+struct FirstIsInArena : std::false_type {};
+template <class A, class... Rest>
+struct FirstIsInArena<A, Rest...> : std::is_same<std::remove_cvref_t<A>, InArena> {};
+}  // namespace Detail
+
 // The node handle of T, made from T's constructor arguments. Nodes live only behind handles.
+// MakeAttr<T>(InArena{arena}, v) places it in the arena (one constructor argument).
 template <class T, class... Args>
 [[nodiscard]] AttrPtr<T> MakeAttr(Args&&... args) {
-  T* node = new T(std::forward<Args>(args)...);
+  T* node;
+  if constexpr (Detail::FirstIsInArena<Args...>::value) {
+    static_assert(sizeof...(Args) == 2, "a node in an arena is made from one argument");
+    auto refs = std::forward_as_tuple(std::forward<Args>(args)...);
+    using V = std::tuple_element_t<1, std::tuple<Args&&...>>;
+    if (Detail::AttrArena* arena = std::get<0>(refs).arena) {
+      node = ::new (arena->NodeRoom(sizeof(T))) T(static_cast<V>(std::get<1>(refs)));
+      node->EnterArena();
+    } else {
+      node = new T(static_cast<V>(std::get<1>(refs)));
+    }
+  } else {
+    node = new T(std::forward<Args>(args)...);
+  }
   node->InitFirstRef();
   return AttrPtr<T>::Adopt(node);
 }

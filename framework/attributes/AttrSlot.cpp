@@ -90,7 +90,7 @@ AttrType AttrSlot::ChildType() const {
   }
 }
 
-Attr* AttrSlot::MaterializeLeaf() const {
+Attr* AttrSlot::MaterializeLeaf(AttrArena* arena) const {
   // The leaf's bytes are copied as they are; its own children are then read from the copy.
   const char* from = LeafRangeStart();
   const size_t bytes = static_cast<size_t>(LeafRangeEnd() - from);
@@ -98,14 +98,14 @@ Attr* AttrSlot::MaterializeLeaf() const {
   const uint32_t n = LeafCount();
   char* tail;
   if (GetTag() == kLeafList) {
-    AttrList* list = AttrAccess::NewList(n, bytes, tail);
+    AttrList* list = AttrAccess::NewList(n, bytes, tail, arena);
     std::memcpy(tail, from, bytes);
     const AttrSlot copy = Leaf(kLeafList, tail + leafAt);
     for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, copy.LeafChild(i));
     AttrAccess::MarkPlain(*list);
     return list;
   }
-  AttrDic* dic = AttrAccess::NewDic(n, bytes, tail);
+  AttrDic* dic = AttrAccess::NewDic(n, bytes, tail, arena);
   std::memcpy(tail, from, bytes);
   const AttrSlot copy = Leaf(kLeafDic, tail + leafAt);
   for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*dic, copy.LeafChild(2 * i), copy.LeafChild(2 * i + 1));
@@ -113,8 +113,9 @@ Attr* AttrSlot::MaterializeLeaf() const {
   return dic;
 }
 
-AttrPtr<Attr> AttrSlot::Node() {
+AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
   AttrPtr<Attr> made;
+  const InArena in{arena};
   switch (GetTag()) {
     case kNull:
       return nullptr;
@@ -122,32 +123,34 @@ AttrPtr<Attr> AttrSlot::Node() {
       return AttrPtr<Attr>(Load<Attr*>());
     case kLeafList:
     case kLeafDic:
-      made = AttrPtr<Attr>::Adopt(MaterializeLeaf());
+      made = AttrPtr<Attr>::Adopt(MaterializeLeaf(arena));
       break;
     case kEmpty:
       made = MakeAttr<AttrEmpty>();
       break;
     case kBool:
-      made = MakeAttr<AttrBool>(BoolValue());
+      made = MakeAttr<AttrBool>(in, BoolValue());
       break;
     case kInt:
-      made = MakeAttr<AttrInt>(IntValue());
+      made = MakeAttr<AttrInt>(in, IntValue());
       break;
     case kLong:
-      made = MakeAttr<AttrLong>(LongValue());
+      made = MakeAttr<AttrLong>(in, LongValue());
       break;
     case kFloat:
-      made = MakeAttr<AttrFloat>(FloatValue());
+      made = MakeAttr<AttrFloat>(in, FloatValue());
       break;
     case kDouble:
-      made = MakeAttr<AttrDouble>(DoubleValue());
+      made = MakeAttr<AttrDouble>(in, DoubleValue());
       break;
     default:
-      made = MakeAttr<AttrString>(std::string(TextView()));
+      made = MakeAttr<AttrString>(in, TextView());
       break;
   }
   Release();
-  *this = NodeOf(made);
+  // The handle's reference and the slot's, set at once: no one else has seen the node.
+  made->InitRefs(2);
+  *this = AdoptNode(made.get());
   return made;
 }
 

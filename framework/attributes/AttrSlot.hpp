@@ -105,6 +105,21 @@ class AttrSlot {
     return TextRoom(text.size());
   }
   static size_t TextRoom(size_t length) { return (8 + length + 7) & ~size_t{7}; }
+  // The top bit of a laid-out text's length: the JSON reader checked its bytes as UTF-8, so a writer
+  // need not check them again. Copies of the bytes keep it; texts from anywhere else never have it.
+  static constexpr uint64_t kCheckedBit = uint64_t{1} << 63;
+  static void MarkChecked(char* laidOut) {
+    uint64_t n;
+    std::memcpy(&n, laidOut, 8);
+    n |= kCheckedBit;
+    std::memcpy(laidOut, &n, 8);
+  }
+  bool IsCheckedText() const {
+    if (GetTag() != kBlockText) return false;
+    uint64_t n;
+    std::memcpy(&n, Load<const char*>(), 8);
+    return (n & kCheckedBit) != 0;
+  }
 
   uint8_t GetTag() const { return static_cast<uint8_t>(_hi >> 56); }
   bool IsNull() const { return GetTag() == kNull; }
@@ -144,7 +159,7 @@ class AttrSlot {
     const char* block = Load<const char*>();
     uint64_t n;
     std::memcpy(&n, block, 8);
-    return {block + 8, static_cast<size_t>(n)};
+    return {block + 8, static_cast<size_t>(n & ~kCheckedBit)};
   }
   Attr* NodePtr() const { return GetTag() == kNode ? Load<Attr*>() : nullptr; }
   bool BoolValue() const { return Load<bool>(); }
@@ -182,14 +197,16 @@ class AttrSlot {
       Load<Attr*>()->Release();
   }
 
-  // The child's node, made from the inline scalar or text on first use and kept; null for a null child.
-  AttrPtr<Attr> Node();
+  // The child's node, made from the inline scalar or text on first use (in the container's arena when
+  // it has one) and kept; null for a null child.
+  AttrPtr<Attr> Node(AttrArena* arena = nullptr);
   // The kind of the child: a container (node or leaf) or a value; VALUE for a null child too.
   AttrType ChildType() const;
   // The child as a scalar, for an inline scalar or text or a value node; false for a container or null.
   bool GetScalar(ScalarRef& out) const;
-  // A new node (holding its first reference) with the leaf's children, in a block of its own.
-  Attr* MaterializeLeaf() const;
+  // A new node (holding its first reference) with the leaf's children, in a block of its own (in the
+  // arena when one is given).
+  Attr* MaterializeLeaf(AttrArena* arena = nullptr) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;

@@ -27,8 +27,8 @@ int32_t AttrValue::GetHashCode() const {
 
 Detail::ScalarRef AttrValue::Scalar() const {
   Detail::ScalarRef r;
-  r.type = _valueType;
-  switch (_valueType) {
+  r.type = AttrValueType();
+  switch (r.type) {
     case AttrValueType::EMPTY:
       break;
     case AttrValueType::STRING:

@@ -37,7 +37,9 @@ uint32_t TextHash(std::string_view text);
 // Base of the seven value kinds. Conversions and setters keep the node's kind (tables of the tree).
 class AttrValue : public Attr {
  public:
-  Attributes::AttrValueType AttrValueType() const { return _valueType; }
+  Attributes::AttrValueType AttrValueType() const {
+    return static_cast<Attributes::AttrValueType>(ValueTypeByte());
+  }
   AttrPtr<AttrValue> AsValue() const override;
 
   virtual bool ToBool() const = 0;
@@ -63,10 +65,7 @@ class AttrValue : public Attr {
   Detail::ScalarRef Scalar() const;
 
  protected:
-  explicit AttrValue(Attributes::AttrValueType type) : Attr(AttrType::VALUE), _valueType(type) {}
-
- private:
-  const Attributes::AttrValueType _valueType;
+  explicit AttrValue(Attributes::AttrValueType type) : Attr(AttrType::VALUE, static_cast<uint8_t>(type)) {}
 };
 
 template <class T>

@@ -75,7 +75,8 @@ class TreeBuilder {
         _members(scratch.members),
         _text(scratch.text),
         _stage(scratch.stage),
-        _keyTable(scratch.keyTable) {
+        _keyTable(scratch.keyTable),
+        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -88,6 +89,8 @@ class TreeBuilder {
     _members.clear();
     _text.clear();
     _stage.Resize(0);
+    // The nodes made hold the arena from here on.
+    _arena->Release();
   }
 
   // The first element (an empty value when there is none), or null when another token follows it.
@@ -97,9 +100,9 @@ class TreeBuilder {
     AttrSlot root = Value(0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
-      node = MakeAttr<AttrString>(std::string(PendingText(root)));
+      node = MakeAttr<AttrString>(Detail::InArena{_arena}, PendingText(root));
     } else {
-      node = root.Node();
+      node = root.Node(_arena);
       root.Release();
     }
     if (_s.SkipWhite()) {
@@ -210,18 +213,22 @@ class TreeBuilder {
     return room;
   }
 
-  // Writes a pending text as [length][bytes] at `out`; the room it took.
+  // Writes a pending text as [length][bytes] at `out`, marked as checked UTF-8 (the scanner checked
+  // every text it read); the room it took.
   size_t LayOut(char* out, const AttrSlot& s) const {
     std::string_view text = PendingText(s);
     if (s.GetTag() == AttrSlot::kPendingInput && _s.end - (text.data() + text.size()) >= 16) {
       // A text of the input with input after it: copied in 16-byte words; what spills lands in room
       // written next, or in the block's slack.
       const uint64_t n = text.size();
-      std::memcpy(out, &n, 8);
+      const uint64_t marked = n | AttrSlot::kCheckedBit;
+      std::memcpy(out, &marked, 8);
       for (size_t i = 0; i < n; i += 16) std::memcpy(out + 8 + i, text.data() + i, 16);
       return AttrSlot::TextRoom(n);
     }
-    return AttrSlot::LayOutText(out, text);
+    const size_t room = AttrSlot::LayOutText(out, text);
+    AttrSlot::MarkChecked(out);
+    return room;
   }
 
   // Lays out slots [from, end) as a leaf in the staging buffer, after the leaves they refer to (staged
@@ -408,7 +415,7 @@ class TreeBuilder {
     char* area;
     const size_t count = (_members.size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
-                                      _stage.Size() - stageBase + TextRoom(_members, base), tail);
+                                      _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
     const bool distinct = DistinctKeys(base, count);
     bool plain = true;
@@ -464,7 +471,7 @@ class TreeBuilder {
     char* tail;
     char* area;
     AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
-                                         _stage.Size() - stageBase + TextRoom(_items, base), tail);
+                                         _stage.Size() - stageBase + TextRoom(_items, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
@@ -503,6 +510,7 @@ class TreeBuilder {
   std::string& _text;
   ByteStack& _stage;
   std::vector<uint32_t>& _keyTable;
+  Detail::AttrArena* _arena;  // one reference, for the builder
 };
 
 }  // namespace

@@ -99,7 +99,7 @@ class JsonWriter {
       }
     }
 #endif
-    String(s.TextView());
+    String(s.TextView(), s.IsCheckedText());
   }
 
   void Scalar(const ScalarRef& v) {
@@ -122,9 +122,10 @@ class JsonWriter {
     throw Engyn::SerializationError("Unsupported attr value type.");
   }
 
-  void String(std::string_view s) {
+  // `checked`: the text is known to be valid UTF-8 (the reader checked it).
+  void String(std::string_view s, bool checked = false) {
     size_t start = static_cast<size_t>(_p - _out.data());
-    if (!StringFast(s)) {
+    if (!StringFast(s, checked)) {
       _p = _out.data() + start;
       StringSanitized(s);
     }
@@ -304,7 +305,7 @@ class JsonWriter {
   }
 
   // False when the text is not valid UTF-8 (the caller then rewinds and sanitizes).
-  bool StringFast(std::string_view s) {
+  bool StringFast(std::string_view s, bool checked) {
     const char* q = s.data();
     const char* e = q + s.size();
     unsigned high = 0;
@@ -336,7 +337,7 @@ class JsonWriter {
       }
     }
     Put('"');
-    return !(high & 0x80) || Detail::JsonScanner::ValidUtf8(s.data(), s.size());
+    return checked || !(high & 0x80) || Detail::JsonScanner::ValidUtf8(s.data(), s.size());
   }
 
   void StringSanitized(std::string_view s) {

@@ -161,6 +161,28 @@ TEST(JsonAttrSerializerTest, InvalidUtf8IsWrittenAsReplacement) {
   EXPECT_NO_THROW(JsonAttrParser().ParseString("[" + json + "]"));
 }
 
+// Texts the reader checked are written without a second check; the same texts set by the program, or
+// copied out of the document, are checked and come out the same; invalid ones set later are replaced.
+TEST(JsonAttrSerializerTest, CheckedTextsFromTheReaderAndTextsSetLater) {
+  const std::string json =
+      R"({"long":"na\u00efve caf\u00e9 \u2028 \u00e9t\u00e9 \ud83d\ude00 and then some",)"
+      R"("plain":"café crème brûlée )"
+      "\xE2\x80\xA8"
+      R"( 😀 long","leaf":{"inner":["日本語の文章",1]}})";
+  const std::string expected =
+      R"({"long":"naïve café \u2028 été 😀 and then some",)"
+      R"("plain":"café crème brûlée \u2028 😀 long","leaf":{"inner":["日本語の文章",1]}})";
+  JsonAttrSerializer w;
+  AttrPtr<AttrDic> tree = JsonAttrParser().ParseString(json)->AsDic();
+  EXPECT_EQ(w.SerializeString(tree), expected);
+  EXPECT_EQ(w.SerializeString(tree->Clone()), expected);
+  // Read (nodes made, the leaf laid out again), then written.
+  EXPECT_EQ(tree->Get("leaf")->AsDic()->Get("inner")->AsList()->GetValue(0)->ToString().size(), 18u);
+  EXPECT_EQ(w.SerializeString(tree), expected);
+  tree->SetValue("plain", std::string("bad \xC3") + " text, long enough for a block");
+  EXPECT_EQ(w.SerializeString(tree->Get("plain")), "\"bad \xEF\xBF\xBD text, long enough for a block\"");
+}
+
 TEST(JsonAttrSerializerTest, IndentedLayout) {
   JsonAttrSerializer w;
   w.SetPrettyPrint(true);

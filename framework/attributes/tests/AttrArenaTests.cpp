@@ -1,0 +1,108 @@
+// Nodes of a parsed document live in its arena; these cases are the ones where a node leaves it. Use
+// after free and leaks of the arena show under the asan preset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+const char* const kDocument =
+    R"({"name":"a text longer than fourteen bytes","n":5,"x":2.5,)"
+    R"("rows":[[1,2,3],{"k":"v","deep":[true,"another long text here"]},7],"obj":{"a":1,"b":{"c":[1]}}})";
+
+AttrPtr<AttrDic> ParseDic() {
+  return JsonAttrParser().ParseString(kDocument)->AsDic();
+}
+
+TEST(AttrArenaTest, ParsedNodesAndTheirReadsShareTheDocumentsArena) {
+  AttrPtr<AttrDic> root = ParseDic();
+  ASSERT_NE(root->Arena(), nullptr);
+  EXPECT_EQ(root->Get("n")->Arena(), root->Arena());
+  EXPECT_EQ(root->Get("rows")->AsList()->Get(1)->Arena(), root->Arena());
+  // Built by the program: on the heap, and so is what its reads make.
+  auto own = MakeAttr<AttrDic>();
+  own->SetValue("n", 1);
+  EXPECT_EQ(own->Arena(), nullptr);
+  EXPECT_EQ(own->Get("n")->Arena(), nullptr);
+  // A clone leaves the arena.
+  EXPECT_EQ(root->Clone()->Arena(), nullptr);
+  EXPECT_EQ(root->Get("obj")->Clone()->Arena(), nullptr);
+}
+
+// Kept after the document: the node holds the arena alive, its own unread children included.
+TEST(AttrArenaTest, NodesKeptAfterTheDocumentStayValid) {
+  AttrPtr<Attr> name, rows, obj, x;
+  {
+    AttrPtr<AttrDic> root = ParseDic();
+    name = root->Get("name");
+    rows = root->Get("rows");
+    obj = root->Get("obj");
+    x = root->Get("x");
+  }
+  EXPECT_EQ(name->AsValue()->ToString(), "a text longer than fourteen bytes");
+  EXPECT_EQ(x->AsValue()->ToDouble(), 2.5);
+  AttrPtr<AttrList> list = rows->AsList();
+  ASSERT_EQ(list->Count(), 3);
+  // First reads after the document went: the leaves are made now, in the arena still alive.
+  EXPECT_EQ(list->Get(0)->AsList()->Get<int32_t>(2), 3);
+  AttrPtr<AttrDic> second = list->Get(1)->AsDic();
+  EXPECT_EQ(second->GetValue("k")->ToString(), "v");
+  EXPECT_EQ(second->Get("deep")->AsList()->GetValue(1)->ToString(), "another long text here");
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(obj), R"({"a":1,"b":{"c":[1]}})");
+  // The list changed after its document went: grown past its block, items replaced and removed.
+  for (int i = 0; i < 100; ++i) list->AddValue(std::string(20, static_cast<char>('a' + i % 26)));
+  list->SetValue(0, "replaced");
+  list->RemoveAt(1);
+  EXPECT_EQ(list->Count(), 102);
+  EXPECT_EQ(list->GetValue(0)->ToString(), "replaced");
+  EXPECT_EQ(list->GetValue(1)->ToInt(), 7);
+  // The last handles going free the arena (a leak shows under asan).
+  name = rows = obj = x = nullptr;
+  list = nullptr;
+  second = nullptr;
+}
+
+// Set into another tree: the other tree holds the node, and with it the arena, past the document.
+TEST(AttrArenaTest, NodesSetIntoAnotherTreeStayValid) {
+  auto other = MakeAttr<AttrDic>();
+  auto items = MakeAttr<AttrList>();
+  {
+    AttrPtr<AttrDic> root = ParseDic();
+    other->Set("obj", root->Get("obj"));
+    other->Set("name", root->Get("name"));
+    items->Add(root->Get("rows")->AsList()->Get(1));
+    // The document changed after the move: the moved nodes are shared, not copied.
+    root->Get("obj")->AsDic()->SetValue("a", 9);
+    root->Remove("obj");
+  }
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(other),
+            R"({"obj":{"a":9,"b":{"c":[1]}},"name":"a text longer than fourteen bytes"})");
+  EXPECT_EQ(items->Get(0)->AsDic()->Get("deep")->AsList()->GetValue(0)->ToBool(), true);
+  // A clone of a moved node is the program's own.
+  AttrPtr<Attr> copy = other->Get("obj")->Clone();
+  other = nullptr;
+  items = nullptr;
+  EXPECT_EQ(copy->Arena(), nullptr);
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(copy), R"({"a":9,"b":{"c":[1]}})");
+}
+
+// A failed parse gives back what it made; documents of a single value have an arena too.
+TEST(AttrArenaTest, FailedAndScalarDocuments) {
+  JsonAttrParser parser;
+  EXPECT_ANY_THROW((void)parser.ParseString(R"({"a":[1,2,{"b":"a long text in the arena"}],"c":)"));
+  AttrPtr<Attr> text = parser.ParseString(R"("a top-level text, long")");
+  EXPECT_EQ(text->AsValue()->ToString(), "a top-level text, long");
+  AttrPtr<Attr> number = parser.ParseString("12.5");
+  EXPECT_EQ(number->AsValue()->ToDouble(), 12.5);
+  EXPECT_NE(number->Arena(), nullptr);
+}
+
+}  // namespace
