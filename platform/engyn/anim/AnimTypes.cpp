@@ -5,6 +5,7 @@
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/anim/TimelineAsset.hpp"
+#include "platform/engyn/anim/TweenComponent.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 namespace Engyn {
@@ -15,6 +16,7 @@ void RegisterAnimTypes(TypeRegistry& r) {
   RegisterComponent<LegacyAnimation>(r, 0, "engyn");
   RegisterComponent<Director>(r, 0, "engyn");
   RegisterComponent<SkeletonGraphic>(r, 0, "engyn");
+  RegisterComponent<TweenComponent>(r, 0, "engyn");
 }
 
 }  // namespace Engyn
