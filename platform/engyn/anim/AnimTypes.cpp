@@ -4,6 +4,7 @@
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/anim/SkeletonObject.hpp"
 #include "platform/engyn/anim/TimelineAsset.hpp"
 #include "platform/engyn/anim/TweenComponent.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -17,6 +18,8 @@ void RegisterAnimTypes(TypeRegistry& r) {
   RegisterComponent<Director>(r, 0, "engyn");
   RegisterComponent<SkeletonGraphic>(r, 0, "engyn");
   RegisterComponent<TweenComponent>(r, 0, "engyn");
+  RegisterComponent<SkeletonObject>(r, 0, "engyn");
+  RegisterType<SkeletonAsset>(r, "engyn");
 }
 
 }  // namespace Engyn
