@@ -1,6 +1,7 @@
 #include "platform/engyn/anim/AnimTypes.hpp"
 
 #include "platform/engyn/anim/AnimationClip.hpp"
+#include "platform/engyn/anim/Animator.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
@@ -14,6 +15,8 @@ namespace Engyn {
 void RegisterAnimTypes(TypeRegistry& r) {
   RegisterType<AnimationClip>(r, "engyn");
   RegisterType<TimelineAsset>(r, "engyn");
+  RegisterType<AnimatorStates>(r, "engyn");
+  RegisterComponent<Animator>(r, 0, "engyn");
   RegisterComponent<LegacyAnimation>(r, 0, "engyn");
   RegisterComponent<Director>(r, 0, "engyn");
   RegisterComponent<SkeletonGraphic>(r, 0, "engyn");

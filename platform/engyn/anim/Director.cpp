@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engyn/anim/AnimationPlayers.hpp"
+#include "platform/engyn/anim/Animator.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/TrackKinds.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -414,18 +415,29 @@ void AnimationPlayers::Remove(Director& d) {
   RemoveFrom(_directors, d);
 }
 
+void AnimationPlayers::Add(Animator& a) {
+  AddTo(_animators, a);
+}
+void AnimationPlayers::Remove(Animator& a) {
+  RemoveFrom(_animators, a);
+}
+
 void AnimationPlayers::Step() {
   const TimeState& time = Engine::Current().GetTime();
   // Snapshots: players may be enabled, disabled or destroyed by what they call.
   std::vector<WeakRef<LegacyAnimation>> animations = _animations;
   for (const auto& w : animations)
     if (Ref<LegacyAnimation> a = w.Lock(); a && a->IsActiveAndEnabled()) a->Advance(time.deltaTime());
+  std::vector<WeakRef<Animator>> animators = _animators;
+  for (const auto& w : animators)
+    if (Ref<Animator> a = w.Lock(); a && a->IsActiveAndEnabled()) a->Advance(time.deltaTime());
   std::vector<WeakRef<Director>> directors = _directors;
   for (const auto& w : directors)
     if (Ref<Director> d = w.Lock(); d && d->IsActiveAndEnabled())
       d->Advance(time.deltaTime(), time.unscaledDeltaTime());
   std::erase_if(_animations, [](const WeakRef<LegacyAnimation>& w) { return !w; });
   std::erase_if(_directors, [](const WeakRef<Director>& w) { return !w; });
+  std::erase_if(_animators, [](const WeakRef<Animator>& w) { return !w; });
 }
 
 }  // namespace detail
