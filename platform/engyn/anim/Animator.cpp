@@ -74,24 +74,22 @@ int Animator::FindState(std::string_view name) const {
   return -1;
 }
 
-void Animator::SetTrigger(std::string name) {
+int Animator::Parameter(std::string_view name, AnimatorParameterType type) {
   Build();
-  int p = FindParameter(name, AnimatorParameterType::Trigger);
-  if (p < 0) {
-    Debug::LogWarning("Animator: no trigger named \"" + name + "\"", this);
-    return;
-  }
-  _values[static_cast<size_t>(p)] = 1;
+  int p = FindParameter(name, type);
+  if (p < 0)
+    Debug::LogWarning(std::string("Animator: no ") + (type == AnimatorParameterType::Trigger ? "trigger" : "bool") +
+                          " named \"" + std::string(name) + "\"",
+                      this);
+  return p;
+}
+
+void Animator::SetTrigger(std::string name) {
+  if (int p = Parameter(name, AnimatorParameterType::Trigger); p >= 0) _values[static_cast<size_t>(p)] = 1;
 }
 
 void Animator::ResetTrigger(std::string name) {
-  Build();
-  int p = FindParameter(name, AnimatorParameterType::Trigger);
-  if (p < 0) {
-    Debug::LogWarning("Animator: no trigger named \"" + name + "\"", this);
-    return;
-  }
-  _values[static_cast<size_t>(p)] = 0;
+  if (int p = Parameter(name, AnimatorParameterType::Trigger); p >= 0) _values[static_cast<size_t>(p)] = 0;
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -100,13 +98,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  Build();
-  int p = FindParameter(name, AnimatorParameterType::Bool);
-  if (p < 0) {
-    Debug::LogWarning("Animator: no bool named \"" + std::string(name) + "\"", this);
-    return;
-  }
-  _values[static_cast<size_t>(p)] = value;
+  if (int p = Parameter(name, AnimatorParameterType::Bool); p >= 0) _values[static_cast<size_t>(p)] = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {

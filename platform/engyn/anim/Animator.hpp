@@ -159,6 +159,8 @@ class Animator : public Behaviour {
   };
   void Build();
   int FindParameter(std::string_view name, AnimatorParameterType type) const;
+  // The parameter's index; -1, with a warning naming it, when there is none of that type.
+  int Parameter(std::string_view name, AnimatorParameterType type);
   int FindState(std::string_view name) const;
   void Enter(int state);
   bool Holds(const Transition& t) const;
