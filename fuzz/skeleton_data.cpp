@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.Log().Clear();
   const int mode = data[0] % 3;
   std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  static const std::vector<Ref<Texture2D>> pages{Texture2D::Create(4, 4, "page"), Texture2D::Create(4, 4, "two.png")};
+  static const std::vector<Ref<Texture2D>> pages{Texture2D::Create(4, 4, "page"),
+                                                 Texture2D::Create(4, 4, "two.png")};
   if (mode == 0) {
     try {
       CheckData(*SkeletonData::Parse(text, "fuzz", 0.01f));
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const auto& p : atlas->Pages()) FuzzCheck(static_cast<bool>(p.texture), "page without texture");
     }
   } else {
-    static const std::shared_ptr<const SkeletonAtlas> atlas =
-        SkeletonAtlas::FromText("page.png\nsize: 4,4\nbody\n  xy: 0,0\n  size: 4,4\n", pages, nullptr, "fixed.atlas");
+    static const std::shared_ptr<const SkeletonAtlas> atlas = SkeletonAtlas::FromText(
+        "page.png\nsize: 4,4\nbody\n  xy: 0,0\n  size: 4,4\n", pages, nullptr, "fixed.atlas");
     Ref<SkeletonAsset> asset = SkeletonAsset::FromText(text, atlas, 0.5f, "fuzz.json");
     FuzzCheck(!asset->IsValid() || asset->Data() != nullptr, "valid without data");
     if (asset->Data()) CheckData(*asset->Data());

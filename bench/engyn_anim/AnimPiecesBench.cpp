@@ -81,14 +81,16 @@ void BM_AnimatorStep8States12Transitions(benchmark::State& state) {
   HeadlessHost host;
   Ref<AnimationClip> clip = ScriptableObject::Create<AnimationClip>();
   clip->length = 0.5f;
-  clip->curves.push_back({"", ClipProperty::LocalPositionX, "", AnimationCurve::Linear(0.f, 0.f, 0.5f, 10.f)});
+  clip->curves.push_back(
+      {"", ClipProperty::LocalPositionX, "", AnimationCurve::Linear(0.f, 0.f, 0.5f, 10.f)});
   Ref<AnimatorStates> s = ScriptableObject::Create<AnimatorStates>();
-  const char* names[] = {"Default", "Appear", "Highlight", "HighlightOnce", "Disappear", "Default_Top",
-                         "Default_Bottom", "Hidden"};
+  const char* names[] = {"Default",   "Appear",      "Highlight",      "HighlightOnce",
+                         "Disappear", "Default_Top", "Default_Bottom", "Hidden"};
   for (const char* n : names) s->states.push_back({n, clip, 1.f, true});
   for (int i = 0; i < 5; ++i) s->parameters.push_back({names[i + 1], AnimatorParameterType::Trigger});
   s->parameters.push_back({"Open", AnimatorParameterType::Bool});
-  for (int i = 0; i < 5; ++i) s->transitions.push_back({"", names[i + 1], {{names[i + 1], true}}, false, 1.f});
+  for (int i = 0; i < 5; ++i)
+    s->transitions.push_back({"", names[i + 1], {{names[i + 1], true}}, false, 1.f});
   for (int i = 1; i < 8; ++i)
     s->transitions.push_back({names[i], names[(i + 1) % 8], {{"Open", i % 2 == 0}}, true, 0.9f});
   s->defaultState = "Default";

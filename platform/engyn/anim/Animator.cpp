@@ -37,7 +37,10 @@ void Animator::Build() {
   for (const AnimatorParameter& p : _controller->parameters)
     _values.push_back(p.type == AnimatorParameterType::Bool && p.defaultBool);
   for (const AnimatorTransition& t : _controller->transitions) {
-    Transition r{t.from.empty() ? -1 : FindState(t.from), FindState(t.to), {}, t.hasExitTime,
+    Transition r{t.from.empty() ? -1 : FindState(t.from),
+                 FindState(t.to),
+                 {},
+                 t.hasExitTime,
                  std::isfinite(t.exitTime) ? t.exitTime : 1.f};
     bool ok = r.to >= 0 && (t.from.empty() || r.from >= 0);
     for (const AnimatorCondition& c : t.conditions) {
@@ -48,8 +51,8 @@ void Animator::Build() {
       r.conditions.push_back({p, c.value});
     }
     if (!ok) {
-      Debug::LogWarning("Animator " + _controller->Name() + ": a transition from \"" + t.from + "\" to \"" + t.to +
-                            "\" names a state or parameter it does not have",
+      Debug::LogWarning("Animator " + _controller->Name() + ": a transition from \"" + t.from + "\" to \"" +
+                            t.to + "\" names a state or parameter it does not have",
                         this);
       continue;
     }
@@ -78,8 +81,9 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) {
   Build();
   int p = FindParameter(name, type);
   if (p < 0)
-    Debug::LogWarning(std::string("Animator: no ") + (type == AnimatorParameterType::Trigger ? "trigger" : "bool") +
-                          " named \"" + std::string(name) + "\"",
+    Debug::LogWarning(std::string("Animator: no ") +
+                          (type == AnimatorParameterType::Trigger ? "trigger" : "bool") + " named \"" +
+                          std::string(name) + "\"",
                       this);
   return p;
 }
@@ -148,8 +152,8 @@ void Animator::Enter(int state) {
 
 bool Animator::Holds(const Transition& t) const {
   for (const Condition& c : t.conditions) {
-    const bool trigger = _controller->parameters[static_cast<size_t>(c.parameter)].type ==
-                         AnimatorParameterType::Trigger;
+    const bool trigger =
+        _controller->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger;
     const bool v = _values[static_cast<size_t>(c.parameter)] != 0;
     if (trigger ? !v : v != c.value) return false;
   }

@@ -337,7 +337,8 @@ bool Director::FireSignals(double from, double to, bool includeFrom) {
     if (ts.track->kind != TrackKind::Signal || Muted(ts)) continue;
     for (const TimelineSignal& s : ts.track->signals) {
       const double t = s.time > 0.0 ? s.time : 0.0;
-      if ((includeFrom ? t >= from : t > from) && t <= to) _pending.push_back({t, order++, &s, ts.bound.Lock()});
+      if ((includeFrom ? t >= from : t > from) && t <= to)
+        _pending.push_back({t, order++, &s, ts.bound.Lock()});
     }
   }
   if (_pending.empty()) return true;

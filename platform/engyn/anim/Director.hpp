@@ -152,7 +152,7 @@ class Director : public Behaviour {
   double _initialTime = 0.0;
   double _time = 0.0;
   PlayState _state = PlayState::Paused;
-  bool _started = false;  // played since the last stop
+  bool _started = false;      // played since the last stop
   bool _includeFrom = false;  // a signal right at the current time still fires
   bool _holdReported = false;
   Event<Director&> _stopped;

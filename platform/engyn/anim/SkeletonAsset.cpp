@@ -47,7 +47,8 @@ bool SkeletonAtlas::Read(std::string_view text) {
   Region* region = nullptr;
   int lineNumber = 0;
   auto fail = [&](const std::string& why) {
-    Debug::LogError("Atlas " + _file + " does not parse: " + why + " (line " + std::to_string(lineNumber) + ")");
+    Debug::LogError("Atlas " + _file + " does not parse: " + why + " (line " + std::to_string(lineNumber) +
+                    ")");
     return false;
   };
   while (!text.empty()) {
@@ -113,7 +114,8 @@ bool SkeletonAtlas::Read(std::string_view text) {
 
 std::shared_ptr<SkeletonAtlas> SkeletonAtlas::FromText(std::string_view atlasText,
                                                        std::span<const Ref<Texture2D>> pageTextures,
-                                                       const Ref<Material>& materialToCopy, std::string file) {
+                                                       const Ref<Material>& materialToCopy,
+                                                       std::string file) {
   auto atlas = std::make_shared<SkeletonAtlas>();
   atlas->_file = std::move(file);
   if (!atlas->Read(atlasText)) {
@@ -128,7 +130,8 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::FromText(std::string_view atlasTex
         break;
       }
     if (!page.texture) {
-      Debug::LogError("Atlas " + atlas->_file + ": page \"" + page.name + "\" is not among the given textures");
+      Debug::LogError("Atlas " + atlas->_file + ": page \"" + page.name +
+                      "\" is not among the given textures");
       return atlas;
     }
     if (materialToCopy) {
@@ -146,8 +149,9 @@ const SkeletonAtlas::Region* SkeletonAtlas::FindRegion(std::string_view name) co
   return nullptr;
 }
 
-Ref<SkeletonAsset> SkeletonAsset::FromText(std::string_view skeletonText, std::shared_ptr<const SkeletonAtlas> atlas,
-                                           float scale, std::string file) {
+Ref<SkeletonAsset> SkeletonAsset::FromText(std::string_view skeletonText,
+                                           std::shared_ptr<const SkeletonAtlas> atlas, float scale,
+                                           std::string file) {
   Ref<SkeletonAsset> asset = ScriptableObject::Create<SkeletonAsset>();
   asset->SetName(file);
   asset->_atlas = std::move(atlas);

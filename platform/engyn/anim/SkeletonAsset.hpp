@@ -35,7 +35,8 @@ class SkeletonAtlas {
 
   static std::shared_ptr<SkeletonAtlas> FromText(std::string_view atlasText,
                                                  std::span<const Ref<Texture2D>> pageTextures,
-                                                 const Ref<Material>& materialToCopy, std::string file = "atlas");
+                                                 const Ref<Material>& materialToCopy,
+                                                 std::string file = "atlas");
 
   bool IsValid() const { return _valid; }
   const std::string& File() const { return _file; }
@@ -61,8 +62,9 @@ class SkeletonAsset : public ScriptableObject {
     Super::Fields(v);
   }
 
-  static Ref<SkeletonAsset> FromText(std::string_view skeletonText, std::shared_ptr<const SkeletonAtlas> atlas,
-                                     float scale, std::string file = "skeleton");
+  static Ref<SkeletonAsset> FromText(std::string_view skeletonText,
+                                     std::shared_ptr<const SkeletonAtlas> atlas, float scale,
+                                     std::string file = "skeleton");
 
   bool IsValid() const { return _data && _atlas && _atlas->IsValid(); }
   // Null when the text did not parse.

@@ -151,7 +151,8 @@ void SkeletonAnimationState::Start(Track& t, std::shared_ptr<TrackEntry> entry) 
   t.current = std::move(entry);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int track, std::string_view name,
+                                                                 bool loop) {
   std::shared_ptr<TrackEntry> entry = Make(name, loop);
   if (!entry) return nullptr;
   Track& t = _tracks[track];
@@ -167,8 +168,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int track, std:
   return entry;
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimationState::QueueAnimation(int track, std::string_view name, bool loop,
-                                                                   float delay) {
+std::shared_ptr<TrackEntry> SkeletonAnimationState::QueueAnimation(int track, std::string_view name,
+                                                                   bool loop, float delay) {
   std::shared_ptr<TrackEntry> entry = Make(name, loop);
   if (!entry) return nullptr;
   Track& t = _tracks[track];

@@ -76,8 +76,8 @@ void TimelineAsset::Rebuild() {
       else if (depth >= kMaxDepth || !t.IsGroup())
         why = "a child it cannot hold";
       if (why) {
-        Debug::LogError("Timeline " + Name() + ": track \"" + t.name + "\" lists " + why + ", \"" + childName +
-                        "\"; the link is cut");
+        Debug::LogError("Timeline " + Name() + ": track \"" + t.name + "\" lists " + why + ", \"" +
+                        childName + "\"; the link is cut");
         continue;
       }
       placed[c] = true;

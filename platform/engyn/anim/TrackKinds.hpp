@@ -59,7 +59,8 @@ class TrackKinds {
     Add(std::move(kindName), [](const ScriptableObject* asset, const Ref<SceneObject>& bound) {
       const auto* clip = dynamic_cast<const TClipAsset*>(asset);
       if (!clip) return std::shared_ptr<TrackBehaviour>();
-      return std::shared_ptr<TrackBehaviour>(std::dynamic_pointer_cast<TBehaviour>(clip->CreatePlayable(bound)));
+      return std::shared_ptr<TrackBehaviour>(
+          std::dynamic_pointer_cast<TBehaviour>(clip->CreatePlayable(bound)));
     });
   }
   static void Unregister(std::string_view kindName);

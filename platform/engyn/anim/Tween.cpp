@@ -12,7 +12,19 @@
 namespace Engyn::tween {
 
 namespace {
-enum Kind : int { KFloat, KVector2, KVector3, KColor, KPunch, KPath, KSequence, KDelayed, KJump, KShake, KindCount };
+enum Kind : int {
+  KFloat,
+  KVector2,
+  KVector3,
+  KColor,
+  KPunch,
+  KPath,
+  KSequence,
+  KDelayed,
+  KJump,
+  KShake,
+  KindCount
+};
 
 float Sane(float v) {
   return std::isnan(v) ? 0.f : v;
@@ -736,8 +748,10 @@ void PathTweener::Setup(std::vector<Vector3> points, PathType type, int resoluti
   }
   _pointDistances.clear();
   if (n >= 2) {
-    const size_t steps = type == PathType::CatmullRom ? static_cast<size_t>(std::clamp(resolution, 1, 1000)) : 1;
-    for (size_t i = 0; i < n; ++i) _pointDistances.push_back(_lengths[std::min(i * steps, _lengths.size() - 1)]);
+    const size_t steps =
+        type == PathType::CatmullRom ? static_cast<size_t>(std::clamp(resolution, 1, 1000)) : 1;
+    for (size_t i = 0; i < n; ++i)
+      _pointDistances.push_back(_lengths[std::min(i * steps, _lengths.size() - 1)]);
   } else if (n == 1) {
     _pointDistances.push_back(0.f);
   }
@@ -967,8 +981,8 @@ std::shared_ptr<JumpTweener> Jump(std::function<Vector3()> g, std::function<void
   return t;
 }
 
-std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> g, std::function<void(const Vector3&)> s, ShakeOf of,
-                                    const ShakeSettings& settings) {
+std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> g, std::function<void(const Vector3&)> s,
+                                    ShakeOf of, const ShakeSettings& settings) {
   auto t = Manager().Take<ShakeTweener>(KShake);
   t->SetupShake(std::move(g), std::move(s), of, settings);
   return t;

@@ -253,8 +253,8 @@ enum class ShakeOf : uint8_t { Position, Rotation };
 struct ShakeSettings {
   float duration = 1.f;
   Vector3 strength{1.f, 1.f, 1.f};
-  int vibrato = 10;          // moves a second
-  float randomness = 90.f;   // degrees, 0 to 180
+  int vibrato = 10;         // moves a second
+  float randomness = 90.f;  // degrees, 0 to 180
   bool snapping = false;
   bool fadeOut = true;
 
@@ -393,8 +393,9 @@ std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter,
                                     float duration, int vibrato = 10, float elasticity = 1.f);
 std::shared_ptr<JumpTweener> Jump(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
                                   const Vector3& end, float power, int bounces, float duration);
-std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                                    ShakeOf of, const ShakeSettings& settings);
+std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> getter,
+                                    std::function<void(const Vector3&)> setter, ShakeOf of,
+                                    const ShakeSettings& settings);
 std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float duration, PathType type,
                                   std::function<void(const Vector3&)> setPosition,
                                   std::function<void(const Vector3&)> faceAlong = nullptr,

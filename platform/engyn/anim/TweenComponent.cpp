@@ -12,18 +12,20 @@ namespace Engyn {
 
 namespace {
 constexpr EnumName kEaseNames[] = {
-    {"Linear", 0},        {"InSine", 1},         {"OutSine", 2},     {"InOutSine", 3},   {"InQuad", 4},
-    {"OutQuad", 5},       {"InOutQuad", 6},      {"InCubic", 7},     {"OutCubic", 8},    {"InOutCubic", 9},
-    {"InQuart", 10},      {"OutQuart", 11},      {"InOutQuart", 12}, {"InQuint", 13},    {"OutQuint", 14},
-    {"InOutQuint", 15},   {"InExpo", 16},        {"OutExpo", 17},    {"InOutExpo", 18},  {"InCirc", 19},
-    {"OutCirc", 20},      {"InOutCirc", 21},     {"InElastic", 22},  {"OutElastic", 23}, {"InOutElastic", 24},
-    {"InBack", 25},       {"OutBack", 26},       {"InOutBack", 27},  {"InBounce", 28},   {"OutBounce", 29},
-    {"InOutBounce", 30},  {"OutQuellanBounce", 31}, {"Flash", 32}};
+    {"Linear", 0},        {"InSine", 1},     {"OutSine", 2},      {"InOutSine", 3},
+    {"InQuad", 4},        {"OutQuad", 5},    {"InOutQuad", 6},    {"InCubic", 7},
+    {"OutCubic", 8},      {"InOutCubic", 9}, {"InQuart", 10},     {"OutQuart", 11},
+    {"InOutQuart", 12},   {"InQuint", 13},   {"OutQuint", 14},    {"InOutQuint", 15},
+    {"InExpo", 16},       {"OutExpo", 17},   {"InOutExpo", 18},   {"InCirc", 19},
+    {"OutCirc", 20},      {"InOutCirc", 21}, {"InElastic", 22},   {"OutElastic", 23},
+    {"InOutElastic", 24}, {"InBack", 25},    {"OutBack", 26},     {"InOutBack", 27},
+    {"InBounce", 28},     {"OutBounce", 29}, {"InOutBounce", 30}, {"OutQuellanBounce", 31},
+    {"Flash", 32}};
 constexpr EnumName kLoopNames[] = {{"Restart", 0}, {"Yoyo", 1}};
-constexpr EnumName kKindNames[] = {{"Move", 0},           {"LocalMove", 1},     {"AnchorPos", 2},
-                                   {"Scale", 3},          {"Rotate", 4},        {"Fade", 5},
-                                   {"Color", 6},          {"PunchPosition", 7}, {"PunchScale", 8},
-                                   {"PunchRotation", 9},  {"ShakePosition", 10}, {"ShakeRotation", 11}};
+constexpr EnumName kKindNames[] = {{"Move", 0},          {"LocalMove", 1},      {"AnchorPos", 2},
+                                   {"Scale", 3},         {"Rotate", 4},         {"Fade", 5},
+                                   {"Color", 6},         {"PunchPosition", 7},  {"PunchScale", 8},
+                                   {"PunchRotation", 9}, {"ShakePosition", 10}, {"ShakeRotation", 11}};
 
 float At(const std::vector<float>& v, size_t i, float fallback = 0.f) {
   return i < v.size() ? v[i] : fallback;
@@ -117,14 +119,15 @@ tween::TweenPtr TweenComponent::Make() {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeRotation: {
       const Vector3 strength = to.size() == 1 ? Vector3{v.x, v.x, v.x} : v;
-      t = tween::Shake(*transform(), kind == TweenKind::ShakeRotation ? tween::ShakeOf::Rotation : tween::ShakeOf::Position,
+      t = tween::Shake(*transform(),
+                       kind == TweenKind::ShakeRotation ? tween::ShakeOf::Rotation : tween::ShakeOf::Position,
                        tween::ShakeSettings(duration, strength));
       break;
     }
   }
   if (!t) {
-    Debug::LogError(std::string("TweenComponent: no target for a ") + std::string(kKindNames[static_cast<int>(kind)].name) +
-                        " tween",
+    Debug::LogError(std::string("TweenComponent: no target for a ") +
+                        std::string(kKindNames[static_cast<int>(kind)].name) + " tween",
                     this);
     return nullptr;
   }

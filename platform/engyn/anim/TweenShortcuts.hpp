@@ -42,7 +42,8 @@ std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strengt
 // A jump to the world (or local) position `to`: `bounces` arcs (below 1 counts as 1), the
 // first rising `power` above the straight path; it ends exactly on `to`.
 std::shared_ptr<JumpTweener> Jump(Transform& t, const Vector3& to, float power, int bounces, float duration);
-std::shared_ptr<JumpTweener> LocalJump(Transform& t, const Vector3& to, float power, int bounces, float duration);
+std::shared_ptr<JumpTweener> LocalJump(Transform& t, const Vector3& to, float power, int bounces,
+                                       float duration);
 // Shakes the local position (x, y) or the local rotation (degrees about z); it ends exactly on
 // the start value.
 std::shared_ptr<ShakeTweener> Shake(Transform& t, ShakeOf of, const ShakeSettings& settings);

@@ -70,7 +70,8 @@ void ParticleSystem::Simulate(float dt) {
   if (!(dt > 0)) return;
   _age += dt;
   // The oldest die first: deaths are in emission order and all live the same time.
-  auto alive = std::find_if(_particles.begin(), _particles.end(), [this](const Particle& p) { return p.death > _age; });
+  auto alive = std::find_if(_particles.begin(), _particles.end(),
+                            [this](const Particle& p) { return p.death > _age; });
   _particles.erase(_particles.begin(), alive);
   if (!_playing) return;
   double from = _time;
@@ -80,7 +81,8 @@ void ParticleSystem::Simulate(float dt) {
   _toEmit += emitting * std::max(0.f, _rateOverTime);
   while (_toEmit >= 1) {
     _toEmit -= 1;
-    if (static_cast<int>(_particles.size()) < _maxParticles) _particles.push_back({_age + _startLifetime, Next(_generator)});
+    if (static_cast<int>(_particles.size()) < _maxParticles)
+      _particles.push_back({_age + _startLifetime, Next(_generator)});
   }
   if (!_loop && _time >= _duration && _particles.empty()) _playing = false;
 }

@@ -102,8 +102,8 @@ class ParticleSystem final : public Renderer {
   bool _playing = false;
   uint32_t _generator = 1;
   double _time = 0;
-  double _age = 0;              // of the effect's clock, for particle deaths
-  double _toEmit = 0;           // fraction of a particle owed
+  double _age = 0;                   // of the effect's clock, for particle deaths
+  double _toEmit = 0;                // fraction of a particle owed
   std::vector<Particle> _particles;  // oldest first
   std::vector<Call> _calls;
 };

@@ -186,7 +186,8 @@ struct TweenComponentTest : ::testing::Test {
   }
   static Ref<SceneObject> Template(const std::string& tween) {
     return DataFiles::ReadTemplate(R"({"root": {"name": "Chest", "components": [{"$type": "RectTransform"},
-        {"$type": "TweenComponent", )" + tween + "}]}}",
+        {"$type": "TweenComponent", )" +
+                                       tween + "}]}}",
                                    "chest.tpl.json");
   }
 };

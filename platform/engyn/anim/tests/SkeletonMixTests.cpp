@@ -52,7 +52,8 @@ constexpr const char* kSkeleton = R"({
 
 struct SkeletonMixTest : ::testing::Test {
   HeadlessHost host;
-  std::vector<Ref<Texture2D>> pages{Texture2D::Create(256, 128, "squirrel"), Texture2D::Create(64, 64, "squirrel2.png")};
+  std::vector<Ref<Texture2D>> pages{Texture2D::Create(256, 128, "squirrel"),
+                                    Texture2D::Create(64, 64, "squirrel2.png")};
   SkeletonMixTest() {
     static TypeRegistry registry;
     static bool done = [] {
@@ -65,8 +66,8 @@ struct SkeletonMixTest : ::testing::Test {
   Ref<SkeletonAsset> Asset(float scale = 0.5f) {
     Ref<Material> m = ScriptableObject::Create<Material>();
     m->SetShader("skeleton");
-    return SkeletonAsset::FromText(kSkeleton, SkeletonAtlas::FromText(kAtlas, pages, m, "squirrel.atlas"), scale,
-                                   "squirrel.json");
+    return SkeletonAsset::FromText(kSkeleton, SkeletonAtlas::FromText(kAtlas, pages, m, "squirrel.atlas"),
+                                   scale, "squirrel.json");
   }
   Ref<SkeletonGraphic> Graphic() {
     Ref<SceneObject> o = SceneObject::Create("Squirrel");
@@ -123,7 +124,8 @@ TEST_F(SkeletonMixTest, BadTextsAndMissingPagesLeaveTheAssetInvalidWithOneError)
   for (const Case& c : cases) {
     host.Log().Clear();
     Ref<SkeletonAsset> a = SkeletonAsset::FromText(
-        c.skeleton, SkeletonAtlas::FromText(c.atlas, pages, nullptr, "squirrel.atlas"), 0.5f, "squirrel.json");
+        c.skeleton, SkeletonAtlas::FromText(c.atlas, pages, nullptr, "squirrel.atlas"), 0.5f,
+        "squirrel.json");
     EXPECT_FALSE(a->IsValid()) << c.error;
     EXPECT_EQ(host.Log().Count(LogType::Error), 1u) << c.error;
     EXPECT_TRUE(host.Log().Contains(LogType::Error, c.error)) << c.error;

@@ -170,7 +170,11 @@ TEST_F(TimelineTest, ALoopingTimelineFiresItsSignalsOncePerLoop) {
   EXPECT_EQ(r->calls, "12");
   EXPECT_DOUBLE_EQ(d->Time(), 0.5);
   host.Step(4.0);  // two whole loops: 3, then 1 2 3 1 2, then 3 ... up to 0.5
-  EXPECT_EQ(r->calls, "12" "3" "123" "12");
+  EXPECT_EQ(r->calls,
+            "12"
+            "3"
+            "123"
+            "12");
 }
 
 TEST_F(TimelineTest, ActivationSetsAndRestoresAndAnimationMovesTheBoundObject) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
-#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"

@@ -70,8 +70,10 @@ class TrackCaption : public Behaviour {
       return;
     }
     char at[16];
-    auto end = std::to_chars(at, at + sizeof at, static_cast<double>(e->time), std::chars_format::fixed, 2).ptr;
-    std::string text = "skeleton: " + e->animationName + (e->loop ? " (loop) " : " ") + std::string(at, end) + " s";
+    auto end =
+        std::to_chars(at, at + sizeof at, static_cast<double>(e->time), std::chars_format::fixed, 2).ptr;
+    std::string text =
+        "skeleton: " + e->animationName + (e->loop ? " (loop) " : " ") + std::string(at, end) + " s";
     if (e != first && e->mixTime < e->mixDuration) text += ", mixing in";
     label->SetText(text);
   }
@@ -106,7 +108,8 @@ Ref<Texture2D> Page() {
     for (int x = 0; x < 64; ++x) {
       const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
       const float r = std::sqrt(dx * dx + dy * dy);
-      if (r < 28.f) t->SetPixel(x, y, r < 10.f ? Color{1.f, 0.85f, 0.5f, 1.f} : Color{0.6f, 0.35f, 0.15f, 1.f});
+      if (r < 28.f)
+        t->SetPixel(x, y, r < 10.f ? Color{1.f, 0.85f, 0.5f, 1.f} : Color{0.6f, 0.35f, 0.15f, 1.f});
     }
   return t;
 }
@@ -194,8 +197,8 @@ TEST_F(FramesTest, SixFramesOfTheTimelineFlashShakeJumpAndSkeleton) {
 
   // The skeleton: idle looping, the jump queued after its first loop with a mix.
   std::vector<Ref<Texture2D>> pages{Page()};
-  auto atlas = SkeletonAtlas::FromText("demo.png\nsize: 64,64\nbody\n  xy: 0,0\n  size: 64,64\n", pages, nullptr,
-                                       "demo.atlas");
+  auto atlas = SkeletonAtlas::FromText("demo.png\nsize: 64,64\nbody\n  xy: 0,0\n  size: 64,64\n", pages,
+                                       nullptr, "demo.atlas");
   Ref<SkeletonAsset> asset = SkeletonAsset::FromText(
       R"({"animations": {"idle": {"bones": {"root": {"scale": [{"time": 0}, {"time": 1.0}]}}},
                          "jump": {"bones": {"root": {"translate": [{"time": 0}, {"time": 0.8}]}}}}})",
@@ -240,7 +243,9 @@ TEST_F(FramesTest, SixFramesOfTheTimelineFlashShakeJumpAndSkeleton) {
   for (int i = 1; i <= 6; ++i) {
     host.StepFrames(9);
     char text[16];
-    auto end = std::to_chars(text, text + sizeof text, static_cast<double>(i) / 3.0, std::chars_format::fixed, 2).ptr;
+    auto end =
+        std::to_chars(text, text + sizeof text, static_cast<double>(i) / 3.0, std::chars_format::fixed, 2)
+            .ptr;
     time->SetText("t = " + std::string(text, end) + " s");
     files.push_back(Write("anim-" + std::to_string(i)));
     EXPECT_FALSE(files.back().empty());
