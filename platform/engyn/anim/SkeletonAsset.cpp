@@ -135,8 +135,13 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::FromText(std::string_view atlasTex
       return atlas;
     }
     if (materialToCopy) {
-      page.material = Instantiate(materialToCopy);
-      page.material->SetName(page.name);
+      try {
+        page.material = Instantiate(materialToCopy);
+        page.material->SetName(page.name);
+      } catch (const std::exception& e) {
+        // A material that cannot be copied leaves the page without one; the atlas still serves.
+        Debug::LogException(e);
+      }
     }
   }
   atlas->_valid = true;

@@ -674,6 +674,7 @@ void PathTweener::ResetState() {
   _setRotation = nullptr;
   _onWaypoint = nullptr;
   _lastWaypoint = -1;
+  _lastReached = 0.f;
   _lookAhead = 0.f;
   _hasLookAhead = false;
   _forward = {1.f, 0.f, 0.f};
@@ -708,6 +709,7 @@ PathTweener& PathTweener::SetPathEase(Ease ease) {
 
 void PathTweener::LoopRestarted() {
   _lastWaypoint = -1;
+  _lastReached = 0.f;
 }
 
 void PathTweener::Setup(std::vector<Vector3> points, PathType type, int resolution, float duration,
@@ -802,6 +804,13 @@ void PathTweener::Render(float position) {
   }
   if (_onWaypoint) {
     const float reached = Duration() > 0.f && fraction < 1.f ? distance : _length;
+    if (reached + 1e-5f < _lastReached) {
+      // Going back (a rewind, a yoyo loop): the points count again from the next pass forward.
+      _lastWaypoint = -1;
+      _lastReached = reached;
+      return;
+    }
+    _lastReached = reached;
     while (_lastWaypoint + 1 < static_cast<int>(_pointDistances.size()) &&
            _pointDistances[static_cast<size_t>(_lastWaypoint + 1)] <= reached + 1e-5f) {
       const int index = ++_lastWaypoint;
@@ -886,6 +895,8 @@ Sequence& Sequence::InsertCallback(float at, Callback f) {
 void Sequence::Begin() {}
 
 void Sequence::Render(float position) {
+  // The flash drives the children to the end and back; other eases leave a sequence's time as is.
+  if (_ease == Ease::Flash && !_hasCurve) position = EasedAt(position) * _span;
   const bool forward = position >= _position;
   _position = position;
   // Items live in the list while callbacks run; a callback may not add to a running sequence.

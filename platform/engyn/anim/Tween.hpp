@@ -302,8 +302,8 @@ class PathTweener : public Tween {
   float Length() const { return _length; }
   // The point `distance` along the path (clamped), and the direction there.
   Vector3 PointAt(float distance, Vector3* direction = nullptr) const;
-  // Told the index of each path point reached, in order, once each per loop (0 at the start,
-  // the last at the end), however long a frame is.
+  // Told the index of each path point reached, in order, once each per pass forward (0 at the
+  // start, the last at the end), however long a frame is.
   PathTweener& OnWaypointChange(WaypointCallback callback);
   // Turns the mover (through the rotation setter) so that `forward` points toward the path
   // `fraction` (0 to 1 of its length) ahead, turning about `up` only.
@@ -329,6 +329,7 @@ class PathTweener : public Tween {
   RotationSetter _setRotation;
   WaypointCallback _onWaypoint;
   int _lastWaypoint = -1;
+  float _lastReached = 0.f;
   float _lookAhead = 0.f;
   bool _hasLookAhead = false;
   Vector3 _forward{1.f, 0.f, 0.f}, _up{0.f, 0.f, 1.f};

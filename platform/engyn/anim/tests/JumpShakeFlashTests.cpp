@@ -67,6 +67,30 @@ TEST(Flash, EvenCountsEndOnTheStartOddOnesOnTheEnd) {
   }
 }
 
+TEST(Flash, ASequenceFlashesItsChildrenAndARewoundPathCountsItsPointsAgain) {
+  HeadlessHost host(Frames(0.125));
+  float v = 0.f;
+  auto seq = tween::MakeSequence();
+  auto child = tween::To([&] { return v; }, [&](const float& x) { v = x; }, 8.f, 1.f);
+  child->SetEase(Ease::Linear);
+  seq->Append(child);
+  seq->SetFlash(2);
+  host.StepFrames(4);
+  EXPECT_FLOAT_EQ(v, 8.f) << "at the end halfway";
+  host.StepFrames(4);
+  EXPECT_FLOAT_EQ(v, 0.f) << "back on the start";
+
+  Ref<SceneObject> o = SceneObject::Create("o");
+  std::vector<int> reached;
+  auto p = MovePath(o->GetTransform(), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0.5f, PathType::Linear);
+  p->SetAutoKill(false);
+  p->OnWaypointChange([&](int i) { reached.push_back(i); });
+  host.StepFrames(4);
+  p->Restart();
+  host.StepFrames(4);
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+}
+
 TEST(Jump, RisesPowerAboveTheLineMovesEvenlyAndEndsExactly) {
   HeadlessHost host(Frames(0.125));
   Ref<SceneObject> o = SceneObject::Create("coin");

@@ -7,6 +7,7 @@
 #include "platform/engyn/anim/SkeletonAsset.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/anim/SkeletonObject.hpp"
+#include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -57,6 +58,7 @@ struct SkeletonMixTest : ::testing::Test {
   SkeletonMixTest() {
     static TypeRegistry registry;
     static bool done = [] {
+      RegisterAssetTypes(registry);
       RegisterUiTypes(registry);
       RegisterAnimTypes(registry);
       return true;
