@@ -119,4 +119,35 @@ void AnimationClip::Sample(Transform& root, float time) const {
   }
 }
 
+bool AnimationClip::FireEvents(Behaviour& player, float from, float to, bool includeFrom) const {
+  if (events.empty()) return true;
+  SceneObject& object = player.GetSceneObject();
+  Ref<Behaviour> self{&player};
+  for (const ClipEvent& e : events) {
+    if (!(includeFrom ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to))) continue;
+    // "Type.Method" goes to that component of the object, "Method" to the first that lists it.
+    Object* target = nullptr;
+    Ref<Component> holder;
+    std::string_view method = e.method;
+    size_t dot = method.rfind('.');
+    for (const Ref<Component>& c : object.GetComponents<Component>()) {
+      if (!c) continue;
+      if (dot != std::string_view::npos) {
+        const TypeInfo* t = TypeRegistry::Find(method.substr(0, dot));
+        if (t && t->IsInstance(c.Get())) {
+          holder = c;
+          break;
+        }
+      } else if (FindMethod(c->GetType(), method)) {
+        holder = c;
+        break;
+      }
+    }
+    target = holder ? static_cast<Object*>(holder.Get()) : static_cast<Object*>(&player);
+    InvokeMethod(*target, method, e.argument);
+    if (!self || !player.IsActiveAndEnabled()) return false;
+  }
+  return true;
+}
+
 }  // namespace Engyn

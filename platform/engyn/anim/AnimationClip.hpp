@@ -10,6 +10,7 @@
 
 namespace Engyn {
 
+class Behaviour;
 class Transform;
 
 // What a clip does after its length.
@@ -87,6 +88,10 @@ class AnimationClip : public ScriptableObject {
   void Sample(Transform& root, float time) const;
   // Length with NaN and negatives as 0.
   float Length() const;
+  // Calls the events in (from, to] ([from, to] with `includeFrom`): "Type.Method" on that
+  // component of the player's object, "Method" on the first that lists it, else on the player.
+  // False when a call destroyed or disabled the player (the rest are not called).
+  bool FireEvents(Behaviour& player, float from, float to, bool includeFrom) const;
 
   float length = 1.f;
   WrapMode wrapMode = WrapMode::Once;

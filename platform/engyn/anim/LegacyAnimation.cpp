@@ -93,33 +93,7 @@ void LegacyAnimation::OnDisable() {
 }
 
 void LegacyAnimation::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
-  if (clip.events.empty()) return;
-  SceneObject& object = GetSceneObject();
-  Ref<LegacyAnimation> self{this};
-  for (const ClipEvent& e : clip.events) {
-    if (!(includeFrom ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to))) continue;
-    // "Type.Method" goes to that component of the object, "Method" to the first that lists it.
-    Object* target = nullptr;
-    Ref<Component> holder;
-    std::string_view method = e.method;
-    size_t dot = method.rfind('.');
-    for (const Ref<Component>& c : object.GetComponents<Component>()) {
-      if (!c) continue;
-      if (dot != std::string_view::npos) {
-        const TypeInfo* t = TypeRegistry::Find(method.substr(0, dot));
-        if (t && t->IsInstance(c.Get())) {
-          holder = c;
-          break;
-        }
-      } else if (FindMethod(c->GetType(), method)) {
-        holder = c;
-        break;
-      }
-    }
-    target = holder ? static_cast<Object*>(holder.Get()) : static_cast<Object*>(this);
-    InvokeMethod(*target, method, e.argument);
-    if (!self || !IsActiveAndEnabled()) return;
-  }
+  clip.FireEvents(*this, from, to, includeFrom);
 }
 
 void LegacyAnimation::Advance(float dt) {

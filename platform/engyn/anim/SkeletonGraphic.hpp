@@ -5,58 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engyn/anim/SkeletonAsset.hpp"
+#include "platform/engyn/anim/SkeletonData.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
 
 namespace Engyn {
 
-// A skeleton file as far as the stand-in reads it: the animations (name and length, the last
-// keyframe time), the skins and the atlas page drawn. One copy per path is shared by every
-// graphic that shows it and freed when the last of them lets it go.
-class SkeletonData {
- public:
-  struct Animation {
-    std::string name;
-    float duration = 0.f;
-  };
-
-  // The shared copy of the resource at `path` (a JSON text asset); null, with an error logged,
-  // when it is missing or unreadable.
-  static std::shared_ptr<const SkeletonData> Load(std::string_view path);
-  // Whether some graphic still holds the copy of `path`.
-  static bool IsLoaded(std::string_view path);
-  // Reads the JSON text; throws ArgumentError when it is not a skeleton file.
-  static std::shared_ptr<SkeletonData> Parse(std::string_view json, std::string path);
-
-  const std::string& Path() const { return _path; }
-  const std::vector<Animation>& Animations() const { return _animations; }
-  const std::vector<std::string>& Skins() const { return _skins; }
-  const std::string& AtlasPage() const { return _atlasPage; }
-  const Animation* FindAnimation(std::string_view name) const;
-  bool HasSkin(std::string_view name) const;
-
- private:
-  std::string _path;
-  std::vector<Animation> _animations;
-  std::vector<std::string> _skins;
-  std::string _atlasPage;
-};
-
-// One animation playing on a track; Complete is raised each time it reaches its end.
-class TrackEntry {
- public:
-  std::string animationName;
-  float duration = 0.f;
-  bool loop = false;
-  float time = 0.f;
-  bool completed = false;
-  Event<> Complete;
-};
-
-// The skeletal graphic stand-in: skeleton data by resource path, a starting skin, animations
-// played on tracks (in scaled time) with completion events, and the atlas page drawn over the
-// rectangle in the graphic's colour.
+// The skeletal graphic stand-in: skeleton data by resource path or from a run-time asset, a
+// starting skin, animations played on tracks (in scaled time) with mixing, queues and
+// completion events, and the atlas page drawn over the rectangle in the graphic's colour (a
+// plain placeholder box when the asset is invalid or has no page).
 class SkeletonGraphic : public Graphic {
   ENGYN_TYPE(SkeletonGraphic, (Graphic))
  public:
@@ -72,8 +32,12 @@ class SkeletonGraphic : public Graphic {
   const std::string& InitialSkinName() const { return _initialSkinName; }
   void SetInitialSkinName(std::string skin) { _initialSkinName = std::move(skin); }
 
-  // Loads the data of the asset path (when not loaded, or always with `overwrite`), applies the
-  // starting skin and takes the atlas page.
+  // The run-time asset shown; it wins over the path. None to go back to the path.
+  void SetSkeletonAsset(const Ref<SkeletonAsset>& asset);
+  const Ref<SkeletonAsset>& GetSkeletonAsset() const { return _asset; }
+
+  // Loads the data of the asset (or of the path) when not loaded, or always with
+  // `overwrite`; applies the starting skin and takes the atlas page.
   void Initialize(bool overwrite);
   bool IsValid() const { return _data != nullptr; }
   const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
@@ -81,10 +45,13 @@ class SkeletonGraphic : public Graphic {
   // 0 for an animation the data lacks (or without data).
   float AnimationDuration(std::string_view name) const;
 
-  // Replaces what plays on the track; none (with a warning) for an unknown animation.
+  // The tracks (see SkeletonAnimationState).
   std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+  std::shared_ptr<TrackEntry> QueueAnimation(int track, std::string_view name, bool loop, float delay);
+  void ClearTrack(int track, float mixDuration);
   std::shared_ptr<TrackEntry> Current(int track) const;
   void ClearTracks();
+  SkeletonAnimationState& Tracks() { return _state; }
   // Lets the data and the atlas page go and draws nothing until initialised again.
   void Clear();
 
@@ -100,7 +67,9 @@ class SkeletonGraphic : public Graphic {
   std::shared_ptr<const SkeletonData> _data;
   std::string _skin;
   Ref<Texture2D> _texture;
-  std::map<int, std::shared_ptr<TrackEntry>> _tracks;
+  Ref<SkeletonAsset> _asset;
+  bool _placeholder = false;
+  SkeletonAnimationState _state{this};
 };
 
 }  // namespace Engyn

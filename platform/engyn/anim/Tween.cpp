@@ -6,12 +6,25 @@
 
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Mathf.hpp"
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 namespace Engyn::tween {
 
 namespace {
-enum Kind : int { KFloat, KVector2, KVector3, KColor, KPunch, KPath, KSequence, KDelayed, KindCount };
+enum Kind : int {
+  KFloat,
+  KVector2,
+  KVector3,
+  KColor,
+  KPunch,
+  KPath,
+  KSequence,
+  KDelayed,
+  KJump,
+  KShake,
+  KindCount
+};
 
 float Sane(float v) {
   return std::isnan(v) ? 0.f : v;
@@ -140,6 +153,8 @@ void Tween::ResetState() {
   _delay = 0.f;
   _ease = Ease::OutQuad;
   _hasCurve = false;
+  _flashCount = 1;
+  _flashDecay = 0.f;
   _loops = 1;
   _loopType = LoopType::Restart;
   _unscaled = false;
@@ -186,6 +201,13 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::SetEase(const AnimationCurve& curve) {
   _curve = curve;
   _hasCurve = true;
+  return *this;
+}
+Tween& Tween::SetFlash(int count, float decay) {
+  _ease = Ease::Flash;
+  _hasCurve = false;
+  _flashCount = std::max(1, count);
+  _flashDecay = std::clamp(Sane(decay), 0.f, 1.f);
   return *this;
 }
 Tween& Tween::SetLoops(int count, LoopType type) {
@@ -249,6 +271,15 @@ float Tween::EasedAt(float position) const {
   if (!(d > 0.f)) return 1.f;
   float u = std::clamp(position / d, 0.f, 1.f);
   if (_hasCurve) return _curve.Evaluate(u);
+  if (_ease == Ease::Flash) {
+    // Half-trips of 1/count each: out on the even ones, back on the odd ones; a flash (out and
+    // back) is (1 - decay) times the one before.
+    const float seg = u * static_cast<float>(_flashCount);
+    const int k = std::min(static_cast<int>(seg), _flashCount - 1);
+    const float f = seg - static_cast<float>(k);
+    const float amp = std::pow(1.f - _flashDecay, static_cast<float>(k / 2));
+    return amp * (k % 2 == 0 ? f : 1.f - f);
+  }
   return Easing::Evaluate(_ease, u);
 }
 
@@ -551,6 +582,84 @@ void PunchTweener::Render(float position) {
   Apply(_start + _strength * k);
 }
 
+// ---- jump ----
+
+void JumpTweener::SetupJump(Getter getter, Setter setter, const Vector3& end, float power, int bounces,
+                            float duration) {
+  Setup(std::move(getter), std::move(setter), end, duration);
+  _power = Sane(power);
+  _bounces = std::max(1, bounces);
+  SetEase(Ease::Linear);
+}
+
+float JumpTweener::Arc(float u, int bounces) {
+  if (!(u > 0.f) || u >= 1.f) return 0.f;
+  const float k = u * static_cast<float>(std::max(1, bounces));
+  const float s = k - std::floor(k);
+  // Out-quadratic up to the top at the middle, in-quadratic down: 1 - (2s - 1)^2.
+  return 4.f * s * (1.f - s);
+}
+
+void JumpTweener::Render(float position) {
+  const float d = Duration();
+  const float u = d > 0.f ? position / d : 1.f;
+  if (u >= 1.f) {
+    Apply(_end);  // exactly on the end
+    return;
+  }
+  Vector3 p = LerpValue(_start, _end, EasedAt(position));
+  p.y = Mathf::LerpUnclamped(_start.y, _end.y, u) + _power * Arc(u, _bounces);
+  Apply(p);
+}
+
+// ---- shake ----
+
+void ShakeTweener::ResetState() {
+  Tweener<Vector3>::ResetState();
+  _offsets.clear();
+}
+
+void ShakeTweener::SetupShake(Getter getter, Setter setter, ShakeOf of, const ShakeSettings& settings) {
+  const float d = settings.duration > 0.f && std::isfinite(settings.duration) ? settings.duration : 0.f;
+  Setup(std::move(getter), std::move(setter), Vector3{}, d);
+  SetEase(Ease::Linear);
+  SetSnapping(settings.snapping);
+  const Vector3 strength{Sane(settings.strength.x), Sane(settings.strength.y), Sane(settings.strength.z)};
+  const float randomness = std::clamp(Sane(settings.randomness), 0.f, 180.f);
+  // Enough moves for the vibrato, at least one; bounded so a huge vibrato stays cheap.
+  const int vibrato = std::max(1, settings.vibrato);
+  const int moves = std::clamp(static_cast<int>(std::lround(static_cast<double>(vibrato) * d)), 1, 10000);
+  _offsets.clear();
+  _offsets.reserve(static_cast<size_t>(moves));
+  float angle = Random::Range(0.f, 360.f);
+  for (int i = 0; i < moves; ++i) {
+    if (i > 0) angle += 180.f + Random::Range(-randomness, randomness);
+    const float fade = settings.fadeOut ? static_cast<float>(moves - i) / static_cast<float>(moves) : 1.f;
+    const float rad = angle * Mathf::Deg2Rad;
+    if (of == ShakeOf::Rotation)
+      _offsets.push_back({0.f, 0.f, strength.z * fade * std::cos(rad)});
+    else
+      _offsets.push_back({strength.x * fade * std::cos(rad), strength.y * fade * std::sin(rad), 0.f});
+  }
+}
+
+void ShakeTweener::Render(float position) {
+  const float d = Duration();
+  const float u = d > 0.f ? EasedAt(position) : 1.f;
+  if (u >= 1.f || _offsets.empty()) {
+    Apply(_start);  // exactly where it began
+    return;
+  }
+  // From the start to each point in turn, then back to the start.
+  const size_t n = _offsets.size();
+  const float seg = std::max(0.f, u) * static_cast<float>(n + 1);
+  const size_t i = std::min(static_cast<size_t>(seg), n);
+  const float f = seg - static_cast<float>(i);
+  const Vector3 a = i == 0 ? Vector3{} : _offsets[i - 1];
+  const Vector3 b = i < n ? _offsets[i] : Vector3{};
+  Apply(_start + Vector3::LerpUnclamped(a, b, f));
+}
+
 // ---- path ----
 
 void PathTweener::ResetState() {
@@ -558,9 +667,49 @@ void PathTweener::ResetState() {
   _points.clear();
   _samples.clear();
   _lengths.clear();
+  _pointDistances.clear();
   _length = 0.f;
   _setPosition = nullptr;
   _faceAlong = nullptr;
+  _setRotation = nullptr;
+  _onWaypoint = nullptr;
+  _lastWaypoint = -1;
+  _lastReached = 0.f;
+  _lookAhead = 0.f;
+  _hasLookAhead = false;
+  _forward = {1.f, 0.f, 0.f};
+  _up = {0.f, 0.f, 1.f};
+  _pathEase = Ease::Linear;
+  _hasPathEase = false;
+}
+
+PathTweener& PathTweener::OnWaypointChange(WaypointCallback callback) {
+  _onWaypoint = std::move(callback);
+  return *this;
+}
+
+PathTweener& PathTweener::SetLookAhead(float fraction, const Vector3& forward, const Vector3& up) {
+  _lookAhead = std::clamp(Sane(fraction), 0.f, 1.f);
+  _hasLookAhead = true;
+  _forward = forward;
+  _up = up.Normalized().SqrMagnitude() > 0.f ? up.Normalized() : Vector3{0.f, 0.f, 1.f};
+  return *this;
+}
+
+PathTweener& PathTweener::SetRotationSetter(RotationSetter setRotation) {
+  _setRotation = std::move(setRotation);
+  return *this;
+}
+
+PathTweener& PathTweener::SetPathEase(Ease ease) {
+  _pathEase = ease;
+  _hasPathEase = true;
+  return *this;
+}
+
+void PathTweener::LoopRestarted() {
+  _lastWaypoint = -1;
+  _lastReached = 0.f;
 }
 
 void PathTweener::Setup(std::vector<Vector3> points, PathType type, int resolution, float duration,
@@ -599,6 +748,16 @@ void PathTweener::Setup(std::vector<Vector3> points, PathType type, int resoluti
     _length += Vector3::Distance(_samples[i - 1], _samples[i]);
     _lengths[i] = _length;
   }
+  _pointDistances.clear();
+  if (n >= 2) {
+    const size_t steps =
+        type == PathType::CatmullRom ? static_cast<size_t>(std::clamp(resolution, 1, 1000)) : 1;
+    for (size_t i = 0; i < n; ++i)
+      _pointDistances.push_back(_lengths[std::min(i * steps, _lengths.size() - 1)]);
+  } else if (n == 1) {
+    _pointDistances.push_back(0.f);
+  }
+  _lastWaypoint = -1;
 }
 
 float PathTweener::Duration() const {
@@ -623,11 +782,42 @@ Vector3 PathTweener::PointAt(float distance, Vector3* direction) const {
 void PathTweener::Render(float position) {
   if (_points.empty()) return;
   Vector3 dir;
-  Vector3 p = Duration() > 0.f ? PointAt(EasedAt(position) * _length, &dir) : _points.back();
+  float fraction = Duration() > 0.f ? EasedAt(position) : 1.f;
+  if (_hasPathEase && fraction < 1.f) fraction = Easing::Evaluate(_pathEase, std::clamp(fraction, 0.f, 1.f));
+  const float distance = fraction * _length;
+  Vector3 p = Duration() > 0.f ? PointAt(distance, &dir) : _points.back();
   if (_setPosition) _setPosition(p);
-  if (!_faceAlong) return;
-  // A zero direction keeps the current facing.
-  if (Vector3 n = dir.Normalized(); n.SqrMagnitude() > 0.f) _faceAlong(n);
+  if (_faceAlong) {
+    // A zero direction keeps the current facing.
+    if (Vector3 n = dir.Normalized(); n.SqrMagnitude() > 0.f) _faceAlong(n);
+  }
+  if (_hasLookAhead && _setRotation) {
+    Vector3 ahead = PointAt(std::min(_length, distance + _lookAhead * _length), &dir) - p;
+    if (ahead.SqrMagnitude() <= 1e-12f) ahead = dir;  // at the end: along the last stretch
+    // Both directions in the plane across `up`, then the signed angle between them about it.
+    const Vector3 f = _forward - _up * Vector3::Dot(_forward, _up);
+    const Vector3 a = ahead - _up * Vector3::Dot(ahead, _up);
+    if (f.SqrMagnitude() > 0.f && a.SqrMagnitude() > 0.f) {
+      const float angle = std::atan2(Vector3::Dot(_up, Vector3::Cross(f, a)), Vector3::Dot(f, a));
+      _setRotation(Quaternion::AngleAxis(angle * Mathf::Rad2Deg, _up));
+    }
+  }
+  if (_onWaypoint) {
+    const float reached = Duration() > 0.f && fraction < 1.f ? distance : _length;
+    if (reached + 1e-5f < _lastReached) {
+      // Going back (a rewind, a yoyo loop): the points count again from the next pass forward.
+      _lastWaypoint = -1;
+      _lastReached = reached;
+      return;
+    }
+    _lastReached = reached;
+    while (_lastWaypoint + 1 < static_cast<int>(_pointDistances.size()) &&
+           _pointDistances[static_cast<size_t>(_lastWaypoint + 1)] <= reached + 1e-5f) {
+      const int index = ++_lastWaypoint;
+      WaypointCallback f = _onWaypoint;
+      if (!FireCallback([&] { f(index); })) return;
+    }
+  }
 }
 
 // ---- sequence ----
@@ -705,6 +895,8 @@ Sequence& Sequence::InsertCallback(float at, Callback f) {
 void Sequence::Begin() {}
 
 void Sequence::Render(float position) {
+  // The flash drives the children to the end and back; other eases leave a sequence's time as is.
+  if (_ease == Ease::Flash && !_hasCurve) position = EasedAt(position) * _span;
   const bool forward = position >= _position;
   _position = position;
   // Items live in the list while callbacks run; a callback may not add to a running sequence.
@@ -790,6 +982,20 @@ std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float d, PathType
                                   std::function<void(const Vector3&)> faceAlong, int resolution) {
   auto t = Manager().Take<PathTweener>(KPath);
   t->Setup(std::move(points), type, resolution, d, std::move(setPosition), std::move(faceAlong));
+  return t;
+}
+
+std::shared_ptr<JumpTweener> Jump(std::function<Vector3()> g, std::function<void(const Vector3&)> s,
+                                  const Vector3& end, float power, int bounces, float d) {
+  auto t = Manager().Take<JumpTweener>(KJump);
+  t->SetupJump(std::move(g), std::move(s), end, power, bounces, d);
+  return t;
+}
+
+std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> g, std::function<void(const Vector3&)> s,
+                                    ShakeOf of, const ShakeSettings& settings) {
+  auto t = Manager().Take<ShakeTweener>(KShake);
+  t->SetupShake(std::move(g), std::move(s), of, settings);
   return t;
 }
 

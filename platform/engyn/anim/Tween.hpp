@@ -11,6 +11,7 @@
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 
@@ -49,6 +50,10 @@ class Tween {
   // The curve maps the fraction of the loop (0 to 1) to the eased fraction; it wins over the
   // ease kind.
   Tween& SetEase(const AnimationCurve& curve);
+  // The flash ease: to the end value and back `count` times over the duration (an even count
+  // ends on the start value, an odd one on the end value), each flash `decay` (0 to 1) smaller
+  // than the one before; 0 keeps them equal.
+  Tween& SetFlash(int count, float decay = 0.f);
   // count: 1 plays once, -1 forever; 0 counts as 1.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   Tween& SetUpdate(bool unscaledTime);
@@ -112,6 +117,8 @@ class Tween {
   float EasedAt(float position) const;
   bool Snapping() const { return _snapping; }
   void SetDurationValue(float d);
+  // Fires a callback of a derived tween; false when the tween was killed by it.
+  bool FireCallback(const Callback& f) { return Fire(f); }
 
  private:
   friend class Sequence;
@@ -139,6 +146,8 @@ class Tween {
   Ease _ease = Ease::OutQuad;
   AnimationCurve _curve;
   bool _hasCurve = false;
+  int _flashCount = 1;
+  float _flashDecay = 0.f;
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
   bool _unscaled = false;
@@ -222,6 +231,58 @@ class PunchTweener : public Tweener<Vector3> {
   float _elasticity = 1.f;
 };
 
+// A bouncing move: evenly from the start to `end` in x and z, and in y along the straight line
+// plus `bounces` arcs, each rising `power` above it (easing out going up, in coming down). It
+// ends exactly on `end`. The tween's ease (linear by default) shapes the x and z progress.
+class JumpTweener : public Tweener<Vector3> {
+ public:
+  void SetupJump(Getter getter, Setter setter, const Vector3& end, float power, int bounces, float duration);
+  // The height above the straight line at fraction u (0 to 1) of the time, for power 1.
+  static float Arc(float u, int bounces);
+
+ protected:
+  void Render(float position) override;
+
+ private:
+  float _power = 0.f;
+  int _bounces = 1;
+};
+
+enum class ShakeOf : uint8_t { Position, Rotation };
+
+struct ShakeSettings {
+  float duration = 1.f;
+  Vector3 strength{1.f, 1.f, 1.f};
+  int vibrato = 10;         // moves a second
+  float randomness = 90.f;  // degrees, 0 to 180
+  bool snapping = false;
+  bool fadeOut = true;
+
+  ShakeSettings() = default;
+  ShakeSettings(float d, float s, int v = 10, float r = 90.f, bool snap = false, bool fade = true)
+      : duration(d), strength{s, s, s}, vibrato(v), randomness(r), snapping(snap), fadeOut(fade) {}
+  ShakeSettings(float d, const Vector3& s, int v = 10, float r = 90.f, bool snap = false, bool fade = true)
+      : duration(d), strength(s), vibrato(v), randomness(r), snapping(snap), fadeOut(fade) {}
+};
+
+// A shake about the start value: `vibrato` moves a second, each toward a point in a direction
+// turned at most `randomness` degrees from the opposite of the last (drawn from Engyn::Random
+// when made), at most `strength` away per axis (fading linearly to 0 with fadeOut), ending
+// exactly on the start value. Positions shake in x and y; rotations about z (degrees, from
+// strength.z).
+class ShakeTweener : public Tweener<Vector3> {
+ public:
+  void SetupShake(Getter getter, Setter setter, ShakeOf of, const ShakeSettings& settings);
+  const std::vector<Vector3>& Offsets() const { return _offsets; }
+
+ protected:
+  void Render(float position) override;
+  void ResetState() override;
+
+ private:
+  std::vector<Vector3> _offsets;
+};
+
 enum class PathType : uint8_t { Linear, CatmullRom };
 
 // Moves along a path through points at constant speed, the path sampled `resolution` times
@@ -231,6 +292,8 @@ class PathTweener : public Tween {
  public:
   using PositionSetter = std::function<void(const Vector3&)>;
   using DirectionSetter = std::function<void(const Vector3&)>;
+  using RotationSetter = std::function<void(const Quaternion&)>;
+  using WaypointCallback = std::function<void(int)>;
   void Setup(std::vector<Vector3> points, PathType type, int resolution, float duration,
              PositionSetter setPosition, DirectionSetter faceAlong);
   float Duration() const override;
@@ -239,17 +302,39 @@ class PathTweener : public Tween {
   float Length() const { return _length; }
   // The point `distance` along the path (clamped), and the direction there.
   Vector3 PointAt(float distance, Vector3* direction = nullptr) const;
+  // Told the index of each path point reached, in order, once each per pass forward (0 at the
+  // start, the last at the end), however long a frame is.
+  PathTweener& OnWaypointChange(WaypointCallback callback);
+  // Turns the mover (through the rotation setter) so that `forward` points toward the path
+  // `fraction` (0 to 1 of its length) ahead, turning about `up` only.
+  PathTweener& SetLookAhead(float fraction, const Vector3& forward, const Vector3& up);
+  PathTweener& SetRotationSetter(RotationSetter setRotation);
+  // An ease over the path's length, applied after the tween's time ease.
+  PathTweener& SetPathEase(Ease ease);
+  // The distance along the path of each path point.
+  const std::vector<float>& PointDistances() const { return _pointDistances; }
 
  protected:
   void Render(float position) override;
+  void LoopRestarted() override;
   void ResetState() override;
 
  private:
   std::vector<Vector3> _points, _samples;
   std::vector<float> _lengths;  // distance at each sample
+  std::vector<float> _pointDistances;
   float _length = 0.f;
   PositionSetter _setPosition;
   DirectionSetter _faceAlong;
+  RotationSetter _setRotation;
+  WaypointCallback _onWaypoint;
+  int _lastWaypoint = -1;
+  float _lastReached = 0.f;
+  float _lookAhead = 0.f;
+  bool _hasLookAhead = false;
+  Vector3 _forward{1.f, 0.f, 0.f}, _up{0.f, 0.f, 1.f};
+  Ease _pathEase = Ease::Linear;
+  bool _hasPathEase = false;
 };
 
 // A timeline of tweens and callbacks. Children belong to it: they play by its time, not by
@@ -307,6 +392,11 @@ std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<
 std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter,
                                     std::function<void(const Vector3&)> setter, const Vector3& strength,
                                     float duration, int vibrato = 10, float elasticity = 1.f);
+std::shared_ptr<JumpTweener> Jump(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                                  const Vector3& end, float power, int bounces, float duration);
+std::shared_ptr<ShakeTweener> Shake(std::function<Vector3()> getter,
+                                    std::function<void(const Vector3&)> setter, ShakeOf of,
+                                    const ShakeSettings& settings);
 std::shared_ptr<PathTweener> Path(std::vector<Vector3> points, float duration, PathType type,
                                   std::function<void(const Vector3&)> setPosition,
                                   std::function<void(const Vector3&)> faceAlong = nullptr,

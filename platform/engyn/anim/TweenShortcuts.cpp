@@ -26,6 +26,35 @@ P Target(P tween, const EngineObject& target) {
   tween->SetTarget(&target);
   return tween;
 }
+
+// Getter and setter pairs of a transform's vectors, holding it weakly.
+using Get3 = std::function<Vector3()>;
+using Set3 = std::function<void(const Vector3&)>;
+template <class R, class W>
+std::pair<Get3, Set3> Access(Transform& t, R read, W write) {
+  auto w = Weak(t);
+  return {[w, read] {
+            auto* x = Alive<Transform>(w);
+            return x ? Vector3(read(*x)) : Vector3{};
+          },
+          [w, write](const Vector3& v) {
+            if (auto* x = Alive<Transform>(w)) write(*x, v);
+          }};
+}
+std::pair<Get3, Set3> LocalPositionOf(Transform& t) {
+  return Access(
+      t, [](Transform& x) { return x.LocalPosition(); },
+      [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
+}
+std::pair<Get3, Set3> PositionOf(Transform& t) {
+  return Access(
+      t, [](Transform& x) { return x.Position(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); });
+}
+std::pair<Get3, Set3> LocalEulerOf(Transform& t) {
+  return Access(
+      t, [](Transform& x) { return x.LocalEulerAngles(); },
+      [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
+}
 }  // namespace
 
 std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform& rt, const Vector2& to, float d) {
@@ -207,6 +236,21 @@ std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strengt
                 t);
 }
 
+std::shared_ptr<JumpTweener> Jump(Transform& t, const Vector3& to, float power, int bounces, float d) {
+  auto [get, set] = PositionOf(t);
+  return Target(tween::Jump(std::move(get), std::move(set), to, power, bounces, d), t);
+}
+
+std::shared_ptr<JumpTweener> LocalJump(Transform& t, const Vector3& to, float power, int bounces, float d) {
+  auto [get, set] = LocalPositionOf(t);
+  return Target(tween::Jump(std::move(get), std::move(set), to, power, bounces, d), t);
+}
+
+std::shared_ptr<ShakeTweener> Shake(Transform& t, ShakeOf of, const ShakeSettings& settings) {
+  auto [get, set] = of == ShakeOf::Rotation ? LocalEulerOf(t) : LocalPositionOf(t);
+  return Target(tween::Shake(std::move(get), std::move(set), of, settings), t);
+}
+
 std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points, float d, PathType type,
                                       int resolution, bool faceAlong) {
   auto w = Weak(t);
@@ -215,13 +259,16 @@ std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points,
     face = [w](const Vector3& dir) {
       if (auto* x = Alive<Transform>(w)) x->SetRotation(Quaternion::LookRotation(dir, Vector3::up()));
     };
-  return Target(Path(
-                    std::move(points), d, type,
-                    [w](const Vector3& p) {
-                      if (auto* x = Alive<Transform>(w)) x->SetPosition(p);
-                    },
-                    std::move(face), resolution),
-                t);
+  auto path = Path(
+      std::move(points), d, type,
+      [w](const Vector3& p) {
+        if (auto* x = Alive<Transform>(w)) x->SetPosition(p);
+      },
+      std::move(face), resolution);
+  path->SetRotationSetter([w](const Quaternion& q) {
+    if (auto* x = Alive<Transform>(w)) x->SetRotation(q);
+  });
+  return Target(std::move(path), t);
 }
 
 }  // namespace Engyn::tween

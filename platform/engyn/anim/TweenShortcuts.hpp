@@ -39,7 +39,17 @@ std::shared_ptr<PunchTweener> PunchScale(Transform& t, const Vector3& strength, 
 std::shared_ptr<PunchTweener> PunchRotation(Transform& t, const Vector3& strength, float duration,
                                             int vibrato = 10, float elasticity = 1.f);
 
-// World position along `points`; with `faceAlong` the mover turns to look along the path.
+// A jump to the world (or local) position `to`: `bounces` arcs (below 1 counts as 1), the
+// first rising `power` above the straight path; it ends exactly on `to`.
+std::shared_ptr<JumpTweener> Jump(Transform& t, const Vector3& to, float power, int bounces, float duration);
+std::shared_ptr<JumpTweener> LocalJump(Transform& t, const Vector3& to, float power, int bounces,
+                                       float duration);
+// Shakes the local position (x, y) or the local rotation (degrees about z); it ends exactly on
+// the start value.
+std::shared_ptr<ShakeTweener> Shake(Transform& t, ShakeOf of, const ShakeSettings& settings);
+
+// World position along `points`; with `faceAlong` the mover turns to look along the path. Its
+// world rotation is the look-ahead's rotation setter.
 std::shared_ptr<PathTweener> MovePath(Transform& t, std::vector<Vector3> points, float duration,
                                       PathType type = PathType::CatmullRom, int resolution = 10,
                                       bool faceAlong = false);

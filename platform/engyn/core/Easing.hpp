@@ -37,6 +37,9 @@ enum class Ease : int {
   OutBounce,
   InOutBounce,
   OutQuellanBounce,
+  // To the end and back a set number of times; tweens shape it (Tween::SetFlash), as a plain
+  // curve it is linear.
+  Flash,
 };
 inline constexpr int EaseCount = 32;
 

@@ -2,17 +2,49 @@
 
 #include <algorithm>
 
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
 namespace Engyn {
+
+namespace {
+// xorshift32; a zero state would stay zero.
+uint32_t Next(uint32_t& s) {
+  s ^= s << 13;
+  s ^= s >> 17;
+  s ^= s << 5;
+  return s;
+}
+
+// A new automatic seed: from Engyn::Random's state, mixed with a count of seeds drawn, so that
+// starting effects never moves the sequence the game draws its orders from.
+uint32_t DrawSeed() {
+  static uint64_t drawn = 0;
+  const Random::State r = Random::GetState();
+  uint64_t z = (static_cast<uint64_t>(r.s0) << 32 | r.s1) ^ (static_cast<uint64_t>(r.s2) << 32 | r.s3) ^
+               (++drawn * 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<uint32_t>(z ^ (z >> 31));
+}
+}  // namespace
 
 void ParticleSystem::Play() {
   _calls.push_back(Call::Play);
   if (!_playing) {
     _time = 0;
     _toEmit = 0;
+    if (_autoRandomSeed) _randomSeed = DrawSeed();
+    _generator = _randomSeed != 0 ? _randomSeed : 0x9E3779B9u;
   }
   _playing = true;
+}
+
+std::vector<uint32_t> ParticleSystem::ParticleValues() const {
+  std::vector<uint32_t> out;
+  out.reserve(_particles.size());
+  for (const Particle& p : _particles) out.push_back(p.value);
+  return out;
 }
 
 void ParticleSystem::Stop() {
@@ -22,7 +54,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
   _calls.push_back(Call::Clear);
-  _deaths.clear();
+  _particles.clear();
 }
 
 bool ParticleSystem::IsEmitting() const {
@@ -38,8 +70,9 @@ void ParticleSystem::Simulate(float dt) {
   if (!(dt > 0)) return;
   _age += dt;
   // The oldest die first: deaths are in emission order and all live the same time.
-  auto alive = std::find_if(_deaths.begin(), _deaths.end(), [this](double d) { return d > _age; });
-  _deaths.erase(_deaths.begin(), alive);
+  auto alive = std::find_if(_particles.begin(), _particles.end(),
+                            [this](const Particle& p) { return p.death > _age; });
+  _particles.erase(_particles.begin(), alive);
   if (!_playing) return;
   double from = _time;
   _time += dt;
@@ -48,9 +81,10 @@ void ParticleSystem::Simulate(float dt) {
   _toEmit += emitting * std::max(0.f, _rateOverTime);
   while (_toEmit >= 1) {
     _toEmit -= 1;
-    if (static_cast<int>(_deaths.size()) < _maxParticles) _deaths.push_back(_age + _startLifetime);
+    if (static_cast<int>(_particles.size()) < _maxParticles)
+      _particles.push_back({_age + _startLifetime, Next(_generator)});
   }
-  if (!_loop && _time >= _duration && _deaths.empty()) _playing = false;
+  if (!_loop && _time >= _duration && _particles.empty()) _playing = false;
 }
 
 void ParticleSystem::OnEnable() {

@@ -118,7 +118,7 @@ TEST(Director, WrapModesAndManualTime) {
   };
   const Case cases[] = {
       {DirectorWrapMode::None, 0.0, PlayState::Paused, 1},
-      {DirectorWrapMode::Hold, 1.0, PlayState::Playing, 0},
+      {DirectorWrapMode::Hold, 1.0, PlayState::Playing, 1},  // holding, the end is told once
       {DirectorWrapMode::Loop, 0.25, PlayState::Playing, 0},
   };
   for (const Case& c : cases) {

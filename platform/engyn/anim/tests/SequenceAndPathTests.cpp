@@ -136,7 +136,9 @@ TEST(Path, LinearAndCatmullRomPassThroughThePointsAtConstantSpeed) {
       Vector3 now = o->GetTransform().Position();
       // Constant speed: a quarter of the path each frame (a chord of the sampled path).
       EXPECT_EQ(now, p->PointAt(len * 0.25f * i)) << i;
-      if (type == PathType::Linear) EXPECT_NEAR(Vector3::Distance(prev, now), 5.f, 1e-4f);
+      if (type == PathType::Linear) {
+        EXPECT_NEAR(Vector3::Distance(prev, now), 5.f, 1e-4f);
+      }
       prev = now;
     }
     EXPECT_EQ(o->GetTransform().Position(), points.back());

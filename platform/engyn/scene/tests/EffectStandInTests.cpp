@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
@@ -37,6 +38,41 @@ TEST(ParticleSystemStandIn, EmitsWhilePlayingAndDiesOutWhenStopped) {
   EXPECT_EQ(ps->ParticleCount(), 0);
   EXPECT_TRUE(ps->IsStopped());
   EXPECT_EQ(ps->Calls(), (std::vector<Call>{Call::Play, Call::Stop}));
+}
+
+TEST(ParticleSystemStandIn, SeedsStepAlikeWithTheSwitchOffAndAreDrawnWithItOn) {
+  HeadlessHost host;
+  auto a = Effect(false, 20.f), b = Effect(false, 20.f);
+  EXPECT_TRUE(a->AutoRandomSeed());
+  for (auto& ps : {a, b}) {
+    ps->SetAutoRandomSeed(false);
+    ps->SetRandomSeed(1234u);
+    ps->Play();
+  }
+  for (int i = 0; i < 10; ++i) {
+    host.Step(0.1);
+    ASSERT_EQ(a->ParticleValues(), b->ParticleValues()) << "frame " << i;
+  }
+  EXPECT_EQ(a->RandomSeed(), 1234u);
+  EXPECT_FALSE(a->ParticleValues().empty());
+
+  // The shared-seed road: switch on, play, read the seed drawn, give it to another.
+  Random::InitState(7);
+  const Random::State before = Random::GetState();
+  auto c = Effect(false, 20.f);
+  c->Play();
+  const uint32_t drawn = c->RandomSeed();
+  EXPECT_EQ(Random::GetState(), before) << "the game's sequence does not move";
+  c->Stop();
+  c->Play();
+  EXPECT_NE(c->RandomSeed(), drawn) << "a new seed each start";
+  auto d = Effect(false, 20.f);
+  d->SetAutoRandomSeed(false);
+  d->SetRandomSeed(c->RandomSeed());
+  c->Clear();
+  d->Play();
+  host.StepFrames(5, 0.1);
+  EXPECT_EQ(c->ParticleValues(), d->ParticleValues());
 }
 
 TEST(ParticleSystemStandIn, EmissionSwitchClearAndDuration) {
