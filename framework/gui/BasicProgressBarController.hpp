@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -35,6 +36,13 @@ class BasicProgressBarController : public Engyn::Behaviour {
     if (UseText && _message) _message->SetText(std::move(message));
   }
 
+  // The parts the template wires, kept under their stored names "_slider" and "_message".
+  const Engyn::Ref<Engyn::Slider>& ProgressSlider() const { return _slider; }
+  void SetProgressSlider(Engyn::Ref<Engyn::Slider> slider) { _slider = std::move(slider); }
+  const Engyn::Ref<Engyn::TextLabel>& MessageLabel() const { return _message; }
+  void SetMessageLabel(Engyn::Ref<Engyn::TextLabel> label) { _message = std::move(label); }
+
+ private:
   Engyn::Ref<Engyn::Slider> _slider;
   Engyn::Ref<Engyn::TextLabel> _message;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/TransformExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/TransformExtension.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"

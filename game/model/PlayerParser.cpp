@@ -381,8 +381,7 @@ void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic
 }
 
 void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& player, AttrDic& data) const {
-  SerializeHashSet(const_cast<PlayerModel&>(player).TriggeredTutorialsCompleted(), data,
-                   "triggered_tutorials_completed");
+  SerializeHashSet(player.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {

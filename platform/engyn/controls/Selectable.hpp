@@ -59,7 +59,8 @@ class Selectable : public Behaviour,
                    public IPointerUpHandler,
                    public ISelectHandler,
                    public IDeselectHandler,
-                   public IMoveHandler {
+                   public IMoveHandler,
+                   public IInputGate {
   ENGYN_TYPE(Selectable, (Behaviour))
  public:
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -77,6 +78,8 @@ class Selectable : public Behaviour,
   void Setinteractable(bool v);
   // Its own flag and every canvas group above it.
   bool IsInteractable() const;
+  // Input that acts reaches it only while it is interactable.
+  bool AcceptsInput() const override { return IsInteractable(); }
   const ColorBlock& colors() const { return m_Colors; }
   void Setcolors(const ColorBlock& c);
   const Navigation& navigation() const { return m_Navigation; }

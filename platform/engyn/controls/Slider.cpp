@@ -145,8 +145,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   SetnormalizedValue(ReverseValue() ? 1.f - t : t);
 }
 
+// Presses and drags come through the executor, which has checked that the slider takes input.
 void Slider::OnPointerDown(PointerEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != InputButton::Left) return;
+  if (eventData.button != InputButton::Left) return;
   Selectable::OnPointerDown(eventData);
   _offset = Vector2::zero();
   // A press on the handle keeps the grab point under the pointer instead of jumping.
@@ -166,7 +167,7 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != InputButton::Left) return;
+  if (eventData.button != InputButton::Left) return;
   UpdateDrag(eventData);
 }
 

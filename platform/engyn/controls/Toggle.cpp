@@ -49,18 +49,14 @@ void Toggle::PlayEffect() {
   if (graphic) graphic->SetEnabled(m_IsOn);
 }
 
-void Toggle::InternalToggle() {
-  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+// Events come through the executor, which has checked that the toggle takes input.
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button != InputButton::Left) return;
   SetisOn(!m_IsOn);
 }
 
-void Toggle::OnPointerClick(PointerEventData& eventData) {
-  if (eventData.button != InputButton::Left) return;
-  InternalToggle();
-}
-
 void Toggle::OnSubmit(BaseEventData&) {
-  InternalToggle();
+  SetisOn(!m_IsOn);
 }
 
 }  // namespace Engyn

@@ -42,7 +42,6 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  private:
   friend class ToggleGroup;
   void Set(bool v, bool notify);
-  void InternalToggle();
   void SetToggleGroup(const Ref<ToggleGroup>& g, bool setMemberValue);
   void PlayEffect();
 

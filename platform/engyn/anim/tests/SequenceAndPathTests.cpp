@@ -126,17 +126,20 @@ TEST(Path, LinearAndCatmullRomPassThroughThePointsAtConstantSpeed) {
     // The samples include every point.
     EXPECT_EQ(p->Samples()[type == PathType::Linear ? 1 : 10], points[1]);
     const float len = p->Length();
-    if (type == PathType::Linear)
+    if (type == PathType::Linear) {
       EXPECT_FLOAT_EQ(len, 20.f);
-    else
+    } else {
       EXPECT_GT(len, 20.f);
+    }
     Vector3 prev = o->GetTransform().Position();
     for (int i = 1; i <= 4; ++i) {
       host.Step();
       Vector3 now = o->GetTransform().Position();
       // Constant speed: a quarter of the path each frame (a chord of the sampled path).
       EXPECT_EQ(now, p->PointAt(len * 0.25f * i)) << i;
-      if (type == PathType::Linear) EXPECT_NEAR(Vector3::Distance(prev, now), 5.f, 1e-4f);
+      if (type == PathType::Linear) {
+        EXPECT_NEAR(Vector3::Distance(prev, now), 5.f, 1e-4f);
+      }
       prev = now;
     }
     EXPECT_EQ(o->GetTransform().Position(), points.back());
