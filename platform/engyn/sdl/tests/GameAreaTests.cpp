@@ -135,7 +135,9 @@ TEST_F(GameAreaWindow, TheEngineSeesThePhoneWhateverTheWindow) {
     EXPECT_EQ(Screen::width(), c.area.width);
     EXPECT_EQ(Screen::height(), c.area.height);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
-    if (c.width != 540) EXPECT_NE(Screen::Version(), before) << "a changed area is a screen change";
+    if (c.width != 540) {
+      EXPECT_NE(Screen::Version(), before) << "a changed area is a screen change";
+    }
   }
 }
 
