@@ -419,10 +419,10 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
   }
 
   void OnEnable() override {
-    if (ScrollRect) ScrollRect->onValueChanged().AddListener(ValueChangedListener());
+    if (ScrollRect) ScrollRect->OnValueChanged().AddListener(ValueChangedListener());
   }
   void OnDisable() override {
-    if (ScrollRect) ScrollRect->onValueChanged().RemoveListener(ValueChangedListener());
+    if (ScrollRect) ScrollRect->OnValueChanged().RemoveListener(ValueChangedListener());
   }
 
   // The end of the frame: however often the position changed, one refresh.

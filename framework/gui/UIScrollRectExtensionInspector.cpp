@@ -102,14 +102,14 @@ void UIScrollRectExtensionInspector::ScrollToPosition(float finalPosition, bool 
 
 void UIScrollRectExtensionInspector::EnableScroll() {
   if (!ScrollRect) return;
-  ScrollRect->Sethorizontal(_isHorizontal);
-  ScrollRect->Setvertical(_isVertical);
+  ScrollRect->SetHorizontal(_isHorizontal);
+  ScrollRect->SetVertical(_isVertical);
 }
 
 void UIScrollRectExtensionInspector::DisableScroll() {
   if (!ScrollRect) return;
-  ScrollRect->Sethorizontal(false);
-  ScrollRect->Setvertical(false);
+  ScrollRect->SetHorizontal(false);
+  ScrollRect->SetVertical(false);
 }
 
 void UIScrollRectExtensionInspector::UpdateScrollState() {
@@ -174,7 +174,7 @@ void UIScrollRectExtensionInspector::WakeScrollView() {
   if (!ScrollRect) ScrollRect = GetComponent<Engyn::ScrollView>();
   if (ScrollRect) {
     _scrollRectTransform = ScrollRect->GetSceneObject().GetComponent<Engyn::RectTransform>();
-    _scrollContentRectTransform = ScrollRect->content();
+    _scrollContentRectTransform = ScrollRect->Content();
   }
   if (_scrollContentRectTransform) {
     Engyn::SceneObject& content = _scrollContentRectTransform->GetSceneObject();
@@ -185,8 +185,8 @@ void UIScrollRectExtensionInspector::WakeScrollView() {
   _isVertical = static_cast<bool>(VerticalLayoutGroup);
   _isHorizontal = static_cast<bool>(HorizontalLayoutGroup);
   if (ScrollRect) {
-    ScrollRect->Setvertical(_isVertical);
-    ScrollRect->Sethorizontal(_isHorizontal);
+    ScrollRect->SetVertical(_isVertical);
+    ScrollRect->SetHorizontal(_isHorizontal);
   }
   if (Pagination) {
     if (CenterOnCell) {

@@ -55,7 +55,7 @@ void CampaignLanguageChoiceController::SizeList() {
     scrollRect->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, height);
   const float rowsHeight = rowHeight * static_cast<float>(_selection->Widgets().size());
   if (height < rowsHeight) {
-    Engyn::RectTransform* content = _scrollContent ? _scrollContent.Get() : _scrollView->content().Get();
+    Engyn::RectTransform* content = _scrollContent ? _scrollContent.Get() : _scrollView->Content().Get();
     if (_widgetContainer && content) _widgetContainer->SetParent(content, false);
   } else {
     _scrollView->GetSceneObject().SetActive(false);
