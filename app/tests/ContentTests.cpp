@@ -88,7 +88,7 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   ASSERT_TRUE(bar);
   ASSERT_TRUE(bar->ProgressSlider());
   ASSERT_TRUE(bar->MessageLabel());
-  ASSERT_TRUE(bar->ProgressSlider()->fillRect()) << "the bar shows its value";
+  ASSERT_TRUE(bar->ProgressSlider()->FillRect()) << "the bar shows its value";
 
   auto canvas = bar->GetComponentInParent<Canvas>();
   ASSERT_TRUE(canvas);
@@ -102,10 +102,10 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   // The sequence has begun: its first message is on the label and the bar moves with it.
   EXPECT_FALSE(bar->MessageLabel()->Text().empty());
   EXPECT_EQ(controller->Message(), bar->MessageLabel()->Text());
-  const float before = bar->ProgressSlider()->value();
+  const float before = bar->ProgressSlider()->Value();
   host.StepFrames(4);
-  EXPECT_GT(bar->ProgressSlider()->value(), before);
-  EXPECT_FLOAT_EQ(controller->Progress(), bar->ProgressSlider()->value());
+  EXPECT_GT(bar->ProgressSlider()->Value(), before);
+  EXPECT_FLOAT_EQ(controller->Progress(), bar->ProgressSlider()->Value());
 }
 
 }  // namespace

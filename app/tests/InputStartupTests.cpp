@@ -99,7 +99,7 @@ TEST_F(InputStartup, TheShippedEventSystemCarriesTapsToTheScenesButtons) {
     for (const char* name : {"A", "B"}) {
       Ref<Button> button = SceneObject::Find(std::string("Canvas/") + name)->GetComponent<Button>();
       ASSERT_TRUE(button);
-      button->onClick().AddListener([name] { Clicks().push_back(name); });
+      button->OnClick().AddListener([name] { Clicks().push_back(name); });
     }
     // A receiver of the module's presses, to see them come through it.
     Ref<SceneObject> receiver = SceneObject::Create("Receiver");

@@ -23,9 +23,9 @@ class BasicProgressBarController : public Engyn::Behaviour {
   }
 
   // The slider's value; 0 without a slider.
-  float Percent() const { return _slider ? _slider->value() : 0.f; }
+  float Percent() const { return _slider ? _slider->Value() : 0.f; }
   void SetPercent(float percent) {
-    if (_slider) _slider->Setvalue(percent);
+    if (_slider) _slider->SetValue(percent);
   }
   // The label's text; empty and ignored unless the text is used and the label is there.
   const std::string& Message() const {

@@ -77,8 +77,8 @@ void UIScrollRectPagination::SetPaginationButtonListener(const Engyn::Ref<Engyn:
   if (!button) return;
   Engyn::Ref<Engyn::Button> control = button->GetComponent<Engyn::Button>();
   if (!control) return;
-  control->onClick().RemoveAllListeners();
-  control->onClick().AddListener(
+  control->OnClick().RemoveAllListeners();
+  control->OnClick().AddListener(
       Engyn::Action<>::Keyed(this, "page", [this, index] { OnPaginationButtonClicked(index); }));
 }
 

@@ -18,13 +18,13 @@ Engyn::Ref<CampaignLanguageChoiceController> CampaignLanguageChoiceController::L
 
 void CampaignLanguageChoiceController::OnStart() {
   if (_confirmButton) {
-    _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(
+    _confirmButton->OnClick().RemoveAllListeners();
+    _confirmButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::Confirm));
   }
   if (_closeButton) {
-    _closeButton->onClick().RemoveAllListeners();
-    _closeButton->onClick().AddListener(
+    _closeButton->OnClick().RemoveAllListeners();
+    _closeButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
   }
   _player = SelectedLanguageChoiceWidget::Player();

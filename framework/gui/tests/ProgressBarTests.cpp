@@ -30,8 +30,8 @@ TEST_F(ProgressBarTest, PercentIsTheSlidersValueAndZeroWithoutOne) {
   GiveSlider();
   bar->SetPercent(0.4f);
   EXPECT_FLOAT_EQ(bar->Percent(), 0.4f);
-  EXPECT_FLOAT_EQ(bar->ProgressSlider()->value(), 0.4f);
-  bar->ProgressSlider()->Setvalue(0.75f);
+  EXPECT_FLOAT_EQ(bar->ProgressSlider()->Value(), 0.4f);
+  bar->ProgressSlider()->SetValue(0.75f);
   EXPECT_FLOAT_EQ(bar->Percent(), 0.75f);
   bar->SetPercent(3.f);  // the slider keeps its range
   EXPECT_FLOAT_EQ(bar->Percent(), 1.f);

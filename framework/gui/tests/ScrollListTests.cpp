@@ -500,7 +500,7 @@ TEST_F(Carousel, NeverPastTheLastEntry) {
 }
 
 TEST_F(Carousel, ThePaginationDrivesTheList) {
-  pagination->PaginationButtons()[3]->GetComponent<Engyn::Button>()->onClick().Invoke();
+  pagination->PaginationButtons()[3]->GetComponent<Engyn::Button>()->OnClick().Invoke();
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 3);
   EXPECT_EQ(Selected(), std::vector<int>{3});
@@ -508,7 +508,7 @@ TEST_F(Carousel, ThePaginationDrivesTheList) {
       .Find("List/Pagination/Navigation/Previous")
       ->GetSceneObject()
       .GetComponent<Engyn::Button>()
-      ->onClick()
+      ->OnClick()
       .Invoke();
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 2);

@@ -80,7 +80,7 @@ class GameAreaWindow : public ::testing::Test {
         SceneObject::Create("Button", canvas->GetTransform())->AddComponent<RectTransform>();
     b->SetSizeDelta({60, 60});
     b->GetSceneObject().AddComponent<Image>()->SetColor(Color(1.f, 1.f, 1.f, 1.f));
-    b->GetSceneObject().AddComponent<Button>()->onClick().AddListener([this] { ++clicks; });
+    b->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
   }
   ~GameAreaWindow() override { SDL_SetModState(KMOD_NONE); }
 
