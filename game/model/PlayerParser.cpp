@@ -97,7 +97,7 @@ PlayerParser::PlayerParser(
       _linksParser(std::make_unique<PlayerLinksParser>()),
       _storeHistoryParser(std::make_unique<StoreHistoryParser>()) {
   _goalsParser = std::make_unique<GoalsModelParser>(_playerModel ? _playerModel->Goals() : nullptr, _config,
-                                                    std::move(scriptEventDispatcher), _playerModel.get());
+                                                    std::move(scriptEventDispatcher), _playerModel);
   _savedDailyPuzzleParser = std::make_unique<SavedDailyPuzzleParser>(_savedLevelParser);
 }
 
