@@ -7,6 +7,7 @@
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/engine-extensions/EngineExtensionsTypes.hpp"
 #include "framework/game-event/GameEventInstaller.hpp"
 #include "framework/game-loading/LoadingInstaller.hpp"
 #include "framework/gui/GuiTypes.hpp"
@@ -57,6 +58,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterEventsTypes(registry);
   Engyn::RegisterControlsTypes(registry);
   Base::RegisterBaseTypes(registry);
+  Base::RegisterEngineExtensionsTypes(registry);
   Utils::RegisterUtilsTypes(registry);
   Utils::RegisterUiUtilsTypes(registry);
   EventSystems::RegisterInputTypes(registry);

@@ -86,9 +86,9 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   ASSERT_TRUE(controller);
   auto bar = controller->_loadingProgressBar;
   ASSERT_TRUE(bar);
-  ASSERT_TRUE(bar->_slider);
-  ASSERT_TRUE(bar->_message);
-  ASSERT_TRUE(bar->_slider->fillRect()) << "the bar shows its value";
+  ASSERT_TRUE(bar->ProgressSlider());
+  ASSERT_TRUE(bar->MessageLabel());
+  ASSERT_TRUE(bar->ProgressSlider()->FillRect()) << "the bar shows its value";
 
   auto canvas = bar->GetComponentInParent<Canvas>();
   ASSERT_TRUE(canvas);
@@ -97,15 +97,15 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   ASSERT_TRUE(scaler);
   EXPECT_EQ(scaler->UiScaleMode(), CanvasScaler::ScaleMode::ScaleWithScreenSize);
   EXPECT_EQ(scaler->ReferenceResolution(), Vector2(1080.f, 1920.f));
-  EXPECT_TRUE(bar->_message->GetComponentInParent<Canvas>() == canvas);
+  EXPECT_TRUE(bar->MessageLabel()->GetComponentInParent<Canvas>() == canvas);
 
   // The sequence has begun: its first message is on the label and the bar moves with it.
-  EXPECT_FALSE(bar->_message->Text().empty());
-  EXPECT_EQ(controller->Message(), bar->_message->Text());
-  const float before = bar->_slider->value();
+  EXPECT_FALSE(bar->MessageLabel()->Text().empty());
+  EXPECT_EQ(controller->Message(), bar->MessageLabel()->Text());
+  const float before = bar->ProgressSlider()->Value();
   host.StepFrames(4);
-  EXPECT_GT(bar->_slider->value(), before);
-  EXPECT_FLOAT_EQ(controller->Progress(), bar->_slider->value());
+  EXPECT_GT(bar->ProgressSlider()->Value(), before);
+  EXPECT_FLOAT_EQ(controller->Progress(), bar->ProgressSlider()->Value());
 }
 
 }  // namespace

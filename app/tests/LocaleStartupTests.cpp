@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/OfflineServicesInstaller.hpp"
+#include "app/Boot.hpp"
 #include "app/TerminalStartup.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -39,6 +39,9 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/ScopedPrefs.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
@@ -72,27 +75,25 @@ class ScopedDeviceLocale {
 class GameRun {
  public:
   GameRun(int width, int height, const fs::path& content)
-      : _host(HeadlessOptions{.screen = {width, height}}), _height(height) {
-    char pattern[] = "/tmp/mg_locale_startup_XXXXXX";
-    if (!::mkdtemp(pattern)) throw IOError("no temporary folder");
-    _data = pattern;
-    _previousApp = App::SetCurrent(App::Headless(_data, content));
-    _previousPrefs = Prefs::SetCurrent(Prefs::Open(_data));
+      : _appPtr(App::Headless(_data.Path(), content)),
+        _app(_appPtr),
+        _prefs(Prefs::Open(_data.Path())),
+        _height(height) {
     Lanternfold::IO::PathsManager::ResetForTests();
-    static TypeRegistry registry;
-    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-    (void)registered;
-    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-    Resources::SetRoot(content / Resources::FolderName);
-    SceneFiles::RegisterBuildList(content / SceneFiles::FolderName);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions options;
-    options.offscreen = true;
-    options.width = width;
-    options.height = height;
-    _sdl = std::make_unique<SdlHost>(_host.GetEngine(), App::Current(), options);
     testing::internal::CaptureStdout();
-    SceneManager::LoadScene(0);
+    Mossglyphs::BootOptions boot;
+    boot.app = _appPtr;
+    boot.terminal = {true, std::nullopt, false};
+    boot.headless = HeadlessOptions{.screen = {width, height}};
+    boot.beforeFirstScene = [&](Engine& engine) {
+      SdlHostOptions options;
+      options.offscreen = true;
+      options.width = width;
+      options.height = height;
+      _sdl = std::make_unique<SdlHost>(engine, App::Current(), options);
+    };
+    _game = Mossglyphs::Boot(std::move(boot));
     for (int frame = 0; frame < 600 && !Loaded(); ++frame) Frame();
     Frames(2);                               // the campaign line
     testing::internal::GetCapturedStdout();  // failures below must be seen
@@ -100,16 +101,14 @@ class GameRun {
   ~GameRun() {
     Mossglyphs::Terminal::Finish();
     _sdl.reset();
-    Prefs::SetCurrent(_previousPrefs);
-    App::SetCurrent(_previousApp);
+    _game.reset();
     Lanternfold::IO::PathsManager::ResetForTests();
-    fs::remove_all(_data);
   }
 
   static bool Loaded() { return Mossglyphs::Terminal::Result().loaded; }
   void Frame() {
     _sdl->BeginFrame();
-    _host.Step();
+    _game->Host().Step();
     _sdl->EndFrame(false);
     Mossglyphs::Terminal::AfterFrame();
   }
@@ -141,14 +140,15 @@ class GameRun {
     Frame();
   }
   SdlHost& Sdl() { return *_sdl; }
-  HeadlessHost& Host() { return _host; }
+  HeadlessHost& Host() { return _game->Host(); }
 
  private:
-  HeadlessHost _host;
+  Engyn::Testing::TempFolder _data{"mg_locale_startup"};
+  std::shared_ptr<App> _appPtr;
+  Engyn::Testing::ScopedApp _app;
+  Engyn::Testing::ScopedPrefs _prefs;
   int _height;
-  fs::path _data;
-  std::shared_ptr<App> _previousApp;
-  std::shared_ptr<Prefs> _previousPrefs;
+  std::unique_ptr<Mossglyphs::BootedGame> _game;
   std::unique_ptr<SdlHost> _sdl;
 };
 

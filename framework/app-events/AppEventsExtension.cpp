@@ -1,7 +1,7 @@
 #include "framework/app-events/AppEventsExtension.hpp"
 
-#include "framework/base/AndroidContext.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/engine-extensions/AndroidContext.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/JavaBridge.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"

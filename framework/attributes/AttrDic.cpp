@@ -7,7 +7,7 @@
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrNumberFormat.hpp"
-#include "framework/utils/CryptographyUtils.hpp"
+#include "framework/base/Hashes.hpp"
 
 namespace Lanternfold::Attributes {
 
@@ -256,8 +256,8 @@ int32_t AttrDic::GetHashCode() const {
   for (uint32_t i = 0; i < _size; ++i) {
     const Entry& e = _entries[i];
     if (e.value.IsFree()) continue;
-    c = Utils::CryptographyUtils::HashCombine(c, static_cast<int32_t>(Detail::TextHash(e.key.TextView())));
-    c = Utils::CryptographyUtils::HashCombine(c, e.value.Hash());
+    c = Base::Hashes::HashCombine(c, static_cast<int32_t>(Detail::TextHash(e.key.TextView())));
+    c = Base::Hashes::HashCombine(c, e.value.Hash());
   }
   return c ^ 1;
 }

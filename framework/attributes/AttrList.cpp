@@ -2,7 +2,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
-#include "framework/utils/CryptographyUtils.hpp"
+#include "framework/base/Hashes.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Attributes {
@@ -170,7 +170,7 @@ void AttrList::AppendToStringBuilder(std::string& b) const {
 
 int32_t AttrList::GetHashCode() const {
   int32_t c = 0;
-  for (uint32_t i = 0; i < _size; ++i) c = Utils::CryptographyUtils::HashCombine(c, _items[i].Hash());
+  for (uint32_t i = 0; i < _size; ++i) c = Base::Hashes::HashCombine(c, _items[i].Hash());
   return c ^ 2;
 }
 

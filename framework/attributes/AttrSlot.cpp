@@ -8,7 +8,7 @@
 #include "framework/attributes/AttrInt.hpp"
 #include "framework/attributes/AttrLong.hpp"
 #include "framework/attributes/AttrString.hpp"
-#include "framework/utils/CryptographyUtils.hpp"
+#include "framework/base/Hashes.hpp"
 
 namespace Lanternfold::Attributes::Detail {
 
@@ -259,16 +259,14 @@ int32_t AttrSlot::Hash() const {
       return Load<Attr*>()->GetHashCode();
     case kLeafList: {
       int32_t c = 0;
-      for (uint32_t i = 0, n = LeafCount(); i < n; ++i)
-        c = Utils::CryptographyUtils::HashCombine(c, LeafChild(i).Hash());
+      for (uint32_t i = 0, n = LeafCount(); i < n; ++i) c = Base::Hashes::HashCombine(c, LeafChild(i).Hash());
       return c ^ 2;
     }
     case kLeafDic: {
       int32_t c = 0;
       for (uint32_t i = 0, n = LeafCount(); i < n; ++i) {
-        c = Utils::CryptographyUtils::HashCombine(
-            c, static_cast<int32_t>(TextHash(LeafChild(2 * i).TextView())));
-        c = Utils::CryptographyUtils::HashCombine(c, LeafChild(2 * i + 1).Hash());
+        c = Base::Hashes::HashCombine(c, static_cast<int32_t>(TextHash(LeafChild(2 * i).TextView())));
+        c = Base::Hashes::HashCombine(c, LeafChild(2 * i + 1).Hash());
       }
       return c ^ 1;
     }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/SceneletSingleton.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/InitializableManager.hpp"
 #include "framework/dependency/Installer.hpp"
+#include "framework/dependency/SceneletSingleton.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/Log.hpp"
-#include "framework/base/RectTransformExtensions.hpp"
+#include "framework/engine-extensions/RectTransformExtensions.hpp"
 #include "framework/gui/HUDNotification.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"

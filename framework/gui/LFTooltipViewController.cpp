@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/RectTransformExtensions.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/RectTransformExtensions.hpp"
 #include "framework/gui/BaseTooltipData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"

@@ -63,7 +63,7 @@ const Engyn::Ref<Engyn::Camera>& PinchableScrollRect::Camera() {
 }
 
 float PinchableScrollRect::Distance(Engyn::Vector2 pos1, Engyn::Vector2 pos2) const {
-  const Engyn::Ref<Engyn::RectTransform>& rect = content();
+  const Engyn::Ref<Engyn::RectTransform>& rect = Content();
   if (!rect) return 0.f;
   Engyn::Vector2 a, b;
   Engyn::RectUtil::ScreenPointToLocalPointInRectangle(*rect, pos1, nullptr, a);
@@ -73,7 +73,7 @@ float PinchableScrollRect::Distance(Engyn::Vector2 pos1, Engyn::Vector2 pos2) co
 
 void PinchableScrollRect::OnPinchStart(Engyn::Vector2 pos1, Engyn::Vector2 pos2) {
   if (!IsActiveAndEnabled() || !Engyn::Screen::safeArea().Contains(pos1)) return;
-  const Engyn::Ref<Engyn::RectTransform>& rect = content();
+  const Engyn::Ref<Engyn::RectTransform>& rect = Content();
   if (!rect) return;
   _isPinching = true;
   _startPinchZoom = _currentZoom;
@@ -89,14 +89,14 @@ void PinchableScrollRect::OnPinch(Engyn::Vector2 pos1, Engyn::Vector2 pos2) {
   if (!_isPinching) return;
   // Both fingers started on one point: no ratio to zoom by (it would be infinite or NaN).
   if (!(_startPinchDist >= MinStartPinchDistance)) return;
-  const Engyn::Ref<Engyn::RectTransform>& rect = content();
+  const Engyn::Ref<Engyn::RectTransform>& rect = Content();
   if (!rect) return;
   const float zoom = Distance(pos1, pos2) * rect->LocalScale().x / _startPinchDist * _startPinchZoom;
   _currentZoom = std::clamp(zoom, _minZoom, _maxZoom);
 }
 
 void PinchableScrollRect::SetPivot(Engyn::Vector2 screenPoint) {
-  const Engyn::Ref<Engyn::RectTransform>& rect = content();
+  const Engyn::Ref<Engyn::RectTransform>& rect = Content();
   if (!rect) return;
   const Engyn::Rect local = rect->GetRect();
   const Engyn::Vector2 size{local.width, local.height};
@@ -116,7 +116,7 @@ void PinchableScrollRect::SetPivot(Engyn::Vector2 screenPoint) {
 }
 
 void PinchableScrollRect::Update() {
-  const Engyn::Ref<Engyn::RectTransform>& rect = content();
+  const Engyn::Ref<Engyn::RectTransform>& rect = Content();
   if (!rect) return;
   const float zoom = _currentZoom;
   if (std::abs(rect->LocalScale().x - zoom) <= std::numeric_limits<float>::denorm_min()) return;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/base/RangeExtensions.hpp"
-#include "framework/base/TransformExtension.hpp"
+#include "framework/engine-extensions/TransformExtension.hpp"
 #include "framework/gui/AnchoredPositionAnimation.hpp"
 #include "framework/gui/ScrollDirection.hpp"
 #include "framework/gui/UIScrollRectBaseDataSource.hpp"
@@ -71,10 +71,6 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     DataList* data = Data();
     return data ? static_cast<int>(data->size()) : 0;
   }
-  bool Initialized() const { return _initialized; }
-  Engyn::IntRange VisibleElementRange() const { return _visibleElementRange; }
-  int CurrentIndex() const { return _currentIndex; }
-  int DefaultStartPadding() const { return _defaultStartPadding; }
   // The visible cells by entry index, in index order.
   const std::vector<std::pair<int, Engyn::Ref<TCell>>>& VisibleCells() const { return _visibleCells; }
 
@@ -146,75 +142,9 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     ClearAllVisibleCells();
   }
 
-  // Measures along the scroll axis (all 0 without a vertical or horizontal layout group).
+  // Measures along the scroll axis (all 0 without a vertical or horizontal layout group); the
+  // ones that need no entries are the base's.
 
-  // How far the content is scrolled from its start. Signed: content pulled back past its start
-  // reads negative (an absolute value would read it as scrolled forward, showing the wrong cells
-  // and turning a carousel's backward drag into a forward one).
-  float ScrollPosition() const {
-    if (!_scrollContentRectTransform) return 0.f;
-    switch (Direction()) {
-      case Axis::Vertical:
-        return _scrollContentRectTransform->AnchoredPosition().y;
-      case Axis::Horizontal:
-        return -_scrollContentRectTransform->AnchoredPosition().x;
-      default:
-        return 0.f;
-    }
-  }
-  void SetScrollPosition(float position) {
-    if (_scrollContentRectTransform && Direction() != Axis::None)
-      _scrollContentRectTransform->SetAnchoredPosition(GetFinalScrollPosition(position));
-  }
-  Engyn::Vector2 GetFinalScrollPosition(float position) const {
-    switch (Direction()) {
-      case Axis::Vertical:
-        return {0.f, position};
-      case Axis::Horizontal:
-        return {-position, 0.f};
-      default:
-        return {0.f, 0.f};
-    }
-  }
-  float ScrollViewSize() const { return AxisSize(_scrollRectTransform); }
-  float ScrollViewContentSize() const { return AxisSize(_scrollContentRectTransform); }
-  float Spacing() const {
-    switch (Direction()) {
-      case Axis::Vertical:
-        return VerticalLayoutGroup->Spacing();
-      case Axis::Horizontal:
-        return HorizontalLayoutGroup->Spacing();
-      default:
-        return 0.f;
-    }
-  }
-  int StartPadding() const {
-    switch (Direction()) {
-      case Axis::Vertical:
-        return VerticalLayoutGroup->Padding().top;
-      case Axis::Horizontal:
-        return HorizontalLayoutGroup->Padding().left;
-      default:
-        return 0;
-    }
-  }
-  void SetStartPadding(int value) {
-    Engyn::RectOffset padding;
-    switch (Direction()) {
-      case Axis::Vertical:
-        padding = VerticalLayoutGroup->Padding();
-        padding.top = value;
-        VerticalLayoutGroup->SetPadding(padding);
-        break;
-      case Axis::Horizontal:
-        padding = HorizontalLayoutGroup->Padding();
-        padding.left = value;
-        HorizontalLayoutGroup->SetPadding(padding);
-        break;
-      default:
-        break;
-    }
-  }
   float GetCellSize(int index) const {
     const TCellData* entry = Entry(index);
     if (!entry) return 0.f;
@@ -255,17 +185,6 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     for (int i = 0; i < count; ++i) size += GetCellSize(i);
     if (count > 1) size += Spacing() * static_cast<float>(count - 1);
     return size + static_cast<float>(EndPadding());
-  }
-
-  void SetRectTransformSize(const Engyn::Ref<Engyn::RectTransform>& rect, float size, bool disableIfZero) {
-    if (!rect) return;
-    const Axis axis = Direction();
-    if (axis == Axis::None) return;
-    const Engyn::RectTransform::Axis rectAxis = axis == Axis::Vertical
-                                                    ? Engyn::RectTransform::Axis::Vertical
-                                                    : Engyn::RectTransform::Axis::Horizontal;
-    if (!Engyn::Mathf::Approximately(AxisSize(rect), size)) rect->SetSizeWithCurrentAnchors(rectAxis, size);
-    if (disableIfZero) rect->GetSceneObject().SetActive(AxisSize(rect) > 0.f);
   }
 
   // The first entry in [startIndex, endIndex) whose accumulated end lies beyond the position;
@@ -475,43 +394,6 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
       ScrollToCell(count - 1);
     }
   }
-  void ScrollToPosition(float finalPosition, bool animate) {
-    StopScrolling();
-    _scrollCoroutine = StartCoroutine(ScrollRoutine(finalPosition, animate));
-  }
-
-  void EnableScroll() {
-    if (!ScrollRect) return;
-    ScrollRect->Sethorizontal(_isHorizontal);
-    ScrollRect->Setvertical(_isVertical);
-  }
-  void DisableScroll() {
-    if (!ScrollRect) return;
-    ScrollRect->Sethorizontal(false);
-    ScrollRect->Setvertical(false);
-  }
-  void UpdateScrollState() {
-    if (ScrollViewContentSize() > ScrollViewSize())
-      EnableScroll();
-    else
-      DisableScroll();
-  }
-
-  void StopScrolling() {
-    if (ScrollRect) ScrollRect->StopMovement();
-    Engyn::Canvas::ForceUpdateCanvases();
-    if (_scrollCoroutine) {
-      StopCoroutine(_scrollCoroutine);
-      _scrollCoroutine = nullptr;
-    }
-    // An animated scroll's tween outlives its routine: it is part of the scroll being stopped.
-    if (_scrollAnimation && _scrollContentRectTransform) {
-      Engyn::tween::Kill(_scrollContentRectTransform.Get());
-      _scrollAnimation.reset();
-    }
-    if (DisableDragWhileScrollingAnimation) DisableScroll();
-  }
-
   // Dragging.
 
   void OnBeginDrag(Engyn::PointerEventData&) override { _startScrollingPosition = ScrollPosition(); }
@@ -528,55 +410,19 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
       ScrollToCurrentCell();
   }
 
-  // Padding values are floats written as whole numbers: truncated toward zero, clamped into the
-  // int range, NaN as 0.
-  static int ToWhole(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-  }
-
  protected:
   // The list's own wake-up: the view controller's is not run.
   void Awake() override {
-    if (!ScrollRect) ScrollRect = this->template GetComponent<Engyn::ScrollView>();
-    if (ScrollRect) {
-      _scrollRectTransform = ScrollRect->GetSceneObject().template GetComponent<Engyn::RectTransform>();
-      _scrollContentRectTransform = ScrollRect->content();
-    }
-    if (_scrollContentRectTransform) {
-      Engyn::SceneObject& content = _scrollContentRectTransform->GetSceneObject();
-      if (!VerticalLayoutGroup) VerticalLayoutGroup = content.GetComponent<Engyn::VerticalLayoutGroup>();
-      if (!HorizontalLayoutGroup)
-        HorizontalLayoutGroup = content.GetComponent<Engyn::HorizontalLayoutGroup>();
-      if (!GridLayoutGroup) GridLayoutGroup = content.GetComponent<Engyn::GridLayoutGroup>();
-    }
-    _isVertical = static_cast<bool>(VerticalLayoutGroup);
-    _isHorizontal = static_cast<bool>(HorizontalLayoutGroup);
-    if (ScrollRect) {
-      ScrollRect->Setvertical(_isVertical);
-      ScrollRect->Sethorizontal(_isHorizontal);
-    }
+    WakeScrollView();
     _visibleCells.clear();
     _visibleCells.reserve(16);
-    if (Pagination) {
-      if (CenterOnCell) {
-        Pagination->SetUseNavigationButtons(UseNavigationButtons);
-        Pagination->SetUsePaginationButtons(UsePaginationButtons);
-        Pagination->GetSceneObject().SetActive(true);
-      } else {
-        Pagination->GetSceneObject().SetActive(false);
-        Pagination = nullptr;
-      }
-    }
   }
 
   void OnEnable() override {
-    if (ScrollRect) ScrollRect->onValueChanged().AddListener(ValueChangedListener());
+    if (ScrollRect) ScrollRect->OnValueChanged().AddListener(ValueChangedListener());
   }
   void OnDisable() override {
-    if (ScrollRect) ScrollRect->onValueChanged().RemoveListener(ValueChangedListener());
+    if (ScrollRect) ScrollRect->OnValueChanged().RemoveListener(ValueChangedListener());
   }
 
   // The end of the frame: however often the position changed, one refresh.
@@ -652,49 +498,7 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     }
   }
 
-  Engyn::Routine ScrollRoutine(float finalPosition, bool animate) {
-    if (animate && _scrollContentRectTransform) {
-      auto animation = std::make_shared<AnchoredPositionAnimation>(
-          ScrollAnimationTime, GetFinalScrollPosition(finalPosition), ScrollAnimationEaseType,
-          CurveOrNone(ScrollAnimationCurve));
-      _scrollAnimation = animation;
-      animation->Load(_scrollContentRectTransform->GetSceneObject());
-      co_yield animation->Animate();
-      co_return;
-    }
-    SetScrollPosition(finalPosition);
-    _requiresRefresh = true;
-  }
-
  private:
-  enum class Axis { None, Vertical, Horizontal };
-
-  Axis Direction() const {
-    if (VerticalLayoutGroup) return Axis::Vertical;
-    if (HorizontalLayoutGroup) return Axis::Horizontal;
-    return Axis::None;
-  }
-  float OnAxis(Engyn::Vector2 v) const {
-    switch (Direction()) {
-      case Axis::Vertical:
-        return v.y;
-      case Axis::Horizontal:
-        return v.x;
-      default:
-        return 0.f;
-    }
-  }
-  float AxisSize(const Engyn::Ref<Engyn::RectTransform>& rect) const {
-    if (!rect) return 0.f;
-    const Engyn::Rect r = rect->GetRect();
-    return OnAxis({r.width, r.height});
-  }
-  static int SaturatingAdd(int a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  }
-
   const TCellData* Entry(int index) const {
     DataList* list = Data();
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
@@ -747,11 +551,6 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (callback) callback();
   }
 
-  Engyn::Action<Engyn::Vector2> ValueChangedListener() {
-    return Engyn::Action<Engyn::Vector2>::Keyed(this, "refresh",
-                                                [this](Engyn::Vector2) { _requiresRefresh = true; });
-  }
-
   // The visible cells, kept sorted by index in reused storage.
   const Engyn::Ref<TCell>* FindVisible(int index) const {
     auto it = std::lower_bound(_visibleCells.begin(), _visibleCells.end(), index,
@@ -772,19 +571,7 @@ class UIScrollRectExtension : public UIScrollRectExtensionInspector,
     if (it != _visibleCells.end() && it->first == index) _visibleCells.erase(it);
   }
 
-  bool _initialized = false;
-  Engyn::IntRange _visibleElementRange{0, 0};
   std::vector<std::pair<int, Engyn::Ref<TCell>>> _visibleCells;
-  int _currentIndex = 0;
-  int _defaultStartPadding = 0;
-  bool _requiresRefresh = false;
-  bool _isHorizontal = false;
-  bool _isVertical = false;
-  float _startScrollingPosition = 0.f;
-  Engyn::Routine _scrollCoroutine;
-  std::shared_ptr<AnchoredPositionAnimation> _scrollAnimation;
-  Engyn::Ref<Engyn::RectTransform> _scrollRectTransform;
-  Engyn::Ref<Engyn::RectTransform> _scrollContentRectTransform;
 };
 
 }  // namespace Lanternfold::GUIControl

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/gui/ShowLastCellPosition.hpp"
@@ -9,14 +10,21 @@
 #include "framework/utils/EaseType.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
 #include "platform/engyn/core/AnimationCurve.hpp"
+#include "platform/engyn/core/IntRange.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/LayoutGroup.hpp"
 
 namespace Lanternfold::GUIControl {
 
-// The settings of a recycling scroll list, set on its template.
+class AnchoredPositionAnimation;
+
+// The settings of a recycling scroll list, set on its template, and what of the list needs no
+// knowledge of its entries or cells: the measures along the scroll axis, the scroll view's
+// switches and the scroll to a position.
 class UIScrollRectExtensionInspector : public UIViewController {
   ENGYN_TYPE(UIScrollRectExtensionInspector, (UIViewController))
  public:
@@ -78,6 +86,62 @@ class UIScrollRectExtensionInspector : public UIViewController {
     v("Pagination", Pagination);
     v("MainCanvas", MainCanvas);
   }
+
+  bool Initialized() const { return _initialized; }
+  Engyn::IntRange VisibleElementRange() const { return _visibleElementRange; }
+  int CurrentIndex() const { return _currentIndex; }
+  int DefaultStartPadding() const { return _defaultStartPadding; }
+
+  // How far the content is scrolled from its start. Signed: content pulled back past its start
+  // reads negative (an absolute value would read it as scrolled forward, showing the wrong cells
+  // and turning a carousel's backward drag into a forward one).
+  float ScrollPosition() const;
+  void SetScrollPosition(float position);
+  Engyn::Vector2 GetFinalScrollPosition(float position) const;
+  float ScrollViewSize() const { return AxisSize(_scrollRectTransform); }
+  float ScrollViewContentSize() const { return AxisSize(_scrollContentRectTransform); }
+  float Spacing() const;
+  int StartPadding() const;
+  void SetStartPadding(int value);
+  void SetRectTransformSize(const Engyn::Ref<Engyn::RectTransform>& rect, float size, bool disableIfZero);
+
+  void ScrollToPosition(float finalPosition, bool animate);
+  void EnableScroll();
+  void DisableScroll();
+  void UpdateScrollState();
+  void StopScrolling();
+
+  // Padding values are floats written as whole numbers: truncated toward zero, clamped into the
+  // int range, NaN as 0.
+  static int ToWhole(float value);
+
+ protected:
+  enum class Axis { None, Vertical, Horizontal };
+
+  Axis Direction() const;
+  float OnAxis(Engyn::Vector2 v) const;
+  float AxisSize(const Engyn::Ref<Engyn::RectTransform>& rect) const;
+  static int SaturatingAdd(int a, int b);
+
+  // The list's wake-up up to its cells: the scroll view, its content and layout group, the
+  // directions and the pagination.
+  void WakeScrollView();
+  // Hook for tests and subclasses: the scroll to a position, animated or at once.
+  Engyn::Routine ScrollRoutine(float finalPosition, bool animate);
+  Engyn::Action<Engyn::Vector2> ValueChangedListener();
+
+  bool _initialized = false;
+  Engyn::IntRange _visibleElementRange{0, 0};
+  int _currentIndex = 0;
+  int _defaultStartPadding = 0;
+  bool _requiresRefresh = false;
+  bool _isHorizontal = false;
+  bool _isVertical = false;
+  float _startScrollingPosition = 0.f;
+  Engyn::Routine _scrollCoroutine;
+  std::shared_ptr<AnchoredPositionAnimation> _scrollAnimation;
+  Engyn::Ref<Engyn::RectTransform> _scrollRectTransform;
+  Engyn::Ref<Engyn::RectTransform> _scrollContentRectTransform;
 };
 
 }  // namespace Lanternfold::GUIControl

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/TransformExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/TransformExtension.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -77,8 +77,8 @@ void UIScrollRectPagination::SetPaginationButtonListener(const Engyn::Ref<Engyn:
   if (!button) return;
   Engyn::Ref<Engyn::Button> control = button->GetComponent<Engyn::Button>();
   if (!control) return;
-  control->onClick().RemoveAllListeners();
-  control->onClick().AddListener(
+  control->OnClick().RemoveAllListeners();
+  control->OnClick().AddListener(
       Engyn::Action<>::Keyed(this, "page", [this, index] { OnPaginationButtonClicked(index); }));
 }
 

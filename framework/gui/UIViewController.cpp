@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/base/GameObjectExtension.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "framework/gui/FadeAnimation.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewControllerFactory.hpp"

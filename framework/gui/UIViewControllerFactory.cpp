@@ -1,7 +1,7 @@
 #include "framework/gui/UIViewControllerFactory.hpp"
 
 #include "framework/base/Format.hpp"
-#include "framework/base/GameObjectExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

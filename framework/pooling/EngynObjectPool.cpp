@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/base/Format.hpp"
-#include "framework/base/GameObjectExtension.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "framework/pooling/IEngynRecyclable.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"

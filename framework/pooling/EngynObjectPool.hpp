@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/base/SceneletSingleton.hpp"
+#include "framework/dependency/SceneletSingleton.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/Quaternion.hpp"

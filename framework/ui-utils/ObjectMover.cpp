@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/base/GameObjectExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "framework/utils/RandomUtils.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"

@@ -57,7 +57,7 @@ class LevelEditorBoard {
   // false, changing nothing, when none does.
   bool GetRandomMasterWord(int32_t numLetters, float minFreq, int32_t numWords);
   void AddRandomWordsToBoardImpl(int32_t wordsToAdd, float minFreq);
-  bool TryGenerateBoard();
+  [[nodiscard]] bool TryGenerateBoard();
   // Up to ten attempts, stopping at the first that succeeds.
   bool GenerateBoard();
 

@@ -18,13 +18,13 @@ Engyn::Ref<CampaignLanguageChoiceController> CampaignLanguageChoiceController::L
 
 void CampaignLanguageChoiceController::OnStart() {
   if (_confirmButton) {
-    _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(
+    _confirmButton->OnClick().RemoveAllListeners();
+    _confirmButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::Confirm));
   }
   if (_closeButton) {
-    _closeButton->onClick().RemoveAllListeners();
-    _closeButton->onClick().AddListener(
+    _closeButton->OnClick().RemoveAllListeners();
+    _closeButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
   }
   _player = SelectedLanguageChoiceWidget::Player();
@@ -55,7 +55,7 @@ void CampaignLanguageChoiceController::SizeList() {
     scrollRect->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, height);
   const float rowsHeight = rowHeight * static_cast<float>(_selection->Widgets().size());
   if (height < rowsHeight) {
-    Engyn::RectTransform* content = _scrollContent ? _scrollContent.Get() : _scrollView->content().Get();
+    Engyn::RectTransform* content = _scrollContent ? _scrollContent.Get() : _scrollView->Content().Get();
     if (_widgetContainer && content) _widgetContainer->SetParent(content, false);
   } else {
     _scrollView->GetSceneObject().SetActive(false);

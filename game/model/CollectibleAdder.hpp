@@ -11,6 +11,6 @@ class CollectibleAdder : public BaseTilesModifier {
                        const LevelModel& levelModel) override;
   virtual void AddCollectibleSetup() = 0;
   // Places one item on one of the free tiles and names it; false when no more is placed.
-  virtual bool TryAddCollectible(const std::vector<Engyn::Ref<Tile>>& freeTiles,
-                                 Engyn::Ref<Tile>& collectibleTile) = 0;
+  [[nodiscard]] virtual bool TryAddCollectible(const std::vector<Engyn::Ref<Tile>>& freeTiles,
+                                               Engyn::Ref<Tile>& collectibleTile) = 0;
 };

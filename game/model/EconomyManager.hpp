@@ -25,7 +25,7 @@ class EconomyManager : public Engyn::Object, public IEconomyManager {
   }
 
   // A kind whose key the "economy" tab lacks has no reward, and nothing is kept for it.
-  bool TryGetReward(QPEconomy::RewardType rewardType, ResourcePool& reward) override;
+  [[nodiscard]] bool TryGetReward(QPEconomy::RewardType rewardType, ResourcePool& reward) override;
   bool ApplyReward(QPEconomy::RewardType rewardType) override;
   std::string GetGoldRewardAmount(QPEconomy::RewardType rewardType) override;
   void SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {

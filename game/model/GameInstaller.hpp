@@ -60,7 +60,7 @@ class GameInstaller
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 
-  static std::shared_ptr<GameLoader> CreateGameLoader(
+  [[nodiscard]] static std::shared_ptr<GameLoader> CreateGameLoader(
       Lanternfold::Dependency::IResolutionContainer& container, const SettingsData& settings);
   // Sets the loader up with the update scheduler and the command queue, whose sync source it
   // becomes.

@@ -23,6 +23,6 @@ class GameServicesInstaller
 
   // A copy of the "OfferPopupUIHandler" template, kept across scene loads and named as the
   // template; throws InvalidOperationError without the template.
-  static std::shared_ptr<OfferPopupUIHandler> CreateOfferPopupUIHandler(
+  [[nodiscard]] static std::shared_ptr<OfferPopupUIHandler> CreateOfferPopupUIHandler(
       Lanternfold::Dependency::IResolutionContainer& container);
 };

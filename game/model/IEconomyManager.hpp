@@ -10,7 +10,7 @@ class ResourcePool;
 class IEconomyManager : public IBoardDataTracker {
  public:
   // True with the reward's pool, or false (reward untouched).
-  virtual bool TryGetReward(QPEconomy::RewardType rewardType, ResourcePool& reward) = 0;
+  [[nodiscard]] virtual bool TryGetReward(QPEconomy::RewardType rewardType, ResourcePool& reward) = 0;
   // Credits the reward; false when there is none.
   virtual bool ApplyReward(QPEconomy::RewardType rewardType) = 0;
   // "+" and the reward's gold ("+50"); empty without a reward.

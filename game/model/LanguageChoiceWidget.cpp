@@ -13,7 +13,7 @@ void Tint(const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& text, const 
 }  // namespace
 
 void LanguageChoiceWidget::Awake() {
-  if (_button) _button->onClick().AddListener(Engyn::Action<>::Bind(this, &LanguageChoiceWidget::OnClick));
+  if (_button) _button->OnClick().AddListener(Engyn::Action<>::Bind(this, &LanguageChoiceWidget::OnClick));
 }
 
 void LanguageChoiceWidget::SetData(std::shared_ptr<::LanguageModel> languageModel,

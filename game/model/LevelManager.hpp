@@ -107,7 +107,7 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   std::string GetLocalHash(std::string_view language, std::string_view tab) const;
 
   static std::string TabName(LevelType levelType);
-  static std::vector<std::string> CreateTabArray();
+  [[nodiscard]] static std::vector<std::string> CreateTabArray();
   // A tab's content as a dictionary: an object as it is, a list keyed by position, anything else empty.
   static Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> TabContent(
       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& content);

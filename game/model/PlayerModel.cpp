@@ -89,7 +89,11 @@ PlayerModel::PlayerModel()
       _rewardStackStates(std::make_shared<PlayerModelRewardStackStates>()),
       _languagesProgressionData(std::make_shared<::LanguagesProgressionData>()) {}
 
-PlayerModel::~PlayerModel() = default;
+// The parts that read the model back hold it only while it lives.
+PlayerModel::~PlayerModel() {
+  if (_playerStatistics) _playerStatistics->SetPlayerModel(nullptr);
+  if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(nullptr);
+}
 
 PlayerModel& PlayerModel::Init(InitData d) {
   _name = std::move(d.Name);
@@ -112,7 +116,10 @@ PlayerModel& PlayerModel::Init(InitData d) {
   _tutorialPopupsHistory = std::move(d.TutorialPopupsHistory);
   _links = std::move(d.PlayerLinks);
   _storeHistory = std::move(d.StoreHistory);
+  if (_playerStatistics && _playerStatistics != d.PlayerStatistics)
+    _playerStatistics->SetPlayerModel(nullptr);
   _playerStatistics = std::move(d.PlayerStatistics);
+  if (_playerStatistics) _playerStatistics->SetPlayerModel(this);
   _avatarId = std::move(d.AvatarId);
   SharePopupLastShown = d.SharePopupLastShown;
   _lastConfigVersionUsed = d.LastConfigVersionUsed;

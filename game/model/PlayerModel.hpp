@@ -179,7 +179,7 @@ class PlayerModel : public Engyn::Object,
                                                        const LevelModel& level, const TileBoard& board,
                                                        std::vector<std::string>& wordsFound,
                                                        const std::function<bool()>& createNewCondition);
-  static std::shared_ptr<SavedLevelModel> CreateNewSavedLevelData(const LevelModel& level);
+  [[nodiscard]] static std::shared_ptr<SavedLevelModel> CreateNewSavedLevelData(const LevelModel& level);
   std::shared_ptr<FinishedLevelModel> LoadFinishedLevelsData(const TileBoard& board, const LevelModel& level);
 
   // Level rewards.
@@ -265,6 +265,7 @@ class PlayerModel : public Engyn::Object,
   int32_t NextStickerToUnlock() const { return _nextStickerToUnlock; }
   const std::vector<std::string>& OneTimeOffersBought() const { return _oneTimeOffersBought; }
   std::vector<std::string>& TriggeredTutorialsCompleted() { return _triggeredTutorialsCompleted; }
+  const std::vector<std::string>& TriggeredTutorialsCompleted() const { return _triggeredTutorialsCompleted; }
   // An insertion-ordered set: AddLocallyUnlockedOffer ignores an id already present.
   const std::vector<std::string>& LocallyUnlockedOffers() const { return _locallyUnlockedOffers; }
   void AddLocallyUnlockedOffer(std::string_view offerId);

@@ -97,7 +97,7 @@ PlayerParser::PlayerParser(
       _linksParser(std::make_unique<PlayerLinksParser>()),
       _storeHistoryParser(std::make_unique<StoreHistoryParser>()) {
   _goalsParser = std::make_unique<GoalsModelParser>(_playerModel ? _playerModel->Goals() : nullptr, _config,
-                                                    std::move(scriptEventDispatcher), _playerModel.get());
+                                                    std::move(scriptEventDispatcher), _playerModel);
   _savedDailyPuzzleParser = std::make_unique<SavedDailyPuzzleParser>(_savedLevelParser);
 }
 
@@ -381,8 +381,7 @@ void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic
 }
 
 void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& player, AttrDic& data) const {
-  SerializeHashSet(const_cast<PlayerModel&>(player).TriggeredTutorialsCompleted(), data,
-                   "triggered_tutorials_completed");
+  SerializeHashSet(player.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {

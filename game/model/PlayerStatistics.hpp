@@ -19,6 +19,9 @@ class PlayerStatistics : public Engyn::Object {
   static constexpr const char* kUseSuperHintKey = "use_super_hint";
 
   explicit PlayerStatistics(PlayerModel* playerModel) : _playerModel(playerModel) {}
+  // The player model it reads; the model sets itself when it takes the statistics and clears
+  // itself when it drops them or goes, so a later read sees none instead of a freed model.
+  void SetPlayerModel(PlayerModel* playerModel) { _playerModel = playerModel; }
 
   void Parse(const Lanternfold::Attributes::AttrDic& data);
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Serialize() const;

@@ -8,7 +8,7 @@ class PurchaseCostFactory : public Engyn::Object {
  public:
   explicit PurchaseCostFactory(PurchaseDelegate purchase) : _purchase(std::move(purchase)) {}
 
-  std::shared_ptr<PurchaseCost> CreatePurchaseCost(const std::string& productId) const {
+  [[nodiscard]] std::shared_ptr<PurchaseCost> CreatePurchaseCost(const std::string& productId) const {
     return std::make_shared<PurchaseCost>(productId, _purchase);
   }
 

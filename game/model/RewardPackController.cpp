@@ -6,8 +6,8 @@
 void RewardPackController::Init(int index, float delayMultiplier) {
   _packIndex = index;
   if (_selectButton) {
-    _selectButton->onClick().RemoveAllListeners();
-    _selectButton->onClick().AddListener([this] { OnSelected.Raise(_packIndex); });
+    _selectButton->OnClick().RemoveAllListeners();
+    _selectButton->OnClick().AddListener([this] { OnSelected.Raise(_packIndex); });
   }
   if (!_rewardAnimator) return;
   _highlightSubscription = _rewardAnimator->OnHighlightCompleted.Subscribe(

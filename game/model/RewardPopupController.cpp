@@ -15,8 +15,8 @@ Engyn::Ref<RewardPopupController> RewardPopupController::LoadTemplate() {
 
 void RewardPopupController::Init(const ResourcePool& rewards) {
   if (_claimButton) {
-    _claimButton->onClick().RemoveAllListeners();
-    _claimButton->onClick().AddListener(Engyn::Action<>::Bind(this, &RewardPopupController::ClosePopup));
+    _claimButton->OnClick().RemoveAllListeners();
+    _claimButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &RewardPopupController::ClosePopup));
   }
   const int64_t gold =
       rewards.Get(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::GOLD));

@@ -11,7 +11,7 @@ class RootServices {
  public:
   // The bound instance, or null when nothing is bound or there is no root with a container yet.
   template <class T>
-  static std::shared_ptr<T> TryResolve() {
+  [[nodiscard]] static std::shared_ptr<T> TryResolve() {
     using Lanternfold::Dependency::Services;
     if (!Engyn::Engine::CurrentOrNull() || !Services::IsAwakened() || Services::IsDestroyed()) return nullptr;
     try {

@@ -12,12 +12,12 @@
 
 void UiLanguageChoiceController::OnStart() {
   if (_confirmButton) {
-    _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::Confirm));
+    _confirmButton->OnClick().RemoveAllListeners();
+    _confirmButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::Confirm));
   }
   if (_closeButton) {
-    _closeButton->onClick().RemoveAllListeners();
-    _closeButton->onClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::ClosePopup));
+    _closeButton->OnClick().RemoveAllListeners();
+    _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::ClosePopup));
   }
   _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
   std::vector<std::shared_ptr<LanguageModel>> languages;

@@ -25,5 +25,6 @@ void GoalsModel::Dispose() {
 void GoalsModelParser::Parse(const AttrPtr<Attr>& data) {
   if (!_goals) return;
   AttrPtr<Attr> records = data && data->IsList() ? data->Clone() : AttrPtr<Attr>(MakeAttr<AttrList>());
-  _goals->Init(records, _config, _playerModel);
+  std::shared_ptr<PlayerModel> player = _playerModel.lock();
+  _goals->Init(records, _config, player.get());
 }

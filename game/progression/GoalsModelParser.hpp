@@ -11,15 +11,16 @@ class IScriptEventProcessor;
 }
 
 // Reads the player's goal records (a list, empty when missing) into the goals model it was given.
+// The player model is held weakly: once it is gone the goals are read without it.
 class GoalsModelParser {
  public:
   GoalsModelParser(std::shared_ptr<GoalsModel> goals, std::shared_ptr<ConfigModel> config,
                    std::shared_ptr<Lanternfold::ScriptEvents::IScriptEventProcessor> scriptEventDispatcher,
-                   PlayerModel* playerModel)
+                   std::weak_ptr<PlayerModel> playerModel)
       : _goals(std::move(goals)),
         _config(std::move(config)),
         _scriptEventDispatcher(std::move(scriptEventDispatcher)),
-        _playerModel(playerModel) {}
+        _playerModel(std::move(playerModel)) {}
 
   void Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data);
 
@@ -27,5 +28,5 @@ class GoalsModelParser {
   std::shared_ptr<GoalsModel> _goals;
   std::shared_ptr<ConfigModel> _config;
   std::shared_ptr<Lanternfold::ScriptEvents::IScriptEventProcessor> _scriptEventDispatcher;
-  PlayerModel* _playerModel;
+  std::weak_ptr<PlayerModel> _playerModel;
 };

@@ -14,13 +14,13 @@ Engyn::Ref<ConfirmationPopupController> ConfirmationPopupController::LoadTemplat
 void ConfirmationPopupController::OnAwake() {
   UIViewController::OnAwake();
   if (_confirmButton) {
-    _confirmButton->onClick().RemoveAllListeners();
-    _confirmButton->onClick().AddListener(
+    _confirmButton->OnClick().RemoveAllListeners();
+    _confirmButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnConfirm));
   }
   if (_secondButton) {
-    _secondButton->onClick().RemoveAllListeners();
-    _secondButton->onClick().AddListener(Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnSecond));
+    _secondButton->OnClick().RemoveAllListeners();
+    _secondButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnSecond));
   }
 }
 

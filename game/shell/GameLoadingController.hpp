@@ -36,7 +36,8 @@ class GameLoadingController : public Engyn::Behaviour {
   ~GameLoadingController() override;
 
   // New operations for every run of the sequence.
-  std::vector<std::shared_ptr<Lanternfold::GameLoading::ILoadingOperation>> CreateLoadingOperations();
+  [[nodiscard]] std::vector<std::shared_ptr<Lanternfold::GameLoading::ILoadingOperation>>
+  CreateLoadingOperations();
   // The login's game data: loaded into the game model; finishes the model operation.
   Lanternfold::Login::GameDataParseResult OnLoginNewUser(Lanternfold::Attributes::IStreamReader& reader);
   // Loads the levels of the player's campaign language; the load finishes the levels operation.

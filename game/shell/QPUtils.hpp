@@ -33,7 +33,7 @@ class QPUtils {
   // An enumerator by its name, ignoring (ASCII) case; false for an empty text, and false with an
   // error logged for a text that names no enumerator.
   template <class T>
-  static bool TryParseEnum(T& value, std::string_view text) {
+  [[nodiscard]] static bool TryParseEnum(T& value, std::string_view text) {
     if (text.empty()) return false;
     for (const auto& entry : Lanternfold::Utils::EnumUtils<T>::Entries()) {
       if (EqualsIgnoreCase(entry.Name, text)) {

@@ -36,8 +36,8 @@ class UIStackControllerExtension {
 
   // The lowest stacked controller of the type (subtypes count); false when there is none.
   template <class T>
-  static bool TryGetStackedController(const Lanternfold::GUIControl::UIStackController& stack,
-                                      Engyn::Ref<T>& controller) {
+  [[nodiscard]] static bool TryGetStackedController(const Lanternfold::GUIControl::UIStackController& stack,
+                                                    Engyn::Ref<T>& controller) {
     for (const auto& node : stack.Stack()) {
       if (!node || !node->Controller) continue;
       if (dynamic_cast<T*>(node->Controller.Get())) {

@@ -5,7 +5,7 @@
 
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
-#include "framework/base/AndroidContext.hpp"
+#include "framework/engine-extensions/AndroidContext.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"

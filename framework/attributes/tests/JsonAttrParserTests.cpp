@@ -281,7 +281,7 @@ TEST(JsonAttrParserTest, ErrorTextCarriesOnlyTheStartOfTheInput) {
   EXPECT_EQ(outer.find("s3cr3t"), std::string::npos);
   // The logged form quotes nothing, even when the secret comes early.
   try {
-    JsonAttrParser().ParseString("{" + secret + ",}");
+    static_cast<void>(JsonAttrParser().ParseString("{" + secret + ",}"));
     ADD_FAILURE();
   } catch (const Engyn::SerializationError& e) {
     EXPECT_EQ(std::string(e.what()), "Error reading data: '{" + secret + ",}");

@@ -90,10 +90,10 @@ TEST_F(LoadingSceneTest, ControllerRunsTheSequenceOnItsBarAndHidesWhenLoaded) {
   auto root = Engyn::SceneObject::Create("Loading");
   auto barObject = Engyn::SceneObject::Create("ProgressBar", root->GetTransform());
   auto bar = barObject->AddComponent<UIComponents::BasicProgressBarController>();
-  bar->_slider =
-      Engyn::SceneObject::Create("Slider", barObject->GetTransform())->AddComponent<Engyn::Slider>();
-  bar->_message =
-      Engyn::SceneObject::Create("Message", barObject->GetTransform())->AddComponent<Engyn::TextLabel>();
+  bar->SetProgressSlider(
+      Engyn::SceneObject::Create("Slider", barObject->GetTransform())->AddComponent<Engyn::Slider>());
+  bar->SetMessageLabel(
+      Engyn::SceneObject::Create("Message", barObject->GetTransform())->AddComponent<Engyn::TextLabel>());
   auto controller = root->AddComponent<LoadingController>();
   controller->_loadingProgressBar = bar;
   std::vector<std::string> messages;

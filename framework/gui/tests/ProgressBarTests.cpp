@@ -15,12 +15,12 @@ struct ProgressBarTest : ::testing::Test {
   Engyn::Ref<BasicProgressBarController> bar = object->AddComponent<BasicProgressBarController>();
 
   void GiveSlider() {
-    bar->_slider =
-        Engyn::SceneObject::Create("Slider", object->GetTransform())->AddComponent<Engyn::Slider>();
+    bar->SetProgressSlider(
+        Engyn::SceneObject::Create("Slider", object->GetTransform())->AddComponent<Engyn::Slider>());
   }
   void GiveLabel() {
-    bar->_message =
-        Engyn::SceneObject::Create("Message", object->GetTransform())->AddComponent<Engyn::TextLabel>();
+    bar->SetMessageLabel(
+        Engyn::SceneObject::Create("Message", object->GetTransform())->AddComponent<Engyn::TextLabel>());
   }
 };
 
@@ -30,8 +30,8 @@ TEST_F(ProgressBarTest, PercentIsTheSlidersValueAndZeroWithoutOne) {
   GiveSlider();
   bar->SetPercent(0.4f);
   EXPECT_FLOAT_EQ(bar->Percent(), 0.4f);
-  EXPECT_FLOAT_EQ(bar->_slider->value(), 0.4f);
-  bar->_slider->Setvalue(0.75f);
+  EXPECT_FLOAT_EQ(bar->ProgressSlider()->Value(), 0.4f);
+  bar->ProgressSlider()->SetValue(0.75f);
   EXPECT_FLOAT_EQ(bar->Percent(), 0.75f);
   bar->SetPercent(3.f);  // the slider keeps its range
   EXPECT_FLOAT_EQ(bar->Percent(), 1.f);
@@ -44,12 +44,12 @@ TEST_F(ProgressBarTest, MessageGoesToTheLabelOnlyWhileTextIsUsed) {
   GiveLabel();
   bar->SetMessage("logging in...");
   EXPECT_EQ(bar->Message(), "logging in...");
-  EXPECT_EQ(bar->_message->Text(), "logging in...");
+  EXPECT_EQ(bar->MessageLabel()->Text(), "logging in...");
 
   bar->UseText = false;
   EXPECT_EQ(bar->Message(), "");
   bar->SetMessage("ignored");
-  EXPECT_EQ(bar->_message->Text(), "logging in...");
+  EXPECT_EQ(bar->MessageLabel()->Text(), "logging in...");
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ struct ScrollListFixture : GuiFixture {
   void Make(std::vector<std::shared_ptr<TestCellData>> entries) {
     root = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("ScrollList/List"));
     list = root->GetTransform().Find("List")->GetSceneObject().GetComponent<TestScrollList>();
-    content = list->ScrollRect->content();
+    content = list->ScrollRect->Content();
     source = TestDataSource::Create(list->GetSceneObject(), std::move(entries));
     list->DataSource = source;
     host.Step();

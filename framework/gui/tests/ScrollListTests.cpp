@@ -109,8 +109,8 @@ TEST(ScrollListMeasures, LoadSizesTheContentAsIfEveryEntryExisted) {
   EXPECT_EQ(f.list->VisibleElementRange().from, 0);
   EXPECT_EQ(f.list->VisibleElementRange().count, 6);
   EXPECT_EQ(f.LiveCells(), 6);
-  EXPECT_TRUE(f.list->ScrollRect->vertical());
-  EXPECT_FALSE(f.list->ScrollRect->horizontal());
+  EXPECT_TRUE(f.list->ScrollRect->Vertical());
+  EXPECT_FALSE(f.list->ScrollRect->Horizontal());
   f.ExpectCellsInPlace();
 }
 
@@ -135,8 +135,8 @@ TEST(ScrollListRange, AListShorterThanTheViewportHoldsEveryEntryAndCannotBeDragg
   f.Load(3);
   EXPECT_EQ(f.list->VisibleElementRange().from, 0);
   EXPECT_EQ(f.list->VisibleElementRange().count, 3);
-  EXPECT_FALSE(f.list->ScrollRect->vertical());
-  EXPECT_FALSE(f.list->ScrollRect->horizontal());
+  EXPECT_FALSE(f.list->ScrollRect->Vertical());
+  EXPECT_FALSE(f.list->ScrollRect->Horizontal());
   f.ExpectCellsInPlace();
 }
 
@@ -287,14 +287,14 @@ TEST(ScrollListHorizontal, MeasuresRunAlongTheWidth) {
   ScrollListFixture f;
   f.root = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("ScrollList/Row"));
   f.list = f.root->GetTransform().Find("List")->GetSceneObject().GetComponent<TestScrollList>();
-  f.content = f.list->ScrollRect->content();
+  f.content = f.list->ScrollRect->Content();
   f.source = TestDataSource::Create(f.list->GetSceneObject(), MakeEntries(50));
   f.list->DataSource = f.source;
   f.host.Step();
   f.list->LoadData();
   f.host.Step();
-  EXPECT_TRUE(f.list->ScrollRect->horizontal());
-  EXPECT_FALSE(f.list->ScrollRect->vertical());
+  EXPECT_TRUE(f.list->ScrollRect->Horizontal());
+  EXPECT_FALSE(f.list->ScrollRect->Vertical());
   // 380-wide cells with a spacing of 10 after a left padding of 20, in a 400-wide view.
   EXPECT_FLOAT_EQ(f.list->GetCellAccumulatedSize(0), 410.f);
   EXPECT_FLOAT_EQ(f.list->ScrollViewSize(), 400.f);
@@ -316,7 +316,7 @@ TEST(ScrollListDrag, ADragCanStopAnAnimatedScroll) {
   f.TemplateList()->DisableDragWhileScrollingAnimation = true;
   f.Load(100);
   f.list->ScrollToCell(40);
-  EXPECT_FALSE(f.list->ScrollRect->vertical());  // stopping the scroll before it switched dragging off
+  EXPECT_FALSE(f.list->ScrollRect->Vertical());  // stopping the scroll before it switched dragging off
   f.host.StepFrames(3);
   f.DragUp(100.f, 2);
   const float stopped = f.list->ScrollPosition();
@@ -447,7 +447,7 @@ struct Carousel : ::testing::Test, ScrollListFixture {
     t->CenterOnCell = true;
     t->UsePaginationButtons = true;
     t->UseNavigationButtons = true;
-    t->GetSceneObject().GetComponent<Engyn::ScrollView>()->SetmovementType(
+    t->GetSceneObject().GetComponent<Engyn::ScrollView>()->SetMovement(
         Engyn::ScrollView::MovementType::Unrestricted);
     Load(count);
     pagination = list->Pagination;
@@ -500,7 +500,7 @@ TEST_F(Carousel, NeverPastTheLastEntry) {
 }
 
 TEST_F(Carousel, ThePaginationDrivesTheList) {
-  pagination->PaginationButtons()[3]->GetComponent<Engyn::Button>()->onClick().Invoke();
+  pagination->PaginationButtons()[3]->GetComponent<Engyn::Button>()->OnClick().Invoke();
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 3);
   EXPECT_EQ(Selected(), std::vector<int>{3});
@@ -508,7 +508,7 @@ TEST_F(Carousel, ThePaginationDrivesTheList) {
       .Find("List/Pagination/Navigation/Previous")
       ->GetSceneObject()
       .GetComponent<Engyn::Button>()
-      ->onClick()
+      ->OnClick()
       .Invoke();
   Settle();
   EXPECT_EQ(list->CurrentIndex(), 2);

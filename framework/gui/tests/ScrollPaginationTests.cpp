@@ -41,7 +41,7 @@ struct Pagination : ::testing::Test, ScrollListFixture {
   void Click(int page) {
     pagination->PaginationButtons()[static_cast<size_t>(page)]
         ->GetComponent<Engyn::Button>()
-        ->onClick()
+        ->OnClick()
         .Invoke();
   }
   void ClickNavigation(const char* name) {
@@ -49,7 +49,7 @@ struct Pagination : ::testing::Test, ScrollListFixture {
         .Find(std::string("Navigation/") + name)
         ->GetSceneObject()
         .GetComponent<Engyn::Button>()
-        ->onClick()
+        ->OnClick()
         .Invoke();
   }
 };
@@ -104,9 +104,9 @@ TEST_F(Pagination, TheTemplatesOwnClickCallSurvivesTheListener) {
   Init(2, 0);
   Engyn::Ref<ClickCounter> counter = pagination->PaginationButtons()[1]->GetComponent<ClickCounter>();
   Engyn::Ref<Engyn::Button> button = pagination->PaginationButtons()[1]->GetComponent<Engyn::Button>();
-  EXPECT_EQ(button->onClick().ListenerCount(), 1u);
+  EXPECT_EQ(button->OnClick().ListenerCount(), 1u);
   pagination->SetPaginationButtonListener(pagination->PaginationButtons()[1], 1);
-  EXPECT_EQ(button->onClick().ListenerCount(), 1u);
+  EXPECT_EQ(button->OnClick().ListenerCount(), 1u);
   Click(1);
   EXPECT_EQ(counter->clicks, 1);
   EXPECT_EQ(calls, std::vector<std::string>{"page 1"});

@@ -109,8 +109,8 @@ struct PinchTest : ::testing::Test {
     keepSize->AddComponent<Engyn::RectTransform>();
     keepSize->SetTag(PinchableScrollRect::NotScalableTag);
     view = scroll->AddComponent<PinchableScrollRect>();
-    view->Setcontent(content);
-    view->SetmovementType(Engyn::ScrollView::MovementType::Unrestricted);
+    view->SetContent(content);
+    view->SetMovement(Engyn::ScrollView::MovementType::Unrestricted);
     host.Step();
   }
   ~PinchTest() override { Engyn::Screen::ClearSafeArea(); }
@@ -217,10 +217,10 @@ TEST_F(PinchTest, TheScaleEasesTowardTheZoomAndTaggedChildrenShrink) {
 TEST_F(PinchTest, TheScrollViewDoesNotMoveTheContentWhilePinching) {
   Start(50.f);
   const Vector2 before = content->AnchoredPosition();
-  view->SetnormalizedPosition({1.f, 1.f});
+  view->SetNormalizedPosition({1.f, 1.f});
   EXPECT_EQ(content->AnchoredPosition(), before);
   gestures->OnPinchEnd().Raise();
-  view->SetnormalizedPosition({1.f, 1.f});
+  view->SetNormalizedPosition({1.f, 1.f});
   EXPECT_NE(content->AnchoredPosition(), before);
 
   Start(50.f);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RectTransformExtensions.hpp"
+#include "framework/engine-extensions/RectTransformExtensions.hpp"
 #include "framework/gui/BaseTooltipData.hpp"
 #include "framework/gui/LFTooltipTrigger.hpp"
 #include "framework/gui/LFTooltipViewController.hpp"

@@ -250,7 +250,9 @@ TEST_F(LayersTest, InstantiatedAndDestroyedPrefabsRefreshTheParentsRenderers) {
         Child(Ref<SceneObject>(&a->GetSceneObject()), "Stays")->AddComponent<Engyn::ParticleSystem>();
     UILayersControllerHelper::DestroyUIPrefab(made, usePool);
     EXPECT_EQ(stays->SortingOrder(), 2);
-    if (usePool) EXPECT_FALSE(Pooling::EngynObjectPool::IsSpawned(made));
+    if (usePool) {
+      EXPECT_FALSE(Pooling::EngynObjectPool::IsSpawned(made));
+    }
     Engyn::DestroyImmediate(Ref<SceneObject>(&stays->GetSceneObject()));
     host.Step();
   }

@@ -182,8 +182,12 @@ void ExpectStrictWeakOrdering(const std::vector<RaycastHit>& hits, Compare compa
     for (const auto& b : hits) {
       EXPECT_EQ(compare(a, b) < 0, compare(b, a) > 0);
       for (const auto& c : hits) {
-        if (less(a, b) && less(b, c)) EXPECT_TRUE(less(a, c));
-        if (equal(a, b) && equal(b, c)) EXPECT_TRUE(equal(a, c));
+        if (less(a, b) && less(b, c)) {
+          EXPECT_TRUE(less(a, c));
+        }
+        if (equal(a, b) && equal(b, c)) {
+          EXPECT_TRUE(equal(a, c));
+        }
       }
     }
   }

@@ -103,7 +103,9 @@ TEST_P(ComponentContainerTest, RemovingAPendingAdditionDisposesIt) {
   container.ApplyChanges();
   EXPECT_EQ(container.Count(), 0);
   EXPECT_TRUE(recorder.calls.empty());
-  if (Pooled()) EXPECT_EQ(container.Add<Tile>(), tile) << "the pool hands it out again";
+  if (Pooled()) {
+    EXPECT_EQ(container.Add<Tile>(), tile) << "the pool hands it out again";
+  }
   container.Add(nullptr, Type::Of<Tile>());
   container.ApplyChanges();
   EXPECT_EQ(container.Count(), Pooled() ? 1 : 0) << "null is not recorded";

@@ -47,18 +47,22 @@ void ExpectInvariants(const std::vector<CrossWord>& board, const std::string& wh
       const CrossWord& b = board[j];
       if (a.Direction == b.Direction) {
         if (a.Direction == WordDirection::HORIZONTAL && a.Position.y == b.Position.y &&
-            a.Position.x < b.Position.x)
+            a.Position.x < b.Position.x) {
           EXPECT_LT(a.MaxX(), b.Position.x)
               << what << ": " << a.Word << " and " << b.Word << " touch in a row";
+        }
         if (a.Direction == WordDirection::VERTICAL && a.Position.x == b.Position.x &&
-            a.Position.y < b.Position.y)
+            a.Position.y < b.Position.y) {
           EXPECT_LT(a.MaxY(), b.Position.y)
               << what << ": " << a.Word << " and " << b.Word << " touch in a column";
+        }
       } else if (a.Direction == WordDirection::VERTICAL) {
         EXPECT_NE(a.Position.x, b.MaxX()) << what << ": " << a.Word << " in the column after " << b.Word;
         EXPECT_NE(a.Position.x, b.Position.x - 1)
             << what << ": " << a.Word << " in the column before " << b.Word;
-        if (a.IsCrossing(b)) EXPECT_TRUE(a.IsValidCrossing(b)) << what;
+        if (a.IsCrossing(b)) {
+          EXPECT_TRUE(a.IsValidCrossing(b)) << what;
+        }
       }
     }
 }

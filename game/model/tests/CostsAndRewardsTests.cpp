@@ -204,7 +204,7 @@ TEST(CostParsersTest, TheFamilyBuildsByType) {
   EXPECT_EQ(family.Parse(Json("")), nullptr);
   EXPECT_EQ(family.Parse(nullptr), nullptr);
   try {
-    family.Parse(Json(R"({"type": "x", "value": 1})"));
+    static_cast<void>(family.Parse(Json(R"({"type": "x", "value": 1})")));
     FAIL() << "no exception";
   } catch (const Engyn::InvalidOperationError& e) {
     EXPECT_STREQ(e.what(), "No parser for type 'x' found.");

@@ -146,7 +146,8 @@ TEST_F(EconomyManagerTest, CreditsWithTheKindsTrackingCategory) {
 TEST_F(EconomyManagerTest, ANegativeConfiguredAmountIsAConfigurationFault) {
   Configure(R"({"facebook_connect_reward": {"gold": -5}})");
   ResourcePool reward;
-  EXPECT_THROW(economy.TryGetReward(Reward::FacebookConnectReward, reward), Engyn::Exception);
+  EXPECT_THROW(static_cast<void>(economy.TryGetReward(Reward::FacebookConnectReward, reward)),
+               Engyn::Exception);
 }
 
 }  // namespace

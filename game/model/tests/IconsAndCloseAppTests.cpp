@@ -163,7 +163,7 @@ struct CloseAppTest : ScreenFixture {
     stack->OnSpecialButtonClickedEvent();
     Settle();
     Ref<ConfirmationPopupController> top;
-    UIStackControllerExtension::TryGetStackedController(*stack, top);
+    EXPECT_TRUE(UIStackControllerExtension::TryGetStackedController(*stack, top));
     popup = top;
   }
   std::string Text(const char* path) const {

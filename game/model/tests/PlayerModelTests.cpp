@@ -233,6 +233,20 @@ TEST_F(PlayerModelTest, BonusWordClaimsFollowTheListsAndStopAtTheirLastElement) 
   EXPECT_EQ(statistics.TotalBonusWordsFound(), 29);
 }
 
+// The statistics the model took read it while it lives, and nothing once it is gone.
+TEST_F(PlayerModelTest, StatisticsKeptPastTheirModelReadNoneInsteadOfAFreedModel) {
+  PlayerModel::InitData data = Data();
+  data.PlayerStatistics = std::make_shared<PlayerStatistics>(nullptr);
+  player->Init(std::move(data));
+  player->Resources().Set("star", 7);
+  std::shared_ptr<PlayerStatistics> statistics = player->GetPlayerStatistics();
+  ASSERT_TRUE(statistics);
+  EXPECT_EQ(statistics->DailyStarsReached(), 7) << "set to the model that took it";
+  player.reset();
+  EXPECT_EQ(statistics->DailyStarsReached(), 0);
+  EXPECT_EQ(statistics->MaxLevel(), 1);
+}
+
 TEST_F(PlayerModelTest, AnEmptyBonusWordListIsAConfigurationFault) {
   SetGlobals(R"({"bonus_words_progression":[],"bonus_words_gold_rewards":[3]})", "{}");
   player->Init(Data());

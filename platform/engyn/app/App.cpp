@@ -13,6 +13,7 @@
 
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -95,16 +96,19 @@ std::shared_ptr<App> App::SetCurrent(std::shared_ptr<App> app) {
 }
 
 void App::NotifyFocus(bool focused) {
+  ENGYN_ASSERT_MAIN_THREAD();
   _focused = focused;
   _focusChanged.Raise(focused);
 }
 
 void App::NotifyPause(bool paused) {
+  ENGYN_ASSERT_MAIN_THREAD();
   _paused = paused;
   _pauseChanged.Raise(paused);
 }
 
 bool App::NotifyQuitting() {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (!std::exchange(_quittingRaised, true)) _quitting.Raise();
   return Prefs::Current().SaveOrLog();
 }

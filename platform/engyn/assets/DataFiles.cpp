@@ -78,7 +78,7 @@ Json Parse(std::string_view text, const std::string& file) {
 // Where object paths in references start: a template's root, or a scene's roots (by name).
 // Configuration assets have neither and refer to resources only.
 struct Scope {
-  const SceneObject* root = nullptr;
+  SceneObject* root = nullptr;
   const std::vector<Ref<SceneObject>>* roots = nullptr;
 };
 
@@ -301,7 +301,7 @@ class Reader {
         Fail(Child(at, "target"), "calls are stored in templates and scenes only");
       const std::string targetPath = targetIt->get<std::string>();
       const std::string method = methodIt->get<std::string>();
-      const SceneObject* object = FindObject(targetPath);
+      SceneObject* object = FindObject(targetPath);
       if (!object) Fail(Child(at, "target"), "unknown reference " + Quote(targetPath));
       size_t dot = method.rfind('.');
       if (dot == std::string::npos || dot == 0 || dot + 1 == method.size())
@@ -313,7 +313,7 @@ class Reader {
       if (!info) Fail(Child(at, "method"), Quote(method) + " is not a listed method");
       std::shared_ptr<EngineObject> target;
       if (*type == TypeOf<SceneObject>()) {
-        target = const_cast<SceneObject*>(object)->shared_from_this();
+        target = object->shared_from_this();
       } else if (Ref<Component> comp = object->GetComponent(*type)) {
         target = comp.Owner();
       } else {
@@ -390,13 +390,13 @@ class Reader {
         Fail(path, "bad reference " + Quote(ref) + ": \"#\" is followed by a match number");
       objectPath = objectPath.substr(0, hash);
     }
-    const SceneObject* target = FindObject(objectPath);
+    SceneObject* target = FindObject(objectPath);
     if (!target) Fail(path, "unknown reference " + Quote(ref));
 
     // The object itself, then its components: the pick-th one the field accepts.
     size_t seen = 0;
     auto offer = [&](const std::shared_ptr<EngineObject>& o) { return ops.setRef(p, o) && seen++ == pick; };
-    if (offer(const_cast<SceneObject*>(target)->shared_from_this())) return;
+    if (offer(target->shared_from_this())) return;
     for (const auto& c : target->Components())
       if (offer(c)) return;
     ops.setRef(p, nullptr);
@@ -404,7 +404,8 @@ class Reader {
                    (seen == 0 ? " has no " + want : " has no match " + std::to_string(pick) + " of " + want));
   }
 
-  const SceneObject* FindObject(std::string_view path) const {
+  // The objects being read are the reader's to change: it wires references to them.
+  SceneObject* FindObject(std::string_view path) const {
     if (_scope.root) {
       if (path.empty()) return _scope.root;
       Ref<Transform> t = _scope.root->GetTransform().Find(path);

@@ -10,13 +10,14 @@ void Button::Press() {
   m_OnClick.Invoke();
 }
 
+// Events come through the executor, which has checked that the button takes input.
 void Button::OnPointerClick(PointerEventData& eventData) {
   if (eventData.button != InputButton::Left) return;
-  Press();
+  m_OnClick.Invoke();
 }
 
 void Button::OnSubmit(BaseEventData&) {
-  Press();
+  m_OnClick.Invoke();
 }
 
 }  // namespace Engyn

@@ -20,7 +20,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
     m("Press", &Button::Press);
   }
 
-  ButtonClickedEvent& onClick() { return m_OnClick; }
+  ButtonClickedEvent& OnClick() { return m_OnClick; }
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;

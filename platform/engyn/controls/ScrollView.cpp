@@ -25,7 +25,7 @@ std::span<const EnumName> EngynEnumNames(ScrollView::MovementType*) {
   return kMovementNames;
 }
 
-RectTransform* ScrollView::viewRect() const {
+RectTransform* ScrollView::ViewRect() const {
   if (m_Viewport) return m_Viewport.Get();
   return dynamic_cast<RectTransform*>(&GetSceneObject().GetTransform());
 }
@@ -46,7 +46,7 @@ void ScrollView::OnDisable() {
 }
 
 ScrollView::Bounds ScrollView::GetBounds() const {
-  RectTransform* view = viewRect();
+  RectTransform* view = ViewRect();
   if (!m_Content || !view) return {};
   Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{-Mathf::Infinity, -Mathf::Infinity};
   for (const Vector3& w : m_Content->GetWorldCorners()) {
@@ -58,7 +58,7 @@ ScrollView::Bounds ScrollView::GetBounds() const {
 }
 
 void ScrollView::UpdateBounds() {
-  RectTransform* view = viewRect();
+  RectTransform* view = ViewRect();
   if (!view) return;
   Rect r = view->GetRect();
   _viewBounds = {r.min(), r.max()};
@@ -121,7 +121,7 @@ void ScrollView::OnBeginDrag(PointerEventData& eventData) {
   if (!Usable(eventData)) return;
   UpdateBounds();
   _pointerStartLocalCursor = Vector2::zero();
-  RectUtil::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, eventData.PressEventCamera(),
+  RectUtil::ScreenPointToLocalPointInRectangle(*ViewRect(), eventData.position, eventData.PressEventCamera(),
                                                _pointerStartLocalCursor);
   _contentStartPosition = m_Content->AnchoredPosition();
   _dragging = true;
@@ -135,7 +135,7 @@ void ScrollView::OnEndDrag(PointerEventData& eventData) {
 void ScrollView::OnDrag(PointerEventData& eventData) {
   if (!_dragging || !Usable(eventData)) return;
   Vector2 localCursor;
-  if (!RectUtil::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,
+  if (!RectUtil::ScreenPointToLocalPointInRectangle(*ViewRect(), eventData.position,
                                                     eventData.PressEventCamera(), localCursor))
     return;
   UpdateBounds();
@@ -209,7 +209,7 @@ void ScrollView::LateUpdate() {
   if (_viewBounds != _prevViewBounds || _contentBounds != _prevContentBounds ||
       m_Content->AnchoredPosition() != _prevPosition) {
     UpdatePrevData();
-    m_OnValueChanged.Invoke(normalizedPosition());
+    m_OnValueChanged.Invoke(NormalizedPosition());
   }
   _scrolling = false;
 }
@@ -227,22 +227,22 @@ float ScrollView::NormalizedPosition(int axis) const {
   return (_viewBounds.min[axis] - _contentBounds.min[axis]) / hidden;
 }
 
-float ScrollView::horizontalNormalizedPosition() const {
+float ScrollView::HorizontalNormalizedPosition() const {
   const_cast<ScrollView*>(this)->UpdateBounds();
   return NormalizedPosition(0);
 }
 
-float ScrollView::verticalNormalizedPosition() const {
+float ScrollView::VerticalNormalizedPosition() const {
   const_cast<ScrollView*>(this)->UpdateBounds();
   return NormalizedPosition(1);
 }
 
-Vector2 ScrollView::normalizedPosition() const {
+Vector2 ScrollView::NormalizedPosition() const {
   const_cast<ScrollView*>(this)->UpdateBounds();
   return {NormalizedPosition(0), NormalizedPosition(1)};
 }
 
-void ScrollView::SetnormalizedPosition(Vector2 v) {
+void ScrollView::SetNormalizedPosition(Vector2 v) {
   SetNormalizedPosition(v.x, 0);
   SetNormalizedPosition(v.y, 1);
 }

@@ -36,40 +36,42 @@ class ScrollView : public Behaviour,
     v("m_OnValueChanged", m_OnValueChanged);
   }
 
-  const Ref<RectTransform>& content() const { return m_Content; }
-  void Setcontent(const Ref<RectTransform>& c) { m_Content = c; }
-  const Ref<RectTransform>& viewport() const { return m_Viewport; }
-  void Setviewport(const Ref<RectTransform>& v) { m_Viewport = v; }
-  bool horizontal() const { return m_Horizontal; }
-  void Sethorizontal(bool v) { m_Horizontal = v; }
-  bool vertical() const { return m_Vertical; }
-  void Setvertical(bool v) { m_Vertical = v; }
-  MovementType movementType() const { return m_MovementType; }
-  void SetmovementType(MovementType t) { m_MovementType = t; }
-  float elasticity() const { return m_Elasticity; }
-  void Setelasticity(float v) { m_Elasticity = v; }
-  bool inertia() const { return m_Inertia; }
-  void Setinertia(bool v) { m_Inertia = v; }
-  float decelerationRate() const { return m_DecelerationRate; }
-  void SetdecelerationRate(float v) { m_DecelerationRate = v; }
-  float scrollSensitivity() const { return m_ScrollSensitivity; }
-  void SetscrollSensitivity(float v) { m_ScrollSensitivity = v; }
-  Vector2 velocity() const { return _velocity; }
-  void Setvelocity(Vector2 v) { _velocity = v; }
-  ScrollEvent& onValueChanged() { return m_OnValueChanged; }
+  // The data files keep the stored names above; the movement type's accessors are Movement(),
+  // as MovementType names the enumeration.
+  const Ref<RectTransform>& Content() const { return m_Content; }
+  void SetContent(const Ref<RectTransform>& c) { m_Content = c; }
+  const Ref<RectTransform>& Viewport() const { return m_Viewport; }
+  void SetViewport(const Ref<RectTransform>& v) { m_Viewport = v; }
+  bool Horizontal() const { return m_Horizontal; }
+  void SetHorizontal(bool v) { m_Horizontal = v; }
+  bool Vertical() const { return m_Vertical; }
+  void SetVertical(bool v) { m_Vertical = v; }
+  MovementType Movement() const { return m_MovementType; }
+  void SetMovement(MovementType t) { m_MovementType = t; }
+  float Elasticity() const { return m_Elasticity; }
+  void SetElasticity(float v) { m_Elasticity = v; }
+  bool Inertia() const { return m_Inertia; }
+  void SetInertia(bool v) { m_Inertia = v; }
+  float DecelerationRate() const { return m_DecelerationRate; }
+  void SetDecelerationRate(float v) { m_DecelerationRate = v; }
+  float ScrollSensitivity() const { return m_ScrollSensitivity; }
+  void SetScrollSensitivity(float v) { m_ScrollSensitivity = v; }
+  Vector2 Velocity() const { return _velocity; }
+  void SetVelocity(Vector2 v) { _velocity = v; }
+  ScrollEvent& OnValueChanged() { return m_OnValueChanged; }
 
   // 0 to 1 per axis: 0 shows the content's left or bottom edge, 1 its right or top edge. An
   // axis whose content is not larger than the viewport answers 0 and does not move.
-  Vector2 normalizedPosition() const;
-  void SetnormalizedPosition(Vector2 v);
-  float horizontalNormalizedPosition() const;
-  void SethorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
-  float verticalNormalizedPosition() const;
-  void SetverticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
+  Vector2 NormalizedPosition() const;
+  void SetNormalizedPosition(Vector2 v);
+  float HorizontalNormalizedPosition() const;
+  void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
   void StopMovement() { _velocity = Vector2::zero(); }
   // The viewport, or the view's own rectangle without one.
-  RectTransform* viewRect() const;
+  RectTransform* ViewRect() const;
 
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;

@@ -35,7 +35,7 @@ void Selectable::OnDisable() {
   DoStateTransition(SelectionState::Normal, true);
 }
 
-void Selectable::Setinteractable(bool v) {
+void Selectable::SetInteractable(bool v) {
   if (m_Interactable == v) return;
   m_Interactable = v;
   if (!v) {
@@ -50,12 +50,12 @@ bool Selectable::IsInteractable() const {
   return m_Interactable && CanvasGroup::EffectiveInteractable(GetSceneObject());
 }
 
-void Selectable::Setcolors(const ColorBlock& c) {
+void Selectable::SetColors(const ColorBlock& c) {
   m_Colors = c;
   EvaluateAndTransitionToSelectionState();
 }
 
-void Selectable::SettargetGraphic(const Ref<Graphic>& g) {
+void Selectable::SetTargetGraphic(const Ref<Graphic>& g) {
   m_TargetGraphic = g;
   if (m_TargetGraphic) _baseColor = m_TargetGraphic->GetColor();
   EvaluateAndTransitionToSelectionState();

@@ -59,7 +59,8 @@ class Selectable : public Behaviour,
                    public IPointerUpHandler,
                    public ISelectHandler,
                    public IDeselectHandler,
-                   public IMoveHandler {
+                   public IMoveHandler,
+                   public IInputGate {
   ENGYN_TYPE(Selectable, (Behaviour))
  public:
   enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -73,16 +74,18 @@ class Selectable : public Behaviour,
     v("m_Interactable", m_Interactable);
   }
 
-  bool interactable() const { return m_Interactable; }
-  void Setinteractable(bool v);
+  bool Interactable() const { return m_Interactable; }
+  void SetInteractable(bool v);
   // Its own flag and every canvas group above it.
   bool IsInteractable() const;
-  const ColorBlock& colors() const { return m_Colors; }
-  void Setcolors(const ColorBlock& c);
-  const Navigation& navigation() const { return m_Navigation; }
-  void Setnavigation(const Navigation& n) { m_Navigation = n; }
-  const Ref<Graphic>& targetGraphic() const { return m_TargetGraphic; }
-  void SettargetGraphic(const Ref<Graphic>& g);
+  // Input that acts reaches it only while it is interactable.
+  bool AcceptsInput() const override { return IsInteractable(); }
+  const ColorBlock& Colors() const { return m_Colors; }
+  void SetColors(const ColorBlock& c);
+  const Navigation& NavigationSettings() const { return m_Navigation; }
+  void SetNavigationSettings(const Navigation& n) { m_Navigation = n; }
+  const Ref<Graphic>& TargetGraphic() const { return m_TargetGraphic; }
+  void SetTargetGraphic(const Ref<Graphic>& g);
   SelectionState CurrentSelectionState() const;
 
   Selectable* FindSelectableOnLeft() const;

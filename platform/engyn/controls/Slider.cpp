@@ -19,38 +19,38 @@ std::span<const EnumName> EngynEnumNames(Slider::Direction*) {
   return kDirectionNames;
 }
 
-void Slider::SetminValue(float v) {
+void Slider::SetMinValue(float v) {
   if (m_MinValue == v) return;
   m_MinValue = v;
   Set(m_Value, true);
   UpdateVisuals();
 }
 
-void Slider::SetmaxValue(float v) {
+void Slider::SetMaxValue(float v) {
   if (m_MaxValue == v) return;
   m_MaxValue = v;
   Set(m_Value, true);
   UpdateVisuals();
 }
 
-void Slider::SetwholeNumbers(bool v) {
+void Slider::SetWholeNumbers(bool v) {
   if (m_WholeNumbers == v) return;
   m_WholeNumbers = v;
   Set(m_Value, true);
   UpdateVisuals();
 }
 
-void Slider::Setdirection(Direction d) {
+void Slider::SetSlideDirection(Direction d) {
   m_Direction = d;
   UpdateVisuals();
 }
 
-void Slider::SetfillRect(const Ref<RectTransform>& r) {
+void Slider::SetFillRect(const Ref<RectTransform>& r) {
   m_FillRect = r;
   UpdateVisuals();
 }
 
-void Slider::SethandleRect(const Ref<RectTransform>& r) {
+void Slider::SetHandleRect(const Ref<RectTransform>& r) {
   m_HandleRect = r;
   UpdateVisuals();
 }
@@ -63,18 +63,18 @@ float Slider::ClampValue(float v) const {
   return r;
 }
 
-float Slider::value() const {
+float Slider::Value() const {
   return ClampValue(m_Value);
 }
 
-float Slider::normalizedValue() const {
+float Slider::NormalizedValue() const {
   // An empty range has no position along it.
   if (Mathf::Approximately(m_MinValue, m_MaxValue)) return 0.f;
-  return Mathf::Clamp01((value() - m_MinValue) / (m_MaxValue - m_MinValue));
+  return Mathf::Clamp01((Value() - m_MinValue) / (m_MaxValue - m_MinValue));
 }
 
-void Slider::SetnormalizedValue(float n) {
-  Setvalue(Mathf::Lerp(m_MinValue, m_MaxValue, n));
+void Slider::SetNormalizedValue(float n) {
+  SetValue(Mathf::Lerp(m_MinValue, m_MaxValue, n));
 }
 
 void Slider::Set(float v, bool notify) {
@@ -101,7 +101,7 @@ bool Slider::ReverseValue() const {
 
 void Slider::UpdateVisuals() {
   const int axis = AxisIndex();
-  const float n = normalizedValue();
+  const float n = NormalizedValue();
   if (m_FillRect) {
     Vector2 anchorMin = Vector2::zero(), anchorMax{1.f, 1.f};
     if (ReverseValue())
@@ -142,11 +142,12 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     return;
   local = local - r.position() - _offset;
   float t = Mathf::Clamp01(local[axis] / r.size()[axis]);
-  SetnormalizedValue(ReverseValue() ? 1.f - t : t);
+  SetNormalizedValue(ReverseValue() ? 1.f - t : t);
 }
 
+// Presses and drags come through the executor, which has checked that the slider takes input.
 void Slider::OnPointerDown(PointerEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != InputButton::Left) return;
+  if (eventData.button != InputButton::Left) return;
   Selectable::OnPointerDown(eventData);
   _offset = Vector2::zero();
   // A press on the handle keeps the grab point under the pointer instead of jumping.
@@ -166,7 +167,7 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != InputButton::Left) return;
+  if (eventData.button != InputButton::Left) return;
   UpdateDrag(eventData);
 }
 

@@ -27,28 +27,28 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
     v("m_OnValueChanged", m_OnValueChanged);
   }
 
-  float minValue() const { return m_MinValue; }
-  void SetminValue(float v);
-  float maxValue() const { return m_MaxValue; }
-  void SetmaxValue(float v);
-  bool wholeNumbers() const { return m_WholeNumbers; }
-  void SetwholeNumbers(bool v);
-  Direction direction() const { return m_Direction; }
-  void Setdirection(Direction d);
-  const Ref<RectTransform>& fillRect() const { return m_FillRect; }
-  void SetfillRect(const Ref<RectTransform>& r);
-  const Ref<RectTransform>& handleRect() const { return m_HandleRect; }
-  void SethandleRect(const Ref<RectTransform>& r);
+  float MinValue() const { return m_MinValue; }
+  void SetMinValue(float v);
+  float MaxValue() const { return m_MaxValue; }
+  void SetMaxValue(float v);
+  bool WholeNumbers() const { return m_WholeNumbers; }
+  void SetWholeNumbers(bool v);
+  Direction SlideDirection() const { return m_Direction; }
+  void SetSlideDirection(Direction d);
+  const Ref<RectTransform>& FillRect() const { return m_FillRect; }
+  void SetFillRect(const Ref<RectTransform>& r);
+  const Ref<RectTransform>& HandleRect() const { return m_HandleRect; }
+  void SetHandleRect(const Ref<RectTransform>& r);
 
   // Clamped to the range and, with whole numbers, rounded.
-  float value() const;
-  void Setvalue(float v) { Set(v, true); }
+  float Value() const;
+  void SetValue(float v) { Set(v, true); }
   void SetValueWithoutNotify(float v) { Set(v, false); }
   // 0 at the minimum, 1 at the maximum; 0 when the two are equal.
-  float normalizedValue() const;
-  void SetnormalizedValue(float n);
+  float NormalizedValue() const;
+  void SetNormalizedValue(float n);
 
-  SliderEvent& onValueChanged() { return m_OnValueChanged; }
+  SliderEvent& OnValueChanged() { return m_OnValueChanged; }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;

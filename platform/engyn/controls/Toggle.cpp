@@ -17,7 +17,7 @@ void Toggle::OnDisable() {
   Selectable::OnDisable();
 }
 
-void Toggle::Setgroup(const Ref<ToggleGroup>& g) {
+void Toggle::SetGroup(const Ref<ToggleGroup>& g) {
   SetToggleGroup(g, true);
   PlayEffect();
 }
@@ -35,7 +35,7 @@ void Toggle::Set(bool v, bool notify) {
   const bool was = m_IsOn;
   m_IsOn = v;
   if (m_Group && m_Group->IsActiveAndEnabled() && IsActiveAndEnabled()) {
-    if (m_IsOn || (!m_Group->AnyTogglesOn() && !m_Group->allowSwitchOff())) {
+    if (m_IsOn || (!m_Group->AnyTogglesOn() && !m_Group->AllowSwitchOff())) {
       m_IsOn = true;
       m_Group->NotifyToggleOn(*this, notify);
     }
@@ -49,18 +49,14 @@ void Toggle::PlayEffect() {
   if (graphic) graphic->SetEnabled(m_IsOn);
 }
 
-void Toggle::InternalToggle() {
-  if (!IsActiveAndEnabled() || !IsInteractable()) return;
-  SetisOn(!m_IsOn);
-}
-
+// Events come through the executor, which has checked that the toggle takes input.
 void Toggle::OnPointerClick(PointerEventData& eventData) {
   if (eventData.button != InputButton::Left) return;
-  InternalToggle();
+  SetIsOn(!m_IsOn);
 }
 
 void Toggle::OnSubmit(BaseEventData&) {
-  InternalToggle();
+  SetIsOn(!m_IsOn);
 }
 
 }  // namespace Engyn

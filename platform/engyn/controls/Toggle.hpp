@@ -22,11 +22,11 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
     v("onValueChanged", onValueChanged);
   }
 
-  bool isOn() const { return m_IsOn; }
-  void SetisOn(bool v) { Set(v, true); }
+  bool IsOn() const { return m_IsOn; }
+  void SetIsOn(bool v) { Set(v, true); }
   void SetIsOnWithoutNotify(bool v) { Set(v, false); }
-  const Ref<ToggleGroup>& group() const { return m_Group; }
-  void Setgroup(const Ref<ToggleGroup>& g);
+  const Ref<ToggleGroup>& Group() const { return m_Group; }
+  void SetGroup(const Ref<ToggleGroup>& g);
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
@@ -42,7 +42,6 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  private:
   friend class ToggleGroup;
   void Set(bool v, bool notify);
-  void InternalToggle();
   void SetToggleGroup(const Ref<ToggleGroup>& g, bool setMemberValue);
   void PlayEffect();
 

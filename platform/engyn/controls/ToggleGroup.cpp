@@ -35,7 +35,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
   for (Ref<Toggle>& t : toggles) {
     if (!t || t.Get() == &toggle) continue;
     if (sendCallback)
-      t->SetisOn(false);
+      t->SetIsOn(false);
     else
       t->SetIsOnWithoutNotify(false);
   }
@@ -43,31 +43,31 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
 
 void ToggleGroup::EnsureValidState() {
   if (!m_AllowSwitchOff && !AnyTogglesOn() && !_toggles.empty()) {
-    _toggles.front()->SetisOn(true);
+    _toggles.front()->SetIsOn(true);
     NotifyToggleOn(*_toggles.front());
   }
   std::vector<Ref<Toggle>> on = ActiveToggles();
   if (on.size() > 1) {
     Ref<Toggle> first = GetFirstActiveToggle();
     for (Ref<Toggle>& t : on)
-      if (t != first) t->SetisOn(false);
+      if (t != first) t->SetIsOn(false);
   }
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(_toggles.begin(), _toggles.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
+  return std::any_of(_toggles.begin(), _toggles.end(), [](const Ref<Toggle>& t) { return t && t->IsOn(); });
 }
 
 std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
   std::vector<Ref<Toggle>> on;
   for (const Ref<Toggle>& t : _toggles)
-    if (t && t->isOn()) on.push_back(t);
+    if (t && t->IsOn()) on.push_back(t);
   return on;
 }
 
 Ref<Toggle> ToggleGroup::GetFirstActiveToggle() const {
   for (const Ref<Toggle>& t : _toggles)
-    if (t && t->isOn()) return t;
+    if (t && t->IsOn()) return t;
   return {};
 }
 
@@ -78,7 +78,7 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
   for (Ref<Toggle>& t : toggles) {
     if (!t) continue;
     if (sendCallback)
-      t->SetisOn(false);
+      t->SetIsOn(false);
     else
       t->SetIsOnWithoutNotify(false);
   }

@@ -18,8 +18,8 @@ class ToggleGroup : public Behaviour {
     v("m_AllowSwitchOff", m_AllowSwitchOff);
   }
 
-  bool allowSwitchOff() const { return m_AllowSwitchOff; }
-  void SetallowSwitchOff(bool v) { m_AllowSwitchOff = v; }
+  bool AllowSwitchOff() const { return m_AllowSwitchOff; }
+  void SetAllowSwitchOff(bool v) { m_AllowSwitchOff = v; }
 
   void RegisterToggle(Toggle& toggle);
   void UnregisterToggle(Toggle& toggle);

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,11 @@ D& ValidateEventData(BaseEventData& data) {
 // hierarchy are its components that implement T and, for Behaviours, are active and enabled,
 // in component order. A handler's exception is logged and delivery goes on.
 //
+// Whether an object may take input now is decided here, once, before any handler runs: its
+// receivers are those of an object active in the hierarchy that does not withhold the kind, and
+// for the kinds that act, a receiver that is an IInputGate refusing input is left out (it still
+// counts as a receiver, so the event does not travel on to a parent).
+//
 // The plain executor delivers every kind everywhere; an executor made with a restriction lets
 // an object withhold kinds from itself (its receivers then count as none). The kinds are the
 // template argument, so any handler interface works, with its own event function.
@@ -121,6 +127,15 @@ class EventExecutor {
   static void submitHandler(ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); }
   static void cancelHandler(ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); }
 
+  // The kinds an IInputGate may refuse: the ones that make a control do something.
+  template <class T>
+  static constexpr bool IsActingKind() {
+    return std::is_same_v<T, IPointerDownHandler> || std::is_same_v<T, IPointerClickHandler> ||
+           std::is_same_v<T, IInitializePotentialDragHandler> || std::is_same_v<T, IBeginDragHandler> ||
+           std::is_same_v<T, IDragHandler> || std::is_same_v<T, IScrollHandler> ||
+           std::is_same_v<T, ISubmitHandler>;
+  }
+
   template <class T>
   bool IsEventRestricted(const SceneObject& object) const {
     return _restriction && _restriction(object, TypeOf<T>());
@@ -152,6 +167,13 @@ class EventExecutor {
   bool Execute(SceneObject* target, BaseEventData& eventData, EventFunction<T> function) const {
     detail::PooledList<Ref<T>> list;
     GetEventList<T>(target, *list);
+    const bool any = !list->empty();
+    if constexpr (IsActingKind<T>()) {
+      std::erase_if(*list, [](const Ref<T>& receiver) {
+        auto* gate = dynamic_cast<const IInputGate*>(receiver.Get());
+        return gate && !gate->AcceptsInput();
+      });
+    }
     for (size_t i = 0; i < list->size(); ++i) {
       Ref<T> receiver = (*list)[i];
       if (!receiver) continue;
@@ -161,7 +183,7 @@ class EventExecutor {
         Debug::LogException(std::current_exception());
       }
     }
-    return !list->empty();
+    return any;
   }
   template <class T>
   bool Execute(const Ref<SceneObject>& target, BaseEventData& eventData, EventFunction<T> function) const {

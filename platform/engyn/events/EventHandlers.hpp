@@ -86,6 +86,16 @@ class ICancelHandler : public virtual IEventSystemHandler {
   virtual void OnCancel(BaseEventData& eventData) = 0;
 };
 
+// A receiver that may refuse input for now (a control that is not interactable, by its own flag
+// or through the canvas groups above it). The event executor asks it, once per delivery and
+// before any handler runs, for the kinds that act (press, click, submit, drags, scroll), so no
+// handler checks it again; hover, release and selection still reach it, to keep its state.
+class IInputGate {
+ public:
+  virtual ~IInputGate() = default;
+  virtual bool AcceptsInput() const = 0;
+};
+
 enum class EventTriggerType : uint8_t {
   PointerEnter = 0,
   PointerExit = 1,

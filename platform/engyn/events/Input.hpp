@@ -61,9 +61,9 @@ struct RawInputEvent {
     KeyUp,
   };
   Kind kind = Kind::MouseMove;
-  int id = 0;        // finger id, mouse button (0 left, 1 right, 2 middle) or key code
-  Vector2 position;  // touches and mouse: screen pixels from the bottom-left corner
-  Vector2 delta;     // wheel: the scroll amount (y up)
+  int id = 0;          // finger id, mouse button (0 left, 1 right, 2 middle) or key code
+  Vector2 position{};  // touches and mouse: screen pixels from the bottom-left corner
+  Vector2 delta{};     // wheel: the scroll amount (y up)
   TouchType touchType = TouchType::Direct;
 };
 

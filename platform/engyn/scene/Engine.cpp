@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -120,6 +121,7 @@ Engine::Engine()
   _scenes.push_back(std::make_unique<Scene>(*this, "Main", -1, _nextSceneHandle++, false));
   _active = _scenes.back().get();
   g_current = this;
+  detail::SetMainThread(true);
 }
 
 Engine::~Engine() {
@@ -149,6 +151,7 @@ Engine::~Engine() {
     last.reset();
   }
   g_current = nullptr;
+  detail::SetMainThread(false);
 }
 
 Engine& Engine::Current() {
@@ -161,6 +164,7 @@ Engine* Engine::CurrentOrNull() {
 }
 
 void Engine::Step(double unscaledDeltaSeconds) {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (_inFrame) throw InvalidOperationError("Step was called from inside a frame.");
   _inFrame = true;
   struct EndFrame {
@@ -280,6 +284,7 @@ void Engine::Deactivate(SceneObject& root) {
 // ---- destruction ----
 
 void Engine::Destroy(EngineObject* object, float delaySeconds) {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (!object || object->IsDestroyed()) return;
   if (delaySeconds > 0.f) {
     _delayed.push_back({_time.timeAsDouble() + delaySeconds, object->shared_from_this()});
@@ -291,6 +296,7 @@ void Engine::Destroy(EngineObject* object, float delaySeconds) {
 }
 
 void Engine::DestroyImmediate(EngineObject* object) {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (!object || object->IsDestroyed()) return;
   // Kept until the frame ends: the caller may be running inside the object.
   _graveyard.push_back(object->shared_from_this());

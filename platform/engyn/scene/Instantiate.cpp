@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -151,6 +152,7 @@ std::shared_ptr<EngineObject> InstantiateComponent(const Ref<Component>& pick, c
 }  // namespace detail
 
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, Transform* parent, bool worldPositionStays) {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (original.IsPlainNull()) throw ArgumentNullError("The object to instantiate is null.");
   detail::Cloner cloner;
   return Ref<SceneObject>(detail::CloneAndPlace(*original.Get(), {parent, worldPositionStays}, cloner));
@@ -158,6 +160,7 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, Transform* parent
 
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Vector3& position,
                              const Quaternion& rotation, Transform* parent) {
+  ENGYN_ASSERT_MAIN_THREAD();
   if (original.IsPlainNull()) throw ArgumentNullError("The object to instantiate is null.");
   detail::Cloner cloner;
   return Ref<SceneObject>(

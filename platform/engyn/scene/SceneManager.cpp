@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -213,22 +214,26 @@ int SceneManager::GetBuildIndexByName(std::string_view name) {
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+  ENGYN_ASSERT_MAIN_THREAD();
   detail::SceneWork& w = Work();
   if (int i = w.Resolve(name); i >= 0) w.RequestLoad(i, mode);
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  ENGYN_ASSERT_MAIN_THREAD();
   detail::SceneWork& w = Work();
   if (int i = w.Resolve(buildIndex); i >= 0) w.RequestLoad(i, mode);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  ENGYN_ASSERT_MAIN_THREAD();
   detail::SceneWork& w = Work();
   int i = w.Resolve(name);
   return i >= 0 ? w.RequestAsyncLoad(i, mode) : nullptr;
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  ENGYN_ASSERT_MAIN_THREAD();
   detail::SceneWork& w = Work();
   int i = w.Resolve(buildIndex);
   return i >= 0 ? w.RequestAsyncLoad(i, mode) : nullptr;

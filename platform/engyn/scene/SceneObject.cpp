@@ -1,5 +1,6 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -59,6 +60,7 @@ SceneObject::~SceneObject() {
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name) {
+  ENGYN_ASSERT_MAIN_THREAD();
   Engine& engine = Engine::Current();
   auto o = std::make_shared<SceneObject>();
   o->SetName(std::move(name));
@@ -69,6 +71,7 @@ Ref<SceneObject> SceneObject::Create(std::string name) {
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Transform& parent) {
+  ENGYN_ASSERT_MAIN_THREAD();
   SceneObject& p = parent.GetSceneObject();
   p.ThrowIfDestroyed();
   auto o = std::make_shared<SceneObject>();

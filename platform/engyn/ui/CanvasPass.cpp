@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Matrix4x4.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -519,7 +520,7 @@ void CanvasPass::Assemble() {
 }
 
 void CanvasPass::Update() {
-  if (_updating) return;
+  ENGYN_ASSERT(!_updating, "the canvas pass is not re-entered (no canvas update from inside it)");
   _updating = true;
   struct Reset {
     bool& flag;

@@ -80,7 +80,9 @@ TEST_F(FramesTest, TheFeedbackPopupWithTwoResourcesAndTheCampaignPopupWithThreeL
   const std::string second = Write("campaign-language-three-languages");
   EXPECT_FALSE(second.empty());
   for (const auto& file : {first, second})
-    if (!file.empty()) EXPECT_GT(fs::file_size(file), 1000u) << file;
+    if (!file.empty()) {
+      EXPECT_GT(fs::file_size(file), 1000u) << file;
+    }
 }
 
 }  // namespace

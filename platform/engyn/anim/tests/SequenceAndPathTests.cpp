@@ -126,10 +126,11 @@ TEST(Path, LinearAndCatmullRomPassThroughThePointsAtConstantSpeed) {
     // The samples include every point.
     EXPECT_EQ(p->Samples()[type == PathType::Linear ? 1 : 10], points[1]);
     const float len = p->Length();
-    if (type == PathType::Linear)
+    if (type == PathType::Linear) {
       EXPECT_FLOAT_EQ(len, 20.f);
-    else
+    } else {
       EXPECT_GT(len, 20.f);
+    }
     Vector3 prev = o->GetTransform().Position();
     for (int i = 1; i <= 4; ++i) {
       host.Step();

@@ -60,7 +60,7 @@ struct Buttons : ::testing::Test {
     b->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
     image = b->AddComponent<Image>();
     button = b->AddComponent<Button>();
-    button->onClick().AddListener([this] { ++clicks; });
+    button->OnClick().AddListener([this] { ++clicks; });
     host.Step();
   }
   void Tap() {
@@ -83,10 +83,10 @@ TEST_F(Buttons, ClickedWhileInteractableOnly) {
   Tap();
   EXPECT_EQ(clicks, 1);
   group->SetInteractable(true);
-  button->Setinteractable(false);
+  button->SetInteractable(false);
   Tap();
   EXPECT_EQ(clicks, 1);
-  button->Setinteractable(true);
+  button->SetInteractable(true);
   // Submit on the selected button clicks too.
   EventSystem::Current()->SetSelectedObject(Ref<SceneObject>(&button->GetSceneObject()));
   host.Input().Key(KeyCode::Return);
@@ -98,7 +98,7 @@ TEST_F(Buttons, ColourTintAtOnceAndOverAFade) {
   ColorBlock colors;
   colors.pressedColor = Color(1, 0, 0, 1);
   colors.fadeDuration = 0.f;
-  button->Setcolors(colors);
+  button->SetColors(colors);
   host.Input().Down(0, {540, 960});
   host.Step();
   EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 1));
@@ -108,7 +108,7 @@ TEST_F(Buttons, ColourTintAtOnceAndOverAFade) {
   colors.fadeDuration = 0.2f;
   colors.normalColor = Color(0, 0, 1, 1);
   colors.selectedColor = Color(0, 0, 1, 1);
-  button->Setcolors(colors);
+  button->SetColors(colors);
   host.Step(0.1);
   Color half = image->GetColor();
   EXPECT_GT(half.b, 0.f);
@@ -119,11 +119,11 @@ TEST_F(Buttons, ColourTintAtOnceAndOverAFade) {
 
 TEST_F(Buttons, TheTintMultipliesTheGraphicsOwnColour) {
   image->SetColor(Color(0, 1, 0, 1));
-  button->SettargetGraphic(image);
+  button->SetTargetGraphic(image);
   ColorBlock colors;
   colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
   colors.fadeDuration = 0.f;
-  button->Setcolors(colors);
+  button->SetColors(colors);
   EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1)) << "white normal tint keeps the green";
   host.Input().Down(0, {540, 960});
   host.Step();
@@ -135,8 +135,8 @@ TEST_F(Buttons, TheTintMultipliesTheGraphicsOwnColour) {
 }
 
 TEST_F(Buttons, ClickListenerDestroyingItsButton) {
-  button->onClick().AddListener([this] { Destroy(&button->GetSceneObject()); });
-  button->onClick().AddListener([this] { ++clicks; });
+  button->OnClick().AddListener([this] { Destroy(&button->GetSceneObject()); });
+  button->OnClick().AddListener([this] { ++clicks; });
   Tap();
   EXPECT_EQ(clicks, 2) << "every listener of the snapshot runs";
   EXPECT_TRUE(button == nullptr);
@@ -172,10 +172,10 @@ TEST_F(StoredCalls, ReadFromANestedSetCopiedIntoInstancesAndKeptByRemoveAll) {
   Ref<Counter> counter = copy->GetComponent<Counter>();
   Ref<Button> ok = copy->GetTransform().Find("Ok")->GetComponent<Button>();
   int runtime = 0;
-  ok->onClick().AddListener([&] { ++runtime; });
-  ok->onClick().RemoveAllListeners();
-  ok->onClick().AddListener([&] { ++runtime; });
-  ok->onClick().Invoke();
+  ok->OnClick().AddListener([&] { ++runtime; });
+  ok->OnClick().RemoveAllListeners();
+  ok->OnClick().AddListener([&] { ++runtime; });
+  ok->OnClick().Invoke();
   EXPECT_EQ(counter->hits, 1) << "the copy's calls point into the copy";
   EXPECT_EQ(counter->added, 5);
   EXPECT_EQ(runtime, 1);

@@ -74,9 +74,9 @@ struct ScrollViews : ::testing::Test {
     content->SetSizeDelta({800, 1200});
     content->SetAnchoredPosition({0, 0});
     view = v->AddComponent<VetoingScrollView>();
-    view->Setcontent(content);
-    view->Setviewport(portRect);
-    view->onValueChanged().AddListener([this](Vector2 p) { raised.push_back(p); });
+    view->SetContent(content);
+    view->SetViewport(portRect);
+    view->OnValueChanged().AddListener([this](Vector2 p) { raised.push_back(p); });
     host.Step();
     raised.clear();
   }
@@ -111,28 +111,28 @@ TEST_F(ScrollViews, DragMovesTheContentOnEnabledAxesOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.horizontal << c.vertical);
-    view->Sethorizontal(c.horizontal);
-    view->Setvertical(c.vertical);
-    view->Setinertia(false);
+    view->SetHorizontal(c.horizontal);
+    view->SetVertical(c.vertical);
+    view->SetInertia(false);
     content->SetAnchoredPosition({0, 0});
     host.Step();
     raised.clear();
     DragBy(kCentre + Vector2{-50, 50}, kCentre + Vector2{-150, 150});
     EXPECT_EQ(content->AnchoredPosition(), c.moved);
     ASSERT_FALSE(raised.empty());
-    EXPECT_EQ(raised.back(), view->normalizedPosition());
+    EXPECT_EQ(raised.back(), view->NormalizedPosition());
   }
 }
 
 TEST_F(ScrollViews, LimitsClampedAndElastic) {
-  view->Sethorizontal(false);
-  view->Setinertia(false);
+  view->SetHorizontal(false);
+  view->SetInertia(false);
   // Pulling the top edge down by 100.
-  view->SetmovementType(ScrollView::MovementType::Clamped);
+  view->SetMovement(ScrollView::MovementType::Clamped);
   DragBy(kCentre + Vector2{0, -50}, kCentre + Vector2{0, -150});
   EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 0));
 
-  view->SetmovementType(ScrollView::MovementType::Elastic);
+  view->SetMovement(ScrollView::MovementType::Elastic);
   DragBy(kCentre + Vector2{0, -50}, kCentre + Vector2{0, -150}, false);
   float pulled = content->AnchoredPosition().y;
   EXPECT_LT(pulled, -1.f);
@@ -141,36 +141,36 @@ TEST_F(ScrollViews, LimitsClampedAndElastic) {
   host.StepFrames(120);
   EXPECT_NEAR(content->AnchoredPosition().y, 0.f, 0.5f) << "and springs back";
 
-  view->SetmovementType(ScrollView::MovementType::Unrestricted);
+  view->SetMovement(ScrollView::MovementType::Unrestricted);
   content->SetAnchoredPosition({0, 0});
   DragBy(kCentre + Vector2{0, -50}, kCentre + Vector2{0, -150});
   EXPECT_EQ(content->AnchoredPosition(), Vector2(0, -100));
 }
 
 TEST_F(ScrollViews, InertiaDecaysAndStops) {
-  view->Sethorizontal(false);
+  view->SetHorizontal(false);
   // A fast flick upward, released at once.
   DragBy(kCentre + Vector2{0, 50}, kCentre + Vector2{0, 150});
-  float speed = view->velocity().y;
+  float speed = view->Velocity().y;
   ASSERT_GT(speed, 0.f);
   float y = content->AnchoredPosition().y;
   host.Step();
-  EXPECT_LT(view->velocity().y, speed);
+  EXPECT_LT(view->Velocity().y, speed);
   EXPECT_GT(content->AnchoredPosition().y, y) << "the content coasts on";
   host.StepFrames(600);
-  EXPECT_EQ(view->velocity(), Vector2::zero());
+  EXPECT_EQ(view->Velocity(), Vector2::zero());
 
   // Stopped by hand, or by switching the view off.
   content->SetAnchoredPosition({0, 0});
   DragBy(kCentre + Vector2{0, 50}, kCentre + Vector2{0, 150});
-  ASSERT_NE(view->velocity(), Vector2::zero());
+  ASSERT_NE(view->Velocity(), Vector2::zero());
   view->StopMovement();
-  EXPECT_EQ(view->velocity(), Vector2::zero());
+  EXPECT_EQ(view->Velocity(), Vector2::zero());
   DragBy(kCentre + Vector2{0, 50}, kCentre + Vector2{0, 150});
-  ASSERT_NE(view->velocity(), Vector2::zero());
+  ASSERT_NE(view->Velocity(), Vector2::zero());
   view->SetEnabled(false);
   EXPECT_EQ(view->disabled, 1) << "through the subclass's hook";
-  EXPECT_EQ(view->velocity(), Vector2::zero());
+  EXPECT_EQ(view->Velocity(), Vector2::zero());
 }
 
 TEST_F(ScrollViews, FrameWithoutTimeLeavesVelocitySound) {
@@ -178,23 +178,23 @@ TEST_F(ScrollViews, FrameWithoutTimeLeavesVelocitySound) {
   DragBy(kCentre + Vector2{50, 0}, kCentre + Vector2{150, 0}, false);
   host.Input().Move(0, kCentre + Vector2{200, 0});
   host.Step(0.0);
-  EXPECT_TRUE(std::isfinite(view->velocity().x));
+  EXPECT_TRUE(std::isfinite(view->Velocity().x));
   host.Input().Up(0, kCentre + Vector2{200, 0});
   host.Step();
   host.Step(0.0);
-  EXPECT_TRUE(std::isfinite(view->velocity().x));
+  EXPECT_TRUE(std::isfinite(view->Velocity().x));
   EXPECT_TRUE(std::isfinite(content->AnchoredPosition().x));
   host.StepFrames(120);
   EXPECT_NEAR(content->AnchoredPosition().x, 0.f, 0.5f);
 }
 
 TEST_F(ScrollViews, NormalisedPositionRoundTrip) {
-  EXPECT_EQ(view->normalizedPosition(), Vector2(0, 1)) << "left edge, top";
-  view->SetnormalizedPosition({0.25f, 0.5f});
+  EXPECT_EQ(view->NormalizedPosition(), Vector2(0, 1)) << "left edge, top";
+  view->SetNormalizedPosition({0.25f, 0.5f});
   EXPECT_EQ(content->AnchoredPosition(), Vector2(-100, 400));
-  EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.25f, 1e-5f);
-  EXPECT_NEAR(view->verticalNormalizedPosition(), 0.5f, 1e-5f);
-  view->SetverticalNormalizedPosition(0.f);
+  EXPECT_NEAR(view->HorizontalNormalizedPosition(), 0.25f, 1e-5f);
+  EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.5f, 1e-5f);
+  view->SetVerticalNormalizedPosition(0.f);
   EXPECT_EQ(content->AnchoredPosition(), Vector2(-100, 800));
   host.Step();
   ASSERT_FALSE(raised.empty());
@@ -203,8 +203,8 @@ TEST_F(ScrollViews, NormalisedPositionRoundTrip) {
   // Content no larger than the view: 0 per axis, and nothing moves.
   content->SetSizeDelta({400, 300});
   content->SetAnchoredPosition({0, 0});
-  EXPECT_EQ(view->normalizedPosition(), Vector2(0, 0));
-  view->SetnormalizedPosition({1, 1});
+  EXPECT_EQ(view->NormalizedPosition(), Vector2(0, 0));
+  view->SetNormalizedPosition({1, 1});
   EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 0));
 }
 
@@ -219,7 +219,7 @@ TEST_F(ScrollViews, SubclassRefusingMovesKeepsTheContentStill) {
 }
 
 TEST_F(ScrollViews, WheelScrollsTheContent) {
-  view->SetmovementType(ScrollView::MovementType::Clamped);
+  view->SetMovement(ScrollView::MovementType::Clamped);
   host.Input().MouseMove(kCentre);
   host.Step();
   host.Input().Wheel(-3.f);

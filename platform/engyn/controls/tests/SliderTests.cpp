@@ -48,9 +48,9 @@ struct Sliders : ::testing::Test {
     fill = Stretched("Fill", *Stretched("Fill Area", s->GetTransform()));
     handle = Stretched("Handle", *Stretched("Handle Slide Area", s->GetTransform()));
     slider = s->AddComponent<Slider>();
-    slider->SetfillRect(fill);
-    slider->SethandleRect(handle);
-    slider->onValueChanged().AddListener([this](float v) { raised.push_back(v); });
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->OnValueChanged().AddListener([this](float v) { raised.push_back(v); });
     host.Step();
   }
   void Press(Vector2 p) {
@@ -86,24 +86,24 @@ TEST_F(Sliders, ValueIsClampedAndRounded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " set " << c.set);
-    slider->SetwholeNumbers(c.whole);
-    slider->SetminValue(c.min);
-    slider->SetmaxValue(c.max);
-    slider->Setvalue(c.set);
-    EXPECT_FLOAT_EQ(slider->value(), c.value);
-    EXPECT_FLOAT_EQ(slider->normalizedValue(), c.normalized);
+    slider->SetWholeNumbers(c.whole);
+    slider->SetMinValue(c.min);
+    slider->SetMaxValue(c.max);
+    slider->SetValue(c.set);
+    EXPECT_FLOAT_EQ(slider->Value(), c.value);
+    EXPECT_FLOAT_EQ(slider->NormalizedValue(), c.normalized);
     EXPECT_FALSE(std::isnan(fill->AnchorMax().x));
   }
 }
 
 TEST_F(Sliders, NotifiesOnChangeOnly) {
-  slider->Setvalue(0.5f);
-  slider->Setvalue(0.5f);
+  slider->SetValue(0.5f);
+  slider->SetValue(0.5f);
   slider->SetValueWithoutNotify(0.7f);
   EXPECT_EQ(raised, (std::vector<float>{0.5f}));
-  EXPECT_FLOAT_EQ(slider->value(), 0.7f);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.7f);
   EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.7f) << "the visuals follow without a notice";
-  slider->SetnormalizedValue(0.25f);
+  slider->SetNormalizedValue(0.25f);
   EXPECT_EQ(raised, (std::vector<float>{0.5f, 0.25f}));
 }
 
@@ -125,12 +125,12 @@ TEST_F(Sliders, EachDirectionDrivesAnchorsAndTakesPresses) {
     bool vertical =
         c.direction == Slider::Direction::BottomToTop || c.direction == Slider::Direction::TopToBottom;
     rect->SetSizeDelta(vertical ? Vector2{40, 400} : Vector2{400, 40});
-    slider->Setdirection(c.direction);
+    slider->SetSlideDirection(c.direction);
     slider->SetValueWithoutNotify(vertical ? 0.f : 0.5f);
     // Handles of zero length: a press anywhere along the slider sets the value there.
     Press(c.press);
     Release(c.press);
-    EXPECT_NEAR(slider->value(), c.value, 1e-4f);
+    EXPECT_NEAR(slider->Value(), c.value, 1e-4f);
     EXPECT_EQ(fill->AnchorMin(), c.fillMin);
     EXPECT_EQ(fill->AnchorMax(), c.fillMax);
     EXPECT_EQ(handle->AnchorMin(), c.handleMin);
@@ -142,18 +142,18 @@ TEST_F(Sliders, DragFollowsThePointerWithinTheEnds) {
   Press({440, 960});
   host.Input().Move(0, {640, 960});
   host.Step();
-  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+  EXPECT_NEAR(slider->Value(), 0.75f, 1e-4f);
   host.Input().Move(0, {1000, 960});
   host.Step();
-  EXPECT_FLOAT_EQ(slider->value(), 1.f);
+  EXPECT_FLOAT_EQ(slider->Value(), 1.f);
   Release({1000, 960});
   EXPECT_EQ(raised.size(), 3u);
 
   // Not interactable: presses change nothing.
-  slider->Setinteractable(false);
+  slider->SetInteractable(false);
   Press({440, 960});
   Release({440, 960});
-  EXPECT_FLOAT_EQ(slider->value(), 1.f);
+  EXPECT_FLOAT_EQ(slider->Value(), 1.f);
 }
 
 }  // namespace

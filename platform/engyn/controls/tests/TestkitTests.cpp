@@ -55,7 +55,7 @@ struct Testkit : ::testing::Test {
     c->AddComponent<GraphicRaycaster>();
     button =
         Box("Button", c->GetTransform(), {200, -300}, {200, 100})->GetSceneObject().AddComponent<Button>();
-    button->onClick().AddListener([this] { ++clicks; });
+    button->OnClick().AddListener([this] { ++clicks; });
     host.Step();
   }
   HeadlessHost host;
@@ -111,11 +111,11 @@ TEST_F(Testkit, DragMovesASliderHandle) {
   areaRect->SetSizeDelta({0, 0});
   Ref<SceneObject> fill = SceneObject::Create("Fill", *areaRect);
   Ref<Slider> slider = s->GetSceneObject().AddComponent<Slider>();
-  slider->SetfillRect(fill->AddComponent<RectTransform>());
+  slider->SetFillRect(fill->AddComponent<RectTransform>());
   host.Step();
   Vector2 centre = testkit::ScreenPointOf(*s);
   testkit::Drag(host, "Canvas/Slider", centre + Vector2{100, 0}, 4);
-  EXPECT_NEAR(slider->value(), 0.75f, 1e-3f);
+  EXPECT_NEAR(slider->Value(), 0.75f, 1e-3f);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ struct Toggles : ::testing::Test {
   }
   void Group(bool allowSwitchOff) {
     group = canvas->AddComponent<ToggleGroup>();
-    group->SetallowSwitchOff(allowSwitchOff);
-    for (Ref<Toggle>& t : toggles) t->Setgroup(group);
+    group->SetAllowSwitchOff(allowSwitchOff);
+    for (Ref<Toggle>& t : toggles) t->SetGroup(group);
     host.Step();
     raised.clear();
   }
@@ -66,7 +66,7 @@ struct Toggles : ::testing::Test {
   }
   std::vector<bool> States() const {
     std::vector<bool> s;
-    for (const Ref<Toggle>& t : toggles) s.push_back(t->isOn());
+    for (const Ref<Toggle>& t : toggles) s.push_back(t->IsOn());
     return s;
   }
   std::vector<bool> Marks() const {
@@ -93,9 +93,9 @@ TEST_F(Toggles, ClickFlipsAndShowsTheCheckMark) {
   toggles[0]->SetIsOnWithoutNotify(true);
   EXPECT_TRUE(toggles[0]->graphic->Enabled());
   EXPECT_EQ(raised, (Pairs{{1, true}, {1, false}}));
-  toggles[2]->Setinteractable(false);
+  toggles[2]->SetInteractable(false);
   Tap(2);
-  EXPECT_FALSE(toggles[2]->isOn());
+  EXPECT_FALSE(toggles[2]->IsOn());
 }
 
 TEST_F(Toggles, GroupKeepsOneOnWithoutSwitchOff) {

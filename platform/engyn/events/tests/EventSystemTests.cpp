@@ -24,6 +24,19 @@ class Clicker : public Behaviour, public IPointerClickHandler {
   }
 };
 
+// A widget that takes input only while it says so, and records what reached it.
+class GatedWidget : public Behaviour,
+                    public IPointerClickHandler,
+                    public IPointerEnterHandler,
+                    public IInputGate {
+  ENGYN_TYPE(GatedWidget, (Behaviour))
+ public:
+  bool accepts = true;
+  bool AcceptsInput() const override { return accepts; }
+  void OnPointerClick(PointerEventData&) override { Recorder::Journal().push_back("click"); }
+  void OnPointerEnter(PointerEventData&) override { Recorder::Journal().push_back("enter"); }
+};
+
 struct Fixture : ::testing::Test {
   Fixture() {
     RegisterTypes();
@@ -116,6 +129,29 @@ TEST_F(Executor, HierarchyDeliveryAndRestrictionHook) {
   EXPECT_EQ(Joined(Recorder::Journal()), "locked top");
   // Other kinds are not withheld.
   EXPECT_FALSE(restricted.IsEventRestricted<IPointerEnterHandler>(*locked));
+}
+
+// The executor decides once whether a receiver takes input: a refusing gate gets no acting kind,
+// whatever its handlers check, still counts as a receiver (the click does not go to the parent),
+// and still gets hover.
+TEST_F(Executor, AGateRefusingInputGetsNoActingKindButKeepsTheEventAndItsHover) {
+  Ref<SceneObject> parent = SceneObject::Create("Parent");
+  parent->AddComponent<Clicker>()->label = "parent";
+  Ref<SceneObject> o = SceneObject::Create("Widget", parent->GetTransform());
+  Ref<GatedWidget> widget = o->AddComponent<GatedWidget>();
+  PointerEventData data(nullptr);
+  const EventExecutor& plain = EventExecutor::Plain();
+
+  widget->accepts = false;
+  EXPECT_TRUE(plain.Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
+  EXPECT_EQ(plain.ExecuteHierarchy<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler).Get(),
+            o.Get());
+  EXPECT_TRUE(plain.Execute<IPointerEnterHandler>(o, data, &EventExecutor::pointerEnterHandler));
+  EXPECT_EQ(Joined(Recorder::Journal()), "enter");
+
+  widget->accepts = true;
+  EXPECT_TRUE(plain.Execute<IPointerClickHandler>(o, data, &EventExecutor::pointerClickHandler));
+  EXPECT_EQ(Joined(Recorder::Journal()), "enter click");
 }
 
 TEST_F(Executor, WrongRecordKindIsLoggedNotThrown) {

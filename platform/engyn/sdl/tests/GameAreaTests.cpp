@@ -80,7 +80,7 @@ class GameAreaWindow : public ::testing::Test {
         SceneObject::Create("Button", canvas->GetTransform())->AddComponent<RectTransform>();
     b->SetSizeDelta({60, 60});
     b->GetSceneObject().AddComponent<Image>()->SetColor(Color(1.f, 1.f, 1.f, 1.f));
-    b->GetSceneObject().AddComponent<Button>()->onClick().AddListener([this] { ++clicks; });
+    b->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
   }
   ~GameAreaWindow() override { SDL_SetModState(KMOD_NONE); }
 
@@ -135,7 +135,9 @@ TEST_F(GameAreaWindow, TheEngineSeesThePhoneWhateverTheWindow) {
     EXPECT_EQ(Screen::width(), c.area.width);
     EXPECT_EQ(Screen::height(), c.area.height);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
-    if (c.width != 540) EXPECT_NE(Screen::Version(), before) << "a changed area is a screen change";
+    if (c.width != 540) {
+      EXPECT_NE(Screen::Version(), before) << "a changed area is a screen change";
+    }
   }
 }
 

@@ -84,7 +84,9 @@ TEST_F(ShotTest, TheTestSceneLooksLikeItsReference) {
   ASSERT_EQ(actual.width, 540);
   ASSERT_EQ(actual.height, 960);
   const fs::path out = fs::current_path();
-  if (std::getenv("MG_SHOT_WRITE_ACTUAL")) ASSERT_TRUE(WritePng(out / "shot-actual.png", actual));
+  if (std::getenv("MG_SHOT_WRITE_ACTUAL")) {
+    ASSERT_TRUE(WritePng(out / "shot-actual.png", actual));
+  }
 
   // Flat areas, exactly: the panel, the background beside the mask (its child is clipped
   // there) and the white group at half alpha over the background.

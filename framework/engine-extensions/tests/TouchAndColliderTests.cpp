@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/TouchExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/TouchExtension.hpp"
 #include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "framework/base/GameObjectExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "platform/engyn/scene/Component.hpp"
 
 namespace Lanternfold::Base {

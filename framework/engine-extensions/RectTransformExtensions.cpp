@@ -1,4 +1,4 @@
-#include "framework/base/RectTransformExtensions.hpp"
+#include "framework/engine-extensions/RectTransformExtensions.hpp"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "framework/base/GameObjectExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 
-#include "framework/base/CameraExtension.hpp"
+#include "framework/engine-extensions/CameraExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/scene/Camera.hpp"

@@ -1,4 +1,4 @@
-#include "framework/base/CameraExtension.hpp"
+#include "framework/engine-extensions/CameraExtension.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "framework/base/TouchExtension.hpp"
+#include "framework/engine-extensions/TouchExtension.hpp"
 
 #include "platform/engyn/scene/Time.hpp"
 

@@ -1,4 +1,4 @@
-#include "framework/base/CanvasExtensions.hpp"
+#include "framework/engine-extensions/CanvasExtensions.hpp"
 
 namespace Lanternfold::Base {
 

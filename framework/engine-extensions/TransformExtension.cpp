@@ -1,9 +1,9 @@
-#include "framework/base/TransformExtension.hpp"
+#include "framework/engine-extensions/TransformExtension.hpp"
 
 #include <cmath>
 #include <memory>
 
-#include "framework/base/GameObjectExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 

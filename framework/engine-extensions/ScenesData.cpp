@@ -1,4 +1,4 @@
-#include "framework/base/ScenesData.hpp"
+#include "framework/engine-extensions/ScenesData.hpp"
 
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/Engine.hpp"

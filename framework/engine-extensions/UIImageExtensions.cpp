@@ -1,4 +1,4 @@
-#include "framework/base/UIImageExtensions.hpp"
+#include "framework/engine-extensions/UIImageExtensions.hpp"
 
 namespace Lanternfold::Base {
 

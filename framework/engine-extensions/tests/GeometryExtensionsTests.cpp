@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/base/CameraExtension.hpp"
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/RectTransformExtensions.hpp"
+#include "framework/engine-extensions/CameraExtension.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/RectTransformExtensions.hpp"
 #include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Camera.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/EngynObjectExtensions.hpp"
-#include "framework/base/GameObjectExtension.hpp"
-#include "framework/base/SceneletExtensions.hpp"
-#include "framework/base/TransformExtension.hpp"
+#include "framework/engine-extensions/EngynObjectExtensions.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/engine-extensions/SceneletExtensions.hpp"
+#include "framework/engine-extensions/TransformExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"

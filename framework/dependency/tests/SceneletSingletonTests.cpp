@@ -1,4 +1,4 @@
-#include "framework/base/SceneletSingleton.hpp"
+#include "framework/dependency/SceneletSingleton.hpp"
 
 #include <gtest/gtest.h>
 

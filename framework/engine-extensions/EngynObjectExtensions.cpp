@@ -1,9 +1,9 @@
-#include "framework/base/EngynObjectExtensions.hpp"
+#include "framework/engine-extensions/EngynObjectExtensions.hpp"
 
 #include <string>
 
-#include "framework/base/GameObjectExtension.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"

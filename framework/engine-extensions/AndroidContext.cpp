@@ -1,4 +1,4 @@
-#include "framework/base/AndroidContext.hpp"
+#include "framework/engine-extensions/AndroidContext.hpp"
 
 #include <memory>
 

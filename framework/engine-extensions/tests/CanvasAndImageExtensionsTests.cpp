@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/base/CanvasExtensions.hpp"
-#include "framework/base/UIImageExtensions.hpp"
+#include "framework/engine-extensions/CanvasExtensions.hpp"
+#include "framework/engine-extensions/UIImageExtensions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
