@@ -3,8 +3,8 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 
 using namespace Lanternfold::Attributes;
 using namespace LevelEditorTests;

@@ -11,7 +11,7 @@
 #include "framework/dependency/Installer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
-#include "game/model/GameModelDefaultsInstaller.hpp"
+#include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/store/IGameProductProvider.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
