@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/TileState.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/core/Random.hpp"
@@ -18,11 +18,11 @@ void BaseBoardController::SetBoard(TileBoard board, std::shared_ptr<LevelModel> 
       if (tile && tile->HasBonus()) _collectibles.push_back({tile->Collectible(), tile->BoardPosition()});
 }
 
-Engyn::Ref<Tile> BaseBoardController::TileAt(Engyn::Vector2Int position) const {
+Engyn::Ref<TileState> BaseBoardController::TileAt(Engyn::Vector2Int position) const {
   if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= _board.size()) return {};
   const auto& row = _board[static_cast<size_t>(position.x)];
   return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)]
-                                                      : Engyn::Ref<Tile>();
+                                                      : Engyn::Ref<TileState>();
 }
 
 std::vector<BaseBoardController::CollectibleData> BaseBoardController::CreateCollectibleList() const {
@@ -33,9 +33,9 @@ std::vector<BaseBoardController::CollectibleData> BaseBoardController::CreateCol
   return squirrels;
 }
 
-Engyn::Ref<Tile> BaseBoardController::RandomTileOnUnfinishedWord() const {
+Engyn::Ref<TileState> BaseBoardController::RandomTileOnUnfinishedWord() const {
   if (!_level) return {};
-  std::vector<Engyn::Ref<Tile>> places;
+  std::vector<Engyn::Ref<TileState>> places;
   for (const auto& word : _level->Words()) {
     if (std::find(_wordsFound.begin(), _wordsFound.end(), word.Word) != _wordsFound.end()) continue;
     for (const auto& tile : word.GetWordTiles(_board))
@@ -52,13 +52,12 @@ void BaseBoardController::SetPosition(const Engyn::Ref<ICollectible>& collectibl
     if (entry.Collectible == collectible) entry.Position = position;
 }
 
-Engyn::Ref<Tile> BaseBoardController::ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
-                                                                Engyn::Vector2Int from,
-                                                                Engyn::Vector2Int to) {
-  Engyn::Ref<Tile> source = TileAt(from);
-  Engyn::Ref<Tile> destination = TileAt(to);
+Engyn::Ref<TileState> BaseBoardController::ChangeCollectiblePosition(
+    const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int from, Engyn::Vector2Int to) {
+  Engyn::Ref<TileState> source = TileAt(from);
+  Engyn::Ref<TileState> destination = TileAt(to);
   if (destination && destination != source && destination->HasBonus()) {
-    if (Engyn::Ref<Tile> other = RandomTileOnUnfinishedWord()) destination = other;
+    if (Engyn::Ref<TileState> other = RandomTileOnUnfinishedWord()) destination = other;
   }
   if (!source || !destination) return {};
   if (source == destination) return destination;
@@ -73,7 +72,7 @@ Engyn::Ref<Tile> BaseBoardController::ChangeCollectiblePosition(const Engyn::Ref
 
 void BaseBoardController::SpawnResourcesOnTiles(
     Engyn::Vector2Int position, const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
-  Engyn::Ref<Tile> tile = TileAt(position);
+  Engyn::Ref<TileState> tile = TileAt(position);
   if (!tile || !resourceModel) return;
   Engyn::Ref<ICollectible> item = SpawnCollectible(resourceModel, tile);
   if (!item) return;
@@ -81,7 +80,7 @@ void BaseBoardController::SpawnResourcesOnTiles(
   _collectibles.push_back({item, position});
 }
 
-void BaseBoardController::RemoveCollectible(const Engyn::Ref<Tile>& tile) {
+void BaseBoardController::RemoveCollectible(const Engyn::Ref<TileState>& tile) {
   if (!tile) return;
   Engyn::Ref<ICollectible> item = tile->Collectible();
   std::erase_if(_collectibles, [&](const CollectibleData& entry) { return entry.Collectible == item; });
@@ -94,7 +93,7 @@ void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::A
 }
 
 Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
-    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<Tile>& tile) {
+    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
   (void)model;
   (void)tile;
   return {};

@@ -32,23 +32,23 @@ class BaseBoardController : public Engyn::Behaviour, public IBoardTrackingInfoHe
   std::vector<CollectibleData> CreateCollectibleList() const;
   // Swaps the items of the two tiles (another destination, on a word not found yet, when `to`
   // already holds an item) and gives the tile used as destination; none when either tile is missing.
-  Engyn::Ref<Tile> ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
-                                             Engyn::Vector2Int from, Engyn::Vector2Int to);
+  Engyn::Ref<TileState> ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
+                                                  Engyn::Vector2Int from, Engyn::Vector2Int to);
   // A resource item on the tile at the position, recorded in the item list.
   void SpawnResourcesOnTiles(Engyn::Vector2Int position,
                              const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
   // Takes the tile's item off the item list and off the tile.
-  void RemoveCollectible(const Engyn::Ref<Tile>& tile);
+  void RemoveCollectible(const Engyn::Ref<TileState>& tile);
 
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
 
  protected:
   // Makes the item's object on the tile; none here (the board screens make them).
   virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                                    const Engyn::Ref<Tile>& tile);
+                                                    const Engyn::Ref<TileState>& tile);
   // A tile without an item on a word not found yet; none when there is no such tile.
-  virtual Engyn::Ref<Tile> RandomTileOnUnfinishedWord() const;
-  Engyn::Ref<Tile> TileAt(Engyn::Vector2Int position) const;
+  virtual Engyn::Ref<TileState> RandomTileOnUnfinishedWord() const;
+  Engyn::Ref<TileState> TileAt(Engyn::Vector2Int position) const;
 
  private:
   void SetPosition(const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int position);

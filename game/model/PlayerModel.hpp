@@ -54,7 +54,7 @@ class SavedLevelModel;
 class SavingAnimalModel;
 class SpinningWheelPlayerModel;
 class StickerModel;
-class Tile;
+class TileState;
 struct ProductData;
 
 // The player's whole state: name and avatar, the wallet, the campaign progress per language, the
@@ -73,7 +73,7 @@ class PlayerModel : public Engyn::Object,
                     public Lanternfold::Tutorial::ITutorialManagerModelSource,
                     public Engyn::IDisposable {
  public:
-  using TileBoard = std::vector<std::vector<Engyn::Ref<Tile>>>;
+  using TileBoard = std::vector<std::vector<Engyn::Ref<TileState>>>;
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
   static constexpr const char* kBonusWordsProgressionGlobal = "bonus_words_progression";
   static constexpr const char* kBonusWordsRewardsGlobal = "bonus_words_gold_rewards";

@@ -16,7 +16,7 @@
 class BaseBoardController;
 class ICollectible;
 class LevelModel;
-class Tile;
+class TileState;
 
 // The level in progress, tile by tile, so that it resumes where it was left.
 class SavedLevelModel : public Engyn::Object {
@@ -38,7 +38,7 @@ class SavedLevelModel : public Engyn::Object {
     Engyn::Vector2Int Position;
   };
   using Result = QPUtils::WordValidationResult;
-  using TileBoard = std::vector<std::vector<Engyn::Ref<Tile>>>;
+  using TileBoard = std::vector<std::vector<Engyn::Ref<TileState>>>;
   // A cell without a tile is none.
   using Board = std::vector<std::vector<std::optional<SavedTileInfo>>>;
 

@@ -1,15 +1,16 @@
 #pragma once
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
-#include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class ICollectible;
 
-// A tile of the board: its (row, column), its letter's state and the item it carries.
-class Tile : public Engyn::Behaviour {
-  ENGYN_TYPE(Tile, (Engyn::Behaviour))
+// A tile of the board as the saved level and the finished-level records see it: its (row, column),
+// its letter's state and the item it carries. The tile as drawn (game/board/ui/Tile) is one.
+class TileState {
  public:
+  virtual ~TileState() = default;
+
   // x the row, y the column.
   Engyn::Vector2Int BoardPosition() const { return _boardPosition; }
   void SetBoardPosition(Engyn::Vector2Int position) { _boardPosition = position; }
