@@ -26,7 +26,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class AnimalManager;
-class BaseBoardController;
+class BoardModel;
 class CollectibleRemover;
 class DailyGoalManager;
 class DailyGoalProgressModel;
@@ -195,7 +195,7 @@ class PlayerModel : public Engyn::Object,
   bool IsBonusWordFullfilled() const;
   // Takes the words from the wallet and counts the claim; a refused take changes nothing and
   // gives false. The gold is given by the caller.
-  bool ClaimBonusWords(BaseBoardController* baseBoard);
+  bool ClaimBonusWords(BoardModel* baseBoard);
 
   // Stickers.
   bool IsStickerReadyToUnlock(const StickerModel& sticker) const;

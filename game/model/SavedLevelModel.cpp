@@ -1,7 +1,7 @@
 #include "game/model/SavedLevelModel.hpp"
 
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BaseBoardController.hpp"
+#include "game/board/BoardModel.hpp"
 #include "game/board/TileState.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
@@ -134,7 +134,7 @@ void SavedLevelModel::LoadBoardState(const TileBoard& board, std::vector<std::st
   }
 }
 
-void SavedLevelModel::SetCollectibles(const TileBoard& board, BaseBoardController& boardController,
+void SavedLevelModel::SetCollectibles(const TileBoard& board, BoardModel& boardController,
                                       std::vector<CollectibleData>& collectibles) {
   using Type = BaseCollectibleModel::CollectibleType;
   for (size_t r = 0; r < board.size(); ++r) {

@@ -13,7 +13,7 @@
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class BaseBoardController;
+class BoardModel;
 class ICollectible;
 class LevelModel;
 class TileState;
@@ -63,7 +63,7 @@ class SavedLevelModel : public Engyn::Object {
   void LoadBoardState(const TileBoard& board, std::vector<std::string>& wordsFound, const LevelModel& level);
   // Puts the restored board's moving items back where they were; `collectibles` lists the squirrels
   // the new board placed, and is consumed.
-  void SetCollectibles(const TileBoard& board, BaseBoardController& boardController,
+  void SetCollectibles(const TileBoard& board, BoardModel& boardController,
                        std::vector<CollectibleData>& collectibles);
 
   int32_t GetValidationAmount(Result result) const;

@@ -5,7 +5,7 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BaseBoardController.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"

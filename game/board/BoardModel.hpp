@@ -6,16 +6,16 @@
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
-#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 class BaseCollectibleModel;
 class LevelModel;
 class ResourceCollectibleModel;
 
-// The board: its tiles by (row, column), the level it shows, the words found and the items standing
-// on its tiles. Making an item's object is left to the board screens (SpawnCollectible).
-class BaseBoardController : public Engyn::Behaviour, public IBoardTrackingInfoHelper {
-  ENGYN_TYPE(BaseBoardController, (Engyn::Behaviour))
+// The board's state: its tiles by (row, column), the level it shows, the words found and the items
+// standing on its tiles. Making an item's object is left to the board screens (SpawnCollectible).
+// The board as drawn (game/board/ui/BaseBoardController) is one.
+class BoardModel : public IBoardTrackingInfoHelper {
  public:
   using TileBoard = SavedLevelModel::TileBoard;
   using CollectibleData = SavedLevelModel::CollectibleData;

@@ -1,4 +1,4 @@
-#include "game/board/BaseBoardController.hpp"
+#include "game/board/BoardModel.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/core/Random.hpp"
 
-void BaseBoardController::SetBoard(TileBoard board, std::shared_ptr<LevelModel> level) {
+void BoardModel::SetBoard(TileBoard board, std::shared_ptr<LevelModel> level) {
   _board = std::move(board);
   _level = std::move(level);
   _wordsFound.clear();
@@ -18,14 +18,14 @@ void BaseBoardController::SetBoard(TileBoard board, std::shared_ptr<LevelModel> 
       if (tile && tile->HasBonus()) _collectibles.push_back({tile->Collectible(), tile->BoardPosition()});
 }
 
-Engyn::Ref<TileState> BaseBoardController::TileAt(Engyn::Vector2Int position) const {
+Engyn::Ref<TileState> BoardModel::TileAt(Engyn::Vector2Int position) const {
   if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= _board.size()) return {};
   const auto& row = _board[static_cast<size_t>(position.x)];
   return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)]
                                                       : Engyn::Ref<TileState>();
 }
 
-std::vector<BaseBoardController::CollectibleData> BaseBoardController::CreateCollectibleList() const {
+std::vector<BoardModel::CollectibleData> BoardModel::CreateCollectibleList() const {
   std::vector<CollectibleData> squirrels;
   for (const auto& entry : _collectibles)
     if (entry.Collectible && entry.Collectible->Type() == BaseCollectibleModel::CollectibleType::SQUIRREL)
@@ -33,7 +33,7 @@ std::vector<BaseBoardController::CollectibleData> BaseBoardController::CreateCol
   return squirrels;
 }
 
-Engyn::Ref<TileState> BaseBoardController::RandomTileOnUnfinishedWord() const {
+Engyn::Ref<TileState> BoardModel::RandomTileOnUnfinishedWord() const {
   if (!_level) return {};
   std::vector<Engyn::Ref<TileState>> places;
   for (const auto& word : _level->Words()) {
@@ -46,14 +46,13 @@ Engyn::Ref<TileState> BaseBoardController::RandomTileOnUnfinishedWord() const {
   return places[static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(places.size())))];
 }
 
-void BaseBoardController::SetPosition(const Engyn::Ref<ICollectible>& collectible,
-                                      Engyn::Vector2Int position) {
+void BoardModel::SetPosition(const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int position) {
   for (auto& entry : _collectibles)
     if (entry.Collectible == collectible) entry.Position = position;
 }
 
-Engyn::Ref<TileState> BaseBoardController::ChangeCollectiblePosition(
-    const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int from, Engyn::Vector2Int to) {
+Engyn::Ref<TileState> BoardModel::ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
+                                                            Engyn::Vector2Int from, Engyn::Vector2Int to) {
   Engyn::Ref<TileState> source = TileAt(from);
   Engyn::Ref<TileState> destination = TileAt(to);
   if (destination && destination != source && destination->HasBonus()) {
@@ -70,8 +69,8 @@ Engyn::Ref<TileState> BaseBoardController::ChangeCollectiblePosition(
   return destination;
 }
 
-void BaseBoardController::SpawnResourcesOnTiles(
-    Engyn::Vector2Int position, const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
+void BoardModel::SpawnResourcesOnTiles(Engyn::Vector2Int position,
+                                       const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
   Engyn::Ref<TileState> tile = TileAt(position);
   if (!tile || !resourceModel) return;
   Engyn::Ref<ICollectible> item = SpawnCollectible(resourceModel, tile);
@@ -80,20 +79,20 @@ void BaseBoardController::SpawnResourcesOnTiles(
   _collectibles.push_back({item, position});
 }
 
-void BaseBoardController::RemoveCollectible(const Engyn::Ref<TileState>& tile) {
+void BoardModel::RemoveCollectible(const Engyn::Ref<TileState>& tile) {
   if (!tile) return;
   Engyn::Ref<ICollectible> item = tile->Collectible();
   std::erase_if(_collectibles, [&](const CollectibleData& entry) { return entry.Collectible == item; });
   tile->SetCollectible({});
 }
 
-void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
+void BoardModel::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
   // The board's own fields come with the gameplay.
   (void)gameData;
 }
 
-Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
-    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
+Engyn::Ref<ICollectible> BoardModel::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                                      const Engyn::Ref<TileState>& tile) {
   (void)model;
   (void)tile;
   return {};
