@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,8 +71,17 @@ std::shared_ptr<App> App::Desktop(std::span<const char* const> args) {
 }
 
 std::shared_ptr<App> App::Headless(const fs::path& persistent, const fs::path& content) {
-  return std::make_shared<App>(ApplicationPaths::ForFolders(
+  auto app = std::make_shared<App>(ApplicationPaths::ForFolders(
       persistent, content.empty() ? fs::path(ApplicationPaths::FindContentPath()) : content));
+  app->SetPhysicalMemoryBytes(DefaultHeadlessMemoryBytes);
+  return app;
+}
+
+uint64_t App::PhysicalMemoryBytes() const {
+  if (_physicalMemoryBytes) return *_physicalMemoryBytes;
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
 }
 
 App& App::Current() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +54,12 @@ class App {
   bool IsPlaying() const { return _isPlaying; }
   void SetIsPlaying(bool playing) { _isPlaying = playing; }
 
+  // The device's total physical memory in bytes, 0 when unknown. The desktop asks the system;
+  // a headless app answers its settable figure (4 GiB unless set).
+  uint64_t PhysicalMemoryBytes() const;
+  void SetPhysicalMemoryBytes(uint64_t bytes) { _physicalMemoryBytes = bytes; }
+  static constexpr uint64_t DefaultHeadlessMemoryBytes = uint64_t{4} << 30;
+
   // The frames a second the host's loop aims at; 0 or less: the host's default (60).
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int frameRate) { _targetFrameRate = frameRate; }
@@ -90,6 +98,7 @@ class App {
   std::string _identifier = DefaultIdentifier;
   bool _isPlaying = true;
   int _targetFrameRate = -1;
+  std::optional<uint64_t> _physicalMemoryBytes;  // none: the system's
   bool _focused = true;
   bool _paused = false;
   bool _quitRequested = false;

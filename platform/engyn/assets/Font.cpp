@@ -6,6 +6,14 @@
 
 namespace Engyn {
 
+Ref<Material> Font::SharedMaterial() const {
+  if (!_material) {
+    _material = ScriptableObject::Create<Material>();
+    _material->SetName(Name() + " Material");
+  }
+  return _material;
+}
+
 bool Font::IsSafeFaceName(std::string_view name) {
   if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
   for (char c : name)

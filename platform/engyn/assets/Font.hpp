@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -34,10 +35,13 @@ class Font final : public EngineObject {
   bool HasFace(Face face) const { return !_faces[face].empty(); }
   // The folder the .font.json lies in (empty for fonts made from text).
   const std::filesystem::path& Folder() const { return _folder; }
+  // The material every label of this font shares (made on first use).
+  Ref<Material> SharedMaterial() const;
 
  private:
   std::array<std::string, 4> _faces;
   std::filesystem::path _folder;
+  mutable Ref<Material> _material;
 };
 
 }  // namespace Engyn

@@ -15,6 +15,16 @@ auto FindProperty(const std::vector<P>& list, std::string_view name) {
 }
 }  // namespace
 
+Ref<Material> Material::CopyOf(const Material& source) {
+  Ref<Material> copy = ScriptableObject::Create<Material>();
+  copy->SetName(source.Name() + " (Instance)");
+  copy->_shader = source._shader;
+  copy->_floats = source._floats;
+  copy->_colors = source._colors;
+  copy->_keywords = source._keywords;
+  return copy;
+}
+
 bool Material::HasFloat(std::string_view name) const {
   return FindProperty(_floats, name) != _floats.end();
 }

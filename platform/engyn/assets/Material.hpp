@@ -5,6 +5,7 @@
 
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Color.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
 
@@ -41,6 +42,9 @@ class Material : public ScriptableObject {
     v("colors", _colors);
     v("keywords", _keywords);
   }
+
+  // A new material with the source's name (" (Instance)" added), shader and properties.
+  static Ref<Material> CopyOf(const Material& source);
 
   const std::string& Shader() const { return _shader; }
   void SetShader(std::string shader) { _shader = std::move(shader); }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engyn/assets/AsyncResourceLoad.hpp"
 #include "platform/engyn/assets/AudioClip.hpp"
 #include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
@@ -55,6 +56,17 @@ class Resources {
   static Ref<T> Load(std::string_view path) {
     return Ref<T>::FromObject(Find(
         path, KindsFor<T>(), [](const EngineObject* o) { return dynamic_cast<const T*>(o) != nullptr; }));
+  }
+
+  // Load over a frame: the operation is done in the next frame with the same result Load
+  // gives, or none and one warning naming the path. Routines can wait on it.
+  template <class T>
+  static std::shared_ptr<AsyncResourceLoad<T>> LoadAsync(std::string_view path) {
+    auto op = std::make_shared<AsyncResourceLoad<T>>(
+        std::string(path), KindsFor<T>(),
+        [](const EngineObject* o) { return dynamic_cast<const T*>(o) != nullptr; });
+    PendingResourceLoad::Queue(op);
+    return op;
   }
 
   // The folder this engine reads; "<App's data path>/Resources" until set. Setting it drops

@@ -1,10 +1,47 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engyn/assets/PngCodec.hpp"
+#include "platform/engyn/assets/RenderTarget.hpp"
+#include "platform/engyn/assets/ScreenCapture.hpp"
 
 namespace Engyn {
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  Ref<Texture2D> frame;
+  std::span<const Color32> from;
+  int fw = 0, fh = 0;
+  if (Ref<RenderTarget> active = RenderTarget::Active()) {
+    from = active->Pixels();
+    fw = active->Width();
+    fh = active->Height();
+  } else {
+    frame = ScreenCapture::FrameAsTexture();
+    from = frame->GetPixels32();
+    fw = frame->Width();
+    fh = frame->Height();
+  }
+  auto whole = [](float v) {
+    return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), -1e9f, 1e9f)) : 0;
+  };
+  const int sx = whole(source.x), sy = whole(source.y);
+  const int sw = whole(source.width + 0.5f), sh = whole(source.height + 0.5f);
+  // The source clipped to the image read, then the destination to this texture.
+  int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
+  int x1 = std::min(sx + std::max(sw, 0), fw), y1 = std::min(sy + std::max(sh, 0), fh);
+  for (int y = y0; y < y1; ++y) {
+    const int ty = destY + (y - sy);
+    if (ty < 0 || ty >= _height) continue;
+    for (int x = x0; x < x1; ++x) {
+      const int tx = destX + (x - sx);
+      if (tx < 0 || tx >= _width) continue;
+      _pixels[static_cast<size_t>(ty) * static_cast<size_t>(_width) + static_cast<size_t>(tx)] =
+          from[static_cast<size_t>(y) * static_cast<size_t>(fw) + static_cast<size_t>(x)];
+    }
+  }
+}
 
 Ref<Texture2D> Texture2D::Create(int width, int height, std::string name) {
   auto t = std::make_shared<Texture2D>();

@@ -7,6 +7,7 @@
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/core/Color32.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -42,6 +43,12 @@ class Texture2D final : public EngineObject {
     std::string error;
     return EncodeToPNG(error);
   }
+
+  // Copies `source` (pixels, from the bottom left) of the active render target, or with none of
+  // the frame drawn last, to (destX, destY) here; both clipped to the images. Apply() shows it.
+  void ReadPixels(const Rect& source, int destX, int destY);
+  // Marks the pixels changed, so drawing backends upload them again.
+  void Apply() { ++_version; }
 
   // Grows with every change of the pixels (drawing backends re-upload then).
   uint32_t Version() const { return _version; }

@@ -1,6 +1,7 @@
 #include "platform/engyn/audio/AudioManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/audio/AudioSource.hpp"
@@ -22,7 +23,7 @@ const AudioPlaylist* AudioLibrary::FindPlaylist(std::string_view name) const {
   return nullptr;
 }
 
-bool AudioManager::Play(std::string_view name) {
+bool AudioManager::Play(std::string_view name, float volume) {
   const AudioEntry* e = _library ? _library->Find(name) : nullptr;
   if (!e) {
     Debug::LogWarning("No sound named \"" + std::string(name) + "\"", this);
@@ -30,7 +31,8 @@ bool AudioManager::Play(std::string_view name) {
   }
   Voice v{e->name, e->group, e->music, e->music, e->clip ? e->clip->Length() : 0.f};
   v.muted = Muted(v);
-  CurrentAudioBackend().Record("play", v.name, v.muted ? 0.f : 1.f, v.loop);
+  const float level = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
+  CurrentAudioBackend().Record("play", v.name, v.muted ? 0.f : level, v.loop);
   _voices.push_back(std::move(v));
   return true;
 }

@@ -53,8 +53,8 @@ class AudioLibrary : public ScriptableObject {
   std::vector<AudioPlaylist> playlists;
 };
 
-// Plays the library's sounds by name through the audio backend: sound effects once at full
-// volume, music looping; stops every copy of a name; the music and sound-effect switches,
+// Plays the library's sounds by name through the audio backend: sound effects once (at full
+// volume unless given), music looping; stops every copy of a name; the music and sound-effect switches,
 // mute all, and pause and resume of every sound (audio sources too).
 class AudioManager : public Behaviour {
   ENGYN_TYPE(AudioManager, (Behaviour))
@@ -67,6 +67,7 @@ class AudioManager : public Behaviour {
   template <class M>
   static void Methods(M& m) {
     m("Play", &AudioManager::PlaySound);
+    m.Member("PlayAtVolume", &AudioManager::PlayAtVolume, Access::Public);
     m("Stop", &AudioManager::StopSound);
   }
 
@@ -74,8 +75,11 @@ class AudioManager : public Behaviour {
   void SetLibrary(const Ref<AudioLibrary>& l) { _library = l; }
 
   // False (with a warning) for a name the library lacks.
-  bool Play(std::string_view name);
+  bool Play(std::string_view name) { return Play(name, 1.f); }
+  // Once at `volume`, clamped to 0..1 (NaN counts as 1).
+  bool Play(std::string_view name, float volume);
   void PlaySound(std::string name) { Play(name); }
+  void PlayAtVolume(std::string name, float volume) { Play(name, volume); }
   // A random sound of the playlist (the engine's Random); false when empty or unknown.
   bool PlayPlaylist(std::string_view playlist);
   void Stop(std::string_view name);

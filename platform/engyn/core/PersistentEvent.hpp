@@ -50,6 +50,7 @@ class PersistentEvent {
   const std::vector<PersistentCall>& PersistentCalls() const { return _calls; }
   size_t GetPersistentEventCount() const { return _calls.size(); }
   void AddPersistentCall(PersistentCall call) { _calls.push_back(std::move(call)); }
+  void SetPersistentCalls(std::vector<PersistentCall> calls) { _calls = std::move(calls); }
 
  private:
   friend struct FieldTraits<PersistentEvent>;

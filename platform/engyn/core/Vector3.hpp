@@ -62,6 +62,13 @@ struct Vector3 {
     if (denom < 1e-15f) return 0.f;
     return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.f, 1.f)) * Mathf::Rad2Deg;
   }
+  // Angle(from, to) in -180..180: negative when the turn from `from` to `to` is clockwise
+  // looking from the tip of `axis` (the right-hand rule gives the positive turn); 0 when either
+  // is a zero vector.
+  static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
+    const float angle = Angle(from, to);
+    return Dot(axis, Cross(from, to)) < 0.f ? -angle : angle;
+  }
 
   Vector3 operator-() const { return {-x, -y, -z}; }
   Vector3& operator+=(const Vector3& o) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "platform/engyn/core/Fields.hpp"
 
 namespace Engyn {
 
@@ -102,5 +105,6 @@ enum class EventTriggerType : uint8_t {
   Submit = 15,
   Cancel = 16,
 };
+std::span<const EnumName> EngynEnumNames(EventTriggerType*);
 
 }  // namespace Engyn

@@ -3,6 +3,7 @@
 #include "platform/engyn/events/BaseInputModule.hpp"
 #include "platform/engyn/events/BoxCollider.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
+#include "platform/engyn/events/EventTrigger.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/events/PhysicsRaycaster.hpp"
 #include "platform/engyn/events/PointerInputModule.hpp"
@@ -21,6 +22,7 @@ void RegisterEventsTypes(TypeRegistry& r) {
   RegisterComponent<GraphicRaycaster>(r, 0, EngineModule);
   RegisterComponent<PhysicsRaycaster>(r, 0, EngineModule);
   RegisterComponent<BoxCollider>(r, 0, EngineModule);
+  RegisterComponent<EventTrigger>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn

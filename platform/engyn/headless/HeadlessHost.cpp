@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Haptics.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
 
 namespace Engyn {
@@ -26,6 +28,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     App::SetCurrent(App::Headless(std::filesystem::temp_directory_path()));
     app = &App::Current();
   }
+  // Each run starts from the headless device: a known memory size, and haptics recorded.
+  app->SetPhysicalMemoryBytes(App::DefaultHeadlessMemoryBytes);
+  _previousHaptics = Haptics::SetBackend(
+      std::make_shared<NullHapticsBackend>([] { return Engine::CurrentOrNull() ? Time::frameCount() : 0; }));
+  Haptics::SetEnabled(true);
   _link = std::make_unique<AppLink>(*_engine, *app);
   _input = std::make_unique<FakeInput>(*_engine, *app);
 }
@@ -34,6 +41,7 @@ HeadlessHost::~HeadlessHost() {
   _input.reset();
   _link.reset();
   _engine.reset();  // teardown calls still reach the collected log
+  Haptics::SetBackend(_previousHaptics);
   if (_options.collectLog) Debug::SetSink(_previousSink);
   Clock::Set(_previousClock);
 }

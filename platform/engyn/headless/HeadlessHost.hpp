@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engyn/app/Haptics.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/headless/AppLink.hpp"
@@ -69,6 +70,7 @@ class HeadlessHost {
   std::shared_ptr<IClock> _previousClock;
   std::shared_ptr<CollectingLogSink> _log;
   std::shared_ptr<ILogSink> _previousSink;
+  std::shared_ptr<HapticsBackend> _previousHaptics;
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<AppLink> _link;
   std::unique_ptr<FakeInput> _input;

@@ -110,7 +110,10 @@ std::string Dump() {
   const DrawList& list = CanvasPass::Current().GetDrawList();
   for (size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& c = list.commands[i];
-    out += "  " + std::to_string(i) + " " + (c.kind == DrawKind::Graphic ? "graphic " : "renderer ");
+    out += "  " + std::to_string(i) + " " +
+           (c.kind == DrawKind::Graphic     ? "graphic "
+            : c.kind == DrawKind::Triangles ? "triangles "
+                                            : "renderer ");
     out += c.source ? PathOf(c.source->GetSceneObject()) : std::string("(destroyed)");
     out += " layer " + std::to_string(c.sortingLayerID) + " order " + std::to_string(c.sortingOrder);
     out += c.camera ? " camera " + c.camera->Name() : std::string(" overlay");

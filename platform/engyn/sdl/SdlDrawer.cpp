@@ -6,11 +6,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/engyn/assets/ImageEffects.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Engyn {
 namespace {
+
+constexpr const char* GreyscaleShader = "UI/Greyscale";
+
+bool IsGrey(const DrawCommand& c) {
+  return c.material && c.material->Shader() == GreyscaleShader;
+}
 
 int Pack(Color32 c) {
   // SDL_Color's bytes in memory order.
@@ -28,8 +35,10 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _rende
 
 SdlDrawer::~SdlDrawer() {
   _textCache.reset();
-  for (auto& [id, t] : _textures)
+  for (auto& [id, t] : _textures) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.grey) SDL_DestroyTexture(t.grey);
+  }
 }
 
 SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
@@ -40,6 +49,8 @@ SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
   if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
+    if (entry.grey) SDL_DestroyTexture(entry.grey);
+    entry.grey = nullptr;
   }
   if (!entry.texture) {
     entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -57,10 +68,29 @@ SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
   return entry.texture;
 }
 
+SDL_Texture* SdlDrawer::GreyTextureOf(const Ref<Texture2D>& texture) {
+  if (!TextureOf(texture)) return nullptr;
+  CachedTexture& entry = _textures[texture->GetInstanceID()];
+  if (entry.grey && entry.greyVersion == entry.version) return entry.grey;
+  if (!entry.grey) {
+    entry.grey = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, entry.width,
+                                   entry.height);
+    if (!entry.grey) return nullptr;
+    SDL_SetTextureBlendMode(entry.grey, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
+  }
+  std::vector<Color32> grey(texture->GetPixels32().size());
+  ImageEffects::Greyscale(texture->GetPixels32(), grey);
+  SDL_UpdateTexture(entry.grey, nullptr, grey.data(), entry.width * 4);
+  entry.greyVersion = entry.version;
+  return entry.grey;
+}
+
 void SdlDrawer::Sweep() {
   for (auto it = _textures.begin(); it != _textures.end();) {
     if (!it->second.source) {  // destroyed
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
       it = _textures.erase(it);
     } else {
       ++it;
@@ -79,7 +109,9 @@ void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderFillRect(_renderer, &whole);
   for (const DrawCommand& c : list.commands) {
-    if (c.kind != DrawKind::Graphic || c.vertexCount < 4) continue;
+    if (c.kind == DrawKind::Renderer) continue;
+    if (c.kind == DrawKind::Graphic && c.vertexCount < 4) continue;
+    if (c.kind == DrawKind::Triangles && c.indexCount < 3) continue;
     // Nothing draws over the bars: every command is clipped to the area at least.
     SDL_Rect clip = whole;
     if (c.clipped) {
@@ -91,16 +123,19 @@ void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
       if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &clip)) continue;  // clipped away
     }
     SDL_RenderSetClipRect(_renderer, &clip);
-    if (c.text)
+    const bool grey = IsGrey(c);
+    if (c.kind == DrawKind::Triangles)
+      DrawTriangles(list, c, grey);
+    else if (c.text)
       DrawText(list, c);
     else
-      DrawQuads(list, c, TextureOf(c.texture));
+      DrawQuads(list, c, grey ? GreyTextureOf(c.texture) : TextureOf(c.texture), grey);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
   Sweep();
 }
 
-void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
+void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey) {
   const uint32_t quads = c.vertexCount / 4;
   _xy.resize(size_t{quads} * 8);
   _uv.resize(size_t{quads} * 8);
@@ -112,7 +147,7 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
     _xy[i * 2 + 1] = OutY(v.position.y);
     _uv[i * 2] = v.uv.x;
     _uv[i * 2 + 1] = v.uv.y;
-    _colors[i] = Pack(v.color);
+    _colors[i] = Pack(grey ? ImageEffects::Grey(v.color) : v.color);
   }
   for (uint32_t q = 0; q < quads; ++q) {
     const int b = static_cast<int>(q * 4);
@@ -128,6 +163,24 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
                         reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
                         texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
                         _indices.data(), static_cast<int>(quads * 6), sizeof(int));
+}
+
+void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {
+  _xy.resize(size_t{c.vertexCount} * 2);
+  _colors.resize(c.vertexCount);
+  _indices.resize(c.indexCount);
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const DrawVertex& v = list.vertices[c.firstVertex + i];
+    _xy[i * 2] = OutX(v.position.x);
+    _xy[i * 2 + 1] = OutY(v.position.y);
+    _colors[i] = Pack(grey ? ImageEffects::Grey(v.color) : v.color);
+  }
+  for (uint32_t i = 0; i < c.indexCount; ++i) _indices[i] = static_cast<int>(list.indices[c.firstIndex + i]);
+  // Untextured geometry blends by the renderer's draw mode, so vertex alpha holds.
+  SDL_RenderGeometryRaw(_renderer, nullptr, _xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int), nullptr, 0,
+                        static_cast<int>(c.vertexCount), _indices.data(), static_cast<int>(c.indexCount),
+                        sizeof(int));
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {

@@ -20,7 +20,9 @@ class SdlTextLayout;
 // Draws the engine's draw list with SDL_RenderGeometry: every quad as two triangles with its
 // vertex colours (canvas-group alpha included), blended; clip rectangles as the renderer's
 // clip; label glyphs as rendered text lines. Textures upload on first use and are kept per
-// Texture2D until it is destroyed or its pixels change.
+// Texture2D until it is destroyed or its pixels change. Triangle items (lines) go through
+// their index lists. Graphics under the "UI/Greyscale" shader draw from a grey copy of their
+// texture (made once per upload), or in the luma of their colours without one.
 class SdlDrawer {
  public:
   SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text);
@@ -48,9 +50,13 @@ class SdlDrawer {
     int width = 0, height = 0;
     SDL_Texture* texture = nullptr;
     uint64_t lastFrame = 0;
+    SDL_Texture* grey = nullptr;  // its "UI/Greyscale" copy, made on first use per version
+    uint32_t greyVersion = 0;
   };
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
-  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
+  SDL_Texture* GreyTextureOf(const Ref<Texture2D>& texture);
+  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
+  void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
   void DrawText(const DrawList& list, const DrawCommand& c);
   // From the engine's screen (y up) to output pixels.
   float OutX(float x) const { return static_cast<float>(_area.x) + x; }

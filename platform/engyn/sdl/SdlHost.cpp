@@ -81,9 +81,11 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   _width = std::max(1, _pendingWidth);
   _height = std::max(1, _pendingHeight);
   WriteScreen();
+  _previousCapture = ScreenCapture::SetSource([this] { return Capture(); });
 }
 
 SdlHost::~SdlHost() {
+  ScreenCapture::SetSource(std::move(_previousCapture));
   _drawer.reset();
   TextLayout::Install(nullptr);
   _text.reset();

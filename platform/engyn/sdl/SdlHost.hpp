@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engyn/assets/ScreenCapture.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/sdl/GameArea.hpp"
@@ -75,6 +76,7 @@ class SdlHost {
   float _displayDpi = 96.f;
   std::shared_ptr<SdlTextLayout> _text;
   std::unique_ptr<SdlDrawer> _drawer;
+  ScreenCapture::Source _previousCapture;  // restored when this host ends
   std::unique_ptr<SdlInput> _input;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engyn/ui/Canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -113,6 +114,17 @@ Ref<Camera> Canvas::RenderingCamera() const {
 
 void Canvas::ForceUpdateCanvases() {
   CanvasPass::Current().Update();
+}
+
+std::vector<Ref<Canvas>> Canvas::AllCanvases() {
+  std::vector<Ref<Canvas>> out;
+  for (const Ref<Canvas>& c : CanvasPass::Current().Registered())
+    if (c && c->IsActiveAndEnabled()) out.push_back(c);
+  // Instance ids grow with creation.
+  std::sort(out.begin(), out.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
+  return out;
 }
 
 void Canvas::OnEnable() {

@@ -75,6 +75,8 @@ class Canvas final : public Behaviour {
 
   // Brings every canvas's rectangle and the draw list up to date now.
   static void ForceUpdateCanvases();
+  // The live, enabled canvases (on active objects), nested ones included, in creation order.
+  static std::vector<Ref<Canvas>> AllCanvases();
 
  protected:
   void OnEnable() override;

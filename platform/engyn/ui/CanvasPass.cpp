@@ -114,6 +114,7 @@ bool LessPath(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
 
 struct Canvas::Cache {
   std::vector<DrawVertex> vertices;
+  std::vector<uint32_t> indices;       // of its Triangles commands
   std::vector<DrawCommand> commands;   // its graphics, in hierarchy order
   std::vector<DrawCommand> renderers;  // renderers under it; sorted by their own keys
   std::vector<std::vector<uint32_t>> rendererPaths;
@@ -253,6 +254,12 @@ class CanvasBuilder {
     }
     DrawCommand cmd;
     cmd.kind = DrawKind::Graphic;
+    if (std::span<const uint32_t> indices = g.MeshIndices(); !indices.empty()) {
+      cmd.kind = DrawKind::Triangles;
+      cmd.firstIndex = static_cast<uint32_t>(_cache.indices.size());
+      cmd.indexCount = static_cast<uint32_t>(indices.size());
+      _cache.indices.insert(_cache.indices.end(), indices.begin(), indices.end());
+    }
     cmd.source = Ref<Component>(&g);
     cmd.camera = _camera;
     cmd.texture = g.MainTexture();
@@ -430,6 +437,7 @@ void CanvasPass::Rebuild(Canvas& unit) {
   unit._dirty = false;
   Canvas::Cache& cache = *unit._cache;
   cache.vertices.clear();
+  cache.indices.clear();
   cache.commands.clear();
   cache.renderers.clear();
   cache.rendererPaths.clear();
@@ -485,9 +493,10 @@ void CanvasPass::Assemble() {
   });
 
   for (const DrawCommand& c : _list.commands)
-    if (c.kind == DrawKind::Graphic && !c.source.IsPlainNull())
+    if (c.kind != DrawKind::Renderer && !c.source.IsPlainNull())
       static_cast<Graphic*>(c.source.Get())->_depth = -1;
   _list.vertices.clear();
+  _list.indices.clear();
   _list.commands.clear();
   for (const Item& item : items) {
     Canvas::Cache& cache = *item.unit->_cache;
@@ -496,11 +505,14 @@ void CanvasPass::Assemble() {
       continue;
     }
     const auto base = static_cast<uint32_t>(_list.vertices.size());
+    const auto indexBase = static_cast<uint32_t>(_list.indices.size());
     _list.vertices.insert(_list.vertices.end(), cache.vertices.begin(), cache.vertices.end());
+    _list.indices.insert(_list.indices.end(), cache.indices.begin(), cache.indices.end());
     for (const DrawCommand& c : cache.commands) {
       static_cast<Graphic*>(c.source.Get())->_depth = static_cast<int>(_list.commands.size());
       _list.commands.push_back(c);
       _list.commands.back().firstVertex += base;
+      _list.commands.back().firstIndex += indexBase;
     }
   }
   ++_list.version;

@@ -32,6 +32,9 @@ class CanvasPass {
   uint64_t CanvasRebuilds() const { return _canvasRebuilds; }
   uint64_t MeshRebuilds() const { return _meshRebuilds; }
 
+  // The canvases registered by OnEnable and not yet by OnDisable, in enable order.
+  const std::vector<Ref<Canvas>>& Registered() const { return _canvases; }
+
   // Change sources (the UI components call these).
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);

@@ -25,8 +25,9 @@ struct DrawVertex {
 };
 
 enum class DrawKind : uint8_t {
-  Graphic,   // quads of a UI graphic
-  Renderer,  // a renderer under a canvas (particles, trails): the backend draws it its own way
+  Graphic,    // quads of a UI graphic
+  Renderer,   // a renderer under a canvas (particles, trails): the backend draws it its own way
+  Triangles,  // a triangle list of a UI graphic (lines): indexCount indices from firstIndex
 };
 
 // One entry of the draw list, in draw order (later entries are drawn over earlier ones).
@@ -38,6 +39,8 @@ struct DrawCommand {
   Ref<Material> material;    // none: the default
   uint32_t firstVertex = 0;  // quads of four vertices each: bottom-left, top-left, top-right,
   uint32_t vertexCount = 0;  // bottom-right of the quad's own rectangle
+  uint32_t firstIndex = 0;   // Triangles: into DrawList::indices; each index counts from
+  uint32_t indexCount = 0;   // firstVertex
   bool clipped = false;      // drawn only inside clipRect (screen pixels)
   Rect clipRect;
   int sortingLayerID = 0;
@@ -50,7 +53,8 @@ struct DrawCommand {
 struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<DrawCommand> commands;
-  uint64_t version = 0;  // grows with every rebuild
+  std::vector<uint32_t> indices;  // of Triangles commands
+  uint64_t version = 0;           // grows with every rebuild
 };
 
 }  // namespace Engyn

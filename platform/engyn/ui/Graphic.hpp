@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engyn/assets/Material.hpp"
@@ -37,7 +38,8 @@ class Graphic : public Behaviour {
   void SetColor(const Engyn::Color& c);
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool v) { _raycastTarget = v; }
-  const Ref<Material>& GetMaterial() const { return _material; }
+  // What it draws with; none: the default. A label answers its font's shared material then.
+  virtual Ref<Material> GetMaterial() const { return _material; }
   void SetMaterial(const Ref<Material>& m);
   // The texture it draws with; none draws plain colour.
   virtual Ref<Texture2D> MainTexture() const { return {}; }
@@ -61,6 +63,9 @@ class Graphic : public Behaviour {
   // The quads for `rect` (its rectangle in its local space): four vertices per quad, in
   // UIVertex corner order, tinted with the graphic's colour.
   void PopulateMesh(const Rect& rect, std::vector<UIVertex>& out) { OnPopulateMesh(rect, out); }
+  // For a graphic that draws a triangle list: indices into the mesh its last PopulateMesh
+  // made. Empty: the mesh is quads.
+  virtual std::span<const uint32_t> MeshIndices() const { return {}; }
 
  protected:
   Graphic() = default;

@@ -8,6 +8,10 @@ void RawImage::SetTexture(const Ref<Texture2D>& t) {
   SetVerticesDirty();
 }
 
+void RawImage::SetTexture(const Ref<RenderTarget>& target) {
+  SetTexture(target ? target->AsTexture() : Ref<Texture2D>());
+}
+
 void RawImage::SetUvRect(const Rect& r) {
   if (r == _uvRect) return;
   _uvRect = r;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engyn/assets/RenderTarget.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
@@ -19,6 +20,8 @@ class RawImage final : public Graphic {
 
   const Ref<Texture2D>& Texture() const { return _texture; }
   void SetTexture(const Ref<Texture2D>& t);
+  // Shows the target through its texture, which follows every change of its pixels.
+  void SetTexture(const Ref<RenderTarget>& target);
   const Rect& UvRect() const { return _uvRect; }
   void SetUvRect(const Rect& r);
   Ref<Texture2D> MainTexture() const override { return _texture; }

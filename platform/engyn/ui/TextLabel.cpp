@@ -6,6 +6,7 @@
 
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Text.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/ui/LayoutRebuilder.hpp"
@@ -118,6 +119,25 @@ void TextLabel::OnEnable() {
 void TextLabel::OnDisable() {
   Graphic::OnDisable();
   if (RectTransform* rt = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+Ref<Material> TextLabel::GetMaterial() const {
+  if (Ref<Material> own = Graphic::GetMaterial()) return own;
+  return _font ? _font->SharedMaterial() : Ref<Material>();
+}
+
+Ref<Material> TextLabel::MaterialInstance() {
+  if (_materialInstance) return _materialInstance;
+  Ref<Material> shared = GetMaterial();
+  _materialInstance = shared ? Material::CopyOf(*shared) : ScriptableObject::Create<Material>();
+  SetMaterial(_materialInstance);
+  return _materialInstance;
+}
+
+void TextLabel::OnDestroy() {
+  Graphic::OnDestroy();
+  if (_materialInstance) Destroy(_materialInstance.Get());
+  _materialInstance = {};
 }
 
 const RichText& TextLabel::Parsed() const {

@@ -125,6 +125,12 @@ class TextLabel final : public Graphic, public ILayoutElement {
 
   std::shared_ptr<const TextDrawData> TextData() const override { return _drawn; }
 
+  // The material set on the label, else its font's shared one.
+  Ref<Material> GetMaterial() const override;
+  // A material of the label's own, copied from GetMaterial() on first call and drawn from then
+  // on; changes to it reach no other label. Destroyed with the label.
+  Ref<Material> MaterialInstance();
+
   // Layout element: preferred width is the unwrapped text's, preferred height the text's
   // wrapped at the current width.
   float PreferredWidth() const override;
@@ -134,6 +140,7 @@ class TextLabel final : public Graphic, public ILayoutElement {
   void OnPopulateMesh(const Rect& rect, std::vector<UIVertex>& out) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Changed(bool layout = true);
@@ -172,6 +179,7 @@ class TextLabel final : public Graphic, public ILayoutElement {
   mutable float _prefHeightWidth = -1.f;
   mutable float _prefHeight = 0.f;
   std::shared_ptr<const TextDrawData> _drawn;  // what the last mesh holds
+  Ref<Material> _materialInstance;
 };
 
 }  // namespace Engyn

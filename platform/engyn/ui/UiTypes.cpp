@@ -12,6 +12,7 @@
 #include "platform/engyn/ui/Mask.hpp"
 #include "platform/engyn/ui/RawImage.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+#include "platform/engyn/ui/UILine.hpp"
 
 namespace Engyn {
 
@@ -23,6 +24,7 @@ void RegisterUiTypes(TypeRegistry& r) {
   RegisterComponent<Image>(r, 0, EngineModule);
   RegisterComponent<RawImage>(r, 0, EngineModule);
   RegisterComponent<TextLabel>(r, 0, EngineModule);
+  RegisterComponent<UILine>(r, 0, EngineModule);
   RegisterComponent<LayoutElement>(r, 0, EngineModule);
   RegisterComponent<ContentSizeFitter>(r, 0, EngineModule);
   RegisterComponent<LayoutGroup>(r, 0, EngineModule);

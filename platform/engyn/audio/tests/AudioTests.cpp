@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/audio/AudioSource.hpp"
+#include "platform/engyn/audio/AudioTypes.hpp"
+#include "platform/engyn/core/Members.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -124,3 +127,31 @@ TEST(AudioManager, SwitchesMuteMusicOrEffectsAndPauseReachesSources) {
 }
 
 }  // namespace
+
+TEST(AudioManager, PlayAtAVolumeIsClampedAndRecorded) {
+  AudioFixture f;
+  struct Case {
+    float volume;
+    float recorded;
+  };
+  const Case cases[] = {{0.6f, 0.6f}, {2.f, 1.f}, {-1.f, 0.f}, {0.f, 0.f}, {NAN, 1.f}, {INFINITY, 1.f}};
+  for (const Case& c : cases) {
+    CurrentAudioBackend().Clear();
+    EXPECT_TRUE(f.manager->Play("click", c.volume));
+    ASSERT_EQ(CurrentAudioBackend().Calls().size(), 1u);
+    EXPECT_FLOAT_EQ(CurrentAudioBackend().Calls()[0].volume, c.recorded) << c.volume;
+  }
+  CurrentAudioBackend().Clear();
+  f.manager->Play("click");
+  EXPECT_FLOAT_EQ(CurrentAudioBackend().Calls().at(0).volume, 1.f);
+
+  // Reached by name beside "Play".
+  static Engyn::TypeRegistry registry;
+  static bool registered = (Engyn::RegisterAudioTypes(registry), true);
+  (void)registered;
+  const Engyn::MemberInfo* member =
+      Engyn::FindMember(Engyn::TypeOf<AudioManager>(), Engyn::MemberKind::Method, "PlayAtVolume");
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->parameters.size(), 2u);
+  EXPECT_NE(Engyn::FindMember(Engyn::TypeOf<AudioManager>(), Engyn::MemberKind::Method, "Play"), nullptr);
+}

@@ -1,0 +1,314 @@
+#include "platform/engyn/controls/ListAdapterCore.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/controls/ScrollView.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+namespace Engyn {
+
+namespace {
+float Finite(float v, float fallback) {
+  return std::isfinite(v) ? v : fallback;
+}
+}  // namespace
+
+void ListAdapterCore::CheckIndex(int index, int count) {
+  if (index < 0 || index >= count)
+    throw OutOfRangeError("index " + std::to_string(index) + " is outside 0.." + std::to_string(count - 1));
+}
+
+bool ListAdapterCore::SetUp() {
+  if (_scroll) return true;
+  _scroll = GetComponent<ScrollView>();
+  if (!_scroll || !_scroll->content()) return false;
+  _horizontal = !_scroll->vertical() && _scroll->horizontal();
+  RectTransform& content = *_scroll->content();
+  if (_horizontal) {
+    content.SetAnchorMin({0.f, 0.f});
+    content.SetAnchorMax({0.f, 1.f});
+    content.SetPivot({0.f, 0.5f});
+  } else {
+    content.SetAnchorMin({0.f, 1.f});
+    content.SetAnchorMax({1.f, 1.f});
+    content.SetPivot({0.5f, 1.f});
+  }
+  return true;
+}
+
+RectTransform* ListAdapterCore::Content() const {
+  return _scroll && _scroll->content() ? _scroll->content().Get() : nullptr;
+}
+
+float ListAdapterCore::ViewportSize() const {
+  RectTransform* view = _scroll ? _scroll->viewRect() : nullptr;
+  if (!view) return 0.f;
+  const Rect r = view->GetRect();
+  return _horizontal ? r.width : r.height;
+}
+
+float ListAdapterCore::ViewportCrossSize() const {
+  RectTransform* view = _scroll ? _scroll->viewRect() : nullptr;
+  if (!view) return 0.f;
+  const Rect r = view->GetRect();
+  return _horizontal ? r.height : r.width;
+}
+
+float ListAdapterCore::ScrollPosition() const {
+  RectTransform* content = Content();
+  if (!content) return 0.f;
+  const Vector2 p = content->AnchoredPosition();
+  return _horizontal ? -p.x : p.y;
+}
+
+float ListAdapterCore::MaxScrollPosition() const {
+  return std::max(0.f, _contentSize - ViewportSize());
+}
+
+void ListAdapterCore::SetScrollPosition(float position) {
+  RectTransform* content = Content();
+  if (!content) return;
+  Vector2 p = content->AnchoredPosition();
+  if (_horizontal)
+    p.x = -position;
+  else
+    p.y = position;
+  content->SetAnchoredPosition(p);
+}
+
+float ListAdapterCore::ItemSize(int itemIndex) const {
+  CheckIndex(itemIndex, ItemsCount());
+  return _sizes[static_cast<size_t>(itemIndex)];
+}
+
+float ListAdapterCore::ItemStart(int itemIndex) const {
+  CheckIndex(itemIndex, static_cast<int>(_starts.size()));
+  return _starts[static_cast<size_t>(itemIndex)];
+}
+
+void ListAdapterCore::SetItemSize(int itemIndex, float size) {
+  CheckIndex(itemIndex, ItemsCount());
+  _sizes[static_cast<size_t>(itemIndex)] = std::max(0.f, Finite(size, 0.f));
+}
+
+ItemViewsHolder* ListAdapterCore::BoundTo(int itemIndex) const {
+  auto it = std::lower_bound(_bound.begin(), _bound.end(), itemIndex,
+                             [](const ItemViewsHolder* h, int i) { return h->ItemIndex < i; });
+  return it != _bound.end() && (*it)->ItemIndex == itemIndex ? *it : nullptr;
+}
+
+void ListAdapterCore::ResetItems(int count, bool contentPanelEndEdgeStationary, bool keepVelocity) {
+  if (count < 0) throw ArgumentError("count " + std::to_string(count) + " is negative");
+  SetUp();
+  const ListParams& p = BaseParams();
+  _sizes.assign(static_cast<size_t>(count), std::max(0.f, Finite(p.defaultItemSize, 0.f)));
+  ItemSizes(count, _sizes);
+  _sizes.resize(static_cast<size_t>(count), 0.f);
+  for (float& s : _sizes) s = std::max(0.f, Finite(s, 0.f));
+  for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
+  _bound.clear();
+  Layout(contentPanelEndEdgeStationary, keepVelocity);
+}
+
+void ListAdapterCore::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocity) {
+  SetUp();
+  for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
+  _bound.clear();
+  Layout(contentPanelEndEdgeStationary, keepVelocity);
+}
+
+void ListAdapterCore::Unbind(ItemViewsHolder& holder) {
+  holder.ItemIndex = -1;
+  if (holder.root) holder.root->GetSceneObject().SetActive(false);
+  _spare.push_back(&holder);
+}
+
+void ListAdapterCore::Layout(bool endEdgeStationary, bool keepVelocity) {
+  const ListParams& p = BaseParams();
+  const float spacing = Finite(p.spacing, 0.f);
+  const float oldEndGap = _contentSize - ScrollPosition();
+  _starts.resize(_sizes.size());
+  float at = Finite(p.paddingStart, 0.f);
+  for (size_t i = 0; i < _sizes.size(); ++i) {
+    _starts[i] = at;
+    at += _sizes[i] + (i + 1 < _sizes.size() ? spacing : 0.f);
+  }
+  _laidSizes = _sizes;
+  _contentSize = at + Finite(p.paddingEnd, 0.f);
+  if (RectTransform* content = Content()) {
+    Vector2 size = content->SizeDelta();
+    (_horizontal ? size.x : size.y) = _contentSize;
+    content->SetSizeDelta(size);
+  }
+  const float position = endEdgeStationary ? _contentSize - oldEndGap : ScrollPosition();
+  SetScrollPosition(std::clamp(position, 0.f, MaxScrollPosition()));
+  if (!keepVelocity && _scroll) _scroll->StopMovement();
+  UpdateVisible();
+}
+
+void ListAdapterCore::UpdateVisible() {
+  RectTransform* content = Content();
+  if (!content) return;
+  const int count = static_cast<int>(_starts.size());
+  int first = 0, last = -1;
+  if (count > 0) {
+    const float from = ScrollPosition(), to = from + ViewportSize();
+    // The first item ending after the viewport's start, the last one starting before its end.
+    auto ends = [&](size_t i) { return _starts[i] + _laidSizes[i]; };
+    int lo = 0, hi = count;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (ends(static_cast<size_t>(mid)) > from)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    first = std::min(lo, count - 1);
+    last = static_cast<int>(std::lower_bound(_starts.begin(), _starts.end(), to) - _starts.begin()) - 1;
+    last = std::clamp(last, first, count - 1);
+    const int spares = std::max(0, BaseParams().spareHolders);
+    first = std::max(0, first - spares);
+    last = std::min(count - 1, last + spares);
+  }
+  // Holders leaving the range can take the entering items.
+  std::vector<ItemViewsHolder*> leaving, staying;
+  for (ItemViewsHolder* h : _bound)
+    (h->ItemIndex >= first && h->ItemIndex <= last ? staying : leaving).push_back(h);
+  if (leaving.empty() && staying.size() == static_cast<size_t>(last - first + 1)) return;
+  std::vector<ItemViewsHolder*> bound;
+  bound.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
+  size_t keep = 0;
+  for (int i = first; i <= last; ++i) {
+    if (keep < staying.size() && staying[keep]->ItemIndex == i) {
+      bound.push_back(staying[keep++]);
+      continue;
+    }
+    ItemViewsHolder* holder = nullptr;
+    for (auto* pool : {&leaving, &_spare}) {
+      auto it =
+          std::find_if(pool->begin(), pool->end(), [&](ItemViewsHolder* h) { return CanRecycle(*h, i); });
+      if (it != pool->end()) {
+        holder = *it;
+        pool->erase(it);
+        break;
+      }
+    }
+    if (!holder) {
+      _holders.push_back(NewHolder(i));
+      holder = _holders.back().get();
+      ++_created;
+    }
+    holder->ItemIndex = i;
+    if (holder->root) {
+      RectTransform& rt = *holder->root;
+      if (rt.Parent() != content) rt.SetParent(content, false);
+      const float start = _starts[static_cast<size_t>(i)], size = _laidSizes[static_cast<size_t>(i)];
+      if (_horizontal) {
+        rt.SetAnchorMin({0.f, 0.f});
+        rt.SetAnchorMax({0.f, 1.f});
+        rt.SetPivot({0.f, 0.5f});
+        rt.SetAnchoredPosition({start, 0.f});
+        rt.SetSizeDelta({size, 0.f});
+      } else {
+        rt.SetAnchorMin({0.f, 1.f});
+        rt.SetAnchorMax({1.f, 1.f});
+        rt.SetPivot({0.5f, 1.f});
+        rt.SetAnchoredPosition({0.f, -start});
+        rt.SetSizeDelta({0.f, size});
+      }
+      rt.GetSceneObject().SetActive(true);
+    }
+    Placed(*holder);
+    BindHolder(*holder);
+    bound.push_back(holder);
+  }
+  for (ItemViewsHolder* h : leaving) Unbind(*h);
+  _bound = std::move(bound);
+}
+
+float ListAdapterCore::TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const {
+  const size_t i = static_cast<size_t>(itemIndex);
+  const float target =
+      _starts[i] + Finite(itemPivot, 0.f) * _laidSizes[i] - Finite(normalizedOffset, 0.f) * ViewportSize();
+  return std::clamp(target, 0.f, MaxScrollPosition());
+}
+
+void ListAdapterCore::ScrollTo(int itemIndex, float normalizedOffset, float itemPivot) {
+  CheckIndex(itemIndex, static_cast<int>(_starts.size()));
+  StopSmoothScroll();
+  if (_scroll) _scroll->StopMovement();
+  SetScrollPosition(TargetOf(itemIndex, normalizedOffset, itemPivot));
+  UpdateVisible();
+}
+
+bool ListAdapterCore::SmoothScrollTo(int itemIndex, float seconds, float normalizedOffset, float itemPivot,
+                                     ProgressCallback onProgress, bool overrideCurrentScroll) {
+  CheckIndex(itemIndex, static_cast<int>(_starts.size()));
+  if (_smoothRunning && !overrideCurrentScroll) return false;
+  StopSmoothScroll();
+  if (!IsActiveAndEnabled()) return false;
+  if (_scroll) _scroll->StopMovement();
+  if (!(seconds > 0.f)) {
+    SetScrollPosition(TargetOf(itemIndex, normalizedOffset, itemPivot));
+    UpdateVisible();
+    if (onProgress) onProgress(1.f);
+    return true;
+  }
+  auto token = std::make_shared<int>(0);
+  _smoothToken = token;
+  _smoothRunning = true;
+  const float from = ScrollPosition();
+  std::weak_ptr<int> alive = token;
+  auto step = [this, alive, from, itemIndex, normalizedOffset, itemPivot,
+               onProgress = std::move(onProgress)](const float& t) {
+    if (alive.expired() || IsDestroyed()) return;
+    // The target is taken again each step: items may change size on the way.
+    const float to = TargetOf(itemIndex, normalizedOffset, itemPivot);
+    SetScrollPosition(t >= 1.f ? to : from + (to - from) * t);
+    if (_scroll) _scroll->StopMovement();
+    UpdateVisible();
+    if (onProgress && !onProgress(std::min(t, 1.f))) StopSmoothScroll();
+  };
+  auto progress = std::make_shared<float>(0.f);
+  tween::To([progress] { return *progress; },
+            [progress, step](const float& v) {
+              *progress = v;
+              step(v);
+            },
+            1.f, seconds)
+      ->SetTarget(this)
+      .SetEase(Ease::OutQuad)
+      .OnKill([this, alive] {
+        if (!alive.expired()) _smoothRunning = false;
+      });
+  return true;
+}
+
+void ListAdapterCore::StopSmoothScroll() {
+  if (!_smoothRunning && !_smoothToken) return;
+  _smoothToken.reset();
+  _smoothRunning = false;
+  tween::Kill(this);
+}
+
+void ListAdapterCore::Start() {
+  SetUp();
+}
+
+void ListAdapterCore::LateUpdate() {
+  // After the scroll view's own move of this frame.
+  if (SetUp()) UpdateVisible();
+}
+
+void ListAdapterCore::OnDisable() {
+  StopSmoothScroll();
+}
+
+void ListAdapterCore::OnDestroy() {
+  StopSmoothScroll();
+}
+
+}  // namespace Engyn

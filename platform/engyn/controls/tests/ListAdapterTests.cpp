@@ -1,0 +1,308 @@
+// Recycling list and grid adapters: holders made once and rebound, scrolling to items, smooth
+// scrolls, refreshes that keep the end edge, shrinking counts and checked indices.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engyn/controls/GridAdapter.hpp"
+#include "platform/engyn/controls/ListAdapter.hpp"
+#include "platform/engyn/controls/ScrollView.hpp"
+#include "platform/engyn/controls/tests/WidgetTestScene.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+
+namespace {
+
+using namespace Engyn;
+
+struct TestParams : ListParams {
+  std::string label = "item";
+  template <class V>
+  void Fields(V& v) {
+    ListParams::Fields(v);
+    v("label", label);
+  }
+};
+
+struct TestHolder : ItemViewsHolder {
+  int collected = 0;
+  void CollectViews() override { ++collected; }
+};
+
+class TestList : public ListAdapter<TestParams, TestHolder> {
+  ENGYN_TYPE(TestList, (ListAdapter<TestParams, TestHolder>))
+ public:
+  std::vector<int> binds;    // per item
+  std::vector<float> sizes;  // given by CollectItemsSizes when not empty
+
+ protected:
+  void UpdateViewsHolder(TestHolder& holder) override {
+    if (binds.size() <= static_cast<size_t>(holder.ItemIndex))
+      binds.resize(static_cast<size_t>(holder.ItemIndex) + 1);
+    ++binds[static_cast<size_t>(holder.ItemIndex)];
+  }
+  void CollectItemsSizes(int, std::vector<float>& out) override {
+    for (size_t i = 0; i < sizes.size() && i < out.size(); ++i) out[i] = sizes[i];
+  }
+};
+
+struct TestGridParams : GridParams {};
+
+class TestGrid : public GridAdapter<TestGridParams, TestHolder> {
+  ENGYN_TYPE(TestGrid, (GridAdapter<TestGridParams, TestHolder>))
+ public:
+  int binds = 0;
+
+ protected:
+  void UpdateViewsHolder(TestHolder&) override { ++binds; }
+};
+
+void RegisterTypes() {
+  static bool done = (RegisterComponent<TestList>(WidgetTests::WidgetTypes(), 0, "tests"),
+                      RegisterComponent<TestGrid>(WidgetTests::WidgetTypes(), 0, "tests"), true);
+  (void)done;
+}
+
+// A view of `viewSize` along the axis (400 across) with its content; the adapter comes after
+// the scroll view.
+template <class Adapter>
+Ref<Adapter> MakeAdapter(bool horizontal, float viewSize) {
+  RegisterTypes();
+  Ref<SceneObject> canvas = WidgetTests::MakeOverlayCanvas();
+  Ref<SceneObject> v = SceneObject::Create("List", canvas->GetTransform());
+  v->AddComponent<RectTransform>()->SetSizeDelta(horizontal ? Vector2{viewSize, 400}
+                                                            : Vector2{400, viewSize});
+  Ref<SceneObject> content = SceneObject::Create("Content", v->GetTransform());
+  Ref<RectTransform> contentRect = content->AddComponent<RectTransform>();
+  Ref<ScrollView> scroll = v->AddComponent<ScrollView>();
+  scroll->Setcontent(contentRect);
+  scroll->Sethorizontal(horizontal);
+  scroll->Setvertical(!horizontal);
+  scroll->SetmovementType(ScrollView::MovementType::Clamped);
+  return v->AddComponent<Adapter>();
+}
+
+struct ListAdapters : ::testing::TestWithParam<bool> {
+  HeadlessHost host;
+  bool horizontal = GetParam();
+  Ref<TestList> list = MakeAdapter<TestList>(horizontal, 500);
+
+  void SetUp() override {
+    list->Parameters().defaultItemSize = 100;
+    host.Step();
+    list->ResetItems(50);
+  }
+  // Moves the content to a scroll position, as a drag does, and lets a frame run.
+  void ScrollBy(float delta) {
+    RectTransform& content = list->GetComponent<ScrollView>()->content().operator*();
+    Vector2 p = content.AnchoredPosition();
+    (horizontal ? p.x : p.y) += horizontal ? -delta : delta;
+    content.SetAnchoredPosition(p);
+    host.Step();
+  }
+  // The item's start edge from the viewport's start edge, as placed.
+  float PlacedStart(const TestHolder& h) const {
+    const Vector2 p = h.root->AnchoredPosition();
+    return (horizontal ? p.x : -p.y) - list->ScrollPosition();
+  }
+};
+
+TEST_P(ListAdapters, ScrollingThroughRebindsHoldersInsteadOfMakingThem) {
+  EXPECT_EQ(list->ItemsCount(), 50);
+  ASSERT_EQ(list->VisibleHolders().size(), 6u) << "five in view and one spare";
+  for (TestHolder* h : list->VisibleHolders()) EXPECT_EQ(h->collected, 1);
+  int afterFirstScreen = -1;
+  while (list->ScrollPosition() < list->MaxScrollPosition()) {
+    ScrollBy(37);  // fast: more than a third of an item a frame
+    if (afterFirstScreen < 0 && list->ScrollPosition() >= 500) afterFirstScreen = list->HoldersCreated();
+    std::vector<TestHolder*> shown = list->VisibleHolders();
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i]->ItemIndex, shown[i - 1]->ItemIndex + 1);
+    for (TestHolder* h : shown) EXPECT_EQ(list->HolderOfItem(h->ItemIndex), h);
+  }
+  EXPECT_EQ(list->ScrollPosition(), 4500.f);
+  EXPECT_EQ(list->HoldersCreated(), afterFirstScreen) << "no holder made after the first screen";
+  EXPECT_LE(list->HoldersCreated(), 8);
+  ASSERT_EQ(list->binds.size(), 50u);
+  for (size_t i = 0; i < 50; ++i) EXPECT_EQ(list->binds[i], 1) << "item " << i;
+  EXPECT_EQ(list->HolderOfItem(0), nullptr);
+  EXPECT_NE(list->HolderOfItem(49), nullptr);
+  EXPECT_FLOAT_EQ(PlacedStart(*list->HolderOfItem(49)), 400.f);
+}
+
+TEST_P(ListAdapters, ScrollToAndSmoothScrollToEndAtTheOffsetAndPivot) {
+  list->ScrollTo(20, 0.5f, 0.5f);  // the item's middle at the viewport's middle
+  ASSERT_NE(list->HolderOfItem(20), nullptr);
+  EXPECT_FLOAT_EQ(PlacedStart(*list->HolderOfItem(20)), 200.f);
+  list->ScrollTo(0, 0.5f, 0.5f);  // as far as the content allows
+  EXPECT_EQ(list->ScrollPosition(), 0.f);
+
+  std::vector<float> progress;
+  ASSERT_TRUE(list->SmoothScrollTo(30, 0.5f, 0.2f, 1.f, [&](float p) {
+    progress.push_back(p);
+    return true;
+  }));
+  EXPECT_FALSE(list->SmoothScrollTo(10, 0.5f)) << "one at a time";
+  host.StepFrames(40);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 1.f);
+  for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+  ASSERT_NE(list->HolderOfItem(30), nullptr);
+  EXPECT_FLOAT_EQ(PlacedStart(*list->HolderOfItem(30)) + 100.f, 100.f) << "its end at a fifth of the view";
+  EXPECT_FALSE(list->IsSmoothScrolling());
+
+  // An override replaces the running scroll; the first one reports no more.
+  std::vector<float> first, second;
+  list->SmoothScrollTo(45, 1.f, 0, 0, [&](float p) {
+    first.push_back(p);
+    return true;
+  });
+  host.StepFrames(3);
+  EXPECT_TRUE(list->SmoothScrollTo(
+      5, 0.25f, 0, 0,
+      [&](float p) {
+        second.push_back(p);
+        return true;
+      },
+      true));
+  const size_t firstCalls = first.size();
+  host.StepFrames(30);
+  EXPECT_EQ(first.size(), firstCalls);
+  EXPECT_EQ(second.back(), 1.f);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), 500.f);
+
+  // onProgress returning false stops the scroll where it is.
+  int calls = 0;
+  list->SmoothScrollTo(40, 1.f, 0, 0, [&](float) { return ++calls < 2; });
+  host.StepFrames(30);
+  EXPECT_EQ(calls, 2);
+  EXPECT_LT(list->ScrollPosition(), 3900.f);
+  EXPECT_FALSE(list->IsSmoothScrolling());
+}
+
+TEST_P(ListAdapters, RefreshKeepsTheEndEdgeWhenItemsAboveGrow) {
+  list->ScrollTo(10);
+  const float endGap = list->ContentSize() - list->ScrollPosition();
+  for (int i = 0; i < 5; ++i) list->SetItemSize(i, 200);
+  list->Refresh(true, false);
+  EXPECT_FLOAT_EQ(list->ContentSize(), 5500.f);
+  EXPECT_FLOAT_EQ(list->ContentSize() - list->ScrollPosition(), endGap);
+  ASSERT_NE(list->HolderOfItem(10), nullptr);
+  EXPECT_FLOAT_EQ(PlacedStart(*list->HolderOfItem(10)), 0.f) << "what was in view stays in view";
+  // Without it the start edge stays.
+  list->SetItemSize(0, 100);
+  list->Refresh(false, false);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), 1500.f);
+  EXPECT_FLOAT_EQ(PlacedStart(*list->HolderOfItem(10)), -100.f);
+}
+
+TEST_P(ListAdapters, FewerItemsDisableTheExtraHolders) {
+  list->ScrollTo(20);
+  const int made = list->HoldersCreated();
+  list->ResetItems(3);
+  EXPECT_EQ(list->ScrollPosition(), 0.f) << "clamped by the smaller content";
+  ASSERT_EQ(list->VisibleHolders().size(), 3u);
+  Transform& content = *list->GetComponent<ScrollView>()->content();
+  int active = 0;
+  for (const auto& child : content.Children()) active += child->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(active, 3);
+  EXPECT_EQ(static_cast<int>(content.ChildCount()), made) << "kept, not destroyed";
+  list->ResetItems(0);
+  EXPECT_TRUE(list->VisibleHolders().empty());
+  list->ResetItems(50);
+  EXPECT_EQ(list->HoldersCreated(), made);
+}
+
+TEST_P(ListAdapters, IndicesAndCountsAreChecked) {
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"ScrollTo past the end", [&] { list->ScrollTo(50); }, "50"},
+      {"ScrollTo negative", [&] { list->ScrollTo(-1); }, "-1"},
+      {"SmoothScrollTo", [&] { list->SmoothScrollTo(77, 1.f); }, "77"},
+      {"SetItemSize", [&] { list->SetItemSize(50, 10); }, "50"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.name << " did not throw";
+    } catch (const OutOfRangeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  EXPECT_THROW(list->ResetItems(-1), ArgumentError);
+  EXPECT_EQ(list->ItemsCount(), 50);
+  EXPECT_EQ(list->HolderOfItem(50), nullptr);
+}
+
+TEST_P(ListAdapters, SmoothScrollDiesWithTheAdapter) {
+  int calls = 0;
+  ASSERT_TRUE(list->SmoothScrollTo(40, 1.f, 0, 0, [&](float) {
+    ++calls;
+    return true;
+  }));
+  host.StepFrames(2);
+  list->SetEnabled(false);
+  const int whenDisabled = calls;
+  host.StepFrames(10);
+  EXPECT_EQ(calls, whenDisabled);
+  list->SetEnabled(true);
+  ASSERT_TRUE(list->SmoothScrollTo(40, 1.f, 0, 0, [&](float) {
+    ++calls;
+    return true;
+  }));
+  host.StepFrames(2);
+  Destroy(&list->GetSceneObject());
+  host.Step();
+  const int whenDestroyed = calls;
+  host.StepFrames(10);
+  EXPECT_EQ(calls, whenDestroyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, ListAdapters, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Horizontal" : "Vertical"; });
+
+TEST(GridAdapters, CellsGroupIntoLinesThatAreRecycledWhole) {
+  HeadlessHost host;
+  Ref<TestGrid> grid = MakeAdapter<TestGrid>(false, 250);
+  grid->Parameters().cellSize = {100, 100};
+  grid->Parameters().maxCellsPerLine = 4;
+  host.Step();
+  grid->ResetItems(23);
+  EXPECT_EQ(grid->ItemsCount(), 23);
+  EXPECT_EQ(grid->LinesCount(), 6);
+  grid->ScrollTo(22);
+  std::vector<TestHolder*> cells = grid->VisibleCells();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells.back()->ItemIndex, 22);
+  ASSERT_NE(grid->CellHolderOf(20), nullptr);
+  EXPECT_EQ(grid->CellHolderOf(23), nullptr);
+  EXPECT_EQ(grid->CellHolderOf(20)->root->AnchoredPosition(), Vector2(0, 0));
+  EXPECT_EQ(grid->CellHolderOf(22)->root->AnchoredPosition(), Vector2(200, 0));
+  int lastLineCells = 0;
+  for (TestHolder* c : cells) lastLineCells += c->ItemIndex >= 20 ? 1 : 0;
+  EXPECT_EQ(lastLineCells, 3);
+  const int lines = grid->HoldersCreated();
+  EXPECT_EQ(grid->CellHoldersCreated(), lines * 4) << "cells are made with their line";
+  for (int i = 0; i < 5; ++i) {
+    grid->ScrollTo(0);
+    grid->ScrollTo(22);
+  }
+  EXPECT_EQ(grid->HoldersCreated(), lines);
+  EXPECT_EQ(grid->CellHoldersCreated(), lines * 4);
+  EXPECT_THROW(grid->ScrollTo(23), OutOfRangeError);
+
+  // 0 cells a line: as many as fit across (400 wide, 100 cells with 20 between: 3).
+  grid->Parameters().maxCellsPerLine = 0;
+  grid->Parameters().cellSpacing = {20, 0};
+  grid->ResetItems(23);
+  EXPECT_EQ(grid->CellsPerLine(), 3);
+  EXPECT_EQ(grid->LinesCount(), 8);
+}
+
+}  // namespace
