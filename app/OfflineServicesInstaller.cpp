@@ -24,7 +24,7 @@
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
-#include "game/model/GameTypes.hpp"
+#include "game/installers/GameTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"

@@ -34,13 +34,23 @@ function(mg_library target)
   endif()
 endfunction()
 
-# mg_game_folder(): one folder of game/. Its *.cpp go into the one library `game` (defined, with
-# its links, in game/CMakeLists.txt), and its tests/ build game_<folder>_tests ("-" in the folder
-# name becomes "_"; extra links through mg_test_deps(game_<folder> ...)).
+# mg_game_folder([TARGET <band>]): one folder of game/. Its *.cpp go into the band's target
+# (game_model unless TARGET says otherwise; the targets and their links are in game/CMakeLists.txt),
+# its ui/*.cpp into game_ui, and its tests/ build game_<folder>_tests ("-" in the folder name
+# becomes "_"), linking the band's target; tests of ui files add game_ui through
+# mg_test_deps(game_<folder> ...).
 function(mg_game_folder)
+  cmake_parse_arguments(ARG "" "TARGET" "" ${ARGN})
+  if(NOT ARG_TARGET)
+    set(ARG_TARGET game_model)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
-    target_sources(game PRIVATE ${srcs})
+    target_sources(${ARG_TARGET} PRIVATE ${srcs})
+  endif()
+  file(GLOB ui_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  if(ui_srcs)
+    target_sources(game_ui PRIVATE ${ui_srcs})
   endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(REPLACE "-" "_" folder ${folder})
@@ -49,7 +59,7 @@ function(mg_game_folder)
     if(tsrcs)
       set(exe game_${folder}_tests)
       add_executable(${exe} ${tsrcs})
-      target_link_libraries(${exe} PRIVATE game GTest::gtest GTest::gtest_main GTest::gmock)
+      target_link_libraries(${exe} PRIVATE ${ARG_TARGET} GTest::gtest GTest::gtest_main GTest::gmock)
       target_compile_definitions(${exe} PRIVATE
         MG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         MG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

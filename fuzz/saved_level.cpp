@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto again = parser->Deserialize(*parser->Serialize(*saved));
   FuzzCheck(JsonAttrSerializer().SerializeString(parser->Serialize(*again)) == first, "stored form changed");
 
-  SavedLevelModel::TileBoard board(3, std::vector<Engyn::Ref<Tile>>(3));
+  SavedLevelModel::TileBoard board(3, std::vector<Engyn::Ref<TileState>>(3));
   std::vector<std::string> found;
   saved->LoadBoardState(board, found, level);
   FuzzCheck(found.size() <= saved->WordsFound.size(), "words multiplied");

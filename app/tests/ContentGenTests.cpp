@@ -10,6 +10,8 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/utils/DateTime.hpp"
+#include "game/installers/GameModelDefaultsInstaller.hpp"
+#include "game/installers/LevelManagerInstaller.hpp"
 #include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/LevelContentGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"

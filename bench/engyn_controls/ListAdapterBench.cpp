@@ -53,9 +53,9 @@ void BM_ListAdapterFrameScrollingFast(benchmark::State& state) {
   Ref<SceneObject> content = SceneObject::Create("Content", view->GetTransform());
   Ref<RectTransform> contentRect = content->AddComponent<RectTransform>();
   Ref<ScrollView> scroll = view->AddComponent<ScrollView>();
-  scroll->Setcontent(contentRect);
-  scroll->Sethorizontal(false);
-  scroll->SetmovementType(ScrollView::MovementType::Unrestricted);
+  scroll->SetContent(contentRect);
+  scroll->SetHorizontal(false);
+  scroll->SetMovement(ScrollView::MovementType::Unrestricted);
   Ref<BenchList> list = view->AddComponent<BenchList>();
   list->Parameters().itemPrefab = item;
   list->Parameters().defaultItemSize = 200;

@@ -80,10 +80,10 @@ struct ListScreen {
     group->SetChildForceExpandWidth(false);
     group->SetChildForceExpandHeight(false);
     Ref<Engyn::ScrollView> scroll = view->AddComponent<Engyn::ScrollView>();
-    scroll->Setcontent(contentRect);
-    scroll->Setviewport(portRect);
-    scroll->SetmovementType(Engyn::ScrollView::MovementType::Clamped);
-    scroll->Setinertia(false);
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(portRect);
+    scroll->SetMovement(Engyn::ScrollView::MovementType::Clamped);
+    scroll->SetInertia(false);
     list = view->AddComponent<BenchList>();
     list->BasePrefabs = {cell};
     std::vector<std::shared_ptr<BenchData>> entries;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/AlphabetConstraints.hpp"
 #include "game/model/LevelModelCollection.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
 
 namespace {

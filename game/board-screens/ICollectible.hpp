@@ -4,7 +4,7 @@
 #include "game/model/BaseCollectibleModel.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class Tile;
+class TileState;
 
 // The item placed on a board tile (a component of the item's object).
 class ICollectible {
@@ -13,7 +13,7 @@ class ICollectible {
   // Turns the item off, so that it is not offered again on this board.
   virtual void Disable() = 0;
   // The tile the item stands on (none before it is placed).
-  virtual Engyn::Ref<Tile> GetTile() const = 0;
+  virtual Engyn::Ref<TileState> GetTile() const = 0;
   // The item's kind; NONE for an item that does not say.
   virtual BaseCollectibleModel::CollectibleType Type() const {
     return BaseCollectibleModel::CollectibleType::NONE;

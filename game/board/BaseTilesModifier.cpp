@@ -1,10 +1,10 @@
 #include "game/board/BaseTilesModifier.hpp"
 
-#include "game/board/Tile.hpp"
+#include "game/board/TileState.hpp"
 
-std::vector<Engyn::Ref<Tile>> BaseTilesModifier::GetValidTilesToPlaceCollectibles(
-    const std::vector<Engyn::Ref<Tile>>& tiles) {
-  std::vector<Engyn::Ref<Tile>> valid;
+std::vector<Engyn::Ref<TileState>> BaseTilesModifier::GetValidTilesToPlaceCollectibles(
+    const std::vector<Engyn::Ref<TileState>>& tiles) {
+  std::vector<Engyn::Ref<TileState>> valid;
   for (const auto& tile : tiles) {
     if (tile && !tile->HasBonus()) valid.push_back(tile);
   }

@@ -13,8 +13,8 @@
 #include "game/level-editor/LevelGeneratorHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/WordUseHelper.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Random.hpp"
 

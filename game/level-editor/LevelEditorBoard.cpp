@@ -9,7 +9,7 @@
 #include "game/level-editor/MasterWordHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
-#include "game/model/WordFreqExtensions.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 
 using Lanternfold::Utils::TextCase;
 

@@ -4,7 +4,7 @@
 
 #include "framework/utils/TextCase.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
-#include "game/model/WordFreqExtensions.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/level-editor/WordFreq.hpp"
 
-#include "game/model/WordFreqExtensions.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 
 WordFreq::WordFreq(std::string text, float freq)
     : Text(std::move(text)), Frequency(freq), CharCount(WordFreqExtensions::GetCharCount(Text)) {}

@@ -5,7 +5,7 @@
 #include "framework/base/Format.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/level-editor/LevelEditorBoard.hpp"
-#include "game/model/WordFreqExtensions.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

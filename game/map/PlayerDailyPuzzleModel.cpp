@@ -68,7 +68,7 @@ void PlayerDailyPuzzleModel::ResetButterflyPoints() {
 }
 
 void PlayerDailyPuzzleModel::LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
-                                            const std::vector<std::vector<Engyn::Ref<Tile>>>& board,
+                                            const std::vector<std::vector<Engyn::Ref<TileState>>>& board,
                                             std::vector<std::string>& wordsFound) {
   if (!_savedDailyPuzzle || _savedDailyPuzzle->DateId != dailyPuzzle.DateId()) {
     _savedDailyPuzzle = std::make_shared<SavedDailyPuzzleModel>(dailyPuzzle);

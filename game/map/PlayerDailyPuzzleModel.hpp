@@ -12,7 +12,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class DailyPuzzleModel;
-class Tile;
+class TileState;
 class PlayerModel;
 
 // The player's daily-puzzle state: the month's claimed chests (section
@@ -53,7 +53,7 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   // Keeps the saved puzzle of the same date id, else starts a new one; then creates or restores
   // its saved level through the player model.
   void LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
-                      const std::vector<std::vector<Engyn::Ref<Tile>>>& board,
+                      const std::vector<std::vector<Engyn::Ref<TileState>>>& board,
                       std::vector<std::string>& wordsFound);
 
  private:

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/board/Tile.hpp"
+#include "game/board/TileState.hpp"
 
-void CollectibleAdder::ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>& tiles, int32_t,
+void CollectibleAdder::ModifyTilesImpl(const std::vector<Engyn::Ref<TileState>>& tiles, int32_t,
                                        const LevelModel&) {
   AddCollectibleSetup();
-  std::vector<Engyn::Ref<Tile>> freeTiles = GetValidTilesToPlaceCollectibles(tiles);
+  std::vector<Engyn::Ref<TileState>> freeTiles = GetValidTilesToPlaceCollectibles(tiles);
   while (!freeTiles.empty()) {
-    Engyn::Ref<Tile> used;
+    Engyn::Ref<TileState> used;
     if (!TryAddCollectible(freeTiles, used)) break;
     auto it = std::find(freeTiles.begin(), freeTiles.end(), used);
     // A tile that was not free would never shrink the list.

@@ -5,7 +5,7 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/TileState.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -24,7 +24,7 @@ CollectibleRemover::CollectibleRemover(const AttrDic& document) {
   }
 }
 
-bool CollectibleRemover::ShouldRemoveCollectible(const Tile& tile, int32_t levelPlaying,
+bool CollectibleRemover::ShouldRemoveCollectible(const TileState& tile, int32_t levelPlaying,
                                                  int32_t nextLevelToProgress) {
   if (nextLevelToProgress > _highestLevelSaved) {
     _positions.clear();
@@ -40,7 +40,7 @@ void CollectibleRemover::OnCollectingCollectible(int32_t levelPlaying, Engyn::Ve
 }
 
 void CollectibleRemover::OnCollectingCollectible(const ICollectible& collectible, int32_t levelPlaying) {
-  Engyn::Ref<Tile> tile = collectible.GetTile();
+  Engyn::Ref<TileState> tile = collectible.GetTile();
   if (!tile) return;
   OnCollectingCollectible(levelPlaying, tile->BoardPosition());
 }

@@ -7,7 +7,7 @@
 #include "platform/engyn/core/Vector2Int.hpp"
 
 class ICollectible;
-class Tile;
+class TileState;
 
 // The items a player already took on the level being progressed, so that a replay does not offer
 // them again. Stored under "collectible_remover".
@@ -21,7 +21,7 @@ class CollectibleRemover : public Engyn::Object {
 
   // A further level forgets the positions (false); on the remembered level, whether the tile's
   // position was taken.
-  bool ShouldRemoveCollectible(const Tile& tile, int32_t levelPlaying, int32_t nextLevelToProgress);
+  bool ShouldRemoveCollectible(const TileState& tile, int32_t levelPlaying, int32_t nextLevelToProgress);
   void OnCollectingCollectible(int32_t levelPlaying, Engyn::Vector2Int position);
   void OnCollectingCollectible(const ICollectible& collectible, int32_t levelPlaying);
   void Serialize(Lanternfold::Attributes::AttrDic& attrDic) const;

@@ -1,7 +1,7 @@
 #include "game/model/FinishedLevelModel.hpp"
 
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/TileState.hpp"
 #include "game/model/LevelModel.hpp"
 
 namespace {
@@ -50,7 +50,7 @@ void FinishedLevelModel::CreateObtainedRewardsBoard(int32_t rows, int32_t column
     _obtainedRewards.emplace_back(subLevelIndex, EmptyGrid(rows, columns));
 }
 
-void FinishedLevelModel::LoadObtainedRewards(const std::vector<std::vector<Engyn::Ref<Tile>>>& board,
+void FinishedLevelModel::LoadObtainedRewards(const std::vector<std::vector<Engyn::Ref<TileState>>>& board,
                                              const LevelModel& level) {
   const int32_t rows = level.Rows(), columns = level.Columns();
   Grid* grid = FindGrid(level.LevelModelIndex());
@@ -60,7 +60,7 @@ void FinishedLevelModel::LoadObtainedRewards(const std::vector<std::vector<Engyn
   }
   for (size_t i = 0; i < board.size() && i < grid->size(); ++i) {
     for (size_t j = 0; j < board[i].size() && j < (*grid)[i].size(); ++j) {
-      const Engyn::Ref<Tile>& tile = board[i][j];
+      const Engyn::Ref<TileState>& tile = board[i][j];
       if (tile && tile->HasBonus() && (*grid)[i][j]) tile->Collectible()->Disable();
     }
   }

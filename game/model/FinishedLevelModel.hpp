@@ -9,7 +9,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class LevelModel;
-class Tile;
+class TileState;
 
 // The record of a level entered: per variant its bonus words and which reward tiles were taken,
 // and whether the level's end reward was given. Variants stay in the order they were added.
@@ -27,7 +27,8 @@ class FinishedLevelModel : public Engyn::Object {
   void CreateObtainedRewardsBoard(int32_t rows, int32_t columns, int32_t subLevelIndex);
   // With a grid of the level's size (every row), disables the items of the tiles marked taken;
   // otherwise replaces the grid with an empty one of the level's size.
-  void LoadObtainedRewards(const std::vector<std::vector<Engyn::Ref<Tile>>>& board, const LevelModel& level);
+  void LoadObtainedRewards(const std::vector<std::vector<Engyn::Ref<TileState>>>& board,
+                           const LevelModel& level);
   // The stored list itself (made empty when missing): the board appends to it.
   std::vector<std::string>& GetBonusWordsForLevel(int32_t subLevelIndex);
   // x the row, y the column; nothing outside the variant's grid.

@@ -9,7 +9,7 @@
 #include "game/ads-notifications/IAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/ads-notifications/PlayerVideoAdsData.hpp"
-#include "game/board/BaseBoardController.hpp"
+#include "game/board/BoardModel.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -372,7 +372,7 @@ bool PlayerModel::IsBonusWordFullfilled() const {
   return _resources->Get(Type::BONUS_WORD) >= static_cast<int64_t>(BonusWordsAmountToChange());
 }
 
-bool PlayerModel::ClaimBonusWords(BaseBoardController* baseBoard) {
+bool PlayerModel::ClaimBonusWords(BoardModel* baseBoard) {
   int64_t amount = BonusWordsAmountToChange();
   if (!QPResourcesUtils::ModifyResourceTracked(*this, Type::BONUS_WORD, -amount, baseBoard, "bonus_words", "",
                                                ""))

@@ -26,7 +26,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class AnimalManager;
-class BaseBoardController;
+class BoardModel;
 class CollectibleRemover;
 class DailyGoalManager;
 class DailyGoalProgressModel;
@@ -54,7 +54,7 @@ class SavedLevelModel;
 class SavingAnimalModel;
 class SpinningWheelPlayerModel;
 class StickerModel;
-class Tile;
+class TileState;
 struct ProductData;
 
 // The player's whole state: name and avatar, the wallet, the campaign progress per language, the
@@ -73,7 +73,7 @@ class PlayerModel : public Engyn::Object,
                     public Lanternfold::Tutorial::ITutorialManagerModelSource,
                     public Engyn::IDisposable {
  public:
-  using TileBoard = std::vector<std::vector<Engyn::Ref<Tile>>>;
+  using TileBoard = std::vector<std::vector<Engyn::Ref<TileState>>>;
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
   static constexpr const char* kBonusWordsProgressionGlobal = "bonus_words_progression";
   static constexpr const char* kBonusWordsRewardsGlobal = "bonus_words_gold_rewards";
@@ -195,7 +195,7 @@ class PlayerModel : public Engyn::Object,
   bool IsBonusWordFullfilled() const;
   // Takes the words from the wallet and counts the claim; a refused take changes nothing and
   // gives false. The gold is given by the caller.
-  bool ClaimBonusWords(BaseBoardController* baseBoard);
+  bool ClaimBonusWords(BoardModel* baseBoard);
 
   // Stickers.
   bool IsStickerReadyToUnlock(const StickerModel& sticker) const;

@@ -17,10 +17,6 @@
 #include "game/progression/VanityManager.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/scene/Engine.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/scene/Transform.hpp"
-#include "platform/engyn/ui/Image.hpp"
 
 using Type = QPResourcesUtils::ResourceType;
 
@@ -158,34 +154,6 @@ std::string QPResourcesUtils::GetResourceSpriteName(Type type, ResourceIconSize 
 Engyn::Ref<Engyn::Sprite> QPResourcesUtils::GetGenericForResourceType(Type type, ResourceIconSize iconSize) {
   return Engyn::Resources::Load<Engyn::Sprite>(std::string(kResourceIconsFolder) +
                                                GetResourceSpriteName(type, iconSize));
-}
-
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, std::string_view resourceName,
-                                           ResourceIconSize iconSize) {
-  Engyn::Transform& transform = image.GetSceneObject().GetTransform();
-  // A snapshot: detaching changes the list of children.
-  const auto children = transform.Children();
-  for (const auto& child : children) {
-    child->GetTransform().SetParent(static_cast<Engyn::Transform*>(nullptr));
-    Engyn::Destroy(child.get());
-  }
-  image.SetColor(Engyn::Color::white());
-  if (type == Type::VANITY_ITEM) {
-    if (auto item = ConfiguredItem(resourceName)) {
-      item->ShowItemInImage(image);
-      return;
-    }
-  }
-  image.SetSprite(GetGenericForResourceType(type, iconSize));
-}
-
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, ResourceIconSize iconSize) {
-  ShowResourceInImage(image, type, ResourceTypeToName(type), iconSize);
-}
-
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
-                                           ResourceIconSize iconSize) {
-  ShowResourceInImage(image, ResourceNameToType(resourceName), resourceName, iconSize);
 }
 
 std::shared_ptr<ResourcesCost> QPResourcesUtils::PowerUpCost(Type type) {

@@ -61,7 +61,8 @@ class QPResourcesUtils {
   // The icon sprite "ResourceIcons/{sprite name}" of the built-in resources; none when missing.
   static Engyn::Ref<Engyn::Sprite> GetGenericForResourceType(ResourceType type, ResourceIconSize iconSize);
   // Clears the image's children, tints it white and shows the resource: a configured cosmetic
-  // item draws itself, any other resource its type's icon.
+  // item draws itself, any other resource its type's icon. Defined with the UI, in game_ui
+  // (game/model/ui/QPResourcesUtilsImages.cpp).
   static void ShowResourceInImage(Engyn::Image& image, ResourceType type, std::string_view resourceName,
                                   ResourceIconSize iconSize);
   static void ShowResourceInImage(Engyn::Image& image, ResourceType type, ResourceIconSize iconSize);

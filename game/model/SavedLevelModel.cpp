@@ -1,8 +1,8 @@
 #include "game/model/SavedLevelModel.hpp"
 
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BaseBoardController.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/BoardModel.hpp"
+#include "game/board/TileState.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "game/model/SquirrelCollectibleModel.hpp"
@@ -12,16 +12,18 @@
 
 namespace {
 
-Engyn::Transform* TransformOf(const Engyn::Ref<ICollectible>& collectible) {
-  auto* component = dynamic_cast<Engyn::Component*>(collectible.Get());
+// The transform of the component behind an item or a tile; none for anything else.
+template <class T>
+Engyn::Transform* TransformOf(const Engyn::Ref<T>& ref) {
+  auto* component = dynamic_cast<Engyn::Component*>(ref.Get());
   return component ? &component->GetSceneObject().GetTransform() : nullptr;
 }
 
-Engyn::Ref<Tile> TileAt(const SavedLevelModel::TileBoard& board, Engyn::Vector2Int position) {
+Engyn::Ref<TileState> TileAt(const SavedLevelModel::TileBoard& board, Engyn::Vector2Int position) {
   if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= board.size()) return {};
   const auto& row = board[static_cast<size_t>(position.x)];
   return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)]
-                                                      : Engyn::Ref<Tile>();
+                                                      : Engyn::Ref<TileState>();
 }
 
 }  // namespace
@@ -132,12 +134,12 @@ void SavedLevelModel::LoadBoardState(const TileBoard& board, std::vector<std::st
   }
 }
 
-void SavedLevelModel::SetCollectibles(const TileBoard& board, BaseBoardController& boardController,
+void SavedLevelModel::SetCollectibles(const TileBoard& board, BoardModel& boardController,
                                       std::vector<CollectibleData>& collectibles) {
   using Type = BaseCollectibleModel::CollectibleType;
   for (size_t r = 0; r < board.size(); ++r) {
     for (size_t c = 0; c < board[r].size(); ++c) {
-      const Engyn::Ref<Tile>& tile = board[r][c];
+      const Engyn::Ref<TileState>& tile = board[r][c];
       const SavedTileInfo* saved = SavedAt(static_cast<int32_t>(r), static_cast<int32_t>(c));
       if (!tile || !saved || !saved->HasCollectible) continue;
       Engyn::Vector2Int here(static_cast<int32_t>(r), static_cast<int32_t>(c));
@@ -145,15 +147,15 @@ void SavedLevelModel::SetCollectibles(const TileBoard& board, BaseBoardControlle
         if (collectibles.empty()) continue;
         CollectibleData squirrel = collectibles.front();
         collectibles.erase(collectibles.begin());
-        Engyn::Ref<Tile> used =
+        Engyn::Ref<TileState> used =
             boardController.ChangeCollectiblePosition(squirrel.Collectible, squirrel.Position, here);
-        if (Engyn::Ref<Tile> from = TileAt(board, squirrel.Position); from && from->HasBonus()) {
+        if (Engyn::Ref<TileState> from = TileAt(board, squirrel.Position); from && from->HasBonus()) {
           for (auto& entry : collectibles)
             if (entry.Collectible == from->Collectible()) entry.Position = here;
         }
         if (!used) used = tile;
         if (Engyn::Transform* visual = TransformOf(squirrel.Collectible))
-          visual->SetLocalPosition(used->GetSceneObject().GetTransform().LocalPosition());
+          if (Engyn::Transform* place = TransformOf(used)) visual->SetLocalPosition(place->LocalPosition());
         if (squirrel.Collectible) squirrel.Collectible->SetRemainingTries(saved->CollectibleRemainingTries);
       } else if (saved->Type == static_cast<int32_t>(Type::RESOURCE)) {
         // Coins the squirrel left: only once every squirrel has been put back.
@@ -171,7 +173,7 @@ void SavedLevelModel::SetCollectibles(const TileBoard& board, BaseBoardControlle
   }
   for (const auto& left : collectibles) {
     if (Engyn::Transform* visual = TransformOf(left.Collectible)) visual->SetParent(nullptr);
-    if (Engyn::Ref<Tile> tile = TileAt(board, left.Position)) boardController.RemoveCollectible(tile);
+    if (Engyn::Ref<TileState> tile = TileAt(board, left.Position)) boardController.RemoveCollectible(tile);
   }
   collectibles.clear();
 }

@@ -13,10 +13,10 @@
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class BaseBoardController;
+class BoardModel;
 class ICollectible;
 class LevelModel;
-class Tile;
+class TileState;
 
 // The level in progress, tile by tile, so that it resumes where it was left.
 class SavedLevelModel : public Engyn::Object {
@@ -38,7 +38,7 @@ class SavedLevelModel : public Engyn::Object {
     Engyn::Vector2Int Position;
   };
   using Result = QPUtils::WordValidationResult;
-  using TileBoard = std::vector<std::vector<Engyn::Ref<Tile>>>;
+  using TileBoard = std::vector<std::vector<Engyn::Ref<TileState>>>;
   // A cell without a tile is none.
   using Board = std::vector<std::vector<std::optional<SavedTileInfo>>>;
 
@@ -63,7 +63,7 @@ class SavedLevelModel : public Engyn::Object {
   void LoadBoardState(const TileBoard& board, std::vector<std::string>& wordsFound, const LevelModel& level);
   // Puts the restored board's moving items back where they were; `collectibles` lists the squirrels
   // the new board placed, and is consumed.
-  void SetCollectibles(const TileBoard& board, BaseBoardController& boardController,
+  void SetCollectibles(const TileBoard& board, BoardModel& boardController,
                        std::vector<CollectibleData>& collectibles);
 
   int32_t GetValidationAmount(Result result) const;

@@ -5,7 +5,7 @@
 
 #include "platform/engyn/scene/Ref.hpp"
 
-class Tile;
+class TileState;
 
 // One word of a level's board and where it stands.
 class WordData {
@@ -19,7 +19,8 @@ class WordData {
 
   // The word's tiles of the live board in reading order, stopping at the board's edge, at an empty
   // place or after as many tiles as the word has letters.
-  std::vector<Engyn::Ref<Tile>> GetWordTiles(const std::vector<std::vector<Engyn::Ref<Tile>>>& board) const;
+  std::vector<Engyn::Ref<TileState>> GetWordTiles(
+      const std::vector<std::vector<Engyn::Ref<TileState>>>& board) const;
 
   std::string Word;
   int32_t Row = 0;

@@ -14,9 +14,21 @@ README = """# Tree
 ## Layout
 
 Each framework folder links only folders before it in this order, bottom to top:
-`base` `io` `attributes`
+`base` `io` `attributes` `gui`
+
+The game's bands, bottom to top:
+`game_model` `game_ui` `game_installers`
 
 ## Running
+"""
+
+# The game's bands: the data above the engine's scene and below the UI engine and the GUI.
+GAME_CMAKE = """add_library(game_model STATIC)
+target_link_libraries(game_model PUBLIC orlath_attributes engyn_scene PRIVATE orlath_io)
+add_library(game_ui STATIC)
+target_link_libraries(game_ui PUBLIC game_model engyn_ui orlath_gui)
+add_library(game_installers STATIC)
+target_link_libraries(game_installers PUBLIC game_ui)
 """
 
 # engyn_ui is linked by base PRIVATE only, engyn_core PUBLIC; io passes base on.
@@ -24,8 +36,16 @@ CLEAN = {
     "README.md": README,
     "platform/engyn/core/CMakeLists.txt": "mg_library(engyn_core)\n",
     "platform/engyn/core/Object.hpp": "#pragma once\n#include <vector>\n",
+    "platform/engyn/scene/CMakeLists.txt": "mg_library(engyn_scene DEPS engyn_core)\n",
+    "platform/engyn/scene/Component.hpp": "#pragma once\nnamespace Engyn {\nclass Component : public Object {};\n}\n",
+    "platform/engyn/scene/Behaviour.hpp": ('#pragma once\n#include "platform/engyn/scene/Component.hpp"\n'
+                                           "namespace Engyn {\nclass Behaviour : public Component {};\n}\n"),
     "platform/engyn/ui/CMakeLists.txt": "mg_library(engyn_ui DEPS engyn_core)\n",
     "platform/engyn/ui/Canvas.hpp": '#pragma once\n#include "platform/engyn/core/Object.hpp"\n',
+    "platform/engyn/ui/Image.hpp": "#pragma once\nnamespace Engyn {\nclass Image final : public Behaviour {};\n}\n",
+    "framework/gui/CMakeLists.txt": "mg_library(orlath_gui DEPS orlath_base engyn_ui)\n",
+    "framework/gui/View.hpp": ('#pragma once\n#include "platform/engyn/ui/Image.hpp"\n'
+                               "class ViewController : public Engyn::Behaviour {};\n"),
     "framework/base/CMakeLists.txt": "mg_library(orlath_base DEPS engyn_core PRIVATE_DEPS engyn_ui)\n",
     "framework/base/Log.hpp": '#pragma once\n#include "platform/engyn/core/Object.hpp"\n',
     "framework/base/Log.cpp": '#include "framework/base/Log.hpp"\n#include "platform/engyn/ui/Canvas.hpp"\n',
@@ -34,10 +54,16 @@ CLEAN = {
     "framework/attributes/CMakeLists.txt": "mg_library(orlath_attributes DEPS orlath_base)\nmg_test_deps(orlath_attributes orlath_io)\n",
     "framework/attributes/Attr.hpp": '#pragma once\n#include "framework/base/Log.hpp"\n#include "platform/engyn/core/Object.hpp"\n',
     "framework/attributes/tests/AttrTests.cpp": '#include "framework/attributes/Attr.hpp"\n#include <framework/io/Stream.hpp>\n',
-    "game/CMakeLists.txt": "add_library(game STATIC)\ntarget_link_libraries(game PUBLIC orlath_attributes PRIVATE orlath_io)\n",
-    "game/model/CMakeLists.txt": "mg_game_folder()\n",
+    "game/CMakeLists.txt": GAME_CMAKE,
+    "game/model/CMakeLists.txt": "mg_game_folder()\nmg_test_deps(game_model game_installers)\n",
     "game/model/Model.cpp": '#include "framework/io/Stream.hpp"\n#include "framework/base/Log.hpp"\n',
-    "app/CMakeLists.txt": "add_library(mossglyphs_app STATIC Boot.cpp)\ntarget_link_libraries(mossglyphs_app PUBLIC game)\n",
+    "game/model/Model.hpp": '#pragma once\n#include "platform/engyn/scene/Behaviour.hpp"\nclass Model : public Engyn::Object {};\n',
+    "game/model/ui/ModelView.hpp": ('#pragma once\n#include "game/model/Model.hpp"\n#include "framework/gui/View.hpp"\n'
+                                    "class ModelView : public ViewController {};\n"),
+    "game/model/tests/ModelTests.cpp": '#include "game/model/ui/ModelView.hpp"\n#include "game/installers/GameInstaller.hpp"\n',
+    "game/installers/CMakeLists.txt": "mg_game_folder(TARGET game_installers)\n",
+    "game/installers/GameInstaller.hpp": '#pragma once\n#include "game/model/ui/ModelView.hpp"\n',
+    "app/CMakeLists.txt": "add_library(mossglyphs_app STATIC Boot.cpp)\ntarget_link_libraries(mossglyphs_app PUBLIC game_installers)\n",
     "app/Boot.cpp": '#include "framework/attributes/Attr.hpp"\n',
 }
 
@@ -69,6 +95,47 @@ CASES = [
     ("a framework folder missing from the README order",
      {"framework/extra/CMakeLists.txt": "mg_library(orlath_extra DEPS orlath_base)\n"},
      "README.md:5: [order] the framework order must name `extra` once"),
+    # The game's bands: each planted include, link or class names its rule.
+    ("the data including a scene component of the game",
+     {"game/model/Model.cpp": '#include "framework/io/Stream.hpp"\n#include "game/model/ui/ModelView.hpp"\n'},
+     'game/model/Model.cpp:2: [band] includes "game/model/ui/ModelView.hpp": game_model includes nothing of game_ui'),
+    ("the data including an installer",
+     {"game/model/Model.cpp": '#include <game/installers/GameInstaller.hpp>\n'},
+     "game/model/Model.cpp:1: [band] includes <game/installers/GameInstaller.hpp>: game_model includes nothing of game_installers"),
+    ("the data including the UI engine, which its links reach",
+     {"game/model/Model.cpp": '#include <platform/engyn/ui/Image.hpp>\n',
+      "framework/io/CMakeLists.txt": "mg_library(orlath_io DEPS orlath_base engyn_ui)\n"},
+     "game/model/Model.cpp:1: [band] includes <platform/engyn/ui/Image.hpp>: game_model (the data) includes no UI engine"),
+    ("the data including the framework's GUI",
+     {"game/model/Model.cpp": '#include "framework/gui/View.hpp"\n'},
+     'game/model/Model.cpp:1: [band] includes "framework/gui/View.hpp": game_model (the data) includes no UI engine'),
+    ("a screen including an installer",
+     {"game/model/ui/ModelView.cpp": '#include "game/model/ui/ModelView.hpp"\n#include "game/installers/GameInstaller.hpp"\n'},
+     'game/model/ui/ModelView.cpp:2: [band] includes "game/installers/GameInstaller.hpp": game_ui includes nothing of game_installers'),
+    ("a class of the data deriving from a scene component kind through the engine's UI",
+     {"game/model/Model.hpp": '#pragma once\n#include "platform/engyn/scene/Behaviour.hpp"\nclass Model : public Engyn::Object {};\n'
+                              "struct Tile final : public Model, public Engyn::Image {};\n"},
+     "game/model/Model.hpp:4: [component] class Tile derives from the scene component kind Image"),
+    ("a class of the data deriving from a screen of the GUI",
+     {"game/model/Model.hpp": '#pragma once\nclass Model : public ViewController {};\n'},
+     "game/model/Model.hpp:2: [component] class Model derives from the scene component kind ViewController"),
+    ("the data band linking the UI engine",
+     {"game/CMakeLists.txt": GAME_CMAKE.replace("PRIVATE orlath_io", "PRIVATE orlath_io engyn_ui")},
+     "game/CMakeLists.txt:2: [band] game_model links engyn_ui"),
+    ("the screens' band linking the installers",
+     {"game/CMakeLists.txt": GAME_CMAKE.replace("game_model engyn_ui", "game_model game_installers engyn_ui")},
+     "game/CMakeLists.txt:4: [band] game_ui links game_installers"),
+    ("a known breach on the check's list",
+     {"game/board/CMakeLists.txt": "mg_game_folder()\n",
+      "game/progression/CMakeLists.txt": "mg_game_folder()\n",
+      "game/progression/VanityItem.cpp": '#include "platform/engyn/ui/Image.hpp"\n'},
+     None),
+    ("a listed breach that was mended",
+     {"game/progression/CMakeLists.txt": "mg_game_folder()\n", "game/progression/VanityItem.cpp": "\n"},
+     "game/progression/VanityItem.cpp: [band] listed as a known breach"),
+    ("the README's band order missing a band",
+     {"README.md": README.replace(" `game_installers`", "")},
+     "README.md:8: [order] the game's bands must be named once each"),
 ]
 
 

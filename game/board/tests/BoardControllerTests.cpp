@@ -5,8 +5,8 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BaseBoardController.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -22,7 +22,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(Item, (Engyn::Behaviour))
  public:
   void Disable() override {}
-  Engyn::Ref<Tile> GetTile() const override { return {}; }
+  Engyn::Ref<TileState> GetTile() const override { return {}; }
   Kind Type() const override { return KindOf; }
   int32_t RemainingTries() const override { return Tries; }
   void SetRemainingTries(int32_t tries) override { Tries = tries; }
@@ -42,7 +42,7 @@ class Board : public BaseBoardController {
   ENGYN_TYPE(Board, (BaseBoardController))
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<Tile>&) override {
+                                            const Engyn::Ref<TileState>&) override {
     return MakeItem(model->Type, model->Tries);
   }
 };
@@ -77,7 +77,7 @@ struct Fixture {
 
 TEST(TileState, SavedEntriesTable) {
   Fixture f;
-  Engyn::Ref<Tile> tile = f.tiles[0][0];
+  Engyn::Ref<TileState> tile = f.tiles[0][0];
   Info info;
   tile->UpdateTileState(info);
   EXPECT_EQ(info, (Info{true, false, 0, -1}));
@@ -90,7 +90,7 @@ TEST(TileState, SavedEntriesTable) {
   f.tiles[0][1]->UpdateTileState(info);
   EXPECT_EQ(info, (Info{false, true, static_cast<int32_t>(Kind::SQUIRREL), 4}));
 
-  Engyn::Ref<Tile> fresh = f.tiles[1][0];
+  Engyn::Ref<TileState> fresh = f.tiles[1][0];
   fresh->LoadTileState(nullptr);
   EXPECT_FALSE(fresh->IsRevealed());
   Info hidden{true, false, 0, -1};
@@ -127,7 +127,7 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
   EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][0]);
   EXPECT_EQ(f.tiles[0][0]->Collectible(), squirrel);
   EXPECT_EQ(f.tiles[1][0]->Collectible(), bomb);
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<Tile>())
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<TileState>())
       << "no tile there";
 
   f.board->SpawnResourcesOnTiles(

@@ -4,7 +4,7 @@
 
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseTilesModifier.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -15,12 +15,12 @@ class Item : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(Item, (Engyn::Behaviour))
  public:
   void Disable() override {}
-  Engyn::Ref<Tile> GetTile() const override { return {}; }
+  Engyn::Ref<TileState> GetTile() const override { return {}; }
 };
 
 class NoModifier : public BaseTilesModifier {
  protected:
-  void ModifyTilesImpl(const std::vector<Engyn::Ref<Tile>>&, int32_t, const LevelModel&) override {}
+  void ModifyTilesImpl(const std::vector<Engyn::Ref<TileState>>&, int32_t, const LevelModel&) override {}
 };
 
 Engyn::Ref<Tile> MakeTile(bool withItem) {
@@ -48,12 +48,14 @@ TEST(Tiles, AnItemCountsAsABonusUntilItIsDestroyed) {
 
 TEST(Tiles, ValidPlacesAreTheLiveTilesWithoutAnItem) {
   Engyn::HeadlessHost host;
-  std::vector<Engyn::Ref<Tile>> tiles{MakeTile(false), MakeTile(true), Engyn::Ref<Tile>(), MakeTile(false)};
-  Engyn::Destroy(&tiles[3]->GetSceneObject());
+  Engyn::Ref<Tile> destroyed = MakeTile(false);
+  std::vector<Engyn::Ref<TileState>> tiles{MakeTile(false), MakeTile(true), Engyn::Ref<TileState>(),
+                                           destroyed};
+  Engyn::Destroy(&destroyed->GetSceneObject());
   host.Step();
 
   NoModifier modifier;
-  std::vector<Engyn::Ref<Tile>> valid = modifier.GetValidTilesToPlaceCollectibles(tiles);
+  std::vector<Engyn::Ref<TileState>> valid = modifier.GetValidTilesToPlaceCollectibles(tiles);
   ASSERT_EQ(valid.size(), 1u);
   EXPECT_EQ(valid[0], tiles[0]);
 }

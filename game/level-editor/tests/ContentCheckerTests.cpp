@@ -4,8 +4,8 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold::Attributes;

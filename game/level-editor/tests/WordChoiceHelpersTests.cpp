@@ -3,10 +3,10 @@
 #include "game/level-editor/LevelGeneratorHelper.hpp"
 #include "game/level-editor/MasterWordHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/WordUseHelper.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
 #include "game/model/AlphabetConstraints.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 
 using namespace LevelEditorTests;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/io/FileUtils.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"

@@ -6,8 +6,8 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BaseBoardController.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
@@ -20,7 +20,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(Item, (Engyn::Behaviour))
  public:
   void Disable() override { Disabled = true; }
-  Engyn::Ref<Tile> GetTile() const override { return {}; }
+  Engyn::Ref<TileState> GetTile() const override { return {}; }
   BaseCollectibleModel::CollectibleType Type() const override { return Kind; }
   int32_t RemainingTries() const override { return Tries; }
   void SetRemainingTries(int32_t tries) override { Tries = tries; }
@@ -50,7 +50,7 @@ class FakeBoard : public BaseBoardController {
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<Tile>& tile) override {
+                                            const Engyn::Ref<TileState>& tile) override {
     Spawned.push_back(tile->BoardPosition());
     return MakeItem(model->Type, model->Tries);
   }

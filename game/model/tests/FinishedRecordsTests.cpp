@@ -5,7 +5,7 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/Tile.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/FinishedDailyPuzzleParser.hpp"
 #include "game/model/FinishedLevelParser.hpp"
@@ -27,7 +27,7 @@ class FakeItem : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(FakeItem, (Engyn::Behaviour))
  public:
   void Disable() override { Disabled = true; }
-  Engyn::Ref<Tile> GetTile() const override { return OnTile.Lock(); }
+  Engyn::Ref<TileState> GetTile() const override { return OnTile.Lock(); }
   bool Disabled = false;
   Engyn::WeakRef<Tile> OnTile;  // the tile holds the item
 };
@@ -87,7 +87,7 @@ class FinishedLevelBoard : public ::testing::Test {
  protected:
   // A 2 × 2 board whose tiles (0, 0), (0, 1) and (1, 1) carry items; (1, 0) is an empty place.
   void SetUp() override {
-    board.assign(2, std::vector<Engyn::Ref<Tile>>(2));
+    board.assign(2, std::vector<Engyn::Ref<TileState>>(2));
     for (int r = 0; r < 2; ++r) {
       for (int c = 0; c < 2; ++c) {
         if (r == 1 && c == 0) continue;
@@ -103,7 +103,7 @@ class FinishedLevelBoard : public ::testing::Test {
     }
   }
   Engyn::HeadlessHost host;
-  std::vector<std::vector<Engyn::Ref<Tile>>> board;
+  std::vector<std::vector<Engyn::Ref<TileState>>> board;
   std::vector<Engyn::Ref<FakeItem>> items;  // (0, 0), (0, 1), (1, 1)
   LevelModel level{*Json(R"({"data":{"board":[["a","b"],["","c"]]}})"), 0, 4, nullptr, std::nullopt};
 };

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RewardPackAnimator.hpp"
-#include "game/model/RewardPackController.hpp"
-#include "game/model/RewardSpawner.hpp"
-#include "game/model/RewardsWidgetView.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/model/ui/RewardPackAnimator.hpp"
+#include "game/model/ui/RewardPackController.hpp"
+#include "game/model/ui/RewardSpawner.hpp"
+#include "game/model/ui/RewardsWidgetView.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"

@@ -2,15 +2,15 @@
 // the element resizer.
 #include <gtest/gtest.h>
 
+#include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/model/AdaptiveFontMaterialManager.hpp"
-#include "game/model/AdaptiveFontMaterialManagerInstaller.hpp"
-#include "game/model/CampaignLanguageChoiceController.hpp"
-#include "game/model/LanguageLoaderPopup.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/model/UiElementResizer.hpp"
-#include "game/model/UiLanguageChoiceController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/UIStackControllerExtension.hpp"
+#include "game/model/ui/CampaignLanguageChoiceController.hpp"
+#include "game/model/ui/LanguageLoaderPopup.hpp"
+#include "game/model/ui/UiElementResizer.hpp"
+#include "game/model/ui/UiLanguageChoiceController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/ui/Canvas.hpp"

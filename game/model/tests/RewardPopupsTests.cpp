@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/model/IResourcesReward.hpp"
-#include "game/model/RewardInstantPopupController.hpp"
-#include "game/model/RewardPopupController.hpp"
-#include "game/model/RewardPopupResourceWidget.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/model/ui/RewardPopupController.hpp"
+#include "game/model/ui/RewardPopupResourceWidget.hpp"
 #include "game/progression/VanityManager.hpp"
-#include "game/shell/UIStackControllerExtension.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/StoreModel.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/level-editor/WordFreq.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/AlphabetConstraints.hpp"
-#include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 

@@ -15,7 +15,7 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/shell/GameLoadingController.hpp"
+#include "game/shell/ui/GameLoadingController.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

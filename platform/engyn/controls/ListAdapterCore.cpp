@@ -24,9 +24,9 @@ void ListAdapterCore::CheckIndex(int index, int count) {
 bool ListAdapterCore::SetUp() {
   if (_scroll) return true;
   _scroll = GetComponent<ScrollView>();
-  if (!_scroll || !_scroll->content()) return false;
-  _horizontal = !_scroll->vertical() && _scroll->horizontal();
-  RectTransform& content = *_scroll->content();
+  if (!_scroll || !_scroll->Content()) return false;
+  _horizontal = !_scroll->Vertical() && _scroll->Horizontal();
+  RectTransform& content = *_scroll->Content();
   if (_horizontal) {
     content.SetAnchorMin({0.f, 0.f});
     content.SetAnchorMax({0.f, 1.f});
@@ -40,18 +40,18 @@ bool ListAdapterCore::SetUp() {
 }
 
 RectTransform* ListAdapterCore::Content() const {
-  return _scroll && _scroll->content() ? _scroll->content().Get() : nullptr;
+  return _scroll && _scroll->Content() ? _scroll->Content().Get() : nullptr;
 }
 
 float ListAdapterCore::ViewportSize() const {
-  RectTransform* view = _scroll ? _scroll->viewRect() : nullptr;
+  RectTransform* view = _scroll ? _scroll->ViewRect() : nullptr;
   if (!view) return 0.f;
   const Rect r = view->GetRect();
   return _horizontal ? r.width : r.height;
 }
 
 float ListAdapterCore::ViewportCrossSize() const {
-  RectTransform* view = _scroll ? _scroll->viewRect() : nullptr;
+  RectTransform* view = _scroll ? _scroll->ViewRect() : nullptr;
   if (!view) return 0.f;
   const Rect r = view->GetRect();
   return _horizontal ? r.height : r.width;

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/model/CampaignLanguageChoiceController.hpp"
-#include "game/model/RewardInstantPopupController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/UIStackControllerExtension.hpp"
+#include "game/model/ui/CampaignLanguageChoiceController.hpp"
+#include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"

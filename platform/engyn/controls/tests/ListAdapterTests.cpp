@@ -78,10 +78,10 @@ Ref<Adapter> MakeAdapter(bool horizontal, float viewSize) {
   Ref<SceneObject> content = SceneObject::Create("Content", v->GetTransform());
   Ref<RectTransform> contentRect = content->AddComponent<RectTransform>();
   Ref<ScrollView> scroll = v->AddComponent<ScrollView>();
-  scroll->Setcontent(contentRect);
-  scroll->Sethorizontal(horizontal);
-  scroll->Setvertical(!horizontal);
-  scroll->SetmovementType(ScrollView::MovementType::Clamped);
+  scroll->SetContent(contentRect);
+  scroll->SetHorizontal(horizontal);
+  scroll->SetVertical(!horizontal);
+  scroll->SetMovement(ScrollView::MovementType::Clamped);
   return v->AddComponent<Adapter>();
 }
 
@@ -97,7 +97,7 @@ struct ListAdapters : ::testing::TestWithParam<bool> {
   }
   // Moves the content to a scroll position, as a drag does, and lets a frame run.
   void ScrollBy(float delta) {
-    RectTransform& content = list->GetComponent<ScrollView>()->content().operator*();
+    RectTransform& content = list->GetComponent<ScrollView>()->Content().operator*();
     Vector2 p = content.AnchoredPosition();
     (horizontal ? p.x : p.y) += horizontal ? -delta : delta;
     content.SetAnchoredPosition(p);
@@ -204,7 +204,7 @@ TEST_P(ListAdapters, FewerItemsDisableTheExtraHolders) {
   list->ResetItems(3);
   EXPECT_EQ(list->ScrollPosition(), 0.f) << "clamped by the smaller content";
   ASSERT_EQ(list->VisibleHolders().size(), 3u);
-  Transform& content = *list->GetComponent<ScrollView>()->content();
+  Transform& content = *list->GetComponent<ScrollView>()->Content();
   int active = 0;
   for (const auto& child : content.Children()) active += child->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(active, 3);

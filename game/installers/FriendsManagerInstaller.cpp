@@ -1,0 +1,8 @@
+#include "game/installers/FriendsManagerInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "game/social/FriendsManager.hpp"
+
+void FriendsManagerInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.Bind<FriendsManager>().ToSingle<FriendsManager>();
+}

@@ -1,0 +1,32 @@
+#include "game/installers/GameModelDefaultsInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
+#include "game/analytics/TrackingManager.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/map/InfiniteContentManager.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/VanityManager.hpp"
+#include "game/store/EmptyGameProductProvider.hpp"
+#include "game/store/OfferManager.hpp"
+
+// g++ 12 reports the empty optional tag of BindDefault as maybe uninitialized once inlined here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.BindDefault<IAdsReminderConfigProvider>().ToSingle<EmptyAdsReminderConfigProvider>();
+  container.BindDefault<VanityManager>().ToSingle<VanityManager>();
+  container.BindDefault<IGameProductProvider>().ToSingle<EmptyGameProductProvider>();
+  container.BindDefault<TrackingManager>().ToSingle<TrackingManager>();
+  container.BindDefault<OfferManager>().ToSingle<OfferManager>();
+  container.BindDefault<RegionManager>().ToSingle<RegionManager>();
+  container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();
+  container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
+  container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

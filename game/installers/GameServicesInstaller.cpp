@@ -1,0 +1,52 @@
+#include "game/installers/GameServicesInstaller.hpp"
+
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+#include "game/analytics/TrackingManager.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/installers/PiggyBankInstaller.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/TimedResourcesManager.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/IPlayerAchievementsProvider.hpp"
+#include "game/store/OfferManager.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+using namespace Lanternfold;
+using Dependency::IResolutionContainer;
+
+void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& container) {
+  container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
+  container.Bind<OfferManager>().ToSingle<OfferManager>();
+  container.Bind<OfferPopupUIHandler>().ToMethod(&CreateOfferPopupUIHandler);
+  container.Bind<IPlayerAchievementsProvider>().ToLookup<PlayerModel>();
+  container.Install(std::make_shared<PiggyBankInstaller>());
+  container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
+  container.Bind<RegionManager>().ToSingle<RegionManager>();
+  container.Bind<AnimalManager>().ToSingle<AnimalManager>();
+  container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
+}
+
+void GameServicesInstaller::Initialize(IResolutionContainer& container) {
+  container.Resolve<OfferManager>();
+}
+
+std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {
+  Engyn::Ref<Engyn::SceneObject> source =
+      Engyn::Resources::Load<Engyn::SceneObject>(OfferPopupUIHandler::TemplateName);
+  if (!source) throw Engyn::InvalidOperationError(TemplateNotLoadedText);
+  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(source);
+  Engyn::KeepAcrossSceneLoads(copy);
+  copy->SetName(source->Name());
+  Engyn::Ref<OfferPopupUIHandler> handler = copy->GetComponent<OfferPopupUIHandler>();
+  if (!handler) return nullptr;
+  return std::shared_ptr<OfferPopupUIHandler>(handler.Owner(), handler.Get());
+}

@@ -1,0 +1,49 @@
+#include "game/installers/GameTypes.hpp"
+
+#include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
+#include "game/installers/GameInstaller.hpp"
+#include "game/installers/GameModelDefaultsInstaller.hpp"
+#include "game/installers/GameServicesInstaller.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/model/ui/CampaignLanguageChoiceController.hpp"
+#include "game/model/ui/GameLocalizationKeys.hpp"
+#include "game/model/ui/LanguageChoiceWidget.hpp"
+#include "game/model/ui/LanguageLoaderPopup.hpp"
+#include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/model/ui/RewardPackAnimator.hpp"
+#include "game/model/ui/RewardPackController.hpp"
+#include "game/model/ui/RewardPopupController.hpp"
+#include "game/model/ui/RewardPopupResourceWidget.hpp"
+#include "game/model/ui/RewardSpawner.hpp"
+#include "game/model/ui/RewardsWidgetView.hpp"
+#include "game/model/ui/UiElementResizer.hpp"
+#include "game/model/ui/UiLanguageChoiceController.hpp"
+#include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/GameLoadingController.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterGameTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterType<GameModelDefaultsInstaller>(registry, "game");
+  Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<MapViewController>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardPopupResourceWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardInstantPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardsWidgetView>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardPackAnimator>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardSpawner>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardPackController>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LanguageChoiceWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<UiLanguageChoiceController>(registry, 0, "game");
+  Engyn::RegisterComponent<CampaignLanguageChoiceController>(registry, 0, "game");
+  Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
+  Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
+  GameLocalizationKeys::Register();
+  RegisterGameInstallerTypes(registry);
+  Engyn::RegisterType<GameServicesInstaller>(registry, "game");
+  Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
+  Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+}

@@ -1,0 +1,8 @@
+#include "game/installers/PiggyBankInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "game/store/PiggyBankStorageManager.hpp"
+
+void PiggyBankInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.Bind<PiggyBankStorageManager>().ToSingle<PiggyBankStorageManager>();
+}

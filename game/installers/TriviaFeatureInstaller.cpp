@@ -1,0 +1,11 @@
+#include "game/installers/TriviaFeatureInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "game/features/FeatureStorageManager.hpp"
+
+void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.Bind<FeatureStorageManager>(FeatureStorageManager::TriviaKey)
+      .ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
+        return std::make_shared<FeatureStorageManager>(FeatureStorageManager::TriviaKey);
+      });
+}

@@ -1,0 +1,345 @@
+// The game's composition root: what its installers bind, in which order, and what the bindings
+// give.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
+#include "framework/base/IPlayerData.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
+#include "framework/dependency/IInstaller.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/login/FakeUserService.hpp"
+#include "framework/server-sync/FakeCommandQueue.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+#include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
+#include "game/ads-notifications/NotificationModel.hpp"
+#include "game/features/FeatureStorageManager.hpp"
+#include "game/installers/AdsReminderInstaller.hpp"
+#include "game/installers/AvatarSystemInstaller.hpp"
+#include "game/installers/DictionaryInstaller.hpp"
+#include "game/installers/EconomyInstaller.hpp"
+#include "game/installers/EventSkinInstaller.hpp"
+#include "game/installers/FriendlyMatchManagerInstaller.hpp"
+#include "game/installers/FriendsManagerInstaller.hpp"
+#include "game/installers/GameInstaller.hpp"
+#include "game/installers/GameModelDefaultsInstaller.hpp"
+#include "game/installers/GameModelInstaller.hpp"
+#include "game/installers/GameServicesInstaller.hpp"
+#include "game/installers/GameSocialInstaller.hpp"
+#include "game/installers/GameTypes.hpp"
+#include "game/installers/InGameNotificationInstaller.hpp"
+#include "game/installers/InfiniteContentInstaller.hpp"
+#include "game/installers/LevelManagerInstaller.hpp"
+#include "game/installers/LivesSystemInstaller.hpp"
+#include "game/installers/PiggyBankInstaller.hpp"
+#include "game/installers/TournamentPreviewInstaller.hpp"
+#include "game/installers/TrackingManagerInstaller.hpp"
+#include "game/installers/TriviaFeatureInstaller.hpp"
+#include "game/installers/VanityManagerInstaller.hpp"
+#include "game/installers/WrennaFeatureInstaller.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/ConfigPatch.hpp"
+#include "game/model/GameLoader.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/IEconomyManager.hpp"
+#include "game/model/IGameLoader.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerParser.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/tests/GameLoaderTestSupport.hpp"
+#include "game/progression/GoalsTypeModel.hpp"
+#include "game/social/FriendsManager.hpp"
+#include "game/social/LeaderBoardsModelParser.hpp"
+#include "game/store/PiggyBankStorageManager.hpp"
+#include "game/store/StoreModel.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Scene.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Lanternfold;
+using Dependency::BindingKey;
+using Dependency::DependencyContainer;
+
+// Forwards everything to a real container and notes what is installed and bound, in order.
+class RecordingContainer final : public Dependency::IBindingContainer {
+ public:
+  void AddBinding(std::shared_ptr<Dependency::IBinding> binding, const BindingKey& key,
+                  int priority) override {
+    Log.push_back("bind " + Name(key) + (priority == NormalBindingPriority ? "" : " default"));
+    _inner.AddBinding(std::move(binding), key, priority);
+  }
+  void AddLookup(const BindingKey& fromKey, const BindingKey& toKey) override {
+    Log.back() += " -> " + Name(toKey);
+    _inner.AddLookup(fromKey, toKey);
+  }
+  void AddListener(std::shared_ptr<Dependency::IListener> listener,
+                   std::initializer_list<BindingKey> keys) override {
+    Log.push_back("listen " + Name(*keys.begin()));
+    _inner.AddListener(std::move(listener), keys);
+  }
+  void AddDecorator(std::shared_ptr<Dependency::IDecorator> decorator, const BindingKey& key,
+                    int priority) override {
+    _inner.AddDecorator(std::move(decorator), key, priority);
+  }
+  void AddDecoratorLookup(const Dependency::IDecorator& decorator, const BindingKey& fromKey,
+                          const BindingKey& toKey) override {
+    _inner.AddDecoratorLookup(decorator, fromKey, toKey);
+  }
+  void Install(std::shared_ptr<Dependency::IInstaller> installer) override {
+    auto& object = dynamic_cast<Engyn::Object&>(*installer);
+    Log.push_back("install " + object.GetType().Name());
+    installer->InstallBindings(*this);
+  }
+  bool HasInstalled(const Engyn::TypeInfo& type) const override { return _inner.HasInstalled(type); }
+  void OnPhaseStart(Dependency::InstallationPhase phase) override { _inner.OnPhaseStart(phase); }
+  void OnPhaseEnd() override { _inner.OnPhaseEnd(); }
+  bool HasBinding(const BindingKey& key) const override { return _inner.HasBinding(key); }
+
+  static std::string Name(const BindingKey& key) {
+    return key.Type->Name() + (key.Tag ? "(" + *key.Tag + ")" : std::string());
+  }
+  std::vector<std::string> Log;
+
+ private:
+  DependencyContainer _inner;
+};
+
+template <class T>
+std::string N() {
+  return Engyn::TypeOf<T>().Name();
+}
+
+TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
+  Engyn::HeadlessHost host;
+  auto installer = Engyn::ScriptableObject::Create<GameInstaller>();
+  RecordingContainer container;
+  installer->InstallBindings(container);
+  std::vector<std::string> installs;
+  for (const auto& line : container.Log)
+    if (line.rfind("install ", 0) == 0) installs.push_back(line.substr(8));
+  EXPECT_EQ(installs,
+            (std::vector<std::string>{
+                "GameModelDefaultsInstaller", "GameModelInstaller", "GameSocialInstaller",
+                "LivesSystemInstaller", "EconomyInstaller", "DictionaryInstaller", "TrackingManagerInstaller",
+                "AvatarSystemInstaller", "AdsReminderInstaller", "LevelManagerInstaller",
+                "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
+                "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
+                "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
+  // The loader's rows between the social installer and the lives installer.
+  auto at = [&](const std::string& line) {
+    return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
+  };
+  const auto social = at("install GameSocialInstaller");
+  const auto lives = at("install LivesSystemInstaller");
+  const std::string loaderRows[] = {
+      "bind " + N<GameLoader>(),
+      "bind " + N<IGameLoader>() + " -> " + N<GameLoader>(),
+      "bind " + N<IGameSaver>() + " -> " + N<GameLoader>(),
+      "bind " + N<IGameSyncObserver>() + " -> " + N<GameLoader>(),
+      "bind " + N<IGameSyncDataProvider>() + " -> " + N<GameLoader>(),
+      "listen " + N<GameLoader>(),
+      "bind " + N<Base::IPlayerData>(),
+      "bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>(),
+  };
+  for (size_t i = 0; i < std::size(loaderRows); ++i) {
+    SCOPED_TRACE(loaderRows[i]);
+    EXPECT_EQ(at(loaderRows[i]), social + 1 + static_cast<long>(i));
+  }
+  EXPECT_EQ(at("bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>()) + 1, lives);
+  // The game model's rows come before the social installer, its own first.
+  EXPECT_LT(at("bind " + N<GameModel>()), social);
+  EXPECT_LT(at("install GameModelInstaller"), at("bind " + N<GameModel>()));
+  EXPECT_GT(at("bind " + N<IEconomyManager>()), lives);
+}
+
+TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
+  RecordingContainer container;
+  GameModelInstaller().InstallBindings(container);
+  using Attributes::IAttrObjParser;
+  EXPECT_EQ(container.Log,
+            (std::vector<std::string>{
+                "bind " + N<IAttrObjParser<std::shared_ptr<GameModel>>>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<ConfigModel>>>(),
+                "bind " + N<PlayerParser>(),
+                "bind " + N<IPlayerParser>() + " -> " + N<PlayerParser>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<PlayerModel>>>() + " -> " + N<PlayerParser>(),
+                "bind " + N<Attributes::IAttrObjSerializer<std::shared_ptr<PlayerModel>>>() + " -> " +
+                    N<PlayerParser>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<ConfigPatch>>>(),
+                "bind " + N<GameModel>(),
+                "bind " + N<PlayerModel>(),
+                "bind " + N<ConfigModel>(),
+                "bind " + N<MapModel>(),
+                "bind " + N<LeaderBoardsModel>(),
+                "bind " + N<LeaderBoardsModelParser>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<StoreModel>>>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<NotificationModel>>>(),
+                "bind " + N<StoreModel>(),
+                "bind " + N<ResourcePool>(),
+                "bind " + N<IPlayerResources>() + " -> " + N<PlayerModel>(),
+                "bind " + N<IPlayerVideoAdsDataProvider>() + " -> " + N<PlayerModel>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<GoalsTypeModel>>>(),
+            }));
+}
+
+struct RootFixture : ::testing::Test {
+  RootFixture() {
+    static Engyn::TypeRegistry registry;
+    static bool done = (RegisterGameTypes(registry), true);
+    (void)done;
+  }
+  void Install() {
+    container.Bind<AppEvents::IAppEvents>().ToInstance(events);
+    Engyn::ScriptableObject::Create<GameInstaller>()->InstallBindings(container);
+    Engyn::ScriptableObject::Create<GameServicesInstaller>()->InstallBindings(container);
+  }
+  Engyn::HeadlessHost host;
+  DependencyContainer container;
+  std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
+};
+
+TEST_F(RootFixture, TheModelsAreTheObjectsOfTheOneGameModel) {
+  Install();
+  auto game = container.Resolve<GameModel>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(container.Resolve<GameModel>(), game);
+  EXPECT_EQ(container.Resolve<PlayerModel>(), game->Player());
+  EXPECT_EQ(container.Resolve<ConfigModel>(), game->Config());
+  EXPECT_EQ(container.Resolve<StoreModel>(), game->Config()->Store());
+  EXPECT_EQ(container.Resolve<ResourcePool>().get(), &game->Player()->Resources());
+  EXPECT_EQ(dynamic_cast<PlayerModel*>(container.Resolve<IPlayerResources>().get()), game->Player().get());
+  auto parser = container.Resolve<Attributes::IAttrObjParser<std::shared_ptr<GameModel>>>();
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(parser->Parse(ModelTest::Json(R"({"config": {}})")), game);
+  EXPECT_NE(container.Resolve<LevelManager>(), nullptr);
+  EXPECT_NE(container.Resolve<IEconomyManager>(), nullptr);
+}
+
+TEST_F(RootFixture, ThePlayerDataIdIsTheUserIdInDecimal) {
+  struct Case {
+    std::shared_ptr<Login::FakeUserService> user;
+    const char* id;
+  };
+  for (const Case& c :
+       {Case{nullptr, "0"}, Case{std::make_shared<Login::FakeUserService>(42), "42"},
+        Case{std::make_shared<Login::FakeUserService>(18446744073709551615ull), "18446744073709551615"}}) {
+    SCOPED_TRACE(c.id);
+    DependencyContainer fresh;
+    if (c.user) fresh.Bind<Login::IUserService>().ToInstance(c.user);
+    Engyn::ScriptableObject::Create<GameInstaller>()->InstallBindings(fresh);
+    auto data = fresh.Resolve<Base::IPlayerData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Id(), c.id);
+    EXPECT_EQ(data->LevelProgress(), 0);
+  }
+}
+
+TEST_F(RootFixture, ThePlayerDataLevelIsTheLargestOverAllLanguages) {
+  Install();
+  auto player = container.Resolve<PlayerModel>();
+  LanguagesProgressionData::Records records;
+  for (const auto& [id, level] :
+       std::vector<std::pair<std::string, int32_t>>{{"en", 3}, {"fr", 9}, {"es", 5}}) {
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = level;
+    records.emplace_back(id, record);
+  }
+  PlayerModel::InitData d;
+  d.Name = "Moss";
+  d.CampaignLanguage = "en";
+  d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(std::move(records));
+  player->Init(std::move(d));
+  auto data = container.Resolve<Base::IPlayerData>();
+  EXPECT_EQ(data->Level(), 9) << "not the campaign language's 3";
+  EXPECT_EQ(data->Name(), "Moss");
+}
+
+TEST_F(RootFixture, ResolvingTheLoaderSetsItUpWithTheSchedulerAndTheQueue) {
+  auto scheduler = std::make_shared<ModelTest::RecordingScheduler>();
+  auto queue = std::make_shared<ServerSync::FakeCommandQueue>();
+  queue->Interval = 9;
+  container.Bind<Utils::IUpdateScheduler>().ToInstance(scheduler);
+  container.Bind<ServerSync::ICommandQueue>().ToInstance(queue);
+  Install();
+  EXPECT_FALSE(queue->AutoSync) << "nothing resolves the loader at install";
+  auto loader = container.Resolve<IGameLoader>();
+  ASSERT_NE(loader, nullptr);
+  auto concrete = container.Resolve<GameLoader>();
+  EXPECT_EQ(dynamic_cast<GameLoader*>(loader.get()), concrete.get());
+  EXPECT_EQ(dynamic_cast<GameLoader*>(container.Resolve<IGameSaver>().get()), concrete.get());
+  EXPECT_EQ(dynamic_cast<GameLoader*>(container.Resolve<IGameSyncObserver>().get()), concrete.get());
+  EXPECT_EQ(dynamic_cast<GameLoader*>(container.Resolve<IGameSyncDataProvider>().get()), concrete.get());
+  ASSERT_TRUE(queue->AutoSync);
+  int syncs = 0;
+  concrete->OnGameSync() += [&] { ++syncs; };
+  EXPECT_EQ(queue->AutoSync(), nullptr) << "a local game";
+  EXPECT_EQ(syncs, 1);
+  events->TriggerGameWasLoaded();
+  ASSERT_EQ(scheduler->Registered.size(), 1u) << "Setup gave the loader the scheduler";
+  EXPECT_EQ(scheduler->Registered.begin()->second.Interval, 9.f) << "and the queue";
+}
+
+TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
+  Install();
+  EXPECT_EQ(container.Resolve<FriendsManager>()->Key(), "friends");
+  EXPECT_EQ(container.Resolve<PiggyBankStorageManager>()->Key(), "piggy_bank");
+  // Subscribed when the loader is made, whatever order the features were made in.
+  static_cast<void>(container.Resolve<FeatureStorageManager>("trivia"));
+  static_cast<void>(container.Resolve<IGameLoader>());
+  auto parser = container.Resolve<PlayerParser>();
+  auto player = container.Resolve<PlayerModel>();
+  parser->Parse(ModelTest::Json(R"({"trivia": {"t": 5}, "piggy_bank": {"p": 3}, "feed_wrenna": {"w": 4},
+                                    "vanity": {"v": 2}, "friends": {"f": 1}})"));
+  auto written = parser->Serialize(player)->AsDic();
+  std::vector<std::string> keys = written->Keys();
+  keys.erase(keys.begin(), keys.end() - 5);
+  EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"}));
+  EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("w")->ToInt(), 4);
+}
+
+TEST_F(RootFixture, TheOfferPopupHandlerIsACopyOfItsTemplateKeptAcrossSceneLoads) {
+  Engyn::SceneManager::AddToBuildList("First", [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
+  Engyn::SceneManager::AddToBuildList("Second", [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
+  Engyn::SceneManager::LoadScene("First");
+  host.Step();
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/offer-template");
+  Install();
+  auto handler = container.Resolve<OfferPopupUIHandler>();
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(handler->GetSceneObject().Name(), "OfferPopupUIHandler");
+  EXPECT_NE(&handler->GetSceneObject(),
+            Engyn::Resources::Load<Engyn::SceneObject>("OfferPopupUIHandler").Get());
+  EXPECT_EQ(container.Resolve<OfferPopupUIHandler>(), handler);
+  Engyn::SceneManager::LoadScene("Second");
+  host.StepFrames(2);
+  ASSERT_EQ(Engyn::SceneManager::GetActiveScene().Name(), "Second");
+  EXPECT_FALSE(handler->IsDestroyed());
+  EXPECT_TRUE(handler->GetSceneObject().GetScene()->IsPersistent());
+}
+
+TEST_F(RootFixture, WithoutItsTemplateTheOfferPopupHandlerCannotBeMade) {
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/no-offer-template");
+  try {
+    static_cast<void>(GameServicesInstaller::CreateOfferPopupUIHandler(container));
+    FAIL() << "no error";
+  } catch (const Engyn::InvalidOperationError& e) {
+    EXPECT_STREQ(e.what(), "The template of the OfferPopupUIHandler could not be loaded");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// QPResourcesUtils' members that draw into an image. They are the class's UI half, built into
+// game_ui so that the resource vocabulary and the wallet (game_model) need no UI engine.
+#include <memory>
+#include <string>
+
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/progression/VanityManager.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/Image.hpp"
+
+using Type = QPResourcesUtils::ResourceType;
+
+void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, std::string_view resourceName,
+                                           ResourceIconSize iconSize) {
+  Engyn::Transform& transform = image.GetSceneObject().GetTransform();
+  // A snapshot: detaching changes the list of children.
+  const auto children = transform.Children();
+  for (const auto& child : children) {
+    child->GetTransform().SetParent(static_cast<Engyn::Transform*>(nullptr));
+    Engyn::Destroy(child.get());
+  }
+  image.SetColor(Engyn::Color::white());
+  if (type == Type::VANITY_ITEM && !resourceName.empty()) {
+    auto vanity = RootServices::TryResolve<VanityManager>();
+    if (auto item =
+            vanity && vanity->Config() ? vanity->Config()->Find(std::string(resourceName)) : nullptr) {
+      item->ShowItemInImage(image);
+      return;
+    }
+  }
+  image.SetSprite(GetGenericForResourceType(type, iconSize));
+}
+
+void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, ResourceIconSize iconSize) {
+  ShowResourceInImage(image, type, ResourceTypeToName(type), iconSize);
+}
+
+void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
+                                           ResourceIconSize iconSize) {
+  ShowResourceInImage(image, ResourceNameToType(resourceName), resourceName, iconSize);
+}

@@ -1,0 +1,48 @@
+#include "game/model/ui/UiLanguageChoiceController.hpp"
+
+#include <vector>
+
+#include "framework/locale/ILocalizationManager.hpp"
+#include "game/model/IPlayerCampaignLanguage.hpp"
+#include "game/model/LanguageModelCollection.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+void UiLanguageChoiceController::OnStart() {
+  if (_confirmButton) {
+    _confirmButton->OnClick().RemoveAllListeners();
+    _confirmButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::Confirm));
+  }
+  if (_closeButton) {
+    _closeButton->OnClick().RemoveAllListeners();
+    _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::ClosePopup));
+  }
+  _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+  std::vector<std::shared_ptr<LanguageModel>> languages;
+  if (auto table = SelectedLanguageChoiceWidget::ConfiguredLanguages())
+    for (const auto& [id, language] : table->LanguageModels())
+      if (language && language->EnabledUi) languages.push_back(language);
+  auto player = SelectedLanguageChoiceWidget::Player();
+  Engyn::Ref<LanguageChoiceWidget> first = _firstWidget;
+  Engyn::Transform* container = _widgetContainer ? _widgetContainer.Get() : nullptr;
+  _selection = std::make_unique<SelectedLanguageChoiceWidget>(
+      first, [first, container] { return first ? Engyn::Instantiate(first, container, false) : nullptr; },
+      _localizationManager ? _localizationManager->CurrentLanguage() : std::string(), languages,
+      player.get());
+  UIViewController::OnStart();
+}
+
+void UiLanguageChoiceController::Confirm() {
+  auto selected = _selection ? _selection->SelectedLanguageModel() : nullptr;
+  if (!selected) return;
+  if (_localizationManager) _localizationManager->SetCurrentLanguage(selected->Id);
+  Confirmed.Raise();
+  Close();
+}
+
+void UiLanguageChoiceController::ClosePopup() {
+  SoundPlayer::Play(CloseSound);
+  Close();
+}

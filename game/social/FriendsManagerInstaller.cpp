@@ -1,8 +1,0 @@
-#include "game/social/FriendsManagerInstaller.hpp"
-
-#include "framework/dependency/IBindingContainer.hpp"
-#include "game/social/FriendsManager.hpp"
-
-void FriendsManagerInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
-  container.Bind<FriendsManager>().ToSingle<FriendsManager>();
-}

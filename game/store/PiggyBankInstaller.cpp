@@ -1,8 +1,0 @@
-#include "game/store/PiggyBankInstaller.hpp"
-
-#include "framework/dependency/IBindingContainer.hpp"
-#include "game/store/PiggyBankStorageManager.hpp"
-
-void PiggyBankInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
-  container.Bind<PiggyBankStorageManager>().ToSingle<PiggyBankStorageManager>();
-}
