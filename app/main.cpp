@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-#include "app/OfflineServicesInstaller.hpp"
+#include "app/Boot.hpp"
 #include "app/TerminalStartup.hpp"
 
 #include "platform/engyn/app/App.hpp"
@@ -23,13 +23,9 @@
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/FramePacer.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/headless/AppLink.hpp"
 #include "platform/engyn/scene/Engine.hpp"
-#include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlHostOptions.hpp"
 
@@ -193,36 +189,30 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   try {
     using namespace Engyn;
-    App::SetCurrent(app);
-    Prefs::SetCurrent(Prefs::Open(app->Paths().persistentDataPath));
-
-    Engine engine;
-    AppLink link(engine, *app);
-    // The types data files name, framework first, then the game.
-    TypeRegistry registry;
-    Mossglyphs::RegisterAppTypes(registry);
-    Mossglyphs::Terminal::Configure({options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1});
-    const std::filesystem::path content = app->Paths().dataPath;
-    Resources::SetRoot(content / Resources::FolderName);
-    if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
-      throw InvalidOperationError("The build list in '" + (content / SceneFiles::FolderName).string() +
-                                  "' names no scene.");
-    // The window when a display answers, else headless with one line saying why.
+    // The window when a display answers, else headless with one line saying why. Declared after
+    // the game, so it closes before the engine goes.
+    std::unique_ptr<Mossglyphs::BootedGame> game;
     std::unique_ptr<SdlHost> host;
-    if (options.host.offscreen) {
-      host = std::make_unique<SdlHost>(engine, *app, options.host);
-    } else if (!options.headless) {
-      std::string reason = DisplayMissing();
-      if (reason.empty()) {
-        try {
-          host = std::make_unique<SdlHost>(engine, *app, options.host, true);
-        } catch (const SdlHost::NoDisplay& e) {
-          reason = e.what();
+    Mossglyphs::BootOptions boot;
+    boot.app = app;
+    boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
+    boot.beforeFirstScene = [&](Engine& engine) {
+      if (options.host.offscreen) {
+        host = std::make_unique<SdlHost>(engine, *app, options.host);
+      } else if (!options.headless) {
+        std::string reason = DisplayMissing();
+        if (reason.empty()) {
+          try {
+            host = std::make_unique<SdlHost>(engine, *app, options.host, true);
+          } catch (const SdlHost::NoDisplay& e) {
+            reason = e.what();
+          }
         }
+        if (!host) std::fprintf(stderr, "mossglyphs: no display (%s); running headless\n", reason.c_str());
       }
-      if (!host) std::fprintf(stderr, "mossglyphs: no display (%s); running headless\n", reason.c_str());
-    }
-    SceneManager::LoadScene(0);
+    };
+    game = Mossglyphs::Boot(std::move(boot));
+    Engine& engine = game->GetEngine();
 
     // Waiting for the game has an end: a minute unless --frames says otherwise.
     const double untilLoadedBound = Engyn::Clock::MonotonicSeconds() + 60.0;

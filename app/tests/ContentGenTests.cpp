@@ -5,35 +5,23 @@
 #include <sstream>
 
 #include "app/contentgen/ContentGen.hpp"
-#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
-#include "framework/dependency/Services.hpp"
 #include "framework/io/FileUtils.hpp"
-#include "framework/io/PathsManager.hpp"
-#include "framework/login/EmptyLoginService.hpp"
-#include "framework/network/FakeHttpClient.hpp"
-#include "framework/network/FakeSessionWatcher.hpp"
-#include "framework/utils/BaseInstaller.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/LevelContentGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/GameModelDefaultsInstaller.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
-#include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/WordValuesAsset.hpp"
+#include "game/model/tests/ModelTestSupport.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
-#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/ScriptableObject.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -77,65 +65,21 @@ AttrPtr<Attr> ParseFile(const fs::path& path) {
   return JsonAttrParser().ParseString(FileUtils::ReadAllText(path.string()));
 }
 
-class ShippedContentInstaller : public Lanternfold::Dependency::Installer {
-  ENGYN_TYPE(ShippedContentInstaller, (Lanternfold::Dependency::Installer))
+// The shared offline start on a content folder, with the game model parsed from the folder's game.json
+// and the English content loaded from its shipped copies and bundles.
+class OfflineStart : public ModelTest::OfflineStart {
  public:
-  std::function<void(Lanternfold::Dependency::IBindingContainer&)> Bindings;
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
-    c.Install(std::make_shared<GameModelDefaultsInstaller>());
-    if (Bindings) Bindings(c);
-  }
-};
-
-// A headless offline start on a content folder: the level manager and asset-bundle installers, the
-// game model parsed from the folder's game.json, and the English content loaded from the folder's
-// shipped copies and bundles.
-class OfflineStart {
- public:
-  explicit OfflineStart(const fs::path& content)
-      : _persistent("offline_start"), _app(Engyn::App::Headless(_persistent.Path(), content)) {
-    using namespace Lanternfold;
-    IO::PathsManager::ResetForTests();
-    IO::PathsManager::Init();
-    _host = std::make_unique<Engyn::HeadlessHost>();
-    Engyn::Resources::SetRoot(content / Engyn::Resources::FolderName);
-    auto session = std::make_shared<Connectivity::FakeSessionWatcher>(Connectivity::SessionMode::Offline);
-    auto root = Engyn::ScriptableObject::Create<ShippedContentInstaller>();
-    auto base = Engyn::ScriptableObject::Create<Base::BaseInstaller>();
-    auto bundles = Engyn::ScriptableObject::Create<AssetBundlesClient::AssetBundleManagerInstaller>();
-    root->Bindings = [&](Dependency::IBindingContainer& c) {
-      c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(base)));
-      c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(bundles)));
-      c.Bind<Connectivity::ISessionWatcher>().ToInstance(session);
-      c.Bind<Login::ILoginEndpoint>().ToInstance(
-          std::make_shared<Login::EmptyLoginService>("https://api.test/"));
-      c.Bind<Network::IHttpClient>().ToInstance(Http);
-      c.Install(std::make_shared<LevelManagerInstaller>());
-      c.Bind<GameModel>().ToSingle<GameModel>();
-    };
-    Dependency::Services::Instance()->Install(Engyn::Ref<Dependency::Installer>(root));
-    _host->Step();
-    Manager = Dependency::Services::Resolve<LevelManager>();
-    Game = Dependency::Services::Resolve<GameModel>();
+  explicit OfflineStart(const fs::path& content) : ModelTest::OfflineStart(content) {
     if (!Manager || !Game) return;
     Game->Parse(ParseFile(content / "Resources" / "game.json")->AsDic()->Get("config"));
     auto language = Game->LanguageModelCollection()->Get("en");
     if (!language) return;
     Manager->LoadLanguage(language->Config, language->Id, [this] { Finished = true; });
-    WordValuesLoaded = _host->StepUntil([&] { return Manager->OffensiveWordsValues() != nullptr; }, 60);
+    WordValuesLoaded = Host().StepUntil([&] { return Manager->OffensiveWordsValues() != nullptr; }, 60);
   }
 
-  std::shared_ptr<Lanternfold::Network::FakeHttpClient> Http =
-      std::make_shared<Lanternfold::Network::FakeHttpClient>();
-  std::shared_ptr<LevelManager> Manager;
-  std::shared_ptr<GameModel> Game;
   bool Finished = false;
   bool WordValuesLoaded = false;
-
- private:
-  Engyn::Testing::TempFolder _persistent;
-  Engyn::Testing::ScopedApp _app;
-  std::unique_ptr<Engyn::HeadlessHost> _host;
 };
 
 }  // namespace

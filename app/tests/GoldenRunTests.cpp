@@ -16,18 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/OfflineServicesInstaller.hpp"
-#include "app/TerminalStartup.hpp"
-#include "framework/io/PathsManager.hpp"
+#include "app/tests/AppTest.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
-#include "platform/engyn/core/Reflection.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Scene.hpp"
-#include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/testing/Files.hpp"
@@ -40,7 +33,6 @@ using Engyn::Testing::ReadFile;
 
 constexpr int kFrames = 240;
 constexpr double kFrameTime = 1.0 / 60.0;
-const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 const fs::path kStored = fs::path(MG_SOURCE_DIR) / "app" / "tests" / "data" / "golden-run.hash";
 
 std::string Number(float f) {
@@ -84,33 +76,21 @@ std::string Hex(uint64_t v) {
   return buf;
 }
 
-TEST(GoldenRun, TheLoadingSceneBootsTheSameWay) {
-  char pattern[] = "/tmp/mg_golden_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path data = pattern;
+class GoldenRun : public Mossglyphs::Testing::AppTest {};
+
+TEST_F(GoldenRun, TheLoadingSceneBootsTheSameWay) {
   std::string description;
   {
-    HeadlessHost host({kFrameTime, 1, true});
-    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
-    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
-    Lanternfold::IO::PathsManager::ResetForTests();
-    static TypeRegistry registry;
-    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-    (void)registered;
-    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-    Resources::SetRoot(kContent / Resources::FolderName);
-    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
-
     // The scene tree, the persistent scene first, then the loaded ones in order.
     auto describeScenes = [&](int frame) {
       description += "frame " + std::to_string(frame) + "\n";
-      for (const Scene* scene : host.GetEngine().LoadedScenes()) {
+      for (const Scene* scene : game->GetEngine().LoadedScenes()) {
         description += "scene " + scene->Name() + (scene->IsPersistent() ? " (persistent)" : "") + "\n";
         for (const auto& root : scene->Roots()) Describe(*root, 1, description);
       }
     };
     testing::internal::CaptureStdout();
-    SceneManager::LoadScene(0);
+    HeadlessHost& host = BootHeadless({kFrameTime, 1, true});
     int loadedAt = 0;
     for (int frame = 1; frame <= kFrames; ++frame) {
       host.Step();
@@ -129,21 +109,16 @@ TEST(GoldenRun, TheLoadingSceneBootsTheSameWay) {
     for (const auto& url : App::Current().OpenedUrls()) description += "url " + url + "\n";
     Prefs::Current().Save();
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(data))
+    for (const auto& e : fs::recursive_directory_iterator(data.Path()))
       if (e.is_regular_file()) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files)
-      description += "file " + f.lexically_relative(data).string() + "\n" + ReadFile(f);
+      description += "file " + f.lexically_relative(data.Path()).string() + "\n" + ReadFile(f);
     // The log, in order.
     for (const auto& entry : host.Log().Entries())
       description += "log " + std::to_string(static_cast<int>(entry.type)) + " " + entry.message + "\n";
-
-    Prefs::SetCurrent(previousPrefs);
-    App::SetCurrent(previousApp);
-    Lanternfold::IO::PathsManager::ResetForTests();
   }
-  fs::remove_all(data);
-  description = WithoutFolder(description, data.string());
+  description = WithoutFolder(description, data.Path().string());
 
   const std::string hash = Hex(Fnv1a(description));
   const fs::path written = fs::path(testing::TempDir()) / "golden-run.txt";

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/OfflineServicesInstaller.hpp"
 #include "app/TerminalStartup.hpp"
+#include "app/tests/AppTest.hpp"
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
@@ -18,15 +18,9 @@
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
-#include "framework/io/PathsManager.hpp"
 #include "game/model/CloseAppView.hpp"
 #include "game/shell/ConfirmationPopupController.hpp"
 #include "game/shell/UIStackControllerExtension.hpp"
-#include "platform/engyn/app/App.hpp"
-#include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
-#include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Camera.hpp"
@@ -39,10 +33,8 @@
 namespace {
 
 using namespace Engyn;
-namespace fs = std::filesystem;
 namespace GUI = Lanternfold::GUIControl;
 
-const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 constexpr const char* kRoot = "GUI_Root_Glyph_Grove(Clone)";
 
 // What the GUI root holds, with the event system and the UI camera, found in every loaded scene
@@ -80,24 +72,12 @@ bool InPersistentScene(const SceneObject& o) {
   return o.GetScene() && o.GetScene()->IsPersistent();
 }
 
-TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) {
-  char pattern[] = "/tmp/mg_gui_startup_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path data = pattern;
-  {
-    HeadlessHost host;
-    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
-    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
-    Lanternfold::IO::PathsManager::ResetForTests();
-    static TypeRegistry registry;
-    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-    (void)registered;
-    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-    Resources::SetRoot(kContent / Resources::FolderName);
-    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
-    testing::internal::CaptureStdout();
+class GuiStartup : public Mossglyphs::Testing::AppTest {};
 
-    SceneManager::LoadScene(0);
+TEST_F(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) {
+  {
+    testing::internal::CaptureStdout();
+    HeadlessHost& host = BootHeadless();
     int loads = 0;
     host.Step();
     auto events = Lanternfold::Dependency::Services::Resolve<Lanternfold::AppEvents::IAppEvents>();
@@ -157,11 +137,7 @@ TEST(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart) 
     testing::internal::GetCapturedStdout();
     Mossglyphs::Terminal::Finish();
     for (const auto& entry : host.Log().Entries()) EXPECT_NE(entry.type, LogType::Error) << entry.message;
-    Prefs::SetCurrent(previousPrefs);
-    App::SetCurrent(previousApp);
-    Lanternfold::IO::PathsManager::ResetForTests();
   }
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/OfflineServicesInstaller.hpp"
 #include "app/TerminalStartup.hpp"
+#include "app/tests/AppTest.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/input/LFStandaloneInputModule.hpp"
-#include "framework/io/PathsManager.hpp"
 #include "framework/ui-utils/SingleButtonEventHandler.hpp"
-#include "platform/engyn/app/App.hpp"
-#include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -33,10 +28,8 @@
 namespace {
 
 using namespace Engyn;
-namespace fs = std::filesystem;
 using Lanternfold::EventSystems::LFStandaloneInputModule;
 
-const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
 const Vector2 kA{300, 600}, kB{800, 600};
 
 std::vector<std::string>& Clicks() {
@@ -69,25 +62,13 @@ std::vector<Ref<SceneObject>> BuildButtonsScene() {
   return {canvas};
 }
 
-TEST(InputStartup, TheShippedEventSystemCarriesTapsToTheScenesButtons) {
-  char pattern[] = "/tmp/mg_input_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path data = pattern;
-  {
-    HeadlessHost host;
-    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
-    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
-    Lanternfold::IO::PathsManager::ResetForTests();
-    static TypeRegistry registry;
-    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-    (void)registered;
-    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-    Resources::SetRoot(kContent / Resources::FolderName);
-    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 2);
-    SceneManager::AddToBuildList("Buttons", &BuildButtonsScene);
+class InputStartup : public Mossglyphs::Testing::AppTest {};
 
+TEST_F(InputStartup, TheShippedEventSystemCarriesTapsToTheScenesButtons) {
+  {
     testing::internal::CaptureStdout();
-    SceneManager::LoadScene(0);
+    HeadlessHost& host =
+        BootHeadless({}, [](Engine&) { SceneManager::AddToBuildList("Buttons", &BuildButtonsScene); });
     const bool loaded = host.StepUntil(
         [] {
           Mossglyphs::Terminal::AfterFrame();
@@ -154,11 +135,7 @@ TEST(InputStartup, TheShippedEventSystemCarriesTapsToTheScenesButtons) {
       if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
         ADD_FAILURE() << entry.message;
     module->UnRegisterEventReceiver(EventTriggerType::PointerDown, receiver);
-    Prefs::SetCurrent(previousPrefs);
-    App::SetCurrent(previousApp);
-    Lanternfold::IO::PathsManager::ResetForTests();
   }
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -6,13 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/OfflineServicesInstaller.hpp"
 #include "app/TerminalStartup.hpp"
-#include "framework/io/PathsManager.hpp"
-#include "platform/engyn/app/App.hpp"
-#include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
+#include "app/tests/AppTest.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/Layers.hpp"
@@ -23,28 +18,13 @@
 namespace {
 
 using namespace Engyn;
-namespace fs = std::filesystem;
 
-const fs::path kContent = fs::path(MG_SOURCE_DIR) / "content";
+class UICameraStartup : public Mossglyphs::Testing::AppTest {};
 
-TEST(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
-  char pattern[] = "/tmp/mg_uicamera_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path data = pattern;
+TEST_F(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
   {
-    HeadlessHost host;
-    auto previousApp = App::SetCurrent(App::Headless(data, kContent));
-    auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
-    Lanternfold::IO::PathsManager::ResetForTests();
-    static TypeRegistry registry;
-    static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-    (void)registered;
-    Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-    Resources::SetRoot(kContent / Resources::FolderName);
-    ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
-
     testing::internal::CaptureStdout();
-    SceneManager::LoadScene(0);
+    HeadlessHost& host = BootHeadless();
     host.Step();
     auto uiCameras = [] {
       std::vector<Ref<Camera>> found;
@@ -75,12 +55,7 @@ TEST(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
     for (const auto& entry : host.Log().Entries())
       if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
         ADD_FAILURE() << entry.message;
-
-    Prefs::SetCurrent(previousPrefs);
-    App::SetCurrent(previousApp);
-    Lanternfold::IO::PathsManager::ResetForTests();
   }
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -11,26 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/dependency/Services.hpp"
-#include "framework/io/PathsManager.hpp"
-#include "framework/login/EmptyLoginService.hpp"
 #include "framework/network/FakeHttpClient.hpp"
-#include "framework/network/FakeSessionWatcher.hpp"
-#include "framework/utils/BaseInstaller.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
-#include "game/model/LevelManagerInstaller.hpp"
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
-#include "platform/engyn/app/App.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/testing/ScopedApp.hpp"
-#include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold;
 using Lanternfold::Attributes::JsonAttrParser;
@@ -53,36 +42,16 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(TwoLanguagesHeadless, EnglishOfflineThenSpanishFromTheBackEnd) {
-  Engyn::Testing::TempFolder persistent{"two_languages"};
-  Engyn::Testing::ScopedApp app(Engyn::App::Headless(persistent.Path(), kContent));
-  IO::PathsManager::ResetForTests();
-  IO::PathsManager::Init();
-  Engyn::HeadlessHost host;
-  Engyn::Resources::SetRoot(kContent / Engyn::Resources::FolderName);
-
-  auto session = std::make_shared<Connectivity::FakeSessionWatcher>(SessionMode::Offline);
-  auto http = std::make_shared<Network::FakeHttpClient>();
+  OfflineStart start(kContent, "two_languages");
+  Engyn::HeadlessHost& host = start.Host();
+  const std::filesystem::path& persistent = start.Persistent();
+  auto& session = start.Session;
+  auto& http = start.Http;
   auto files = std::make_shared<RecordingFiles>();
-  auto root = Engyn::ScriptableObject::Create<TestInstaller>();
-  auto base = Engyn::ScriptableObject::Create<Base::BaseInstaller>();
-  auto bundles = Engyn::ScriptableObject::Create<AssetBundlesClient::AssetBundleManagerInstaller>();
-  root->Bindings = [&](Dependency::IBindingContainer& c) {
-    c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(base)));
-    c.Install(Dependency::Installer::Share(Engyn::Ref<Dependency::Installer>(bundles)));
-    c.Bind<Connectivity::ISessionWatcher>().ToInstance(session);
-    c.Bind<Login::ILoginEndpoint>().ToInstance(
-        std::make_shared<Login::EmptyLoginService>("https://api.test/"));
-    c.Bind<Network::IHttpClient>().ToInstance(http);
-    c.Install(std::make_shared<LevelManagerInstaller>());
-    c.Bind<GameModel>().ToSingle<GameModel>();
-  };
-  Dependency::Services::Instance()->Install(Engyn::Ref<Dependency::Installer>(root));
-  host.Step();
-
-  auto manager = Dependency::Services::Resolve<LevelManager>();
+  auto manager = start.Manager;
   ASSERT_TRUE(manager);
   manager->SetFiles(files);
-  auto game = Dependency::Services::Resolve<GameModel>();
+  auto game = start.Game;
   game->Parse(JsonAttrParser().ParseString(R"({
       "languages": {"languages": [{"id": "en", "config": "en_v1", "enabled_campaign": true},
                                   {"id": "es", "config": "es_v1", "enabled_campaign": true}]},
@@ -144,8 +113,6 @@ TEST(TwoLanguagesHeadless, EnglishOfflineThenSpanishFromTheBackEnd) {
   EXPECT_TRUE(JsonAttrParser().ParseString(ReadFile(persistent / "es_v1_levels_data.json"))->IsDic());
   EXPECT_EQ(manager->GetLocalHash("es_v1", "levels"), "es-levels-2");
   EXPECT_EQ(manager->GetLocalHash("es_v1", "daily_puzzles"), "es-daily-1");
-
-  IO::PathsManager::ResetForTests();
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "app/Boot.hpp"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/headless/AppLink.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneManager.hpp"
+
+namespace Mossglyphs {
+
+BootedGame::~BootedGame() {
+  _link.reset();
+  _engine.reset();
+  _host.reset();
+}
+
+Engyn::HeadlessHost& BootedGame::Host() {
+  if (!_host) throw Engyn::InvalidOperationError("The game runs on the real clock, not on a headless host.");
+  return *_host;
+}
+
+std::unique_ptr<BootedGame> Boot(BootOptions options) {
+  using namespace Engyn;
+  if (!options.app) throw ArgumentError("The boot needs an app.");
+  App::SetCurrent(options.app);
+  Prefs::SetCurrent(Prefs::Open(options.app->Paths().persistentDataPath));
+
+  std::unique_ptr<BootedGame> game(new BootedGame());
+  if (options.headless) {
+    game->_host = std::make_unique<HeadlessHost>(*options.headless);
+  } else {
+    game->_engine = std::make_unique<Engine>();
+    game->_link = std::make_unique<AppLink>(*game->_engine, *options.app);
+  }
+  // The types data files name, framework first, then the game; the registry is the process's.
+  static const bool registered = [] {
+    TypeRegistry registry;
+    RegisterAppTypes(registry);
+    return true;
+  }();
+  (void)registered;
+  Terminal::Configure(options.terminal);
+  const std::filesystem::path content = options.app->Paths().dataPath;
+  Resources::SetRoot(content / Resources::FolderName);
+  if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
+    throw InvalidOperationError("The build list in '" + (content / SceneFiles::FolderName).string() +
+                                "' names no scene.");
+  if (options.beforeFirstScene) options.beforeFirstScene(game->GetEngine());
+  SceneManager::LoadScene(0);
+  return game;
+}
+
+}  // namespace Mossglyphs

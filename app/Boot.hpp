@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/TerminalStartup.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+
+namespace Engyn {
+class App;
+class AppLink;
+class Engine;
+}  // namespace Engyn
+
+namespace Mossglyphs {
+
+struct BootOptions {
+  std::shared_ptr<Engyn::App> app;  // made current; its folders give the content and the preferences
+  Terminal::Options terminal;
+  // Set: the engine runs on a headless host (its fake clock, collected log and scripted input);
+  // none: on the real clock, linked to the app.
+  std::optional<Engyn::HeadlessOptions> headless;
+  // Called once scene 0's build list is registered, just before it loads (the window opens here).
+  std::function<void(Engyn::Engine&)> beforeFirstScene;
+};
+
+// The game as booted: the app and its preferences current, the data files' types registered, the
+// content's resources and scenes set, and scene 0 loading on the engine.
+class BootedGame {
+ public:
+  ~BootedGame();
+  BootedGame(const BootedGame&) = delete;
+  BootedGame& operator=(const BootedGame&) = delete;
+
+  Engyn::Engine& GetEngine() { return _host ? _host->GetEngine() : *_engine; }
+  // The headless host; throws when the game runs on the real clock.
+  Engyn::HeadlessHost& Host();
+
+ private:
+  friend std::unique_ptr<BootedGame> Boot(BootOptions options);
+  BootedGame() = default;
+
+  std::unique_ptr<Engyn::HeadlessHost> _host;
+  std::unique_ptr<Engyn::Engine> _engine;
+  std::unique_ptr<Engyn::AppLink> _link;
+};
+
+// The start-up of `main` and of every test that runs the real game: from making the app current to
+// loading scene 0. Throws when the content names no scene.
+[[nodiscard]] std::unique_ptr<BootedGame> Boot(BootOptions options);
+
+}  // namespace Mossglyphs
