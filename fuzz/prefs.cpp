@@ -49,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto prefs = Engyn::Prefs::Open(folder);
   prefs->Save();
   const std::string first = ReadAll(file);
+  // The input may have been set aside as damaged; what was saved must not be.
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename() != Engyn::Prefs::FileName) fs::remove(entry.path());
   auto again = Engyn::Prefs::Open(folder);
   FuzzCheck(!fs::exists(folder / "prefs.json.corrupt.1"), "a saved store does not open again");
   again->Save();

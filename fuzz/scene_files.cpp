@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/AssetTestHost.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
@@ -24,16 +25,6 @@
 using namespace Engyn;
 
 namespace {
-
-HeadlessHost& Host() {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost();
-    Lanternfold::Tests::RegisterTestTypes();
-    Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/platform/engyn/assets/tests/data/Resources");
-    return h;
-  }();
-  return *host;
-}
 
 // The build list is read from a folder: one of this process's own.
 const std::filesystem::path& ListFolder() {
@@ -49,7 +40,7 @@ const std::filesystem::path& ListFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  HeadlessHost& host = Host();
+  HeadlessHost& host = AssetTestHost();
   const std::string_view json(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] % 2 == 0) {
     try {
