@@ -68,45 +68,48 @@ void SdlDrawer::Sweep() {
   }
 }
 
-void SdlDrawer::Draw(const DrawList& list, int height) {
+void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
+  _area = area;
+  const SDL_Rect whole{area.x, area.y, area.width, area.height};
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
   SDL_RenderClear(_renderer);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(_renderer, &whole);
   for (const DrawCommand& c : list.commands) {
     if (c.kind != DrawKind::Graphic || c.vertexCount < 4) continue;
+    // Nothing draws over the bars: every command is clipped to the area at least.
+    SDL_Rect clip = whole;
     if (c.clipped) {
-      const int x0 = static_cast<int>(std::floor(c.clipRect.xMin()));
-      const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax()));
-      const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - c.clipRect.yMax()));
-      const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - c.clipRect.yMin()));
-      if (x1 <= x0 || y1 <= y0) continue;  // clipped away entirely
-      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-      SDL_RenderSetClipRect(_renderer, &r);
-    } else {
-      SDL_RenderSetClipRect(_renderer, nullptr);
+      const int x0 = static_cast<int>(std::floor(OutX(c.clipRect.xMin())));
+      const int x1 = static_cast<int>(std::ceil(OutX(c.clipRect.xMax())));
+      const int y0 = static_cast<int>(std::floor(OutY(c.clipRect.yMax())));
+      const int y1 = static_cast<int>(std::ceil(OutY(c.clipRect.yMin())));
+      const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+      if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &clip)) continue;  // clipped away
     }
+    SDL_RenderSetClipRect(_renderer, &clip);
     if (c.text)
-      DrawText(list, c, height);
+      DrawText(list, c);
     else
-      DrawQuads(list, c, TextureOf(c.texture), height);
+      DrawQuads(list, c, TextureOf(c.texture));
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
   Sweep();
 }
 
-void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, int height) {
+void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
   const uint32_t quads = c.vertexCount / 4;
   _xy.resize(size_t{quads} * 8);
   _uv.resize(size_t{quads} * 8);
   _colors.resize(size_t{quads} * 4);
   _indices.resize(size_t{quads} * 6);
-  const float h = static_cast<float>(height);
   for (uint32_t i = 0; i < quads * 4; ++i) {
     const DrawVertex& v = list.vertices[c.firstVertex + i];
-    _xy[i * 2] = v.position.x;
-    _xy[i * 2 + 1] = h - v.position.y;
+    _xy[i * 2] = OutX(v.position.x);
+    _xy[i * 2 + 1] = OutY(v.position.y);
     _uv[i * 2] = v.uv.x;
     _uv[i * 2 + 1] = v.uv.y;
     _colors[i] = Pack(v.color);
@@ -127,11 +130,10 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
                         _indices.data(), static_cast<int>(quads * 6), sizeof(int));
 }
 
-void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height) {
+void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
   if (!_textCache) return;
   const TextDrawData& text = *c.text;
   const uint32_t quads = c.vertexCount / 4;
-  const float h = static_cast<float>(height);
   auto vertex = [&](uint32_t glyph, int corner) -> const DrawVertex& {
     return list.vertices[c.firstVertex + glyph * 4 + static_cast<uint32_t>(corner)];
   };
@@ -194,8 +196,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height)
       const float uvs[8] = {0, 1, 0, 0, 1, 0, 1, 1};
       float xy[8];
       for (int i = 0; i < 4; ++i) {
-        xy[i * 2] = corners[i].x;
-        xy[i * 2 + 1] = h - corners[i].y;
+        xy[i * 2] = OutX(corners[i].x);
+        xy[i * 2 + 1] = OutY(corners[i].y);
       }
       SDL_Color colors[4];
       for (int i = 0; i < 4; ++i) {
@@ -210,10 +212,15 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, int height)
 }
 
 Ref<Texture2D> SdlDrawer::Capture() {
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {};
+  SDL_Rect area{_area.x, _area.y, _area.width, _area.height};
+  // Before the first frame, or after a shrink the area has not followed yet: what is there.
+  SDL_Rect output{0, 0, ow, oh};
+  if (!SDL_IntersectRect(&area, &output, &area)) return {};
+  const int w = area.w, h = area.h;
   std::vector<Color32> top(static_cast<size_t>(w) * static_cast<size_t>(h));
-  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) return {};
+  if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) return {};
   std::vector<Color32> bottomUp(top.size());
   for (int y = 0; y < h; ++y)
     std::copy_n(top.begin() + static_cast<ptrdiff_t>(y) * w, w,

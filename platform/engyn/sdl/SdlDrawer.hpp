@@ -6,6 +6,7 @@
 
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/sdl/GameArea.hpp"
 #include "platform/engyn/ui/DrawList.hpp"
 
 struct SDL_Renderer;
@@ -27,9 +28,14 @@ class SdlDrawer {
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-  // Clears to the background and draws `list` on a screen `height` pixels tall.
-  void Draw(const DrawList& list, int height);
-  // The renderer's pixels as a texture (bottom row first); none when they cannot be read.
+  // The colour of the bars around the game area.
+  static constexpr Color32 BarColor{18, 20, 24, 255};
+
+  // Clears the output to the bars and the game area to black, and draws `list` inside the area
+  // (the engine's screen), clipped to it.
+  void Draw(const DrawList& list, const GameArea& area);
+  // The game area's pixels of the frame drawn last, as a texture (bottom row first); none when
+  // they cannot be read.
   Ref<Texture2D> Capture();
 
   size_t CachedTextures() const { return _textures.size(); }
@@ -44,8 +50,11 @@ class SdlDrawer {
     uint64_t lastFrame = 0;
   };
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
-  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, int height);
-  void DrawText(const DrawList& list, const DrawCommand& c, int height);
+  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
+  void DrawText(const DrawList& list, const DrawCommand& c);
+  // From the engine's screen (y up) to output pixels.
+  float OutX(float x) const { return static_cast<float>(_area.x) + x; }
+  float OutY(float y) const { return static_cast<float>(_area.y + _area.height) - y; }
   void Sweep();
 
   SDL_Renderer* _renderer;
@@ -57,6 +66,7 @@ class SdlDrawer {
   std::vector<float> _uv;
   std::vector<int> _indices;
   uint64_t _frame = 0;
+  GameArea _area;
 };
 
 }  // namespace Engyn

@@ -46,9 +46,9 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
     SDL_Quit();
     throw NoDisplay("SDL found only its \"" + driver + "\" video driver");
   }
-  _window =
-      SDL_CreateWindow("Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                       _options.height, SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : 0));
+  _window = SDL_CreateWindow(
+      "Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height,
+      SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_window) {
     std::string reason = std::string("the window did not open: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -122,15 +122,23 @@ void SdlHost::BeginFrame() {
 }
 
 void SdlHost::WriteScreen() {
-  _input->SetWindowHeight(_height);
-  if (Screen::width() != _width || Screen::height() != _height) Screen::SetResolution(_width, _height);
+  _area = GameArea::Fit(_width, _height, _options.width, _options.height);
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(_window, &pointsWide, &pointsHigh);
+  const float perPointX = pointsWide > 0 ? static_cast<float>(_width) / static_cast<float>(pointsWide) : 1.f;
+  const float perPointY = pointsHigh > 0 ? static_cast<float>(_height) / static_cast<float>(pointsHigh) : 1.f;
+  _input->SetArea(_area, _width, _height, perPointX, perPointY);
+  // Setting the same size again would count as a change for the modules that cache on it.
+  if (Screen::width() != _area.width || Screen::height() != _area.height)
+    Screen::SetResolution(_area.width, _area.height);
   const float dpi = _options.dpi.value_or(_displayDpi);
   if (Screen::dpi() != dpi) Screen::SetDpi(dpi);
   if (_options.safeArea) {
-    Rect a = *_options.safeArea;
-    // Kept inside the window when it shrinks below the simulated screen.
-    a.width = std::min(a.width, static_cast<float>(_width) - a.x);
-    a.height = std::min(a.height, static_cast<float>(_height) - a.y);
+    // Given in the simulated screen's pixels: scaled with the area, as a phone's would be.
+    const float sx = static_cast<float>(_area.width) / static_cast<float>(_options.width);
+    const float sy = static_cast<float>(_area.height) / static_cast<float>(_options.height);
+    const Rect& given = *_options.safeArea;
+    const Rect a{given.x * sx, given.y * sy, given.width * sx, given.height * sy};
     Rect current = Screen::safeArea();
     if (current.x != a.x || current.y != a.y || current.width != a.width || current.height != a.height)
       Screen::SetSafeArea(a);
@@ -139,7 +147,7 @@ void SdlHost::WriteScreen() {
 
 void SdlHost::EndFrame(bool present) {
   if (Minimized() || _pendingWidth <= 0 || _pendingHeight <= 0) return;
-  _drawer->Draw(_engine.Module<CanvasPass>().GetDrawList(), _height);
+  _drawer->Draw(_engine.Module<CanvasPass>().GetDrawList(), _area);
   if (present) Present();
 }
 

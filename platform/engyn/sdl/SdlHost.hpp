@@ -5,6 +5,7 @@
 
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/sdl/GameArea.hpp"
 #include "platform/engyn/sdl/SdlHostOptions.hpp"
 
 struct SDL_Window;
@@ -22,6 +23,8 @@ class SdlTextLayout;
 // engine's input, the screen written each frame, and the draw list drawn after each frame.
 // The loop is the caller's: BeginFrame, Engine::Step, EndFrame. Off-screen it runs on SDL's
 // "offscreen" video driver ("dummy" when missing) with the software renderer.
+// Whatever the window's size, the game sees a phone: the engine's screen is the game area, the
+// largest rectangle of the simulated screen's shape inside the window, with bars around it.
 class SdlHost {
  public:
   // Thrown when the window cannot be opened on a display; what() is the reason.
@@ -43,8 +46,11 @@ class SdlHost {
   // reads the frame first), shows it.
   void EndFrame(bool present = true);
   void Present();
-  // The frame drawn last, read back from the renderer; none when it cannot be read.
+  // The game area of the frame drawn last, read back from the renderer; none when it cannot be
+  // read.
   Ref<Texture2D> Capture();
+  // Where the game area lies in the renderer's output (pixels, y down).
+  const GameArea& Area() const { return _area; }
 
   std::string VideoDriver() const;
   bool SoftwareRenderer() const { return _software; }
@@ -63,7 +69,8 @@ class SdlHost {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   bool _software = false;
-  int _width = 0, _height = 0;  // the last non-empty size
+  int _width = 0, _height = 0;  // the renderer's last non-empty output size
+  GameArea _area;
   int _pendingWidth = 0, _pendingHeight = 0;
   float _displayDpi = 96.f;
   std::shared_ptr<SdlTextLayout> _text;

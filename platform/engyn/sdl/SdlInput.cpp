@@ -84,16 +84,16 @@ void SdlInput::Handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      _mouse = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      _input.Push({K::MouseMove, 0, _mouse});
+      MouseMoved(static_cast<float>(e.motion.x) * _pixelsPerPointX,
+                 static_cast<float>(e.motion.y) * _pixelsPerPointY);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       int b = ButtonOf(e.button.button);
       if (b < 0) break;
-      _mouse = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      _input.Push({e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, b, _mouse});
+      MouseButton(e.type == SDL_MOUSEBUTTONDOWN, b, static_cast<float>(e.button.x) * _pixelsPerPointX,
+                  static_cast<float>(e.button.y) * _pixelsPerPointY);
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -128,31 +128,75 @@ void SdlInput::Handle(const SDL_Event& e) {
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      int w = 0;
-      SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID);
-      int h = _height;
-      if (window)
-        SDL_GetWindowSize(window, &w, &h);
-      else
-        w = _height;
-      Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
-      _input.SetTouchSupported(true);
-      auto it = _fingers.find(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) {
-        if (it == _fingers.end())
-          it = _fingers.emplace(e.tfinger.fingerId, _nextFinger++ % PinchFirstFinger).first;
-        _input.Push({K::TouchDown, it->second, p});
-      } else if (it != _fingers.end()) {
-        _input.Push({e.type == SDL_FINGERUP ? K::TouchUp : K::TouchMove, it->second, p});
-        if (e.type == SDL_FINGERUP) _fingers.erase(it);
-      }
-      if (_fingers.empty()) _nextFinger = 0;
+    case SDL_FINGERUP:
+      // Finger positions are fractions of the window.
+      Finger(e.type, e.tfinger.fingerId, e.tfinger.x * static_cast<float>(_outputWidth),
+             e.tfinger.y * static_cast<float>(_outputHeight));
       break;
-    }
     default:
       break;
   }
+}
+
+void SdlInput::SetArea(const GameArea& area, int outputWidth, int outputHeight, float pixelsPerPointX,
+                       float pixelsPerPointY) {
+  _area = area;
+  _outputWidth = std::max(1, outputWidth);
+  _outputHeight = std::max(1, outputHeight);
+  _pixelsPerPointX = pixelsPerPointX > 0.f ? pixelsPerPointX : 1.f;
+  _pixelsPerPointY = pixelsPerPointY > 0.f ? pixelsPerPointY : 1.f;
+}
+
+void SdlInput::ClampToArea(float& px, float& py) const {
+  px = std::clamp(px, static_cast<float>(_area.x), static_cast<float>(_area.x + _area.width));
+  py = std::clamp(py, static_cast<float>(_area.y), static_cast<float>(_area.y + _area.height));
+}
+
+void SdlInput::MouseMoved(float px, float py) {
+  if (_area.Contains(px, py)) {
+    _mouse = ToScreen(px, py);
+    _input.Push({K::MouseMove, 0, _mouse});
+    return;
+  }
+  // Over a bar: a held press ends at the edge it crossed; a hover is off the phone.
+  if (_heldButtons == 0) return;
+  ClampToArea(px, py);
+  _mouse = ToScreen(px, py);
+  _input.Push({K::MouseMove, 0, _mouse});
+  for (int b = 0; b < 3; ++b)
+    if (_heldButtons & (1u << b)) _input.Push({K::MouseUp, b, _mouse});
+  _heldButtons = 0;
+}
+
+void SdlInput::MouseButton(bool down, int button, float px, float py) {
+  const uint32_t bit = 1u << button;
+  if (down) {
+    if (!_area.Contains(px, py)) return;
+    _heldButtons |= bit;
+  } else {
+    if (!(_heldButtons & bit)) return;  // pressed outside, or already ended at the edge
+    _heldButtons &= ~bit;
+    ClampToArea(px, py);
+  }
+  _mouse = ToScreen(px, py);
+  _input.Push({down ? K::MouseDown : K::MouseUp, button, _mouse});
+}
+
+void SdlInput::Finger(uint32_t type, int64_t id, float px, float py) {
+  _input.SetTouchSupported(true);
+  auto it = _fingers.find(id);
+  if (type == SDL_FINGERDOWN) {
+    if (!_area.Contains(px, py)) return;
+    if (it == _fingers.end()) it = _fingers.emplace(id, _nextFinger++ % PinchFirstFinger).first;
+    _input.Push({K::TouchDown, it->second, ToScreen(px, py)});
+  } else if (it != _fingers.end()) {
+    const bool left = !_area.Contains(px, py);
+    ClampToArea(px, py);
+    const bool up = type == SDL_FINGERUP || left;
+    _input.Push({up ? K::TouchUp : K::TouchMove, it->second, ToScreen(px, py)});
+    if (up) _fingers.erase(it);
+  }
+  if (_fingers.empty()) _nextFinger = 0;
 }
 
 void SdlInput::Pinch(float steps) {

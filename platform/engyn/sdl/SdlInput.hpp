@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engyn/core/Vector2.hpp"
+#include "platform/engyn/sdl/GameArea.hpp"
 
 union SDL_Event;
 
@@ -14,7 +15,9 @@ class InputSystem;
 // Turns SDL's events into the engine's raw input events and the app's notices: the mouse as
 // the mouse, touches as touches, keys (Escape and Backspace also as the back key), the wheel,
 // Ctrl+wheel as a two-finger pinch around the cursor, focus and minimise as focus and pause
-// notices, and the close button as App::Quit.
+// notices, and the close button as App::Quit. Positions are mapped into the game area; a press
+// outside it reaches nothing, and a press dragged out of it ends at its edge, as a finger leaving
+// a phone's screen does.
 class SdlInput {
  public:
   static constexpr int PinchFirstFinger = 100;  // clear of SDL's own touch ids
@@ -23,20 +26,33 @@ class SdlInput {
 
   SdlInput(InputSystem& input, App& app) : _input(input), _app(app) {}
 
-  // The window's height in pixels (SDL counts y downward, the engine upward).
-  void SetWindowHeight(int height) { _height = height; }
+  // Where the game area lies in the renderer's output, and how many output pixels a window
+  // point is (above 1 on high-density displays). SDL counts y downward, the engine upward.
+  void SetArea(const GameArea& area, int outputWidth, int outputHeight, float pixelsPerPointX,
+               float pixelsPerPointY);
   // One event; window size changes are the host's.
   void Handle(const SDL_Event& e);
   bool Minimized() const { return _minimized; }
 
  private:
-  Vector2 ToScreen(float x, float y) const { return {x, static_cast<float>(_height) - y}; }
+  // From output pixels to the engine's screen (the area's pixels, y up).
+  Vector2 ToScreen(float px, float py) const {
+    return {px - static_cast<float>(_area.x), static_cast<float>(_area.y + _area.height) - py};
+  }
+  // The nearest point of the area's edge or inside it, in output pixels.
+  void ClampToArea(float& px, float& py) const;
+  void MouseMoved(float px, float py);
+  void MouseButton(bool down, int button, float px, float py);
+  void Finger(uint32_t type, int64_t id, float px, float py);
   void Pinch(float steps);
   void EndPinch();
 
   InputSystem& _input;
   App& _app;
-  int _height = 1;
+  GameArea _area;
+  int _outputWidth = 1, _outputHeight = 1;
+  float _pixelsPerPointX = 1.f, _pixelsPerPointY = 1.f;
+  uint32_t _heldButtons = 0;  // bit per button pressed inside the area and not yet ended
   bool _minimized = false;
   Vector2 _mouse;
   bool _pinching = false;

@@ -14,6 +14,7 @@
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlInput.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -25,14 +26,8 @@ namespace {
 // The real host window on SDL's invisible driver, so no display is needed.
 class SdlHostTest : public ::testing::Test {
  protected:
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
 
   void Frame() {
     sdl.BeginFrame();

@@ -18,6 +18,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Engyn {
@@ -46,14 +47,8 @@ PngCodec::Image ReadPng(const fs::path& file) {
 }
 
 struct ShotTest : ::testing::Test {
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
 
   PngCodec::Image Render() {
     static TypeRegistry registry;
