@@ -36,7 +36,8 @@ QuitOutcome QuitInOrder(Engyn::App& app, Engyn::Engine& engine) {
       });
 
   if (!app.NotifyQuitting())
-    for (const std::string& failure : app.QuitSaveFailures()) outcome.failures.push_back("the last save failed: " + failure);
+    for (const std::string& failure : app.QuitSaveFailures())
+      outcome.failures.push_back("the last save failed: " + failure);
 
   // The scene first, while the services its components may use on their way out still live;
   // objects their destruction makes go in the next round.

@@ -32,7 +32,7 @@ std::vector<std::function<void()>> g_answers;
 std::string g_message;
 int g_percent = -1;
 bool g_barOpen = false;
-bool g_warnedAnswer = false;  // an --alert-answer beyond a dialog's buttons is reported once
+bool g_warnedAnswer = false;     // an --alert-answer beyond a dialog's buttons is reported once
 bool g_answeredFailure = false;  // a failed start's error dialog is answered once, not every retry
 
 // "Campaign en: level 1, 500 levels.": the campaign language, its highest level not completed and

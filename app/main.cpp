@@ -266,7 +266,8 @@ int main(int argc, char** argv) {
     // The one quit order, whatever ended the loop (the saves, the scene, the services root); the
     // host closes after it.
     const Mossglyphs::QuitOutcome quit = Mossglyphs::QuitInOrder(*app, engine);
-    for (const std::string& failure : quit.failures) std::fprintf(stderr, "mossglyphs: %s\n", failure.c_str());
+    for (const std::string& failure : quit.failures)
+      std::fprintf(stderr, "mossglyphs: %s\n", failure.c_str());
     if (quit.Failed() && exitCode == 0) exitCode = 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());

@@ -1,6 +1,6 @@
 // The HTTP body decoders (gzip, raw deflate, lz4, none; zlib-wrapped streams, seeded, come in as
-// bodies the others must refuse cleanly). Input: one byte picking the encoding, then the body. A body decodes or fails
-// with HttpDecodingException, never more than the decoders' bound, and what the encoder writes
+// bodies the others must refuse cleanly). Input: one byte picking the encoding, then the body. A body decodes
+// or fails with HttpDecodingException, never more than the decoders' bound, and what the encoder writes
 // decodes back to the same bytes.
 #include <algorithm>
 #include <cstdint>

@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::vector<std::string> names = SceneFiles::ReadBuildList(ListFolder());
       std::set<std::string> seen;
       for (const auto& name : names) {
-        FuzzCheck(!name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos,
-                  "a build list name that is not plain");
+        FuzzCheck(
+            !name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos,
+            "a build list name that is not plain");
         FuzzCheck(seen.insert(name).second, "a build list name twice");
       }
     } catch (const SerializationError&) {

@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           [&](const char* name) { return std::string_view(name) == "LANG" ? copy.c_str() : nullptr; });
       // The environment cuts at the first NUL, as a real one would hold it.
       const auto direct = Lanternfold::Hardware::DeviceLocale::Parse(copy.c_str());
-      FuzzCheck(copy.c_str()[0] == 0 || (fromEnv.Language == direct.Language && fromEnv.Country == direct.Country),
-                "the environment and the text disagree");
+      FuzzCheck(
+          copy.c_str()[0] == 0 || (fromEnv.Language == direct.Language && fromEnv.Country == direct.Country),
+          "the environment and the text disagree");
       break;
     }
     case 1: {
@@ -43,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (float c : {colour.r, colour.g, colour.b, colour.a})
           FuzzCheck(std::isfinite(c) && c >= 0.f && c <= 1.f, "a colour channel out of 0..1");
       } else {
-        FuzzCheck(colour.r == before.r && colour.g == before.g && colour.b == before.b && colour.a == before.a,
-                  "a refused colour changed the colour");
+        FuzzCheck(
+            colour.r == before.r && colour.g == before.g && colour.b == before.b && colour.a == before.a,
+            "a refused colour changed the colour");
       }
       break;
     }

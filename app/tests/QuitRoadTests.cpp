@@ -1,7 +1,7 @@
 // The ways out of the game, through the real start-up headless: each ends cleanly in the one quit
 // order, with the player saved as the last frame left it, and the next start reads that back.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/QuitOrder.hpp"
-#include "app/tests/AppTest.hpp"
 #include "app/TerminalStartup.hpp"
+#include "app/tests/AppTest.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/model/GameModel.hpp"

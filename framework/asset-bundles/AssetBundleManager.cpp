@@ -71,8 +71,8 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
   if (IsSafeName(bundleName) && IsSafeName(assetName) && !folder.empty()) {
     file = folder + "/" + bundleName + "/" + assetName + AssetExtension;
   } else {
-    Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" + Engyn::LoggedText(bundleName) +
-                 "\" cannot be loaded from a file");
+    Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" +
+                 Engyn::LoggedText(bundleName) + "\" cannot be loaded from a file");
   }
   auto operation = std::make_shared<AssetBundleLoadAssetOperation>(std::move(bundleName),
                                                                    std::move(assetName), type, file);

@@ -324,8 +324,8 @@ AttrPtr<AttrDic> GameLoader::ReadLocalUser() {
   const uintmax_t size = _files->Size(path);
   if (size == 0) return nullptr;
   if (size > kMaxLocalUserBytes)
-    throw Engyn::SerializationError(Format(std::string_view("The local save is {0} bytes, over the bound of {1}"),
-                                           size, kMaxLocalUserBytes));
+    throw Engyn::SerializationError(Format(
+        std::string_view("The local save is {0} bytes, over the bound of {1}"), size, kMaxLocalUserBytes));
   const std::string text = _files->ReadText(path);
   if (text.empty()) return nullptr;
   AttrPtr<Attr> node = _jsonAttrParser->ParseString(text);
@@ -351,7 +351,8 @@ int64_t GameLoader::ReadLocalConfigVersion() {
     return version->AsValue()->ToLong();
   } catch (const std::exception& e) {
     // As a damaged configuration copy: the shipped pair is used until the next good download.
-    Log::e(std::string("The local configuration version could not be read; the shipped configuration is used: ") +
+    Log::e(std::string(
+               "The local configuration version could not be read; the shipped configuration is used: ") +
            Engyn::ExceptionText(e));
     return -1;
   }

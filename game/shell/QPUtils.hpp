@@ -6,8 +6,8 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/core/Text.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
 
 // Small helpers of the app shell.
 class QPUtils {

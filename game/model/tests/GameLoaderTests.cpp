@@ -436,8 +436,8 @@ TEST_F(GameLoaderTest, ASaveOverTheBoundIsUnreadableAndNotRead) {
     uintmax_t size;
     bool loads;
   };
-  for (const Case& c : {Case{GameLoader::kMaxLocalUserBytes, true}, Case{GameLoader::kMaxLocalUserBytes + 1, false},
-                        Case{uintmax_t{100} << 20, false}}) {
+  for (const Case& c : {Case{GameLoader::kMaxLocalUserBytes, true},
+                        Case{GameLoader::kMaxLocalUserBytes + 1, false}, Case{uintmax_t{100} << 20, false}}) {
     SCOPED_TRACE(c.size);
     auto sized = std::make_shared<SizedFiles>();
     sized->ReportedSize = c.size;
@@ -466,7 +466,7 @@ TEST_F(GameLoaderTest, ASaveOnDiskOverTheBoundIsRefusedAndKept) {
 }
 
 TEST_F(GameLoaderTest, ADamagedLocalVersionFallsBackToTheShippedPairUntilTheNextDownload) {
-  const char* damaged[] = {"{\"config_ver", "[]", "", "   ", "\"5\"", "{\"config_version\": null}",
+  const char* damaged[] = {"{\"config_ver",           "[]", "", "   ", "\"5\"", "{\"config_version\": null}",
                            "{\"config_version\": {}}"};
   for (const char* text : damaged) {
     SCOPED_TRACE(text);

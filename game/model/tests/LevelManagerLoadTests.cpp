@@ -508,7 +508,8 @@ TEST_F(LevelContentTest, ADamagedShippedTabIsTheLoadsError) {
   const Case cases[] = {
       {"good", "en_v1_levels_bundle_data.json", LevelList(2), ""},
       {"empty", "en_v1_levels_bundle_data.json", "", "it is empty"},
-      {"cut", "en_v1_levels_bundle_data.json", "{\"a\": {\"level_id\": 1, \"da", "it is no JSON object or list"},
+      {"cut", "en_v1_levels_bundle_data.json", "{\"a\": {\"level_id\": 1, \"da",
+       "it is no JSON object or list"},
       {"null", "en_v1_levels_bundle_data.json", "null", "it is no JSON object or list"},
       {"a list of numbers", "en_v1_levels_bundle_data.json", "[1,2,3]", "it holds no level"},
       {"an empty object", "en_v1_levels_bundle_data.json", "{}", "it holds no level"},

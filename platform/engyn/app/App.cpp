@@ -107,7 +107,8 @@ void App::ReportQuitSaveFailed(std::string what) {
 std::vector<std::string> App::QuitSaveFailures() const {
   std::vector<std::string> failures = _quitSaveFailures;
   if (_prefsSaveFailed)
-    failures.push_back("the preferences could not be written to '" + Prefs::Current().FilePath().string() + "'");
+    failures.push_back("the preferences could not be written to '" + Prefs::Current().FilePath().string() +
+                       "'");
   return failures;
 }
 

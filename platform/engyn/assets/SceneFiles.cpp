@@ -39,7 +39,8 @@ std::vector<std::string> SceneFiles::ReadBuildList(const fs::path& folder) {
     if (!doc[i].is_string()) throw SerializationError(where + ": " + path + ": expected a scene name");
     std::string name = doc[i].get<std::string>();
     if (!IsPlainName(name))
-      throw SerializationError(where + ": " + path + ": \"" + LoggedText(name) + "\" is not a plain scene name");
+      throw SerializationError(where + ": " + path + ": \"" + LoggedText(name) +
+                               "\" is not a plain scene name");
     if (std::find(names.begin(), names.end(), name) != names.end())
       throw SerializationError(where + ": " + path + ": \"" + LoggedText(name) + "\" is listed twice");
     names.push_back(std::move(name));

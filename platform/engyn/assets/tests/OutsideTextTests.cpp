@@ -48,8 +48,12 @@ TEST(DataFileErrors, AMegabyteOfHostileTextGivesAShortInertMessage) {
   const Case cases[] = {
       {"template", [] { DataFiles::ReadTemplate("{\"root\": " + HostileString(), "t.tpl.json"); }},
       {"template key",
-       [] { DataFiles::ReadTemplate(R"({"\u001b]0;owned\u0007)" + std::string(1 << 20, 'k') + "\": 1}", "t.tpl.json"); }},
-      {"texture key", [&] {
+       [] {
+         DataFiles::ReadTemplate(R"({"\u001b]0;owned\u0007)" + std::string(1 << 20, 'k') + "\": 1}",
+                                 "t.tpl.json");
+       }},
+      {"texture key",
+       [&] {
          Write(folder / "pixel.png.json", R"({"\u001b[2J)" + std::string(1 << 20, 'k') + "\": 1}");
          detail::ReadTexture(folder / "pixel.png", "pixel");
        }},

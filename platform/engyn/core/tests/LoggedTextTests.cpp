@@ -22,8 +22,14 @@ TEST(LoggedText, EscapesControlsAndQuotesAndCutsAt64Characters) {
       {"quotes and backslash", "a\"b'c\\d", "a\\\"b\\'c\\\\d"},
       {"terminal escape", "\x1b[2J\r\n\t\x7f", "\\x1b[2J\\r\\n\\t\\x7f"},
       {"NUL", std::string("a\0b", 3), "a\\x00b"},
-      {"C1 control", "\xc2\x9b" "31m", "\\u009b31m"},
-      {"a byte that is not UTF-8", "\xff" "a", "\\xffa"},
+      {"C1 control",
+       "\xc2\x9b"
+       "31m",
+       "\\u009b31m"},
+      {"a byte that is not UTF-8",
+       "\xff"
+       "a",
+       "\\xffa"},
       {"letters count, not bytes", accents, accents},
       {"exactly 64 is whole", sixtyFour, sixtyFour},
       {"65 is cut with the full size", sixtyFour + "b", sixtyFour + "\u2026(65 bytes)"},
