@@ -17,6 +17,8 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
+#include "framework/network/BackendEnvironmentsInstaller.hpp"
+#include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
@@ -39,6 +41,7 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
   container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
   container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
+  container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
   container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
   container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
   container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
@@ -59,6 +62,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   EventSystems::RegisterInputTypes(registry);
   Dependency::RegisterDependencyTypes(registry);
   GUIControl::RegisterGuiTypes(registry);
+  Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
   Locale::RegisterLocaleTypes(registry);

@@ -26,7 +26,7 @@ using Lanternfold::Utils::CryptographyUtils;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: contentgen import --small LIST --full LIST [--src DIR]\n"
+    "Usage: contentgen import --scowl DIR --full LIST [--src DIR]\n"
     "       contentgen generate [--src DIR] [--out DIR] [--levels N] [--days N] [--duels N]\n"
     "       contentgen check [DIR] [--src DIR]\n";
 
@@ -34,7 +34,7 @@ struct Options {
   std::string Mode;
   std::string Src = "content-src";
   std::string Out = "content";
-  std::string Small, Full;
+  std::string Scowl, Full;
   LevelContentGenerator::Limits Limits;
   bool SrcGiven = false;
 };
@@ -70,8 +70,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.SrcGiven = true;
     } else if (a == "--out") {
       if (!value(o.Out)) return std::nullopt;
-    } else if (a == "--small") {
-      if (!value(o.Small)) return std::nullopt;
+    } else if (a == "--scowl") {
+      if (!value(o.Scowl)) return std::nullopt;
     } else if (a == "--full") {
       if (!value(o.Full)) return std::nullopt;
     } else if (a == "--levels" || a == "--days" || a == "--duels") {
@@ -88,7 +88,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       return std::nullopt;
     }
   }
-  if (o.Mode == "import" && (o.Small.empty() || o.Full.empty())) return std::nullopt;
+  if (o.Mode == "import" && (o.Scowl.empty() || o.Full.empty())) return std::nullopt;
   // The inputs lie beside the checked folder unless named.
   if (o.Mode == "check" && !o.SrcGiven)
     o.Src = (std::filesystem::path(o.Out).parent_path() / "content-src").string();
@@ -131,10 +131,13 @@ void WriteFiles(const std::string& root, const Files& files) {
 }
 
 int Import(const Options& o, std::ostream& out) {
+  // The public blocklist and the project's own additions lie beside the dictionary files.
   const std::string folder = o.Src + "/Dictionaries";
-  const auto counts = ContentImporter::Import(o.Small, o.Full, folder + "/en_offensive.txt", folder);
+  const auto counts = ContentImporter::Import(o.Scowl, o.Full, folder + "/en_offensive_public.txt",
+                                              folder + "/en_offensive_own.txt", folder);
   out << "import: " << counts.Words << " words, " << counts.BonusWords << " bonus words, " << counts.Blocked
-      << " blocked words\n";
+      << " blocked words, " << counts.Abbreviations << " abbreviations, " << counts.RomanNumerals
+      << " Roman numerals\n";
   return 0;
 }
 
@@ -166,6 +169,12 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   dictionary.ExportDictionary();
 
   LevelContentGenerator generator(dictionary, ramp);
+  generator.SetProgress([&out](const std::string& part, int32_t boards, double seconds) {
+    if (boards <= 0) return;
+    out << "generate: " << part << ": " << static_cast<int64_t>(seconds * 10) / 10.0 << " s, "
+        << static_cast<int64_t>(seconds * 1000 / boards) << " ms a board\n";
+    out.flush();
+  });
   const auto result = generator.Generate(o.Limits);
 
   Files files;
@@ -198,11 +207,17 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   WriteFiles(staging, files);
 
   ContentChecker checker(dictionary);
+  checker.SetRamp(&ramp);
   ContentChecker::Expected expected;
   expected.Levels = o.Limits.Levels < 0 ? ramp.LevelCount() : std::min(o.Limits.Levels, ramp.LevelCount());
   expected.Days = o.Limits.Days < 0 ? ramp.DailyCount : std::min(o.Limits.Days, ramp.DailyCount);
   expected.Duels = o.Limits.Duels < 0 ? ramp.DuelCount : std::min(o.Limits.Duels, ramp.DuelCount);
   expected.ConfigLevels = ramp.LevelCount();
+  // Templates and texts are not generated: they are checked where they are shipped, when the
+  // target folder ships them.
+  expected.TextsFolder = o.Out;
+  expected.CheckTexts =
+      std::filesystem::exists(o.Out + "/StreamingAssets/localization/" + language + ".json");
   const auto report = checker.CheckFolder(staging, language, expected);
   out << report.Text();
   if (!report.Ok()) {
@@ -243,7 +258,11 @@ int Check(const Options& o, std::ostream& out) {
   WordFreqDictionary dictionary;
   LoadDictionary(dictionary, o.Src, ramp.Language);
   ContentChecker checker(dictionary);
-  ContentChecker::Expected expected{ramp.LevelCount(), ramp.DailyCount, ramp.DuelCount};
+  checker.SetRamp(&ramp);
+  ContentChecker::Expected expected;
+  expected.Levels = ramp.LevelCount();
+  expected.Days = ramp.DailyCount;
+  expected.Duels = ramp.DuelCount;
   const auto report = checker.CheckFolder(o.Out, ramp.Language, expected);
   out << report.Text();
   return report.Ok() ? 0 : 1;

@@ -135,7 +135,11 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
   const ToolRun second = Tool({"generate", "--src", src.string(), "--out", (folder / "b").string()});
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(ReadTree(folder / "a"), ReadTree(folder / "b"));
-  EXPECT_EQ(Tool({"check", (folder / "a").string(), "--src", src.string()}).code, 0);
+  // The check reads the shipped texts beside the content; they are not generated.
+  fs::copy(kSource + "/content/StreamingAssets", folder / "a" / "StreamingAssets",
+           fs::copy_options::recursive);
+  const ToolRun check = Tool({"check", (folder / "a").string(), "--src", src.string()});
+  EXPECT_EQ(check.code, 0) << check.out;
 }
 
 TEST(ContentGen, AFailingCheckWritesNothingAndNamesTheRule) {
@@ -175,7 +179,7 @@ TEST(ContentGen, ALevelNoMasterFillsStopsTheRunWithItsNumber) {
 
 TEST(ContentGen, BadCommandLinesShowTheUsageAndMissingInputsNameTheFile) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"make"}, {"import", "--small", "a"}, {"generate", "--levels", "x"}, {"generate", "--src"}}) {
+           {}, {"make"}, {"import", "--scowl", "a"}, {"generate", "--levels", "x"}, {"generate", "--src"}}) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("Usage: contentgen"), std::string::npos);
@@ -190,7 +194,7 @@ TEST(ContentGen, BadCommandLinesShowTheUsageAndMissingInputsNameTheFile) {
 TEST(ShippedContent, EveryCommittedLevelAndDatePassesTheCheck) {
   const ToolRun run = Tool({"check", kSource + "/content", "--src", kSource + "/content-src"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("500 campaign levels, 730 daily puzzles, 50 duel boards"), std::string::npos)
+  EXPECT_NE(run.out.find("500 campaign levels, 760 daily puzzles, 50 duel boards"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("check passed"), std::string::npos);
 }
@@ -228,14 +232,15 @@ TEST(ShippedContent, AnOfflineStartLoadsTheEnglishContentThroughTheLevelManager)
   auto& game = start.Game;
   ASSERT_EQ(manager->Levels()->GetNumOfLevels(), 500);
   for (int32_t level = 1; level <= 500; ++level) EXPECT_TRUE(manager->Levels()->GetLevel(level, 0)) << level;
-  const Lanternfold::Utils::DateTime first(2027, 1, 1);
-  for (int day = 0; day < 730; ++day)
+  const Lanternfold::Utils::DateTime first(2026, 12, 1);
+  EXPECT_FALSE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(-1)));
+  for (int day = 0; day < 760; ++day)
     EXPECT_TRUE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(day))) << day;
-  EXPECT_FALSE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(730)));
+  EXPECT_FALSE(game->DailyPuzzles()->GetPuzzleForDay(first.AddDays(760)));
   EXPECT_EQ(game->MultiplayerModel()->Levels()->GetNumOfLevels(), 50);
   ASSERT_TRUE(manager->BonusWordsValues());
-  EXPECT_GT(manager->BonusWordsValues()->size(), 35000u);
-  EXPECT_EQ(manager->OffensiveWordsValues()->size(), 183u);
+  EXPECT_GT(manager->BonusWordsValues()->size(), 34000u);
+  EXPECT_GT(manager->OffensiveWordsValues()->size(), 1000u);
   for (int64_t value : *manager->OffensiveWordsValues())
     EXPECT_FALSE(manager->BonusWordsValues()->count(value));
 }

@@ -7,12 +7,14 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/IChildParser.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::Attributes {
 
 // Parses polymorphic entries {"type": name, "value": data} by the child whose Name is the type.
+// An object, so the container can hold one bound as the family's parser.
 template <class T>
-class FamilyParser : public IAttrObjParser<T> {
+class FamilyParser : public Engyn::Object, public IAttrObjParser<T> {
  public:
   static constexpr const char* AttrKeyType = "type";
   static constexpr const char* AttrKeyValue = "value";

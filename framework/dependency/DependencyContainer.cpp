@@ -45,6 +45,14 @@ void DependencyContainer::AddDecorator(std::shared_ptr<IDecorator> decorator, co
   list.insert(at, std::move(data));
 }
 
+std::vector<BindingKey> DependencyContainer::BindingKeys() const {
+  std::vector<BindingKey> keys;
+  keys.reserve(_bindings.size());
+  for (const auto& [key, list] : _bindings)
+    if (!list.empty()) keys.push_back(key);
+  return keys;
+}
+
 void DependencyContainer::AddLookup(const BindingKey& fromKey, const BindingKey& toKey) {
   _lookups[toKey].push_back(fromKey);
 }

@@ -82,6 +82,9 @@ class DependencyContainer final : public IResolutionContainer,
   void AddDecoratorLookup(const IDecorator& decorator, const BindingKey& fromKey,
                           const BindingKey& toKey) override;
 
+  // Every key with a binding, each once, in no fixed order (start-up checks resolve them all).
+  std::vector<BindingKey> BindingKeys() const;
+
   // Disposes what bindings still hold, empties every table, then disposes every service
   // registered through an IDisposable lookup.
   void Dispose() override;

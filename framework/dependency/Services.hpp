@@ -52,6 +52,9 @@ class Services final : public Utils::SceneletSingleton<Services>, public Engyn::
     return container ? container->ResolveList<T>(std::move(tag)) : std::vector<Handle<T>>{};
   }
 
+  // The root's container; throws as Resolve does without one.
+  static DependencyContainer& Container() { return ContainerOrThrow(); }
+
   // The next Install or Initialize disposes everything and installs globally again.
   void Clear() { _requiresGlobalInstall = true; }
   // Disposes the container, then destroys the other program components of this object and

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ class Localization : public Engyn::Object {
   const std::string& Language() const { return _language; }
   void SetLanguage(std::string language) { _language = std::move(language); }
 
+  // True the first time a key is noted missing from this table (its one warning).
+  bool NoteMissing(std::string_view key) const { return _missingNoted.emplace(key).second; }
+
   // The type's full name, then " (N elements)".
   std::string ToString() const override;
 
@@ -83,6 +87,7 @@ class Localization : public Engyn::Object {
   StringMap _strings;
   bool _showKeys = false;
   std::string _language;
+  mutable std::set<std::string, std::less<>> _missingNoted;
 };
 
 }  // namespace Lanternfold::Locale

@@ -114,6 +114,14 @@ void LocalizationManager::UpdateDefaultLanguage() {
     }
   }
   _currentLanguage = GetSupportedLanguage({});
+  if (_currentLanguage != kDefaultLanguage) {
+    if (LoadCurrent(false)) return;
+    // A supported language without a readable table: English rather than keys.
+    Log::w(kTag,
+           [&] { return "The language " + _currentLanguage + " has no texts; using " + kDefaultLanguage; });
+    _currentLanguage = kDefaultLanguage;
+    _currentCultureInfo = GetCultureInfo(_currentLanguage);
+  }
   LoadCurrentLanguage();
 }
 
@@ -137,25 +145,36 @@ bool LocalizationManager::LoadCurrent(bool raiseFailed) {
   return false;
 }
 
-bool LocalizationManager::ReadDownloaded(const std::string& path, Localization& table,
-                                         const std::string& lang) {
-  // Read aside: a truncated or foreign file (an error page) must not reach the shared table.
-  Localization read;
+namespace {
+// `path` read into a table of its own, so a damaged file never reaches the shared table;
+// false, with the error logged, when it cannot be read.
+bool ReadAside(const std::string& path, const std::string& what, Localization& read) {
   try {
     LocalizationFileReader::ReadFile(path, read);
+    return true;
   } catch (const std::exception& e) {
-    Log::e(kTag, "The downloaded texts of " + lang +
-                     " could not be read and were deleted: " + Engyn::ExceptionText(e));
-    FileUtils::DeleteFile(path);
+    Log::e(kTag, what + ": " + Engyn::ExceptionText(e));
     return false;
   }
-  if (read.Strings().empty()) {
-    FileUtils::DeleteFile(path);
-    return false;
-  }
+}
+
+void TakeTable(Localization& table, const std::string& lang, Localization& read) {
   table.Clear();
   table.SetLanguage(lang);
   table.Strings().swap(read.Strings());
+}
+}  // namespace
+
+bool LocalizationManager::ReadDownloaded(const std::string& path, Localization& table,
+                                         const std::string& lang) {
+  // A truncated or foreign file (an error page) is deleted.
+  Localization read;
+  if (!ReadAside(path, "The downloaded texts of " + lang + " could not be read and were deleted", read) ||
+      read.Strings().empty()) {
+    FileUtils::DeleteFile(path);
+    return false;
+  }
+  TakeTable(table, lang, read);
   return true;
 }
 
@@ -169,9 +188,9 @@ bool LocalizationManager::LoadLocalizationData(Network::EnvironmentType environm
     // No usable download: the shipped file.
     const std::string shipped = _localizationDownloader->GetLocalizationPath(lang);
     if (shipped.empty() || !FileUtils::ExistsFile(shipped)) return false;
-    table.Clear();
-    table.SetLanguage(lang);
-    LocalizationFileReader::ReadFile(shipped, table);
+    Localization read;
+    if (!ReadAside(shipped, "The shipped texts of " + lang + " could not be read", read)) return false;
+    TakeTable(table, lang, read);
   }
   if (lang == _currentLanguage) SetTimeLabels(table);
   return true;

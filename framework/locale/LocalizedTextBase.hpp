@@ -59,6 +59,9 @@ class LocalizedTextBase : public Engyn::Behaviour {
   void OnDestroy() override;
 
  private:
+  // One warning per key the loaded table lacks, naming the label and its template.
+  void WarnIfMissing(const ILocalizationManager& manager) const;
+
   std::string _key;
   std::vector<std::string> _parameters;
   std::shared_ptr<LocalizeTextKey> _localizeTextKey;

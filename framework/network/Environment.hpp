@@ -13,6 +13,13 @@ struct Environment {
   EnvironmentType Type = EnvironmentType::Production;
 
   bool operator==(const Environment&) const = default;
+
+  template <class V>
+  void Fields(V& v) {
+    v("Name", Name);
+    v("Url", Url);
+    v("Type", Type);
+  }
 };
 
 }  // namespace Lanternfold::Network

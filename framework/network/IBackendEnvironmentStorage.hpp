@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engyn/core/Object.hpp"
+
 namespace Lanternfold::Network {
 
 // Which environment is the default, and which one this device selected.
@@ -14,7 +16,7 @@ class IBackendEnvironmentStorage {
 };
 
 // The default environment in a debug build, the production one otherwise; nothing is selected.
-class DefaultBackendEnvironmentStorage : public IBackendEnvironmentStorage {
+class DefaultBackendEnvironmentStorage : public Engyn::Object, public IBackendEnvironmentStorage {
  public:
   DefaultBackendEnvironmentStorage(std::string productionName, std::string defaultName, bool debugBuild)
       : _default(debugBuild ? std::move(defaultName) : std::move(productionName)) {}

@@ -1,6 +1,8 @@
 #include "game/level-editor/ContentChecker.hpp"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <set>
 
 #include "framework/attributes/AttrList.hpp"
@@ -9,11 +11,13 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/io/FileUtils.hpp"
+#include "framework/locale/LocaleInstallerSettings.hpp"
 #include "framework/script-events/ScriptModelParser.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/TextCase.hpp"
 #include "game/ads-notifications/NotificationConfigParser.hpp"
+#include "game/level-editor/ContentImporter.hpp"
 #include "game/level-editor/MasterWordHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
@@ -28,6 +32,9 @@
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/ResourcesCost.hpp"
+#include "game/model/ResourcesCostParser.hpp"
 #include "game/model/WordFreqExtensions.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "game/progression/GoalsTypeModelParser.hpp"
@@ -114,6 +121,134 @@ std::vector<AttrPtr<AttrDic>> Rows(const AttrDic* table, std::string_view tab) {
   return rows;
 }
 
+// Where the model reads each configuration key it knows, and in what form.
+enum class Form { Bool, Int, Long, Real, Text, List, Dic, Pool, Copied };
+
+struct ReadKey {
+  std::string_view Table;
+  std::string_view Key;
+  Form Kind;
+};
+
+// The keys of the key-value tabs of "globals" that the model reads, with the tab it reads each from.
+constexpr ReadKey kReadKeys[] = {
+    {"globals", "config_version", Form::Copied},
+    {"globals", "google_play_enabled", Form::Bool},
+    {"globals", "notification_popup_enabled", Form::Bool},
+    {"globals", "board_animations_timeout_enabled", Form::Bool},
+    {"globals", "auto_share_enabled", Form::Bool},
+    {"globals", "share_config_link_enabled", Form::Bool},
+    {"globals", "can_repeat_daily_puzzle", Form::Bool},
+    {"globals", "inbox_enabled", Form::Bool},
+    {"globals", "hints_active", Form::Bool},
+    {"globals", "hide_back_button_on_fast_play", Form::Bool},
+    {"globals", "community_button_is_visible", Form::Bool},
+    {"globals", "memory_clean_enabled_on_memory_warning", Form::Bool},
+    {"globals", "rate_use_old_system", Form::Bool},
+    {"globals", "gdpr_version", Form::Int},
+    {"globals", "notification_popup_first_level_appear", Form::Int},
+    {"globals", "notification_popup_reappear_time", Form::Int},
+    {"globals", "notification_popup_reappear_levels", Form::Int},
+    {"globals", "board_animations_timeout_time", Form::Int},
+    {"globals", "ranking_limit", Form::Int},
+    {"globals", "auto_share_min_level", Form::Int},
+    {"globals", "share_multi_invite_goal", Form::Int},
+    {"globals", "bonus_word_point_reward", Form::Int},
+    {"globals", "daily_puzzle_unlock_level", Form::Int},
+    {"globals", "replay_level_extra_tries", Form::Int},
+    {"globals", "replay_time_level_extra_time", Form::Int},
+    {"globals", "inbox_min_level", Form::Int},
+    {"globals", "infinite_content_random_background_levels", Form::Int},
+    {"globals", "super_hint_max_letter", Form::Int},
+    {"globals", "fail_count_before_hint", Form::Int},
+    {"globals", "rate_min_level", Form::Int},
+    {"globals", "rate_cooldown_levels", Form::Int},
+    {"globals", "rate_cooldown_levels_app_rated", Form::Int},
+    {"globals", "event_player_minimum_level", Form::Int},
+    {"globals", "lives_max_amount", Form::Long},
+    {"globals", "lives_refill_time_seconds", Form::Long},
+    {"globals", "auto_share_cooldown_time", Form::Long},
+    {"globals", "memory_clean_min_interval_seconds", Form::Long},
+    {"globals", "max_background_time_until_restart", Form::Long},
+    {"globals", "rate_cooldown_time", Form::Long},
+    {"globals", "rate_cooldown_time_app_rated", Form::Long},
+    {"globals", "event_ranking_refresh_seconds", Form::Long},
+    {"globals", "replay_level_gold_cost", Form::Long},
+    {"globals", "replay_time_level_gold_cost", Form::Long},
+    {"globals", "hint_activation_timer", Form::Real},
+    {"globals", "hint_repeat_activation_timer", Form::Real},
+    {"globals", "hint_duration", Form::Real},
+    {"globals", "share_link", Form::Text},
+    {"globals", "share_image_url", Form::Text},
+    {"globals", "share_appsflyer_link_channel", Form::Text},
+    {"globals", "share_appsflyer_link_campaign", Form::Text},
+    {"globals", "m4_dont_sell_my_info_url", Form::Text},
+    {"globals", "community_url", Form::Text},
+    {"globals", "default_hint_to_show", Form::Text},
+    {"globals", "share_with_whatsapp_store_url_android", Form::Text},
+    {"globals", "share_with_fb_msg_store_url_android", Form::Text},
+    {"globals", "board_base_color", Form::Text},
+    {"globals", "board_text_color", Form::Text},
+    {"globals", "wheel_letter_color", Form::Text},
+    {"globals", "bonus_words_progression", Form::List},
+    {"globals", "bonus_words_gold_rewards", Form::List},
+    {"globals", "hint_priority_order", Form::List},
+    {"globals", "invite_friends_milestones", Form::List},
+    {"globals", "timed_hint_interval", Form::Dic},
+    {"globals", "blur_background", Form::Dic},
+    {"globals", "notification_accept_reward", Form::Pool},
+    {"globals", "invite_friends_no_ads_replacement", Form::Pool},
+    {"globals", "lives_refill_cost", Form::Pool},
+    {"globals", "hint_cost", Form::Pool},
+    {"globals", "select_hint_cost", Form::Pool},
+    {"globals", "super_hint_cost", Form::Pool},
+    {"economy", "facebook_connect_reward", Form::Pool},
+    {"economy", "invite_friend_reward", Form::Pool},
+    {"economy", "videoads_pull_reward", Form::Pool},
+    {"economy", "daily_puzzle_repeat_cost", Form::Pool},
+    {"economy", "daily_puzzle_old_repeat_cost", Form::Pool},
+    {"tutorials", "region_list_unlock_level", Form::Int},
+    {"tutorials", "min_level_for_choose_region_intro", Form::Int},
+    {"tutorials", "enable_animal_button_region_complete", Form::Bool},
+    {"tutorials", "min_level_for_animal_collection_intro", Form::Int},
+    {"tutorials", "min_level_for_shuffle", Form::Int},
+    {"tutorials", "min_level_for_hint", Form::Int},
+    {"tutorials", "min_level_for_select_hint", Form::Int},
+    {"tutorials", "min_level_for_lighting", Form::Int},
+    {"tutorials", "min_level_for_help", Form::Int},
+    {"tutorials", "first_hand_tutorial_level", Form::Int},
+    {"banners", "banner_min_level", Form::Int},
+    {"ads", "multiplayer_chest_ads_cooldown_reduction", Form::Int},
+};
+
+// Keys no model reads that are shipped on purpose, each with the reason; none today.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 0> kKeptKeys{};
+
+// Keys a playable configuration must hold: what a power-up, a replay or an unlock costs or needs.
+constexpr std::string_view kRequiredKeys[] = {
+    "config_version",
+    "hint_cost",
+    "select_hint_cost",
+    "super_hint_cost",
+    "replay_level_gold_cost",
+    "min_level_for_hint",
+    "min_level_for_select_hint",
+    "min_level_for_lighting",
+    "daily_puzzle_repeat_cost",
+    "daily_puzzle_old_repeat_cost",
+    "daily_puzzle_unlock_level",
+    "bonus_words_progression",
+    "bonus_words_gold_rewards",
+};
+
+constexpr std::string_view kKeyTables[] = {"globals", "economy", "tutorials", "ads", "banners"};
+
+const ReadKey* FindReadKey(std::string_view key) {
+  for (const auto& entry : kReadKeys)
+    if (entry.Key == key) return &entry;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ContentChecker::Report::Text() const {
@@ -153,14 +288,14 @@ void ContentChecker::SetWordValues(const std::vector<int64_t>& wordValues,
 }
 
 void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
-                                     Report& report) const {
+                                     Report& report, const ContentRamp::Row* row) const {
   auto fault = [&](const std::string& rule) { report.Faults.push_back(label + ": " + rule); };
   const auto& board = level.Board();
   const int32_t rows = level.Rows();
   const int32_t columns = level.Columns();
   if (rows < 1 || columns < 1) fault("the board is empty");
   if (rows > kMaxGridSide || columns > kMaxGridSide)
-    fault("the board is " + std::to_string(rows) + " x " + std::to_string(columns) + ", more than 8 x 8");
+    fault("the board is " + std::to_string(rows) + " x " + std::to_string(columns) + ", more than 10 x 10");
   if (expectNormal && level.SharedData()->Type != LevelType::NORMAL) fault("the level is not of type NORMAL");
   if (!level.Collectibles().empty()) fault("the level carries collectibles");
   if (level.GetSpecificMode()) fault("the level carries a mode");
@@ -244,6 +379,27 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
     if (!WordFreqExtensions::CanBeGeneratedBy(WordFreq(word.Word, 0), wheelWord))
       fault("the word " + word.Word + " cannot be traced on the wheel " + wheel);
   }
+  if (row) {
+    const float minFrequency = ContentImporter::MinFrequencyForSize(row->MaxSize);
+    std::set<std::string> onBoard;
+    for (const auto& word : words) {
+      const std::string lower = TextCase::ToLower(word.Word);
+      onBoard.insert(lower);
+      auto entry = _dictionary.WordToFrequencies().find(lower);
+      if (entry != _dictionary.WordToFrequencies().end() && entry->second->Frequency < minFrequency)
+        fault("the word " + word.Word + " is rarer than the row's word lists (size " +
+              std::to_string(row->MaxSize) + ")");
+    }
+    int32_t bonus = 0;
+    const WordFreq lowerWheel(TextCase::ToLower(wheel), 0);
+    for (const auto& word : _dictionary.WordsList())
+      if (bonus < row->MinBonusWords && word->Text.size() <= lowerWheel.Text.size() &&
+          !onBoard.count(word->Text) && WordFreqExtensions::CanBeGeneratedBy(*word, lowerWheel))
+        ++bonus;
+    if (bonus < row->MinBonusWords)
+      fault("the wheel spells " + std::to_string(bonus) + " bonus words, fewer than " +
+            std::to_string(row->MinBonusWords));
+  }
   const size_t wheelLength = CodePoints(wheel);
   if (wheelLength < 3 || wheelLength > 8)
     fault("the wheel has " + std::to_string(wheelLength) + " letters, not 3 to 8");
@@ -267,8 +423,11 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
       expectedNumber = number;
     }
     ++expectedNumber;
+    const ContentRamp::Row* row = nullptr;
+    if (_ramp && kind == "level" && number >= 1 && number <= _ramp->LevelCount()) row = &_ramp->RowOf(number);
+    if (_ramp && kind == "duel") row = &_ramp->Duel;
     for (const auto& variant : variants)
-      CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report);
+      CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report, row);
   }
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
@@ -323,7 +482,7 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
       report.Faults.push_back(label + ": the game finds no puzzle for the day");
       continue;
     }
-    CheckLevelModel(*puzzle->LevelModel(), label, false, report);
+    CheckLevelModel(*puzzle->LevelModel(), label, false, report, _ramp ? &_ramp->Daily : nullptr);
     if (wordCounts) wordCounts->push_back(static_cast<int32_t>(puzzle->LevelModel()->Words().size()));
   }
   for (const auto& error : capture.capture->Errors)
@@ -380,6 +539,8 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
     return;
   }
 
+  CheckConfigKeys(*game->AsDic(), *model->Config(), report);
+
   const auto& wordsPerReward = model->DailyPuzzles()->WordsPerReward();
   for (int32_t count : dailyWordCounts)
     if (!wordsPerReward.count(count))
@@ -398,6 +559,171 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
   const InfiniteContentModel* infinite = model->InfiniteContent()->GetForLanguage(code);
   if (!infinite || infinite->MinLevel != 1 || infinite->MaxLevel != levelCount)
     fault("\"infinite_content\" does not cover levels 1 to " + std::to_string(levelCount));
+}
+
+void ContentChecker::CheckConfigKeys(const AttrDic& game, const ConfigModel& model, Report& report) {
+  auto fault = [&](const std::string& rule) { report.Faults.push_back("game.json: " + rule); };
+  auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+  const AttrPtr<Attr> configNode = game.Get("config");
+  if (!configNode || !configNode->IsDic()) return;
+  const auto config = configNode->AsDic();
+  const auto globals = Table(*config, "globals");
+
+  // Each shipped key in the tab the model reads it from; each needed key shipped.
+  std::map<std::string, std::string, std::less<>> shippedIn;
+  std::vector<std::pair<std::string, AttrPtr<Attr>>> pools;
+  for (std::string_view tab : kKeyTables)
+    for (const auto& row : Rows(globals.get(), tab)) {
+      const std::string key = row->GetValue("key")->ToString();
+      shippedIn[key] = tab;
+      const ReadKey* read = FindReadKey(key);
+      const bool kept = std::any_of(kKeptKeys.begin(), kKeptKeys.end(),
+                                    [&](const auto& entry) { return entry.first == key; });
+      if (!read) {
+        if (!kept) fault(quoted(key) + " in " + quoted(tab) + " is read by nothing");
+        continue;
+      }
+      if (read->Table != tab)
+        fault(quoted(key) + " is in " + quoted(tab) + " but the model reads it from " + quoted(read->Table));
+      if (read->Kind == Form::Pool) pools.emplace_back(key, row->Get("value"));
+    }
+  for (std::string_view key : kRequiredKeys)
+    if (!shippedIn.count(key)) {
+      const ReadKey* read = FindReadKey(key);
+      fault(quoted(key) + " is missing (the model reads it from " + quoted(read ? read->Table : "globals") +
+            ")");
+    }
+
+  // The costs as the model reads them: none empty, every amount positive.
+  auto checkCost = [&](const std::string& key, const std::shared_ptr<ResourcesCost>& cost) {
+    if (!cost || cost->CostPool.IsEmpty()) {
+      fault("the cost " + quoted(key) + " reads as empty");
+      return;
+    }
+    for (const auto& [name, amount] : cost->CostPool)
+      if (amount <= 0) fault("the cost " + quoted(key) + " asks " + std::to_string(amount) + " " + name);
+  };
+  using Type = QPResourcesUtils::ResourceType;
+  const std::pair<Type, const char*> powerUps[] = {{Type::POWER_UP_HINT, "hint_cost"},
+                                                   {Type::POWER_UP_SELECT, "select_hint_cost"},
+                                                   {Type::POWER_UP_SUPER_HINT, "super_hint_cost"}};
+  for (const auto& [type, key] : powerUps) checkCost(key, QPResourcesUtils::PowerUpCost(type, model));
+  for (const auto& [key, tab] : shippedIn) {
+    if (!key.ends_with("_cost")) continue;
+    const ReadKey* read = FindReadKey(key);
+    if (!read || read->Table != tab) continue;
+    if (read->Kind == Form::Long) {
+      if (model.GetGlobal(key)->AsValue()->ToLong() <= 0)
+        fault("the cost " + quoted(key) + " is not positive");
+    } else if (read->Kind == Form::Pool && tab == "economy") {
+      checkCost(key, ResourcesCostParser().ParseCost(model.GetEconomy(key)));
+    } else if (read->Kind == Form::Pool && tab == "globals") {
+      checkCost(key, ResourcesCostParser().ParseCost(model.GetGlobal(key)));
+    }
+  }
+  // The power-ups unlock in the order a player meets them: the hint first.
+  const int32_t hint = QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_HINT, model);
+  const int32_t select = QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_SELECT, model);
+  const int32_t lighting = QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_SUPER_HINT, model);
+  if (hint < 1) fault("the hint unlocks at level " + std::to_string(hint));
+  if (select <= hint || lighting <= hint)
+    fault("the hint must unlock before the select hint and the super hint (levels " + std::to_string(hint) +
+          ", " + std::to_string(select) + ", " + std::to_string(lighting) + ")");
+
+  // Every resource name of a cost, reward, pool, stack or the resource table is one the game knows.
+  auto checkNames = [&](const std::string& where, const AttrPtr<Attr>& pool) {
+    if (!pool || !pool->IsDic()) return;
+    for (const auto& [name, amount] : *pool->AsDic())
+      if (name != "weight" && QPResourcesUtils::ResourceNameToType(name) == Type::NONE)
+        fault(where + " names the resource " + quoted(name) + ", which the game does not know");
+  };
+  for (const auto& [key, value] : pools) checkNames(quoted(key), value);
+  const auto daily = Table(*config, "daily_puzzles_v2");
+  for (const char* stack : {"daily_rewards", "rewards"})
+    for (const auto& row : Rows(daily.get(), stack))
+      checkNames("\"daily_puzzles_v2\" " + quoted(stack), row->Get("rewards"));
+  for (const auto& row : Rows(daily.get(), "monthly_rewards_v2")) {
+    const AttrPtr<Attr> rewards = row->Get("rewards");
+    if (rewards && rewards->IsList())
+      for (const auto& pool : *rewards->AsList()) checkNames("\"monthly_rewards_v2\"", pool);
+  }
+  for (const auto& row : Rows(Table(*config, "multiplayer").get(), "rewards"))
+    checkNames("\"multiplayer\" \"rewards\"", row->Get("rewards"));
+  const AttrPtr<Attr> types = config->Get("resources");
+  if (types && types->IsList())
+    for (const auto& row : *types->AsList())
+      if (row && row->IsDic()) {
+        const std::string id = row->AsDic()->GetValue("id")->ToString();
+        if (QPResourcesUtils::ResourceNameToType(id) == Type::NONE)
+          fault("\"resources\" names the resource " + quoted(id) + ", which the game does not know");
+      }
+  const AttrPtr<Attr> user = game.Get("user");
+  if (user && user->IsDic()) checkNames("\"user\" \"resources\"", user->AsDic()->Get("resources"));
+}
+
+namespace {
+
+// The text keys a template or asset tree names ("_key" fields).
+void CollectTextKeys(const AttrPtr<Attr>& node, std::set<std::string>& keys) {
+  if (!node) return;
+  if (node->IsDic()) {
+    for (const auto& [name, value] : *node->AsDic()) {
+      if (name == "_key" && value && value->IsValue() && !value->AsValue()->ToString().empty())
+        keys.insert(value->AsValue()->ToString());
+      CollectTextKeys(value, keys);
+    }
+  } else if (node->IsList()) {
+    for (const auto& element : *node->AsList()) CollectTextKeys(element, keys);
+  }
+}
+
+}  // namespace
+
+void ContentChecker::CheckLocalisation(const std::string& contentDir, const std::string& language,
+                                       const AttrPtr<Attr>& game, Report& report) {
+  const std::string path = contentDir + "/StreamingAssets/localization/" + language + ".json";
+  AttrPtr<Attr> texts = ParseFile(path, report);
+  if (!texts) return;
+  std::set<std::string> known;
+  if (texts->IsList())
+    for (const auto& entry : *texts->AsList())
+      if (entry && entry->IsDic())
+        for (const auto& [key, value] : *entry->AsDic()) known.insert(std::string(key));
+  auto need = [&](const std::string& key, const std::string& user) {
+    if (!known.count(key)) report.Faults.push_back(path + ": no text for \"" + key + "\" (" + user + ")");
+  };
+  // Templates and assets shipped under Resources.
+  const std::string resources = contentDir + "/Resources";
+  std::vector<std::string> files;
+  if (std::filesystem::exists(resources))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && (name.ends_with(".tpl.json") || name.ends_with(".asset.json")))
+        files.push_back(entry.path().string());
+    }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::set<std::string> keys;
+    Report ignored;
+    CollectTextKeys(ParseFile(file, ignored), keys);
+    for (const auto& key : keys)
+      need(key, std::filesystem::path(file).lexically_relative(contentDir).string());
+  }
+  // Every language row of the configuration and every language the interface offers.
+  if (game && game->IsDic()) {
+    const AttrPtr<Attr> config = game->AsDic()->Get("config");
+    if (config && config->IsDic())
+      for (const auto& row : Rows(Table(*config->AsDic(), "languages").get(), "languages"))
+        for (const char* field : {"tid", "tid_short"}) {
+          const std::string key = row->GetValue(field)->ToString();
+          if (!key.empty()) need(key, "the language row " + row->GetValue("id")->ToString());
+        }
+  }
+  for (const auto& supported : Lanternfold::Locale::LocaleLocalizationSettings::DefaultSupportedLanguages()) {
+    const std::string code(
+        Lanternfold::Utils::EnumUtils<Lanternfold::Locale::LanguageCode>::GetDescription(supported.Language));
+    need("tid_language_" + code, "the interface's language " + code);
+  }
 }
 
 ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir, const std::string& language,
@@ -450,6 +776,9 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
                     report);
   else if (game)
     report.Faults.push_back(resources + "/config_version.json: missing");
+  if (expected.CheckTexts)
+    CheckLocalisation(expected.TextsFolder.empty() ? contentDir : expected.TextsFolder, language, game,
+                      report);
 
   if (expected.Levels >= 0 && report.Levels != expected.Levels)
     report.Faults.push_back("levels: " + std::to_string(report.Levels) +

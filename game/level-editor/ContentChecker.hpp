@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "game/level-editor/ContentRamp.hpp"
 
+class ConfigModel;
 class LevelModel;
 class WordFreqDictionary;
 
 // Checks shipped level content with the game's own readers: every variant must be valid and
 // solvable (the board's runs are exactly its words, every letter cell in a word, words of 3 to 8
 // letters from the dictionary, none offensive, each traced from exactly the wheel's letters, no
-// full 2 x 2 block, at most 8 x 8, letters a-z, a normal level read without errors), the campaign
+// full 2 x 2 block, at most 10 x 10, letters a-z, a normal level read without errors), the campaign
 // numbered 1..N, the daily dates real, unique and consecutive, the word-value sets clean and the
 // configuration in step with the content. Each fault names the level, date or file and the rule.
 class ContentChecker {
  public:
-  static constexpr int32_t kMaxGridSide = 8;
+  static constexpr int32_t kMaxGridSide = ContentRamp::kMaxGridSide;
 
   struct Report {
     std::vector<std::string> Faults;
@@ -37,11 +39,17 @@ class ContentChecker {
     int32_t Duels = -1;
     // The campaign size the configuration must cover; the levels found when below 0.
     int32_t ConfigLevels = -1;
+    // The folder whose templates and texts are checked; the checked folder when empty.
+    std::string TextsFolder;
+    bool CheckTexts = true;
   };
 
   // The dictionary must be loaded (its words and offensive words are the reference).
   explicit ContentChecker(const WordFreqDictionary& dictionary);
 
+  // The ramp the content was made on, checked from now on: each board's words from its row's sizes
+  // and at least its row's bonus words (words the wheel spells off the board). None for no such check.
+  void SetRamp(const ContentRamp* ramp) { _ramp = ramp; }
   // The word-value sets checked from now on; an offensive value among the word values is a fault.
   void SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues,
                      Report& report);
@@ -52,11 +60,21 @@ class ContentChecker {
                      const Lanternfold::Attributes::AttrDic& dailyConfig, Report& report,
                      std::vector<int32_t>* wordCounts = nullptr) const;
   // One built level; `expectNormal` false for daily puzzles, which the game types itself.
-  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal,
-                       Report& report) const;
+  void CheckLevelModel(const LevelModel& level, const std::string& label, bool expectNormal, Report& report,
+                       const ContentRamp::Row* row = nullptr) const;
   // game.json and config_version.json against each other and the content.
   void CheckGameConfig(const std::string& gameJson, const std::string& configVersionJson, int32_t levelCount,
                        const std::vector<int32_t>& dailyWordCounts, Report& report) const;
+  // The key-value tabs of game.json against what the model reads, through the parsed model: each
+  // key in the tab it is read from and read by something, the needed keys there, costs positive,
+  // the power-ups unlocking hint first, every resource name one the game knows.
+  static void CheckConfigKeys(const Lanternfold::Attributes::AttrDic& game, const ConfigModel& model,
+                              Report& report);
+  // The language's shipped texts hold every key a template or asset under Resources names, the
+  // texts of every language row of game.json and the name of every language the interface offers.
+  static void CheckLocalisation(const std::string& contentDir, const std::string& language,
+                                const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& game,
+                                Report& report);
   // The whole shipped folder of one language.
   Report CheckFolder(const std::string& contentDir, const std::string& language, const Expected& expected);
 
@@ -67,4 +85,5 @@ class ContentChecker {
   std::unordered_set<int64_t> _wordValues;
   std::unordered_set<int64_t> _offensiveValues;
   bool _haveWordValues = false;
+  const ContentRamp* _ramp = nullptr;
 };

@@ -30,12 +30,19 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
   row.Columns = Int(dic, "columns", where);
   row.Rows = Int(dic, "rows", where);
   row.HardEvery = dic.ContainsKey("hard_every") ? Int(dic, "hard_every", where) : 0;
+  row.HardExtraWords = dic.ContainsKey("hard_extra_words") ? Int(dic, "hard_extra_words", where) : 0;
+  row.MaxSize = dic.ContainsKey("max_size") ? Int(dic, "max_size", where) : row.MaxSize;
+  row.MinBonusWords = dic.ContainsKey("min_bonus_words") ? Int(dic, "min_bonus_words", where) : 0;
+  row.MastersKept = dic.ContainsKey("masters_kept") ? Int(dic, "masters_kept", where) : 0;
   if (row.Letters < LevelEditorBoard::KMinWordSize || row.Letters > LevelEditorBoard::KMaxWordSize)
     throw Engyn::FormatError("ramp: " + where + ": letters must be 3 to 8");
   if (row.MinWords < 1 || row.MaxWords < row.MinWords)
     throw Engyn::FormatError("ramp: " + where + ": bad word range");
-  if (row.Columns < 1 || row.Columns > 8 || row.Rows < 1 || row.Rows > 8)
-    throw Engyn::FormatError("ramp: " + where + ": the grid is at most 8 x 8");
+  if (row.Columns < 1 || row.Columns > ContentRamp::kMaxGridSide || row.Rows < 1 ||
+      row.Rows > ContentRamp::kMaxGridSide)
+    throw Engyn::FormatError("ramp: " + where + ": the grid is at most 10 x 10");
+  if (row.HardExtraWords < 0 || row.MinBonusWords < 0 || row.MaxSize < 1 || row.MastersKept < 0)
+    throw Engyn::FormatError("ramp: " + where + ": bad hard, size or bonus setting");
   return row;
 }
 
@@ -94,6 +101,15 @@ ContentRamp ContentRamp::Load(const std::string& path) {
   AttrPtr<Attr> root = JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(path));
   if (!root || !root->IsDic()) throw Engyn::FormatError("ramp: " + path + " is not a JSON object");
   return Parse(*root->AsDic());
+}
+
+ContentRamp::Row ContentRamp::Row::ForLevel(bool hard) const {
+  Row row = *this;
+  if (hard && HardExtraWords > 0) {
+    row.MinWords = MaxWords + 1;
+    row.MaxWords = MaxWords + HardExtraWords;
+  }
+  return row;
 }
 
 const ContentRamp::Row& ContentRamp::RowOf(int32_t level) const {

@@ -9,6 +9,8 @@
 // letter count, the word count range, the grid and the level's difficulty; the reward cadence;
 // the daily puzzles and duel boards with their own rows.
 struct ContentRamp {
+  // The largest board side a row may ask for.
+  static constexpr int32_t kMaxGridSide = 10;
   struct Row {
     int32_t First = 1;
     int32_t Last = 1;
@@ -19,6 +21,17 @@ struct ContentRamp {
     int32_t Rows = 8;
     // Every n-th level is "hard"; 0 for none.
     int32_t HardEvery = 0;
+    // A hard level holds 1 to this many words more than the row's most (the ramp's meaning of
+    // "hard"); 0 keeps the row's range.
+    int32_t HardExtraWords = 0;
+    // Board words come from the word lists up to this size (the smaller the commoner).
+    int32_t MaxSize = 50;
+    // At least this many words the wheel spells are left off the board as bonus words.
+    int32_t MinBonusWords = 0;
+    // Usable masters compared per board; the ramp's "masters_kept" when 0.
+    int32_t MastersKept = 0;
+    // The word range of a level of the row, hard or not.
+    Row ForLevel(bool hard) const;
   };
 
   int32_t Seed = 0;

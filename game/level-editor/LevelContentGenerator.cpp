@@ -1,12 +1,14 @@
 #include "game/level-editor/LevelContentGenerator.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/TextCase.hpp"
 #include "game/features/ListExtensions.hpp"
+#include "game/level-editor/ContentImporter.hpp"
 #include "game/level-editor/LevelEditorBoard.hpp"
 #include "game/level-editor/LevelGeneratorHelper.hpp"
 #include "game/level-editor/WordFreq.hpp"
@@ -80,11 +82,11 @@ int32_t LevelContentGenerator::BoardSeed(int32_t seed, Kind kind, int32_t number
 }
 
 int32_t LevelContentGenerator::CountSpellable(const std::array<uint8_t, 32>& letters, size_t length,
-                                              int32_t enough) const {
+                                              int32_t enough, float minFrequency) const {
   int32_t count = 0;
   const auto& words = _dictionary.WordsList();
   for (size_t i = 0; i < words.size() && count < enough; ++i) {
-    if (words[i]->Text.size() > length || !_fastPath[i]) continue;
+    if (words[i]->Text.size() > length || !_fastPath[i] || words[i]->Frequency < minFrequency) continue;
     const auto& need = _letterCounts[i];
     bool fits = true;
     for (size_t c = 0; c < need.size() && fits; ++c) fits = need[c] <= letters[c];
@@ -98,7 +100,10 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
   auto it = _dictionary.ByLength().find(row.Letters);
   if (it == _dictionary.ByLength().end()) return std::nullopt;
   const int32_t wordCount = Engyn::Random::Range(row.MinWords, row.MaxWords + 1);
-  std::vector<std::shared_ptr<WordFreq>> candidates = it->second;
+  const float minFrequency = ContentImporter::MinFrequencyForSize(row.MaxSize);
+  std::vector<std::shared_ptr<WordFreq>> candidates;
+  for (const auto& word : it->second)
+    if (word->Frequency >= minFrequency) candidates.push_back(word);
   ListExtensions::Shuffle(candidates);
 
   LevelEditorBoard board(_dictionary, row.Columns, row.Rows);
@@ -111,14 +116,25 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
                                                    level))
       continue;
     std::array<uint8_t, 32> letters{};
-    if (CountLetters(candidate->Text, letters) &&
-        CountSpellable(letters, candidate->Text.size(), wordCount) < wordCount)
+    const bool fast = CountLetters(candidate->Text, letters);
+    if (fast && CountSpellable(letters, candidate->Text.size(), wordCount, minFrequency) < wordCount)
+      continue;
+    // Every word the wheel spells counts in the game: those off the board are its bonus words.
+    if (fast && row.MinBonusWords > 0 &&
+        CountSpellable(letters, candidate->Text.size(), wordCount + row.MinBonusWords, 0) <
+            wordCount + row.MinBonusWords)
       continue;
     board.SetInputWord(candidate->Text);
     board.OnCheckPossibleWords();
-    if (static_cast<int32_t>(board.WordButtons().size()) < wordCount) continue;
-    board.AddRandomWordsToBoardImpl(wordCount, 0);
-    if (!board.GenerateBoard()) continue;
+    const auto& buttons = board.WordButtons();
+    const auto eligible = std::count_if(buttons.begin(), buttons.end(), [&](const auto& button) {
+      return button.Word->Frequency >= minFrequency;
+    });
+    if (eligible < wordCount) continue;
+    board.AddRandomWordsToBoardImpl(wordCount, minFrequency);
+    // One layout try a master, as the level generator makes it: a master whose words do not lay out
+    // at once gives way to the next.
+    if (!board.TryGenerateBoard()) continue;
     if (!SameWords(board.CrossWords(), board.GeneratedWords())) continue;
     board.CheckLettersUsed();
     Board made;
@@ -129,7 +145,7 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
     }
     ++usable;
     if (!best || made.RepeatLevel < best->RepeatLevel) best = std::move(made);
-    if (usable >= _ramp.MastersKept) break;
+    if (usable >= (row.MastersKept > 0 ? row.MastersKept : _ramp.MastersKept)) break;
   }
   return best;
 }
@@ -164,20 +180,29 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
       limits.Levels < 0 ? _ramp.LevelCount() : std::min(limits.Levels, _ramp.LevelCount());
   std::vector<int64_t> masterWords;
   std::vector<WordUseHelper::LevelWords> records;
+  using Clock = std::chrono::steady_clock;
+  auto partStart = Clock::now();
+  auto report = [&](const std::string& part, int32_t boards) {
+    const auto now = Clock::now();
+    if (_progress) _progress(part, boards, std::chrono::duration<double>(now - partStart).count());
+    partStart = now;
+  };
   for (int32_t level = 1; level <= levelCount; ++level) {
     const ContentRamp::Row& row = _ramp.RowOf(level);
+    const bool hard = row.HardEvery > 0 && level % row.HardEvery == 0;
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Campaign, level));
     WordUseHelper::Init(records);
-    auto board = MakeBoard(row, level, masterWords);
+    auto board = MakeBoard(row.ForLevel(hard), level, masterWords);
     if (!board)
       throw Engyn::InvalidOperationError("Level " + std::to_string(level) +
                                          ": no master word filled the board within the ramp's budget");
     const bool rewarded = _ramp.RewardEvery > 0 && level % _ramp.RewardEvery == 0;
-    const bool hard = row.HardEvery > 0 && level % row.HardEvery == 0;
     result.Levels->Set(std::to_string(level),
                        LevelDic(level, board->Layout, rewarded ? _ramp.Reward : nullptr, hard, true));
     masterWords.push_back(LevelGeneratorHelper::GetOrderedWordValue(_dictionary, board->Layout));
     records.push_back({level, board->Words});
+    if (level == row.Last || level == levelCount)
+      report("levels " + std::to_string(row.First) + "-" + std::to_string(level), level - row.First + 1);
   }
 
   // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds.
@@ -200,16 +225,18 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
     entry->Set("data", level->Get("data")->Clone());
     result.Daily->Add(entry);
   }
+  report("daily puzzles", dayCount);
 
   const int32_t duelCount = limits.Duels < 0 ? _ramp.DuelCount : std::min(limits.Duels, _ramp.DuelCount);
   for (int32_t duel = 1; duel <= duelCount; ++duel) {
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Duel, duel));
-    auto board = MakeBoard(_ramp.Duel, 0, {});
+    const bool hard = _ramp.Duel.HardEvery > 0 && duel % _ramp.Duel.HardEvery == 0;
+    auto board = MakeBoard(_ramp.Duel.ForLevel(hard), 0, {});
     if (!board)
       throw Engyn::InvalidOperationError("Duel board " + std::to_string(duel) +
                                          ": no master word filled the board within the ramp's budget");
-    const bool hard = _ramp.Duel.HardEvery > 0 && duel % _ramp.Duel.HardEvery == 0;
     result.Duels->Set(std::to_string(duel), LevelDic(duel, board->Layout, nullptr, hard, true));
   }
+  report("duel boards", duelCount);
   return result;
 }

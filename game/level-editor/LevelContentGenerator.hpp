@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class LevelContentGenerator {
   enum class Kind : int32_t { Campaign = 1, Daily = 2, Duel = 3 };
 
   LevelContentGenerator(const WordFreqDictionary& dictionary, ContentRamp ramp);
+  // Told after each row of the ramp, the daily puzzles and the duel boards: what was made and the
+  // seconds it took.
+  void SetProgress(std::function<void(const std::string& part, int32_t boards, double seconds)> progress) {
+    _progress = std::move(progress);
+  }
 
   // Throws Engyn::InvalidOperationError naming the level, date or duel that no master word filled.
   Result Generate(const Limits& limits);
@@ -53,9 +59,14 @@ class LevelContentGenerator {
       bool withLevelId);
 
  private:
+  // A board of the row's letters and word range, its words from the row's sizes, with at least the
+  // row's bonus words left over.
   std::optional<Board> MakeBoard(const ContentRamp::Row& row, int32_t level,
                                  const std::vector<int64_t>& masterWords);
-  int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough) const;
+  // The dictionary's words of at most `length` letters, of at least `minFrequency`, that the
+  // letters spell; counting stops at `enough`.
+  int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough,
+                         float minFrequency) const;
 
   const WordFreqDictionary& _dictionary;
   ContentRamp _ramp;
@@ -63,4 +74,5 @@ class LevelContentGenerator {
   // knows; the rest go through the word operations.
   std::vector<std::array<uint8_t, 32>> _letterCounts;
   std::vector<bool> _fastPath;
+  std::function<void(const std::string&, int32_t, double)> _progress;
 };

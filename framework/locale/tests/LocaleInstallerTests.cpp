@@ -120,6 +120,32 @@ TEST_F(LocaleInstallerTest, LabelsShowTheirKeysTextAndFollowLanguageChanges) {
   EXPECT_NO_THROW(Services::Resolve<ILocalizationManager>()->SetCurrentLanguage("en"));
 }
 
+// A key the loaded table lacks is shown as it stands and warned about once, with the label and
+// the template it came from.
+TEST_F(LocaleInstallerTest, AMissingKeyIsWarnedAboutOncePerKey) {
+  Install([](LocaleInstaller::SettingsData& s) { s.UseAlwaysDeviceLanguage = false; });
+  auto popup = Engyn::SceneBuilder("Popup(Clone)").Spawn();
+  auto inner = Engyn::SceneBuilder("Title")
+                   .Add<TestLabel>([](TestLabel& l) { l.SetStoredKey("tid_not_shipped"); })
+                   .Spawn();
+  inner->GetTransform().SetParent(&popup->GetTransform());
+  auto again = Label("tid_not_shipped");
+  auto present = Label("who");
+  host.Step();
+  EXPECT_EQ(inner->GetComponent<TestLabel>()->Shown, "tid_not_shipped");
+  Services::Resolve<ILocalizationManager>()->SetCurrentLanguage("es");
+  int warnings = 0;
+  for (const auto& line : logs->Lines) warnings += line.find("tid_not_shipped") != std::string::npos ? 1 : 0;
+  if constexpr (ORLATH_LOG_KEEPS_LEVEL <= 3) {  // warnings are compiled in
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(
+        logs->Contains("The localisation key tid_not_shipped of Title in Popup is not in the texts of en"));
+  } else {
+    EXPECT_EQ(warnings, 0);
+  }
+  EXPECT_FALSE(logs->Contains("The localisation key who"));
+}
+
 TEST_F(LocaleInstallerTest, WithTheDeviceLanguageLabelsKeepTheTextTheyStartedWith) {
   Install();  // UseAlwaysDeviceLanguage by default
   auto greeting = Label("who");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/locale/tests/LocaleFixture.hpp"
 #include "framework/utils/TimeUtils.hpp"
 
@@ -85,6 +87,46 @@ TEST_F(ManagerTest, StoredLanguageWithoutFileFallsBackToTheDeviceAndKeepsTheChoi
   EXPECT_EQ(loadFailed, 0);
   EXPECT_EQ(storage->Text(LocalizationManager::LanguageSettingsKey), "gl");
   EXPECT_EQ(storage->Saves, 0);
+}
+
+// A supported device language whose table is missing or damaged gives English, never keys; a
+// damaged table says so in one error line and leaves the shared table untouched by its part.
+TEST_F(ManagerTest, ADeviceLanguageWithoutAReadableTableFallsBackToEnglish) {
+  struct Case {
+    std::string language;
+    std::optional<std::string> shipped;  // none: no file
+    std::string error;                   // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"de", std::nullopt, ""},
+      {"fr", R"([{"hello":"bonjour"},{"broken")", "The shipped texts of fr could not be read: "},
+      {"it", "not json at all", "The shipped texts of it could not be read: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    if (c.shipped) Ship(c.language, *c.shipped);
+    Device(c.language, "");
+    logs->Lines.clear();
+    loaded = loadFailed = 0;
+    auto manager = MakeManager();
+    EXPECT_EQ(manager->CurrentLanguage(), "en");
+    EXPECT_EQ(manager->CurrentCultureInfo().Name(), "en-US");
+    EXPECT_EQ(localization->Language(), "en");
+    EXPECT_EQ(Hello(), "hello-en");
+    EXPECT_EQ(localization->Strings().size(), 1u) << "nothing of the damaged table";
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(loadFailed, 0);
+    int errors = 0;
+    for (const auto& line : logs->Lines)
+      errors += line.find("The shipped texts of") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(errors, c.error.empty() ? 0 : 1);
+    if (!c.error.empty()) {
+      EXPECT_TRUE(logs->Contains(c.error));
+    }
+    if constexpr (ORLATH_LOG_KEEPS_LEVEL <= 3) {  // warnings are compiled in
+      EXPECT_TRUE(logs->Contains("The language " + c.language + " has no texts; using en"));
+    }
+  }
 }
 
 TEST_F(ManagerTest, ChangeBeforeTheGameLoadedLoadsAtOnceAndSavesTheResolvedLanguage) {

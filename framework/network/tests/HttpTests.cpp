@@ -8,6 +8,7 @@
 #include "framework/network/HttpEncoding.hpp"
 #include "framework/network/HttpRequest.hpp"
 #include "framework/network/HttpResponse.hpp"
+#include "framework/network/OfflineHttpClient.hpp"
 
 namespace {
 
@@ -164,6 +165,15 @@ TEST(FakeHttpClientTest, ScriptsTimingAndHandles) {
   EXPECT_EQ(client.Send(std::make_shared<HttpRequest>(), record), nullptr);
   EXPECT_EQ(answers.back(), "400:");
   EXPECT_EQ(client.Requests().size(), 5u);  // the one without URL is not sent
+}
+
+TEST(OfflineHttpClientTest, AnswersAtOnceAsAFailedConnectionAndHoldsNothing) {
+  OfflineHttpClient client;
+  std::vector<int32_t> statuses;
+  auto record = [&](const std::shared_ptr<HttpResponse>& r) { statuses.push_back(r->StatusCode()); };
+  EXPECT_EQ(client.Send(std::make_shared<HttpRequest>("https://a.test/x"), record), nullptr);
+  EXPECT_EQ(client.Send(nullptr, record), nullptr);
+  EXPECT_EQ(statuses, (std::vector<int32_t>{475, 400}));
 }
 
 class SelectedStorage : public IBackendEnvironmentStorage {

@@ -2,9 +2,11 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/io/FileUtils.hpp"
 #include "game/level-editor/ContentChecker.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
 #include "game/model/WordFreqExtensions.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold::Attributes;
 using namespace LevelEditorTests;
@@ -143,7 +145,15 @@ TEST_F(ContentCheckerTest, AnOffensiveValueAmongTheWordValuesIsRefused) {
 
 TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
   ContentChecker checker(_dictionary);
-  const std::string game = R"({"config": {"globals": {"globals": [{"key": "config_version", "value": 7}]},
+  const std::string game = R"({"config": {"globals": {"globals": [{"key": "config_version", "value": 7},
+      {"key": "hint_cost", "value": {"gold": 5}}, {"key": "select_hint_cost", "value": {"gold": 6}},
+      {"key": "super_hint_cost", "value": {"gold": 7}}, {"key": "replay_level_gold_cost", "value": 8},
+      {"key": "daily_puzzle_unlock_level", "value": 10}, {"key": "bonus_words_progression", "value": [5]},
+      {"key": "bonus_words_gold_rewards", "value": [10]}],
+    "economy": [{"key": "daily_puzzle_repeat_cost", "value": {"gold": 1}},
+      {"key": "daily_puzzle_old_repeat_cost", "value": {"gold": 2}}],
+    "tutorials": [{"key": "min_level_for_hint", "value": 2}, {"key": "min_level_for_select_hint", "value": 3},
+      {"key": "min_level_for_lighting", "value": 4}]},
     "daily_puzzles_v2": {"config": [{"words_amount": 5, "reward_data": [2, 3, 5]}], "rewards": [{"id": 1, "rewards": {"gold": 1}}]},
     "multiplayer": {"rewards": [{"id": 1, "rewards": {"gold": 2}}]}, "avatars_v3": {"avatars": [{"id": "owl"}]},
     "languages": {"languages": [{"id": "en", "config": "en", "enabled_campaign": true}]},
@@ -163,4 +173,93 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
       R"({"config": {"daily_puzzles_v2": {"monthly_rewards_v2": [{"month": 1}, {"month": 1}]}}, "user": {}})",
       R"({"config_version": 0})", 1, {}, refused);
   EXPECT_TRUE(Has(refused, "game.json: the game parser refuses it: ")) << All(refused);
+}
+
+// The shipped configuration as the model reads it, and one fault of each kind the check names.
+TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownResourcesAndPositiveCosts) {
+  ContentChecker checker(_dictionary);
+  const std::string shipped =
+      Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_SOURCE_DIR) + "/content-src/game.json");
+  auto check = [&](const std::string& game) {
+    ContentChecker::Report report;
+    checker.CheckGameConfig(game, R"({"config_version": 1})", 500, {5, 6, 7, 8}, report);
+    return report;
+  };
+  const ContentChecker::Report good = check(shipped);
+  EXPECT_TRUE(good.Ok()) << All(good);
+
+  auto edited = [&](const std::string& from, const std::string& to) {
+    std::string game = shipped;
+    const size_t at = game.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) game.replace(at, from.size(), to);
+    return check(game);
+  };
+  struct Case {
+    std::string From, To, Fault;
+  };
+  const std::string hintRow = R"({"key": "hint_cost", "value": {"gold": 25}},)";
+  const std::vector<Case> cases = {
+      // The probe: the hint's cost back in "economy" makes the hint free.
+      {hintRow + "\n        {\"key\": \"select_hint_cost\"", R"({"key": "select_hint_cost")",
+       "\"hint_cost\" is missing (the model reads it from \"globals\")"},
+      {R"({"key": "select_hint_cost", "value": {"gold": 40}})",
+       R"({"key": "select_hint_cost", "value": {"gold": 0}})",
+       "the cost \"select_hint_cost\" reads as empty"},
+      {R"({"key": "replay_level_gold_cost", "value": 50})",
+       R"({"key": "replay_level_gold_cost", "value": 0})",
+       "the cost \"replay_level_gold_cost\" is not positive"},
+      {R"({"key": "min_level_for_shuffle", "value": 3})", R"({"key": "shuffle_tutorial_level", "value": 3})",
+       "\"shuffle_tutorial_level\" in \"tutorials\" is read by nothing"},
+      {R"({"key": "min_level_for_select_hint", "value": 12})",
+       R"({"key": "min_level_for_select_hint", "value": 2})",
+       "the hint must unlock before the select hint and the super hint (levels 5, 2, 20)"},
+      {R"("resources": {"gold": 200, "hint_power_up": 3})", R"("resources": {"gold": 200, "hint": 3})",
+       "\"user\" \"resources\" names the resource \"hint\", which the game does not know"},
+      {R"({"rewards": {"hint_power_up": 1}, "weight": 0.25})", R"({"rewards": {"hints": 1}, "weight": 0.25})",
+       "\"daily_puzzles_v2\" \"daily_rewards\" names the resource \"hints\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Fault);
+    const ContentChecker::Report report = edited(c.From, c.To);
+    EXPECT_TRUE(Has(report, c.Fault)) << All(report);
+  }
+  // The probe's cost moved into "economy" itself is named there too.
+  std::string moved = shipped;
+  moved.erase(moved.find(hintRow), hintRow.size());
+  const std::string economy = "\"economy\": [\n";
+  moved.insert(moved.find(economy) + economy.size(), "        " + hintRow + "\n");
+  const ContentChecker::Report report = check(moved);
+  EXPECT_TRUE(
+      Has(report, "game.json: \"hint_cost\" is in \"economy\" but the model reads it from \"globals\""))
+      << All(report);
+  EXPECT_TRUE(Has(report, "the cost \"hint_cost\" reads as empty")) << All(report);
+}
+
+TEST_F(ContentCheckerTest, EveryTextKeyOfATemplateOrLanguageRowNeedsAnEnglishText) {
+  Engyn::Testing::TempFolder folder("texts");
+  const std::string root = folder.Path().string();
+  Lanternfold::IO::FileUtils::CreateDirectory(root + "/Resources/Popups");
+  Lanternfold::IO::FileUtils::CreateDirectory(root + "/StreamingAssets/localization");
+  Lanternfold::IO::FileUtils::WriteAllText(
+      root + "/Resources/Popups/Ask.tpl.json",
+      R"({"children": [{"_key": "ask_title"}, {"_key": ""}, {"_key": "tid_ok"}]})");
+  std::string texts = R"([{"tid_ok": "OK"}, {"tid_language_en": "English"})";
+  for (const char* code : {"es", "de", "fr", "tr", "it", "pt", "ru", "ja", "ko", "br", "zh", "tw"})
+    texts += std::string(R"(, {"tid_language_)") + code + R"(": "x"})";
+  Lanternfold::IO::FileUtils::WriteAllText(root + "/StreamingAssets/localization/en.json", texts + "]");
+  const auto game = JsonAttrParser().ParseString(R"({"config": {"languages": {"languages": [
+      {"id": "en", "tid": "tid_language_en", "tid_short": "tid_language_en_short"}]}}})");
+  ContentChecker::Report report;
+  ContentChecker::CheckLocalisation(root, "en", game, report);
+  ASSERT_EQ(report.Faults.size(), 2u) << All(report);
+  EXPECT_TRUE(Has(report, "no text for \"ask_title\" (Resources/Popups/Ask.tpl.json)")) << All(report);
+  EXPECT_TRUE(Has(report, "no text for \"tid_language_en_short\" (the language row en)")) << All(report);
+
+  ContentChecker::Report shipped;
+  ContentChecker::CheckLocalisation(std::string(MG_SOURCE_DIR) + "/content", "en",
+                                    JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(
+                                        std::string(MG_SOURCE_DIR) + "/content/Resources/game.json")),
+                                    shipped);
+  EXPECT_TRUE(shipped.Ok()) << All(shipped);
 }

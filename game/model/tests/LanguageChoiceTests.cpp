@@ -144,9 +144,8 @@ TEST_F(CampaignPopupTest, ConfirmingAnotherLanguageStoresItAndLoadsItBehindTheLo
   ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController(*stack, loaderPopup));
   EXPECT_EQ(loaderPopup->LanguageModel()->Id, "pt");
   Settle();
-  EXPECT_EQ(loaderPopup->DescriptionText()->Label()->Text(),
-            "Changing the puzzle language to tid_language_pt...")
-      << "the name key has no English text in the shipped table";
+  EXPECT_EQ(loaderPopup->DescriptionText()->Label()->Text(), "Changing the puzzle language to Portuguese...")
+      << "the name key's English text from the shipped table";
   EXPECT_FALSE(popup) << "the loader took the campaign popup's place";
   EXPECT_EQ(stack->Count(), 2);
   EXPECT_TRUE(host.StepUntil([&] { return !loaderPopup; }, 300));

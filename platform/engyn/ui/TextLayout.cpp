@@ -13,6 +13,19 @@ bool IsSpace(char32_t c) {
 }
 }  // namespace
 
+float ITextLayout::WidestWord(const Font* font, std::span<const TextGlyph> glyphs) const {
+  float widest = 0.f, word = 0.f;
+  for (const TextGlyph& g : glyphs) {
+    if (g.codePoint == U'\n' || (!g.isSprite && IsSpace(g.codePoint))) {
+      word = 0.f;
+      continue;
+    }
+    word += GlyphAdvance(font, g);
+    widest = std::max(widest, word);
+  }
+  return widest;
+}
+
 float ITextLayout::GlyphAdvance(const Font* font, const TextGlyph& g) const {
   if (!(g.size > 0.f)) return 0.f;
   if (g.isSprite) return g.size;
@@ -116,6 +129,8 @@ float ITextLayout::FindAutoSize(const Font* font, std::span<const TextGlyph> gly
   auto fits = [&](float size) {
     const float k = size / baseSize;
     for (size_t i = 0; i < scaled.size(); ++i) scaled[i].size = glyphs[i].size * k;
+    // Wrapped text fits only whole: a size that splits a word is too big.
+    if (wrap && WidestWord(font, scaled) > box.x + 1e-3f) return false;
     Vector2 m = Measure(font, scaled, wrap, box.x, lineSpacing);
     return m.x <= box.x + 1e-3f && m.y <= box.y + 1e-3f;
   };

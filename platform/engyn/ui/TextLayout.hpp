@@ -54,13 +54,16 @@ class ITextLayout {
   virtual Vector2 Measure(const Font* font, std::span<const TextGlyph> glyphs, bool wrap, float width,
                           float lineSpacing) const;
   // The largest whole size in [minSize, maxSize] at which the text fits `box`, with every
-  // glyph scaled by size / baseSize; minSize when none fits. A maximum below the minimum
-  // counts as the minimum.
+  // glyph scaled by size / baseSize; minSize when none fits. With wrapping, a size fits only
+  // when no word is wider than the box (at minSize a wider word still breaks between code
+  // points). A maximum below the minimum counts as the minimum.
   virtual float FindAutoSize(const Font* font, std::span<const TextGlyph> glyphs, float baseSize, Vector2 box,
                              bool wrap, float lineSpacing, float minSize, float maxSize) const;
 
  protected:
   float GlyphAdvance(const Font* font, const TextGlyph& g) const;
+  // The advance of the widest run between spaces and line feeds.
+  float WidestWord(const Font* font, std::span<const TextGlyph> glyphs) const;
 };
 
 // Advance 0.55 x size per code point, line height 1.2 x size, ascent 0.95 x size.

@@ -77,6 +77,46 @@ TEST_F(TextFixture, AutoSizeFindsTheLargestWholeSizeThatFits) {
   EXPECT_FLOAT_EQ(label->EffectiveFontSize(), 30.f);
 }
 
+// Box widths against texts, with and without auto-size (size 20, range 10 to 20): lines break at
+// spaces, and inside a word only when that word is wider than the box at the smallest size.
+TEST_F(TextFixture, WrapsAtWordBoundariesAndAutoSizeShrinksRatherThanSplitAWord) {
+  struct Case {
+    std::string text;
+    float width, height;
+    bool autoSize;
+    float size;
+    std::vector<std::string> lines;
+  };
+  using L = std::vector<std::string>;
+  const std::vector<Case> cases = {
+      {"hello", 70, 100, false, 20, L{"hello"}},
+      {"hello world", 140, 100, false, 20, L{"hello world"}},
+      {"hello world", 70, 100, false, 20, L{"hello", "world"}},
+      {"one two three", 90, 100, false, 20, L{"one two", "three"}},
+      {"abcdefghij", 50, 100, false, 20, L{"abcd", "efgh", "ij"}},  // wider than the box
+      {"go abcdefghij", 50, 100, false, 20, L{"go", "abcd", "efgh", "ij"}},
+      {"", 50, 100, false, 20, L{}},
+      {"hello world", 70, 100, true, 20, L{"hello", "world"}},
+      {"one two three", 60, 100, true, 20, L{"one", "two", "three"}},
+      {"abcdefghij", 80, 100, true, 14, L{"abcdefghij"}},  // shrinks instead of splitting
+      {"Leave now", 50, 100, true, 18, L{"Leave", "now"}},
+      {"abcdefghij", 50, 100, true, 10, L{"abcdefghi", "j"}},  // too wide even at the minimum
+      {"hello", 200, 12, true, 10, L{"hello"}},                // the height decides
+      {"", 50, 100, true, 20, L{}},
+  };
+  label->SetFontSizeRange(10, 20);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " in " + std::to_string(c.width) + (c.autoSize ? " auto-size" : ""));
+    label->SetFontSize(20);
+    label->SetAutoSize(c.autoSize);
+    label->SetText(c.text);
+    Size(c.width, c.height);
+    EXPECT_FLOAT_EQ(label->EffectiveFontSize(), c.size);
+    EXPECT_EQ(Lines(), c.lines);
+    for (const auto& line : label->Layout()->lines) EXPECT_LE(line.box.width, c.width + 1e-3f) << line.text;
+  }
+}
+
 TEST_F(TextFixture, AlignmentPlacesTheBlockInTheRectangle) {
   label->SetText("ab");  // 22 x 24 in a rectangle from -50 to 50
   struct Case {
