@@ -32,7 +32,8 @@ std::vector<std::function<void()>> g_answers;
 std::string g_message;
 int g_percent = -1;
 bool g_barOpen = false;
-bool g_warnedAnswer = false;  // an --alert-answer beyond a dialog's buttons is reported once
+bool g_warnedAnswer = false;     // an --alert-answer beyond a dialog's buttons is reported once
+bool g_answeredFailure = false;  // a failed start's error dialog is answered once, not every retry
 
 // "Campaign en: level 1, 500 levels.": the campaign language, its highest level not completed and
 // the levels loaded; nothing without a game model.
@@ -101,6 +102,13 @@ class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert:
     for (size_t i = 0; i < _buttons.size(); ++i)
       buttons += Lanternfold::Utils::Format("{0}[{1}] {2}", i ? "  " : "", i, _buttons[i]);
     std::fprintf(stdout, "| %s\n", buttons.c_str());
+    if (g_outcome.failure && !g_outcome.loaded && g_answeredFailure) {
+      // The failed start's dialog was answered once already; the run ends with its error.
+      std::fputs("+-> not answered: the start failed\n", stdout);
+      std::fflush(stdout);
+      g_percent = -1;
+      return;
+    }
     int32_t answer = g_options.alertAnswer.value_or(0);
     if (answer < 0 || static_cast<size_t>(answer) >= _buttons.size()) {
       if (g_options.alertAnswer && !g_warnedAnswer) {
@@ -137,8 +145,8 @@ void Configure(const Options& options) {
   g_percent = -1;
   g_barOpen = false;
   g_warnedAnswer = false;
-  if (!options.untilLoaded) return;
-  // A step that throws ends the loading for good: a headless run reports it instead of waiting.
+  g_answeredFailure = false;
+  // A step that throws ends the loading for good: the run reports it instead of waiting.
   static Engyn::Subscription failures = Engyn::Debug::LogMessageReceived().Subscribe(
       [](const std::string& message, const std::string&, Engyn::LogType type) {
         if (type == Engyn::LogType::Exception && !g_outcome.loaded && !g_outcome.failure)
@@ -152,7 +160,12 @@ const Outcome& Result() {
 void AfterFrame() {
   auto answers = std::move(g_answers);
   g_answers.clear();
-  for (auto& answer : answers) answer();
+  for (auto& answer : answers) {
+    // Once the start has failed, its error dialog is answered once: a retry that fails again
+    // would otherwise be asked and answered every frame.
+    if (g_outcome.failure && !g_outcome.loaded && std::exchange(g_answeredFailure, true)) continue;
+    answer();
+  }
 }
 
 void Finish() {
@@ -184,8 +197,8 @@ void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContain
                                                    std::shared_ptr<Login::ILoginService> login) {
     login->ErrorEvent() +=
         [](Login::ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>&) {
-          // Headless runs that wait for the game fail on a login error rather than retry forever.
-          if (g_options.untilLoaded && !g_outcome.failure)
+          // The first login error fails the start (a retry that works still loads the game).
+          if (!g_outcome.loaded && !g_outcome.failure)
             g_outcome.failure = Utils::Format("login failed: {0} {1}", Login::ToString(type), err.ToString());
         };
   });

@@ -16,13 +16,13 @@
 #include <thread>
 
 #include "app/Boot.hpp"
+#include "app/QuitOrder.hpp"
 #include "app/TerminalStartup.hpp"
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/FramePacer.hpp"
-#include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -254,22 +254,21 @@ int main(int argc, char** argv) {
       }
     }
     Mossglyphs::Terminal::Finish();
-    if (options.untilLoaded) {
-      const auto& outcome = Mossglyphs::Terminal::Result();
-      if (outcome.failure) {
-        std::fprintf(stderr, "mossglyphs: loading failed: %s\n", outcome.failure->c_str());
-        exitCode = 1;
-      } else if (!outcome.loaded) {
-        std::fputs("mossglyphs: loading failed: the game was not loaded before the run ended\n", stderr);
-        exitCode = 1;
-      }
+    // A start that failed (and was not retried into a loaded game) fails the run, whatever the mode.
+    const auto& outcome = Mossglyphs::Terminal::Result();
+    if (outcome.failure && !outcome.loaded) {
+      std::fprintf(stderr, "mossglyphs: loading failed: %s\n", outcome.failure->c_str());
+      exitCode = 1;
+    } else if (options.untilLoaded && !outcome.loaded) {
+      std::fputs("mossglyphs: loading failed: the game was not loaded before the run ended\n", stderr);
+      exitCode = 1;
     }
-    // OnApplicationQuit, then the preferences are saved
-    if (!app->NotifyQuitting()) {
-      std::fprintf(stderr, "mossglyphs: the last save failed: the preferences could not be written to '%s'\n",
-                   Prefs::Current().FilePath().c_str());
-      if (exitCode == 0) exitCode = 1;
-    }
+    // The one quit order, whatever ended the loop (the saves, the scene, the services root); the
+    // host closes after it.
+    const Mossglyphs::QuitOutcome quit = Mossglyphs::QuitInOrder(*app, engine);
+    for (const std::string& failure : quit.failures)
+      std::fprintf(stderr, "mossglyphs: %s\n", failure.c_str());
+    if (quit.Failed() && exitCode == 0) exitCode = 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "mossglyphs: %s\n", Engyn::ExceptionText(e).c_str());
     return 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/AssetTestHost.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/JsonUtility.hpp"
@@ -45,21 +46,11 @@ struct Plain {
   Vector3 spot;
 };
 
-HeadlessHost& Host() {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost();
-    Lanternfold::Tests::RegisterTestTypes();
-    Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/platform/engyn/assets/tests/data/Resources");
-    return h;
-  }();
-  return *host;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  HeadlessHost& host = Host();
+  HeadlessHost& host = AssetTestHost();
   const std::string_view json(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 4) {
     case 0:

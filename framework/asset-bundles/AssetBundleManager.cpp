@@ -9,6 +9,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/utils/TextCase.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 namespace Lanternfold::AssetBundlesClient {
 
@@ -46,7 +47,7 @@ void AssetBundleManager::Init(const AttrPtr<Attr>& data) {
     auto [end, ec] = std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
     if (ec != std::errc() || end != versionText.data() + versionText.size()) version = 0;
     if (!read.emplace(name, version).second) {
-      Base::Log::e("The bundle list names \"" + name + "\" twice; the list was not read");
+      Base::Log::e("The bundle list names \"" + Engyn::LoggedText(name) + "\" twice; the list was not read");
       return;
     }
   }
@@ -70,7 +71,8 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
   if (IsSafeName(bundleName) && IsSafeName(assetName) && !folder.empty()) {
     file = folder + "/" + bundleName + "/" + assetName + AssetExtension;
   } else {
-    Base::Log::e("Asset \"" + assetName + "\" of bundle \"" + bundleName + "\" cannot be loaded from a file");
+    Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" +
+                 Engyn::LoggedText(bundleName) + "\" cannot be loaded from a file");
   }
   auto operation = std::make_shared<AssetBundleLoadAssetOperation>(std::move(bundleName),
                                                                    std::move(assetName), type, file);

@@ -41,6 +41,11 @@ DependencyContainer& Services::ContainerOrThrow() {
   return *root->_container;
 }
 
+DependencyContainer* Services::ContainerUnlessGone() {
+  if (IsDestroyed()) return nullptr;
+  return &ContainerOrThrow();
+}
+
 void Services::Install(const Engyn::Ref<Installer>& installer) {
   Install(std::span<const Engyn::Ref<Installer>>(&installer, 1));
 }

@@ -38,15 +38,18 @@ class Services final : public Utils::SceneletSingleton<Services>, public Engyn::
   void Initialize();
 
   // From the root's container (T a service type, or a plain value bound as one). Without a
-  // container (before the first install, after disposal, or once the root is gone) both throw
-  // InvalidOperationError "Services are not available yet".
+  // container (before the first install, or after disposal while the root lives) both throw
+  // InvalidOperationError "Services are not available yet". Once the root is gone (the app is
+  // ending) they give none: what is destroyed after it skips its step without an error.
   template <class T>
   static Handle<T> Resolve(std::optional<std::string> tag = std::nullopt) {
-    return ContainerOrThrow().Resolve<T>(std::move(tag));
+    DependencyContainer* container = ContainerUnlessGone();
+    return container ? container->Resolve<T>(std::move(tag)) : Handle<T>{};
   }
   template <class T>
   static std::vector<Handle<T>> ResolveList(std::optional<std::string> tag = std::nullopt) {
-    return ContainerOrThrow().ResolveList<T>(std::move(tag));
+    DependencyContainer* container = ContainerUnlessGone();
+    return container ? container->ResolveList<T>(std::move(tag)) : std::vector<Handle<T>>{};
   }
 
   // The root's container; throws as Resolve does without one.
@@ -84,6 +87,8 @@ class Services final : public Utils::SceneletSingleton<Services>, public Engyn::
   };
 
   static DependencyContainer& ContainerOrThrow();
+  // None once the root was destroyed; else as ContainerOrThrow.
+  static DependencyContainer* ContainerUnlessGone();
   void CheckGlobalInstall(std::span<const Engyn::Ref<Installer>> overrides);
   void InstallGlobalDependencies(std::span<const Engyn::Ref<Installer>> overrides);
   void GuardedInstall(std::span<const Engyn::Ref<Installer>> installers);

@@ -1,10 +1,12 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "framework/game-loading/ILoadingOperation.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::GameLoading {
 
@@ -40,10 +42,17 @@ class LoadingOperation : public ILoadingOperation {
     else
       _hasFinished = true;
   }
-  void Update(float elapsed) override { _currentTimeProgress += elapsed; }
+  // A failed step throws its reason at the next update: the sequence stops there, with the error.
+  void Update(float elapsed) override {
+    if (_failure) throw Engyn::InvalidOperationError(*_failure);
+    _currentTimeProgress += elapsed;
+  }
   bool HasFinished() const override { return _hasFinished; }
   void SetHasFinished(bool finished) { _hasFinished = finished; }
   void Finish() { _hasFinished = true; }
+  // Ends the step as failed: the loading does not go on.
+  void Fail(std::string reason) { _failure = std::move(reason); }
+  const std::optional<std::string>& Failure() const { return _failure; }
 
  private:
   float _progress = 0.f;
@@ -52,6 +61,7 @@ class LoadingOperation : public ILoadingOperation {
   StartCallback _start;
   float _currentTimeProgress = 0.f;
   bool _hasFinished = false;
+  std::optional<std::string> _failure;
 };
 
 // A step that only waits for its duration.

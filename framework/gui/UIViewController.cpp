@@ -340,7 +340,12 @@ void UIViewController::AddLayers() {
 }
 
 void UIViewController::RemoveLayers() {
-  if (Engyn::Ref<UILayersController> layers = LayersController()) layers->Remove(*this);
+  // Only the controller the view was added to, never one resolved now: on the way out it may be
+  // gone with the GUI root and the services root after it, and a view never added has nothing
+  // to take back.
+  Engyn::Ref<UILayersController> layers = _layersController;
+  if (!layers && LayersControllerProvider()) layers = LayersControllerProvider()();
+  if (layers) layers->Remove(*this);
 }
 
 void UIViewController::NotifyViewEvent() {

@@ -26,9 +26,12 @@
 #include "game/social/InboxMessagesParser.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/social/PlayerLeaderBoardCustomDataParser.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -82,6 +85,9 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
     _appEvents->GameWasLoaded().Add(kGameLoadedPriority,
                                     Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
   }
+  // The handler runs only while the app raising it lives.
+  Engyn::App* app = &Engyn::App::Current();
+  _quitting = app->Quitting().Subscribe([this, app] { OnAppQuitting(*app); });
 }
 
 GameLoader::~GameLoader() {
@@ -206,16 +212,40 @@ void GameLoader::SaveGame() {
 }
 
 void GameLoader::SaveLocalGame() {
-  if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return;
+  static_cast<void>(TrySaveLocalGame());
+}
+
+bool GameLoader::TrySaveLocalGame() {
+  if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return true;
   const auto& player = _gameModel->Player();
   player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
   try {
     const std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
     _files->WriteText(PathOf(LocalUserPath), text);
   } catch (const std::exception& e) {
-    // The file interface replaces the save atomically: the previous one stays.
-    Log::e(std::string("The local save could not be written: ") + Engyn::ExceptionText(e));
+    // The file interface replaces the save atomically: the previous one stays. A save that
+    // keeps failing the same way (a read-only folder) is said once a minute, not every attempt.
+    std::string error = Engyn::ExceptionText(e);
+    const double now = Engyn::Clock::MonotonicSeconds();
+    if (error != _saveError || now - _saveErrorLoggedAt >= kSaveErrorLogInterval) {
+      Log::e("The local save could not be written: " + error);
+      _saveErrorLoggedAt = now;
+    }
+    _saveError = std::move(error);
+    return false;
   }
+  if (_saveError) {
+    // At the level of the failures it ends, so that whoever saw those sees this (lower levels
+    // are left out of the default build).
+    Log::e("The local save is written again");
+    _saveError.reset();
+  }
+  return true;
+}
+
+void GameLoader::OnAppQuitting(Engyn::App& app) {
+  if (!TrySaveLocalGame())
+    app.ReportQuitSaveFailed("the player's save could not be written to '" + PathOf(LocalUserPath) + "'");
 }
 
 void GameLoader::DeleteLocalGame() {
@@ -287,12 +317,19 @@ std::string GameLoader::PathOf(const char* format) const {
 
 AttrPtr<AttrDic> GameLoader::ReadLocalUser() {
   const std::string path = PathOf(LocalUserPath);
+  // Only no file or a file of no bytes is "no save": anything else that does not read as a
+  // player (zeroed by a power loss, "null", a list) would read as a fresh player, who would
+  // overwrite it at the next save.
   if (!_files->Exists(path)) return nullptr;
+  const uintmax_t size = _files->Size(path);
+  if (size == 0) return nullptr;
+  if (size > kMaxLocalUserBytes)
+    throw Engyn::SerializationError(Format(
+        std::string_view("The local save is {0} bytes, over the bound of {1}"), size, kMaxLocalUserBytes));
   const std::string text = _files->ReadText(path);
+  if (text.empty()) return nullptr;
   AttrPtr<Attr> node = _jsonAttrParser->ParseString(text);
-  if (!node || (node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::EMPTY)) return nullptr;
-  // A save of another shape would read as a fresh player, who would overwrite it.
-  if (!node->IsDic()) throw Engyn::SerializationError("The local save is not a dictionary");
+  if (!node || !node->IsDic()) throw Engyn::SerializationError("The local save is not a dictionary");
   return node->AsDic();
 }
 
@@ -304,9 +341,21 @@ AttrPtr<Attr> GameLoader::ReadShipped(const std::string& name) {
 
 int64_t GameLoader::ReadLocalConfigVersion() {
   const std::string path = PathOf(LocalConfigVersionPath);
-  if (!_files->Exists(path)) return -1;
-  AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
-  return node->AsDic()->GetValue(kConfigVersionKey)->ToLong();
+  try {
+    if (!_files->Exists(path)) return -1;
+    AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
+    AttrPtr<AttrDic> dic = DicOf(node);
+    AttrPtr<Attr> version = dic ? dic->Get(kConfigVersionKey) : nullptr;
+    if (!version || !version->IsValue() || version->AsValue()->AttrValueType() == AttrValueType::EMPTY)
+      throw Engyn::FormatError("no \"config_version\" number");
+    return version->AsValue()->ToLong();
+  } catch (const std::exception& e) {
+    // As a damaged configuration copy: the shipped pair is used until the next good download.
+    Log::e(std::string(
+               "The local configuration version could not be read; the shipped configuration is used: ") +
+           Engyn::ExceptionText(e));
+    return -1;
+  }
 }
 
 AttrPtr<Attr> GameLoader::ReadLocalConfig() {

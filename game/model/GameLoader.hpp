@@ -35,6 +35,10 @@ class IUpdateScheduler;
 class UpdateableForwarder;
 }  // namespace Lanternfold::Utils
 
+namespace Engyn {
+class App;
+}
+
 class CustomDataParser;
 class GameModel;
 class IGameFiles;
@@ -67,6 +71,10 @@ class GameLoader : public Engyn::Object,
   static constexpr const char* LocalUserPath = "{0}/local_user.json";
   static constexpr const char* LocalConfigPath = "{0}/local_config.json";
   static constexpr const char* LocalConfigVersionPath = "{0}/local_config_version.json";
+  // Far beyond any real player; a larger save is damage and is refused before it is read.
+  static constexpr uintmax_t kMaxLocalUserBytes = uintmax_t{64} << 20;
+  // While the same save error repeats, it is logged at most once in this many seconds.
+  static constexpr double kSaveErrorLogInterval = 60.0;
 
   GameLoader(std::string jsonInitialGame, std::string initialJsonConfigVersionResource,
              std::shared_ptr<GameParser> gameParser, std::shared_ptr<PlayerParser> playerParser,
@@ -86,6 +94,8 @@ class GameLoader : public Engyn::Object,
 
   void SaveGame() override;
   void SaveLocalGame() override;
+  // Saves the player (when the game was loaded); false when the write failed (logged).
+  bool TrySaveLocalGame();
   void DeleteLocalGame() override;
   AttrPtr<Attr> OnAutoSync() override;
   Engyn::Event<>& OnGameSync() override { return _onGameSync; }
@@ -112,6 +122,8 @@ class GameLoader : public Engyn::Object,
  private:
   void OnGameWasLoaded();
   void OnAppWillGoBackground();
+  // The last save: after the last frame's changes, and a failure is part of the quit's result.
+  void OnAppQuitting(Engyn::App& app);
   void ScheduleSave();
   void CheckSyncDifference(const AttrPtr<Lanternfold::Attributes::AttrDic>& local,
                            const AttrPtr<Lanternfold::Attributes::AttrDic>& server);
@@ -120,6 +132,8 @@ class GameLoader : public Engyn::Object,
   // The local save, none when it is missing or empty; throws when it cannot be read.
   AttrPtr<Lanternfold::Attributes::AttrDic> ReadLocalUser();
   AttrPtr<Attr> ReadShipped(const std::string& name);
+  // The device copy's version; -1 (logged) when it is missing, damaged or unreadable, so the
+  // shipped pair is used.
   int64_t ReadLocalConfigVersion();
   // The local configuration copy, none (logged) when it is missing, empty or no JSON.
   AttrPtr<Attr> ReadLocalConfig();
@@ -146,4 +160,8 @@ class GameLoader : public Engyn::Object,
   std::string _persistentDataPath;
   bool _gameWasLoaded = false;
   Engyn::Event<> _onGameSync;
+  Engyn::Subscription _quitting;
+  // The failing save's pacing: what failed last and when it was last logged.
+  std::optional<std::string> _saveError;
+  double _saveErrorLoggedAt = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -19,7 +20,7 @@ LanguageStoredData::LanguageStoredData(const AttrDic& data, const FinishedLevelP
     int32_t level = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
     if (key.empty() || ec != std::errc() || end != key.data() + key.size()) {
-      Lanternfold::Base::Log::e("Finished level key \"" + std::string(key) +
+      Lanternfold::Base::Log::e("Finished level key \"" + Engyn::LoggedText(key) +
                                 "\" is not a level number; skipped");
       continue;
     }

@@ -19,6 +19,7 @@
 #include "game/model/WordValuesAsset.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
@@ -36,6 +37,13 @@ AttrPtr<Attr> ParseTab(std::string_view text) {
   } catch (const std::exception&) {
   }
   return nullptr;
+}
+
+// A tab names at least one level: an object's or list's entry that is itself an object.
+bool HasLevelEntry(const AttrPtr<Attr>& node) {
+  for (const auto& entry : LevelManager::TabEntries(node))
+    if (entry && entry->IsDic()) return true;
+  return false;
 }
 
 // The shipped copies are the running engine's resources; tools without an engine have none.
@@ -105,6 +113,7 @@ bool LevelManager::IsOnline() const {
 void LevelManager::LoadLanguage(std::string language, std::string languageId, FinishCallback onFinish) {
   // A load still waiting is superseded: no answer of it may be taken for this one.
   ++_loadGeneration;
+  _loadError.reset();
   _waiting = false;
   if (auto connection = std::exchange(_connection, nullptr)) {
     connection->Cancel();
@@ -175,7 +184,8 @@ void LevelManager::HandleResponse(const std::shared_ptr<Lanternfold::Network::Ht
       body = JsonAttrParser().ParseString(
           std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } catch (const std::exception& e) {
-    Log::e(std::string("The level content answer could not be read: ") + e.what());
+    // The parser's logged form: no text of the answer, which may carry tokens.
+    Log::e("The level content answer could not be read: " + Engyn::ExceptionText(e));
   }
   if (!body || !body->IsDic()) {
     Log::e("The level content answer is not a JSON object; the device's copies are used");
@@ -267,9 +277,22 @@ void LevelManager::LoadTabFromDevice(LevelType levelType) {
   if (!node) {
     const std::string shipped = GetBundleDataPath(_loadingLanguage, tab, false);
     if (Engyn::Ref<Engyn::TextAsset> asset = Shipped(shipped)) {
+      // A damaged copy shipped with the app would start a game without levels as if all were well.
       const std::string text = asset->Text();
       node = text.empty() ? nullptr : ParseTab(text);
-      if (!node && !text.empty()) Log::e("The shipped content " + shipped + " is no JSON object or list");
+      std::string reason;
+      if (text.empty())
+        reason = "it is empty";
+      else if (!node)
+        reason = "it is no JSON object or list";
+      else if (!HasLevelEntry(node))
+        reason = "it holds no level";
+      if (!reason.empty()) {
+        const std::string error = "The shipped level content " + shipped + " could not be read: " + reason;
+        Log::e(error);
+        if (!_loadError) _loadError = error;
+        node = nullptr;
+      }
     } else {
       Log::e(NoLevelsDataText);
     }

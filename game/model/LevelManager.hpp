@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -79,6 +80,9 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   // of it and finishes the load from the device's copies. Nothing when no load waits.
   void CancelLoad() override;
   bool IsWaitingForBackend() const { return _waiting; }
+  // Why the last load cannot be played (a shipped tab that does not read or names no level), the
+  // first such reason; none when it can. Set when its finish callback runs.
+  const std::optional<std::string>& LoadError() const { return _loadError; }
 
   // Held weakly: the registering owner keeps the handler alive.
   void RegisterDataHandler(LevelType levelType, const std::shared_ptr<LevelDataHandler>& handler);
@@ -177,6 +181,7 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   FinishCallback _onFinish;
   std::shared_ptr<Lanternfold::Network::IHttpConnection> _connection;
   bool _waiting = false;
+  std::optional<std::string> _loadError;
   // Every load and every cancel starts a new generation; an answer of an older one is dropped.
   uint64_t _loadGeneration = 0;
   // Likewise for the word-value routine: only the latest one sets anything.

@@ -57,6 +57,7 @@
 #include "game/store/StoreHistoryParser.hpp"
 #include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "game/tutorials/TutorialPopupsHistoryModelParser.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Base::Log;
@@ -127,7 +128,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
       int64_t amount = node ? node->AsValue()->ToLong() : 0;
       // Add and Substract can leave a negative amount; the save must still load.
       if (amount < 0) {
-        Log::e("The saved amount of " + std::string(name) + " is negative (" + std::to_string(amount) +
+        Log::e("The saved amount of " + Engyn::LoggedText(name) + " is negative (" + std::to_string(amount) +
                "); it reads as 0");
         amount = 0;
       }
@@ -286,7 +287,7 @@ std::string PlayerParser::CheckCampaignLanguage(std::string language) const {
   if (!languages) return language;
   auto found = languages->Get(language);
   if (found && found->EnabledCampaign) return language;
-  Log::e(std::string(kLanguageNotAvailable) + language);
+  Log::e(std::string(kLanguageNotAvailable) + Engyn::LoggedText(language));
   for (const auto& [id, model] : languages->LanguageModels())
     if (model && model->EnabledCampaign) return model->Id;
   return language;
@@ -300,7 +301,7 @@ std::shared_ptr<LanguagesProgressionData> PlayerParser::LanguageUpdate(const Att
     int32_t level = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
     if (ec != std::errc() || end != key.data() + key.size()) {
-      Log::e("A finished level of the single-language save is not a number: " + std::string(key));
+      Log::e("A finished level of the single-language save is not a number: " + Engyn::LoggedText(key));
       continue;
     }
     record->FinishedLevelsData[level] =

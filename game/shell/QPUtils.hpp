@@ -6,6 +6,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 
 // Small helpers of the app shell.
@@ -41,9 +42,11 @@ class QPUtils {
         return true;
       }
     }
-    Engyn::ArgumentError error("Requested value '" + std::string(text) + "' was not found.");
+    // The text comes from saves and data files: it is shown in its logged form.
+    const std::string shown = Engyn::LoggedText(text);
+    Engyn::ArgumentError error("Requested value '" + shown + "' was not found.");
     Lanternfold::Base::Log::e("TryParseEnum<" + Engyn::TypeOf<T>().Name() + ">() --> Exception: " +
-                              Engyn::ExceptionText(error) + " String Value [" + std::string(text) + "] ");
+                              Engyn::ExceptionText(error) + " String Value [" + shown + "] ");
     return false;
   }
 

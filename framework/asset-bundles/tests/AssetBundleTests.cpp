@@ -8,6 +8,8 @@
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/dependency/StandaloneContainer.hpp"
@@ -142,6 +144,31 @@ TEST_F(AssetBundleTest, TheCatalogueOfTheGameData) {
       {"name": "cats", "version": 8}, {"name": "cats", "version": 9}]}}})"));
   EXPECT_EQ(manager->GetBundleVersion("cats"), 7) << "a list naming a bundle twice is not read";
   EXPECT_EQ(log->Errors.size(), 1u);
+}
+
+// Names from the game data reach the log cut and escaped, whatever their size.
+TEST_F(AssetBundleTest, HostileNamesAreLoggedShortAndInert) {
+  const std::string hostile = "\x1b]0;owned\x07../" + std::string(1 << 20, 'x');
+  auto list = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrList>();
+  for (int i = 0; i < 2; ++i) {
+    auto entry = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+    entry->SetValue("name", hostile);
+    list->Add(entry);
+  }
+  auto table = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  table->Set("bundle_data", list);
+  auto config = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  config->Set("bundle_data", table);
+  auto data = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  data->Set("config", config);
+  manager->Init(data);
+  Request(hostile, hostile);
+  ASSERT_EQ(log->Errors.size(), 2u);
+  for (const auto& line : log->Errors) {
+    EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(line.find('\x07'), std::string::npos);
+  }
 }
 
 TEST_F(AssetBundleTest, TheInstallerBindsAManagerWithTheBoundRunnerAndItsSettings) {

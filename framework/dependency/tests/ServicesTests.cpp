@@ -203,13 +203,42 @@ TEST_F(ServicesTest, ServicesAreNotAvailableBeforeTheFirstInstallNorAfterDisposa
   EXPECT_EQ(closable->closable->disposed, 1);
   EXPECT_TRUE(Services::IsDestroyed());
   EXPECT_EQ(Services::Instance(), nullptr);
-  expectNotAvailable();
+  // Once the root is gone (the app is ending) a resolve gives none, quietly.
+  EXPECT_EQ(Services::Resolve<Closable>(), nullptr);
+  EXPECT_TRUE(Services::ResolveList<std::string>().empty());
   EXPECT_FALSE(SceneObject::Find("__Services (Singleton)")) << "no new root is made";
 }
 
 class Helper : public Engyn::Behaviour {
   ENGYN_TYPE(Helper, (Engyn::Behaviour))
 };
+
+// Resolves in its destruction, as a component on the way out might.
+class ResolvesOnTheWayOut : public Engyn::Behaviour {
+  ENGYN_TYPE(ResolvesOnTheWayOut, (Engyn::Behaviour))
+ public:
+  std::shared_ptr<Closable>* seen = nullptr;
+  void OnDisable() override { *seen = Services::Resolve<Closable>(); }
+  void OnDestroy() override { *seen = Services::Resolve<Closable>(); }
+};
+
+TEST_F(ServicesTest, AComponentResolvingAfterTheRootIsGoneGetsNoneAndNothingIsLogged) {
+  Engyn::Resources::SetRoot(TestData("NoGlobal/Resources"));
+  Ref<Services> services = Services::Instance();
+  Ref<ClosableInstaller> closable = Engyn::ScriptableObject::Create<ClosableInstaller>();
+  services->Install(Ref<Installer>(closable));
+  std::shared_ptr<Closable> seen = std::make_shared<Closable>();
+  Ref<ResolvesOnTheWayOut> late = SceneObject::Create("Late")->AddComponent<ResolvesOnTheWayOut>();
+  late->seen = &seen;
+  host.Step();
+  host.Log().Clear();
+
+  Engyn::DestroyImmediate(&services->GetSceneObject());
+  Engyn::DestroyImmediate(&late->GetSceneObject());
+
+  EXPECT_EQ(seen, nullptr);
+  EXPECT_TRUE(host.Log().Entries().empty()) << host.Log().Entries().front().message;
+}
 
 TEST_F(ServicesTest, TheGlobalInstallClearsWhatTheRootsObjectCarried) {
   Engyn::Resources::SetRoot(TestData("NoGlobal/Resources"));

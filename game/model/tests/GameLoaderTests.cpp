@@ -1,6 +1,8 @@
 // The loader's choices of configuration and player state over files in memory, and the saves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "game/model/GameFiles.hpp"
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -18,7 +21,9 @@
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -202,6 +207,11 @@ TEST_F(GameLoaderTest, PlayerDecisionTable) {
        R"("total_levels_completed": 5, "last_save_ts": 100)", "local", std::nullopt, 0},
       {"unreadable local save offline fails", "{\"name\": ", std::nullopt, std::nullopt, std::nullopt, 1},
       {"a local save of another shape offline fails", "[1, 2]", std::nullopt, std::nullopt, std::nullopt, 1},
+      // Only no file or no bytes is "no save": a zeroed or blanked save is kept, not replaced.
+      {"a save of NUL bytes offline fails", std::string(4096, '\0'), std::nullopt, std::nullopt, std::nullopt,
+       1},
+      {"a save of white space offline fails", " \n\t\r ", std::nullopt, std::nullopt, std::nullopt, 1},
+      {"a save of null offline fails", "null", std::nullopt, std::nullopt, std::nullopt, 1},
       {"unreadable local save, server data: the server's",
        "{\"name\": ", R"("total_levels_completed": 0, "last_save_ts": 1)", "server", std::nullopt, 1},
   };
@@ -405,6 +415,136 @@ TEST_F(GameLoaderTest, AutoSyncRaisesTheEventAndGivesNothingForALocalGame) {
     EXPECT_EQ(sync != nullptr, c.synced);
     if (sync) {
       EXPECT_EQ(sync->AsDic()->GetValue("name")->ToString(), "saved");
+    }
+  }
+}
+
+// FakeFiles that report a size of their own and count the reads.
+class SizedFiles : public FakeFiles {
+ public:
+  uintmax_t Size(const std::string&) override { return ReportedSize; }
+  std::string ReadText(const std::string& path) override {
+    ++Reads;
+    return FakeFiles::ReadText(path);
+  }
+  uintmax_t ReportedSize = 0;
+  int Reads = 0;
+};
+
+TEST_F(GameLoaderTest, ASaveOverTheBoundIsUnreadableAndNotRead) {
+  struct Case {
+    uintmax_t size;
+    bool loads;
+  };
+  for (const Case& c : {Case{GameLoader::kMaxLocalUserBytes, true},
+                        Case{GameLoader::kMaxLocalUserBytes + 1, false}, Case{uintmax_t{100} << 20, false}}) {
+    SCOPED_TRACE(c.size);
+    auto sized = std::make_shared<SizedFiles>();
+    sized->ReportedSize = c.size;
+    sized->Files[kUser] = R"({"name": "local"})";
+    files = sized;
+    log.log->Errors.clear();
+    Build();
+    EXPECT_EQ(loader->Load(nullptr) != nullptr, c.loads);
+    EXPECT_EQ(sized->Reads, c.loads ? 1 : 0) << "refused before it is read";
+    EXPECT_EQ(ErrorsStartingWith("LoadLocalData gave an error: "), c.loads ? 0u : 1u);
+  }
+}
+
+TEST_F(GameLoaderTest, ASaveOnDiskOverTheBoundIsRefusedAndKept) {
+  Engyn::Testing::TempFolder folder{"big_save"};
+  const auto path = folder / "local_user.json";
+  { std::ofstream(path) << R"({"name": "local"})"; }
+  std::filesystem::resize_file(path, GameLoader::kMaxLocalUserBytes + 1);  // sparse: no real bytes
+  loader->SetFiles(std::make_shared<GameFiles>());
+  loader->SetPersistentDataPath(folder.Path().string());
+  EXPECT_EQ(loader->Load(nullptr), nullptr);
+  ASSERT_EQ(ErrorsStartingWith("LoadLocalData gave an error: "), 1u);
+  EXPECT_NE(log.log->Errors[0].find("67108865 bytes, over the bound of 67108864"), std::string::npos)
+      << log.log->Errors[0];
+  EXPECT_EQ(std::filesystem::file_size(path), GameLoader::kMaxLocalUserBytes + 1);
+}
+
+TEST_F(GameLoaderTest, ADamagedLocalVersionFallsBackToTheShippedPairUntilTheNextDownload) {
+  const char* damaged[] = {"{\"config_ver",           "[]", "", "   ", "\"5\"", "{\"config_version\": null}",
+                           "{\"config_version\": {}}"};
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    files = std::make_shared<FakeFiles>();
+    log.log->Errors.clear();
+    Build();
+    files->Files[kVersion] = text;
+    files->Files[kConfig] = GameDocument(9, "cfg");
+
+    ASSERT_NE(loader->Load(nullptr), nullptr);
+    EXPECT_EQ(gameParser->Parsed.back(), "5");
+    EXPECT_EQ(ErrorsStartingWith("The local configuration version could not be read; the shipped "
+                                 "configuration is used"),
+              1u);
+    EXPECT_EQ(log.log->Errors.size(), 1u);
+    EXPECT_EQ(files->Files[kVersion], text) << "kept until a good download replaces it";
+
+    ASSERT_NE(loader->Load(Json(GameDocument(7, "server"))), nullptr);
+    EXPECT_EQ(files->Files[kVersion], "{\"config_version\":7}");
+    ASSERT_NE(loader->Load(nullptr), nullptr);
+    EXPECT_EQ(gameParser->Parsed.back(), "7");
+  }
+}
+
+TEST_F(GameLoaderTest, ARepeatingSaveErrorIsLoggedOnceAMinuteAndTheRecoveryOnce) {
+  auto fake = std::make_shared<Engyn::FakeClock>();
+  Engyn::Testing::ScopedClock clock{fake};
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  events->TriggerGameWasLoaded();
+  files->FailWrites.insert("local_user.json");
+  auto failures = [&] { return ErrorsStartingWith("The local save could not be written: "); };
+
+  for (int i = 0; i < 1000; ++i) loader->SaveLocalGame();  // a short frame time, a read-only folder
+  EXPECT_EQ(failures(), 1u);
+  fake->Advance(59.9);
+  loader->SaveLocalGame();
+  EXPECT_EQ(failures(), 1u);
+  fake->Advance(0.1);
+  loader->SaveLocalGame();
+  loader->SaveLocalGame();
+  EXPECT_EQ(failures(), 2u);
+
+  files->FailWrites.clear();
+  loader->SaveLocalGame();
+  loader->SaveLocalGame();
+  EXPECT_EQ(ErrorsStartingWith("The local save is written again"), 1u);
+  files->FailWrites.insert("local_user.json");
+  loader->SaveLocalGame();
+  EXPECT_EQ(failures(), 3u) << "a new run of failures is said at once";
+}
+
+TEST_F(GameLoaderTest, QuittingWritesThePlayerAndReportsAFailedWrite) {
+  auto app = Engyn::App::Headless("/nowhere");
+  Engyn::Testing::ScopedApp scopedApp{app};
+  Build();  // the loader listens to the current app
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  app->NotifyQuitting();
+  EXPECT_TRUE(files->Log.empty()) << "nothing is saved before the game was loaded";
+
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    auto quitting = Engyn::App::Headless("/nowhere");
+    Engyn::Testing::ScopedApp scoped{quitting};
+    files = std::make_shared<FakeFiles>();
+    Build();
+    ASSERT_NE(loader->Load(nullptr), nullptr);
+    events->TriggerGameWasLoaded();
+    if (fails) files->FailWrites.insert("local_user.json");
+    playerParser->SavedName = "at quit";
+    quitting->NotifyQuitting();
+    EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
+    const std::vector<std::string> failed = quitting->QuitSaveFailures();
+    if (fails) {
+      ASSERT_FALSE(failed.empty());
+      EXPECT_EQ(failed[0], "the player's save could not be written to '/data/local_user.json'");
+    } else {
+      EXPECT_EQ(files->Files[kUser], "{\"name\":\"at quit\"}");
+      EXPECT_TRUE(failed.empty());
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Connectivity::SessionMode;
@@ -477,6 +480,68 @@ TEST_F(LevelContentTest, AnExpiredHandlerIsSkippedAndTheLoadFinishes) {
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Levels(), 2);
   EXPECT_TRUE(Logged("No level data handler for \"multiplayer\""));
+}
+
+// An answer that does not read is logged without any of its text: it may carry tokens.
+TEST_F(LevelContentTest, ADamagedAnswerIsLoggedWithoutItsText) {
+  session->SetSession(SessionMode::Online);
+  http->On(kUrl, 200, R"({"token": "SECRET-TOKEN-0123456789", "content": {"levels": )");
+  Load();
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Logged("The level content answer could not be read: "));
+  for (const auto& line : capture.log->Errors) {
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_EQ(line.find("token"), std::string::npos) << line;
+  }
+  EXPECT_EQ(Levels(), 2) << "the shipped copy";
+}
+
+// A shipped tab that does not read, or names no level, makes the load one that cannot be played,
+// named by its file and reason; the load still finishes once.
+TEST_F(LevelContentTest, ADamagedShippedTabIsTheLoadsError) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string text;
+    const char* reason;  // "": the load can be played
+  };
+  const Case cases[] = {
+      {"good", "en_v1_levels_bundle_data.json", LevelList(2), ""},
+      {"empty", "en_v1_levels_bundle_data.json", "", "it is empty"},
+      {"cut", "en_v1_levels_bundle_data.json", "{\"a\": {\"level_id\": 1, \"da",
+       "it is no JSON object or list"},
+      {"null", "en_v1_levels_bundle_data.json", "null", "it is no JSON object or list"},
+      {"a list of numbers", "en_v1_levels_bundle_data.json", "[1,2,3]", "it holds no level"},
+      {"an empty object", "en_v1_levels_bundle_data.json", "{}", "it holds no level"},
+      {"a damaged daily tab", "en_v1_daily_puzzles_bundle_data.json", "[", "it is no JSON object or list"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engyn::Testing::TempFolder resources{"shipped_tabs"};
+    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/Resources"))
+      std::filesystem::copy_file(entry.path(), resources / entry.path().filename());
+    { std::ofstream(resources / c.file, std::ios::trunc) << c.text; }
+    Engyn::Resources::SetRoot(resources.Path().string());
+    capture.log->Errors.clear();
+    finished = 0;
+    Make(http);
+
+    Load();
+
+    EXPECT_EQ(finished, 1);
+    if (!*c.reason) {
+      EXPECT_FALSE(manager->LoadError());
+      EXPECT_EQ(Levels(), 2);
+      continue;
+    }
+    ASSERT_TRUE(manager->LoadError());
+    const std::string stem = std::string(c.file).substr(0, std::string(c.file).size() - 5);
+    EXPECT_EQ(*manager->LoadError(), "The shipped level content " + stem + " could not be read: " + c.reason);
+    EXPECT_TRUE(Logged(*manager->LoadError()));
+  }
+  Engyn::Resources::SetRoot(kContent + "/Resources");
+  Load();
+  EXPECT_FALSE(manager->LoadError()) << "a later good load clears it";
 }
 
 }  // namespace

@@ -305,4 +305,30 @@ TEST_F(PlayerParserTest, FeaturesReadTheirSectionsAfterTheParserAndBeforeInit) {
   EXPECT_EQ(Text(friends->Section()), R"({"n":1})");
 }
 
+// Values from the save reach the log cut and escaped, whatever their size.
+TEST_F(PlayerParserTest, HostileSaveValuesAreLoggedShortAndInert) {
+  const std::string hostile = R"(\u001b]0;owned\u0007)" + std::string(1 << 20, 'x');
+  const std::string documents[] = {
+      R"({"multi_language_saved": true, "campaign_language": ")" + hostile + "\"}",
+      R"({"multi_language_saved": true, "resources": {")" + hostile + R"(": -5}})",
+      R"({"finished_levels": {")" + hostile + R"(": {}}})",
+      R"({"multi_language_saved": true, "language_progression": {"en": {"level": 2, "finished_levels_data": {")" +
+          hostile + R"(": {}}}}})",
+      R"({"multi_language_saved": true, "saved_level": {"word_validator_tracker_data": {")" + hostile +
+          R"(": 1}}})",
+  };
+  for (const auto& document : documents) {
+    SCOPED_TRACE(document.substr(0, 60));
+    log.log->Errors.clear();
+    parser->Parse(Doc(document));
+    ASSERT_FALSE(log.log->Errors.empty()) << "the value is reported";
+    for (const auto& line : log.log->Errors) {
+      EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+      EXPECT_EQ(line.find('\x1b'), std::string::npos);
+      EXPECT_EQ(line.find('\x07'), std::string::npos);
+      EXPECT_NE(line.find("\u2026(1048586 bytes)"), std::string::npos) << line.substr(0, 400);
+    }
+  }
+}
+
 }  // namespace

@@ -69,8 +69,16 @@ Login::GameDataParseResult GameLoadingController::OnLoginNewUser(Attributes::ISt
 
 void GameLoadingController::OnLoadAndUpdateLevels() {
   std::weak_ptr<LoadingOperation> weak = _levelsOperation;
-  auto finish = [weak] {
-    if (auto op = weak.lock()) op->Finish();
+  std::weak_ptr<LevelManager> levelManager = _levelManager;
+  auto finish = [weak, levelManager] {
+    auto op = weak.lock();
+    if (!op) return;
+    // Levels that cannot be played fail the start rather than open a game without them.
+    auto manager = levelManager.lock();
+    if (manager && manager->LoadError())
+      op->Fail(*manager->LoadError());
+    else
+      op->Finish();
   };
   const std::string campaign =
       _gameModel && _gameModel->Player() ? _gameModel->Player()->CampaignLanguage() : "";

@@ -110,7 +110,20 @@ void App::NotifyPause(bool paused) {
 bool App::NotifyQuitting() {
   ENGYN_ASSERT_MAIN_THREAD();
   if (!std::exchange(_quittingRaised, true)) _quitting.Raise();
-  return Prefs::Current().SaveOrLog();
+  _prefsSaveFailed = !Prefs::Current().SaveOrLog();
+  return !_prefsSaveFailed && _quitSaveFailures.empty();
+}
+
+void App::ReportQuitSaveFailed(std::string what) {
+  _quitSaveFailures.push_back(std::move(what));
+}
+
+std::vector<std::string> App::QuitSaveFailures() const {
+  std::vector<std::string> failures = _quitSaveFailures;
+  if (_prefsSaveFailed)
+    failures.push_back("the preferences could not be written to '" + Prefs::Current().FilePath().string() +
+                       "'");
+  return failures;
 }
 
 void App::Quit(int exitCode) {

@@ -70,9 +70,15 @@ class App {
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
   // The app is ending: raises Quitting (once per app, though the host and a kill may both
-  // call this), then saves the current preferences. False when that save failed (logged): the
-  // player's last changes are lost.
+  // call this), where the game saves what it keeps, then saves the current preferences. False
+  // when a save failed (logged): the player's last changes are lost, and QuitSaveFailures says
+  // which.
   bool NotifyQuitting();
+  // A Quitting handler whose save failed says what was not written ("the player's save could
+  // not be written to '...'"); the quit's result includes it.
+  void ReportQuitSaveFailed(std::string what);
+  // What the saves at quit could not write, in order, the preferences last; empty when all were.
+  std::vector<std::string> QuitSaveFailures() const;
   Event<bool>& FocusChanged() { return _focusChanged; }
   Event<bool>& PauseChanged() { return _pauseChanged; }
   Event<>& Quitting() { return _quitting; }
@@ -103,6 +109,8 @@ class App {
   bool _paused = false;
   bool _quitRequested = false;
   bool _quittingRaised = false;
+  bool _prefsSaveFailed = false;
+  std::vector<std::string> _quitSaveFailures;
   int _exitCode = 0;
   bool _openUrlAllowed = false;
   std::function<void(int)> _quitHook;

@@ -6,6 +6,7 @@
 
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 namespace Engyn::detail {
 
@@ -20,13 +21,13 @@ Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::strin
     try {
       doc = nlohmann::json::parse(ReadWholeFile(metaPath));
     } catch (const nlohmann::json::exception& e) {
-      throw SerializationError(meta + ": not valid JSON: " + e.what());
+      throw SerializationError(meta + ": not valid JSON: " + detail::JsonErrorText(e));
     }
     if (!doc.is_object()) throw SerializationError(meta + ": /: expected an object");
     float length = 0.f;
     int frequency = 44100, channels = 2;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      const std::string path = "/" + it.key();
+      const std::string path = "/" + LoggedText(it.key());
       if (!it->is_number()) throw SerializationError(meta + ": " + path + ": expected a number");
       double v = it->get<double>();
       if (it.key() == "length") {
@@ -37,7 +38,7 @@ Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::strin
         if (!(v >= 1.0 && v <= 768000.0)) throw SerializationError(meta + ": " + path + ": out of range");
         (it.key() == "frequency" ? frequency : channels) = static_cast<int>(v);
       } else {
-        throw SerializationError(meta + ": " + path + ": unknown key \"" + it.key() + "\"");
+        throw SerializationError(meta + ": " + path + ": unknown key \"" + LoggedText(it.key()) + "\"");
       }
     }
     return AudioClip::Create(name, length, frequency, channels);

@@ -14,6 +14,7 @@
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/PersistentEvent.hpp"
 #include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -59,19 +60,21 @@ std::string Child(const std::string& path, size_t index) {
   return path + "/" + std::to_string(index);
 }
 
+// Names from the file (keys, references) in the logged form of outside text.
 std::string Quote(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+  return "\"" + LoggedText(s) + "\"";
 }
 
 [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
-  throw SerializationError(file + ": " + (path.empty() ? std::string("/") : path) + ": " + what);
+  // The path is made of the file's keys.
+  throw SerializationError(file + ": " + (path.empty() ? std::string("/") : LoggedText(path)) + ": " + what);
 }
 
 Json Parse(std::string_view text, const std::string& file) {
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {
-    throw SerializationError(file + ": not valid JSON: " + e.what());
+    throw SerializationError(file + ": not valid JSON: " + detail::JsonErrorText(e));
   }
 }
 
@@ -773,6 +776,17 @@ std::string detail::ReadWholeFile(const std::filesystem::path& file) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw IOError("Cannot read '" + file.string() + "'");
   return text;
+}
+
+std::string detail::JsonErrorText(const std::exception& e) {
+  // The reader ends its parse errors with "; last read: '<token>'", the token as it was read.
+  const std::string_view what = e.what();
+  constexpr std::string_view marker = "; last read: '";
+  const size_t at = what.find(marker);
+  if (at == std::string_view::npos || what.back() != '\'') return std::string(what);
+  const size_t start = at + marker.size();
+  const std::string_view token = what.substr(start, what.size() - 1 - start);
+  return std::string(what.substr(0, start)) + LoggedText(token) + "'";
 }
 
 Ref<SceneObject> detail::ReadTemplate(std::string_view json, const std::string& file,

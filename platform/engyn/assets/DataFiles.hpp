@@ -43,6 +43,10 @@ struct SceneDocument;
 // The whole file; throws IOError naming it.
 std::string ReadWholeFile(const std::filesystem::path& file);
 
+// The JSON reader's error as a message may carry it: the file's text it quotes (its last token,
+// which may be the whole file) in its logged form.
+std::string JsonErrorText(const std::exception& e);
+
 // Told of the file's top object as soon as it exists, before its fields are read, so files
 // that refer to each other in a cycle find it.
 using OnCreated = std::function<void(const std::shared_ptr<EngineObject>&)>;

@@ -6,6 +6,7 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/SceneAsset.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -29,7 +30,7 @@ std::vector<std::string> SceneFiles::ReadBuildList(const fs::path& folder) {
   try {
     doc = nlohmann::json::parse(detail::ReadWholeFile(file));
   } catch (const nlohmann::json::exception& e) {
-    throw SerializationError(where + ": not valid JSON: " + e.what());
+    throw SerializationError(where + ": not valid JSON: " + detail::JsonErrorText(e));
   }
   if (!doc.is_array()) throw SerializationError(where + ": /: expected a list of scene names");
   std::vector<std::string> names;
@@ -38,9 +39,10 @@ std::vector<std::string> SceneFiles::ReadBuildList(const fs::path& folder) {
     if (!doc[i].is_string()) throw SerializationError(where + ": " + path + ": expected a scene name");
     std::string name = doc[i].get<std::string>();
     if (!IsPlainName(name))
-      throw SerializationError(where + ": " + path + ": \"" + name + "\" is not a plain scene name");
+      throw SerializationError(where + ": " + path + ": \"" + LoggedText(name) +
+                               "\" is not a plain scene name");
     if (std::find(names.begin(), names.end(), name) != names.end())
-      throw SerializationError(where + ": " + path + ": \"" + name + "\" is listed twice");
+      throw SerializationError(where + ": " + path + ": \"" + LoggedText(name) + "\" is listed twice");
     names.push_back(std::move(name));
   }
   return names;

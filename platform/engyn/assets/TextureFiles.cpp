@@ -5,6 +5,7 @@
 
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 namespace Engyn::detail {
 
@@ -48,11 +49,11 @@ LoadedTexture ReadTexture(const std::filesystem::path& png, const std::string& n
     try {
       doc = Json::parse(text);
     } catch (const Json::exception& e) {
-      throw SerializationError(meta + ": not valid JSON: " + e.what());
+      throw SerializationError(meta + ": not valid JSON: " + detail::JsonErrorText(e));
     }
     if (!doc.is_object()) Fail(meta, "/", "expected an object");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      const std::string path = "/" + it.key();
+      const std::string path = "/" + LoggedText(it.key());
       if (it.key() == "pixelsPerUnit") {
         ppu = Number(*it, meta, path);
         if (!(ppu > 0.f)) Fail(meta, path, "pixels per unit must be above 0");
@@ -67,7 +68,7 @@ LoadedTexture ReadTexture(const std::filesystem::path& png, const std::string& n
           if (!(x >= 0.f)) Fail(meta, path, "border sizes are 0 or more");
         border = {b[0], b[1], b[2], b[3]};
       } else {
-        Fail(meta, path, "unknown key \"" + it.key() + "\"");
+        Fail(meta, path, "unknown key \"" + LoggedText(it.key()) + "\"");
       }
     }
   }

@@ -116,3 +116,45 @@ size_t Utf16Length(std::string_view text) {
 }
 
 }  // namespace Engyn::Utf8
+
+namespace Engyn {
+
+std::string LoggedText(std::string_view text) {
+  constexpr int kMaxCharacters = 64;
+  static constexpr char kHex[] = "0123456789abcdef";
+  auto hex = [&](std::string& out, const char* prefix, unsigned value) {
+    out += prefix;
+    out += kHex[(value >> 4) & 15];
+    out += kHex[value & 15];
+  };
+  std::string out;
+  size_t pos = 0;
+  char32_t cp = 0;
+  for (int count = 0; count < kMaxCharacters && pos < text.size(); ++count) {
+    const size_t start = pos;
+    Utf8::Next(text, pos, cp);
+    const auto byte = static_cast<unsigned char>(text[start]);
+    if (cp == Utf8::Replacement && pos - start == 1 && byte >= 0x80) {
+      hex(out, "\\x", byte);  // not UTF-8: the byte itself
+    } else if (cp == '"' || cp == '\'' || cp == '\\') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (cp < 0x20 || cp == 0x7f) {
+      hex(out, "\\x", static_cast<unsigned>(cp));
+    } else if (cp >= 0x80 && cp < 0xa0) {
+      hex(out, "\\u00", static_cast<unsigned>(cp));  // C1 controls act as escapes on some terminals
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  if (pos < text.size()) out += "\u2026(" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
+}  // namespace Engyn

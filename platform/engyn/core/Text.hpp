@@ -10,6 +10,16 @@ inline const char* BoolText(bool b) {
   return b ? "True" : "False";
 }
 
+// Outside text (saves, data files, answers) as a message may carry it: at most 64 characters,
+// control bytes, quotes and backslashes escaped, and "…(N bytes)" with the full size when cut,
+// so no message grows with its input or writes terminal escapes.
+std::string LoggedText(std::string_view text);
+
+// Outside text (saves, data files, answers) as a message may carry it: at most 64 characters,
+// control bytes, quotes and backslashes escaped, and "…(N bytes)" with the full size when cut,
+// so no message grows with its input or writes terminal escapes.
+std::string LoggedText(std::string_view text);
+
 // UTF-8 helpers for places that count letters or index characters.
 namespace Utf8 {
 constexpr char32_t Replacement = 0xFFFD;

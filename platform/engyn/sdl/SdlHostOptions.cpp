@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/engyn/core/Text.hpp"
+
 namespace Engyn {
 namespace {
 
@@ -44,7 +46,7 @@ SdlHostOptions::Parsed SdlHostOptions::Take(int argc, char** argv, int& i, std::
   std::vector<int> n;
   if (arg == "--screen") {
     if (!Numbers(value, 'x', 2, n) || n[0] < MinSide || n[0] > MaxSide || n[1] < MinSide || n[1] > MaxSide) {
-      error = "--screen takes WIDTHxHEIGHT with sides from 64 to 8192, not \"" + std::string(value) + "\"";
+      error = "--screen takes WIDTHxHEIGHT with sides from 64 to 8192, not \"" + LoggedText(value) + "\"";
       return Parsed::Refused;
     }
     width = n[0];
@@ -52,13 +54,13 @@ SdlHostOptions::Parsed SdlHostOptions::Take(int argc, char** argv, int& i, std::
   } else if (arg == "--dpi") {
     int d = 0;
     if (!WholeNumber(value, d) || d < MinDpi || d > MaxDpi) {
-      error = "--dpi takes a whole number from 1 to 2000, not \"" + std::string(value) + "\"";
+      error = "--dpi takes a whole number from 1 to 2000, not \"" + LoggedText(value) + "\"";
       return Parsed::Refused;
     }
     dpi = static_cast<float>(d);
   } else if (arg == "--safe-area") {
     if (!Numbers(value, ',', 4, n) || n[0] < 0 || n[1] < 0 || n[2] <= 0 || n[3] <= 0) {
-      error = "--safe-area takes X,Y,WIDTH,HEIGHT in whole pixels, not \"" + std::string(value) + "\"";
+      error = "--safe-area takes X,Y,WIDTH,HEIGHT in whole pixels, not \"" + LoggedText(value) + "\"";
       return Parsed::Refused;
     }
     safeArea = Rect(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
@@ -69,7 +71,7 @@ SdlHostOptions::Parsed SdlHostOptions::Take(int argc, char** argv, int& i, std::
     std::error_code ec;
     if (value.empty() || path.filename().empty() ||
         (!folder.empty() && !std::filesystem::is_directory(folder, ec))) {
-      error = "--shot takes a PNG file in an existing folder, not \"" + std::string(value) + "\"";
+      error = "--shot takes a PNG file in an existing folder, not \"" + LoggedText(value) + "\"";
       return Parsed::Refused;
     }
     shotPath = std::string(value);

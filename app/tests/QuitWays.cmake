@@ -1,0 +1,107 @@
+# The ways a run ends, on the real binary: the frame limit and SIGTERM end it with exit 0, no
+# exception, and the player saved at quit (the next start reads it back); a last save that
+# cannot be written exits 1 naming local_user.json; a start that failed exits 1 with its first
+# error whatever the mode; a damaged shipped level tab fails the start.
+#   EXE, DATA_DIR (a scratch folder of this test), CONTENT (the shipped content folder)
+function(run_game)
+  cmake_parse_arguments(R "" "RC;SIGNAL_AFTER" "ARGS" ${ARGN})
+  set(command "${EXE}" ${R_ARGS})
+  if(R_SIGNAL_AFTER)
+    # timeout(1) sends SIGTERM to the running game, as a desktop's session end would.
+    set(command timeout --preserve-status -s TERM ${R_SIGNAL_AFTER} ${command})
+  endif()
+  execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 50)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  if(NOT rc STREQUAL "${R_RC}")
+    message(FATAL_ERROR "${R_ARGS}: exit code ${rc}, expected ${R_RC}:\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(expect_in text what)
+  string(FIND "${text}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "'${what}' missing:\n${text}")
+  endif()
+endfunction()
+
+function(expect_clean_quit)
+  if(err MATCHES "Exception: ")
+    message(FATAL_ERROR "an exception on the way out:\n${err}")
+  endif()
+  file(READ "${DATA_DIR}/local_user.json" text)
+  string(JSON stamp GET "${text}" last_save_ts)
+  if(stamp LESS_EQUAL 1)
+    message(FATAL_ERROR "the quit did not write the save:\n${text}")
+  endif()
+  string(JSON level GET "${text}" language_progression en level)
+  if(NOT level EQUAL 7)
+    message(FATAL_ERROR "the save lost the player's level:\n${text}")
+  endif()
+  run_game(RC 0 ARGS --until-loaded --data-dir "${DATA_DIR}")
+  expect_in("${out}" "Campaign en: level 7, 500 levels.")
+endfunction()
+
+# A save made by a first run, then marked: level 7, saved long ago.
+function(fresh_save)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  run_game(RC 0 ARGS --headless --frames 120 --frame-time 0.016667 --data-dir "${DATA_DIR}")
+  if(NOT EXISTS "${DATA_DIR}/local_user.json")
+    message(FATAL_ERROR "a 120-frame run (2 s of game time, under the 20 s of the periodic save) left no save: the quit did not write it")
+  endif()
+  file(READ "${DATA_DIR}/local_user.json" text)
+  string(JSON text SET "${text}" language_progression en level 7)
+  string(JSON text SET "${text}" last_save_ts 1)
+  file(WRITE "${DATA_DIR}/local_user.json" "${text}")
+endfunction()
+
+# --frames N ending.
+fresh_save()
+run_game(RC 0 ARGS --headless --frames 120 --frame-time 0.016667 --data-dir "${DATA_DIR}")
+expect_clean_quit()
+
+# SIGTERM to a running game, which runs its frames back to back until then.
+fresh_save()
+run_game(RC 0 SIGNAL_AFTER 3 ARGS --headless --frame-time 0.016667 --data-dir "${DATA_DIR}")
+expect_in("${out}" "The game was loaded.")
+expect_clean_quit()
+
+# The save's place taken by a folder: the last save fails, and says which file.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}/local_user.json")
+run_game(RC 1 ARGS --headless --frames 120 --frame-time 0.016667 --data-dir "${DATA_DIR}")
+expect_in("${err}" "mossglyphs: the last save failed: the player's save could not be written to '")
+expect_in("${err}" "local_user.json'")
+
+# A start that fails (a damaged save) with a frame limit: exit 1 with the first error, the error
+# dialog answered once, not every frame.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+file(WRITE "${DATA_DIR}/local_user.json" "null")
+run_game(RC 1 ARGS --headless --frames 60 --frame-time 0.016667 --data-dir "${DATA_DIR}")
+expect_in("${err}" "mossglyphs: loading failed: login failed: GameDataParse")
+string(REGEX MATCHALL "\\+-> 0 " answers "${out}")
+list(LENGTH answers count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the failed start's dialog was answered ${count} times:\n${out}")
+endif()
+file(READ "${DATA_DIR}/local_user.json" after)
+if(NOT after STREQUAL "null")
+  message(FATAL_ERROR "the unreadable save was changed:\n${after}")
+endif()
+
+# A damaged shipped level tab: the game beside its own copy of the content.
+set(install "${DATA_DIR}-install")
+file(REMOVE_RECURSE "${install}" "${DATA_DIR}")
+file(MAKE_DIRECTORY "${install}" "${DATA_DIR}")
+file(COPY "${EXE}" DESTINATION "${install}")
+file(COPY "${CONTENT}" DESTINATION "${install}")
+foreach(damage "" "[1,2,3]")
+  file(WRITE "${install}/content/Resources/en_levels_bundle_data.json" "${damage}")
+  get_filename_component(name "${EXE}" NAME)
+  set(EXE "${install}/${name}")
+  run_game(RC 1 ARGS --until-loaded --data-dir "${DATA_DIR}")
+  expect_in("${err}" "The shipped level content en_levels_bundle_data could not be read: ")
+endforeach()
+file(REMOVE_RECURSE "${install}")
