@@ -94,7 +94,7 @@ TEST_F(QuitRoad, EachWayOutSavesTheLastFrameAndEndsWithoutAnError) {
          run.Host().StepFrames(3);
          Ref<ConfirmationPopupController> confirmation;
          ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController(*screens, confirmation));
-         confirmation->ConfirmButton()->onClick().Invoke();
+         confirmation->ConfirmButton()->OnClick().Invoke();
        }},
       {"the window's close button",
        [](QuitRoad& run) {
