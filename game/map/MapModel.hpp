@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/attributes/Attr.hpp"
-#include "game/map/ILevelProvider.hpp"
+#include "game/map/LevelProvider.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The saga map: its configured rows and the provider of its cells' levels. The cells themselves
@@ -11,13 +11,13 @@
 class MapModel : public Engyn::Object {
  public:
   MapModel(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> data,
-           std::shared_ptr<ILevelProvider> levelProvider)
+           std::shared_ptr<::LevelProvider> levelProvider)
       : _data(std::move(data)), _levelProvider(std::move(levelProvider)) {}
   // The map's rows as configured (an empty list when there is no map configuration).
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& Data() const { return _data; }
-  const std::shared_ptr<ILevelProvider>& LevelProvider() const { return _levelProvider; }
+  const std::shared_ptr<::LevelProvider>& LevelProvider() const { return _levelProvider; }
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _data;
-  std::shared_ptr<ILevelProvider> _levelProvider;
+  std::shared_ptr<::LevelProvider> _levelProvider;
 };

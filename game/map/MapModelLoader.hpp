@@ -10,7 +10,7 @@ class MapModelLoader {
  public:
   // No configuration gives a map without rows.
   static std::shared_ptr<MapModel> LoadMapData(const std::shared_ptr<MapConfig>& mapConfig,
-                                               std::shared_ptr<ILevelProvider> levelProvider) {
+                                               std::shared_ptr<::LevelProvider> levelProvider) {
     Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> data =
         mapConfig ? mapConfig->Data() : Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>();
     if (!data) data = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrList>();

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/engyn/core/Color.hpp"
+
+class BoardSceneController;
+class TopBarView;
+
+// The board's look for a mode: tile and letter colours, ambiance music, background and level
+// label. Colour and music lookups key on `LevelBackground`, which the board screen stores after
+// loading the background.
+class BoardModifier {
+ public:
+  virtual ~BoardModifier() = default;
+
+  const std::string& LevelBackground() const { return _levelBackground; }
+  void SetLevelBackground(std::string name) { _levelBackground = std::move(name); }
+
+  // Tiles of the board and the wheel.
+  virtual Engyn::Color BaseColor() = 0;
+  // Letters on the board's tiles and the wheel.
+  virtual Engyn::Color TextColor() = 0;
+  virtual Engyn::Color WheelLetterColor() = 0;
+  virtual std::string AmbianceMusic() { return ""; }
+  virtual void LoadBackground(BoardSceneController& boardScene, bool isNewLevel) = 0;
+  // Called by the board controller when the level is loaded.
+  virtual void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) = 0;
+
+ private:
+  std::string _levelBackground;
+};
