@@ -15,6 +15,7 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
 namespace {
 
@@ -32,27 +33,8 @@ struct FramesTest : ScreenFixture {
   }
   Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Offscreen()};
 
-  // Draws one more frame and writes it; the file's path, or "" when it could not be written.
-  std::string Write(const std::string& name) {
-    sdl.BeginFrame();
-    host.Step();
-    sdl.EndFrame(false);
-    Ref<Engyn::Texture2D> shot = sdl.Capture();
-    if (!shot) return "";
-    std::string error;
-    std::vector<uint8_t> png = shot->EncodeToPNG(error);
-    const fs::path file = fs::current_path() / "frames" / (name + ".png");
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) return "";
-    std::cout << "frame: " << file.string() << "\n";
-    return file.string();
-  }
-  static bool Fonts() {
-    Engyn::SdlTextLayout fonts;
-    return !fonts.FacePath(nullptr, Engyn::FontStyle::Normal).empty();
-  }
+  std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
+  static bool Fonts() { return Engyn::ReviewFontsInstalled(); }
 };
 
 TEST_F(FramesTest, TheFeedbackPopupWithTwoResourcesAndTheCampaignPopupWithThreeLanguages) {

@@ -26,6 +26,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -142,26 +143,8 @@ struct FramesTest : ::testing::Test {
     (void)done;
   }
 
-  std::string Write(const std::string& name) {
-    sdl.BeginFrame();
-    host.Step();
-    sdl.EndFrame(false);
-    Ref<Texture2D> shot = sdl.Capture();
-    if (!shot) return "";
-    std::string error;
-    std::vector<uint8_t> png = shot->EncodeToPNG(error);
-    const fs::path file = fs::current_path() / "frames" / (name + ".png");
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) return "";
-    std::cout << "frame: " << file.string() << "\n";
-    return file.string();
-  }
-  static bool Fonts() {
-    SdlTextLayout fonts;
-    return !fonts.FacePath(nullptr, FontStyle::Normal).empty();
-  }
+  std::string Write(const std::string& name) { return WriteReviewFrame(sdl, host, name); }
+  static bool Fonts() { return ReviewFontsInstalled(); }
 };
 
 TEST_F(FramesTest, SixFramesOfTheTimelineFlashShakeJumpAndSkeleton) {
