@@ -14,6 +14,7 @@
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/tests/LivesTestSupport.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 

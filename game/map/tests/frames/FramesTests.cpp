@@ -1,6 +1,6 @@
-// A frame of the lives popup drawn off-screen for a person to look at: the full manager with 2 of
-// 5 lives, the refill offer hidden and the timer counting down. The file goes to the test's
-// folder; its path is printed.
+// Frames of the lives popup drawn off-screen for a person to look at, with the full manager: 2 of
+// 5 lives (the refill offer hidden, the timer counting down) and no lives (the offer shown). The
+// files go to the test's folder; their paths are printed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +34,20 @@ TEST_F(FramesTest, TheLivesPopupWithTwoOfFiveLives) {
   Push();
   host.StepFrames(5);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "lives-popup-two-of-five");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FramesTest, TheLivesPopupWithoutLives) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start(true, 0);
+  Push();
+  host.StepFrames(5);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "lives-popup-no-lives");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
