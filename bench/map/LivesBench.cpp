@@ -38,9 +38,10 @@ class NoScheduler : public Engyn::Object, public Utils::IUpdateScheduler {
 void Tick(benchmark::State& state, int64_t lives) {
   using namespace Attributes;
   auto config = std::make_shared<ConfigModel>();
-  config->Init(JsonAttrParser().ParseString(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(),
-               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-               {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+  config->Init(
+      JsonAttrParser().ParseString(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(),
+      MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+      {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   auto events = std::make_shared<AppEvents::FakeAppEvents>();
   auto provider = std::make_shared<LivesConfigProvider>(config, events);
   auto player = std::make_shared<PlayerModel>();
@@ -56,12 +57,16 @@ void Tick(benchmark::State& state, int64_t lives) {
     manager.Update();
     benchmark::DoNotOptimize(manager.RemainingSecondsToRefill());
   }
-  state.counters["allocations"] =
-      static_cast<double>(Engyn::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(Engyn::Testing::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
 }
 
-void BM_LivesTickRefilling(benchmark::State& state) { Tick(state, 3); }
-void BM_LivesTickFull(benchmark::State& state) { Tick(state, 5); }
+void BM_LivesTickRefilling(benchmark::State& state) {
+  Tick(state, 3);
+}
+void BM_LivesTickFull(benchmark::State& state) {
+  Tick(state, 5);
+}
 BENCHMARK(BM_LivesTickRefilling);
 BENCHMARK(BM_LivesTickFull);
 

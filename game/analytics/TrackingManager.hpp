@@ -38,10 +38,10 @@ class TrackingManager : public Engyn::Object {
   }
   // With the resource's configuration name.
   void EconomyTrack(QPResourcesUtils::ResourceType resourceType, int64_t amount,
-                    IBoardTrackingInfoHelper* baseBoard, std::string_view category, std::string_view subcategory,
-                    std::string_view itemReference) {
-    EconomyTrack(resourceType, QPResourcesUtils::ResourceTypeToName(resourceType), amount, baseBoard, category,
-                 subcategory, itemReference);
+                    IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                    std::string_view subcategory, std::string_view itemReference) {
+    EconomyTrack(resourceType, QPResourcesUtils::ResourceTypeToName(resourceType), amount, baseBoard,
+                 category, subcategory, itemReference);
   }
 
   // The enumerator's name in lower case, with an underscore before each capital that is not the

@@ -5,6 +5,7 @@
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/map/ILivesConfigProvider.hpp"
 #include "game/map/ILivesTrackingManager.hpp"
 #include "game/map/LivesConfigProvider.hpp"
@@ -14,11 +15,6 @@
 #include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/scene/Engine.hpp"
-#include "platform/engyn/scene/Instantiate.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
 
 using namespace Lanternfold;
 using Dependency::IResolutionContainer;
@@ -27,34 +23,32 @@ void LivesSystemInstaller::InstallBindings(Dependency::IBindingContainer& contai
   // Installed as a shared object (SubInstallers are); the binding keeps it.
   container.Bind<Dependency::IInitializable>().ToInstance(
       std::static_pointer_cast<Dependency::IInitializable>(shared_from_this()));
-  container.Bind<LivesManagerEmpty>().ToMethod([](IResolutionContainer&) { return std::make_shared<LivesManagerEmpty>(); });
+  container.Bind<LivesManagerEmpty>().ToMethod(
+      [](IResolutionContainer&) { return std::make_shared<LivesManagerEmpty>(); });
   container.Bind<ILivesManager>().ToLookup<LivesManagerEmpty>();
   container.Bind<ILivesManagerAdmin>().ToLookup<LivesManagerEmpty>();
   container.Bind<ILivesDataProvider>().ToLookup<LivesManagerEmpty>();
   container.Bind<ILivesConfigProvider>().ToMethod([](IResolutionContainer& c) {
-    return std::make_shared<LivesConfigProvider>(c.Resolve<ConfigModel>(), c.Resolve<AppEvents::IAppEvents>());
+    return std::make_shared<LivesConfigProvider>(c.Resolve<ConfigModel>(),
+                                                 c.Resolve<AppEvents::IAppEvents>());
   });
   container.Bind<ILivesUIFlowHelper>().ToMethod(&CreateLivesUIFlowHelper);
-  container.Bind<ILivesTrackingManager>().ToMethod(
-      [](IResolutionContainer& c) { return std::make_shared<LivesTrackingManager>(c.Resolve<TrackingManager>()); });
+  container.Bind<ILivesTrackingManager>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<LivesTrackingManager>(c.Resolve<TrackingManager>());
+  });
   container.Bind<IBoardDataTracker>().ToLookup<ILivesTrackingManager>();
 }
 
-void LivesSystemInstaller::Initialize(IResolutionContainer& container) { container.Resolve<ILivesManager>(); }
+void LivesSystemInstaller::Initialize(IResolutionContainer& container) {
+  container.Resolve<ILivesManager>();
+}
 
 std::shared_ptr<LivesUIFlowHelper> LivesSystemInstaller::CreateLivesUIFlowHelper(IResolutionContainer&) {
-  Engyn::Ref<Engyn::SceneObject> source = Engyn::Resources::Load<Engyn::SceneObject>(kLivesUIFlowHelperTemplate);
-  if (!source) throw Engyn::InvalidOperationError(TemplateNotLoadedText);
-  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(source);
-  Engyn::KeepAcrossSceneLoads(copy);
-  copy->SetName(source->Name());
-  Engyn::Ref<LivesUIFlowHelper> helper = copy->GetComponent<LivesUIFlowHelper>();
-  if (!helper) return nullptr;
-  return std::shared_ptr<LivesUIFlowHelper>(helper.Owner(), helper.Get());
+  return PersistentTemplateCopy::Make<LivesUIFlowHelper>(kLivesUIFlowHelperTemplate, TemplateNotLoadedText);
 }
 
 std::shared_ptr<LivesManager> LivesSystemInstaller::CreateLivesManager(IResolutionContainer& c) {
-  return std::make_shared<LivesManager>(c.Resolve<PlayerModel>(), c.Resolve<ILivesConfigProvider>(),
-                                        c.Resolve<ILivesTrackingManager>(), c.Resolve<Utils::IUpdateScheduler>(),
-                                        c.Resolve<AppEvents::IAppEvents>());
+  return std::make_shared<LivesManager>(
+      c.Resolve<PlayerModel>(), c.Resolve<ILivesConfigProvider>(), c.Resolve<ILivesTrackingManager>(),
+      c.Resolve<Utils::IUpdateScheduler>(), c.Resolve<AppEvents::IAppEvents>());
 }

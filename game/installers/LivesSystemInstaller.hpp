@@ -14,7 +14,8 @@ class LivesSystemInstaller : public Lanternfold::Dependency::SubInstaller,
                              public std::enable_shared_from_this<LivesSystemInstaller> {
  public:
   static constexpr const char* kLivesUIFlowHelperTemplate = "LivesUIFlowHelper";
-  static constexpr const char* TemplateNotLoadedText = "The template of the LivesUIFlowHelper could not be loaded";
+  static constexpr const char* TemplateNotLoadedText =
+      "The template of the LivesUIFlowHelper could not be loaded";
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
   // Makes the lives manager, so that it exists from the start.

@@ -18,7 +18,8 @@ LivesConfigProvider::LivesConfigProvider(std::shared_ptr<ConfigModel> configMode
 }
 
 LivesConfigProvider::~LivesConfigProvider() {
-  if (_appEvents) _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Bind(this, &LivesConfigProvider::ReadConfig));
+  if (_appEvents)
+    _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Bind(this, &LivesConfigProvider::ReadConfig));
 }
 
 std::shared_ptr<ResourcesCost> LivesConfigProvider::DefaultCost() {
@@ -29,8 +30,8 @@ void LivesConfigProvider::ReadConfig() {
   if (!_configModel) return;
   int64_t maxLives = _configModel->GetGlobal(kMaxLivesKey)->AsValue()->ToLong();
   int64_t secondsToRefill = _configModel->GetGlobal(kRefillTimeKey)->AsValue()->ToLong();
-  std::shared_ptr<ResourcesCost> cost =
-      std::dynamic_pointer_cast<ResourcesCost>(ResourcesCostParser().Parse(_configModel->GetGlobal(kRefillCostKey)));
+  std::shared_ptr<ResourcesCost> cost = std::dynamic_pointer_cast<ResourcesCost>(
+      ResourcesCostParser().Parse(_configModel->GetGlobal(kRefillCostKey)));
   const bool noCost = !cost || cost->CostPool.IsEmpty();
   if (maxLives <= 0) Lanternfold::Base::Log::e(MaxLivesErrorText);
   if (secondsToRefill <= 0) Lanternfold::Base::Log::e(RefillTimeErrorText);

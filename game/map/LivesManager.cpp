@@ -17,7 +17,8 @@
 using Lanternfold::Utils::TimeUtils;
 using Type = QPResourcesUtils::ResourceType;
 
-LivesManager::LivesManager(std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<ILivesConfigProvider> configModel,
+LivesManager::LivesManager(std::shared_ptr<PlayerModel> playerModel,
+                           std::shared_ptr<ILivesConfigProvider> configModel,
                            std::shared_ptr<ILivesTrackingManager> trackingManager,
                            std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> updateScheduler,
                            std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents)
@@ -28,7 +29,8 @@ LivesManager::LivesManager(std::shared_ptr<PlayerModel> playerModel, std::shared
       _appEvents(std::move(appEvents)),
       _ticks(std::make_shared<Lanternfold::Utils::UpdateableForwarder>(this)) {
   if (_appEvents) {
-    _appEvents->GameWasLoaded().Add(kGameWasLoadedPriority, Engyn::Action<>::Bind(this, &LivesManager::OnGameWasLoaded));
+    _appEvents->GameWasLoaded().Add(kGameWasLoadedPriority,
+                                    Engyn::Action<>::Bind(this, &LivesManager::OnGameWasLoaded));
     _appEvents->GameWillRestart().Add(kGameWillRestartPriority,
                                       Engyn::Action<>::Bind(this, &LivesManager::OnGameWillRestart));
   }
@@ -74,7 +76,8 @@ void LivesManager::OnGameWasLoaded() {
     _playerModel->Resources().Modified().Add(Engyn::Action<>::Bind(this, &LivesManager::OnWalletModified));
     _walletSubscribed = true;
   }
-  if (_updateScheduler) _updateScheduler->Add(_ticks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled, 0);
+  if (_updateScheduler)
+    _updateScheduler->Add(_ticks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled, 0);
   UpdateRemainingTime(TimeUtils::Timestamp());
 }
 
@@ -97,7 +100,8 @@ void LivesManager::Refill() {
   }
   const int64_t step = RefillStep();
   const int64_t count = elapsed / step;
-  const int64_t amount = std::min(std::max<int64_t>(0, SaturatingMath::Sub(_maxLives, CurrentLives())), count);
+  const int64_t amount =
+      std::min(std::max<int64_t>(0, SaturatingMath::Sub(_maxLives, CurrentLives())), count);
   if (amount > 0) AddLives(amount, LivesChangeSource::AutoRefill);
   const int64_t later = TimeUtils::Timestamp();
   model.SetLastRefillTimestamp(

@@ -392,8 +392,8 @@ TEST_F(RootFixture, TheLivesAreTheEmptyManagerBehindEveryInterfaceAndTrackedByTh
   // The shipped configuration, read when the game has loaded.
   auto empty = [] { return Attributes::MakeAttr<Attributes::AttrDic>(); };
   container.Resolve<ConfigModel>()->Init(
-      ModelTest::Json(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(), empty(), empty(),
-      empty(), empty(), empty(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+      ModelTest::Json(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(), empty(),
+      empty(), empty(), empty(), empty(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   events->TriggerGameWasLoaded();
   EXPECT_EQ(config->MaxLivesConfig(), 5);
   EXPECT_EQ(config->SecondsToRefillConfig(), 1800);
@@ -421,7 +421,8 @@ TEST_F(RootFixture, TheFlowHelperIsOneCopyOfItsTemplateKeptAcrossSceneLoads) {
   auto* component = dynamic_cast<LivesUIFlowHelper*>(helper.get());
   ASSERT_NE(component, nullptr);
   EXPECT_EQ(component->GetSceneObject().Name(), "LivesUIFlowHelper");
-  EXPECT_NE(&component->GetSceneObject(), Engyn::Resources::Load<Engyn::SceneObject>("LivesUIFlowHelper").Get());
+  EXPECT_NE(&component->GetSceneObject(),
+            Engyn::Resources::Load<Engyn::SceneObject>("LivesUIFlowHelper").Get());
   EXPECT_EQ(container.Resolve<ILivesUIFlowHelper>(), helper) << "made once";
   Engyn::SceneManager::LoadScene("Second");
   host.StepFrames(2);

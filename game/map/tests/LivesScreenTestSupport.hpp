@@ -64,7 +64,8 @@ struct LivesScreenFixture : ScreenTest::ScreenFixture {
 
   Engyn::Ref<LivesPopupController> Push(std::function<void()> onClose = nullptr) {
     auto popup = UIStackControllerExtension::InstantiateAndPushView<LivesPopupController>(
-        *stack, LivesPopupController::LoadTemplate(), [&](LivesPopupController& p) { p.Init(onClose); }, false);
+        *stack, LivesPopupController::LoadTemplate(), [&](LivesPopupController& p) { p.Init(onClose); },
+        false);
     Settle();
     return popup;
   }

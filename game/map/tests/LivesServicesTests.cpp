@@ -52,17 +52,32 @@ TEST(LivesConfigProviderTest, TheGlobalsAreCheckedAndClampedWhenTheGameHasLoaded
   const std::string timeError = LivesConfigProvider::RefillTimeErrorText;
   const std::string costError = LivesConfigProvider::RefillCostErrorText;
   const Case cases[] = {
-      {R"({"lives_max_amount": 7, "lives_refill_time_seconds": 600, "lives_refill_cost": {"gold": 300}})", 7, 600,
-       {{"gold", 300}}, {}},
-      {R"({"lives_max_amount": 0, "lives_refill_time_seconds": 600, "lives_refill_cost": {"star": 2}})", 1, 600,
-       {{"star", 2}}, {maxError}},
-      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": -5, "lives_refill_cost": {"gold": 1}})", 5, 1,
-       {{"gold", 1}}, {timeError}},
-      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": 60, "lives_refill_cost": {}})", 5, 60,
-       {{"gold", 1000}}, {costError}},
+      {R"({"lives_max_amount": 7, "lives_refill_time_seconds": 600, "lives_refill_cost": {"gold": 300}})",
+       7,
+       600,
+       {{"gold", 300}},
+       {}},
+      {R"({"lives_max_amount": 0, "lives_refill_time_seconds": 600, "lives_refill_cost": {"star": 2}})",
+       1,
+       600,
+       {{"star", 2}},
+       {maxError}},
+      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": -5, "lives_refill_cost": {"gold": 1}})",
+       5,
+       1,
+       {{"gold", 1}},
+       {timeError}},
+      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": 60, "lives_refill_cost": {}})",
+       5,
+       60,
+       {{"gold", 1000}},
+       {costError}},
       {R"({"lives_max_amount": 5, "lives_refill_time_seconds": 60})", 5, 60, {{"gold", 1000}}, {costError}},
-      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": 60, "lives_refill_cost": 250})", 5, 60,
-       {{"gold", 1000}}, {costError}},
+      {R"({"lives_max_amount": 5, "lives_refill_time_seconds": 60, "lives_refill_cost": 250})",
+       5,
+       60,
+       {{"gold", 1000}},
+       {costError}},
       {R"({})", 1, 1, {{"gold", 1000}}, {maxError, timeError, costError}},
   };
   for (const auto& c : cases) {
@@ -98,9 +113,12 @@ TEST(LivesTrackingTest, ChangesAreEconomyEventsOfLivesWithTheSourcesName) {
     LivesChangeSource source;
     const char* name;
   };
-  const Case cases[] = {{LivesChangeSource::Unknown, "unknown"},          {LivesChangeSource::Test, "test"},
-                        {LivesChangeSource::AdminPanel, "admin_panel"},   {LivesChangeSource::AutoRefill, "auto_refill"},
-                        {LivesChangeSource::GoldPurchase, "gold_purchase"}, {LivesChangeSource::QuitLevel, "quit_level"},
+  const Case cases[] = {{LivesChangeSource::Unknown, "unknown"},
+                        {LivesChangeSource::Test, "test"},
+                        {LivesChangeSource::AdminPanel, "admin_panel"},
+                        {LivesChangeSource::AutoRefill, "auto_refill"},
+                        {LivesChangeSource::GoldPurchase, "gold_purchase"},
+                        {LivesChangeSource::QuitLevel, "quit_level"},
                         {LivesChangeSource::FailLevel, "fail_level"}};
   for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetTrackingString(c.source), c.name);
   EXPECT_EQ(TrackingManager::GetTrackingString(std::string_view("GOLD")), "gold");
@@ -126,7 +144,9 @@ TEST(LivesModelTest, TheSectionKeepsTheRefillTimeAndWhatItDoesNotKnow) {
   auto read = [](const char* json) {
     return LivesModelParser().Deserialize(*JsonAttrParser().ParseString(json)->AsDic());
   };
-  auto text = [](const LivesModel& m) { return JsonAttrSerializer().SerializeString(LivesModelParser().Serialize(m)); };
+  auto text = [](const LivesModel& m) {
+    return JsonAttrSerializer().SerializeString(LivesModelParser().Serialize(m));
+  };
   EXPECT_EQ(read("{}")->LastRefillTimestamp(), 0);
   EXPECT_EQ(text(*read("{}")), R"({"last_refill_ts":0})");
   auto model = read(R"({"last_refill_ts": 1767225600, "extra": [1]})");
@@ -150,7 +170,8 @@ TEST(LivesManagerTest, LoadingRefillsWhatTheTimeGaveAndMovesTheTimestampByTheRef
   EXPECT_TRUE(manager->CanPlay());
   EXPECT_EQ(world.scheduler->Calls, (std::vector<std::string>{"add"}));
   ASSERT_EQ(world.scheduler->Registered.size(), 1u);
-  EXPECT_EQ(world.scheduler->Registered.begin()->second.Mode, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
+  EXPECT_EQ(world.scheduler->Registered.begin()->second.Mode,
+            Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
   EXPECT_EQ(world.scheduler->Registered.begin()->second.Interval, 0.f);
 }
 
@@ -232,10 +253,8 @@ TEST(LivesManagerTest, ChangesOfTheLives) {
   EXPECT_EQ(world.Lives(), 5);
   manager->FillLives(LivesChangeSource::GoldPurchase);
   EXPECT_EQ(world.Lives(), 5);
-  EXPECT_EQ(world.LivesEvents(), (Events{{-1, "fail_level"},
-                                         {1, "test"},
-                                         {2, "admin_panel"},
-                                         {2, "gold_purchase"}}));
+  EXPECT_EQ(world.LivesEvents(),
+            (Events{{-1, "fail_level"}, {1, "test"}, {2, "admin_panel"}, {2, "gold_purchase"}}));
   // The admin operations do nothing.
   manager->SetLives(1);
   manager->SetMaxLives(9);
@@ -273,8 +292,10 @@ TEST(LivesManagerTest, ExtremeTimesAndRefillTimesSaturate) {
     int64_t lives;
   };
   const Case cases[] = {
-      {std::numeric_limits<int64_t>::min(), R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})", 5},
-      {std::numeric_limits<int64_t>::max(), R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})", 0},
+      {std::numeric_limits<int64_t>::min(), R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})",
+       5},
+      {std::numeric_limits<int64_t>::max(), R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})",
+       0},
       {0, R"({"lives_max_amount": 5, "lives_refill_time_seconds": 9223372036854775807})", 0},
       {0, R"({"lives_max_amount": 9223372036854775807, "lives_refill_time_seconds": 1})", 1767225600},
   };

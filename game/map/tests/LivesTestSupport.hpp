@@ -27,8 +27,8 @@ inline std::shared_ptr<ConfigModel> Config(const std::string& globals) {
   using namespace Lanternfold::Attributes;
   auto config = std::make_shared<ConfigModel>();
   config->Init(JsonAttrParser().ParseString(globals)->AsDic(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr,
-               nullptr, nullptr);
+               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr,
+               nullptr, nullptr, nullptr);
   return config;
 }
 
@@ -37,22 +37,24 @@ struct LivesWorld {
   Engyn::Testing::ScopedClock scopedClock{clock};
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
   std::shared_ptr<LivesModel> livesModel = std::make_shared<LivesModel>();
-  std::shared_ptr<ConfigModel> config =
-      Config(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800, "lives_refill_cost": {"gold": 1000}})");
+  std::shared_ptr<ConfigModel> config = Config(
+      R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800, "lives_refill_cost": {"gold": 1000}})");
   std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> appEvents =
       std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
-  std::shared_ptr<ModelTest::RecordingScheduler> scheduler = std::make_shared<ModelTest::RecordingScheduler>();
+  std::shared_ptr<ModelTest::RecordingScheduler> scheduler =
+      std::make_shared<ModelTest::RecordingScheduler>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
   std::shared_ptr<LivesTrackingManager> livesTracking = std::make_shared<LivesTrackingManager>(tracking);
-  std::shared_ptr<LivesConfigProvider> configProvider = std::make_shared<LivesConfigProvider>(config, appEvents);
+  std::shared_ptr<LivesConfigProvider> configProvider =
+      std::make_shared<LivesConfigProvider>(config, appEvents);
   std::vector<TrackingManager::EconomyTrackData> tracked;
 
   // `lives` in the wallet (with 2000 gold) and a last refill `agoSeconds` before now.
   explicit LivesWorld(int64_t lives = 5, int64_t agoSeconds = 0) {
     tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { tracked.push_back(d); });
     livesModel->SetLastRefillTimestamp(Now() - agoSeconds);
-    player->Init(1, std::make_shared<ResourcePool>(ResourcePool{{"lives", lives}, {"gold", 2000}}), livesModel,
-                 false, nullptr);
+    player->Init(1, std::make_shared<ResourcePool>(ResourcePool{{"lives", lives}, {"gold", 2000}}),
+                 livesModel, false, nullptr);
   }
 
   std::shared_ptr<LivesManager> MakeManager() {

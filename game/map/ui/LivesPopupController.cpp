@@ -26,16 +26,20 @@ void LivesPopupController::OnStart() {
   _livesManager = RootServices::TryResolve<ILivesManager>();
   _livesDataProvider = RootServices::TryResolve<ILivesDataProvider>();
   _livesConfigProvider = RootServices::TryResolve<ILivesConfigProvider>();
-  if (auto stack = RootServices::TryResolve<UIStackController>()) _stackController = Engyn::Ref<UIStackController>(stack.get());
+  if (auto stack = RootServices::TryResolve<UIStackController>())
+    _stackController = Engyn::Ref<UIStackController>(stack.get());
   if (_livesDataProvider)
-    _livesUpdated = _livesDataProvider->OnLivesUpdated().Subscribe(Engyn::Action<>::Bind(this, &LivesPopupController::Refresh));
+    _livesUpdated = _livesDataProvider->OnLivesUpdated().Subscribe(
+        Engyn::Action<>::Bind(this, &LivesPopupController::Refresh));
   if (_buyLivesButton) {
     _buyLivesButton->OnClick().RemoveAllListeners();
-    _buyLivesButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &LivesPopupController::OnBuyButtonPressed));
+    _buyLivesButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &LivesPopupController::OnBuyButtonPressed));
   }
   if (_closeButton) {
     _closeButton->OnClick().RemoveAllListeners();
-    _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &LivesPopupController::OnCloseButtonPressed));
+    _closeButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &LivesPopupController::OnCloseButtonPressed));
   }
   if (_buyLiveCostWidget)
     _buyLiveCostWidget->Init(
@@ -58,7 +62,8 @@ void LivesPopupController::Refresh() {
 
 void LivesPopupController::OnBuyButtonPressed() {
   if (!_livesDataProvider || !_buyLiveCostWidget) return;
-  if (_livesDataProvider->CurrentLives() < _livesDataProvider->MaxLives()) _buyLiveCostWidget->OnButtonPressed();
+  if (_livesDataProvider->CurrentLives() < _livesDataProvider->MaxLives())
+    _buyLiveCostWidget->OnButtonPressed();
 }
 
 void LivesPopupController::OnBuySuccess() {

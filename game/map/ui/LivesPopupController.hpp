@@ -62,7 +62,9 @@ class LivesPopupController : public Lanternfold::GUIControl::UIViewController {
   const Engyn::Ref<Engyn::Button>& BuyLivesButton() const { return _buyLivesButton; }
   const Engyn::Ref<Engyn::Button>& CloseButton() const { return _closeButton; }
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& PopupTitle() const { return _popupTitle; }
-  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LiveCountSubTitle() const { return _liveCountSubTitle; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LiveCountSubTitle() const {
+    return _liveCountSubTitle;
+  }
   const Engyn::Ref<Engyn::TextLabel>& LivesAmountLabel() const { return _livesAmountLabel; }
   const Engyn::Ref<Engyn::Image>& LivesIcon() const { return _livesIcon; }
   const Engyn::Ref<Engyn::Image>& NoLivesIcon() const { return _noLivesIcon; }

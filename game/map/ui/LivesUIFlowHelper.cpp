@@ -11,7 +11,8 @@ using Lanternfold::GUIControl::UIStackController;
 
 void LivesUIFlowHelper::InitializeIfNeeded() {
   if (_initialized) return;
-  if (auto stack = RootServices::TryResolve<UIStackController>()) _stackController = Engyn::Ref<UIStackController>(stack.get());
+  if (auto stack = RootServices::TryResolve<UIStackController>())
+    _stackController = Engyn::Ref<UIStackController>(stack.get());
   _livesManager = RootServices::TryResolve<ILivesManager>();
   _initialized = true;
 }
@@ -30,13 +31,15 @@ void LivesUIFlowHelper::HandleFlowWithLivesPopup(std::function<void()> hasLivesA
     return;
   }
   Engyn::Ref<LivesUIFlowHelper> self(this);
-  auto onClose = [self, hasLivesAction = std::move(hasLivesAction), noLivesAction = std::move(noLivesAction)] {
+  auto onClose = [self, hasLivesAction = std::move(hasLivesAction),
+                  noLivesAction = std::move(noLivesAction)] {
     if (!self) return;
     const bool canPlay = !self->_livesManager || self->_livesManager->CanPlay();
     self->SafeInvoke(canPlay ? hasLivesAction : noLivesAction);
   };
   UIStackControllerExtension::InstantiateAndPushView<LivesPopupController>(
-      *_stackController, _livesPopupTemplate, [&](LivesPopupController& popup) { popup.Init(onClose); }, false);
+      *_stackController, _livesPopupTemplate, [&](LivesPopupController& popup) { popup.Init(onClose); },
+      false);
 }
 
 void LivesUIFlowHelper::SafeInvoke(std::function<void()> action) {

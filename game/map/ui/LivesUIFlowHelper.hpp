@@ -20,7 +20,8 @@ class UIStackController;
 class LivesUIFlowHelper : public Engyn::Behaviour, public ILivesUIFlowHelper {
   ENGYN_TYPE(LivesUIFlowHelper, (Engyn::Behaviour))
  public:
-  static constexpr const char* PopupNotShownText = "The lives popup could not be shown: its template is missing";
+  static constexpr const char* PopupNotShownText =
+      "The lives popup could not be shown: its template is missing";
 
   template <class V>
   void Fields(V& v) {

@@ -51,7 +51,7 @@ void CostWidget::OnButtonPressed() {
       return;
     }
     if (onSuccess) onSuccess();
-    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, nullptr, category, subcategory, item,
-                                          false);
+    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, nullptr, category, subcategory,
+                                          item, false);
   });
 }

@@ -27,9 +27,9 @@ class CostWidget : public Engyn::Behaviour {
     v("_costIcon", _costIcon);
   }
 
-  void Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess, std::function<void()> onFail,
-            std::string trackCategory, std::string trackSubcategory, std::string trackItemReference,
-            bool autoResize);
+  void Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
+            std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
+            std::string trackItemReference, bool autoResize);
   void OnButtonPressed();
 
   const std::shared_ptr<ResourcesCost>& Cost() const { return _cost; }

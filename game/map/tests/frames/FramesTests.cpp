@@ -3,12 +3,12 @@
 // files go to the test's folder; their paths are printed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "game/map/tests/LivesScreenTestSupport.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
 namespace {
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 struct FramesTest : LivesTest::LivesScreenFixture {
   static Engyn::SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engyn::SdlHostOptions o;
-    o.offscreen = true;
+    Engyn::SdlHostOptions o = Engyn::OffscreenOptions();
     o.width = 1080;
     o.height = 1920;
     return o;
