@@ -5,6 +5,7 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
@@ -56,5 +57,6 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   // The lives' screens and the price widget they show.
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
 }

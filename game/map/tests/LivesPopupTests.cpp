@@ -11,11 +11,15 @@
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/tests/LivesScreenTestSupport.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -187,6 +191,60 @@ TEST_F(LivesScreenTest, ABoardsReplayGoesThroughTheFlow) {
   Tap(*Top(), "Panel/Close");
   host.StepFrames(30);
   EXPECT_EQ(stack->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using LivesScreenTest = LivesTest::LivesScreenFixture;
+
+TEST_F(LivesScreenTest, WithoutEnoughGoldTheStoreOpensFromThePopup) {
+  Start(true, 0, 999);
+  auto popup = Push();
+  Tap(*popup, "Panel/Buy");
+  Settle();
+  ASSERT_TRUE(stack->IsTop<StorePopupController>());
+  auto store = Engyn::RefCast<StorePopupController>(stack->Top()->Controller);
+  ASSERT_NE(store->OpeningSource(), nullptr);
+  EXPECT_EQ(*store->OpeningSource(), StorePopupController::ShopOpeningSource::LIVES_POPUP);
+  EXPECT_EQ(world.Lives(), 0);
+  EXPECT_EQ(world.player->Resources().Get("gold"), 999);
+  EXPECT_TRUE(world.tracked.empty());
+}
+
+TEST_F(LivesScreenTest, FullLivesBuyNothing) {
+  Start(true, 5, 5000);
+  auto popup = Push();
+  popup->OnBuyButtonPressed();
+  EXPECT_EQ(world.player->Resources().Get("gold"), 5000);
+  EXPECT_EQ(stack->Count(), 1);
+}
+
+TEST_F(LivesScreenTest, TheTimerShowsFullOrCountsDownToTheNextLife) {
+  Start(true, 5);
+  auto popup = Push();
+  auto timer = popup->GetSceneObject()
+                   .GetTransform()
+                   .Find("Panel/Timer")
+                   ->GetSceneObject()
+                   .GetComponent<LivesTimerWidget>();
+  ASSERT_TRUE(timer);
+  EXPECT_EQ(timer->TimeLeftText()->Text(), "Full");
+  EXPECT_FALSE(timer->Counter()->IsCounting());
+
+  auto manager = Lanternfold::Dependency::Services::Resolve<ILivesManager>();
+  manager->SubtractLive(LivesChangeSource::FailLevel);
+  EXPECT_TRUE(timer->Counter()->IsCounting());
+  EXPECT_EQ(timer->Counter()->EndTimestamp(), static_cast<double>(lives->NextRefillTimestamp()));
+  EXPECT_EQ(timer->TimeLeftText()->Text(), QPUtils::GetLocalizedTime(1800, false));
+  world.Advance(600);
+  host.StepFrames(70);
+  EXPECT_EQ(timer->TimeLeftText()->Text(), QPUtils::GetLocalizedTime(1200, false));
+
+  manager->FillLives(LivesChangeSource::GoldPurchase);
+  EXPECT_FALSE(timer->Counter()->IsCounting());
+  EXPECT_EQ(timer->TimeLeftText()->Text(), "Full");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/map/ILivesConfigProvider.hpp"
@@ -9,6 +10,8 @@
 #include "game/map/ILivesManager.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/CostWidget.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -71,7 +74,14 @@ void LivesPopupController::OnBuySuccess() {
 }
 
 void LivesPopupController::OnBuyFail() {
-  // The store popup comes with the store.
+  Engyn::Ref<StorePopupController> store = StorePopupController::LoadPrefab();
+  if (!_stackController || !store) {
+    Lanternfold::Base::Log::e(StoreNotShownText, this);
+    return;
+  }
+  UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
+      *_stackController, store,
+      [](StorePopupController& popup) { popup.Init(StorePopupController::ShopOpeningSource::LIVES_POPUP); });
 }
 
 void LivesPopupController::OnCloseButtonPressed() {

@@ -33,6 +33,8 @@ class LivesPopupController : public Lanternfold::GUIControl::UIViewController {
   static constexpr const char* kNoLivesKey = "lives_popup_no_lives";
   static constexpr const char* kCurrentHaveKey = "lives_popup_current_have";
   static constexpr const char* kTrackingCategory = "lives_popup";
+  static constexpr const char* StoreNotShownText =
+      "The store could not be shown: no screen stack or no store template";
 
   template <class V>
   void Fields(V& v) {
