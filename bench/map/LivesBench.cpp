@@ -39,7 +39,10 @@ void Tick(benchmark::State& state, int64_t lives) {
   using namespace Attributes;
   auto config = std::make_shared<ConfigModel>();
   config->Init(
-      JsonAttrParser().ParseString(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(),
+      JsonAttrParser()
+          .ParseString(
+              R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800, "lives_refill_cost": {"gold": 1000}})")
+          ->AsDic(),
       MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
       {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   auto events = std::make_shared<AppEvents::FakeAppEvents>();
