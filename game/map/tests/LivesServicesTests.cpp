@@ -12,12 +12,22 @@
 #include "game/map/tests/LivesTestSupport.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
 using namespace LivesTest;
 using Events = std::vector<std::pair<int64_t, std::string>>;
+
+class FakeBoardInfo : public Engyn::Behaviour, public IBoardTrackingInfoHelper {
+  ENGYN_TYPE(FakeBoardInfo, (Engyn::Behaviour))
+ public:
+  void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic&) override {}
+};
 
 TEST(LivesManagerEmptyTest, FiveOfFiveWhateverHappens) {
   LivesManagerEmpty lives;
@@ -137,6 +147,18 @@ TEST(LivesTrackingTest, ChangesAreEconomyEventsOfLivesWithTheSourcesName) {
   EXPECT_EQ(d.Subcategory, "");
   EXPECT_EQ(d.ItemReference, "");
   EXPECT_EQ(d.BaseBoard, nullptr);
+
+  // The board in play is the events' source until it is cleared or destroyed.
+  Engyn::HeadlessHost host;
+  auto board = Engyn::SceneObject::Create("Board")->AddComponent<FakeBoardInfo>();
+  world.livesTracking->SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper>(board.Get()));
+  world.livesTracking->TrackLivesChange(2, LivesChangeSource::GoldPurchase);
+  ASSERT_EQ(world.tracked.size(), 2u);
+  EXPECT_EQ(world.tracked[1].BaseBoard, board.Get());
+  Engyn::DestroyImmediate(&board->GetSceneObject());
+  world.livesTracking->TrackLivesChange(1, LivesChangeSource::AutoRefill);
+  ASSERT_EQ(world.tracked.size(), 3u);
+  EXPECT_EQ(world.tracked[2].BaseBoard, nullptr);
 }
 
 TEST(LivesModelTest, TheSectionKeepsTheRefillTimeAndWhatItDoesNotKnow) {
@@ -253,6 +275,8 @@ TEST(LivesManagerTest, ChangesOfTheLives) {
   EXPECT_EQ(world.Lives(), 5);
   manager->FillLives(LivesChangeSource::GoldPurchase);
   EXPECT_EQ(world.Lives(), 5);
+  manager->AddLives(-9, LivesChangeSource::Test);
+  EXPECT_EQ(world.Lives(), 5) << "refused by the wallet, and so not tracked";
   EXPECT_EQ(world.LivesEvents(),
             (Events{{-1, "fail_level"}, {1, "test"}, {2, "admin_panel"}, {2, "gold_purchase"}}));
   // The admin operations do nothing.
