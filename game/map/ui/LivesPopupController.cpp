@@ -75,12 +75,13 @@ void LivesPopupController::OnBuySuccess() {
 
 void LivesPopupController::OnBuyFail() {
   Engyn::Ref<StorePopupController> store = StorePopupController::LoadPrefab();
-  if (!_stackController || !store) {
+  Engyn::Ref<UIStackController> stack = _stackController.Lock();
+  if (!stack || !store) {
     Lanternfold::Base::Log::e(StoreNotShownText, this);
     return;
   }
   UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-      *_stackController, store,
+      *stack, store,
       [](StorePopupController& popup) { popup.Init(StorePopupController::ShopOpeningSource::LIVES_POPUP); });
 }
 

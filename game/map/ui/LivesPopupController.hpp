@@ -93,7 +93,8 @@ class LivesPopupController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<ILivesManager> _livesManager;
   std::shared_ptr<ILivesDataProvider> _livesDataProvider;
   std::shared_ptr<ILivesConfigProvider> _livesConfigProvider;
-  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+  // Weak: the stack holds the popup.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   Engyn::Subscription _livesUpdated;
   std::function<void()> _onClose;
   bool _manualClosing = false;
