@@ -1,5 +1,7 @@
 #include "game/installers/GameTypes.hpp"
 
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -20,6 +22,8 @@
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -40,6 +44,10 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CampaignLanguageChoiceController>(registry, 0, "game");
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
+  Engyn::RegisterComponent<Tile>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
   Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
   GameLocalizationKeys::Register();
   RegisterGameInstallerTypes(registry);
