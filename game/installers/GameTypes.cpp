@@ -21,10 +21,12 @@
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -54,4 +56,6 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
+  Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
 }
