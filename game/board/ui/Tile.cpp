@@ -12,6 +12,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/CustomTile.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -471,9 +472,8 @@ Engyn::Vector3 Tile::Center() const {
   return _center ? _center->Position() : GetTransform().Position();
 }
 
-void Tile::AlreadyFound(int32_t wordDirection) {
-  // The shake comes with the shell's utilities.
-  (void)wordDirection;
+void Tile::AlreadyFound(WordData::WordDirection wordDirection) {
+  QPUtils::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
 }
 
 void Tile::OnDestroy() {

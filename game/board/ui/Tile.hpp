@@ -8,6 +8,7 @@
 
 #include "game/board/TileState.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/model/WordData.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -96,7 +97,7 @@ class Tile : public Engyn::Behaviour, public TileState {
   // The reveal pulse of the tile, then of its item, through the tile's queue.
   void DoRevealScaleAnimation(float delay);
   // Shakes the tile along the word's direction.
-  void AlreadyFound(int32_t wordDirection);
+  void AlreadyFound(WordData::WordDirection wordDirection);
   // The intro pop; answers when it ends.
   float AppearScaleAnimation(float delay);
   // The outro drop; answers when it ends.
