@@ -21,15 +21,22 @@ using Kind = BaseCollectibleModel::CollectibleType;
 class Item : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(Item, (Engyn::Behaviour))
  public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("kind", KindValue);
+  }
   void Disable() override { ++Disabled; }
   Engyn::Ref<TileState> GetTile() const override { return OnTile; }
   void SetTile(const Engyn::Ref<TileState>& tile) override { OnTile = tile; }
-  Kind Type() const override { return KindOf; }
+  Kind Type() const override { return KindValue < 0 ? KindOf : static_cast<Kind>(KindValue); }
   int32_t RemainingTries() const override { return Tries; }
   void SetRemainingTries(int32_t tries) override { Tries = tries; }
   void OnCollecting() override { ++Collected; }
 
   Kind KindOf = Kind::BOMB;
+  // A kind copied with the item's template; -1 keeps KindOf.
+  int32_t KindValue = -1;
   int32_t Tries = -1;
   int32_t Disabled = 0;
   int32_t Collected = 0;

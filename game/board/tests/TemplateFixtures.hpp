@@ -1,0 +1,106 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/gui/GuiTypes.hpp"
+#include "framework/locale/LocaleInstaller.hpp"
+#include "game/board/BoardConfigData.hpp"
+#include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardGenerator.hpp"
+#include "game/installers/GameTypes.hpp"
+#include "platform/engyn/anim/AnimTypes.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/audio/AudioTypes.hpp"
+#include "platform/engyn/controls/ControlsTypes.hpp"
+#include "platform/engyn/events/EventsTypes.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/ui/UiTypes.hpp"
+
+namespace BoardFixtures {
+
+// The game's component types, once per program.
+inline void RegisterBoardTypes() {
+  static Engyn::TypeRegistry registry;
+  static bool done = [] {
+    Engyn::RegisterUiTypes(registry);
+    Engyn::RegisterAnimTypes(registry);
+    Engyn::RegisterAudioTypes(registry);
+    Engyn::RegisterEventsTypes(registry);
+    Engyn::RegisterControlsTypes(registry);
+    Lanternfold::GUIControl::RegisterGuiTypes(registry);
+    Lanternfold::Locale::RegisterLocaleTypes(registry);
+    RegisterGameTypes(registry);
+    return true;
+  }();
+  (void)done;
+}
+
+// A headless engine over the shipped resources, with a back board of the given size and a
+// board whose settings hold the shipped tile template.
+struct ShippedBoard {
+  Engyn::HeadlessHost host;
+  std::shared_ptr<TestBoard> board = std::make_shared<TestBoard>();
+  std::shared_ptr<BoardConfigData> config = std::make_shared<BoardConfigData>();
+  Engyn::Ref<Engyn::SceneObject> backBoard;
+
+  explicit ShippedBoard(float width = 1080.f, float height = 600.f) {
+    RegisterBoardTypes();
+    Engyn::Resources::SetRoot(std::filesystem::path(MG_SOURCE_DIR) / "content" /
+                              Engyn::Resources::FolderName);
+    backBoard = Engyn::Build("BackBoard")
+                    .Add<Engyn::RectTransform>([width, height](Engyn::RectTransform& r) {
+                      r.SetSizeDelta(Engyn::Vector2(width, height));
+                    })
+                    .Spawn();
+    config->DefaultBackBoard = backBoard->GetComponent<Engyn::RectTransform>();
+    config->TilePrefab = Engyn::Resources::Load<Tile>("Board/Tile");
+    board->SetConfig(config);
+  }
+  ~ShippedBoard() { Engyn::Resources::SetRoot({}); }
+
+  // Generates the level with the given mode (the classic one when none).
+  void Generate(std::shared_ptr<LevelModel> level, std::shared_ptr<GameModeManager> mode = nullptr) {
+    board->SetLevel(level);
+    board->SetGameModeManager(mode ? std::move(mode) : std::make_shared<ClassicGameModeManager>(*board));
+    board->BoardGenerator().SetLevel(level);
+    board->BoardGenerator().SetConfig(config);
+    board->BoardGenerator().GenerateBoard();
+  }
+  Tile& TileAt(int32_t row, int32_t column) {
+    return dynamic_cast<Tile&>(*board->Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+  }
+  Engyn::RectTransform& RectOf(int32_t row, int32_t column) {
+    return dynamic_cast<Engyn::RectTransform&>(TileAt(row, column).GetTransform());
+  }
+};
+
+// A standalone tile from the shipped template, initialised hidden.
+inline Engyn::Ref<Tile> ShippedTile(const std::shared_ptr<CustomTile>& custom = nullptr) {
+  Engyn::Ref<Tile> tile = Engyn::Instantiate(Engyn::Resources::Load<Tile>("Board/Tile"));
+  tile->Init(nullptr, 0, 0, {}, nullptr, Engyn::Color::white(), Engyn::Color(0.1f, 0.1f, 0.1f, 1.f),
+             Engyn::Color(0.8f, 0.3f, 0.1f, 1.f), custom);
+  tile->SetLetter("a");
+  return tile;
+}
+
+// A level of `rows` × `columns` letters, with the given cells left empty.
+inline std::shared_ptr<LevelModel> FullLevel(int32_t rows, int32_t columns,
+                                             const std::vector<Engyn::Vector2Int>& empty = {},
+                                             const std::string& extra = "") {
+  std::string json = "[";
+  for (int32_t r = 0; r < rows; ++r) {
+    json += r ? ",[" : "[";
+    for (int32_t c = 0; c < columns; ++c) {
+      const bool hole = std::find(empty.begin(), empty.end(), Engyn::Vector2Int(r, c)) != empty.end();
+      json += std::string(c ? "," : "") + (hole ? "\"\"" : "\"x\"");
+    }
+    json += "]";
+  }
+  return LevelFromBoard(json + "]", 1, extra);
+}
+
+}  // namespace BoardFixtures
