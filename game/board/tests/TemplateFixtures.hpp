@@ -1,15 +1,19 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "framework/gui/GuiTypes.hpp"
+#include "framework/io/FileUtils.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/installers/GameTypes.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModelCollection.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
@@ -18,6 +22,8 @@
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace BoardFixtures {
@@ -47,15 +53,36 @@ struct ShippedBoard {
   std::shared_ptr<BoardConfigData> config = std::make_shared<BoardConfigData>();
   Engyn::Ref<Engyn::SceneObject> backBoard;
 
-  explicit ShippedBoard(float width = 1080.f, float height = 600.f) {
+  Engyn::Ref<Engyn::SceneObject> screen;
+
+  // With `onScreen`, the back board is drawn: it lies centred on a screen-filling canvas, with a
+  // plain image of its own.
+  explicit ShippedBoard(float width = 1080.f, float height = 600.f, bool onScreen = false) {
     RegisterBoardTypes();
     Engyn::Resources::SetRoot(std::filesystem::path(MG_SOURCE_DIR) / "content" /
                               Engyn::Resources::FolderName);
-    backBoard = Engyn::Build("BackBoard")
-                    .Add<Engyn::RectTransform>([width, height](Engyn::RectTransform& r) {
-                      r.SetSizeDelta(Engyn::Vector2(width, height));
-                    })
-                    .Spawn();
+    auto builder =
+        Engyn::Build("BackBoard").Add<Engyn::RectTransform>([width, height](Engyn::RectTransform& r) {
+          r.SetSizeDelta(Engyn::Vector2(width, height));
+        });
+    if (onScreen) {
+      builder.Add<Engyn::Image>([](Engyn::Image& i) { i.SetColor(Engyn::Color(0.2f, 0.35f, 0.3f, 1.f)); });
+      screen = Engyn::Build("Screen")
+                   .Add<Engyn::RectTransform>()
+                   .Add<Engyn::Canvas>()
+                   .Child(Engyn::Build("Backdrop")
+                              .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) {
+                                r.SetAnchorMin({0.f, 0.f});
+                                r.SetAnchorMax({1.f, 1.f});
+                                r.SetSizeDelta({0.f, 0.f});
+                              })
+                              .Add<Engyn::Image>(
+                                  [](Engyn::Image& i) { i.SetColor(Engyn::Color(0.1f, 0.16f, 0.2f, 1.f)); }))
+                   .Spawn();
+      backBoard = builder.Spawn(&screen->GetTransform());
+    } else {
+      backBoard = builder.Spawn();
+    }
     config->DefaultBackBoard = backBoard->GetComponent<Engyn::RectTransform>();
     config->TilePrefab = Engyn::Resources::Load<Tile>("Board/Tile");
     board->SetConfig(config);
@@ -77,6 +104,14 @@ struct ShippedBoard {
     return dynamic_cast<Engyn::RectTransform&>(TileAt(row, column).GetTransform());
   }
 };
+
+// The shipped English campaign.
+inline std::unique_ptr<LevelModelCollection> ShippedCampaign() {
+  const std::string resources = std::string(MG_SOURCE_DIR) + "/content/Resources";
+  auto data = Lanternfold::Attributes::JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(
+      LevelManager::GetBundleDataPath("en", "levels", true, resources)));
+  return std::make_unique<LevelModelCollection>(*LevelManager::TabContent(data));
+}
 
 // A standalone tile from the shipped template, initialised hidden.
 inline Engyn::Ref<Tile> ShippedTile(const std::shared_ptr<CustomTile>& custom = nullptr) {
