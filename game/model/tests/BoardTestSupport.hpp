@@ -7,6 +7,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/TileState.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
@@ -44,22 +45,9 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 }
 
 // A board whose resource items are test items, recording every spawn.
-class FakeBoard : public BaseBoardController {
+class FakeBoard : public BoardFixtures::TestBoard {
  public:
-  FakeBoard() : BaseBoardController(nullptr, nullptr) {}
   std::vector<Engyn::Vector2Int> Spawned;
-
-  std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return nullptr; }
-  AdsSource GetAdsSource() const override { return AdsSource{}; }
-  void Init(std::shared_ptr<BoardConfigData>, std::shared_ptr<LevelModel>, ::EventModeHandlers&) override {}
-  void OnEnterLevel() override {}
-  Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
-    return Lanternfold::Locale::LocalizeTextKey(key);
-  }
-  void ConfigureLevelLosePopup(LosePopupController&) override {}
-  void TrackLevelStart() override {}
-  void TrackLevelEnd(BoardResult, ::QuitReason) override {}
-  void TrackChooseRegion(const std::string&) override {}
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
@@ -86,10 +74,7 @@ inline std::shared_ptr<LevelModel> CatCowLevel(
   return std::make_shared<LevelModel>(*data, 0, level, nullptr, std::nullopt);
 }
 
-// A tile as the board's data sees it, without looks.
-class Cell : public Engyn::Behaviour, public TileState {
-  ENGYN_TYPE(Cell, (Engyn::Behaviour))
-};
+using BoardFixtures::Cell;
 
 // Live tiles for every letter of the level, none for its empty cells.
 inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
