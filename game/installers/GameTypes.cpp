@@ -1,5 +1,6 @@
 #include "game/installers/GameTypes.hpp"
 
+#include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -20,6 +21,8 @@
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/TravelElementUI.hpp"
+#include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -46,4 +49,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  RegisterBoardScreensTypes(registry);
 }

@@ -1,0 +1,66 @@
+#pragma once
+// What the board-screen tests start from: the screen-test support (a headless engine with the
+// shipped templates, an event system and a recording audio manager), a player bound in the
+// services root and an overlay canvas of the reference size to put things on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/tests/ScreenTestSupport.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/events/GraphicRaycaster.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasScaler.hpp"
+
+namespace BoardScreensTest {
+
+using Engyn::Ref;
+
+struct Fixture : ScreenTest::ScreenFixture {
+  std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
+  Ref<Engyn::SceneObject> canvas;
+
+  explicit Fixture(bool start = true) {
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(playerModel);
+      c.Bind<GameModel>().ToInstance(game);
+    };
+    canvas = Engyn::SceneObject::Create("Canvas");
+    canvas->AddComponent<Engyn::RectTransform>();
+    canvas->AddComponent<Engyn::Canvas>();
+    canvas->AddComponent<Engyn::GraphicRaycaster>();
+    for (const char* sound : {"sfx_coin_collected_01", "sfx_bonus_word_end", "sfx_hint_letter_placed", "sfx_tip_01",
+                              "sfx_board_timer_run_out_of_time"})
+      audio->Library()->sounds.push_back({sound, {}, "sfx", false});
+    if (start) StartRoot();
+  }
+
+  // A copy of a shipped template on the canvas.
+  template <class T>
+  Ref<T> Spawn(const std::string& path, Engyn::Transform* parent = nullptr) {
+    auto tpl = Engyn::Resources::Load<T>(path);
+    EXPECT_TRUE(tpl) << path;
+    if (!tpl) return {};
+    auto copy = Engyn::Instantiate(tpl, parent ? parent : &canvas->GetTransform());
+    copy->GetSceneObject().SetActive(true);
+    return copy;
+  }
+
+  Ref<Engyn::RectTransform> Rect(const std::string& name, Engyn::Vector2 size, Engyn::Vector3 position) {
+    auto o = Engyn::SceneObject::Create(name, canvas->GetTransform());
+    auto rect = o->AddComponent<Engyn::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetPosition(position);
+    return rect;
+  }
+
+  float Seconds(const std::function<bool()>& done, int maxFrames = 600) { return TimeUntil(done, maxFrames); }
+};
+
+}  // namespace BoardScreensTest
