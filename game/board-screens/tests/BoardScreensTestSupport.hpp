@@ -35,8 +35,8 @@ struct Fixture : ScreenTest::ScreenFixture {
     canvas->AddComponent<Engyn::RectTransform>();
     canvas->AddComponent<Engyn::Canvas>();
     canvas->AddComponent<Engyn::GraphicRaycaster>();
-    for (const char* sound : {"sfx_coin_collected_01", "sfx_bonus_word_end", "sfx_hint_letter_placed", "sfx_tip_01",
-                              "sfx_board_timer_run_out_of_time"})
+    for (const char* sound : {"sfx_coin_collected_01", "sfx_bonus_word_end", "sfx_hint_letter_placed",
+                              "sfx_tip_01", "sfx_board_timer_run_out_of_time"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     if (start) StartRoot();
   }

@@ -72,7 +72,8 @@ TEST_F(FlyingTest, TheCoinArrivesThenCompletesAndIsDestroyed) {
   auto visual = coin->GetTransform().Find("Visual");
   ASSERT_TRUE(visual);
   ASSERT_EQ(visual->ChildCount(), 1) << "the icon copied";
-  EXPECT_EQ(TransformExtension::Size(dynamic_cast<Engyn::RectTransform&>(visual->GetChild(0))), (Vector2{64, 64}));
+  EXPECT_EQ(TransformExtension::Size(dynamic_cast<Engyn::RectTransform&>(visual->GetChild(0))),
+            (Vector2{64, 64}));
   coin->TravelTo({800, 1500, 0}, true);
   host.StepUntil([&] { return !coin; }, 300);
   EXPECT_FALSE(coin);

@@ -27,7 +27,7 @@ struct TextFeedbackTest : Fixture {
 
 TEST_F(TextFeedbackTest, StackedMessages) {
   struct Step {
-    float at;                       // seconds after the start
+    float at;                                                       // seconds after the start
     std::function<void(TextFeedbackTest&, std::vector<int>&)> act;  // ids handed out go in the list
   };
   struct Case {
@@ -40,14 +40,18 @@ TEST_F(TextFeedbackTest, StackedMessages) {
     return [key](TextFeedbackTest& t, std::vector<int>& ids) { ids.push_back(t.line->ShowForTime(key)); };
   };
   auto lasting = [](const char* key) {
-    return [key](TextFeedbackTest& t, std::vector<int>& ids) { ids.push_back(t.line->ShowIndefinitely(key)); };
+    return
+        [key](TextFeedbackTest& t, std::vector<int>& ids) { ids.push_back(t.line->ShowIndefinitely(key)); };
   };
   auto hide = [](size_t which) {
     return [which](TextFeedbackTest& t, std::vector<int>& ids) { t.line->Hide(ids[which]); };
   };
   const Case cases[] = {
       {"two timed: only the second's timer runs", {{0.f, timed("a")}, {1.5f, timed("b")}}, 3.f, "b"},
-      {"two timed: hidden two seconds after the second", {{0.f, timed("a")}, {1.5f, timed("b")}}, 4.f, nullptr},
+      {"two timed: hidden two seconds after the second",
+       {{0.f, timed("a")}, {1.5f, timed("b")}},
+       4.f,
+       nullptr},
       {"a timed one over a lasting one gives way to it", {{0.f, lasting("a")}, {0.5f, timed("b")}}, 3.f, "a"},
       {"...and hiding the lasting one fades the line",
        {{0.f, lasting("a")}, {0.5f, timed("b")}, {3.f, hide(0)}},
@@ -55,9 +59,8 @@ TEST_F(TextFeedbackTest, StackedMessages) {
        nullptr},
       {"hiding B shows A again", {{0.f, lasting("a")}, {0.2f, lasting("b")}, {0.4f, hide(1)}}, 0.8f, "a"},
       {"hiding A under B leaves B", {{0.f, lasting("a")}, {0.2f, lasting("b")}, {0.4f, hide(0)}}, 0.8f, "b"},
-      {"an unknown id marks nothing", {{0.f, lasting("a")}, {0.2f, [](TextFeedbackTest& t, std::vector<int>&) {
-                                                               t.line->Hide(77);
-                                                             }}},
+      {"an unknown id marks nothing",
+       {{0.f, lasting("a")}, {0.2f, [](TextFeedbackTest& t, std::vector<int>&) { t.line->Hide(77); }}},
        0.8f,
        "a"},
   };
@@ -68,7 +71,8 @@ TEST_F(TextFeedbackTest, StackedMessages) {
     const float start = Engyn::Time::time();
     size_t next = 0;
     while (Engyn::Time::time() - start < c.checkAt) {
-      while (next < c.steps.size() && Engyn::Time::time() - start >= c.steps[next].at) c.steps[next++].act(*this, ids);
+      while (next < c.steps.size() && Engyn::Time::time() - start >= c.steps[next].at)
+        c.steps[next++].act(*this, ids);
       host.Step();
     }
     if (c.shown) {

@@ -10,11 +10,14 @@
 void ScoreWidget::Start() {
   _player = RootServices::TryResolve<PlayerModel>();
   if (!_player) return;
-  _modified = _player->Resources().Modified().Subscribe(Engyn::Action<>::Bind(this, &ScoreWidget::UpdateScore));
+  _modified =
+      _player->Resources().Modified().Subscribe(Engyn::Action<>::Bind(this, &ScoreWidget::UpdateScore));
   UpdateScore();
 }
 
-void ScoreWidget::OnDestroy() { _modified.Reset(); }
+void ScoreWidget::OnDestroy() {
+  _modified.Reset();
+}
 
 void ScoreWidget::UpdateScore() {
   if (!_player) return;

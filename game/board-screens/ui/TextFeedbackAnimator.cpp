@@ -4,7 +4,8 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
-std::shared_ptr<Engyn::tween::Tween> MakeFade(Engyn::CanvasGroup& group, float from, float to, float duration) {
+std::shared_ptr<Engyn::tween::Tween> MakeFade(Engyn::CanvasGroup& group, float from, float to,
+                                              float duration) {
   Engyn::Ref<Engyn::CanvasGroup> target(&group);
   auto fade = Engyn::tween::To([from] { return from; },
                                [target](const float& alpha) {

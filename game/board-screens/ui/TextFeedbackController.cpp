@@ -11,7 +11,9 @@ void TextFeedbackController::Init() {
   HideInmediatly();
 }
 
-void TextFeedbackController::HideInmediatly() { GetSceneObject().SetActive(false); }
+void TextFeedbackController::HideInmediatly() {
+  GetSceneObject().SetActive(false);
+}
 
 void TextFeedbackController::ShowText(const std::string& message) {
   if (_messageLabel) _messageLabel->SetTextKey(message);

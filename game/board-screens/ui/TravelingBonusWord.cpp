@@ -6,7 +6,8 @@
 void TravelingBonusWord::Setup(const Engyn::Ref<Engyn::TextLabel>& wordLabel) {
   if (!wordLabel) return;
   auto rect = wordLabel->GetComponent<Engyn::RectTransform>();
-  _wordLabel = CopyInto(_labelContainer, wordLabel, rect ? TransformExtension::Size(*rect) : Engyn::Vector2{});
+  _wordLabel =
+      CopyInto(_labelContainer, wordLabel, rect ? TransformExtension::Size(*rect) : Engyn::Vector2{});
 }
 
 void TravelingBonusWord::OnTravelStart(float animTime) {

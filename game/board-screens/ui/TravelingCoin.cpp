@@ -14,6 +14,10 @@ void TravelingCoin::OnTravelEnd() {
   SoundPlayer::Play("sfx_coin_collected_01");
 }
 
-void TravelingCoin::OnArrivalStart(float) { InvokeOnStartArrival(); }
+void TravelingCoin::OnArrivalStart(float) {
+  InvokeOnStartArrival();
+}
 
-void TravelingCoin::OnArrivalEnd() { InvokeOnComplete(); }
+void TravelingCoin::OnArrivalEnd() {
+  InvokeOnComplete();
+}

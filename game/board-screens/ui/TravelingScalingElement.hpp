@@ -21,7 +21,8 @@ class TravelingScalingElement : public TravelingElementUIExtension {
   // The same rectangle at both ends.
   void SetupSizes(const Engyn::Ref<Engyn::RectTransform>& target) { SetupSizes(target, target); }
   // A missing end takes the other's size; an end of no width or height keeps that axis at scale 1.
-  void SetupSizes(const Engyn::Ref<Engyn::RectTransform>& origin, const Engyn::Ref<Engyn::RectTransform>& destination);
+  void SetupSizes(const Engyn::Ref<Engyn::RectTransform>& origin,
+                  const Engyn::Ref<Engyn::RectTransform>& destination);
 
   Engyn::Vector2 StartVisualsSize() const { return _startVisualsSize; }
   Engyn::Vector2 EndVisualsSize() const { return _endVisualsSize; }

@@ -102,7 +102,7 @@ TEST_F(TravelTest, HooksRunInSlotOrderWithTheirPhaseTimes) {
   host.StepUntil([&] { return Index("arrival-end") != SIZE_MAX; }, 200);
   const float took = Engyn::Time::time() - start;
   EXPECT_EQ(element->Hooks, (std::vector<std::string>{"setup", "appear-start", "appear-end", "travel-start",
-                                                       "travel-end", "arrival-start", "arrival-end"}));
+                                                      "travel-end", "arrival-start", "arrival-end"}));
   EXPECT_FLOAT_EQ(element->Times[1], 0.2f);
   EXPECT_FLOAT_EQ(element->Times[3], 0.5f);
   EXPECT_FLOAT_EQ(element->Times[5], 0.3f);
@@ -139,12 +139,36 @@ TEST_F(TravelTest, PathsAndTimes) {
     float expectedTime;
   };
   const Case cases[] = {
-      {"straight by time", TravelElementUI::PathType::Linear, TravelElementUI::Direction::Random, {}, 0.f, 0.5f},
-      {"straight at a speed", TravelElementUI::PathType::Linear, TravelElementUI::Direction::Random, {}, 1000.f, 0.5f},
-      {"curved to the left", TravelElementUI::PathType::Curve, TravelElementUI::Direction::Left, {}, 0.f, 0.5f},
-      {"curved to the right", TravelElementUI::PathType::Curve, TravelElementUI::Direction::Right, {}, 0.f, 0.5f},
-      {"through waypoints", TravelElementUI::PathType::Linear, TravelElementUI::Direction::Random,
-       {{0, 300, 0}, {400, 300, 0}}, 1000.f, 1.1f},
+      {"straight by time",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {},
+       0.f,
+       0.5f},
+      {"straight at a speed",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {},
+       1000.f,
+       0.5f},
+      {"curved to the left",
+       TravelElementUI::PathType::Curve,
+       TravelElementUI::Direction::Left,
+       {},
+       0.f,
+       0.5f},
+      {"curved to the right",
+       TravelElementUI::PathType::Curve,
+       TravelElementUI::Direction::Right,
+       {},
+       0.f,
+       0.5f},
+      {"through waypoints",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {{0, 300, 0}, {400, 300, 0}},
+       1000.f,
+       1.1f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,7 +204,8 @@ TEST_F(TravelTest, PathsAndTimes) {
     EXPECT_EQ(e->GetTransform().Position(), to);
     if (c.path == TravelElementUI::PathType::Curve) {
       // Going up the screen, left is toward negative x; the control point is a quarter of the way aside.
-      EXPECT_NEAR(travel.ControlPoint().x, c.direction == TravelElementUI::Direction::Left ? -125.f : 125.f, 1e-3f);
+      EXPECT_NEAR(travel.ControlPoint().x, c.direction == TravelElementUI::Direction::Left ? -125.f : 125.f,
+                  1e-3f);
       EXPECT_LT(c.direction == TravelElementUI::Direction::Left ? maxAside : -maxAside, -30.f);
     } else if (c.waypoints.empty()) {
       EXPECT_EQ(maxAside, 0.f) << "a straight way";
@@ -220,7 +245,8 @@ TEST_F(TravelTest, InstantiateElementPlacesAnActiveChild) {
   EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
   EXPECT_EQ(copy->GetTransform().LocalPosition(), Vector3::zero());
   EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3::one());
-  EXPECT_FALSE(TransformExtension::InstantiateElement(&parent->GetTransform(), Engyn::Ref<Engyn::SceneObject>()));
+  EXPECT_FALSE(
+      TransformExtension::InstantiateElement(&parent->GetTransform(), Engyn::Ref<Engyn::SceneObject>()));
   EXPECT_FALSE(TransformExtension::InstantiateElement(static_cast<Engyn::Transform*>(nullptr), source));
   EXPECT_FALSE(host.Log().Messages(Engyn::LogType::Error).empty()) << "a missing parent is logged";
 }

@@ -22,4 +22,6 @@ void TransformExtension::SetSize(Engyn::RectTransform& rect, Engyn::Vector2 size
   rect.SetLocalPosition(position);
 }
 
-Engyn::Vector2 TransformExtension::Size(const Engyn::RectTransform& rect) { return rect.GetRect().size(); }
+Engyn::Vector2 TransformExtension::Size(const Engyn::RectTransform& rect) {
+  return rect.GetRect().size();
+}

@@ -26,7 +26,8 @@ class TransformExtension {
     return copy;
   }
   template <class T>
-  static Engyn::Ref<T> InstantiateElement(const Engyn::Ref<Engyn::Transform>& parent, const Engyn::Ref<T>& element) {
+  static Engyn::Ref<T> InstantiateElement(const Engyn::Ref<Engyn::Transform>& parent,
+                                          const Engyn::Ref<T>& element) {
     return InstantiateElement(parent.Get(), element);
   }
 

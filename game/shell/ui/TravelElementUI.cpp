@@ -5,8 +5,9 @@
 
 #include "platform/engyn/core/Random.hpp"
 
-void TravelElementUI::SetPathControlPointAndPathType(Engyn::Vector2 parallelRange, Engyn::Vector2 perpendicularRange,
-                                                     Direction direction, PathType pathType) {
+void TravelElementUI::SetPathControlPointAndPathType(Engyn::Vector2 parallelRange,
+                                                     Engyn::Vector2 perpendicularRange, Direction direction,
+                                                     PathType pathType) {
   _parallelRange = parallelRange;
   _perpendicularRange = perpendicularRange;
   _direction = direction;

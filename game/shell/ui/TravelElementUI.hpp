@@ -75,7 +75,8 @@ class TravelElementUI : public Engyn::Behaviour {
   const Engyn::Ref<Engyn::Transform>& ArrivalEffect() const { return _arrivalEffect; }
 
   // Lays the path of one flight (the control point drawn now) and gives its time.
-  float BeginPath(const Engyn::Vector3& from, const Engyn::Vector3& to, std::span<const Engyn::Vector3> waypoints);
+  float BeginPath(const Engyn::Vector3& from, const Engyn::Vector3& to,
+                  std::span<const Engyn::Vector3> waypoints);
   // The point at fraction t (0 to 1) of the path; `waypoint` is the index of the last waypoint
   // passed (-1 before the first).
   Engyn::Vector3 PointAt(float t, int* waypoint = nullptr) const;

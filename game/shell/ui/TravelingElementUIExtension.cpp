@@ -4,7 +4,9 @@
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
-void TravelingElementUIExtension::Awake() { TravelController(); }
+void TravelingElementUIExtension::Awake() {
+  TravelController();
+}
 
 TravelElementUI& TravelingElementUIExtension::TravelController() {
   if (!_travel) _travel = GetComponent<TravelElementUI>();
@@ -17,12 +19,14 @@ void TravelingElementUIExtension::TravelTo(const Engyn::Vector3& destination, bo
 }
 
 void TravelingElementUIExtension::TravelTo(const Engyn::Vector3& destination,
-                                           const std::vector<Engyn::Vector3>& waypoints, bool destroyOnFinish) {
+                                           const std::vector<Engyn::Vector3>& waypoints,
+                                           bool destroyOnFinish) {
   StartFlight(destination, &waypoints, destroyOnFinish);
 }
 
 void TravelingElementUIExtension::StartFlight(const Engyn::Vector3& destination,
-                                              const std::vector<Engyn::Vector3>* waypoints, bool destroyOnFinish) {
+                                              const std::vector<Engyn::Vector3>* waypoints,
+                                              bool destroyOnFinish) {
   // A new flight drops the one under way without finishing it (the blocked letter starts its
   // fall from its first travel's end).
   if (_flight) {
@@ -51,7 +55,8 @@ void TravelingElementUIExtension::StartFlight(const Engyn::Vector3& destination,
     OnAppearEnd();
     if (flight == _flightNumber) TravelStarted();
   });
-  auto move = Engyn::tween::To([this] { return _progress; }, [this](const float& t) { Moved(t); }, 1.f, _travelTime);
+  auto move =
+      Engyn::tween::To([this] { return _progress; }, [this](const float& t) { Moved(t); }, 1.f, _travelTime);
   move->SetEase(travel.TravelEase());
   sequence->Append(Own(move));
   sequence->AppendCallback([this, flight, arrival] {
@@ -67,7 +72,9 @@ void TravelingElementUIExtension::StartFlight(const Engyn::Vector3& destination,
   _flight = std::move(sequence);
 }
 
-void TravelingElementUIExtension::TravelStarted() { OnTravelStart(_travelTime); }
+void TravelingElementUIExtension::TravelStarted() {
+  OnTravelStart(_travelTime);
+}
 
 void TravelingElementUIExtension::Moved(float t) {
   _progress = t;

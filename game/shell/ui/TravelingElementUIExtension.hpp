@@ -27,7 +27,9 @@ class TravelingElementUIExtension : public Engyn::Behaviour {
     Super::Fields(v);
   }
 
-  void Setup(const Engyn::Ref<Engyn::RectTransform>& visualReference) { SetupImplementation(visualReference); }
+  void Setup(const Engyn::Ref<Engyn::RectTransform>& visualReference) {
+    SetupImplementation(visualReference);
+  }
   // Starts the flight from where the element is now to a world position (a flight under way is
   // dropped).
   void TravelTo(const Engyn::Vector3& destination, bool destroyOnFinish);
@@ -47,7 +49,9 @@ class TravelingElementUIExtension : public Engyn::Behaviour {
  protected:
   void Awake() override;
 
-  virtual void SetupImplementation(const Engyn::Ref<Engyn::RectTransform>& visualReference) { (void)visualReference; }
+  virtual void SetupImplementation(const Engyn::Ref<Engyn::RectTransform>& visualReference) {
+    (void)visualReference;
+  }
   virtual void OnAppearStart(float animTime) { (void)animTime; }
   virtual void OnAppearEnd() {}
   virtual void OnTravelStart(float animTime) { (void)animTime; }
@@ -68,11 +72,12 @@ class TravelingElementUIExtension : public Engyn::Behaviour {
   // A copy of a live object or template as an active child of `container` at local position
   // zero and scale 1, given `size`.
   template <class T>
-  static Engyn::Ref<T> CopyInto(const Engyn::Ref<Engyn::RectTransform>& container, const Engyn::Ref<T>& source,
-                                Engyn::Vector2 size) {
+  static Engyn::Ref<T> CopyInto(const Engyn::Ref<Engyn::RectTransform>& container,
+                                const Engyn::Ref<T>& source, Engyn::Vector2 size) {
     if (!container || !source) return {};
     Engyn::Ref<T> copy = TransformExtension::InstantiateElement(container.Get(), source);
-    if (auto rect = copy->template GetComponent<Engyn::RectTransform>()) TransformExtension::SetSize(*rect, size);
+    if (auto rect = copy->template GetComponent<Engyn::RectTransform>())
+      TransformExtension::SetSize(*rect, size);
     return copy;
   }
   // An effect template placed at the element's world position under `parent` for one second.
