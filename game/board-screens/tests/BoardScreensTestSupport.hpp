@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -39,6 +42,26 @@ struct Fixture : ScreenTest::ScreenFixture {
                               "sfx_tip_01", "sfx_board_timer_run_out_of_time"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     if (start) StartRoot();
+  }
+
+  // The configuration's globals and tutorial globals, as JSON objects.
+  void SetConfig(const std::string& globals, const std::string& tutorials) {
+    using namespace Lanternfold::Attributes;
+    auto json = [](const std::string& t) { return JsonAttrParser().ParseString(t)->AsDic(); };
+    game->Config()->Init(json(globals), MakeAttr<AttrDic>(), json(tutorials), MakeAttr<AttrDic>(),
+                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+  }
+  // The player's wallet and highest campaign level.
+  void SetPlayer(ResourcePool wallet, int32_t level) {
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = level;
+    PlayerModel::InitData d;
+    d.CampaignLanguage = "en";
+    d.Resources = std::make_shared<ResourcePool>(std::move(wallet));
+    d.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
+    playerModel->Init(std::move(d));
   }
 
   // A copy of a shipped template on the canvas.
