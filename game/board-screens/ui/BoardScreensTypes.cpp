@@ -1,5 +1,6 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
+#include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
@@ -18,4 +19,5 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TextFeedbackController>(registry, 0, "game");
   Engyn::RegisterComponent<ScoreWidget>(registry, 0, "game");
   Engyn::RegisterComponent<PowerUpButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<MessageSystemController>(registry, 0, "game");
 }
