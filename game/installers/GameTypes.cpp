@@ -20,10 +20,12 @@
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -49,6 +51,8 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
+  Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
   RegisterBoardScreensTypes(registry);
