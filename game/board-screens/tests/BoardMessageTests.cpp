@@ -24,7 +24,7 @@ struct BoardMessageTest : Fixture {
 };
 
 TEST_F(BoardMessageTest, ShowsForThePopTheStayAndTheFadeThenGoes) {
-  message->Animate("alert_ok", {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
+  message->Animate(Tid("alert_ok"), {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
   EXPECT_TRUE(Active());
   EXPECT_EQ(message->MessageContainer()->LocalScale(), Engyn::Vector3::zero());
   EXPECT_EQ(message->MessageBackground()->GetColor(), Engyn::Color(0.2f, 0.7f, 0.3f, 1.f));
@@ -39,9 +39,9 @@ TEST_F(BoardMessageTest, ShowsForThePopTheStayAndTheFadeThenGoes) {
 }
 
 TEST_F(BoardMessageTest, ASecondMessageLastsItsOwnFullTime) {
-  message->Animate("alert_ok", {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
+  message->Animate(Tid("alert_ok"), {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
   host.StepFrames(90);  // 1.5 s: the first would end 0.7 s from now
-  message->Animate("rate_button_cancel", {}, Engyn::Color(0.7f, 0.3f, 0.3f, 1.f), 1.5f);
+  message->Animate(Tid("rate_button_cancel"), {}, Engyn::Color(0.7f, 0.3f, 0.3f, 1.f), 1.5f);
   EXPECT_NEAR(VisibleFor(), 2.2f, 2.5f / 60.f);
   EXPECT_EQ(message->MessageLabel()->GetLocalizedTextKey()->Key(), "rate_button_cancel");
 }
@@ -49,7 +49,7 @@ TEST_F(BoardMessageTest, ASecondMessageLastsItsOwnFullTime) {
 TEST_F(BoardMessageTest, TheContainerFitsTheTextAndTheBackgroundKeepsItsPadding) {
   const float width = message->MessageContainer()->GetRect().width;
   const float height = message->MessageContainer()->GetRect().height;
-  message->Animate("alert_ok", {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
+  message->Animate(Tid("alert_ok"), {}, Engyn::Color(0.2f, 0.7f, 0.3f, 1.f), 1.5f);
   host.Step();
   auto label = message->MessageLabel()->Label();
   EXPECT_EQ(label->Text(), "OK");

@@ -9,6 +9,7 @@
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
 #include "game/model/ResourcesCost.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 
 namespace {
 
@@ -171,6 +172,24 @@ TEST_F(HudTest, TheScoreFollowsTravelPoints) {
   EXPECT_EQ(text->Text(), "12");
   QPResourcesUtils::ModifyResource(*playerModel, Type::TRAVEL_POINTS, 30, false);
   EXPECT_EQ(text->Text(), "42");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, APressThatCannotBePaidOpensTheStoreFromTheButton) {
+  SetPlayer(ResourcePool{{"gold", 0}}, 10);
+  auto button = Button();
+  Tap(*button, "");
+  Settle();
+  ASSERT_TRUE(stack->Top());
+  auto store = Engyn::Ref<StorePopupController>(dynamic_cast<StorePopupController*>(stack->Top()->Controller.Get()));
+  ASSERT_TRUE(store);
+  ASSERT_NE(store->OpeningSource(), nullptr);
+  EXPECT_EQ(*store->OpeningSource(), StorePopupController::ShopOpeningSource::POWER_UP_BUTTON);
+  EXPECT_EQ(activations, 0);
+  EXPECT_EQ(Played("sfx_tip_01"), 1);
 }
 
 }  // namespace

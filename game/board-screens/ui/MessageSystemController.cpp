@@ -7,11 +7,11 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-void MessageSystemController::Animate(const std::string& msgKey,
+void MessageSystemController::Animate(const Tid& msgKey,
                                       const std::vector<std::string>& newParameters,
                                       const Engyn::Color& backgroundColor, float appearTime) {
   GetSceneObject().SetActive(true);
-  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(msgKey);
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(msgKey.Value());
   for (const auto& parameter : newParameters) key->AddParamKey(parameter);
   if (_messageLabel) _messageLabel->SetLocalizedTextKey(key);
   UpdateTextSize();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/shell/Tid.hpp"
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -34,7 +35,7 @@ class MessageSystemController : public Engyn::Behaviour {
 
   // The key with each parameter as a key of its own, shown for appearTime seconds between the
   // pop-in and the fade. A message started while another plays replaces it, for its full time.
-  void Animate(const std::string& msgKey, const std::vector<std::string>& newParameters,
+  void Animate(const Tid& msgKey, const std::vector<std::string>& newParameters,
                const Engyn::Color& backgroundColor, float appearTime);
 
   const Engyn::Ref<Engyn::RectTransform>& MessageContainer() const { return _messageContainer; }

@@ -9,6 +9,8 @@
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 
 void PowerUpButtonController::Awake() {
   _button = GetComponent<Engyn::Button>();
@@ -98,5 +100,13 @@ void PowerUpButtonController::Spend() {
   }
 }
 
-// The store popup comes with the shell's store pieces.
-void PowerUpButtonController::OpenStore() {}
+void PowerUpButtonController::OpenStore() {
+  using Lanternfold::GUIControl::UIStackController;
+  Engyn::Ref<UIStackController> stack;
+  if (auto bound = RootServices::TryResolve<UIStackController>()) stack = Engyn::Ref<UIStackController>(bound.get());
+  if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
+  if (!stack) return;
+  UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
+      *stack, StorePopupController::LoadPrefab(),
+      [](StorePopupController& store) { store.Init(StorePopupController::ShopOpeningSource::POWER_UP_BUTTON); });
+}
