@@ -37,8 +37,10 @@ float TravelElementUI::BeginPath(const Engyn::Vector3& from, const Engyn::Vector
   }
   if (_curved) {
     const Engyn::Vector3 way = to - from;
-    // Left of the way as seen on the screen: the way turned a quarter anticlockwise.
+    // Left and right as seen on the screen: the side of the way toward smaller x (toward larger
+    // y for a level way).
     Engyn::Vector3 left{-way.y, way.x, 0.f};
+    if (left.x > 0.f || (left.x == 0.f && left.y < 0.f)) left = left * -1.f;
     bool toLeft = _direction == Direction::Left;
     if (_direction == Direction::Random) toLeft = Engyn::Random::Value() < 0.5f;
     const float along = Draw(_parallelRange);

@@ -52,7 +52,7 @@ class TravelElementUI : public Engyn::Behaviour {
 
   // One control point: where along the way (parallel, a fraction of the distance drawn from the
   // range) and how far aside (perpendicular, a fraction of the distance drawn from the range), to
-  // which side of the way, and the path's kind.
+  // which side of the way as seen on the screen (left: toward smaller x), and the path's kind.
   void SetPathControlPointAndPathType(Engyn::Vector2 parallelRange, Engyn::Vector2 perpendicularRange,
                                       Direction direction, PathType pathType);
   float AppearTime() const { return _appearTime; }
