@@ -1,6 +1,8 @@
 #include "game/installers/GameTypes.hpp"
 
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -22,6 +24,8 @@
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
@@ -45,6 +49,10 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CampaignLanguageChoiceController>(registry, 0, "game");
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
+  Engyn::RegisterComponent<Tile>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
   Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
   GameLocalizationKeys::Register();
   RegisterGameInstallerTypes(registry);

@@ -6,11 +6,12 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
+#include "game/board/TileState.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace BoardTest {
@@ -44,9 +45,21 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 
 // A board whose resource items are test items, recording every spawn.
 class FakeBoard : public BaseBoardController {
-  ENGYN_TYPE(FakeBoard, (BaseBoardController))
  public:
+  FakeBoard() : BaseBoardController(nullptr, nullptr) {}
   std::vector<Engyn::Vector2Int> Spawned;
+
+  std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return nullptr; }
+  AdsSource GetAdsSource() const override { return AdsSource{}; }
+  void Init(std::shared_ptr<BoardConfigData>, std::shared_ptr<LevelModel>, ::EventModeHandlers&) override {}
+  void OnEnterLevel() override {}
+  Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
+    return Lanternfold::Locale::LocalizeTextKey(key);
+  }
+  void ConfigureLevelLosePopup(LosePopupController&) override {}
+  void TrackLevelStart() override {}
+  void TrackLevelEnd(BoardResult, ::QuitReason) override {}
+  void TrackChooseRegion(const std::string&) override {}
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
@@ -56,9 +69,8 @@ class FakeBoard : public BaseBoardController {
   }
 };
 
-inline FakeBoard& MakeBoard() {
-  auto object = Engyn::Build("Board").Add<FakeBoard>().Spawn();
-  return *object->GetComponent<FakeBoard>().Get();
+inline std::shared_ptr<FakeBoard> MakeBoard() {
+  return std::make_shared<FakeBoard>();
 }
 
 inline Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Json(const std::string& text) {
@@ -74,6 +86,11 @@ inline std::shared_ptr<LevelModel> CatCowLevel(
   return std::make_shared<LevelModel>(*data, 0, level, nullptr, std::nullopt);
 }
 
+// A tile as the board's data sees it, without looks.
+class Cell : public Engyn::Behaviour, public TileState {
+  ENGYN_TYPE(Cell, (Engyn::Behaviour))
+};
+
 // Live tiles for every letter of the level, none for its empty cells.
 inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
   SavedLevelModel::TileBoard board;
@@ -84,8 +101,8 @@ inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
         row.emplace_back();
         continue;
       }
-      auto object = Engyn::Build("Tile").Add<Tile>().Spawn();
-      Engyn::Ref<Tile> tile = object->GetComponent<Tile>();
+      auto object = Engyn::Build("Tile").Add<Cell>().Spawn();
+      Engyn::Ref<Cell> tile = object->GetComponent<Cell>();
       tile->SetBoardPosition({r, c});
       row.push_back(tile);
     }
