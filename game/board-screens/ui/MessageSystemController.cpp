@@ -7,8 +7,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-void MessageSystemController::Animate(const Tid& msgKey,
-                                      const std::vector<std::string>& newParameters,
+void MessageSystemController::Animate(const Tid& msgKey, const std::vector<std::string>& newParameters,
                                       const Engyn::Color& backgroundColor, float appearTime) {
   GetSceneObject().SetActive(true);
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(msgKey.Value());

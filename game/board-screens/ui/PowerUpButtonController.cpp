@@ -103,10 +103,12 @@ void PowerUpButtonController::Spend() {
 void PowerUpButtonController::OpenStore() {
   using Lanternfold::GUIControl::UIStackController;
   Engyn::Ref<UIStackController> stack;
-  if (auto bound = RootServices::TryResolve<UIStackController>()) stack = Engyn::Ref<UIStackController>(bound.get());
+  if (auto bound = RootServices::TryResolve<UIStackController>())
+    stack = Engyn::Ref<UIStackController>(bound.get());
   if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
   if (!stack) return;
   UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-      *stack, StorePopupController::LoadPrefab(),
-      [](StorePopupController& store) { store.Init(StorePopupController::ShopOpeningSource::POWER_UP_BUTTON); });
+      *stack, StorePopupController::LoadPrefab(), [](StorePopupController& store) {
+        store.Init(StorePopupController::ShopOpeningSource::POWER_UP_BUTTON);
+      });
 }
