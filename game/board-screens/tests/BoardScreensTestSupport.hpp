@@ -14,6 +14,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "platform/engyn/assets/AudioClip.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -38,9 +39,12 @@ struct Fixture : ScreenTest::ScreenFixture {
     canvas->AddComponent<Engyn::RectTransform>();
     canvas->AddComponent<Engyn::Canvas>();
     canvas->AddComponent<Engyn::GraphicRaycaster>();
-    for (const char* sound : {"sfx_coin_collected_01", "sfx_bonus_word_end", "sfx_hint_letter_placed",
-                              "sfx_tip_01", "sfx_board_timer_run_out_of_time"})
+    for (const char* sound :
+         {"sfx_coin_collected_01", "sfx_bonus_word_end", "sfx_hint_letter_placed", "sfx_tip_01"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
+    // Longer than a second, so a warning would overlap the next unless stopped.
+    audio->Library()->sounds.push_back(
+        {"sfx_board_timer_run_out_of_time", Engyn::AudioClip::Create("timer", 2.f), "sfx", false});
     if (start) StartRoot();
   }
 

@@ -184,7 +184,8 @@ TEST_F(HudTest, APressThatCannotBePaidOpensTheStoreFromTheButton) {
   Tap(*button, "");
   Settle();
   ASSERT_TRUE(stack->Top());
-  auto store = Engyn::Ref<StorePopupController>(dynamic_cast<StorePopupController*>(stack->Top()->Controller.Get()));
+  auto store =
+      Engyn::Ref<StorePopupController>(dynamic_cast<StorePopupController*>(stack->Top()->Controller.Get()));
   ASSERT_TRUE(store);
   ASSERT_NE(store->OpeningSource(), nullptr);
   EXPECT_EQ(*store->OpeningSource(), StorePopupController::ShopOpeningSource::POWER_UP_BUTTON);
