@@ -15,6 +15,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "platform/engyn/assets/AudioClip.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -85,6 +86,12 @@ struct Fixture : ScreenTest::ScreenFixture {
     rect->SetSizeDelta(size);
     rect->SetPosition(position);
     return rect;
+  }
+
+  // The head-up display scene of the tests' data (tests/data/HudScene.tpl.json).
+  static Ref<Engyn::SceneObject> HudSceneTemplate() {
+    const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
+    return Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file);
   }
 
   float Seconds(const std::function<bool()>& done, int maxFrames = 600) { return TimeUntil(done, maxFrames); }

@@ -36,10 +36,6 @@ struct HudSceneTest : Fixture {
     Get<Tile>("Canvas/Board/Tile1")->SetLetter("K");
     host.Step();
   }
-  static Ref<Engyn::SceneObject> HudSceneTemplate() {
-    const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
-    return Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file);
-  }
   template <class T>
   Ref<T> Get(const std::string& path) const {
     auto t = scene->GetTransform().Find(path);
@@ -132,6 +128,7 @@ TEST_F(BurstTest, FourIconsPayOnceAsTheLastStartsToArriveAndFinishOnceAllLanded)
   auto coins = Coins();
   ASSERT_EQ(coins.size(), 4u);
   for (const auto& icon : icons) EXPECT_FLOAT_EQ(icon->GetColor().a, 0.f) << "the icon flies as a copy";
+  EXPECT_FLOAT_EQ(burst->ParticleLabel()->GetColor().a, 0.f) << "the label faded before the flights";
   std::vector<int64_t> goldAtArrival;
   for (const auto& c : coins) c->OnStartArrival() += [&] { goldAtArrival.push_back(Gold()); };
   int completes = 0;
