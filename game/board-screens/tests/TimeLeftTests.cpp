@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/model/tests/BoardTestSupport.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 
 namespace {
@@ -43,20 +42,10 @@ class Mode : public ClassicGameModeManager {
   int32_t ExtraTime = 0;
 };
 
-class TimedBoard : public BaseBoardController {
+// A board whose saved level, failure and replay offer the test sees.
+class TimedBoard : public BoardTest::FakeBoard {
  public:
-  TimedBoard() : BaseBoardController(nullptr, nullptr) {}
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
-  AdsSource GetAdsSource() const override { return AdsSource{}; }
-  void Init(std::shared_ptr<BoardConfigData>, std::shared_ptr<LevelModel>, ::EventModeHandlers&) override {}
-  void OnEnterLevel() override {}
-  Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
-    return Lanternfold::Locale::LocalizeTextKey(key);
-  }
-  void ConfigureLevelLosePopup(LosePopupController&) override {}
-  void TrackLevelStart() override {}
-  void TrackLevelEnd(BoardResult, ::QuitReason) override {}
-  void TrackChooseRegion(const std::string&) override {}
   void FailLevel() override { ++Failures; }
   void ShowReplayTimePopup(std::function<void()> no, std::function<void()> yes) override {
     ++ReplayOffers;
