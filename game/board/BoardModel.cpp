@@ -1,7 +1,9 @@
 #include "game/board/BoardModel.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "framework/base/Log.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BoardConfigData.hpp"
@@ -53,6 +55,13 @@ int32_t BoardModel::GetRemainingWordsToFind() const {
 int32_t BoardModel::RemainingWords() const {
   const int32_t words = _level ? static_cast<int32_t>(_level->Words().size()) : 0;
   return words - static_cast<int32_t>(_wordsFound.size());
+}
+
+Engyn::Ref<TileState> BoardModel::GetTileFromPosition(Engyn::Vector2Int position) const {
+  Engyn::Ref<TileState> tile = TileAt(position);
+  if (!tile)
+    Lanternfold::Base::Log::e("No tile at (" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")");
+  return tile;
 }
 
 Engyn::Ref<TileState> BoardModel::TileAt(Engyn::Vector2Int position) const {

@@ -93,7 +93,8 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // The level's word count minus the words found.
   int32_t RemainingWords() const;
   // The tile at a board position; none outside the grid or on an empty cell.
-  Engyn::Ref<TileState> GetTileFromPosition(Engyn::Vector2Int position) const { return TileAt(position); }
+  // None, with an error logged, outside the grid or on an empty place (positions come from saves).
+  Engyn::Ref<TileState> GetTileFromPosition(Engyn::Vector2Int position) const;
 
   // The items of the list of that type, in list order; every item for NONE.
   std::vector<Engyn::Ref<ICollectible>> GetAllCollectibles(CollectibleType type) const;

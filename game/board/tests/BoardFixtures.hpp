@@ -55,18 +55,20 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
   return dynamic_cast<Item*>(collectible.Get());
 }
 
-// A board controller of no particular way of playing; its items are test items.
-class TestBoard : public BaseBoardController {
+// A board controller of no particular way of playing (or of the family given); its items are
+// test items.
+template <class Base = BaseBoardController>
+class TestBoardOf : public Base {
  public:
-  TestBoard() : BaseBoardController(nullptr, nullptr) {}
+  TestBoardOf() : Base(nullptr, nullptr) {}
 
-  std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return nullptr; }
+  std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
             ::EventModeHandlers& handlers) override {
-    SetConfig(std::move(config));
-    SetLevel(std::move(level));
-    CommonInit(handlers);
+    this->SetConfig(std::move(config));
+    this->SetLevel(std::move(level));
+    this->CommonInit(handlers);
   }
   void OnEnterLevel() override { ++EnteredLevels; }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
@@ -78,6 +80,8 @@ class TestBoard : public BaseBoardController {
   void TrackChooseRegion(const std::string&) override {}
 
   int32_t EnteredLevels = 0;
+  // The save of the level in play; none keeps no save.
+  std::shared_ptr<SavedLevelModel> Saved;
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
@@ -85,6 +89,7 @@ class TestBoard : public BaseBoardController {
     return MakeItem(model->Type, model->Tries);
   }
 };
+using TestBoard = TestBoardOf<>;
 
 // A level from its "data" dictionary's board rows (letters, "" for an empty cell).
 inline std::shared_ptr<LevelModel> LevelFromBoard(const std::string& boardRows, int32_t number = 1,

@@ -16,6 +16,7 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/SavedLevelModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -48,7 +49,10 @@ bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
 void BaseBoardController::StartLetterSelection(TileSelection, const TileRows&) {}
 void BaseBoardController::StopLetterSelection() {}
-void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string&) {}
+void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
+  if (!SavesLevels()) return;
+  if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
+}
 void BaseBoardController::ShowReplayTimePopup(std::function<void()>, std::function<void()>) {}
 void BaseBoardController::UpdateFinishedLevelData(Tile&, CollectibleType) {}
 void BaseBoardController::OnVideoAdsStateUpdated(AdState, AdState) {}
@@ -82,8 +86,23 @@ void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
   });
 }
 
-void BaseBoardController::UpdateSavedLevelData() {}
-void BaseBoardController::Load() {}
+bool BaseBoardController::SavesLevels() const {
+  const ::EventModeHandlers* handlers = EventModeHandlers();
+  return handlers && handlers->SaveLevelHander().CanSaveLoadLevel();
+}
+
+void BaseBoardController::UpdateSavedLevelData() {
+  if (!SavesLevels()) return;
+  if (const auto saved = SavedLevelData()) saved->UpdateBoardState(Board());
+}
+
+void BaseBoardController::Load() {
+  const auto saved = SavedLevelData();
+  if (!saved || !Level()) return;
+  std::vector<CollectibleData> collectibles = CreateCollectibleList();
+  saved->LoadBoardState(Board(), WordsFound(), *Level());
+  saved->SetCollectibles(Board(), *this, collectibles);
+}
 void BaseBoardController::SetIntroAnimationsEnded() {
   _onIntroAnimationsEnded.Raise();
 }

@@ -192,6 +192,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   std::shared_ptr<GameAppRaterHelper> _gameRater;
 
  private:
+  // The mode keeps a save of the level in play.
+  bool SavesLevels() const;
+
   std::shared_ptr<::HintManager> _hintManager;
   ::BoardSceneController* _boardSceneController = nullptr;
   std::shared_ptr<PlayerModel> _player;

@@ -31,6 +31,9 @@ class TopBarView : public Engyn::Behaviour {
   bool Interactable() const { return _interactable; }
   // Writes the wallet's amounts into the counters.
   void RefreshCounters();
+  // The dictionary button's entrance and exit: this bar has no dictionary button yet.
+  void MakeDictionaryAppear() {}
+  void MakeDictionaryDisappear() {}
 
  protected:
   void Awake() override;

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "game/shell/QPUtils.hpp"
+#include "platform/engyn/core/Action.hpp"
+
+// Raises one event per word checked on the board, after its result was applied.
+class IWordValidator {
+ public:
+  using Result = QPUtils::WordValidationResult;
+  // (result, userWritten, word)
+  using Validated = Engyn::Event<Result, bool, const std::string&>;
+
+  virtual ~IWordValidator() = default;
+  virtual Validated& OnWordValidated() = 0;
+};
+
+// The counts of the player's own words by result in the level in play.
+class IWordValidationLevelData {
+ public:
+  virtual ~IWordValidationLevelData() = default;
+  virtual int32_t GetValidatedWordsWithResult(QPUtils::WordValidationResult result) const = 0;
+};

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/utils/ImmediateCoroutineRunner.hpp"
+#include "game/board/BaseBoardInitializationManager.hpp"
+#include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/WordValidatorTracker.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/NormalBoardController.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/level-editor/WordFreqExtensions.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+
+namespace {
+
+using namespace BoardFixtures;
+using Result = QPUtils::WordValidationResult;
+
+// Accepts bonus words without collecting them, and leaves offensive words alone.
+class AcceptOnlyMode : public ClassicGameModeManager {
+ public:
+  using ClassicGameModeManager::ClassicGameModeManager;
+  bool CollectBonusWords() const override { return false; }
+};
+
+struct Started {
+  std::string Word;
+  bool InBoard;
+  bool UserWritten;
+};
+
+// "cat" along row 0, "car" down column 0, "re" along row 2; bonus "act", "arc"; offensive "tac"
+// and "arc" (both lists).
+template <class Board>
+struct Chain {
+  Engyn::HeadlessHost host;
+  std::shared_ptr<Board> board = std::make_shared<Board>();
+  std::vector<Started> started;
+  std::vector<std::string> bonusFound;
+  std::vector<std::tuple<Result, bool, std::string>> validated;
+  std::shared_ptr<WordValidationManager> manager;
+  std::unique_ptr<WordValidatorTracker> tracker;
+  Engyn::Subscription subscription;
+
+  explicit Chain(bool collect = true) {
+    board->SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","e",""]])"));
+    if (collect)
+      board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(*board));
+    else
+      board->SetGameModeManager(std::make_shared<AcceptOnlyMode>(*board));
+    manager = std::make_shared<WordValidationManager>(
+        *board, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
+        [this](const WordData& word, bool inBoard, bool userWritten) { return Found(word, inBoard, userWritten); },
+        [this](const std::string& word) { bonusFound.push_back(word); });
+    tracker = std::make_unique<WordValidatorTracker>(*manager);
+    subscription = manager->OnWordValidated().Subscribe(
+        [this](Result r, bool user, const std::string& w) { validated.emplace_back(r, user, w); });
+    manager->OnInitialized();
+    // Without a level manager the set checkers are registered here, with sets of their own.
+    AlphabetConstraints latin = AlphabetConstraints::Lang().at("en");
+    auto set = [&](std::vector<std::string> words) {
+      auto values = std::make_shared<WordInSetChecker::WordSet>();
+      for (const auto& w : words) values->insert(WordFreqExtensions::ComputeLongValue(w, latin));
+      return values;
+    };
+    if (manager->AreOffensiveWordsActive())
+      manager->RegisterWordChecker(std::make_shared<OffensiveWordChecker>(*board, set({"tac", "arc"}), latin));
+    if (manager->AreBonusWordsActive())
+      manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
+          *board, set({"act", "arc"}), latin, [this](const std::string& w) { bonusFound.push_back(w); }));
+  }
+
+  Engyn::Routine Found(WordData word, bool inBoard, bool userWritten) {
+    started.push_back({word.Word, inBoard, userWritten});
+    if (!inBoard) board->WordsFound().push_back(word.Word);
+    co_return;
+  }
+
+  Result Check(const std::string& word, bool userWritten = true) {
+    manager->Validate(word, userWritten);
+    return std::get<0>(validated.back());
+  }
+};
+
+TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
+  Chain<TestBoardOf<NormalBoardController>> c;
+  std::vector<int32_t> orders;
+  for (const auto& checker : c.manager->WordCheckers()) orders.push_back(checker->Order());
+  EXPECT_EQ(orders, (std::vector<int32_t>{0, 3, 5, 6, 7})) << "bonus registered last, still before offensive";
+
+  struct Case {
+    std::string word;
+    Result expected;
+  };
+  const std::vector<Case> cases{
+      {"re", Result::TooShort},      // a board word, but two letters
+      {"cat", Result::InBoard},      //
+      {"cat", Result::InBoardAlready},
+      {"act", Result::InBonus},      //
+      {"act", Result::InBonusAlready},
+      {"arc", Result::InBonus},      // bonus and offensive: the bonus checker comes first
+      {"tac", Result::Offensive},    //
+      {"zzz", Result::Invalid},      // nobody claims it
+      {"", Result::TooShort},
+  };
+  for (const auto& k : cases) EXPECT_EQ(c.Check(k.word), k.expected) << k.word;
+  EXPECT_EQ(c.bonusFound, (std::vector<std::string>{"act", "arc"}));
+  EXPECT_EQ(c.board->BonusWordsList(), (std::vector<std::string>{"act", "arc"}));
+  ASSERT_EQ(c.started.size(), 2u) << "the repeat starts its routine too";
+  EXPECT_FALSE(c.started[0].InBoard);
+  EXPECT_TRUE(c.started[1].InBoard) << "with the already-found flag";
+  EXPECT_EQ(c.board->WordsFound(), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(c.validated.size(), cases.size()) << "one event per word, repeats included";
+}
+
+TEST(WordCheckerChain, OverrideListAndModesThatDoNotCollect) {
+  {
+    Chain<TestBoardOf<NormalBoardController>> c;
+    c.board->BoardWordsOverride = std::vector<std::string>{"car"};
+    EXPECT_EQ(c.Check("cat"), Result::Invalid);
+    EXPECT_TRUE(c.started.empty()) << "the in-board checker is never reached";
+    EXPECT_EQ(c.Check("car"), Result::InBoard);
+    EXPECT_EQ(c.Check("ca"), Result::TooShort) << "the length check comes first";
+  }
+  {
+    Chain<TestBoardOf<NormalBoardController>> accept(false);
+    EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected);
+    EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected) << "every time";
+    EXPECT_TRUE(accept.board->BonusWordsList().empty());
+    EXPECT_TRUE(accept.bonusFound.empty());
+  }
+  {
+    // A bonus word stored from an earlier play of the level.
+    Chain<TestBoardOf<NormalBoardController>> replay;
+    replay.board->BonusWordsList().push_back("act");
+    EXPECT_EQ(replay.Check("act"), Result::InBonusAlready);
+    EXPECT_TRUE(replay.bonusFound.empty());
+  }
+}
+
+TEST(WordCheckerChain, OffensiveWordsOnlyOnCampaignFamilyBoards) {
+  Chain<TestBoard> other;
+  EXPECT_FALSE(other.manager->AreOffensiveWordsActive());
+  EXPECT_EQ(other.Check("tac"), Result::Invalid);
+  EXPECT_EQ(other.Check("arc"), Result::InBonus);
+}
+
+TEST(WordValidatorTracker, CountsThePlayersOwnWords) {
+  Chain<TestBoardOf<NormalBoardController>> c;
+  auto freshData = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  auto& fresh = *freshData;
+  c.tracker->AddTrackingGameData(fresh);
+  for (Result r : WordValidatorTracker::KResultsList) {
+    const std::string key = "number_" + ToString(r) + "_combinations";
+    ASSERT_TRUE(fresh.Get(key)) << key;
+    EXPECT_EQ(fresh.Get(key)->AsValue()->ToInt(), 0) << key;
+  }
+  EXPECT_EQ(fresh.Get("number_total_combinations")->AsValue()->ToInt(), 0);
+  EXPECT_EQ(fresh.Count(), 8);
+
+  c.Check("cat");
+  c.Check("cat");
+  c.Check("zzz");
+  c.Check("zzz", false);  // not the player's
+  c.Check("re");          // too short: not counted
+  c.Check("tac");         // offensive: not counted
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBoard), 1);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBoardAlready), 1);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::Invalid), 1);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::TooShort), 0);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::Offensive), 0);
+  auto dataAttr = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  auto& data = *dataAttr;
+  c.tracker->AddTrackingGameData(data);
+  EXPECT_EQ(data.Get("number_InBoard_combinations")->AsValue()->ToInt(), 1);
+  EXPECT_EQ(data.Get("number_total_combinations")->AsValue()->ToInt(), 3);
+
+  // With a saved level the counts live in it and start from its values.
+  auto saved = std::make_shared<SavedLevelModel>(*c.board->Level());
+  saved->SetValidationAmount(Result::InBonus, 4);
+  c.tracker->SetSavedLevelModel(saved);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBoard), 0);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBonus), 4);
+  c.Check("act");
+  EXPECT_EQ(saved->GetValidationAmount(Result::InBonus), 5);
+  c.tracker->SetSavedLevelModel(nullptr);
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBonus), 0) << "its own counts were put back to 0";
+}
+
+}  // namespace
