@@ -71,6 +71,9 @@ class TestBoardOf : public Base {
     this->CommonInit(handlers);
   }
   void OnEnterLevel() override { ++EnteredLevels; }
+  void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
+    this->_coroutineRunner = std::move(runner);
+  }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "framework/base/Log.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
+#include "game/board/WordValidatorTracker.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -24,13 +26,16 @@
 
 BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintManager,
                                          ::BoardSceneController* boardSceneController)
-    : _gameModel(RootServices::TryResolve<GameModel>()),
+    : _coroutineRunner(RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>()),
+      _gameModel(RootServices::TryResolve<GameModel>()),
       _hintManager(std::move(hintManager)),
       _boardSceneController(boardSceneController),
       _player(RootServices::TryResolve<PlayerModel>()),
       _boardGenerator(std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this)) {}
 
-BaseBoardController::~BaseBoardController() = default;
+BaseBoardController::~BaseBoardController() {
+  StopTimePlayed();
+}
 
 void BaseBoardController::OnLevelLoaded() {}
 
@@ -84,6 +89,33 @@ void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
     TrackLevelStart();
     WinAnimationPlaying = false;
   });
+  UpdateSavedLevelData();
+  const auto saved = SavedLevelData();
+  if (_wordValidatorTracker) _wordValidatorTracker->SetSavedLevelModel(saved);
+  TimePlayed = saved ? saved->TimePlayed : 0;
+  StopTimePlayed();
+  if (_coroutineRunner) _timePlayedRoutine = _coroutineRunner->StartCoroutine(UpdateTimePlayed());
+}
+
+Engyn::Routine BaseBoardController::UpdateTimePlayed() {
+  return CountTimePlayed(_lifetime);
+}
+
+Engyn::Routine BaseBoardController::CountTimePlayed(std::weak_ptr<BaseBoardController*> board) {
+  const Engyn::WaitForSeconds second{1.f};
+  while (true) {
+    co_yield second;
+    const auto alive = board.lock();
+    if (!alive) co_return;
+    BaseBoardController& self = **alive;
+    ++self.TimePlayed;
+    if (const auto saved = self.SavedLevelData()) saved->TimePlayed = self.TimePlayed;
+  }
+}
+
+void BaseBoardController::StopTimePlayed() {
+  if (_timePlayedRoutine && _coroutineRunner) _coroutineRunner->StopCoroutine(_timePlayedRoutine);
+  _timePlayedRoutine = nullptr;
 }
 
 bool BaseBoardController::SavesLevels() const {
@@ -139,10 +171,16 @@ Engyn::Vector2Int BaseBoardController::GetRandomPositionOnAvailableWord(Engyn::V
 void BaseBoardController::CheckCollectiblesOnWordCompleted() {}
 
 void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQuitLevel) {
+  // The mode may run the action later: by then the controller may be gone.
+  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  auto action = [board, onQuitLevel = std::move(onQuitLevel)] {
+    if (onQuitLevel) onQuitLevel();
+    if (const auto alive = board.lock()) (*alive)->StopTimePlayed();
+  };
   if (const auto& mode = GameModeManager()) {
-    mode->QuitLevel(playerDriven, onQuitLevel);
-  } else if (onQuitLevel) {
-    onQuitLevel();
+    mode->QuitLevel(playerDriven, action);
+  } else {
+    action();
   }
 }
 

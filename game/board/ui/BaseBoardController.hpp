@@ -100,6 +100,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void Load();
   void SetIntroAnimationsEnded();
   void OnEnterAnimationFinished();
+  // Counts TimePlayed (and the save's) up by one each second until stopped.
+  Engyn::Routine UpdateTimePlayed();
+  void StopTimePlayed();
 
   // Level end, hints and items (their behaviour comes with the board's gameplay).
   virtual void FailLevel();
@@ -194,6 +197,10 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
  private:
   // The mode keeps a save of the level in play.
   bool SavesLevels() const;
+  static Engyn::Routine CountTimePlayed(std::weak_ptr<BaseBoardController*> board);
+
+  // Routines on the app's runner hold it weakly and end once the controller is gone.
+  std::shared_ptr<BaseBoardController*> _lifetime = std::make_shared<BaseBoardController*>(this);
 
   std::shared_ptr<::HintManager> _hintManager;
   ::BoardSceneController* _boardSceneController = nullptr;
