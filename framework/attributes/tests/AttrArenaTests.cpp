@@ -108,9 +108,12 @@ TEST(AttrArenaTest, FailedAndScalarDocuments) {
 // A small container read from a document becomes a node over its own bytes in the document, and a long
 // text read from it refers to the document's copy: both are changed, kept and cloned as any other node.
 TEST(AttrArenaTest, ReadLeavesAndTextsStayWhereTheDocumentLaidThem) {
-  AttrPtr<AttrDic> root = JsonAttrParser().ParseString(
-      R"({"list":[{"k":"a text longer than sixteen bytes","n":[1,2]},[3,"another text, long as well"]],)"
-      R"("pairs":[[1.5,2.5],[3.5,4.5]]})")->AsDic();
+  AttrPtr<AttrDic> root =
+      JsonAttrParser()
+          .ParseString(
+              R"({"list":[{"k":"a text longer than sixteen bytes","n":[1,2]},[3,"another text, long as well"]],)"
+              R"("pairs":[[1.5,2.5],[3.5,4.5]]})")
+          ->AsDic();
   AttrPtr<AttrList> list = root->Get("list")->AsList();
   AttrPtr<AttrDic> first = list->Get(0)->AsDic();
   EXPECT_EQ(first.get(), list->Get(0).get());  // later reads give the same node

@@ -310,7 +310,8 @@ TEST(JsonFastPathTest, Utf8BlockCheckAgreesAcrossBlockEdges) {
         JsonScanner::ValidUtf8(text.data(), text.size()) == expected)
       return true;
     std::string hex;
-    for (unsigned char c : text) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
+    for (unsigned char c : text)
+      hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
     ADD_FAILURE() << "expected " << expected << " for " << hex;
     return false;
   };
@@ -320,8 +321,8 @@ TEST(JsonFastPathTest, Utf8BlockCheckAgreesAcrossBlockEdges) {
   // Known answers, so the reference is held to the forms too.
   EXPECT_TRUE(agree(placed(14, "\xF0\x9F\x98\x80", 20)));
   EXPECT_TRUE(Engyn::Utf8::IsValid(placed(14, "\xF0\x9F\x98\x80", 20)));
-  for (const char* bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x9F\xBF", "\xC1\xBF", "\xF8\x88\x80\x80\x80",
-                          "\x80", "\xC2", "\xE2\x82", "\xF0\x9F\x98"}) {
+  for (const char* bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x9F\xBF", "\xC1\xBF",
+                          "\xF8\x88\x80\x80\x80", "\x80", "\xC2", "\xE2\x82", "\xF0\x9F\x98"}) {
     EXPECT_FALSE(Engyn::Utf8::IsValid(placed(15, bad, 20))) << bad;
     EXPECT_TRUE(agree(placed(15, bad, 20))) << bad;
   }
@@ -337,7 +338,8 @@ TEST(JsonFastPathTest, Utf8BlockCheckAgreesAcrossBlockEdges) {
   }
   const unsigned char leads3[] = {0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF};
   const unsigned char leads4[] = {0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF7, 0xF8, 0xFF};
-  const unsigned char follows[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xFF};
+  const unsigned char follows[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                   0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xFF};
   for (unsigned char lead : leads3) {
     for (unsigned second = 1; second < 0x100; ++second) {
       for (unsigned char third : follows) {
@@ -361,8 +363,8 @@ TEST(JsonFastPathTest, Utf8BlockCheckAgreesAcrossBlockEdges) {
   }
   // Each valid sequence cut after each of its bytes, at the end of texts of 32 to 50 bytes, and
   // several valid sequences in a row over the edges.
-  const std::string valid[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xED\x9F\xBF", "\xEF\xBF\xBF", "\xF0\x90\x80\x80",
-                               "\xF4\x8F\xBF\xBF"};
+  const std::string valid[] = {"\xC3\xA9",     "\xE2\x82\xAC",     "\xED\x9F\xBF",
+                               "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
   for (const std::string& seq : valid) {
     for (size_t keep = 1; keep <= seq.size(); ++keep)
       for (size_t before = 32 - keep; before <= 50; ++before)
