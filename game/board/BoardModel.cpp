@@ -60,7 +60,8 @@ int32_t BoardModel::RemainingWords() const {
 Engyn::Ref<TileState> BoardModel::GetTileFromPosition(Engyn::Vector2Int position) const {
   Engyn::Ref<TileState> tile = TileAt(position);
   if (!tile)
-    Lanternfold::Base::Log::e("No tile at (" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")");
+    Lanternfold::Base::Log::e("No tile at (" + std::to_string(position.x) + ", " +
+                              std::to_string(position.y) + ")");
   return tile;
 }
 

@@ -11,7 +11,9 @@ using Lanternfold::Attributes::MakeAttr;
 WordValidatorTracker::WordValidatorTracker(IWordValidator& wordValidationManager) {
   for (Result result : KResultsList) _validationAmountByType.emplace_back(result, 0);
   _validatedSubscription = wordValidationManager.OnWordValidated().Subscribe(
-      [this](Result result, bool userWritten, const std::string& word) { WordValidated(result, userWritten, word); });
+      [this](Result result, bool userWritten, const std::string& word) {
+        WordValidated(result, userWritten, word);
+      });
 }
 
 void WordValidatorTracker::SetSavedLevelModel(std::shared_ptr<::SavedLevelModel> savedLevel) {

@@ -16,10 +16,13 @@ class WordValidatorTracker : public IWordValidationLevelData {
  public:
   using Result = QPUtils::WordValidationResult;
   // The results counted, in the order they are written.
-  static constexpr std::array<Result, 7> KResultsList{
-      Result::Invalid,        Result::InBoard,        Result::InBonus,
-      Result::BlockedWord,    Result::InBoardAlready, Result::InBonusAlready,
-      Result::BonusCanNotBeCollected};
+  static constexpr std::array<Result, 7> KResultsList{Result::Invalid,
+                                                      Result::InBoard,
+                                                      Result::InBonus,
+                                                      Result::BlockedWord,
+                                                      Result::InBoardAlready,
+                                                      Result::InBonusAlready,
+                                                      Result::BonusCanNotBeCollected};
 
   explicit WordValidatorTracker(IWordValidator& wordValidationManager);
 

@@ -95,8 +95,8 @@ TEST(SavedLevel, UpdatedOnlyWhereTheModeSaves) {
 
   // Positions read from a save: outside the grid or on an empty place there is no tile.
   EXPECT_TRUE(board.GetTileFromPosition({0, 1}));
-  for (Engyn::Vector2Int p : {Engyn::Vector2Int(1, 1), Engyn::Vector2Int(-1, 0), Engyn::Vector2Int(2, 0),
-                              Engyn::Vector2Int(0, 7)})
+  for (Engyn::Vector2Int p :
+       {Engyn::Vector2Int(1, 1), Engyn::Vector2Int(-1, 0), Engyn::Vector2Int(2, 0), Engyn::Vector2Int(0, 7)})
     EXPECT_FALSE(board.GetTileFromPosition(p)) << p.x << "," << p.y;
 }
 

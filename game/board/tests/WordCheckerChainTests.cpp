@@ -55,7 +55,9 @@ struct Chain {
       board->SetGameModeManager(std::make_shared<AcceptOnlyMode>(*board));
     manager = std::make_shared<WordValidationManager>(
         *board, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
-        [this](const WordData& word, bool inBoard, bool userWritten) { return Found(word, inBoard, userWritten); },
+        [this](const WordData& word, bool inBoard, bool userWritten) {
+          return Found(word, inBoard, userWritten);
+        },
         [this](const std::string& word) { bonusFound.push_back(word); });
     tracker = std::make_unique<WordValidatorTracker>(*manager);
     subscription = manager->OnWordValidated().Subscribe(
@@ -69,7 +71,8 @@ struct Chain {
       return values;
     };
     if (manager->AreOffensiveWordsActive())
-      manager->RegisterWordChecker(std::make_shared<OffensiveWordChecker>(*board, set({"tac", "arc"}), latin));
+      manager->RegisterWordChecker(
+          std::make_shared<OffensiveWordChecker>(*board, set({"tac", "arc"}), latin));
     if (manager->AreBonusWordsActive())
       manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
           *board, set({"act", "arc"}), latin, [this](const std::string& w) { bonusFound.push_back(w); }));
@@ -98,14 +101,14 @@ TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
     Result expected;
   };
   const std::vector<Case> cases{
-      {"re", Result::TooShort},      // a board word, but two letters
-      {"cat", Result::InBoard},      //
+      {"re", Result::TooShort},  // a board word, but two letters
+      {"cat", Result::InBoard},  //
       {"cat", Result::InBoardAlready},
-      {"act", Result::InBonus},      //
+      {"act", Result::InBonus},  //
       {"act", Result::InBonusAlready},
-      {"arc", Result::InBonus},      // bonus and offensive: the bonus checker comes first
-      {"tac", Result::Offensive},    //
-      {"zzz", Result::Invalid},      // nobody claims it
+      {"arc", Result::InBonus},    // bonus and offensive: the bonus checker comes first
+      {"tac", Result::Offensive},  //
+      {"zzz", Result::Invalid},    // nobody claims it
       {"", Result::TooShort},
   };
   for (const auto& k : cases) EXPECT_EQ(c.Check(k.word), k.expected) << k.word;
@@ -189,7 +192,8 @@ TEST(WordValidatorTracker, CountsThePlayersOwnWords) {
   c.Check("act");
   EXPECT_EQ(saved->GetValidationAmount(Result::InBonus), 5);
   c.tracker->SetSavedLevelModel(nullptr);
-  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBonus), 0) << "its own counts were put back to 0";
+  EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBonus), 0)
+      << "its own counts were put back to 0";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 using Result = IWordChecker::Result;
 
 WordInSetChecker::WordInSetChecker(WordCheckerOrder order, BaseBoardController& board,
-                                   std::shared_ptr<const WordSet> wordSet, AlphabetConstraints alphabetConstraints)
+                                   std::shared_ptr<const WordSet> wordSet,
+                                   AlphabetConstraints alphabetConstraints)
     : IWordChecker(order),
       _baseBoardController(board),
       _wordSet(std::move(wordSet)),
@@ -23,7 +24,8 @@ WordInSetChecker::WordInSetChecker(WordCheckerOrder order, BaseBoardController& 
 
 Result WordInSetChecker::ValidateWord(const std::string& word, bool userWritten) {
   if (word.empty() || !_wordSet) return Result::NO_RESULT;
-  if (!_wordSet->contains(WordFreqExtensions::ComputeLongValue(word, _alphabetConstraints))) return Result::NO_RESULT;
+  if (!_wordSet->contains(WordFreqExtensions::ComputeLongValue(word, _alphabetConstraints)))
+    return Result::NO_RESULT;
   return OnWordInSetImplementation(word, userWritten);
 }
 
@@ -34,7 +36,8 @@ Result TooShortWordChecker::ValidateWord(const std::string& word, bool) {
 Result BoardOverrideChecker::ValidateWord(const std::string& word, bool) {
   const auto& allowed = _baseBoardController.BoardWordsOverride;
   if (!allowed) return Result::NO_RESULT;
-  return std::find(allowed->begin(), allowed->end(), word) != allowed->end() ? Result::NO_RESULT : Result::Invalid;
+  return std::find(allowed->begin(), allowed->end(), word) != allowed->end() ? Result::NO_RESULT
+                                                                             : Result::Invalid;
 }
 
 InBoardWordChecker::InBoardWordChecker(BaseBoardController& board,
@@ -51,13 +54,15 @@ Result InBoardWordChecker::ValidateWord(const std::string& word, bool userWritte
   if (!wordData) return Result::NO_RESULT;
   const bool alreadyFound = _baseBoardController.IsWordAlreadyFound(word);
   // The routine's first step runs inside the start: a new word is in WordsFound before the answer.
-  if (_onWordFound && _coroutineRunner) _coroutineRunner->StartCoroutine(_onWordFound(*wordData, alreadyFound, userWritten));
+  if (_onWordFound && _coroutineRunner)
+    _coroutineRunner->StartCoroutine(_onWordFound(*wordData, alreadyFound, userWritten));
   return alreadyFound ? Result::InBoardAlready : Result::InBoard;
 }
 
 BonusWordChecker::BonusWordChecker(BaseBoardController& board, std::shared_ptr<const WordSet> wordSet,
                                    AlphabetConstraints alphabetConstraints, OnBonusWordFound onBonusWordFound)
-    : WordInSetChecker(WordCheckerOrder::BONUS_WORD, board, std::move(wordSet), std::move(alphabetConstraints)),
+    : WordInSetChecker(WordCheckerOrder::BONUS_WORD, board, std::move(wordSet),
+                       std::move(alphabetConstraints)),
       _onBonusWordFound(std::move(onBonusWordFound)) {}
 
 Result BonusWordChecker::OnWordInSetImplementation(const std::string& word, bool) {

@@ -10,10 +10,10 @@
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 
-WordValidationManager::WordValidationManager(BaseBoardController& baseBoardController,
-                                             std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> coroutineRunner,
-                                             InBoardWordChecker::OnWordFound onWordFound,
-                                             BonusWordChecker::OnBonusWordFound onBonusWordFound)
+WordValidationManager::WordValidationManager(
+    BaseBoardController& baseBoardController,
+    std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> coroutineRunner,
+    InBoardWordChecker::OnWordFound onWordFound, BonusWordChecker::OnBonusWordFound onBonusWordFound)
     : OnBaseBoardInitializedManager(OnBaseBoardInitializedManagerOrder::WORD_CHECKER),
       _baseBoardController(baseBoardController),
       _coroutineRunner(std::move(coroutineRunner)),
@@ -30,11 +30,13 @@ void WordValidationManager::OnInitialized() {
   _wordCheckers.clear();
   RegisterWordChecker(std::make_shared<TooShortWordChecker>());
   RegisterWordChecker(std::make_shared<BoardOverrideChecker>(_baseBoardController));
-  RegisterWordChecker(std::make_shared<InBoardWordChecker>(_baseBoardController, _coroutineRunner, _onWordFound));
+  RegisterWordChecker(
+      std::make_shared<InBoardWordChecker>(_baseBoardController, _coroutineRunner, _onWordFound));
   const auto levelManager = RootServices::TryResolve<LevelManager>();
   if (AreBonusWordsActive() && levelManager)
-    RegisterWordChecker(std::make_shared<BonusWordChecker>(_baseBoardController, levelManager->BonusWordsValues(),
-                                                           levelManager->AlphabetConstraints(), _onBonusWordFound));
+    RegisterWordChecker(
+        std::make_shared<BonusWordChecker>(_baseBoardController, levelManager->BonusWordsValues(),
+                                           levelManager->AlphabetConstraints(), _onBonusWordFound));
   if (AreOffensiveWordsActive() && levelManager)
     RegisterWordChecker(std::make_shared<OffensiveWordChecker>(
         _baseBoardController, levelManager->OffensiveWordsValues(), levelManager->AlphabetConstraints()));
@@ -44,7 +46,8 @@ void WordValidationManager::OnInitialized() {
 
 void WordValidationManager::RegisterWordChecker(std::shared_ptr<IWordChecker> wordChecker) {
   if (!wordChecker) return;
-  InsertOrdered(_wordCheckers, wordChecker, [](const std::shared_ptr<IWordChecker>& c) { return c->Order(); });
+  InsertOrdered(_wordCheckers, wordChecker,
+                [](const std::shared_ptr<IWordChecker>& c) { return c->Order(); });
 }
 
 bool WordValidationManager::AreBonusWordsActive() const {
@@ -54,7 +57,8 @@ bool WordValidationManager::AreBonusWordsActive() const {
 
 bool WordValidationManager::AreOffensiveWordsActive() const {
   const auto& mode = _baseBoardController.GameModeManager();
-  return dynamic_cast<const NormalBoardController*>(&_baseBoardController) && mode && mode->HandleOffensiveWords();
+  return dynamic_cast<const NormalBoardController*>(&_baseBoardController) && mode &&
+         mode->HandleOffensiveWords();
 }
 
 void WordValidationManager::Validate(const std::string& word, bool userWritten) {
