@@ -134,17 +134,7 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
 class MapStartup : public Mossglyphs::Testing::AppTest {};
 
 TEST_F(MapStartup, TheShippedMapIsBoundOnceTheGameHasLoaded) {
-  testing::internal::CaptureStdout();
-  HeadlessHost& host = BootHeadless();
-  const bool loaded = host.StepUntil(
-      [] {
-        Mossglyphs::Terminal::AfterFrame();
-        return Mossglyphs::Terminal::Result().loaded;
-      },
-      600);
-  Mossglyphs::Terminal::Finish();
-  testing::internal::GetCapturedStdout();
-  ASSERT_TRUE(loaded) << Mossglyphs::Terminal::Result().failure.value_or("");
+  ASSERT_TRUE(BootHeadlessUntilLoaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
   auto map = Lanternfold::Dependency::Services::Resolve<MapModel>();
   ASSERT_TRUE(map);
   ASSERT_EQ(map->TotalCells(), 25);
@@ -153,7 +143,7 @@ TEST_F(MapStartup, TheShippedMapIsBoundOnceTheGameHasLoaded) {
   for (const auto& cell : map->Data()) EXPECT_FALSE(cell->PathData().Empty());
   ASSERT_TRUE(map->LevelProvider());
   EXPECT_TRUE(map->IsLocationUnlocked(*map->GetCellData(0)));
-  for (const auto& entry : host.Log().Entries())
+  for (const auto& entry : game->Host().Log().Entries())
     if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
 }
 

@@ -184,19 +184,20 @@ Canvas DrawLocation(std::string_view location) {
       return std::fabs(u - cx) <= halfWidth * (top - v) / (top - base);
     };
   };
+  // A row of `count` peaks from x0 on, every `period`-th a little taller (by `rise`).
+  auto row = [&](Color32 colour, int count, float x0, float step, float halfWidth, float base, float top,
+                 float rise, int period) {
+    for (int i = 0; i < count; ++i)
+      c.Fill(colour, peak(x0 + step * static_cast<float>(i), halfWidth, base,
+                          top + rise * static_cast<float>(i % period)));
+  };
   if (location == "forest") {
     c.Fill(Color32(205, 232, 208, 255), all);
     c.Fill(Color32(246, 231, 161, 255), disc(0.45f, 0.62f, 0.22f));
     c.Fill(Color32(127, 176, 138, 255), ridge(0.05f, 0.08f, 3.f, 0.5f));
-    for (int i = 0; i < 7; ++i) {
-      const float cx = -1.f + 0.33f * static_cast<float>(i);
-      c.Fill(Color32(63, 110, 78, 255), peak(cx, 0.22f, -0.35f, 0.15f + 0.06f * static_cast<float>(i % 3)));
-    }
+    row(Color32(63, 110, 78, 255), 7, -1.f, 0.33f, 0.22f, -0.35f, 0.15f, 0.06f, 3);
     c.Fill(Color32(46, 74, 58, 255), ridge(-0.45f, 0.05f, 4.f, 1.f));
-    for (int i = 0; i < 5; ++i) {
-      const float cx = -0.9f + 0.45f * static_cast<float>(i);
-      c.Fill(Color32(31, 46, 37, 255), peak(cx, 0.2f, -0.8f, -0.3f - 0.05f * static_cast<float>(i % 2)));
-    }
+    row(Color32(31, 46, 37, 255), 5, -0.9f, 0.45f, 0.2f, -0.8f, -0.3f, -0.05f, 2);
   } else if (location == "lake") {
     c.Fill(Color32(207, 230, 242, 255), all);
     c.Fill(Color32(255, 244, 214, 255), disc(-0.4f, 0.55f, 0.16f));
@@ -211,10 +212,7 @@ Canvas DrawLocation(std::string_view location) {
       });
     }
     c.Fill(Color32(36, 72, 92, 255), ridge(-0.82f, 0.04f, 5.f, 0.3f));
-    for (int i = 0; i < 9; ++i) {
-      const float cx = -0.95f + 0.08f * static_cast<float>(i);
-      c.Fill(Color32(22, 48, 61, 255), peak(cx, 0.02f, -0.85f, -0.55f - 0.04f * static_cast<float>(i % 3)));
-    }
+    row(Color32(22, 48, 61, 255), 9, -0.95f, 0.08f, 0.02f, -0.85f, -0.55f, -0.04f, 3);
   } else if (location == "hills") {
     c.Fill(Color32(243, 233, 200, 255), all);
     c.Fill(Color32(250, 214, 120, 255), disc(0.5f, 0.66f, 0.18f));

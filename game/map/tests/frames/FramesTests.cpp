@@ -3,7 +3,6 @@
 // goes to the test's folder under frames/; its path is printed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
@@ -35,19 +35,13 @@ namespace fs = std::filesystem;
 using Lanternfold::IO::FileUtils;
 
 struct MapFramesTest : ::testing::Test {
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   static HeadlessOptions Options() {
     HeadlessOptions o;
     o.screen = {540, 960};
     return o;
   }
   HeadlessHost host{Options()};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
 
   MapFramesTest() {
     static TypeRegistry registry;
