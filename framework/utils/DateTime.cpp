@@ -1,5 +1,6 @@
 #include "framework/utils/DateTime.hpp"
 
+#include <atomic>
 #include <ctime>
 
 #include "platform/engyn/core/Clock.hpp"
@@ -57,7 +58,7 @@ int64_t TimeTicks(int hour, int minute, int second, int millisecond) {
 }
 
 // The device time zone's offset from UTC, in seconds, at a UTC instant.
-int64_t LocalOffsetSeconds(int64_t utcTicks) {
+int64_t DeviceOffsetSeconds(int64_t utcTicks) {
   std::time_t t =
       static_cast<std::time_t>((utcTicks - Engyn::Clock::UnixEpochTicks) / TimeSpan::TicksPerSecond);
   std::tm local{};
@@ -65,11 +66,36 @@ int64_t LocalOffsetSeconds(int64_t utcTicks) {
   return local.tm_gmtoff;
 }
 
+std::atomic<DateTime::LocalOffsetSource> g_offsetSource{nullptr};
+std::atomic<int64_t> g_fixedOffset{0};
+
+int64_t FixedOffsetSeconds(int64_t) {
+  return g_fixedOffset.load(std::memory_order_relaxed);
+}
+
 int64_t Clamp(int64_t ticks) {
   return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
 }
 
 }  // namespace
+
+DateTime::LocalOffsetSource DateTime::SetLocalOffsetSource(LocalOffsetSource source) {
+  return g_offsetSource.exchange(source);
+}
+
+int64_t DateTime::LocalOffsetSeconds(int64_t utcTicks) {
+  LocalOffsetSource source = g_offsetSource.load();
+  return source ? source(utcTicks) : DeviceOffsetSeconds(utcTicks);
+}
+
+ScopedLocalOffset::ScopedLocalOffset(int64_t secondsEastOfUtc)
+    : _previousSource(DateTime::SetLocalOffsetSource(&FixedOffsetSeconds)),
+      _previousOffset(g_fixedOffset.exchange(secondsEastOfUtc)) {}
+
+ScopedLocalOffset::~ScopedLocalOffset() {
+  g_fixedOffset.store(_previousOffset);
+  DateTime::SetLocalOffsetSource(_previousSource);
+}
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
   if (ticks < 0 || ticks > MaxTicks)

@@ -46,6 +46,13 @@ class DateTime {
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
+  // Where local time comes from: the device zone's offset east of UTC, in seconds, at a UTC
+  // instant (ticks). None (the default) reads the device zone; tests fix one with
+  // ScopedLocalOffset. Returns the previous source.
+  using LocalOffsetSource = int64_t (*)(int64_t utcTicks);
+  static LocalOffsetSource SetLocalOffsetSource(LocalOffsetSource source);
+  static int64_t LocalOffsetSeconds(int64_t utcTicks);
+
   DateTime Add(TimeSpan span) const { return DateTime(_ticks + span.Ticks(), _kind); }
   DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
   DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
@@ -60,6 +67,19 @@ class DateTime {
   void Civil(int& year, int& month, int& day) const;
   int64_t _ticks = 0;
   DateTimeKind _kind = DateTimeKind::Unspecified;
+};
+
+// A fixed local zone (seconds east of UTC) while it lives; the previous source afterwards.
+class ScopedLocalOffset {
+ public:
+  explicit ScopedLocalOffset(int64_t secondsEastOfUtc);
+  ~ScopedLocalOffset();
+  ScopedLocalOffset(const ScopedLocalOffset&) = delete;
+  ScopedLocalOffset& operator=(const ScopedLocalOffset&) = delete;
+
+ private:
+  DateTime::LocalOffsetSource _previousSource;
+  int64_t _previousOffset;
 };
 
 }  // namespace Lanternfold::Utils

@@ -1,15 +1,33 @@
 #pragma once
+#include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "framework/base/Log.hpp"
 #include "framework/utils/EnumUtils.hpp"
+#include "game/model/WordData.hpp"
+#include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
-// Small helpers of the app shell.
+namespace Engyn {
+class LegacyAnimation;
+class TextLabel;
+class Transform;
+}  // namespace Engyn
+class IRewardValidator;
+class PlayerModel;
+class ResourcePool;
+
+// Small helpers of the app shell. The ones that act on scene components of the UI engine (clip
+// animations, the shake, a label's alpha) are defined with the scene components, in
+// game/shell/ui/QPUtilsUi.cpp, so the data that uses the rest links no UI engine.
 class QPUtils {
  public:
 #define MG_WORD_VALIDATION_RESULT_VALUES(X) \
@@ -27,12 +45,17 @@ class QPUtils {
   ORLATH_DESCRIBED_NESTED_ENUM(WordValidationResult, int32_t, MG_WORD_VALIDATION_RESULT_VALUES)
 #undef MG_WORD_VALIDATION_RESULT_VALUES
 
-  // A localised duration of two units: days and hours from one day on, hours and minutes from one
-  // hour on, else minutes and seconds.
-  static std::string GetLocalizedTimeWithTypes(int64_t secondsLeft);
+  static constexpr int32_t PointsPerWord = 1;
+  // Red 57, green 193, blue 67 of 255, opaque.
+  static constexpr Engyn::Color ColorBasicGreen{0.22352941f, 0.75686276f, 0.2627451f, 1.f};
+  static constexpr const char* KScreenShotFileName = "ScreenShot_{0}.png";
 
-  // An enumerator by its name, ignoring (ASCII) case; false for an empty text, and false with an
-  // error logged for a text that names no enumerator.
+  // The validators every reward passes, in order.
+  static const std::vector<std::shared_ptr<IRewardValidator>>& RewardValidators();
+
+  // An enumerator by its name, ignoring (ASCII) case, or by the decimal number of a declared
+  // enumerator; false for an empty text, and false with an error logged for any other text
+  // (an undeclared number included: no code handles such a value).
   template <class T>
   [[nodiscard]] static bool TryParseEnum(T& value, std::string_view text) {
     if (text.empty()) return false;
@@ -42,13 +65,61 @@ class QPUtils {
         return true;
       }
     }
+    using U = std::underlying_type_t<T>;
+    U number{};
+    std::string_view digits = text.front() == '+' ? text.substr(1) : text;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
+        Lanternfold::Utils::EnumUtils<T>::IsDefined(static_cast<T>(number))) {
+      value = static_cast<T>(number);
+      return true;
+    }
     // The text comes from saves and data files: it is shown in its logged form.
     const std::string shown = Engyn::LoggedText(text);
     Engyn::ArgumentError error("Requested value '" + shown + "' was not found.");
-    Lanternfold::Base::Log::e("TryParseEnum<" + Engyn::TypeOf<T>().Name() + ">() --> Exception: " +
+    Lanternfold::Base::Log::e("TryParseEnum<" + Engyn::TypeOf<T>().FullName() + ">() --> Exception: " +
                               Engyn::ExceptionText(error) + " String Value [" + shown + "] ");
     return false;
   }
+
+  // Hours (not wrapped at a day), minutes and seconds, two digits each, joined by ":"; with
+  // cutZeroMetrics leading zero hours and minutes are left out ("01:05", "05").
+  static std::string GetLocalizedTime(int64_t seconds, bool cutZeroMetrics = false);
+  static std::string ConcatTime(int64_t h, int64_t m, int64_t s, bool cutZeroMetrics = false);
+  // Appends the value with at least two digits, and ":" after it with addDots.
+  static void Concat(std::string& builder, int64_t value, bool addDots = true);
+
+  // A localised duration of two units: days and hours from one day on, hours and minutes from one
+  // hour on, else minutes and seconds.
+  static std::string GetLocalizedTimeWithTypes(int64_t secondsLeft);
+
+  // The number of format items ({0}, {1:N0}) of a pattern, escaped braces ("{{", "}}") left out;
+  // repeated items count each time.
+  static int32_t StringParameters(std::string_view pattern);
+
+  // "ScreenShot_<index>.png" with the player's screenshot index, in the persistent data folder
+  // with fullPath.
+  static std::string GetScreenShotPath(bool fullPath = true);
+
+  // The component's default clip from its start (forward) or from its end, playing backwards.
+  // Nothing for a missing component or one whose object is not active in the hierarchy.
+  static void PlayAnimation(const Engyn::Ref<Engyn::LegacyAnimation>& animation);
+  static void PlayAnimationBackwards(const Engyn::Ref<Engyn::LegacyAnimation>& animation);
+  static void PlayAnimationCommon(const Engyn::Ref<Engyn::LegacyAnimation>& animation, bool forward);
+
+  // A shake of the world position, along x for horizontal words and along y otherwise: out by
+  // the intensity, through the start to the other side, back out, and home, over the duration
+  // (in sixths: 1, 2, 2, 1). Not stored: a second shake starts from wherever the first has got.
+  static void PlayShake(Engyn::Transform& transform, WordData::WordDirection wordDirection,
+                        float intensity = 0.2f, float duration = 0.2f);
+
+  static void DeltaUpdateLocalPosition(Engyn::Transform& transform, float deltaX = 0.f, float deltaY = 0.f,
+                                       float deltaZ = 0.f);
+  // The label's colour with another alpha.
+  static void SetAlpha(Engyn::TextLabel& text, float alpha);
+
+  // Every validator is asked; true only when all of them accept the reward.
+  static bool ValidateReward(const ResourcePool& rewards, PlayerModel* player);
 
  private:
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -111,6 +111,29 @@ TEST_F(TimeUtilsTest, ConversionsBetweenTimestampsAndDates) {
   EXPECT_EQ(TimeUtils::GetSecondsUntilDay(tenOClock, 2), 14 * 3600 + TimeUtils::SecondsInADay);
 }
 
+// A fixed zone replaces the device's for both conversions while its guard lives, whatever TZ says.
+TEST(DateTimeTest, AFixedLocalOffsetDrivesBothConversions) {
+  ScopedTimeZone device("JST-9");
+  const DateTime utc(2026, 3, 1, 2, 30, 0, DateTimeKind::Utc);
+  struct Case {
+    int64_t offset;
+    int day, hour;
+  };
+  for (const Case& c : {Case{-5 * 3600, 28, 21}, Case{9 * 3600, 1, 11}}) {
+    SCOPED_TRACE(c.offset);
+    ScopedLocalOffset zone(c.offset);
+    DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(local.Day(), c.day);
+    EXPECT_EQ(local.Hour(), c.hour);
+    EXPECT_EQ(local.Minute(), 30);
+    EXPECT_EQ(local.ToUniversalTime(), utc);
+    EXPECT_EQ(DateTime(2026, 3, 1, 2, 30, 0, DateTimeKind::Unspecified).ToUniversalTime().Ticks(),
+              utc.Ticks() - c.offset * TimeSpan::TicksPerSecond);
+  }
+  EXPECT_EQ(utc.ToLocalTime().Hour(), 11) << "the device zone again";
+}
+
 TEST_F(TimeUtilsTest, StandardDurationText) {
   struct Case {
     float seconds;

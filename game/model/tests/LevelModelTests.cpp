@@ -159,10 +159,10 @@ TEST(Collectibles, ReadingTable) {
     EXPECT_EQ(model->Position, Engyn::Vector2Int(c.row, c.column)) << c.json;
     EXPECT_EQ(model->Tries, c.tries) << c.json;
   }
-  EXPECT_EQ(
-      log.log->Errors.front(),
-      "TryParseEnum<CollectibleType>() --> Exception: ArgumentError: Requested value 'NOT_A_KIND' was not "
-      "found. String Value [NOT_A_KIND] ");
+  EXPECT_EQ(log.log->Errors.front(),
+            "TryParseEnum<BaseCollectibleModel.CollectibleType>() --> Exception: ArgumentError: Requested "
+            "value 'NOT_A_KIND' was not "
+            "found. String Value [NOT_A_KIND] ");
 }
 
 TEST(Collectibles, ModelFields) {

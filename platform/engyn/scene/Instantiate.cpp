@@ -142,7 +142,7 @@ std::shared_ptr<SceneObject> CloneAndPlace(const SceneObject& original, const Cl
 }
 
 std::shared_ptr<EngineObject> InstantiateComponent(const Ref<Component>& pick, const CloneRequest& request) {
-  if (pick.IsPlainNull()) throw ArgumentNullError("The object to instantiate is null.");
+  if (pick.IsPlainNull()) throw ArgumentNullError("The Object you want to instantiate is null.");
   const Component& c = *pick;  // throws for a destroyed one
   Cloner cloner;
   std::shared_ptr<SceneObject> copy = CloneAndPlace(c.GetSceneObject(), request, cloner);
@@ -153,7 +153,7 @@ std::shared_ptr<EngineObject> InstantiateComponent(const Ref<Component>& pick, c
 
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, Transform* parent, bool worldPositionStays) {
   ENGYN_ASSERT_MAIN_THREAD();
-  if (original.IsPlainNull()) throw ArgumentNullError("The object to instantiate is null.");
+  if (original.IsPlainNull()) throw ArgumentNullError("The Object you want to instantiate is null.");
   detail::Cloner cloner;
   return Ref<SceneObject>(detail::CloneAndPlace(*original.Get(), {parent, worldPositionStays}, cloner));
 }
@@ -161,7 +161,7 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, Transform* parent
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Vector3& position,
                              const Quaternion& rotation, Transform* parent) {
   ENGYN_ASSERT_MAIN_THREAD();
-  if (original.IsPlainNull()) throw ArgumentNullError("The object to instantiate is null.");
+  if (original.IsPlainNull()) throw ArgumentNullError("The Object you want to instantiate is null.");
   detail::Cloner cloner;
   return Ref<SceneObject>(
       detail::CloneAndPlace(*original.Get(), {parent, true, &position, &rotation}, cloner));

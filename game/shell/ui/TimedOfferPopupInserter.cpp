@@ -1,0 +1,26 @@
+#include "game/shell/ui/TimedOfferPopupInserter.hpp"
+
+#include "game/model/RootServices.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/store/ui/StorePopupController.hpp"
+
+TimedOfferPopupInserter::TimedOfferPopupInserter()
+    : TimedOfferPopupInserter(RootServices::TryResolve<OfferPopupUIHandler>()) {}
+
+TimedOfferPopupInserter::TimedOfferPopupInserter(std::shared_ptr<OfferPopupUIHandler> handler)
+    : _handler(std::move(handler)) {}
+
+bool TimedOfferPopupInserter::IsNotReady() {
+  return !_handler || !_handler->CanDisplayPopup();
+}
+
+Engyn::Ref<PopupInserter::UIViewController> TimedOfferPopupInserter::StartImpl() {
+  Engyn::Ref<StorePopupController> popup =
+      _handler->DisplayPopup(StorePopupController::ShopOpeningSource::TIMED_OFFER_POPUP);
+  if (!popup) return {};
+  std::weak_ptr<TimedOfferPopupInserter*> alive = _alive;
+  _onClose = popup->OnClose.Subscribe([alive] {
+    if (auto self = alive.lock()) (*self)->_done = true;
+  });
+  return popup;
+}
