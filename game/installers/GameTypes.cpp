@@ -7,6 +7,9 @@
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
+#include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
+#include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
@@ -22,6 +25,7 @@
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -64,4 +68,9 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
   RegisterBoardScreensTypes(registry);
+  // The lives' screens and the price widget they show.
+  Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
 }
