@@ -13,6 +13,7 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -155,6 +156,21 @@ TEST_F(PopupPoolTest, UpdateStepsBlockDropAndGoIdle) {
   waiting->processing = false;
   pool.Update();
   EXPECT_EQ(started, std::vector<std::string>{"waiting"});
+}
+
+// The owner calls Update every frame: idle, it costs no allocation.
+TEST_F(PopupPoolTest, IdleUpdatesAllocateNothing) {
+  std::vector<std::shared_ptr<FakeInserter>> entries;
+  for (int i = 0; i < 16; ++i) {
+    entries.push_back(Add("idle", i % 4));
+    entries.back()->notReady = true;
+  }
+  pool.BlockCondition = [] { return false; };
+  pool.Update();
+  const auto before = Engyn::Testing::AllocationCount();
+  for (int i = 0; i < 100; ++i) pool.Update();
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
+  EXPECT_EQ(idle, 101);
 }
 
 // A popup still disappearing holds the queue; the next one starts on the first update after it
