@@ -4,6 +4,7 @@
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
+#include "game/map/MapDataTypes.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
@@ -30,6 +31,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameModelDefaultsInstaller>(registry, "game");
   Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MapViewController>(registry, 0, "game");
+  RegisterMapDataTypes(registry);
   Engyn::RegisterComponent<RewardPopupResourceWidget>(registry, 0, "game");
   Engyn::RegisterComponent<RewardInstantPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidgetView>(registry, 0, "game");
