@@ -87,24 +87,23 @@ PathData Path(std::initializer_list<Type> types) {
   return PathData(std::move(points));
 }
 
-struct CellSpec {
+struct CellRow {
   int32_t total;
   std::string location = "forest";
   int64_t release = 0;
   PathData path = {};
 };
 
-std::shared_ptr<MapCellData> Cell(const CellSpec& spec) {
-  return std::make_shared<MapCellData>(nullptr, spec.location, "node", "bg", "", spec.path, spec.total,
-                                       "tid_place", "tid_country", spec.release);
+std::shared_ptr<MapCellData> Cell(const CellRow& row) {
+  return std::make_shared<MapCellData>(nullptr, row.location, "node", "bg", "", row.path, row.total,
+                                       "tid_place", "tid_country", row.release);
 }
 
 // A model of the given cells, linked as the loader links them.
-std::shared_ptr<MapModel> Model(
-    const std::vector<CellSpec>& specs,
-    std::shared_ptr<LevelProvider> provider = std::make_shared<FakeLevelProvider>()) {
+std::shared_ptr<MapModel> Model(const std::vector<CellRow>& rows, std::shared_ptr<LevelProvider> provider =
+                                                                      std::make_shared<FakeLevelProvider>()) {
   std::vector<std::shared_ptr<MapCellData>> cells;
-  for (const auto& spec : specs) cells.push_back(Cell(spec));
+  for (const auto& row : rows) cells.push_back(Cell(row));
   MapModelLoader::UpdateMapCellExternalData(cells);
   return std::make_shared<MapModel>(std::move(cells), std::move(provider));
 }
