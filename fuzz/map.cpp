@@ -1,6 +1,7 @@
 // The map's outside data: the input as the configuration document (the map's rows, whose path ids
 // name shipped assets) and as a path asset file. Neither may crash, and the model's lookups stay
 // inside its cells.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -46,7 +47,9 @@ void CheckModel(const MapModel& model, size_t rows) {
     FuzzCheck(start >= previousStart, "the cells' starts run backwards");
     FuzzCheck(cell->TotalLevels() >= 0, "a cell holds a negative number of levels");
     previousStart = start;
-    for (int32_t level : {start, start + (cell->TotalLevels() > 0 ? cell->TotalLevels() - 1 : 0)}) {
+    const int64_t last = std::min<int64_t>(int64_t{start} + std::max(cell->TotalLevels() - 1, 0),
+                                           std::numeric_limits<int32_t>::max());
+    for (int32_t level : {start, static_cast<int32_t>(last)}) {
       const int32_t index = model.GetCellDataIndexForLevel(level);
       FuzzCheck(index >= MapModel::kInvalidWorldIndex && index < model.TotalCells(),
                 "an index outside the cells");

@@ -1,5 +1,6 @@
 // The player document's small sections (from a save) read and written: settings, links,
-// statistics, the rescue, the daily goal, the daily puzzle's month and the game-type reminder.
+// statistics, the rescue, the daily goal, the daily puzzle's month, the game-type reminder and the
+// lives' refill time.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "fuzz/FuzzCheck.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/map/LivesModelParser.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerSettingsParser.hpp"
@@ -52,6 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlayerGameTypeReminderModel(*document).Serialize(*out);
   PlayerAdsReminderModel(*document).Serialize(*out);
   out->Set("inbox_history_data", InboxHistoryData(document->Get("inbox_history_data")).Serialize());
+
+  auto lives = LivesModelParser().Deserialize(*document->Get("lives")->AsDic());
+  out->Set("lives", LivesModelParser().Serialize(*lives));
+  FuzzCheck(LivesModelParser().Deserialize(*out->Get("lives")->AsDic())->LastRefillTimestamp() ==
+                lives->LastRefillTimestamp(),
+            "the refill time changed");
 
   std::string first = JsonAttrSerializer().SerializeString(out);
   PlayerGameTypeReminderModel again(*out);

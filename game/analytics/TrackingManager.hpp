@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/utils/EnumUtils.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -11,6 +12,7 @@ class IBoardTrackingInfoHelper;
 
 // The game's analytics manager, as far as the wallet tracks its changes: each economy event's
 // arguments go to the sink, which builds and sends the event. Without a sink nothing is tracked.
+// Also the tracking names of enumerators.
 class TrackingManager : public Engyn::Object {
  public:
   struct EconomyTrackData {
@@ -34,6 +36,21 @@ class TrackingManager : public Engyn::Object {
                                   std::string(category), std::string(subcategory),
                                   std::string(itemReference)});
   }
+  // With the resource's configuration name.
+  void EconomyTrack(QPResourcesUtils::ResourceType resourceType, int64_t amount,
+                    IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                    std::string_view subcategory, std::string_view itemReference) {
+    EconomyTrack(resourceType, QPResourcesUtils::ResourceTypeToName(resourceType), amount, baseBoard,
+                 category, subcategory, itemReference);
+  }
+
+  // The enumerator's name in lower case, with an underscore before each capital that is not the
+  // first character and does not follow another capital: AutoRefill gives "auto_refill".
+  template <class T>
+  static std::string GetTrackingString(T value) {
+    return GetTrackingString(std::string_view(Lanternfold::Utils::EnumUtils<T>::GetName(value)));
+  }
+  static std::string GetTrackingString(std::string_view name);
 
  private:
   EconomySink _economySink;

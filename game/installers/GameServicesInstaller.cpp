@@ -7,6 +7,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/TimedResourcesManager.hpp"
@@ -14,11 +15,6 @@
 #include "game/progression/IPlayerAchievementsProvider.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/scene/Engine.hpp"
-#include "platform/engyn/scene/Instantiate.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
 
 using namespace Lanternfold;
 using Dependency::IResolutionContainer;
@@ -40,13 +36,6 @@ void GameServicesInstaller::Initialize(IResolutionContainer& container) {
 }
 
 std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {
-  Engyn::Ref<Engyn::SceneObject> source =
-      Engyn::Resources::Load<Engyn::SceneObject>(OfferPopupUIHandler::TemplateName);
-  if (!source) throw Engyn::InvalidOperationError(TemplateNotLoadedText);
-  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(source);
-  Engyn::KeepAcrossSceneLoads(copy);
-  copy->SetName(source->Name());
-  Engyn::Ref<OfferPopupUIHandler> handler = copy->GetComponent<OfferPopupUIHandler>();
-  if (!handler) return nullptr;
-  return std::shared_ptr<OfferPopupUIHandler>(handler.Owner(), handler.Get());
+  return PersistentTemplateCopy::Make<OfferPopupUIHandler>(OfferPopupUIHandler::TemplateName,
+                                                           TemplateNotLoadedText);
 }

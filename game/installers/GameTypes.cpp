@@ -5,6 +5,9 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
 #include "game/map/MapDataTypes.hpp"
+#include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
+#include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
@@ -20,6 +23,7 @@
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
@@ -52,4 +56,9 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
+  // The lives' screens and the price widget they show.
+  Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
 }

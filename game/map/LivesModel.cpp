@@ -5,9 +5,8 @@
 
 using namespace Lanternfold::Attributes;
 
-int64_t LivesModel::LastRefillTimestamp() const {
-  if (!Section.HasValue()) return 0;
-  return Section.Value()->AsDic()->GetValue(kLastRefillKey)->ToLong();
+LivesModel::LivesModel(RawPlayerSection section) : Section(std::move(section)) {
+  if (Section.HasValue()) _lastRefillTimestamp = Section.Value()->AsDic()->GetValue(kLastRefillKey)->ToLong();
 }
 
 std::shared_ptr<LivesModel> LivesModelParser::Deserialize(const AttrDic& data) const {
@@ -15,8 +14,7 @@ std::shared_ptr<LivesModel> LivesModelParser::Deserialize(const AttrDic& data) c
 }
 
 AttrPtr<Attr> LivesModelParser::Serialize(const LivesModel& model) const {
-  if (model.Section.HasValue()) return model.Section.Value();
-  auto out = MakeAttr<AttrDic>();
-  out->SetValue(LivesModel::kLastRefillKey, int64_t{0});
+  AttrPtr<AttrDic> out = model.Section.HasValue() ? model.Section.Value()->AsDic() : MakeAttr<AttrDic>();
+  out->SetValue(LivesModel::kLastRefillKey, model.LastRefillTimestamp());
   return out;
 }

@@ -3,7 +3,7 @@
 
 #include "game/map/LivesModel.hpp"
 
-// The player section "lives".
+// The player section "lives": {"last_refill_ts": timestamp}; a missing key reads 0.
 class LivesModelParser {
  public:
   std::shared_ptr<LivesModel> Deserialize(const Lanternfold::Attributes::AttrDic& data) const;

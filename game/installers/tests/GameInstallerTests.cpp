@@ -10,6 +10,7 @@
 #include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
+#include "framework/dependency/IInitializable.hpp"
 #include "framework/dependency/IInstaller.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/login/FakeUserService.hpp"
@@ -41,7 +42,17 @@
 #include "game/installers/TriviaFeatureInstaller.hpp"
 #include "game/installers/VanityManagerInstaller.hpp"
 #include "game/installers/WrennaFeatureInstaller.hpp"
+#include "game/map/ILivesConfigProvider.hpp"
+#include "game/map/ILivesDataProvider.hpp"
+#include "game/map/ILivesManager.hpp"
+#include "game/map/ILivesManagerAdmin.hpp"
+#include "game/map/ILivesTrackingManager.hpp"
+#include "game/map/ILivesUIFlowHelper.hpp"
+#include "game/map/LivesConfigProvider.hpp"
+#include "game/map/LivesManagerEmpty.hpp"
+#include "game/map/LivesTrackingManager.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigPatch.hpp"
 #include "game/model/GameLoader.hpp"
@@ -339,6 +350,94 @@ TEST_F(RootFixture, WithoutItsTemplateTheOfferPopupHandlerCannotBeMade) {
     FAIL() << "no error";
   } catch (const Engyn::InvalidOperationError& e) {
     EXPECT_STREQ(e.what(), "The template of the OfferPopupUIHandler could not be loaded");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LivesSystemInstallerTest, TheRowsInOrder) {
+  RecordingContainer container;
+  auto installer = std::make_shared<LivesSystemInstaller>();
+  installer->InstallBindings(container);
+  EXPECT_EQ(container.Log, (std::vector<std::string>{
+                               "bind " + N<Dependency::IInitializable>(),
+                               "bind " + N<LivesManagerEmpty>(),
+                               "bind " + N<ILivesManager>() + " -> " + N<LivesManagerEmpty>(),
+                               "bind " + N<ILivesManagerAdmin>() + " -> " + N<LivesManagerEmpty>(),
+                               "bind " + N<ILivesDataProvider>() + " -> " + N<LivesManagerEmpty>(),
+                               "bind " + N<ILivesConfigProvider>(),
+                               "bind " + N<ILivesUIFlowHelper>(),
+                               "bind " + N<ILivesTrackingManager>(),
+                               "bind " + N<IBoardDataTracker>() + " -> " + N<ILivesTrackingManager>(),
+                           }));
+}
+
+TEST_F(RootFixture, TheLivesAreTheEmptyManagerBehindEveryInterfaceAndTrackedByTheLivesTracker) {
+  Install();
+  auto manager = container.Resolve<LivesManagerEmpty>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(dynamic_cast<LivesManagerEmpty*>(container.Resolve<ILivesManager>().get()), manager.get());
+  EXPECT_EQ(dynamic_cast<LivesManagerEmpty*>(container.Resolve<ILivesManagerAdmin>().get()), manager.get());
+  EXPECT_EQ(dynamic_cast<LivesManagerEmpty*>(container.Resolve<ILivesDataProvider>().get()), manager.get());
+  auto tracker = container.Resolve<ILivesTrackingManager>();
+  ASSERT_NE(dynamic_cast<LivesTrackingManager*>(tracker.get()), nullptr);
+  bool listed = false;
+  for (const auto& t : container.ResolveList<IBoardDataTracker>())
+    listed = listed || dynamic_cast<ILivesTrackingManager*>(t.get()) == tracker.get();
+  EXPECT_TRUE(listed) << "the board hands its trackers the board";
+  auto config = container.Resolve<ILivesConfigProvider>();
+  ASSERT_NE(dynamic_cast<LivesConfigProvider*>(config.get()), nullptr);
+  // The shipped configuration, read when the game has loaded.
+  auto empty = [] { return Attributes::MakeAttr<Attributes::AttrDic>(); };
+  container.Resolve<ConfigModel>()->Init(
+      ModelTest::Json(R"({"lives_max_amount": 5, "lives_refill_time_seconds": 1800})")->AsDic(), empty(),
+      empty(), empty(), empty(), empty(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+  events->TriggerGameWasLoaded();
+  EXPECT_EQ(config->MaxLivesConfig(), 5);
+  EXPECT_EQ(config->SecondsToRefillConfig(), 1800);
+}
+
+TEST_F(RootFixture, TheLivesInstallerMakesTheManagerAtInitialisation) {
+  DependencyContainer fresh;
+  auto installer = std::make_shared<LivesSystemInstaller>();
+  installer->InstallBindings(fresh);
+  std::vector<std::shared_ptr<Dependency::IInitializable>> initializables =
+      fresh.ResolveList<Dependency::IInitializable>();
+  ASSERT_EQ(initializables.size(), 1u);
+  initializables[0]->Initialize(fresh);
+  EXPECT_NE(fresh.Resolve<ILivesManager>(), nullptr);
+}
+
+TEST_F(RootFixture, TheFlowHelperIsOneCopyOfItsTemplateKeptAcrossSceneLoads) {
+  Engyn::SceneManager::AddToBuildList("First", [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
+  Engyn::SceneManager::AddToBuildList("Second", [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
+  Engyn::SceneManager::LoadScene("First");
+  host.Step();
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/lives-template");
+  Install();
+  auto helper = container.Resolve<ILivesUIFlowHelper>();
+  auto* component = dynamic_cast<LivesUIFlowHelper*>(helper.get());
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->GetSceneObject().Name(), "LivesUIFlowHelper");
+  EXPECT_NE(&component->GetSceneObject(),
+            Engyn::Resources::Load<Engyn::SceneObject>("LivesUIFlowHelper").Get());
+  EXPECT_EQ(container.Resolve<ILivesUIFlowHelper>(), helper) << "made once";
+  Engyn::SceneManager::LoadScene("Second");
+  host.StepFrames(2);
+  ASSERT_EQ(Engyn::SceneManager::GetActiveScene().Name(), "Second");
+  EXPECT_FALSE(component->IsDestroyed());
+  EXPECT_TRUE(component->GetSceneObject().GetScene()->IsPersistent());
+}
+
+TEST_F(RootFixture, WithoutItsTemplateTheFlowHelperCannotBeMade) {
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/offer-template");
+  try {
+    static_cast<void>(LivesSystemInstaller::CreateLivesUIFlowHelper(container));
+    FAIL() << "no error";
+  } catch (const Engyn::InvalidOperationError& e) {
+    EXPECT_STREQ(e.what(), "The template of the LivesUIFlowHelper could not be loaded");
   }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "game/map/ILivesTrackingManager.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+class TrackingManager;
+
+// Sends the lives' changes as economy events of "lives", with the board in play and the change's
+// source as category.
+class LivesTrackingManager : public Engyn::Object, public ILivesTrackingManager {
+ public:
+  explicit LivesTrackingManager(std::shared_ptr<TrackingManager> trackingManager)
+      : _trackingManager(std::move(trackingManager)) {}
+
+  void TrackLivesChange(int64_t changeAmount, LivesChangeSource category) override;
+  void SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {
+    _boardTrackingInfoHelper = std::move(boardTrackingInfoHelper);
+  }
+  const Engyn::Ref<IBoardTrackingInfoHelper>& BoardTracker() const { return _boardTrackingInfoHelper; }
+
+ private:
+  std::shared_ptr<TrackingManager> _trackingManager;
+  Engyn::Ref<IBoardTrackingInfoHelper> _boardTrackingInfoHelper;
+};

@@ -1,0 +1,57 @@
+#include "game/shell/ui/CostWidget.hpp"
+
+#include <charconv>
+
+#include "game/model/ModelError.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/ResourcesCost.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+void CostWidget::Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
+                      std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
+                      std::string trackItemReference, bool autoResize) {
+  _cost = std::move(cost);
+  _onSuccess = std::move(onSuccess);
+  _onFail = std::move(onFail);
+  _trackCategory = std::move(trackCategory);
+  _trackSubcategory = std::move(trackSubcategory);
+  _trackItemReference = std::move(trackItemReference);
+  _autoResize = autoResize;
+  Refresh();
+}
+
+void CostWidget::Refresh() {
+  const ResourcePool::Entry first = _cost ? _cost->CostPool.FirstElement() : ResourcePool::Entry{};
+  if (_costLabel) {
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof(buffer), first.second).ptr;
+    _costLabel->SetAutoSize(_autoResize);
+    _costLabel->SetText(std::string(buffer, end));
+  }
+  if (_costIcon && !first.first.empty())
+    QPResourcesUtils::ShowResourceInImage(*_costIcon, first.first, QPResourcesUtils::ResourceIconSize::Small);
+}
+
+void CostWidget::OnButtonPressed() {
+  SoundPlayer::Play(PressSound);
+  std::shared_ptr<PlayerModel> player = RootServices::TryResolve<PlayerModel>();
+  if (!_cost || !player) return;
+  // Kept for the call: an action may set the widget up again.
+  std::shared_ptr<ResourcesCost> cost = _cost;
+  auto onSuccess = _onSuccess;
+  auto onFail = _onFail;
+  const std::string category = _trackCategory, subcategory = _trackSubcategory, item = _trackItemReference;
+  cost->Validate(*player, [&](const ModelErrorPtr& error) {
+    if (error) {
+      if (onFail) onFail();
+      return;
+    }
+    if (onSuccess) onSuccess();
+    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, nullptr, category, subcategory,
+                                          item, false);
+  });
+}

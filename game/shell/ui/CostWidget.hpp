@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+class ResourcesCost;
+namespace Engyn {
+class Image;
+class TextLabel;
+}  // namespace Engyn
+
+// A price: shows the first resource of a cost (its icon and amount); pressed, it checks the price
+// against the player and either runs the success action and pays (tracked) or runs the failure
+// action.
+class CostWidget : public Engyn::Behaviour {
+  ENGYN_TYPE(CostWidget, (Engyn::Behaviour))
+ public:
+  static constexpr const char* PressSound = "btn_close";
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_costLabel", _costLabel);
+    v("_costIcon", _costIcon);
+  }
+
+  void Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
+            std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
+            std::string trackItemReference, bool autoResize);
+  void OnButtonPressed();
+
+  const std::shared_ptr<ResourcesCost>& Cost() const { return _cost; }
+  const Engyn::Ref<Engyn::TextLabel>& CostLabel() const { return _costLabel; }
+  const Engyn::Ref<Engyn::Image>& CostIcon() const { return _costIcon; }
+
+ private:
+  void Refresh();
+
+  Engyn::Ref<Engyn::TextLabel> _costLabel;
+  Engyn::Ref<Engyn::Image> _costIcon;
+  std::shared_ptr<ResourcesCost> _cost;
+  std::function<void()> _onSuccess;
+  std::function<void()> _onFail;
+  std::string _trackCategory;
+  std::string _trackSubcategory;
+  std::string _trackItemReference;
+  bool _autoResize = false;
+};
