@@ -39,6 +39,21 @@ struct AttrAccess {
     return list;
   }
   static void Fill(AttrList& list, AttrSlot item) { list._items[list._size++] = item; }
+  // A list (holding its first reference) in the arena whose `count` items are the slots at `items`,
+  // which stay where they are: in a block of the same arena, written with Fill from the first.
+  static AttrList* ListOver(AttrArena* arena, AttrSlot* items, uint32_t count) {
+    auto* list = Placed<AttrList>(arena, static_cast<char*>(arena->NodeRoom(sizeof(AttrList))));
+    list->_items = items;
+    list->_capacity = count;
+    return list;
+  }
+  // The same for a dictionary over `count` key and value pairs at `entries`.
+  static AttrDic* DicOver(AttrArena* arena, AttrEntry* entries, uint32_t count) {
+    auto* dic = Placed<AttrDic>(arena, static_cast<char*>(arena->NodeRoom(sizeof(AttrDic))));
+    dic->_entries = entries;
+    dic->_capacity = count;
+    return dic;
+  }
   // For containers just built whose children own nothing: no release needed when they go.
   static void MarkPlain(const AttrList& list) { list._plainChildren = true; }
   static void MarkPlain(const AttrDic& dic) { dic._plainChildren = true; }

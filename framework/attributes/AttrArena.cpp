@@ -6,10 +6,12 @@
 namespace Lanternfold::Attributes::Detail {
 
 namespace {
-// Blocks double up to a bound, so the unused end of the last one is a small share of the tree; a
-// large container (a document's big list, mostly) gets a block of its own.
+// Blocks double up to a bound, so the unused end of the last one is a small share of the tree; the
+// bound stays below the allocator's threshold for mapping pages of their own, which a document's
+// release would hand back and the next one fault in again. A large container (a document's big
+// list, mostly) gets a block of its own.
 constexpr size_t kMinBlock = 256;
-constexpr size_t kMaxBlock = size_t{128} << 10;
+constexpr size_t kMaxBlock = size_t{64} << 10;
 constexpr size_t kHeader = (sizeof(void*) + 7) & ~size_t{7};
 }  // namespace
 

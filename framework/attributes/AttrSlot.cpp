@@ -113,6 +113,25 @@ Attr* AttrSlot::MaterializeLeaf(AttrArena* arena) const {
   return dic;
 }
 
+Attr* AttrSlot::MaterializeLeafInPlace(AttrArena* arena) const {
+  // The leaf's slots become the node's children where they lie; each is made absolute in its place
+  // (a relative reference is read before its own slot is written).
+  char* leaf = const_cast<char*>(Load<const char*>());
+  const uint32_t n = LeafCount();
+  if (GetTag() == kLeafList) {
+    auto* items = reinterpret_cast<AttrSlot*>(leaf + 8);
+    AttrList* list = AttrAccess::ListOver(arena, items, n);
+    for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, LeafChild(i));
+    AttrAccess::MarkPlain(*list);
+    return list;
+  }
+  auto* entries = reinterpret_cast<AttrEntry*>(leaf + 8);
+  AttrDic* dic = AttrAccess::DicOver(arena, entries, n);
+  for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*dic, LeafChild(2 * i), LeafChild(2 * i + 1));
+  AttrAccess::MarkPlain(*dic);
+  return dic;
+}
+
 AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
   AttrPtr<Attr> made;
   const InArena in{arena};
@@ -123,7 +142,9 @@ AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
       return AttrPtr<Attr>(Load<Attr*>());
     case kLeafList:
     case kLeafDic:
-      made = AttrPtr<Attr>::Adopt(MaterializeLeaf(arena));
+      // In a document's arena the leaf's bytes are the arena's too, and only this slot refers to
+      // them: the node is laid over them. Elsewhere the leaf is copied into a block of its own.
+      made = AttrPtr<Attr>::Adopt(arena ? MaterializeLeafInPlace(arena) : MaterializeLeaf());
       break;
     case kEmpty:
       made = MakeAttr<AttrEmpty>();
@@ -143,6 +164,13 @@ AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
     case kDouble:
       made = MakeAttr<AttrDouble>(in, DoubleValue());
       break;
+    case kBlockText:
+      // A text in a block of the document's arena stays there: the node holds the arena.
+      if (arena) {
+        made = MakeAttr<AttrString>(in, ArenaText{TextView()});
+        break;
+      }
+      [[fallthrough]];
     default:
       made = MakeAttr<AttrString>(in, TextView());
       break;

@@ -207,6 +207,9 @@ class AttrSlot {
   // A new node (holding its first reference) with the leaf's children, in a block of its own (in the
   // arena when one is given).
   Attr* MaterializeLeaf(AttrArena* arena = nullptr) const;
+  // A new node in the arena over the leaf's own slots, which it takes over: the leaf must lie in a
+  // block of that arena and no other slot may refer to it.
+  Attr* MaterializeLeafInPlace(AttrArena* arena) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;

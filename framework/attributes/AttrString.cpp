@@ -1,5 +1,7 @@
 #include "framework/attributes/AttrString.hpp"
 
+#include <cstring>
+
 #include "framework/attributes/AttrNumberFormat.hpp"
 #include "platform/engyn/core/Text.hpp"
 
@@ -17,49 +19,85 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view lower) {
 }
 }  // namespace
 
+AttrString::AttrString(Detail::ArenaText t) : AttrValue(AttrValueType::STRING) {
+  if (t.text.size() <= kSmall) {
+    Init(t.text);
+    return;
+  }
+  _u.text = t.text.data();
+  _size = t.text.size() | kBorrowed;
+}
+
+AttrString::~AttrString() {
+  Free();
+}
+
+void AttrString::Init(std::string_view v) {
+  if (v.size() <= kSmall) {
+    if (!v.empty()) std::memmove(_u.small, v.data(), v.size());
+  } else {
+    char* block = static_cast<char*>(::operator new(v.size()));
+    std::memcpy(block, v.data(), v.size());
+    _u.text = block;
+  }
+  _size = v.size();
+}
+
+void AttrString::Free() {
+  if (_size > kSmall && !(_size & kBorrowed)) ::operator delete(const_cast<char*>(_u.text));
+}
+
+void AttrString::Assign(std::string_view v) {
+  // The new text may lie in the old one: the old block goes after the copy.
+  const uint64_t old = _size;
+  const char* oldText = _u.text;
+  Init(v);
+  if (old > kSmall && !(old & kBorrowed)) ::operator delete(const_cast<char*>(oldText));
+}
+
 AttrPtr<Attr> AttrString::Clone() const {
   return MakeAttr<AttrString>(*this);
 }
 
 bool AttrString::ToBool() const {
-  std::string_view t = Detail::TrimWhite(_value);
+  std::string_view t = Detail::TrimWhite(Value());
   return EqualsIgnoreCase(t, "true");
 }
 
 int32_t AttrString::ToInt() const {
   int32_t v = 0;
-  return Detail::ParseInteger(_value, v) ? v : 0;
+  return Detail::ParseInteger(Value(), v) ? v : 0;
 }
 
 int64_t AttrString::ToLong() const {
   int64_t v = 0;
-  return Detail::ParseInteger(_value, v) ? v : 0;
+  return Detail::ParseInteger(Value(), v) ? v : 0;
 }
 
 float AttrString::ToFloat() const {
   float v = 0;
-  return Detail::ParseNumber(_value, v) ? v : 0;
+  return Detail::ParseNumber(Value(), v) ? v : 0;
 }
 
 double AttrString::ToDouble() const {
   double v = 0;
-  return Detail::ParseNumber(_value, v) ? v : 0;
+  return Detail::ParseNumber(Value(), v) ? v : 0;
 }
 
 void AttrString::SetBool(bool v) {
-  _value = Engyn::BoolText(v);
+  Assign(Engyn::BoolText(v));
 }
 void AttrString::SetInt(int32_t v) {
-  _value = Detail::IntegerText(v);
+  Assign(Detail::IntegerText(v));
 }
 void AttrString::SetLong(int64_t v) {
-  _value = Detail::IntegerText(v);
+  Assign(Detail::IntegerText(v));
 }
 void AttrString::SetFloat(float v) {
-  _value = Detail::GeneralText(v);
+  Assign(Detail::GeneralText(v));
 }
 void AttrString::SetDouble(double v) {
-  _value = Detail::GeneralText(v);
+  Assign(Detail::GeneralText(v));
 }
 
 }  // namespace Lanternfold::Attributes

@@ -1,17 +1,29 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/attributes/AttrValue.hpp"
 
 namespace Lanternfold::Attributes {
 
+namespace Detail {
+// A text a node made on a read of a document may refer to where it lies: bytes of the document's
+// arena, which the node keeps alive.
+struct ArenaText {
+  std::string_view text;
+};
+}  // namespace Detail
+
 class AttrString final : public AttrValue {
  public:
-  const std::string& Value() const { return _value; }
+  ~AttrString() override;
+
+  std::string_view Value() const { return {Data(), Size()}; }
 
   AttrPtr<Attr> Clone() const override;
-  std::string ToString() const override { return _value; }
-  void AppendToStringBuilder(std::string& b) const override { b += _value; }
+  std::string ToString() const override { return std::string(Value()); }
+  void AppendToStringBuilder(std::string& b) const override { b += Value(); }
   // "true"/"false" in any letter case, white space around allowed; anything else is false.
   bool ToBool() const override;
   int32_t ToInt() const override;
@@ -23,19 +35,34 @@ class AttrString final : public AttrValue {
   void SetLong(int64_t v) override;
   void SetFloat(float v) override;
   void SetDouble(double v) override;
-  void SetString(std::string_view v) override { _value.assign(v); }
-  AttrObject GetValue() const override { return _value; }
+  void SetString(std::string_view v) override { Assign(v); }
+  AttrObject GetValue() const override { return std::string(Value()); }
 
  protected:
-  explicit AttrString(std::string v = {}) : AttrValue(AttrValueType::STRING), _value(std::move(v)) {}
-  explicit AttrString(std::string_view v) : AttrString(std::string(v)) {}
-  explicit AttrString(const char* v) : AttrString(std::string(v ? v : "")) {}
-  AttrString(const AttrString& o) : AttrString(o._value) {}
+  explicit AttrString(std::string_view v = {}) : AttrValue(AttrValueType::STRING) { Init(v); }
+  explicit AttrString(const std::string& v) : AttrString(std::string_view(v)) {}
+  explicit AttrString(const char* v) : AttrString(std::string_view(v ? v : "")) {}
+  explicit AttrString(Detail::ArenaText t);
+  AttrString(const AttrString& o) : AttrString(o.Value()) {}
   template <class U, class... A>
   friend AttrPtr<U> MakeAttr(A&&...);
 
  private:
-  std::string _value;
+  // Up to this many bytes live in the node; a longer text in a block the node owns, or in the arena.
+  static constexpr size_t kSmall = 16;
+  static constexpr uint64_t kBorrowed = uint64_t{1} << 63;
+
+  size_t Size() const { return static_cast<size_t>(_size & ~kBorrowed); }
+  const char* Data() const { return Size() <= kSmall ? _u.small : _u.text; }
+  void Init(std::string_view v);
+  void Assign(std::string_view v);
+  void Free();
+
+  union {
+    char small[kSmall];
+    const char* text;
+  } _u;
+  uint64_t _size = 0;  // the top bit: the long text is not the node's own
 };
 
 }  // namespace Lanternfold::Attributes

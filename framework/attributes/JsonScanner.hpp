@@ -38,6 +38,19 @@ inline bool IsJsonDelimiter(char c) {
   return IsJsonWhite(c) || c == ',' || c == ']' || c == '}';
 }
 
+// Hex digit values by byte, -1 for any other byte.
+struct JsonHexTable {
+  int8_t v[256];
+  constexpr JsonHexTable() : v() {
+    for (int c = 0; c < 256; ++c)
+      v[c] = static_cast<int8_t>(c >= '0' && c <= '9'   ? c - '0'
+                                 : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                 : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1);
+  }
+};
+inline constexpr JsonHexTable kJsonHex{};
+
 // A window [begin, end) of the input; `final` when nothing follows `end`. Scan functions return false
 // when the window ends inside the token and more input may come (p is then unchanged).
 struct JsonScanner {
@@ -112,9 +125,15 @@ struct JsonScanner {
     return e;
   }
 
-  // UTF-8 check of a text known to hold some non-ASCII byte: ASCII runs are skipped 16 bytes a step,
-  // each other sequence is checked for its length, overlong forms, surrogates and the U+10FFFF limit.
+  // UTF-8 check of a text known to hold some non-ASCII byte: each sequence is checked for its length,
+  // overlong forms, surrogates and the U+10FFFF limit. Longer texts go 16 bytes a step, multi-byte
+  // text included, where the processor can (ValidUtf8Blocks).
   static bool ValidUtf8(const char* t, size_t n) {
+    return n >= 32 ? ValidUtf8Blocks(t, n) : ValidUtf8Bytes(t, n);
+  }
+  static bool ValidUtf8Blocks(const char* t, size_t n);
+  // The same a sequence at a time, ASCII runs skipped 16 bytes a step.
+  static bool ValidUtf8Bytes(const char* t, size_t n) {
     const auto* b = reinterpret_cast<const unsigned char*>(t);
     size_t i = 0;
     while (i < n) {
@@ -155,14 +174,35 @@ struct JsonScanner {
     return true;
   }
 
-  static int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+  // A code point below U+110000 that is no surrogate, as UTF-8, in one append.
+  static void AppendCodePoint(std::string& out, char32_t cp) {
+    char b[4];
+    size_t n;
+    if (cp < 0x80) {
+      b[0] = static_cast<char>(cp);
+      n = 1;
+    } else if (cp < 0x800) {
+      b[0] = static_cast<char>(0xC0 | (cp >> 6));
+      b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      n = 2;
+    } else if (cp < 0x10000) {
+      b[0] = static_cast<char>(0xE0 | (cp >> 12));
+      b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      b[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      n = 3;
+    } else {
+      b[0] = static_cast<char>(0xF0 | (cp >> 18));
+      b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      b[3] = static_cast<char>(0x80 | (cp & 0x3F));
+      n = 4;
+    }
+    out.append(b, n);
   }
+
   int Hex4(const char* q) const {
-    int a = Hex(q[0]), b = Hex(q[1]), c = Hex(q[2]), d = Hex(q[3]);
+    const auto h = [](char c) { return static_cast<int>(kJsonHex.v[static_cast<unsigned char>(c)]); };
+    int a = h(q[0]), b = h(q[1]), c = h(q[2]), d = h(q[3]);
     if ((a | b | c | d) < 0) Fail("Invalid \\u escape", q - 2);
     return (a << 12) | (b << 8) | (c << 4) | d;
   }
@@ -267,7 +307,7 @@ struct JsonScanner {
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             cp = Engyn::Utf8::Replacement;
           }
-          Engyn::Utf8::Append(out, cp);
+          AppendCodePoint(out, cp);
           break;
         }
         default:

@@ -105,4 +105,49 @@ TEST(AttrArenaTest, FailedAndScalarDocuments) {
   EXPECT_NE(number->Arena(), nullptr);
 }
 
+// A small container read from a document becomes a node over its own bytes in the document, and a long
+// text read from it refers to the document's copy: both are changed, kept and cloned as any other node.
+TEST(AttrArenaTest, ReadLeavesAndTextsStayWhereTheDocumentLaidThem) {
+  AttrPtr<AttrDic> root =
+      JsonAttrParser()
+          .ParseString(
+              R"({"list":[{"k":"a text longer than sixteen bytes","n":[1,2]},[3,"another text, long as well"]],)"
+              R"("pairs":[[1.5,2.5],[3.5,4.5]]})")
+          ->AsDic();
+  AttrPtr<AttrList> list = root->Get("list")->AsList();
+  AttrPtr<AttrDic> first = list->Get(0)->AsDic();
+  EXPECT_EQ(first.get(), list->Get(0).get());  // later reads give the same node
+  AttrPtr<AttrValue> k = first->GetValue("k");
+  EXPECT_EQ(k->ToString(), "a text longer than sixteen bytes");
+  // Set on the read text: the document's copy is left alone, the node has its own.
+  k->SetString(k->ToString().substr(7));
+  EXPECT_EQ(first->GetValue("k")->ToString(), "longer than sixteen bytes");
+  k->SetString("short");
+  k->SetString(std::string(40, 'x'));
+  EXPECT_EQ(first->GetValue("k")->ToString(), std::string(40, 'x'));
+  // The read container grown, changed and shrunk: past its bytes, with an index past 16 keys.
+  for (int i = 0; i < 20; ++i) first->SetValue("key" + std::to_string(i), i);
+  EXPECT_TRUE(first->Remove("n"));
+  EXPECT_EQ(first->Count(), 21);
+  EXPECT_EQ(first->GetValue("key19")->ToInt(), 19);
+  AttrPtr<AttrList> second = list->Get(1)->AsList();
+  second->Insert(0, MakeAttr<AttrString>("inserted text, longer than sixteen"));
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(second),
+            R"(["inserted text, longer than sixteen",3,"another text, long as well"])");
+  // Pairs read one by one equal a clone made before any read, and a copy of the read ones.
+  AttrPtr<Attr> pairsCopy = root->Get("pairs")->Clone();
+  AttrPtr<AttrList> pairs = root->Get("pairs")->AsList();
+  EXPECT_EQ(pairs->Get(1)->AsList()->Get<double>(0), 3.5);
+  EXPECT_TRUE(pairs->Equals(*pairsCopy));
+  EXPECT_EQ(pairs->GetHashCode(), pairsCopy->GetHashCode());
+  AttrPtr<Attr> pair = pairs->Get(0);
+  AttrPtr<Attr> text = second->Get(2);
+  root = nullptr;
+  list = second = pairs = nullptr;
+  first = nullptr;
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(pair), "[1.5,2.5]");
+  EXPECT_EQ(text->AsValue()->ToString(), "another text, long as well");
+  EXPECT_EQ(k->ToString(), std::string(40, 'x'));
+}
+
 }  // namespace

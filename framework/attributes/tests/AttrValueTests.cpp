@@ -247,4 +247,21 @@ TEST(AttrValueTest, CloneIsIndependentAndAsViews) {
   EXPECT_NE(v->AsList().get(), v->AsList().get());
 }
 
+// Texts of every length set over texts of every length, from parts of the node's own text too.
+TEST(AttrValueTest, SetStringOverOwnAndOtherTexts) {
+  const std::string lengths[] = {"", "abc", std::string(16, 's'), std::string(17, 'm'), std::string(60, 'l')};
+  for (const std::string& from : lengths) {
+    for (const std::string& to : lengths) {
+      AttrPtr<AttrValue> v = S(from.c_str());
+      v->SetString(to);
+      EXPECT_EQ(v->ToString(), to);
+      const std::string own = v->ToString();
+      auto& text = static_cast<AttrString&>(*v);
+      v->SetString(text.Value().substr(own.size() / 2));
+      EXPECT_EQ(v->ToString(), own.substr(own.size() / 2));
+      EXPECT_EQ(v->Clone()->AsValue()->ToString(), own.substr(own.size() / 2));
+    }
+  }
+}
+
 }  // namespace

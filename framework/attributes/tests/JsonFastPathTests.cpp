@@ -299,6 +299,83 @@ TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   }
 }
 
+// The 16-byte block check against the byte check of the engine's text module: every pair of bytes,
+// and sequences of three and four bytes valid and invalid in every position, put across the edges of
+// the blocks (after 12 to 33 ASCII bytes), cut off at the end of the text, or followed by more text.
+TEST(JsonFastPathTest, Utf8BlockCheckAgreesAcrossBlockEdges) {
+  using Detail::JsonScanner;
+  const auto agree = [](const std::string& text) {
+    const bool expected = Engyn::Utf8::IsValid(text);
+    if (JsonScanner::ValidUtf8Blocks(text.data(), text.size()) == expected &&
+        JsonScanner::ValidUtf8(text.data(), text.size()) == expected)
+      return true;
+    std::string hex;
+    for (unsigned char c : text)
+      hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
+    ADD_FAILURE() << "expected " << expected << " for " << hex;
+    return false;
+  };
+  const auto placed = [](size_t before, const std::string& sequence, size_t after) {
+    return std::string(before, 'a') + sequence + std::string(after, 'z');
+  };
+  // Known answers, so the reference is held to the forms too.
+  EXPECT_TRUE(agree(placed(14, "\xF0\x9F\x98\x80", 20)));
+  EXPECT_TRUE(Engyn::Utf8::IsValid(placed(14, "\xF0\x9F\x98\x80", 20)));
+  for (const char* bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x9F\xBF", "\xC1\xBF",
+                          "\xF8\x88\x80\x80\x80", "\x80", "\xC2", "\xE2\x82", "\xF0\x9F\x98"}) {
+    EXPECT_FALSE(Engyn::Utf8::IsValid(placed(15, bad, 20))) << bad;
+    EXPECT_TRUE(agree(placed(15, bad, 20))) << bad;
+  }
+  const size_t edges[] = {12, 13, 14, 15, 16, 17, 29, 30, 31, 32, 33};
+  std::string pair(2, '\0');
+  for (unsigned a = 0x80; a < 0x100; ++a) {
+    for (unsigned b = 1; b < 0x100; ++b) {
+      pair[0] = static_cast<char>(a);
+      pair[1] = static_cast<char>(b);
+      for (size_t at : {size_t{14}, size_t{15}, size_t{31}})
+        if (!agree(placed(at, pair, 18))) return;
+    }
+  }
+  const unsigned char leads3[] = {0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF};
+  const unsigned char leads4[] = {0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF7, 0xF8, 0xFF};
+  const unsigned char follows[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                   0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xFF};
+  for (unsigned char lead : leads3) {
+    for (unsigned second = 1; second < 0x100; ++second) {
+      for (unsigned char third : follows) {
+        const std::string seq{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third)};
+        for (size_t at : edges)
+          if (!agree(placed(at, seq, 17))) return;
+      }
+    }
+  }
+  for (unsigned char lead : leads4) {
+    for (unsigned char second : follows) {
+      for (unsigned char third : follows) {
+        for (unsigned fourth = 1; fourth < 0x100; ++fourth) {
+          const std::string seq{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                                static_cast<char>(fourth)};
+          for (size_t at : {size_t{12}, size_t{13}, size_t{14}, size_t{15}, size_t{28}, size_t{31}})
+            if (!agree(placed(at, seq, 17))) return;
+        }
+      }
+    }
+  }
+  // Each valid sequence cut after each of its bytes, at the end of texts of 32 to 50 bytes, and
+  // several valid sequences in a row over the edges.
+  const std::string valid[] = {"\xC3\xA9",     "\xE2\x82\xAC",     "\xED\x9F\xBF",
+                               "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+  for (const std::string& seq : valid) {
+    for (size_t keep = 1; keep <= seq.size(); ++keep)
+      for (size_t before = 32 - keep; before <= 50; ++before)
+        if (!agree(placed(before, seq.substr(0, keep), 0))) return;
+    std::string run;
+    while (run.size() < 70) run += seq;
+    for (size_t before = 0; before < 17; ++before)
+      if (!agree(placed(before, run, 1))) return;
+  }
+}
+
 // The writer's form by its definition: 15 digits when they read back, else 17.
 std::string DefinedForm(double v) {
   char buf[Detail::kNumberTextMax];

@@ -39,8 +39,10 @@ int OrderOf(const Behaviour& b) {
 }
 
 void SortByOrder(std::vector<std::shared_ptr<Behaviour>>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const auto& a, const auto& b) { return OrderOf(*a) < OrderOf(*b); });
+  // Mostly all of one order already: a stable sort would take a buffer for nothing.
+  const auto byOrder = [](const auto& a, const auto& b) { return OrderOf(*a) < OrderOf(*b); };
+  if (std::is_sorted(list.begin(), list.end(), byOrder)) return;
+  std::stable_sort(list.begin(), list.end(), byOrder);
 }
 }  // namespace
 
@@ -207,8 +209,8 @@ void Engine::ClearTransformChanges() {
 void Engine::RunStarts() {
   // Starts can make objects whose Starts belong to this frame too.
   while (!_startQueue.empty()) {
+    // The queue is kept in execution order as it fills (see Enable).
     _startBatch.swap(_startQueue);
-    SortByOrder(_startBatch);
     for (auto& b : _startBatch) {
       b->_startQueued = false;
       if (b->_started || !b->_enabledCalled || b->IsDestroyed()) continue;  // re-queued at its next OnEnable
@@ -253,7 +255,16 @@ void Engine::Enable(Behaviour& b) {
   if (b._class->lateUpdates) _lateUpdates->Add(b);
   if (!b._started && !b._startQueued) {
     b._startQueued = true;
-    _startQueue.push_back(Shared(b));
+    // In execution order, after those of the same order: behaviours mostly share one order, so this
+    // is an append, and the batch needs no sort (a stable sort allocates).
+    const int order = OrderOf(b);
+    if (_startQueue.empty() || OrderOf(*_startQueue.back()) <= order) {
+      _startQueue.push_back(Shared(b));
+    } else {
+      auto at = std::upper_bound(_startQueue.begin(), _startQueue.end(), order,
+                                 [](int o, const auto& q) { return o < OrderOf(*q); });
+      _startQueue.insert(at, Shared(b));
+    }
   }
   Guarded(&b, [&] { b.OnEnable(); });
 }

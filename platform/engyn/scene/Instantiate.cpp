@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engyn/core/Assert.hpp"
@@ -21,7 +22,28 @@ namespace detail {
 // to their copies in a flat table sized from the template, so the cost per object stays the same
 // however large the template is.
 class Cloner final : public RefRemapper {
+  struct Link {
+    const EngineObject* source = nullptr;
+    EngineObject* copy = nullptr;
+  };
+  // The table and pair list, kept between copies; a copy made while another one is under way (from
+  // an Awake) takes fresh ones.
+  struct Scratch {
+    std::vector<Link> table;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+  };
+
  public:
+  Cloner() : _scratch(TakeScratch()), _table(_scratch->table), _pairs(_scratch->pairs) {}
+  ~Cloner() {
+    _table.clear();
+    _pairs.clear();
+    std::unique_ptr<Scratch>& spare = Spare();
+    if (!spare) spare = std::move(_scratch);
+  }
+  Cloner(const Cloner&) = delete;
+  Cloner& operator=(const Cloner&) = delete;
+
   std::shared_ptr<SceneObject> Clone(const SceneObject& original) {
     const size_t count = Count(original);
     _table.assign(std::bit_ceil(2 * count + 1), Link{});
@@ -46,10 +68,15 @@ class Cloner final : public RefRemapper {
   }
 
  private:
-  struct Link {
-    const EngineObject* source = nullptr;
-    EngineObject* copy = nullptr;
-  };
+  // Copies are made on the main thread only.
+  static std::unique_ptr<Scratch>& Spare() {
+    static std::unique_ptr<Scratch> spare;
+    return spare;
+  }
+  static std::unique_ptr<Scratch> TakeScratch() {
+    std::unique_ptr<Scratch>& spare = Spare();
+    return spare ? std::move(spare) : std::make_unique<Scratch>();
+  }
 
   // Objects and components of the subtree.
   static size_t Count(const SceneObject& o) {
@@ -108,8 +135,9 @@ class Cloner final : public RefRemapper {
     Remember(&src, &dst);
   }
 
-  std::vector<Link> _table;
-  std::vector<std::pair<const Component*, Component*>> _pairs;
+  std::unique_ptr<Scratch> _scratch;
+  std::vector<Link>& _table;
+  std::vector<std::pair<const Component*, Component*>>& _pairs;
 };
 
 // Puts the copy where it was asked for; a copy in a scene gets its Awake and OnEnable here.

@@ -131,15 +131,16 @@ class CanvasBuilder {
                 uint64_t& meshRebuilds)
       : _unit(unit), _cache(cache), _project(project), _camera(camera), _meshRebuilds(meshRebuilds) {}
 
-  void Run(std::vector<uint32_t> path) {
+  void Run(const std::vector<uint32_t>& path) {
     Transform& t = _unit.GetTransform();
     const Transform* parent = t.Parent();
     float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->GetSceneObject()) : 1.f;
     auto* rt = dynamic_cast<RectTransform*>(&t);
-    _path = std::move(path);
+    _path.assign(path.begin(), path.end());
     // Masks above a canvas that sorts on its own clip it too.
     Clip clip;
-    std::vector<const Transform*> above;
+    std::vector<const Transform*>& above = Scratch().above;
+    above.clear();
     for (const Transform* p = parent; p; p = p->Parent()) above.push_back(p);
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
       const Transform& at = **it;
@@ -292,7 +293,16 @@ class CanvasBuilder {
   const Projector& _project;
   Ref<Camera> _camera;
   uint64_t& _meshRebuilds;
-  std::vector<uint32_t> _path;
+  // Room kept from one rebuild to the next (canvases are rebuilt one at a time, on the main thread).
+  struct Room {
+    std::vector<uint32_t> path;
+    std::vector<const Transform*> above;
+  };
+  static Room& Scratch() {
+    static Room room;
+    return room;
+  }
+  std::vector<uint32_t>& _path = Scratch().path;
 };
 
 CanvasPass::CanvasPass(Engine& engine) : _engine(engine) {
@@ -462,15 +472,18 @@ struct CanvasPass::Item {
 void CanvasPass::Assemble() {
   // Cameras by depth, ties in enable order; overlays after all of them.
   std::vector<Ref<Camera>> cameras = Camera::AllCameras();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); });
+  const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); };
+  if (!std::is_sorted(cameras.begin(), cameras.end(), byDepth))
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
   auto rankOf = [&](const Camera* c) {
     if (!c) return INT_MAX;
     for (size_t i = 0; i < cameras.size(); ++i)
       if (cameras[i].Get() == c) return static_cast<int>(i);
     return INT_MAX - 1;
   };
-  std::vector<Item> items;
+  // Kept between passes for its room (the pass runs on the main thread only, never inside itself).
+  static std::vector<Item> items;
+  items.clear();
   for (Canvas* unit : _units) {
     Canvas::Cache& cache = *unit->_cache;
     if (!cache.drawn) continue;
@@ -486,12 +499,15 @@ void CanvasPass::Assemble() {
           {rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i)});
     }
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  const auto drawnBefore = [](const Item& a, const Item& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return LessPath(*a.path, *b.path);
-  });
+  };
+  // Mostly in order already; a stable sort takes a buffer.
+  if (!std::is_sorted(items.begin(), items.end(), drawnBefore))
+    std::stable_sort(items.begin(), items.end(), drawnBefore);
 
   for (const DrawCommand& c : _list.commands)
     if (c.kind != DrawKind::Renderer && !c.source.IsPlainNull())

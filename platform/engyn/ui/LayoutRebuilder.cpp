@@ -260,7 +260,16 @@ void LayoutRebuilder::Mark(RectTransform& rect) {
     root = parent;
   }
   if (root == &rect && !HasKind(rect.GetSceneObject(), detail::IsController)) return;
-  if (_dirtySet.insert(root).second) _dirty.emplace_back(root);
+  // A frame marks a few roots: a scan of them allocates nothing, where a set allocates per mark.
+  constexpr size_t kScanMax = 16;
+  if (_dirtyKeys.size() < kScanMax) {
+    if (std::find(_dirtyKeys.begin(), _dirtyKeys.end(), root) != _dirtyKeys.end()) return;
+  } else {
+    if (_dirtySet.empty()) _dirtySet.insert(_dirtyKeys.begin(), _dirtyKeys.end());
+    if (!_dirtySet.insert(root).second) return;
+  }
+  _dirtyKeys.push_back(root);
+  _dirty.emplace_back(root);
 }
 
 void LayoutRebuilder::Register(LayoutGroup& group) {
@@ -343,8 +352,10 @@ void LayoutRebuilder::Run(size_t noteCount) {
     if (g->GetTransform().ChildCount() != g->_childCountSeen)
       if (auto* rt = ComponentAs<RectTransform>(g->GetTransform())) Mark(*rt);
   if (_dirty.empty()) return;
-  std::vector<Ref<RectTransform>> roots;
+  std::vector<Ref<RectTransform>>& roots = _roots;
+  roots.clear();
   roots.swap(_dirty);
+  _dirtyKeys.clear();
   _dirtySet.clear();
   // A root inside another root is rebuilt with it.
   for (const Ref<RectTransform>& r : roots) {
@@ -354,6 +365,7 @@ void LayoutRebuilder::Run(size_t noteCount) {
       if (other && other.Get() != r.Get() && r->IsChildOf(*other)) inner = true;
     if (!inner) Rebuild(*r);
   }
+  roots.clear();
   // Marks made by the rebuild itself (text labels measured, fitters) wait for the next pass.
 }
 

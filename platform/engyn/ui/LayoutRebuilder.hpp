@@ -93,8 +93,11 @@ class LayoutRebuilder {
 
   Engine& _engine;
   std::vector<Ref<RectTransform>> _dirty;
+  // The roots in _dirty, searched in place while few; a set once there are more.
+  std::vector<const RectTransform*> _dirtyKeys;
   std::unordered_set<const RectTransform*> _dirtySet;
-  std::vector<LayoutGroup*> _groups;  // enabled groups
+  std::vector<Ref<RectTransform>> _roots;  // the pass's copy of _dirty, kept for its room
+  std::vector<LayoutGroup*> _groups;       // enabled groups
   struct Driven {
     const Component* driver;
     uint32_t properties;

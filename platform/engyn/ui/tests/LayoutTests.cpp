@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engyn/ui/LayoutElement.hpp"
 #include "platform/engyn/ui/LayoutGroup.hpp"
@@ -438,6 +439,31 @@ TEST(Layout, DrivenChildrenFollowTheGroupsLastPlacement) {
   g->SetEnabled(true);
   LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
   EXPECT_EQ(DrivenRectTransformTracker::DriverOf(*c, DrivenSizeDeltaX), g.Get());
+}
+
+// More groups changed in one frame than the pass searches in place, each changed twice: every one is
+// placed again in the frame's pass, once.
+TEST(Layout, ManyGroupsChangedInOneFrameAreEachPlaced) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<Canvas> canvas = MakeCanvas("C");
+  std::vector<Ref<RectTransform>> groups, children;
+  for (int i = 0; i < 40; ++i) {
+    groups.push_back(MakeRect("G" + std::to_string(i), canvas->GetTransform(), {100, 50}));
+    Ref<HorizontalLayoutGroup> g = groups.back()->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    g->SetChildControlWidth(true);
+    g->SetChildForceExpandWidth(true);
+    children.push_back(MakeRect("A", *groups.back()));
+  }
+  host.Step();
+  for (const Ref<RectTransform>& child : children) EXPECT_FLOAT_EQ(child->GetRect().width, 100.f);
+  for (int i = 0; i < 40; ++i) {
+    groups[static_cast<size_t>(i)]->SetSizeDelta({150, 50});
+    groups[static_cast<size_t>(i)]->SetSizeDelta({static_cast<float>(200 + i), 50});
+  }
+  host.Step();
+  for (int i = 0; i < 40; ++i)
+    EXPECT_FLOAT_EQ(children[static_cast<size_t>(i)]->GetRect().width, static_cast<float>(200 + i)) << i;
 }
 
 }  // namespace
