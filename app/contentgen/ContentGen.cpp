@@ -218,6 +218,7 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   expected.TextsFolder = o.Out;
   expected.CheckTexts =
       std::filesystem::exists(o.Out + "/StreamingAssets/localization/" + language + ".json");
+  expected.CheckMap = expected.CheckTexts;
   const auto report = checker.CheckFolder(staging, language, expected);
   out << report.Text();
   if (!report.Ok()) {

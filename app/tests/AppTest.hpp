@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Boot.hpp"
+#include "app/TerminalStartup.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -36,6 +37,22 @@ class AppTest : public ::testing::Test {
                                     std::function<void(Engyn::Engine&)> beforeFirstScene = {}) {
     game = Boot({app, {true, std::nullopt, false}, host, std::move(beforeFirstScene)});
     return game->Host();
+  }
+
+  // BootHeadless, then frames until the terminal says the game was loaded (at most `maxFrames`),
+  // the terminal's output swallowed; whether it loaded.
+  bool BootHeadlessUntilLoaded(int maxFrames = 600) {
+    testing::internal::CaptureStdout();
+    Engyn::HeadlessHost& host = BootHeadless();
+    const bool loaded = host.StepUntil(
+        [] {
+          Terminal::AfterFrame();
+          return Terminal::Result().loaded;
+        },
+        maxFrames);
+    Terminal::Finish();
+    testing::internal::GetCapturedStdout();
+    return loaded;
   }
 
   Engyn::Testing::TempFolder data{"mg_app"};

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/OfflineServicesInstaller.hpp"
+#include "app/TerminalStartup.hpp"
+#include "app/tests/AppTest.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/game-loading/LoadingController.hpp"
+#include "game/map/MapModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -47,6 +55,19 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
     }
   }
   EXPECT_TRUE(Resources::Load<Font>(Font::DefaultPath)) << "labels without a font use it";
+
+  // Every picture bundle ("<name>_png") holds pictures that decode.
+  for (const auto& bundle : fs::directory_iterator(kContent / "Bundles")) {
+    if (!bundle.is_directory() || !bundle.path().filename().string().ends_with("_png")) continue;
+    for (const auto& f : fs::directory_iterator(bundle.path())) {
+      SCOPED_TRACE(f.path().string());
+      std::ifstream in(f.path(), std::ios::binary);
+      const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+      std::string error;
+      EXPECT_TRUE(Texture2D::FromPng(bytes, f.path().stem().string(), error)) << error;
+    }
+  }
 
   // Every scene of the build list loads; no scene file sits outside it.
   const fs::path scenes = kContent / SceneFiles::FolderName;
@@ -106,6 +127,24 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   host.StepFrames(4);
   EXPECT_GT(bar->ProgressSlider()->Value(), before);
   EXPECT_FLOAT_EQ(controller->Progress(), bar->ProgressSlider()->Value());
+}
+
+// Once the game has loaded, the campaign's map is the service: the shipped 25 cells over the
+// campaign's 500 levels, each with its path.
+class MapStartup : public Mossglyphs::Testing::AppTest {};
+
+TEST_F(MapStartup, TheShippedMapIsBoundOnceTheGameHasLoaded) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  auto map = Lanternfold::Dependency::Services::Resolve<MapModel>();
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->TotalCells(), 25);
+  EXPECT_EQ(map->GetCellDataIndexForLevel(500), 24);
+  EXPECT_EQ(map->GetCellDataIndexForLevel(501), MapModel::kInvalidWorldIndex);
+  for (const auto& cell : map->Data()) EXPECT_FALSE(cell->PathData().Empty());
+  ASSERT_TRUE(map->LevelProvider());
+  EXPECT_TRUE(map->IsLocationUnlocked(*map->GetCellData(0)));
+  for (const auto& entry : game->Host().Log().Entries())
+    if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page) and writes
-// them as PNG files under a resources folder. Run by scripts/make-pictures; the output is
-// committed, so the pictures change only when this file does.
+// Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page, and the
+// map's location pictures as picture bundles beside the resources) and writes them as PNG files.
+// Run by scripts/make-pictures; the output is committed, so the pictures change only when this
+// file does.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -51,18 +52,20 @@ const std::array<std::array<std::string_view, 7>, 26> kLetters = {{
 
 class Canvas {
  public:
-  explicit Canvas(int size) : _size(size), _pixels(static_cast<size_t>(size * size), Color32(0, 0, 0, 0)) {}
+  explicit Canvas(int size) : Canvas(size, size) {}
+  Canvas(int width, int height)
+      : _size(width), _height(height), _pixels(static_cast<size_t>(width * height), Color32(0, 0, 0, 0)) {}
   int Size() const { return _size; }
   void Set(int x, int y, Color32 c) {
-    if (x >= 0 && y >= 0 && x < _size && y < _size) _pixels[static_cast<size_t>(y * _size + x)] = c;
+    if (x >= 0 && y >= 0 && x < _size && y < _height) _pixels[static_cast<size_t>(y * _size + x)] = c;
   }
-  // Filled where inside(x, y) holds, x and y from -1 to 1 over the picture.
+  // Filled where inside(x, y) holds, x and y from -1 to 1 over the picture (y up).
   template <class F>
   void Fill(Color32 c, F inside) {
-    for (int y = 0; y < _size; ++y)
+    for (int y = 0; y < _height; ++y)
       for (int x = 0; x < _size; ++x) {
         const float u = (2.f * (static_cast<float>(x) + 0.5f)) / static_cast<float>(_size) - 1.f;
-        const float v = (2.f * (static_cast<float>(y) + 0.5f)) / static_cast<float>(_size) - 1.f;
+        const float v = (2.f * (static_cast<float>(y) + 0.5f)) / static_cast<float>(_height) - 1.f;
         if (inside(u, v)) Set(x, y, c);
       }
   }
@@ -100,7 +103,7 @@ class Canvas {
     }
   }
   bool Write(const fs::path& file) const {
-    Engyn::Ref<Engyn::Texture2D> t = Engyn::Texture2D::Create(_size, _size, file.stem().string());
+    Engyn::Ref<Engyn::Texture2D> t = Engyn::Texture2D::Create(_size, _height, file.stem().string());
     t->SetPixels32(_pixels);
     std::string error;
     std::vector<uint8_t> png = t->EncodeToPNG(error);
@@ -116,6 +119,7 @@ class Canvas {
 
  private:
   int _size;
+  int _height;
   std::vector<Color32> _pixels;
 };
 
@@ -150,6 +154,92 @@ Canvas DrawIcon(const Icon& icon, int size) {
   }
   const int letters = static_cast<int>(std::string_view(icon.letters).size());
   if (letters > 0) c.Text(icon.letters, kInk, std::max(1, size / (letters > 1 ? 16 : 11)));
+  return c;
+}
+
+// The location pictures: each is the map's background of its location, the board background
+// of its levels and an infinite-content background. Flat layers, far to near; v is scaled by
+// the picture's height over its width, so round shapes stay round.
+constexpr int kLocationWidth = 360;
+constexpr int kLocationHeight = 640;
+constexpr float kAspect = static_cast<float>(kLocationHeight) / kLocationWidth;
+
+Canvas DrawLocation(std::string_view location) {
+  Canvas c(kLocationWidth, kLocationHeight);
+  auto all = [](float, float) { return true; };
+  auto disc = [](float cx, float cy, float r) {
+    return [=](float u, float v) {
+      const float du = u - cx, dv = (v - cy) * kAspect;
+      return du * du + dv * dv <= r * r;
+    };
+  };
+  // A ridge line: below base + amp * sin(freq * u + phase).
+  auto ridge = [](float base, float amp, float freq, float phase) {
+    return [=](float u, float v) { return v <= base + amp * std::sin(freq * u + phase); };
+  };
+  // A triangle standing on `base` with its top at (cx, top).
+  auto peak = [](float cx, float halfWidth, float base, float top) {
+    return [=](float u, float v) {
+      if (v < base || v > top) return false;
+      return std::fabs(u - cx) <= halfWidth * (top - v) / (top - base);
+    };
+  };
+  // A row of `count` peaks from x0 on, every `period`-th a little taller (by `rise`).
+  auto row = [&](Color32 colour, int count, float x0, float step, float halfWidth, float base, float top,
+                 float rise, int period) {
+    for (int i = 0; i < count; ++i)
+      c.Fill(colour, peak(x0 + step * static_cast<float>(i), halfWidth, base,
+                          top + rise * static_cast<float>(i % period)));
+  };
+  if (location == "forest") {
+    c.Fill(Color32(205, 232, 208, 255), all);
+    c.Fill(Color32(246, 231, 161, 255), disc(0.45f, 0.62f, 0.22f));
+    c.Fill(Color32(127, 176, 138, 255), ridge(0.05f, 0.08f, 3.f, 0.5f));
+    row(Color32(63, 110, 78, 255), 7, -1.f, 0.33f, 0.22f, -0.35f, 0.15f, 0.06f, 3);
+    c.Fill(Color32(46, 74, 58, 255), ridge(-0.45f, 0.05f, 4.f, 1.f));
+    row(Color32(31, 46, 37, 255), 5, -0.9f, 0.45f, 0.2f, -0.8f, -0.3f, -0.05f, 2);
+  } else if (location == "lake") {
+    c.Fill(Color32(207, 230, 242, 255), all);
+    c.Fill(Color32(255, 244, 214, 255), disc(-0.4f, 0.55f, 0.16f));
+    c.Fill(Color32(110, 156, 176, 255), ridge(0.12f, 0.1f, 2.5f, 0.f));
+    c.Fill(Color32(60, 122, 153, 255), [](float, float v) { return v <= 0.f; });
+    for (int i = 0; i < 6; ++i) {
+      const float cy = -0.12f - 0.14f * static_cast<float>(i);
+      const float cx = (i % 2 ? 0.35f : -0.3f);
+      c.Fill(Color32(140, 195, 218, 255), [=](float u, float v) {
+        const float du = (u - cx) / 0.35f, dv = (v - cy) / 0.012f;
+        return du * du + dv * dv <= 1.f;
+      });
+    }
+    c.Fill(Color32(36, 72, 92, 255), ridge(-0.82f, 0.04f, 5.f, 0.3f));
+    row(Color32(22, 48, 61, 255), 9, -0.95f, 0.08f, 0.02f, -0.85f, -0.55f, -0.04f, 3);
+  } else if (location == "hills") {
+    c.Fill(Color32(243, 233, 200, 255), all);
+    c.Fill(Color32(250, 214, 120, 255), disc(0.5f, 0.66f, 0.18f));
+    c.Fill(Color32(185, 163, 95, 255), disc(-0.6f, -0.35f, 1.0f));
+    c.Fill(Color32(185, 163, 95, 255), disc(0.8f, -0.5f, 0.9f));
+    c.Fill(Color32(143, 123, 64, 255), disc(0.1f, -1.05f, 1.1f));
+    c.Fill(Color32(90, 74, 46, 255), ridge(-0.75f, 0.06f, 3.f, 2.f));
+  } else if (location == "canyon") {
+    c.Fill(Color32(247, 217, 181, 255), all);
+    c.Fill(Color32(255, 240, 200, 255), disc(-0.3f, 0.6f, 0.15f));
+    c.Fill(Color32(192, 103, 63, 255), [](float u, float v) {
+      return (v <= 0.15f && u <= -0.35f) || (v <= 0.05f && u >= 0.45f) || v <= -0.15f;
+    });
+    c.Fill(Color32(142, 74, 46, 255), [](float u, float v) {
+      return (v <= -0.05f && u <= -0.55f) || (v <= -0.2f && u >= 0.2f) || v <= -0.45f;
+    });
+    c.Fill(Color32(106, 59, 42, 255), ridge(-0.72f, 0.03f, 6.f, 0.f));
+  } else {
+    c.Fill(Color32(214, 218, 240, 255), all);
+    c.Fill(Color32(122, 127, 168, 255), peak(-0.45f, 0.75f, -0.2f, 0.55f));
+    c.Fill(Color32(122, 127, 168, 255), peak(0.5f, 0.7f, -0.2f, 0.4f));
+    c.Fill(Color32(255, 255, 255, 255), peak(-0.45f, 0.2f, 0.35f, 0.55f));
+    c.Fill(Color32(255, 255, 255, 255), peak(0.5f, 0.2f, 0.2f, 0.4f));
+    c.Fill(Color32(104, 109, 150, 255), [](float, float v) { return v <= -0.2f; });
+    c.Fill(Color32(86, 91, 130, 255), peak(0.05f, 0.8f, -0.5f, 0.15f));
+    c.Fill(Color32(59, 63, 94, 255), ridge(-0.55f, 0.05f, 3.5f, 1.f));
+  }
   return c;
 }
 
@@ -202,6 +292,13 @@ int main(int argc, char** argv) {
     return du * du + dv * dv * 4.f <= 0.03f;
   });
   ok &= gift.Write(root / "Gift" / "Gifts_Atlas.png");
+
+  // The location pictures, as the picture bundles "<name>_png" beside the resources.
+  const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
+  for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {
+    const std::string name = std::string("bg_") + location;
+    ok &= DrawLocation(location).Write(bundles / (name + "_png") / (name + ".bytes"));
+  }
 
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;

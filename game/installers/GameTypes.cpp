@@ -7,6 +7,7 @@
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
+#include "game/map/MapDataTypes.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/LivesUIFlowHelper.hpp"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameModelDefaultsInstaller>(registry, "game");
   Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MapViewController>(registry, 0, "game");
+  RegisterMapDataTypes(registry);
   Engyn::RegisterComponent<RewardPopupResourceWidget>(registry, 0, "game");
   Engyn::RegisterComponent<RewardInstantPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidgetView>(registry, 0, "game");
@@ -65,12 +67,12 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  RegisterBoardScreensTypes(registry);
   // The lives' screens and the price widget they show.
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
-  Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
-  Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
-  RegisterBoardScreensTypes(registry);
 }

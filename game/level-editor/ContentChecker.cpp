@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <set>
 
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -23,6 +25,11 @@
 #include "game/level-editor/WordFreqDictionary.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
+#include "game/map/MapCellLayout.hpp"
+#include "game/map/MapConfig.hpp"
+#include "game/map/MapDataTypes.hpp"
+#include "game/map/MapModelLoader.hpp"
+#include "game/map/MapPathData.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigParser.hpp"
@@ -40,6 +47,9 @@
 #include "game/progression/GoalsTypeModelParser.hpp"
 #include "game/store/PiggyBankModel.hpp"
 #include "game/store/StoreParser.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/assets/PngCodec.hpp"
+#include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -258,6 +268,9 @@ std::string ContentChecker::Report::Text() const {
           std::to_string(Duels) + " duel boards, " + std::to_string(WordValues) + " word values, " +
           std::to_string(OffensiveValues) + " offensive values: " +
           (Ok() ? std::string("check passed") : std::to_string(Faults.size()) + " faults") + "\n";
+  if (MapCells >= 0)
+    text += "map: " + std::to_string(MapCells) + " cells cover levels 1 to " + std::to_string(MapLevels) +
+            ", each path, picture and text checked\n";
   return text;
 }
 
@@ -726,6 +739,124 @@ void ContentChecker::CheckLocalisation(const std::string& contentDir, const std:
   }
 }
 
+namespace {
+
+// The texts of a language file, by key.
+std::set<std::string> TextKeys(const std::string& path, ContentChecker::Report& report) {
+  std::set<std::string> keys;
+  AttrPtr<Attr> texts = ParseFile(path, report);
+  if (texts && texts->IsList())
+    for (const auto& entry : *texts->AsList())
+      if (entry && entry->IsDic())
+        for (const auto& [key, value] : *entry->AsDic()) keys.insert(std::string(key));
+  return keys;
+}
+
+}  // namespace
+
+void ContentChecker::CheckMap(const std::string& contentDir, const std::string& language,
+                              const AttrPtr<Attr>& game, int32_t levelCount, Report& report) {
+  static Engyn::TypeRegistry registry;
+  RegisterMapDataTypes(registry);
+  const AttrPtr<Attr> configNode = game && game->IsDic() ? game->AsDic()->Get("config") : nullptr;
+  if (!configNode || !configNode->IsDic()) return;
+  const AttrDic& config = *configNode->AsDic();
+  const MapConfig map(config, "map_v3", "map");
+  const auto rows = map.GetCells();
+  const std::set<std::string> texts =
+      TextKeys(contentDir + "/StreamingAssets/localization/" + language + ".json", report);
+  std::map<std::string, bool, std::less<>> pictures;
+  auto hasPicture = [&](const std::string& name) {
+    auto it = pictures.find(name);
+    if (it != pictures.end()) return it->second;
+    bool ok = false;
+    const std::string file = contentDir + "/" +
+                             Lanternfold::AssetBundlesClient::AssetBundleManager::BundlesFolderName + "/" +
+                             name + "_png/" + name + ".bytes";
+    if (Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(name) &&
+        FileUtils::ExistsFile(file)) {
+      const auto bytes = FileUtils::ReadAllBytes(file);
+      Engyn::PngCodec::Image image;
+      std::string error;
+      ok = Engyn::PngCodec::Decode(bytes, image, error);
+    }
+    pictures.emplace(name, ok);
+    return ok;
+  };
+
+  int64_t next = 1;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const MapConfig::MapCellConfig& row = rows[i];
+    const std::string label = "\"map_v3\" row " + std::to_string(i + 1) + " (\"" + row.PlaceName() + "\")";
+    auto fault = [&](const std::string& rule) { report.Faults.push_back(label + ": " + rule); };
+    if (row.TotalLevels() < 1) fault("\"total_levels\" " + std::to_string(row.TotalLevels()) + " is below 1");
+    next += std::max(row.TotalLevels(), 0);
+
+    for (const std::string* key : {&row.PlaceName(), &row.CountryName()})
+      if (!texts.count(*key)) fault("no English text for \"" + *key + "\"");
+    if (!hasPicture(row.BackgroundImage()))
+      fault("the background \"" + row.BackgroundImage() + "\" has no picture bundle \"" +
+            row.BackgroundImage() + "_png\"");
+    for (const std::string& image : row.LevelImages())
+      if (!hasPicture(image))
+        fault("the level image \"" + image + "\" has no picture bundle \"" + image + "_png\"");
+
+    // The path asset as the game reads it.
+    const std::string id(MapModelLoader::TrimPathId(row.Path()));
+    const std::string file = contentDir + "/Resources/" + MapModelLoader::kPathFolder + id + ".asset.json";
+    if (id.empty() || !MapModelLoader::IsSafePathId(id) || !FileUtils::ExistsFile(file)) {
+      fault("the path \"" + row.Path() + "\" has no asset");
+      continue;
+    }
+    Engyn::Ref<MapPathData> asset;
+    try {
+      asset =
+          Engyn::RefCast<MapPathData>(Engyn::DataFiles::ReadAsset(FileUtils::ReadAllText(file), id, file));
+    } catch (const std::exception& e) {
+      fault("the path \"" + id + "\" does not load (" + e.what() + ")");
+      continue;
+    }
+    if (!asset) {
+      fault("the path \"" + id + "\" is no map path");
+      continue;
+    }
+    int32_t levelPoints = 0;
+    size_t index = 0;
+    for (const auto& point : asset->PathData()) {
+      ++index;
+      if (point->type == PathPointData::PointType::Level) ++levelPoints;
+      const std::pair<const char*, const Engyn::Vector3*> positions[] = {
+          {"", &point->position},
+          {" (its previous handle)", point->hasPrevCurve ? &point->prevCurvePosition : nullptr},
+          {" (its next handle)", point->hasNextCurve ? &point->nextCurvePosition : nullptr}};
+      for (const auto& [what, position] : positions)
+        if (position && !MapCellLayout::IsInsideCell(MapCellLayout::TransformPointInCell(*position)))
+          fault("point " + std::to_string(index) + " of the path \"" + id + "\"" + what +
+                " lies outside the cell");
+    }
+    if (levelPoints != row.TotalLevels())
+      fault("the path \"" + id + "\" has " + std::to_string(levelPoints) +
+            " level points for \"total_levels\" " + std::to_string(row.TotalLevels()));
+    if (levelPoints > 0 && row.LevelImages().empty()) fault("\"level_image_paths\" is empty");
+  }
+  const int64_t last = next - 1;
+  if (last != levelCount) {
+    const std::string label = rows.empty() ? std::string("\"map_v3\"")
+                                           : "\"map_v3\" row " + std::to_string(rows.size()) + " (the last)";
+    report.Faults.push_back(label + ": the cells cover levels 1 to " + std::to_string(last) +
+                            ", the campaign has " + std::to_string(levelCount) +
+                            (last < levelCount ? " (a gap)" : " (an overlap)"));
+  }
+  const InfiniteContentModelCollection infinite(config);
+  if (const InfiniteContentModel* row = infinite.GetForLanguage(language);
+      row && (row->MinLevel < 1 || row->MaxLevel > last || row->MinLevel > row->MaxLevel))
+    report.Faults.push_back("\"infinite_content\" levels " + std::to_string(row->MinLevel) + " to " +
+                            std::to_string(row->MaxLevel) + " lie outside the map's levels 1 to " +
+                            std::to_string(last));
+  report.MapCells = static_cast<int32_t>(rows.size());
+  report.MapLevels = static_cast<int32_t>(std::clamp<int64_t>(last, 0, std::numeric_limits<int32_t>::max()));
+}
+
 ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir, const std::string& language,
                                                    const Expected& expected) {
   Report report;
@@ -776,9 +907,11 @@ ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir
                     report);
   else if (game)
     report.Faults.push_back(resources + "/config_version.json: missing");
-  if (expected.CheckTexts)
-    CheckLocalisation(expected.TextsFolder.empty() ? contentDir : expected.TextsFolder, language, game,
-                      report);
+  const std::string shipped = expected.TextsFolder.empty() ? contentDir : expected.TextsFolder;
+  if (expected.CheckTexts) CheckLocalisation(shipped, language, game, report);
+  if (expected.CheckMap)
+    CheckMap(shipped, language, game, expected.ConfigLevels >= 0 ? expected.ConfigLevels : report.Levels,
+             report);
 
   if (expected.Levels >= 0 && report.Levels != expected.Levels)
     report.Faults.push_back("levels: " + std::to_string(report.Levels) +

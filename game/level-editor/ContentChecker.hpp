@@ -30,6 +30,9 @@ class ContentChecker {
     int32_t Duels = 0;
     size_t WordValues = 0;
     size_t OffensiveValues = 0;
+    // The map's cells and the last level they cover; -1 when the map was not checked.
+    int32_t MapCells = -1;
+    int32_t MapLevels = 0;
     bool Ok() const { return Faults.empty(); }
     std::string Text() const;
   };
@@ -42,6 +45,8 @@ class ContentChecker {
     // The folder whose templates and texts are checked; the checked folder when empty.
     std::string TextsFolder;
     bool CheckTexts = true;
+    // The map against the path assets, pictures and texts shipped in the texts' folder.
+    bool CheckMap = true;
   };
 
   // The dictionary must be loaded (its words and offensive words are the reference).
@@ -75,6 +80,13 @@ class ContentChecker {
   static void CheckLocalisation(const std::string& contentDir, const std::string& language,
                                 const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& game,
                                 Report& report);
+  // The campaign map of game.json against the shipped folder: every row's path asset exists, has
+  // one level point per level, each point inside the cell, and images and texts for its names;
+  // the cells cover levels 1 to `levelCount` without gaps or overlaps, and the language's
+  // infinite content lies inside them. Each fault names the row and the rule.
+  static void CheckMap(const std::string& contentDir, const std::string& language,
+                       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& game,
+                       int32_t levelCount, Report& report);
   // The whole shipped folder of one language.
   Report CheckFolder(const std::string& contentDir, const std::string& language, const Expected& expected);
 

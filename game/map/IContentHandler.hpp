@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 class MapCellData;
@@ -7,5 +8,5 @@ class MapCellData;
 class IContentHandler {
  public:
   virtual ~IContentHandler() = default;
-  virtual void SetContentNode(std::vector<MapCellData>& mapCellList) = 0;
+  virtual void SetContentNode(std::vector<std::shared_ptr<MapCellData>>& mapCellList) = 0;
 };

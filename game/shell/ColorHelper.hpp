@@ -8,7 +8,8 @@
 class ColorHelper {
  public:
   // The colour of the key's HTML colour text; none when the text is empty or missing, and none
-  // with a warning when it cannot be read.
+  // with a warning when it cannot be read (the colour of an unreadable text is this code's choice:
+  // none keeps the template's own colour).
   static std::optional<Engyn::Color> GetColor(const Lanternfold::Attributes::AttrDic& dictionary,
                                               std::string_view key);
 };

@@ -27,7 +27,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
     v("kind", KindValue);
   }
   void Disable() override { ++Disabled; }
-  Engyn::Ref<TileState> GetTile() const override { return OnTile; }
+  Engyn::Ref<TileState> GetTile() const override { return OnTile.Lock(); }
   void SetTile(const Engyn::Ref<TileState>& tile) override { OnTile = tile; }
   Kind Type() const override { return KindValue < 0 ? KindOf : static_cast<Kind>(KindValue); }
   int32_t RemainingTries() const override { return Tries; }
@@ -40,7 +40,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   int32_t Tries = -1;
   int32_t Disabled = 0;
   int32_t Collected = 0;
-  Engyn::Ref<TileState> OnTile;
+  Engyn::WeakRef<TileState> OnTile;  // the tile holds the item
 };
 
 inline Engyn::Ref<ICollectible> MakeItem(Kind kind, int32_t tries = -1) {

@@ -91,7 +91,7 @@ TEST(TileLooks, SavedStatesAndItems) {
     Engyn::Ref<ICollectible> item = c.withItem ? MakeItem(Kind::BOMB, 1) : Engyn::Ref<ICollectible>();
     tile->UpdateCollectible(item);
     if (item) {
-      EXPECT_EQ(AsItem(item)->OnTile, Engyn::Ref<TileState>(tile));
+      EXPECT_EQ(AsItem(item)->GetTile(), Engyn::Ref<TileState>(tile));
     }
     tile->LoadTileState(&c.record);
     EXPECT_EQ(tile->IsLetterRevealed(), c.shown);

@@ -375,12 +375,12 @@ float Tile::FadeAnimation(float endValue, float duration, float delay, std::func
 void Tile::LaunchSequence(const Engyn::tween::SequencePtr& seqAnim, std::function<void()> onComplete) {
   if (!seqAnim) return;
   const Engyn::tween::Sequence* raw = seqAnim.get();
-  Engyn::Ref<Tile> self(this);
+  Engyn::WeakRef<Tile> self(Engyn::Ref<Tile>(this));
   // On any end, not only completion: a sequence killed with its target or by a reset must not
   // hold the queue for good.
   seqAnim->SetOwnerHook([self, raw, onComplete = std::move(onComplete)](EndReason reason) {
     if (reason == EndReason::Completed && onComplete) onComplete();
-    if (self) self->SequenceEnded(raw);
+    if (Engyn::Ref<Tile> tile = self.Lock()) tile->SequenceEnded(raw);
   });
   if (_isAnimating) {
     seqAnim->Pause();

@@ -6,6 +6,7 @@
 #include "game/level-editor/ContentChecker.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
+#include "platform/engyn/assets/PngCodec.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -262,4 +263,123 @@ TEST_F(ContentCheckerTest, EveryTextKeyOfATemplateOrLanguageRowNeedsAnEnglishTex
                                         std::string(MG_SOURCE_DIR) + "/content/Resources/game.json")),
                                     shipped);
   EXPECT_TRUE(shipped.Ok()) << All(shipped);
+}
+
+namespace {
+
+// A shipped folder with two path assets (one of them outside its cell), one picture bundle and
+// the texts of its rows.
+class MapCheckFolder {
+ public:
+  MapCheckFolder() {
+    using Lanternfold::IO::FileUtils;
+    const std::string root = Root();
+    FileUtils::CreateDirectory(root + "/Resources/MapCells");
+    FileUtils::CreateDirectory(root + "/Bundles/bg_x_png");
+    FileUtils::CreateDirectory(root + "/StreamingAssets/localization");
+    FileUtils::WriteAllText(root + "/Resources/MapCells/p.asset.json", R"({"$type": "MapPathData", "pathData":
+      {"points": [{"position": [0, -500, 0], "type": "World"}, {"position": [-900, -100, 0], "type": "Level"},
+      {"position": [900, 500, 0], "type": "Level", "hasPrevCurve": true, "prevCurvePosition": [0, 530, 0]}]}})");
+    FileUtils::WriteAllText(root + "/Resources/MapCells/far.asset.json",
+                            R"({"$type": "MapPathData", "pathData":
+      {"points": [{"position": [0, 0, 0], "type": "Level"},
+      {"position": [0, 100, 0], "type": "Level", "hasNextCurve": true, "nextCurvePosition": [0, 560, 0]}]}})");
+    std::vector<uint8_t> png;
+    std::string error;
+    const Engyn::Color32 pixel(10, 20, 30, 255);
+    EXPECT_TRUE(Engyn::PngCodec::Encode(1, 1, std::span(&pixel, 1), png, error)) << error;
+    FileUtils::WriteAllBytes(root + "/Bundles/bg_x_png/bg_x.bytes", png);
+    FileUtils::WriteAllText(root + "/StreamingAssets/localization/en.json",
+                            R"([{"tid_p": "Place"}, {"tid_c": "Country"}])");
+  }
+  std::string Root() const { return _folder.Path().string(); }
+
+  // The report of a map of the given rows for a campaign of `levels`.
+  ContentChecker::Report Check(const std::vector<std::string>& rows, int32_t levels,
+                               int32_t infiniteMax = 4) {
+    std::string list;
+    for (const auto& row : rows) list += (list.empty() ? "" : ", ") + row;
+    const auto game = JsonAttrParser().ParseString(
+        R"({"config": {"map_v3": {"map": [)" + list +
+        R"(]}, "infinite_content": {"infinite_content": [{"language": "en", "min_level": 1, "max_level": )" +
+        std::to_string(infiniteMax) + "}]}}}");
+    ContentChecker::Report report;
+    ContentChecker::CheckMap(Root(), "en", game, levels, report);
+    return report;
+  }
+
+  static std::string Row(const std::string& path = "p", int32_t total = 2,
+                         const std::string& background = "bg_x", const std::string& images = R"(["bg_x"])",
+                         const std::string& place = "tid_p") {
+    return R"({"map_name": "a", "place_name": ")" + place +
+           R"(", "country_name": "tid_c", "background_image": ")" + background + R"(", "path": ")" + path +
+           R"(", "total_levels": )" + std::to_string(total) + R"(, "level_image_paths": )" + images + "}";
+  }
+
+ private:
+  Engyn::Testing::TempFolder _folder{"map"};
+};
+
+}  // namespace
+
+TEST_F(ContentCheckerTest, TheMapRuleNamesTheRowAndTheBrokenRule) {
+  MapCheckFolder folder;
+  using F = MapCheckFolder;
+  const auto good = folder.Check({F::Row(), F::Row(" p ")}, 4);
+  EXPECT_TRUE(good.Ok()) << All(good);
+  EXPECT_EQ(good.MapCells, 2);
+  EXPECT_EQ(good.MapLevels, 4);
+  EXPECT_NE(good.Text().find("map: 2 cells cover levels 1 to 4"), std::string::npos) << good.Text();
+
+  struct Case {
+    std::vector<std::string> rows;
+    int32_t levels;
+    std::string fault;
+  } cases[] = {
+      {{F::Row(), F::Row("nope")}, 4, "\"map_v3\" row 2 (\"tid_p\"): the path \"nope\" has no asset"},
+      {{F::Row(), F::Row("../MapCells/p")}, 4, "row 2 (\"tid_p\"): the path \"../MapCells/p\" has no asset"},
+      {{F::Row(), F::Row("p", 3)},
+       5,
+       "row 2 (\"tid_p\"): the path \"p\" has 2 level points for \"total_levels\" 3"},
+      {{F::Row(), F::Row()},
+       5,
+       "row 2 (the last): the cells cover levels 1 to 4, the campaign has 5 (a gap)"},
+      {{F::Row(), F::Row(), F::Row()}, 4, "the cells cover levels 1 to 6, the campaign has 4 (an overlap)"},
+      {{F::Row("p", 0), F::Row(), F::Row()}, 4, "row 1 (\"tid_p\"): \"total_levels\" 0 is below 1"},
+      {{F::Row("p", 2, "bg_none"), F::Row()},
+       4,
+       "row 1 (\"tid_p\"): the background \"bg_none\" has no picture bundle \"bg_none_png\""},
+      {{F::Row("p", 2, "bg_x", R"(["bg_x", "bg_y"])"), F::Row()},
+       4,
+       "row 1 (\"tid_p\"): the level image \"bg_y\" has no picture bundle \"bg_y_png\""},
+      {{F::Row("p", 2, "bg_x", "[]"), F::Row()}, 4, "row 1 (\"tid_p\"): \"level_image_paths\" is empty"},
+      {{F::Row("p", 2, "bg_x", R"(["bg_x"])", "tid_q"), F::Row()},
+       4,
+       "row 1 (\"tid_q\"): no English text for \"tid_q\""},
+      {{F::Row(), F::Row("far")},
+       4,
+       "row 2 (\"tid_p\"): point 2 of the path \"far\" (its next handle) lies outside the cell"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto report = folder.Check(c.rows, c.levels);
+    EXPECT_TRUE(Has(report, c.fault)) << All(report);
+  }
+  const auto farOnly = folder.Check({F::Row(), F::Row("far")}, 4);
+  EXPECT_EQ(farOnly.Faults.size(), 1u) << All(farOnly);
+  const auto infinite = folder.Check({F::Row(), F::Row()}, 4, 5);
+  EXPECT_TRUE(Has(infinite, "\"infinite_content\" levels 1 to 5 lie outside the map's levels 1 to 4"))
+      << All(infinite);
+}
+
+TEST_F(ContentCheckerTest, TheShippedMapPassesTheMapRule) {
+  const std::string content = std::string(MG_SOURCE_DIR) + "/content";
+  ContentChecker::Report report;
+  ContentChecker::CheckMap(
+      content, "en",
+      JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(content + "/Resources/game.json")),
+      500, report);
+  EXPECT_TRUE(report.Ok()) << All(report);
+  EXPECT_EQ(report.MapCells, 25);
+  EXPECT_EQ(report.MapLevels, 500);
 }

@@ -177,7 +177,9 @@ struct FakeGameModeFactory : IGameModeFactory {
 
 struct FakeContentHandler : IContentHandler {
   explicit FakeContentHandler(CallLog log) : calls(std::move(log)) {}
-  void SetContentNode(std::vector<MapCellData>&) override { calls->push_back("SetContentNode"); }
+  void SetContentNode(std::vector<std::shared_ptr<MapCellData>>&) override {
+    calls->push_back("SetContentNode");
+  }
   CallLog calls;
 };
 

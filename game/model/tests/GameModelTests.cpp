@@ -99,7 +99,7 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_EQ(f.Global("a"), 1);
   EXPECT_EQ(g.DailyPuzzles()->WordsPerReward().at(4), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ(g.ResourceAchievements()->Achievements().size(), 1u);
-  EXPECT_EQ(g.MapConfig()->Data()->AsList()->Count(), 1);
+  EXPECT_EQ(g.MapConfig()->GetCells().size(), 1u);
   EXPECT_EQ(g.LevelsCustomizationConfig()->GetAmbianceMusic("forest"), "birds");
   EXPECT_TRUE(g.GameModelRewardStacks());
   EXPECT_TRUE(g.RankedRewards());
@@ -184,7 +184,7 @@ TEST(GameParserTest, AnEmptyConfigurationGivesEmptyModelsAndASecondParseReplaces
   EXPECT_FALSE(g.DailyPuzzles()->HasPuzzles());
   EXPECT_TRUE(g.RegionCollection()->Rows().empty());
   EXPECT_TRUE(g.InfiniteContent()->Models().empty());
-  EXPECT_EQ(g.MapConfig()->Data()->AsList()->Count(), 0);
+  EXPECT_EQ(g.MapConfig()->GetCells().size(), 0u);
   EXPECT_TRUE(g.InviteRewardConfig()->Milestones());
 
   auto configModel = g.Config();

@@ -11,6 +11,7 @@
 #include "game/shell/ui/PopupPool.hpp"
 #include "game/shell/ui/TimedOfferPopupInserter.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/FakeOfferPopupUIHandler.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
@@ -45,23 +46,6 @@ class FakeInserter : public PopupInserter {
  private:
   std::string _name;
   std::vector<std::string>* _journal;
-};
-
-// An offer handler that may display while told so, pushing a store popup made in code.
-class FakeOfferHandler : public OfferPopupUIHandler {
-  ENGYN_TYPE(FakeOfferHandler, (OfferPopupUIHandler))
- public:
-  bool CanDisplayPopup() override { return canDisplay; }
-  Ref<StorePopupController> DisplayPopup(ShopOpeningSource source) override {
-    if (!canDisplay) return {};
-    ++displays;
-    return UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-        *stack, popupTemplate, [source](StorePopupController& p) { p.Init(source); }, false);
-  }
-  bool canDisplay = false;
-  int displays = 0;
-  Ref<Lanternfold::GUIControl::UIStackController> stack;
-  Ref<StorePopupController> popupTemplate;
 };
 
 struct PopupPoolTest : ScreenTest::ScreenFixture {
@@ -217,19 +201,19 @@ TEST_F(PopupPoolTest, TheTimedOfferWaitsForItsHandlerAndEndsWithItsPopup) {
   TimedOfferPopupInserter unbound;
   EXPECT_EQ(unbound.State(), State::NOT_READY) << "no handler bound";
 
-  auto fake = Engyn::SceneObject::Create("FakeHandler")->AddComponent<FakeOfferHandler>();
-  fake->stack = stack;
-  fake->popupTemplate = Template("Offer");
+  auto fake = Engyn::SceneObject::Create("FakeHandler")->AddComponent<FakeOfferPopupUIHandler>();
+  fake->Stack = stack;
+  fake->PopupTemplate = Template("Offer");
   auto offer = std::make_shared<TimedOfferPopupInserter>(
       std::shared_ptr<OfferPopupUIHandler>(fake.Owner(), fake.Get()));
   pool.Add(offer, 0);
   Frame(3);
-  EXPECT_EQ(fake->displays, 0);
+  EXPECT_EQ(fake->Displays, 0);
   EXPECT_EQ(offer->State(), State::NOT_READY);
 
-  fake->canDisplay = true;
+  fake->CanDisplay = true;
   Frame();
-  ASSERT_EQ(fake->displays, 1);
+  ASSERT_EQ(fake->Displays, 1);
   Ref<StorePopupController> popup;
   ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController(*stack, popup));
   ASSERT_TRUE(popup->OpeningSource());
@@ -241,22 +225,22 @@ TEST_F(PopupPoolTest, TheTimedOfferWaitsForItsHandlerAndEndsWithItsPopup) {
   Frame(30);
   EXPECT_EQ(offer->State(), State::DONE) << "for good, though the handler could display again";
   EXPECT_TRUE(pool.Entries().empty());
-  EXPECT_EQ(fake->displays, 1);
+  EXPECT_EQ(fake->Displays, 1);
 }
 
 // The owner refills its pool while a popup shows: the dropped entries hear nothing of it.
 TEST_F(PopupPoolTest, APopupClosingAfterItsPoolWasClearedCallsNothing) {
-  auto fake = Engyn::SceneObject::Create("FakeHandler")->AddComponent<FakeOfferHandler>();
-  fake->stack = stack;
-  fake->popupTemplate = Template("Offer");
-  fake->canDisplay = true;
+  auto fake = Engyn::SceneObject::Create("FakeHandler")->AddComponent<FakeOfferPopupUIHandler>();
+  fake->Stack = stack;
+  fake->PopupTemplate = Template("Offer");
+  fake->CanDisplay = true;
   pool.Add(std::make_shared<TimedOfferPopupInserter>(
                std::shared_ptr<OfferPopupUIHandler>(fake.Owner(), fake.Get())),
            1);
   auto tpl = Template("Popup");
   Ref<StorePopupController> plain;
   pool.Update();
-  ASSERT_EQ(fake->displays, 1);
+  ASSERT_EQ(fake->Displays, 1);
   pool.Clear();
   auto a = Add("a", 0);
   a->open = [&] {
@@ -274,7 +258,7 @@ TEST_F(PopupPoolTest, APopupClosingAfterItsPoolWasClearedCallsNothing) {
   offerPopup->Close();
   plain->Close();
   Frame(40);
-  EXPECT_EQ(fake->displays, 1);
+  EXPECT_EQ(fake->Displays, 1);
   EXPECT_TRUE(pool.Entries().empty());
 }
 

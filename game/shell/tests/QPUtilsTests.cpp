@@ -71,6 +71,8 @@ TEST(QPUtilsTest, ClockTextsAndPlaceholderCounts) {
   };
   for (const auto& p : patterns) EXPECT_EQ(QPUtils::StringParameters(p.pattern), p.count) << p.pattern;
 
+  EXPECT_EQ(QPUtils::GetScreenShotPath(false), "ScreenShot_0.png") << "no player bound";
+
   EXPECT_EQ(QPMathUtils::MathMod(-1, 7), 6);
   EXPECT_EQ(QPMathUtils::MathMod(13, 7), 6);
   EXPECT_EQ(QPMathUtils::MathMod(int64_t{-14}, int64_t{7}), 0);

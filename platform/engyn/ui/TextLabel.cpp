@@ -184,7 +184,7 @@ std::shared_ptr<const TextDrawData> TextLabel::Layout(const Rect& rectIn) const 
   Rect rect(Finite(rectIn.x), Finite(rectIn.y), Finite(rectIn.width), Finite(rectIn.height));
   const uint32_t layoutVersion = TextLayout::Version();
   if (_cache.data && _cache.version == _version && _cache.layoutVersion == layoutVersion &&
-      _cache.size == rect.size() && _cache.min == rect.min())
+      _cache.size == rect.size() && _cache.min == rect.min() && _cache.color == GetColor())
     return _cache.data;
 
   auto data = std::make_shared<TextDrawData>();
@@ -297,7 +297,7 @@ std::shared_ptr<const TextDrawData> TextLabel::Layout(const Rect& rectIn) const 
       top -= p.height;
     }
   }
-  _cache = {_version, layoutVersion, rect.size(), rect.min(), data};
+  _cache = {_version, layoutVersion, rect.size(), rect.min(), GetColor(), data};
   return data;
 }
 

@@ -170,6 +170,7 @@ class TextLabel final : public Graphic, public ILayoutElement {
     uint32_t layoutVersion = 0;
     Vector2 size{-1.f, -1.f};
     Vector2 min;
+    Color color;  // the glyphs carry the label's colour, so a fade lays the text out again
     std::shared_ptr<const TextDrawData> data;
   };
   mutable Cached _cache;

@@ -166,6 +166,22 @@ TEST_F(TextFixture, SpritesDrawFromTheSheetOrAsAPlaceholderBox) {
   EXPECT_EQ(host.GetDrawList().commands.back().vertexCount, 8u);
 }
 
+TEST_F(TextFixture, AColourChangeReachesTheDrawnGlyphs) {
+  label->SetText("a<color=#ff000080>b</color>");
+  host.Step();
+  label->SetColor(Color(1.f, 1.f, 1.f, 0.f));  // a fade to nothing
+  host.Step();
+  auto data = label->Layout();
+  ASSERT_EQ(data->glyphs.size(), 2u);
+  EXPECT_FLOAT_EQ(data->glyphs[0].color.a, 0.f);
+  EXPECT_FLOAT_EQ(data->glyphs[1].color.a, 0.f);
+  ASSERT_FALSE(host.GetDrawList().commands.empty());
+  const auto& drawn = host.GetDrawList();
+  const auto& command = drawn.commands.back();
+  for (uint32_t i = 0; i < command.vertexCount; ++i)
+    EXPECT_EQ(drawn.vertices[command.firstVertex + i].color.a, 0) << i;
+}
+
 struct RichCase {
   const char* input;
   const char* plain;
