@@ -2,11 +2,30 @@
 
 #include "game/board/TileState.hpp"
 
-std::vector<Engyn::Ref<TileState>> BaseTilesModifier::GetValidTilesToPlaceCollectibles(
-    const std::vector<Engyn::Ref<TileState>>& tiles) {
-  std::vector<Engyn::Ref<TileState>> valid;
-  for (const auto& tile : tiles) {
-    if (tile && !tile->HasBonus()) valid.push_back(tile);
-  }
-  return valid;
+void BaseTilesModifier::ModifyTiles(const std::vector<TileRef>& tiles, int32_t tilesCount,
+                                    BoardModel::GameType gameType, const LevelModel& levelModel) {
+  if (CanModifyTiles(tiles, tilesCount, gameType, levelModel)) ModifyTilesImpl(tiles, tilesCount, levelModel);
+}
+
+std::vector<BaseTilesModifier::TileRef> BaseTilesModifier::PickTiles(
+    const std::vector<TileRef>& tiles, const std::function<bool(const TileState&)>& pickFunc) {
+  std::vector<TileRef> picked;
+  picked.reserve(_kDefaultListSize);
+  for (const auto& tile : tiles)
+    if (tile && pickFunc(*tile)) picked.push_back(tile);
+  return picked;
+}
+
+std::vector<BaseTilesModifier::TileRef> BaseTilesModifier::GetValidTilesToPlaceCollectibles(
+    const std::vector<TileRef>& tiles) {
+  return PickTiles(tiles, [](const TileState& tile) {
+    return !tile.HasBonus() && !tile.IsLetterRevealed() && !tile.IsMarkedForReveal();
+  });
+}
+
+std::vector<BaseTilesModifier::TileRef> BaseTilesModifier::GetValidTilesToRemoveCollectibles(
+    const std::vector<TileRef>& tiles) {
+  return PickTiles(tiles, [](const TileState& tile) {
+    return tile.HasBonus() && !tile.IsLetterRevealed() && !tile.IsMarkedForReveal();
+  });
 }

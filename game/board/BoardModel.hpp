@@ -1,40 +1,112 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/board/IBoardTrackingInfoHelper.hpp"
+#include "game/model/BaseCollectibleModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class BaseCollectibleModel;
+class BaseBoardInitializationManager;
+class BoardConfigData;
+class EventModeHandlers;
+class GameModeManager;
+class LevelCompleteValidator;
 class LevelModel;
 class ResourceCollectibleModel;
+class TileState;
+class WordsFinder;
 
-// The board's state: its tiles by (row, column), the level it shows, the words found and the items
-// standing on its tiles. Making an item's object is left to the board screens (SpawnCollectible).
+// The board's state: its tile grid and the flat tile list (row by row, columns ascending), the
+// items on the tiles (a list parallel to the tile list), the level, the words found, the running
+// game mode and the helpers that decide on the grid (the level-start stages, the words finder,
+// the completion check). Making an item's object is left to the board screens (SpawnCollectible).
 // The board as drawn (game/board/ui/BaseBoardController) is one.
 class BoardModel : public IBoardTrackingInfoHelper {
  public:
   using TileBoard = SavedLevelModel::TileBoard;
   using CollectibleData = SavedLevelModel::CollectibleData;
+  using CollectibleType = BaseCollectibleModel::CollectibleType;
 
-  // The live board of a level; the item list is rebuilt from the tiles.
+  enum class GameType : int32_t {
+    NONE = 0,
+    SAGA_MAP = 1,
+    SAGA_MAP_INFINITE = 2,
+    MULTIPLAYER = 3,
+    DAILY_PUZZLE = 4,
+    TRIVIA = 5
+  };
+
+  // The steps along a horizontal and a vertical word, in grid indices (row, column).
+  static constexpr Engyn::Vector2Int KHorizontalDirection{0, 1};
+  static constexpr Engyn::Vector2Int KVecticalDirection{1, 0};
+
+  BoardModel();
+  ~BoardModel() override;
+  BoardModel(const BoardModel&) = delete;
+  BoardModel& operator=(const BoardModel&) = delete;
+
+  // A live board for a level: the tile list and the item list (one entry per tile) are rebuilt
+  // from the grid and the words found are cleared.
   void SetBoard(TileBoard board, std::shared_ptr<LevelModel> level);
+  // TileBoard[x][y]: x the row, y the column; an empty slot has no tile.
+  TileBoard& Board() { return _board; }
   const TileBoard& Board() const { return _board; }
-  const std::shared_ptr<LevelModel>& Level() const { return _level; }
+  std::vector<Engyn::Ref<TileState>>& TileList() { return _tileList; }
+  const std::vector<Engyn::Ref<TileState>>& TileList() const { return _tileList; }
+  // Parallel to the tile list, empty where the tile holds no item; empty as a whole when the mode
+  // does not allow tile modification.
+  std::vector<Engyn::Ref<ICollectible>>& Collectibles() { return _collectibles; }
+  const std::vector<Engyn::Ref<ICollectible>>& Collectibles() const { return _collectibles; }
   std::vector<std::string>& WordsFound() { return _wordsFound; }
-  // Every item standing on a tile, with its position.
-  const std::vector<CollectibleData>& Collectibles() const { return _collectibles; }
+  const std::vector<std::string>& WordsFound() const { return _wordsFound; }
+  std::vector<std::string>& BonusWordsList() { return _bonusWordsList; }
+  const std::vector<std::string>& BonusWordsList() const { return _bonusWordsList; }
 
-  // The squirrels on the live board with their positions.
+  const std::shared_ptr<LevelModel>& Level() const { return _level; }
+  void SetLevel(std::shared_ptr<LevelModel> level) { _level = std::move(level); }
+  const std::shared_ptr<BoardConfigData>& Config() const { return _config; }
+  void SetConfig(std::shared_ptr<BoardConfigData> config) { _config = std::move(config); }
+  // The handler bundle of the mode; owned by the screen that built it.
+  ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
+  void SetEventModeHandlers(::EventModeHandlers* handlers) { _eventModeHandlers = handlers; }
+  const std::shared_ptr<::GameModeManager>& GameModeManager() const { return _gameModeManager; }
+  void SetGameModeManager(std::shared_ptr<::GameModeManager> mode) { _gameModeManager = std::move(mode); }
+  GameType CurrentGameType() const { return _currentGameType; }
+  void SetCurrentGameType(GameType type) { _currentGameType = type; }
+  // The level was completed before.
+  bool IsRepeatingLevel() const { return _isRepeatingLevel; }
+  void SetIsRepeatingLevel(bool repeating) { _isRepeatingLevel = repeating; }
+
+  ::BaseBoardInitializationManager& BaseBoardInitializationManager() const { return *_initializationManager; }
+  ::WordsFinder& WordsFinder() const { return *_wordsFinder; }
+  ::LevelCompleteValidator& LevelCompleteValidator() const { return *_levelCompleteValidator; }
+
+  bool IsWordAlreadyFound(const std::string& word) const;
+  bool BonusWordAlreadyFound(const std::string& word) const;
+  bool HasWordsBeenFound() const { return !_wordsFound.empty() || !_bonusWordsList.empty(); }
+  // The level's words not found yet, counted word by word.
+  int32_t GetRemainingWordsToFind() const;
+  // The level's word count minus the words found.
+  int32_t RemainingWords() const;
+  // The tile at a board position; none outside the grid or on an empty cell.
+  Engyn::Ref<TileState> GetTileFromPosition(Engyn::Vector2Int position) const { return TileAt(position); }
+
+  // The items of the list of that type, in list order; every item for NONE.
+  std::vector<Engyn::Ref<ICollectible>> GetAllCollectibles(CollectibleType type) const;
+  // The item the level places at a position, when the mode allows items; none otherwise.
+  std::shared_ptr<BaseCollectibleModel> GetCollectibleAtPos(Engyn::Vector2Int position) const;
+
+  // The squirrels on the grid with their positions, row by row.
   std::vector<CollectibleData> CreateCollectibleList() const;
   // Swaps the items of the two tiles (another destination, on a word not found yet, when `to`
   // already holds an item) and gives the tile used as destination; none when either tile is missing.
   Engyn::Ref<TileState> ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
                                                   Engyn::Vector2Int from, Engyn::Vector2Int to);
-  // A resource item on the tile at the position, recorded in the item list.
+  // A resource item on the tile at the position, recorded in the item list at the tile's index.
   void SpawnResourcesOnTiles(Engyn::Vector2Int position,
                              const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
   // Takes the tile's item off the item list and off the tile.
@@ -49,12 +121,24 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // A tile without an item on a word not found yet; none when there is no such tile.
   virtual Engyn::Ref<TileState> RandomTileOnUnfinishedWord() const;
   Engyn::Ref<TileState> TileAt(Engyn::Vector2Int position) const;
+  // The tile's index in the tile list, -1 when it is not there.
+  int32_t TileIndex(const Engyn::Ref<TileState>& tile) const;
+  // The list entry of the tile takes the tile's current item (the list grows to the tile list).
+  void RecordCollectibleOf(const Engyn::Ref<TileState>& tile);
 
  private:
-  void SetPosition(const Engyn::Ref<ICollectible>& collectible, Engyn::Vector2Int position);
-
   TileBoard _board;
+  std::vector<Engyn::Ref<TileState>> _tileList;
+  std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
+  std::shared_ptr<BoardConfigData> _config;
+  ::EventModeHandlers* _eventModeHandlers = nullptr;
+  std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
-  std::vector<CollectibleData> _collectibles;
+  std::vector<std::string> _bonusWordsList;
+  GameType _currentGameType = GameType::NONE;
+  bool _isRepeatingLevel = false;
+  std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;
+  std::unique_ptr<::WordsFinder> _wordsFinder;
+  std::unique_ptr<::LevelCompleteValidator> _levelCompleteValidator;
 };

@@ -2,13 +2,17 @@
 
 #include "game/board-screens/ICollectible.hpp"
 
+BaseCollectibleModel::CollectibleType TileState::CollectibleType() const {
+  return _collectible ? _collectible->Type() : BaseCollectibleModel::CollectibleType::NONE;
+}
+
 void TileState::ShowWord() {
-  _revealed = true;
+  ShowLetter();
   _shownAsFoundWord = true;
 }
 
 void TileState::UpdateTileState(SavedLevelModel::SavedTileInfo& savedInfo) const {
-  savedInfo.Hidden = !_revealed && !_markedForReveal;
+  savedInfo.Hidden = !IsLetterRevealed() && !_markedForReveal;
   savedInfo.HasCollectible = HasBonus();
   savedInfo.CollectibleRemainingTries = savedInfo.HasCollectible ? _collectible->RemainingTries() : -1;
   if (savedInfo.HasCollectible) savedInfo.Type = static_cast<int32_t>(_collectible->Type());

@@ -1,5 +1,7 @@
 #include "game/installers/GameTypes.hpp"
 
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -26,6 +28,8 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -48,6 +52,10 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CampaignLanguageChoiceController>(registry, 0, "game");
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
+  Engyn::RegisterComponent<Tile>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
   Engyn::RegisterType<AdaptiveFontMaterialManagerInstaller>(registry, "game");
   GameLocalizationKeys::Register();
   RegisterGameInstallerTypes(registry);

@@ -22,6 +22,20 @@ class RootServices {
     }
   }
 
+  // Every top-priority binding of T; empty when nothing is bound or there is no root yet.
+  template <class T>
+  [[nodiscard]] static auto TryResolveList()
+      -> decltype(Lanternfold::Dependency::Services::ResolveList<T>()) {
+    using Lanternfold::Dependency::Services;
+    if (!Engyn::Engine::CurrentOrNull() || !Services::IsAwakened() || Services::IsDestroyed()) return {};
+    try {
+      return Services::ResolveList<T>();
+    } catch (const Engyn::InvalidOperationError& e) {
+      if (std::string_view(e.what()) == Services::NotAvailableText) return {};
+      throw;
+    }
+  }
+
   // The root has run its start (economy events are tracked only from then on).
   static bool IsStarted() {
     return Engyn::Engine::CurrentOrNull() && Lanternfold::Dependency::Services::IsStarted();

@@ -1,78 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
-#include "framework/attributes/JsonAttrParser.hpp"
-#include "game/board-screens/ICollectible.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/Tile.hpp"
-#include "game/model/LevelModel.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 namespace {
 
-using Kind = BaseCollectibleModel::CollectibleType;
+using namespace BoardFixtures;
 using Info = SavedLevelModel::SavedTileInfo;
-
-class Item : public Engyn::Behaviour, public ICollectible {
-  ENGYN_TYPE(Item, (Engyn::Behaviour))
- public:
-  void Disable() override {}
-  Engyn::Ref<TileState> GetTile() const override { return {}; }
-  Kind Type() const override { return KindOf; }
-  int32_t RemainingTries() const override { return Tries; }
-  void SetRemainingTries(int32_t tries) override { Tries = tries; }
-  Kind KindOf = Kind::BOMB;
-  int32_t Tries = -1;
-};
-
-Engyn::Ref<ICollectible> MakeItem(Kind kind, int32_t tries) {
-  auto object = Engyn::Build("Item").Add<Item>().Spawn();
-  Item* item = object->GetComponent<Item>().Get();
-  item->KindOf = kind;
-  item->Tries = tries;
-  return Engyn::Ref<ICollectible>(item);
-}
-
-class Board : public BaseBoardController {
-  ENGYN_TYPE(Board, (BaseBoardController))
- protected:
-  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<TileState>&) override {
-    return MakeItem(model->Type, model->Tries);
-  }
-};
 
 // "ab" along row 0 and "ac" down column 0: (0,0) a, (0,1) b, (1,0) c.
 struct Fixture {
   Engyn::HeadlessHost host;
-  std::shared_ptr<LevelModel> level = std::make_shared<LevelModel>(
-      *Lanternfold::Attributes::JsonAttrParser()
-           .ParseString(R"({"data":{"letters":["a","b","c"],"board":[["a","b"],["c",""]]}})")
-           ->AsDic(),
-      0, 1, nullptr, std::nullopt);
-  SavedLevelModel::TileBoard tiles;
-  Board* board = nullptr;
-  Fixture() {
-    for (int r = 0; r < 2; ++r) {
-      auto& row = tiles.emplace_back();
-      for (int c = 0; c < 2; ++c) {
-        if (r == 1 && c == 1) {
-          row.emplace_back();
-          continue;
-        }
-        auto object = Engyn::Build("Tile").Add<Tile>().Spawn();
-        Engyn::Ref<Tile> tile = object->GetComponent<Tile>();
-        tile->SetBoardPosition({r, c});
-        row.push_back(tile);
-      }
-    }
-    board = Engyn::Build("Board").Add<Board>().Spawn()->GetComponent<Board>().Get();
-  }
+  std::shared_ptr<LevelModel> level = LevelFromBoard(R"([["a","b"],["c",""]])");
+  SavedLevelModel::TileBoard tiles = MakeTiles({"ab", "c."});
+  std::shared_ptr<TestBoard> board = std::make_shared<TestBoard>();
 };
 
 TEST(TileState, SavedEntriesTable) {
@@ -112,16 +57,21 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
   f.tiles[0][0]->SetCollectible(squirrel);
   f.tiles[1][0]->SetCollectible(bomb);
   f.board->SetBoard(f.tiles, f.level);
-  ASSERT_EQ(f.board->Collectibles().size(), 2u);
+  ASSERT_EQ(f.board->TileList().size(), 3u);
+  ASSERT_EQ(f.board->Collectibles().size(), 3u) << "one entry per tile";
+  EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u);
+  EXPECT_EQ(f.board->Collectibles()[1], Engyn::Ref<ICollectible>());
   auto squirrels = f.board->CreateCollectibleList();
   ASSERT_EQ(squirrels.size(), 1u);
   EXPECT_EQ(squirrels[0].Position, Engyn::Vector2Int(0, 0));
 
-  // A free destination: the items swap.
+  // A free destination: the items swap, on the tiles and in the list.
   EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {0, 1}), f.tiles[0][1]);
   EXPECT_EQ(f.tiles[0][1]->Collectible(), squirrel);
   EXPECT_FALSE(f.tiles[0][0]->HasBonus());
   EXPECT_EQ(f.board->CreateCollectibleList()[0].Position, Engyn::Vector2Int(0, 1));
+  EXPECT_EQ(f.board->Collectibles()[1], squirrel);
+  EXPECT_EQ(f.board->Collectibles()[0], Engyn::Ref<ICollectible>());
 
   // An occupied destination: the only free tile on a word not found yet is used instead.
   EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][0]);
@@ -135,12 +85,16 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
                                                          Engyn::Vector2Int(0, 1)));
   ASSERT_TRUE(f.tiles[0][1]->HasBonus());
   EXPECT_EQ(f.tiles[0][1]->Collectible()->Type(), Kind::RESOURCE);
-  EXPECT_EQ(f.board->Collectibles().size(), 3u);
+  EXPECT_EQ(f.board->Collectibles()[1], f.tiles[0][1]->Collectible());
+  EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 3u);
+  EXPECT_EQ(f.board->GetAllCollectibles(Kind::RESOURCE).size(), 1u);
 
   f.board->RemoveCollectible(f.tiles[0][0]);
   EXPECT_FALSE(f.tiles[0][0]->HasBonus());
   EXPECT_TRUE(f.board->CreateCollectibleList().empty());
-  EXPECT_EQ(f.board->Collectibles().size(), 2u);
+  EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u);
+  f.board->RemoveCollectible(f.tiles[0][0]);
+  EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u) << "a tile without an item changes nothing";
 }
 
 }  // namespace

@@ -1,57 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseTilesModifier.hpp"
-#include "game/board/ui/Tile.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 namespace {
 
-class Item : public Engyn::Behaviour, public ICollectible {
-  ENGYN_TYPE(Item, (Engyn::Behaviour))
- public:
-  void Disable() override {}
-  Engyn::Ref<TileState> GetTile() const override { return {}; }
-};
-
-class NoModifier : public BaseTilesModifier {
- protected:
-  void ModifyTilesImpl(const std::vector<Engyn::Ref<TileState>>&, int32_t, const LevelModel&) override {}
-};
-
-Engyn::Ref<Tile> MakeTile(bool withItem) {
-  auto object = Engyn::Build("Tile").Add<Tile>().Spawn();
-  Engyn::Ref<Tile> tile = object->GetComponent<Tile>();
-  if (withItem) {
-    auto item = Engyn::Build("Item").Add<Item>().Spawn();
-    tile->SetCollectible(Engyn::Ref<ICollectible>(item->GetComponent<Item>().Get()));
-  }
-  return tile;
-}
+using namespace BoardFixtures;
 
 TEST(Tiles, AnItemCountsAsABonusUntilItIsDestroyed) {
   Engyn::HeadlessHost host;
-  Engyn::Ref<Tile> tile = MakeTile(true);
+  SavedLevelModel::TileBoard board = MakeTiles({"a"});
+  Engyn::Ref<TileState> tile = board[0][0];
+  tile->SetCollectible(MakeItem(Kind::BAG));
   tile->SetBoardPosition({2, 5});
   EXPECT_EQ(tile->BoardPosition(), Engyn::Vector2Int(2, 5));
   ASSERT_TRUE(tile->HasBonus());
+  EXPECT_EQ(tile->CollectibleType(), Kind::BAG);
 
-  Engyn::SceneObject& itemObject = dynamic_cast<Item*>(tile->Collectible().Get())->GetSceneObject();
-  Engyn::Destroy(&itemObject);
+  Engyn::Destroy(&AsItem(tile->Collectible())->GetSceneObject());
   host.Step();
   EXPECT_FALSE(tile->HasBonus());
+  EXPECT_EQ(tile->CollectibleType(), Kind::NONE);
 }
 
 TEST(Tiles, ValidPlacesAreTheLiveTilesWithoutAnItem) {
   Engyn::HeadlessHost host;
-  Engyn::Ref<Tile> destroyed = MakeTile(false);
-  std::vector<Engyn::Ref<TileState>> tiles{MakeTile(false), MakeTile(true), Engyn::Ref<TileState>(),
-                                           destroyed};
-  Engyn::Destroy(&destroyed->GetSceneObject());
+  struct NoModifier : BaseTilesModifier {
+    bool CanModifyTiles(const std::vector<TileRef>&, int32_t, BoardModel::GameType,
+                        const LevelModel&) override {
+      return false;
+    }
+    void ModifyTilesImpl(const std::vector<TileRef>&, int32_t, const LevelModel&) override {}
+  };
+  SavedLevelModel::TileBoard grid = MakeTiles({"abd"});
+  std::vector<Engyn::Ref<TileState>> tiles{grid[0][0], grid[0][1], Engyn::Ref<TileState>(), grid[0][2]};
+  tiles[1]->SetCollectible(MakeItem(Kind::BOMB));
+  Engyn::Destroy(&dynamic_cast<Cell*>(tiles[3].Get())->GetSceneObject());
   host.Step();
 
   NoModifier modifier;

@@ -1,8 +1,208 @@
 #pragma once
-#include "game/board/BoardModel.hpp"
-#include "platform/engyn/scene/Behaviour.hpp"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The board as drawn; its tiles, level, words found and items are its BoardModel.
-class BaseBoardController : public Engyn::Behaviour, public BoardModel {
-  ENGYN_TYPE(BaseBoardController, (Engyn::Behaviour))
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/board/BoardModel.hpp"
+#include "game/board/BoardResult.hpp"
+#include "game/board/QuitReason.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Object.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
+
+namespace Engyn {
+class LegacyAnimation;
+class RectTransform;
+class SceneObject;
+}  // namespace Engyn
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
+namespace Lanternfold::Utils {
+class ICoroutineRunner;
+}
+enum class AdsSource : int32_t;
+enum class AdState : int32_t;
+class BaseBoardAnimationManager;
+class BoardGenerator;
+class BoardSceneController;
+class GameAppRaterHelper;
+class GameModel;
+class HintManager;
+class LosePopupController;
+class PlayerModel;
+class SavedLevelModel;
+class Tile;
+class TimedHintManager;
+class TopBarController;
+class TopBarView;
+class WordData;
+class WordValidationManager;
+class WordValidatorTracker;
+
+// The controller of one board in play, made by the board screen with its hint manager and the
+// screen itself; each way of playing derives its own. It owns the grid, the tiles, the items and
+// the board's managers; its routines run on the app's runner, and the screen closes and resets
+// it. Its data (grid, lists, level, mode, the level-start stages, the finder and the completion
+// check) is its BoardModel.
+class BaseBoardController : public Engyn::Object, public BoardModel {
+ public:
+  using TileSelection = std::function<void(Tile&)>;
+  using TileRows = std::vector<std::vector<Engyn::Ref<Tile>>>;
+
+  BaseBoardController(std::shared_ptr<::HintManager> hintManager,
+                      ::BoardSceneController* boardSceneController);
+  ~BaseBoardController() override;
+  BaseBoardController(const BaseBoardController&) = delete;
+  BaseBoardController& operator=(const BaseBoardController&) = delete;
+
+  // The saved state of the level in progress; none when the mode keeps none.
+  virtual std::shared_ptr<SavedLevelModel> SavedLevelData() const = 0;
+  virtual AdsSource GetAdsSource() const = 0;
+  // Stores the settings and the level, sets the game type's specifics, then calls CommonInit.
+  virtual void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
+                    ::EventModeHandlers& eventModeHandlers) = 0;
+  // After the board is generated.
+  virtual void OnEnterLevel() = 0;
+  virtual Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) = 0;
+  virtual void ConfigureLevelLosePopup(LosePopupController& losePopup) = 0;
+  virtual void TrackLevelStart() = 0;
+  virtual void TrackLevelEnd(BoardResult result, ::QuitReason quitReason) = 0;
+  virtual void TrackChooseRegion(const std::string& regionNotSelect) = 0;
+  virtual int32_t GetAdsCurrentLevel() const { return 0; }
+  virtual void OnLevelLoaded();
+  // The bundle's end-level popup handler shows the result.
+  virtual void ShowEndLevelPopup(BoardResult result);
+  virtual void LevelWin();
+  // origin: the object the hint letter flies from. False when no tile may be hinted.
+  virtual bool HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin);
+  virtual bool SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin);
+  virtual void OnPowerupCompleteWords(const std::vector<std::string>& completedWords, Tile& tile);
+  virtual void StartLetterSelection(TileSelection onSelected, const TileRows& hiddenTiles);
+  virtual void StopLetterSelection();
+  virtual void UpdateSavedLevelDataWithWord(const std::string& word);
+  virtual void ShowReplayTimePopup(std::function<void()> noPressed, std::function<void()> yesPressed);
+  virtual void UpdateFinishedLevelData(Tile& tile, CollectibleType collectibleType);
+  virtual void OnVideoAdsStateUpdated(AdState oldState, AdState newState);
+  // Raises OnClose.
+  virtual void Close();
+
+  // Level start and data.
+  void CommonInit(::EventModeHandlers& eventModeHandlers);
+  // Stops the running mode and takes the one the bundle's factory makes for the level.
+  void InitGameMode(::EventModeHandlers& eventModeHandlers);
+  void UpdateSavedLevelData();
+  void Load();
+  void SetIntroAnimationsEnded();
+  void OnEnterAnimationFinished();
+
+  // Level end, hints and items (their behaviour comes with the board's gameplay).
+  void FailLevel();
+  void OnFinishLevel();
+  void BroadcastBoardResult(BoardResult result);
+  void SaveLevelCompleted();
+  void HighlightLastWord();
+  void OnBonusWordFound(const std::string& word);
+  bool GiveHintTile();
+  TileRows BuildTilesSelectableByPowerUps();
+  void RevealTileAndCheckWords(Tile& tile);
+  bool TryRevealTile(Tile& tile);
+  void ValidateWords(const std::vector<std::string>& words, bool userWritten);
+  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
+      int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
+  bool CheckRemoveCollectibleType(CollectibleType type);
+  Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from);
+  void CheckCollectiblesOnWordCompleted();
+  void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
+  // Destroys every tile's object, last first, and empties the grid and both lists.
+  void Reset();
+
+  // The word's tiles on this grid.
+  std::vector<Engyn::Ref<TileState>> GetWordTiles(const WordData& wordData) const;
+  // The first word through the tile not completed yet; "" (and an error) when all are.
+  std::string GetWordFromTile(const TileState& tile) const;
+  // The tile's selection action: nothing in the base.
+  void OnTileSelected(Tile& tile);
+  // The bomb's hooks: nothing in the base.
+  void OnBombInit(ICollectible& bomb);
+  void OnBombTryUpdate(ICollectible& bomb);
+  void OnBombDefuse(ICollectible& bomb);
+  void OnBombDisable(ICollectible& bomb);
+
+  // The settings' parts.
+  Engyn::Ref<::TopBarController> TopBarController() const;
+  Engyn::Ref<::TopBarView> TopBarView() const;
+  Engyn::Ref<Engyn::RectTransform> BoardFxContainer() const;
+  Engyn::Ref<Engyn::RectTransform> OutScreenLeft() const;
+  Engyn::Ref<Engyn::RectTransform> OutScreenRight() const;
+  Engyn::Ref<Engyn::RectTransform> OutScreenTop() const;
+  Engyn::Ref<Engyn::RectTransform> OutScreenBot() const;
+  Engyn::Ref<Engyn::LegacyAnimation> BottomLabelAnimation() const;
+  void SetLetterSelectorEnabled(bool enabled);
+
+  ::BoardGenerator& BoardGenerator() const { return *_boardGenerator; }
+  const std::shared_ptr<::HintManager>& HintManager() const { return _hintManager; }
+  ::BoardSceneController* BoardSceneController() const { return _boardSceneController; }
+  const std::shared_ptr<PlayerModel>& Player() const { return _player; }
+  const std::shared_ptr<::WordValidationManager>& WordValidationManager() const {
+    return _wordValidationManager;
+  }
+  const std::shared_ptr<::WordValidatorTracker>& WordValidatorTracker() const {
+    return _wordValidatorTracker;
+  }
+  const std::shared_ptr<::BaseBoardAnimationManager>& BaseBoardAnimationManager() const {
+    return _baseBoardAnimationManager;
+  }
+  const std::shared_ptr<GameAppRaterHelper>& GameRater() const { return _gameRater; }
+
+  // Set by tutorials: only these words pass the chain's override check.
+  std::optional<std::vector<std::string>> BoardWordsOverride;
+  // The level was won and its victory is under way; cleared at each level start.
+  bool WinAnimationPlaying = false;
+  // A found word's reveal routine is running.
+  bool WordFoundAnimPlaying = false;
+  // Whole seconds played on this level.
+  int64_t TimePlayed = 0;
+
+  Engyn::Event<>& OnLevelFailedBeforeAnimations() { return _onLevelFailedBeforeAnimations; }
+  Engyn::Event<>& OnLevelSuccessBeforeAnimations() { return _onLevelSuccessBeforeAnimations; }
+  Engyn::Event<>& OnIntroAnimationsEnded() { return _onIntroAnimationsEnded; }
+  Engyn::Event<>& OnLetterSelectionStopped() { return _onLetterSelectionStopped; }
+  Engyn::Event<>& OnLetterSelectionStarted() { return _onLetterSelectionStarted; }
+  Engyn::Event<>& OnTileRevealed() { return _onTileRevealed; }
+  Engyn::Event<>& OnClose() { return _onClose; }
+  Engyn::Event<const WordData&>& OnWordFoundSignal() { return _onWordFoundSignal; }
+  Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
+
+ protected:
+  int32_t _superHintMaxLetters = 0;
+  int32_t _remainigWordsToStartLoadingVideo = 0;
+  std::shared_ptr<TimedHintManager> _timedHintManager;
+  Engyn::Routine _timePlayedRoutine;
+  std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
+  std::shared_ptr<GameModel> _gameModel;
+  std::shared_ptr<::WordValidationManager> _wordValidationManager;
+  std::shared_ptr<::WordValidatorTracker> _wordValidatorTracker;
+  std::shared_ptr<::BaseBoardAnimationManager> _baseBoardAnimationManager;
+  std::shared_ptr<GameAppRaterHelper> _gameRater;
+
+ private:
+  std::shared_ptr<::HintManager> _hintManager;
+  ::BoardSceneController* _boardSceneController = nullptr;
+  std::shared_ptr<PlayerModel> _player;
+  std::unique_ptr<::BoardGenerator> _boardGenerator;
+  Engyn::Event<> _onLevelFailedBeforeAnimations;
+  Engyn::Event<> _onLevelSuccessBeforeAnimations;
+  Engyn::Event<> _onIntroAnimationsEnded;
+  Engyn::Event<> _onLetterSelectionStopped;
+  Engyn::Event<> _onLetterSelectionStarted;
+  Engyn::Event<> _onTileRevealed;
+  Engyn::Event<> _onClose;
+  Engyn::Event<const WordData&> _onWordFoundSignal;
+  Engyn::Event<const WordData&> _onWordRevealAnimationFinished;
 };

@@ -1,8 +1,181 @@
 #pragma once
-#include "game/board/TileState.hpp"
-#include "platform/engyn/scene/Behaviour.hpp"
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// A tile of the board as drawn; its letter state and the item it carries are its TileState.
+#include "game/board/TileState.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/WordData.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Color.hpp"
+#include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+class BaseBoardController;
+class CustomTile;
+class TopBarView;
+
+// One cell of the board on screen: it hides a letter until a found word, a hint or a power-up
+// shows it, carries the item placed on it and plays the small animations of the board. Its
+// letter state and item are its TileState.
 class Tile : public Engyn::Behaviour, public TileState {
   ENGYN_TYPE(Tile, (Engyn::Behaviour))
+ public:
+  using SelectionAction = std::function<void(Tile&)>;
+
+  static constexpr float _kFadeDuration = 0.2f;
+  // Each half of the reveal pulse takes half of it.
+  static constexpr float kRevelScaleAnimDuration = 0.5f;
+  static constexpr float _kAppearDisappearDuration = 0.3f;
+  static constexpr float _kAppearDuration = 0.5f;
+  static constexpr float _kScaleAnimSizeMult = 1.2f;
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_center", _center);
+    v("_label", _label);
+    v("_background", _background);
+    v("_filled", _filled);
+    v("_semiFilledRight", _semiFilledRight);
+    v("_semiFilledLeft", _semiFilledLeft);
+    v("_bordersRight", _bordersRight);
+    v("_bordersLeft", _bordersLeft);
+    v("_canvasGroup", _canvasGroup);
+    v("FxContainer", _fxContainer);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("ButtonClicked", &Tile::ButtonClicked);
+  }
+
+  // A fresh hidden tile at row x, column y of the controller's level.
+  void Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<::TopBarView> topBar,
+            SelectionAction onTileSelected, const Engyn::Color& baseColor, const Engyn::Color& textColor,
+            const Engyn::Color& wheelLetterColor, std::shared_ptr<CustomTile> customization);
+  // A preview of a cosmetic tile: its pictures, the letter "W" and the filled look.
+  void InitForShowingCustomTile(std::shared_ptr<CustomTile> customization);
+  void ApplyCustomImages();
+
+  // The item the settings' spawner makes from the model, in place of the current one.
+  void SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& collectibleModel);
+  // Switches the item off and forgets it.
+  void RemoveCollectible();
+  // Takes the given item (none forgets it) in place of the current one.
+  void UpdateCollectible(const Engyn::Ref<ICollectible>& collectible);
+  // Exchanges the two tiles' items, switching neither off.
+  static void SwapCollectible(Tile& a, Tile& b);
+
+  // The letter shown; an item on the tile is switched off and forgotten.
+  void ShowLetter() override;
+  void FinalizeTileActivation();
+  // A letter shown by a hint or a flying letter: the item is collected.
+  void RevealLetter();
+  // The letter shown as part of a newly found word.
+  void RevealWord();
+  // The letter shown as part of a word already found, at once (a restored board).
+  void ShowWord() override;
+  // Hides the letter again: at once with a duration of 0, else fading (0.2 s without a duration).
+  void UnRevealLetter(float delay, std::optional<float> duration = std::nullopt);
+  // Duel looks: filled for one player, or a second player's half.
+  void ShowFilled(const Engyn::Color& color, const std::shared_ptr<CustomTile>& customTile,
+                  int32_t playerIndex);
+  void ShowSemiFilled(const Engyn::Color& color, const std::shared_ptr<CustomTile>& customTile,
+                      int32_t playerIndex);
+
+  // The looping highlight of the hidden tile.
+  void Highlight(float initialDelay);
+  // The reveal pulse of the tile, then of its item, through the tile's queue.
+  void DoRevealScaleAnimation(float delay);
+  // Shakes the tile along the word's direction.
+  void AlreadyFound(WordData::WordDirection wordDirection);
+  // The intro pop; answers when it ends.
+  float AppearScaleAnimation(float delay);
+  // The outro drop; answers when it ends.
+  float DisappearAnimation(float height, float delay);
+  // Fades the whole tile; answers when it ends.
+  float FadeAnimation(float endValue, float duration, float delay, std::function<void()> endAction = {});
+  // Plays the sequence now, or after the ones launched before it have ended (completed or
+  // killed); onComplete runs when it completes.
+  void LaunchSequence(const Engyn::tween::SequencePtr& seqAnim, std::function<void()> onComplete = {});
+
+  // A tap calls onSelected until StopLetterSelection restores the previous action.
+  void StartLetterSelection(SelectionAction onSelected);
+  void StopLetterSelection();
+  // The tap handler: the selection action with this tile and "sfx_letter_selection".
+  void ButtonClicked();
+
+  // Pays an item's reward to the player and records the item in the finished-level data.
+  void GiveResource(QPResourcesUtils::ResourceType type, int64_t amount,
+                    BaseCollectibleModel::CollectibleType collectibleType, bool addTracking);
+
+  // The label exists and is shown.
+  bool IsLetterRevealed() const override;
+  void SetLetter(std::string letter) override;
+  const Engyn::Ref<Engyn::TextLabel>& Label() const { return _label; }
+  bool IsAnimating() const { return _isAnimating; }
+  // False plays the next queued sequence, if any.
+  void SetIsAnimating(bool animating);
+  void SetAlpha(float alpha);
+  // The world position of the centre marker (the tile's own without one).
+  Engyn::Vector3 Center() const;
+  const Engyn::Ref<Engyn::RectTransform>& FxContainer() const { return _fxContainer; }
+  const std::shared_ptr<CustomTile>& Customization() const { return _customization; }
+  BaseBoardController* BoardController() const { return _boardController; }
+  const Engyn::Ref<::TopBarView>& TopBarView() const { return _topBarView; }
+  const Engyn::Color& TextColor() const { return _textColor; }
+  const Engyn::Color& WheelLetterColor() const { return _wheelLetterColor; }
+  // Raised with the tile whenever its letter is shown.
+  Engyn::Event<Tile&>& OnTileRevealed() { return _onTileRevealed; }
+
+  const Engyn::Ref<Engyn::Image>& Background() const { return _background; }
+  const Engyn::Ref<Engyn::Image>& Filled() const { return _filled; }
+  const Engyn::Ref<Engyn::Image>& SemiFilledRight() const { return _semiFilledRight; }
+  const Engyn::Ref<Engyn::Image>& SemiFilledLeft() const { return _semiFilledLeft; }
+  const Engyn::Ref<Engyn::CanvasGroup>& FadeGroup() const { return _canvasGroup; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void StopHighlight();
+  // Plays a sequence of the queue, or passes over one already killed.
+  void PlayQueued(const Engyn::tween::SequencePtr& sequence);
+  void SequenceEnded(const Engyn::tween::Sequence* sequence);
+
+  Engyn::Ref<Engyn::RectTransform> _center;
+  Engyn::Ref<Engyn::TextLabel> _label;
+  Engyn::Ref<Engyn::Image> _background;
+  Engyn::Ref<Engyn::Image> _filled;
+  Engyn::Ref<Engyn::Image> _semiFilledRight;
+  Engyn::Ref<Engyn::Image> _semiFilledLeft;
+  std::vector<Engyn::Ref<Engyn::Image>> _bordersRight;
+  std::vector<Engyn::Ref<Engyn::Image>> _bordersLeft;
+  Engyn::Ref<Engyn::CanvasGroup> _canvasGroup;
+  Engyn::Ref<Engyn::RectTransform> _fxContainer;
+
+  Engyn::Ref<Engyn::Sprite> _defaultFilledSprite;
+  std::deque<Engyn::tween::SequencePtr> _sequenceToLaunch;
+  Engyn::tween::SequencePtr _currentSequence;
+  bool _isAnimating = false;
+  Engyn::tween::SequencePtr _highlightSequence;
+  std::shared_ptr<Engyn::tween::Tween> _fadeAnimationTweener;
+  Engyn::Ref<Engyn::Image> _selectedFilled;
+  Engyn::Color _textColor = Engyn::Color::black();
+  Engyn::Color _wheelLetterColor = Engyn::Color::black();
+  SelectionAction _onTileSelected;
+  SelectionAction _onTileSelectedBackup;
+  std::shared_ptr<CustomTile> _customization;
+  Engyn::Ref<::TopBarView> _topBarView;
+  BaseBoardController* _boardController = nullptr;
+  Engyn::Event<Tile&> _onTileRevealed;
 };

@@ -6,11 +6,13 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
+#include "game/board/TileState.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace BoardTest {
@@ -43,8 +45,7 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 }
 
 // A board whose resource items are test items, recording every spawn.
-class FakeBoard : public BaseBoardController {
-  ENGYN_TYPE(FakeBoard, (BaseBoardController))
+class FakeBoard : public BoardFixtures::TestBoard {
  public:
   std::vector<Engyn::Vector2Int> Spawned;
 
@@ -56,9 +57,8 @@ class FakeBoard : public BaseBoardController {
   }
 };
 
-inline FakeBoard& MakeBoard() {
-  auto object = Engyn::Build("Board").Add<FakeBoard>().Spawn();
-  return *object->GetComponent<FakeBoard>().Get();
+inline std::shared_ptr<FakeBoard> MakeBoard() {
+  return std::make_shared<FakeBoard>();
 }
 
 inline Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Json(const std::string& text) {
@@ -74,6 +74,8 @@ inline std::shared_ptr<LevelModel> CatCowLevel(
   return std::make_shared<LevelModel>(*data, 0, level, nullptr, std::nullopt);
 }
 
+using BoardFixtures::Cell;
+
 // Live tiles for every letter of the level, none for its empty cells.
 inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
   SavedLevelModel::TileBoard board;
@@ -84,8 +86,8 @@ inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
         row.emplace_back();
         continue;
       }
-      auto object = Engyn::Build("Tile").Add<Tile>().Spawn();
-      Engyn::Ref<Tile> tile = object->GetComponent<Tile>();
+      auto object = Engyn::Build("Tile").Add<Cell>().Spawn();
+      Engyn::Ref<Cell> tile = object->GetComponent<Cell>();
       tile->SetBoardPosition({r, c});
       row.push_back(tile);
     }

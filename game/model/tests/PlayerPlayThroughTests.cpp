@@ -32,7 +32,8 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
   int levelChanged = 0, languageChanged = 0;
   auto s1 = player->OnLevelChanged.Subscribe([&] { ++levelChanged; });
   auto s2 = player->OnCampaignLanguageChanged.Subscribe([&] { ++languageChanged; });
-  BoardTest::FakeBoard& board = BoardTest::MakeBoard();
+  auto boardHolder = BoardTest::MakeBoard();
+  BoardTest::FakeBoard& board = *boardHolder;
   SavedLevelParser parser;
 
   std::shared_ptr<LevelModel> rewarded;

@@ -117,7 +117,8 @@ TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   SavedLevelModel::TileBoard tiles = MakeTiles(*level);
   Engyn::Ref<ICollectible> squirrel = MakeItem(Kind::SQUIRREL, 0);
   tiles[0][0]->SetCollectible(squirrel);
-  FakeBoard& board = MakeBoard();
+  auto boardHolder = MakeBoard();
+  FakeBoard& board = *boardHolder;
   board.SetBoard(tiles, level);
 
   SavedLevelModel saved(*level);
@@ -139,7 +140,7 @@ TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   ASSERT_TRUE(tiles[2][0]->HasBonus());
   EXPECT_EQ(AsItem(tiles[2][0]->Collectible())->Kind, Kind::RESOURCE);
   EXPECT_FALSE(tiles[0][1]->HasBonus());
-  EXPECT_EQ(board.Collectibles().size(), 2u);
+  EXPECT_EQ(board.GetAllCollectibles(Kind::NONE).size(), 2u);
 }
 
 TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
@@ -147,7 +148,8 @@ TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
   SavedLevelModel::TileBoard tiles = MakeTiles(*level);
   tiles[0][0]->SetCollectible(MakeItem(Kind::SQUIRREL, 0));
   tiles[0][2]->SetCollectible(MakeItem(Kind::SQUIRREL, 0));
-  FakeBoard& board = MakeBoard();
+  auto boardHolder = MakeBoard();
+  FakeBoard& board = *boardHolder;
   board.SetBoard(tiles, level);
   SavedLevelModel saved(*level);
   saved.BoardState[1][0] =
@@ -158,8 +160,8 @@ TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
   EXPECT_TRUE(tiles[1][0]->HasBonus());
   EXPECT_FALSE(tiles[0][0]->HasBonus());
   EXPECT_FALSE(tiles[0][2]->HasBonus());
-  ASSERT_EQ(board.Collectibles().size(), 1u);
-  EXPECT_EQ(board.Collectibles()[0].Position, Engyn::Vector2Int(1, 0));
+  ASSERT_EQ(board.GetAllCollectibles(Kind::NONE).size(), 1u);
+  EXPECT_EQ(board.GetAllCollectibles(Kind::NONE)[0], tiles[1][0]->Collectible());
 }
 
 TEST(SavedLevelStoredForm, AFreshSaveWritesSevenZeroCountsAndNoModeData) {

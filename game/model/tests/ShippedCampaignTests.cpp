@@ -54,7 +54,8 @@ TEST_F(ShippedCampaignTest, ANewPlayerFindsEveryWordOfLevels1To12GetsTheRewardsA
   EXPECT_GT(startGold, 0);
   EXPECT_EQ(player->Resources().Get(Type::POWER_UP_HINT), 3) << "the shipped hints are hint power-ups";
 
-  BoardTest::FakeBoard& board = BoardTest::MakeBoard();
+  auto boardHolder = BoardTest::MakeBoard();
+  BoardTest::FakeBoard& board = *boardHolder;
   int64_t rewardGold = 0;
   for (int32_t number = 1; number <= 12; ++number) {
     SCOPED_TRACE(number);

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+class BaseCollectibleModel;
+class BoardModel;
+class ICollectible;
+class TileState;
+
+// Makes the item shown on a tile from the first of its templates whose item is of the model's
+// kind, as a child of the spawner; none for a kind without a template.
+class CollectibleSpawner : public Engyn::Behaviour {
+  ENGYN_TYPE(CollectibleSpawner, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_collectibleTemplates", _collectibleTemplates);
+  }
+
+  const std::vector<Engyn::Ref<Engyn::SceneObject>>& CollectibleTemplates() const {
+    return _collectibleTemplates;
+  }
+  void SetCollectibleTemplates(std::vector<Engyn::Ref<Engyn::SceneObject>> templates) {
+    _collectibleTemplates = std::move(templates);
+  }
+  // The board of the level; set at each level start, just before Clear.
+  BoardModel* BaseBoardController() const { return _baseBoardController; }
+  void SetBoard(BoardModel* board) { _baseBoardController = board; }
+
+  // None for no model or a kind without a template.
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& collectibleModel,
+                                            const Engyn::Ref<TileState>& tile);
+  // The item's rectangle takes the tile's placement.
+  static void SetSizeCollectible(Engyn::RectTransform& collectibleRect, const Engyn::RectTransform& tileRect);
+  // Destroys every item spawned so far.
+  void Clear();
+
+ private:
+  std::vector<Engyn::Ref<Engyn::SceneObject>> _collectibleTemplates;
+  BoardModel* _baseBoardController = nullptr;
+};

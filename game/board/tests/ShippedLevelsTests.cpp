@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "game/board/tests/TemplateFixtures.hpp"
+#include "platform/engyn/headless/Testkit.hpp"
+#include "platform/engyn/ui/DrawList.hpp"
+
+namespace {
+
+using namespace BoardFixtures;
+
+// The screen rectangle a graphic's quads cover, from the frame's draw list.
+std::map<const Engyn::Component*, Engyn::Rect> DrawnRects(const Engyn::DrawList& list) {
+  std::map<const Engyn::Component*, Engyn::Rect> rects;
+  for (const auto& command : list.commands) {
+    if (command.kind != Engyn::DrawKind::Graphic || command.vertexCount < 4) continue;
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (uint32_t i = 0; i < command.vertexCount; ++i) {
+      const Engyn::Vector2 p = list.vertices[command.firstVertex + i].position;
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+    rects[command.source.Get()] = Engyn::Rect(minX, minY, maxX - minX, maxY - minY);
+  }
+  return rects;
+}
+
+TEST(ShippedLevels, Levels1To20LieInsideTheBackBoardAndNeverOverlap) {
+  ShippedBoard f(1000.f, 1100.f, true);
+  auto campaign = ShippedCampaign();
+  constexpr float kSlack = 0.5f;
+  for (int32_t number = 1; number <= 20; ++number) {
+    SCOPED_TRACE(number);
+    auto level = campaign->GetLevel(number, 0);
+    ASSERT_TRUE(level);
+    f.board->Reset();
+    f.Generate(level);
+    f.host.Step();
+    auto rects = DrawnRects(f.host.GetDrawList());
+    const auto boardRect = rects.find(f.backBoard->GetComponent<Engyn::Image>().Get());
+    ASSERT_NE(boardRect, rects.end());
+    const Engyn::Rect area = boardRect->second;
+    std::vector<Engyn::Rect> tiles;
+    for (const auto& state : f.board->TileList()) {
+      auto* tile = dynamic_cast<Tile*>(state.Get());
+      ASSERT_TRUE(tile);
+      const auto drawn = rects.find(tile->Background().Get());
+      ASSERT_NE(drawn, rects.end()) << "every tile is drawn";
+      tiles.push_back(drawn->second);
+    }
+    ASSERT_EQ(static_cast<int32_t>(tiles.size()), [&] {
+      int32_t letters = 0;
+      for (int32_t r = 0; r < level->Rows(); ++r)
+        for (int32_t c = 0; c < level->Columns(); ++c) letters += level->IsBoardTileEmpty(r, c) ? 0 : 1;
+      return letters;
+    }());
+    bool ok = true;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      const Engyn::Rect& t = tiles[i];
+      const bool inside = t.x >= area.x - kSlack && t.y >= area.y - kSlack &&
+                          t.x + t.width <= area.x + area.width + kSlack &&
+                          t.y + t.height <= area.y + area.height + kSlack;
+      EXPECT_TRUE(inside) << "tile " << i;
+      ok = ok && inside;
+      for (size_t j = i + 1; j < tiles.size(); ++j) {
+        const Engyn::Rect& u = tiles[j];
+        const bool apart = t.x + t.width <= u.x + kSlack || u.x + u.width <= t.x + kSlack ||
+                           t.y + t.height <= u.y + kSlack || u.y + u.height <= t.y + kSlack;
+        EXPECT_TRUE(apart) << "tiles " << i << " and " << j;
+        ok = ok && apart;
+      }
+    }
+    if (!ok) std::cout << Engyn::testkit::Dump() << "\n";
+  }
+}
+
+}  // namespace
