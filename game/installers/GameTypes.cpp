@@ -1,5 +1,6 @@
 #include "game/installers/GameTypes.hpp"
 
+#include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
@@ -30,6 +31,8 @@
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/TravelElementUI.hpp"
+#include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -64,6 +67,9 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  RegisterBoardScreensTypes(registry);
   // The lives' screens and the price widget they show.
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");

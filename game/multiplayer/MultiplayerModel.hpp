@@ -4,6 +4,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "platform/engyn/core/Color.hpp"
 
 // The duels' configuration (the "multiplayer" table) and their boards: the level manager's
 // "multiplayer" tab, received by the handler this model registers while it is built.
@@ -25,9 +26,17 @@ class MultiplayerModel : public Engyn::Object {
   // The duel boards of the loaded language; empty until the tab arrives.
   const std::shared_ptr<LevelModelCollection>& Levels() const { return _levels; }
   const std::shared_ptr<MultiplayerLevelDataHandler>& DataHandler() const { return _dataHandler; }
+  // The colours of the local player and of the opponent on duel boards: the table's
+  // "player_color" and "opponent_color" (HTML colours), leaf green and brick without them.
+  const Engyn::Color& PlayerColor() const { return _playerColor; }
+  const Engyn::Color& OpponentColor() const { return _opponentColor; }
+  static constexpr Engyn::Color DefaultPlayerColor{0.30588236f, 0.6039216f, 0.35686275f, 1.f};
+  static constexpr Engyn::Color DefaultOpponentColor{0.7058824f, 0.30588236f, 0.30588236f, 1.f};
 
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _table;
   std::shared_ptr<LevelModelCollection> _levels;
   std::shared_ptr<MultiplayerLevelDataHandler> _dataHandler;
+  Engyn::Color _playerColor = DefaultPlayerColor;
+  Engyn::Color _opponentColor = DefaultOpponentColor;
 };

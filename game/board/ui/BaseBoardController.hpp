@@ -102,7 +102,7 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void OnEnterAnimationFinished();
 
   // Level end, hints and items (their behaviour comes with the board's gameplay).
-  void FailLevel();
+  virtual void FailLevel();
   void OnFinishLevel();
   void BroadcastBoardResult(BoardResult result);
   void SaveLevelCompleted();

@@ -1,7 +1,53 @@
 #pragma once
-#include "platform/engyn/scene/Behaviour.hpp"
+#include <memory>
+#include <vector>
 
-// The view of a screen's top bar.
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/ResourceContainer.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+
+class PlayerModel;
+
+// The view of a screen's top bar: its resource counters (gold, travel points), which follow the
+// player's wallet.
 class TopBarView : public Engyn::Behaviour {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_resourceContainers", _resourceContainers);
+  }
+
+  // The counter of a resource type; none when the bar shows none for it.
+  const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const;
+  // Every counter back under the bar where it was.
+  void RestoreAllContainersParent();
+  // Enables or disables the bar's input.
+  void SetInteractable(bool interactable);
+  bool Interactable() const { return _interactable; }
+  // Writes the wallet's amounts into the counters.
+  void RefreshCounters();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  struct HomePlace {
+    Engyn::Ref<Engyn::RectTransform> container;
+    Engyn::Ref<Engyn::Transform> parent;
+    int siblingIndex = 0;
+    Engyn::Vector3 localPosition{};
+  };
+
+  std::vector<ResourceContainer> _resourceContainers;
+  std::vector<HomePlace> _homes;
+  std::shared_ptr<PlayerModel> _player;
+  Engyn::Subscription _modified;
+  bool _interactable = true;
 };

@@ -1,0 +1,41 @@
+#include "game/board-screens/ui/BoardScreensTypes.hpp"
+
+#include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/ScoreWidget.hpp"
+#include "game/board-screens/ui/TextFeedbackAnimator.hpp"
+#include "game/board-screens/ui/TextFeedbackController.hpp"
+#include "game/board-screens/ui/TimeLeftController.hpp"
+#include "game/board-screens/ui/TravelParticleController.hpp"
+#include "game/board-screens/ui/TravelingBonusWord.hpp"
+#include "game/board-screens/ui/TravelingCoin.hpp"
+#include "game/board-screens/ui/TravelingExtraScoreMultiplayer.hpp"
+#include "game/board-screens/ui/TravelingFeatureCollectible.hpp"
+#include "game/board-screens/ui/TravelingLetterBlocked.hpp"
+#include "game/board-screens/ui/TravelingLetterHint.hpp"
+#include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
+#include "game/board-screens/ui/TravelingLetterNormal.hpp"
+#include "game/board-screens/ui/TravelingScalingElement.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<TravelingScalingElement>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingCoin>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingBonusWord>(registry, 0, "game");
+  Engyn::RegisterComponent<TextFeedbackAnimator>(registry, 0, "game");
+  Engyn::RegisterComponent<TextFeedbackController>(registry, 0, "game");
+  Engyn::RegisterComponent<ScoreWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<PowerUpButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<MessageSystemController>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingLetterNormal>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingLetterHint>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingLetterMultiplayer>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingLetterBlocked>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingExtraScoreMultiplayer>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingFeatureCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelParticleController>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomTravelParticleController>(registry, 0, "game");
+  Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
+}

@@ -1,0 +1,23 @@
+#include "game/board-screens/ui/TravelingBonusWord.hpp"
+
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+
+void TravelingBonusWord::Setup(const Engyn::Ref<Engyn::TextLabel>& wordLabel) {
+  if (!wordLabel) return;
+  auto rect = wordLabel->GetComponent<Engyn::RectTransform>();
+  _wordLabel =
+      CopyInto(_labelContainer, wordLabel, rect ? TransformExtension::Size(*rect) : Engyn::Vector2{});
+}
+
+void TravelingBonusWord::OnTravelStart(float animTime) {
+  if (_labelContainer)
+    Own(Engyn::tween::LocalScale(*_labelContainer, 0.3f, animTime))->SetEase(Engyn::Ease::InExpo);
+  if (_wordLabel) Own(Engyn::tween::Fade(*_wordLabel, 0.f, animTime))->SetEase(Engyn::Ease::InExpo);
+}
+
+void TravelingBonusWord::OnTravelEnd() {
+  InvokeOnComplete();
+  if (_labelContainer) _labelContainer->GetSceneObject().SetActive(false);
+  SoundPlayer::Play("sfx_bonus_word_end");
+}

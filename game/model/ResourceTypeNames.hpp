@@ -1,0 +1,8 @@
+#pragma once
+#include <span>
+
+#include "game/model/QPResourcesUtils.hpp"
+#include "platform/engyn/core/Fields.hpp"
+
+// The resource types by their enumerator names, for fields set on templates.
+std::span<const Engyn::EnumName> EngynEnumNames(QPResourcesUtils::ResourceType*);

@@ -1,0 +1,254 @@
+// The flying-element base: the three phases and their hooks in order, the paths, travel by
+// time or speed, destruction at the end, and its two events raised only by its kinds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/ui/TransformExtension.hpp"
+#include "game/shell/ui/TravelingElementUIExtension.hpp"
+#include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Time.hpp"
+
+namespace {
+
+using Engyn::Vector3;
+
+class RecordingElement : public TravelingElementUIExtension {
+  ENGYN_TYPE(RecordingElement, (TravelingElementUIExtension))
+ public:
+  std::vector<std::string> Hooks;
+  std::vector<float> Times;
+  std::vector<Vector3> Positions;
+  bool CompleteAtTravelEnd = false;
+
+ protected:
+  void SetupImplementation(const Engyn::Ref<Engyn::RectTransform>&) override { Note("setup"); }
+  void OnAppearStart(float t) override { Note("appear-start", t); }
+  void OnAppearEnd() override { Note("appear-end"); }
+  void OnTravelStart(float t) override { Note("travel-start", t); }
+  void OnTravelEnd() override {
+    Note("travel-end");
+    if (CompleteAtTravelEnd) InvokeOnComplete();
+  }
+  void OnArrivalStart(float t) override {
+    Note("arrival-start", t);
+    InvokeOnStartArrival();
+  }
+  void OnArrivalEnd() override { Note("arrival-end"); }
+  void OnWaypointChange(int index) override { Note("waypoint-" + std::to_string(index)); }
+
+ private:
+  void Note(std::string hook, float t = -1.f) {
+    Hooks.push_back(std::move(hook));
+    Times.push_back(t);
+    Positions.push_back(GetTransform().Position());
+  }
+};
+
+struct TravelTest : ::testing::Test {
+  Engyn::HeadlessHost host;
+  Engyn::Ref<RecordingElement> element;
+
+  TravelTest() {
+    auto object = Engyn::SceneObject::Create("Flying");
+    object->AddComponent<Engyn::RectTransform>();
+    element = object->AddComponent<RecordingElement>();
+  }
+  TravelElementUI& Travel() { return element->TravelController(); }
+  size_t Index(const std::string& hook) const {
+    for (size_t i = 0; i < element->Hooks.size(); ++i)
+      if (element->Hooks[i] == hook) return i;
+    return SIZE_MAX;
+  }
+  float TimeOf(const std::string& hook, const std::function<bool()>& until, int frames = 400) {
+    const float start = Engyn::Time::time();
+    host.StepUntil([&] { return Index(hook) != SIZE_MAX || (until && until()); }, frames);
+    return Engyn::Time::time() - start;
+  }
+};
+
+TEST_F(TravelTest, ThePhasesCallTheHooksInOrderAndTheElementGoesWhenAskedTo) {
+  Travel().SetAppearTime(0.2f);
+  Travel().SetTravelTime(0.5f);
+  Travel().SetArrivalTime(0.3f);
+  element->GetTransform().SetPosition({100, 200, 0});
+  int completes = 0, arrivals = 0;
+  element->OnComplete() += [&] { ++completes; };
+  element->OnStartArrival() += [&] { ++arrivals; };
+  element->TravelTo({400, 600, 0}, true);
+  host.StepFrames(2);
+  EXPECT_TRUE(element->DestroyOnFinish());
+  host.StepUntil([&] { return !element; }, 200);
+  ASSERT_FALSE(element) << "destroyed once its arrival ended";
+  // The element object is gone; its record stays readable through the last handle.
+}
+
+TEST_F(TravelTest, HooksRunInSlotOrderWithTheirPhaseTimes) {
+  Travel().SetAppearTime(0.2f);
+  Travel().SetTravelTime(0.5f);
+  Travel().SetArrivalTime(0.3f);
+  element->GetTransform().SetPosition({100, 200, 0});
+  element->CompleteAtTravelEnd = true;
+  int completes = 0, arrivals = 0;
+  element->OnComplete() += [&] { ++completes; };
+  element->OnStartArrival() += [&] { ++arrivals; };
+  element->Setup({});
+  const float start = Engyn::Time::time();
+  element->TravelTo({400, 600, 0}, false);
+  host.StepUntil([&] { return Index("arrival-end") != SIZE_MAX; }, 200);
+  const float took = Engyn::Time::time() - start;
+  EXPECT_EQ(element->Hooks, (std::vector<std::string>{"setup", "appear-start", "appear-end", "travel-start",
+                                                      "travel-end", "arrival-start", "arrival-end"}));
+  EXPECT_FLOAT_EQ(element->Times[1], 0.2f);
+  EXPECT_FLOAT_EQ(element->Times[3], 0.5f);
+  EXPECT_FLOAT_EQ(element->Times[5], 0.3f);
+  EXPECT_NEAR(took, 1.0f, 2.5f / 60.f);
+  EXPECT_EQ(element->Positions[3], (Vector3{100, 200, 0})) << "the travel starts where the element was";
+  EXPECT_EQ(element->Positions[4], (Vector3{400, 600, 0}));
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(arrivals, 1);
+  host.StepFrames(5);
+  EXPECT_TRUE(element) << "kept without DestroyOnFinish";
+}
+
+TEST_F(TravelTest, TheBaseRaisesNeitherEventOnItsOwn) {
+  auto object = Engyn::SceneObject::Create("Plain");
+  object->AddComponent<Engyn::RectTransform>();
+  auto plain = object->AddComponent<TravelingElementUIExtension>();
+  plain->TravelController().SetTravelTime(0.2f);
+  int raised = 0;
+  plain->OnComplete() += [&] { ++raised; };
+  plain->OnStartArrival() += [&] { ++raised; };
+  plain->TravelTo({50, 50, 0}, true);
+  host.StepUntil([&] { return !plain; }, 100);
+  EXPECT_FALSE(plain);
+  EXPECT_EQ(raised, 0);
+}
+
+TEST_F(TravelTest, PathsAndTimes) {
+  struct Case {
+    const char* name;
+    TravelElementUI::PathType path;
+    TravelElementUI::Direction direction;
+    std::vector<Vector3> waypoints;
+    float speed;  // 0: by time (0.5 s)
+    float expectedTime;
+  };
+  const Case cases[] = {
+      {"straight by time",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {},
+       0.f,
+       0.5f},
+      {"straight at a speed",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {},
+       1000.f,
+       0.5f},
+      {"curved to the left",
+       TravelElementUI::PathType::Curve,
+       TravelElementUI::Direction::Left,
+       {},
+       0.f,
+       0.5f},
+      {"curved to the right",
+       TravelElementUI::PathType::Curve,
+       TravelElementUI::Direction::Right,
+       {},
+       0.f,
+       0.5f},
+      {"through waypoints",
+       TravelElementUI::PathType::Linear,
+       TravelElementUI::Direction::Random,
+       {{0, 300, 0}, {400, 300, 0}},
+       1000.f,
+       1.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto object = Engyn::SceneObject::Create(c.name);
+    object->AddComponent<Engyn::RectTransform>();
+    auto e = object->AddComponent<RecordingElement>();
+    auto& travel = e->TravelController();
+    travel.SetAppearTime(0.f);
+    travel.SetArrivalTime(0.f);
+    travel.SetPathControlPointAndPathType({0.5f, 0.5f}, {0.25f, 0.25f}, c.direction, c.path);
+    if (c.speed > 0.f)
+      travel.SetSpeed(c.speed);
+    else
+      travel.SetTravelTime(0.5f);
+    // From (0, 0) to (0, 500) (or round the waypoints: 300 + 400 + 400 = 1100 units).
+    const Vector3 to = c.waypoints.empty() ? Vector3{0, 500, 0} : Vector3{400, 700, 0};
+    if (c.waypoints.empty())
+      e->TravelTo(to, false);
+    else
+      e->TravelTo(to, c.waypoints, false);
+    // Halfway through the time, a curve is off the straight line on its side.
+    host.StepUntil([&] { return Engyn::Time::time() > 0.f && e->Hooks.size() >= 3; }, 10);
+    float maxAside = 0.f;
+    float time = 0.f;
+    while (std::find(e->Hooks.begin(), e->Hooks.end(), "travel-end") == e->Hooks.end() && time < 3.f) {
+      host.Step();
+      time += 1.f / 60.f;
+      const float x = e->GetTransform().Position().x;
+      if (std::abs(x) > std::abs(maxAside)) maxAside = x;
+    }
+    EXPECT_NEAR(e->Times[std::find(e->Hooks.begin(), e->Hooks.end(), "travel-start") - e->Hooks.begin()],
+                c.expectedTime, 1e-3f);
+    EXPECT_EQ(e->GetTransform().Position(), to);
+    if (c.path == TravelElementUI::PathType::Curve) {
+      // Going up the screen, left is toward negative x; the control point is a quarter of the way aside.
+      EXPECT_NEAR(travel.ControlPoint().x, c.direction == TravelElementUI::Direction::Left ? -125.f : 125.f,
+                  1e-3f);
+      EXPECT_LT(c.direction == TravelElementUI::Direction::Left ? maxAside : -maxAside, -30.f);
+    } else if (c.waypoints.empty()) {
+      EXPECT_EQ(maxAside, 0.f) << "a straight way";
+    } else {
+      auto first = std::find(e->Hooks.begin(), e->Hooks.end(), "waypoint-0");
+      auto second = std::find(e->Hooks.begin(), e->Hooks.end(), "waypoint-1");
+      ASSERT_NE(first, e->Hooks.end());
+      ASSERT_NE(second, e->Hooks.end());
+      EXPECT_LT(first, second);
+      EXPECT_EQ(e->Positions[first - e->Hooks.begin()].y, 300.f) << "reached on the way, not before";
+    }
+  }
+}
+
+TEST_F(TravelTest, DestroyedMidFlightEndsItSilently) {
+  Travel().SetTravelTime(0.5f);
+  element->TravelTo({0, 500, 0}, false);
+  host.StepFrames(10);
+  const auto hooks = element->Hooks;
+  Engyn::Destroy(&element->GetSceneObject());
+  host.StepFrames(60);
+  EXPECT_FALSE(element);
+  EXPECT_EQ(std::find(hooks.begin(), hooks.end(), "travel-end"), hooks.end());
+}
+
+TEST_F(TravelTest, InstantiateElementPlacesAnActiveChild) {
+  auto parent = Engyn::SceneObject::Create("Parent");
+  parent->AddComponent<Engyn::RectTransform>();
+  auto source = Engyn::SceneObject::Create("Source");
+  source->AddComponent<Engyn::RectTransform>();
+  source->GetTransform().SetLocalPosition({5, 6, 0});
+  source->GetTransform().SetLocalScale({3, 3, 3});
+  source->SetActive(false);
+  auto copy = TransformExtension::InstantiateElement(&parent->GetTransform(), source);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
+  EXPECT_EQ(copy->GetTransform().LocalPosition(), Vector3::zero());
+  EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3::one());
+  EXPECT_FALSE(
+      TransformExtension::InstantiateElement(&parent->GetTransform(), Engyn::Ref<Engyn::SceneObject>()));
+  EXPECT_FALSE(TransformExtension::InstantiateElement(static_cast<Engyn::Transform*>(nullptr), source));
+  EXPECT_FALSE(host.Log().Messages(Engyn::LogType::Error).empty()) << "a missing parent is logged";
+}
+
+}  // namespace

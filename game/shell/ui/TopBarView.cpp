@@ -1,0 +1,62 @@
+#include "game/shell/ui/TopBarView.hpp"
+
+#include <string>
+
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/RootServices.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+
+void TopBarView::Awake() {
+  _homes.clear();
+  for (const auto& c : _resourceContainers) {
+    if (!c.Container) continue;
+    Engyn::Transform* parent = c.Container->Parent();
+    _homes.push_back({c.Container,
+                      parent ? Engyn::Ref<Engyn::Transform>(parent) : Engyn::Ref<Engyn::Transform>(),
+                      c.Container->GetSiblingIndex(), c.Container->LocalPosition()});
+  }
+}
+
+void TopBarView::Start() {
+  _player = RootServices::TryResolve<PlayerModel>();
+  if (_player)
+    _modified =
+        _player->Resources().Modified().Subscribe(Engyn::Action<>::Bind(this, &TopBarView::RefreshCounters));
+  RefreshCounters();
+}
+
+void TopBarView::OnDestroy() {
+  _modified.Reset();
+}
+
+void TopBarView::RefreshCounters() {
+  if (!_player) return;
+  for (const auto& c : _resourceContainers)
+    if (c.Amount) c.Amount->SetText(std::to_string(_player->Resources().Get(c.Type)));
+}
+
+const ResourceContainer* TopBarView::GetResourceContainer(QPResourcesUtils::ResourceType type) const {
+  for (const auto& c : _resourceContainers)
+    if (c.Type == type) return &c;
+  return nullptr;
+}
+
+void TopBarView::RestoreAllContainersParent() {
+  for (const auto& home : _homes) {
+    if (!home.container || !home.parent) continue;
+    if (home.container->Parent() == home.parent.Get()) continue;
+    home.container->SetParent(home.parent.Get(), false);
+    home.container->SetSiblingIndex(home.siblingIndex);
+    home.container->SetLocalPosition(home.localPosition);
+  }
+}
+
+void TopBarView::SetInteractable(bool interactable) {
+  _interactable = interactable;
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  group->SetInteractable(interactable);
+  group->SetBlocksRaycasts(interactable);
+}
