@@ -25,10 +25,16 @@
 #include "game/model/ui/RewardsWidgetView.hpp"
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
+#include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
+#include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
+#include "game/shell/ui/PaginationPage.hpp"
+#include "game/shell/ui/PaginationWidget.hpp"
+#include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -75,4 +81,11 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
+  // The shell's scene helpers.
+  Engyn::RegisterComponent<AutoDestroy>(registry, 0, "game");
+  Engyn::RegisterComponent<FxPreserveAspectRatioScaler>(registry, 0, "game");
+  Engyn::RegisterComponent<ObjectPreserveAspectRatioScaler>(registry, 0, "game");
+  Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
+  Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
 }

@@ -247,8 +247,27 @@ TEST_F(TravelTest, InstantiateElementPlacesAnActiveChild) {
   EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3::one());
   EXPECT_FALSE(
       TransformExtension::InstantiateElement(&parent->GetTransform(), Engyn::Ref<Engyn::SceneObject>()));
-  EXPECT_FALSE(TransformExtension::InstantiateElement(static_cast<Engyn::Transform*>(nullptr), source));
-  EXPECT_FALSE(host.Log().Messages(Engyn::LogType::Error).empty()) << "a missing parent is logged";
+  auto atRoot = TransformExtension::InstantiateElement(static_cast<Engyn::Transform*>(nullptr), source);
+  ASSERT_TRUE(atRoot) << "a missing parent makes the copy at the root";
+  EXPECT_EQ(atRoot->GetTransform().Parent(), nullptr);
+  EXPECT_TRUE(atRoot->ActiveSelf());
+  const auto errors = host.Log().Messages(Engyn::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0],
+            "Error: Trying to instantiate an element with a null parent. It will instantiate at the root of "
+            "hierarchy");
+}
+
+TEST_F(TravelTest, ActivateHierarchyShowsEveryHiddenParent) {
+  auto top = Engyn::SceneObject::Create("Top");
+  auto middle = Engyn::SceneObject::Create("Middle");
+  auto leaf = Engyn::SceneObject::Create("Leaf");
+  middle->GetTransform().SetParent(&top->GetTransform(), false);
+  leaf->GetTransform().SetParent(&middle->GetTransform(), false);
+  for (auto* o : {top.Get(), middle.Get(), leaf.Get()}) o->SetActive(false);
+  TransformExtension::ActivateHierarchy(leaf->GetTransform());
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  EXPECT_TRUE(top->ActiveSelf());
 }
 
 }  // namespace

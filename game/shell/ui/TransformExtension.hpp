@@ -13,14 +13,11 @@ class RectTransform;
 class TransformExtension {
  public:
   // A copy of `element` as an active child of `parent` at local position zero and scale 1;
-  // none for a missing template, and an error logged for a missing parent.
+  // none for a missing template. A missing parent is logged and the copy made at the root.
   template <class T>
   static Engyn::Ref<T> InstantiateElement(Engyn::Transform* parent, const Engyn::Ref<T>& element) {
-    if (!parent) {
-      LogMissingParent();
-      return {};
-    }
     if (!element) return {};
+    if (!parent) LogMissingParent();
     Engyn::Ref<T> copy = Engyn::Instantiate(element, parent, false);
     Place(copy->GetTransform());
     return copy;
@@ -30,6 +27,10 @@ class TransformExtension {
                                           const Engyn::Ref<T>& element) {
     return InstantiateElement(parent.Get(), element);
   }
+
+  // Activates the object, then each parent up the tree until one is already active in the
+  // hierarchy.
+  static void ActivateHierarchy(Engyn::Transform& transform);
 
   // Gives a rectangle a fixed size about its anchor point (the anchors drawn together, so the
   // size holds whatever the parent's rectangle is).

@@ -1,6 +1,6 @@
 #pragma once
+#include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/scene/Engine.hpp"
-#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -9,17 +9,18 @@
 // Particle effects placed under a parent.
 class TransformFxExtension {
  public:
-  // A copy of the effect under the parent (keeping the template's local placement), playing;
-  // destroyed after `lifeTime` seconds when that is positive, kept otherwise.
+  // A copy of the effect as an element of the parent, drawn in the parent's sorting order,
+  // adjusted by the parent's `IFxModifier`s in their order and playing; destroyed after
+  // `lifeTime` seconds of game time when that is positive, kept otherwise.
   template <class T>
   static Engyn::Ref<T> InstantiateFx(Engyn::Transform& parent, const Engyn::Ref<T>& effectTemplate,
-                                     float lifeTime) {
-    if (!effectTemplate) return {};
-    Engyn::Ref<T> fx = Engyn::Instantiate(effectTemplate, &parent, false);
-    fx->GetSceneObject().SetActive(true);
-    for (auto& ps : fx->GetSceneObject().template GetComponentsInChildren<Engyn::ParticleSystem>())
-      ps->Play();
-    if (lifeTime > 0.f) Engyn::Destroy(&fx->GetSceneObject(), lifeTime);
+                                     float lifeTime = -1.f) {
+    Engyn::Ref<T> fx = TransformExtension::InstantiateElement(&parent, effectTemplate);
+    if (!fx) return {};
+    Prepare(parent.GetSceneObject(), fx->GetSceneObject(), lifeTime);
     return fx;
   }
+
+ private:
+  static void Prepare(Engyn::SceneObject& parent, Engyn::SceneObject& fx, float lifeTime);
 };

@@ -1,0 +1,58 @@
+#include "game/shell/ui/FernhavenUtils.hpp"
+
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/RectUtil.hpp"
+#include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+
+namespace Fernhaven {
+
+int Utils::GetRandomWeightedIndex(std::span<const int> weights) {
+  if (weights.empty()) return 0;
+  long long total = 0;
+  for (int w : weights) total += w;
+  const auto count = static_cast<int>(weights.size());
+  for (int i = 0; i < count - 1; ++i) {
+    const int r = rng().Next(static_cast<int>(total));
+    if (r < weights[i]) return i;
+    total -= weights[i];
+  }
+  return count - 1;
+}
+
+Engyn::Ref<Engyn::Texture2D> Utils::TextureFromSprite(const Engyn::Ref<Engyn::Sprite>& sprite) {
+  const Engyn::Ref<Engyn::Texture2D>& source = sprite->Texture();
+  const Engyn::Rect& rect = sprite->GetRect();
+  if (rect.width == static_cast<float>(source->Width())) return source;
+  const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
+  const int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
+  Engyn::Ref<Engyn::Texture2D> copy = Engyn::Texture2D::Create(width, height);
+  std::vector<Engyn::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          source->GetPixel32(x0 + x, y0 + y);
+  copy->SetPixels32(pixels);
+  copy->Apply();
+  return copy;
+}
+
+float Utils::GetCanvasWidth() {
+  return static_cast<float>(Engyn::Screen::width()) / static_cast<float>(Engyn::Screen::height()) *
+         static_cast<float>(DEFAULT_SCREEN_HEIGHT);
+}
+
+Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const Engyn::Camera* camera,
+                                     const Engyn::Vector3& worldPos) {
+  const Engyn::Vector2 screenPos = Engyn::RectUtil::WorldToScreenPoint(camera, worldPos);
+  auto* rect = dynamic_cast<const Engyn::RectTransform*>(&parentCanvas.GetTransform());
+  if (!rect) return worldPos;
+  Engyn::Vector2 local;
+  Engyn::RectUtil::ScreenPointToLocalPointInRectangle(*rect, screenPos, parentCanvas.WorldCamera().Get(),
+                                                      local);
+  return rect->TransformPoint(Engyn::Vector3(local.x, local.y, 0.f));
+}
+
+}  // namespace Fernhaven
