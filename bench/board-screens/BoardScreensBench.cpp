@@ -8,25 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/GuiTypes.hpp"
-#include "framework/locale/LocaleInstaller.hpp"
 #include "game/board-screens/ui/TravelParticleController.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/installers/GameTypes.hpp"
-#include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/audio/AudioTypes.hpp"
-#include "platform/engyn/controls/ControlsTypes.hpp"
-#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/ui/Image.hpp"
-#include "platform/engyn/ui/UiTypes.hpp"
 
 namespace {
 
@@ -36,14 +29,7 @@ using Engyn::SceneObject;
 void Register() {
   static Engyn::TypeRegistry registry;
   static bool done = [] {
-    Engyn::RegisterUiTypes(registry);
-    Engyn::RegisterAnimTypes(registry);
-    Engyn::RegisterAudioTypes(registry);
-    Engyn::RegisterEventsTypes(registry);
-    Engyn::RegisterControlsTypes(registry);
-    Lanternfold::GUIControl::RegisterGuiTypes(registry);
-    Lanternfold::Locale::RegisterLocaleTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterTemplateTypes(registry);
     return true;
   }();
   (void)done;

@@ -1,5 +1,7 @@
 #include "game/installers/GameTypes.hpp"
 
+#include "framework/gui/GuiTypes.hpp"
+#include "framework/locale/LocaleInstaller.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -41,8 +43,13 @@
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
+#include "platform/engyn/anim/AnimTypes.hpp"
+#include "platform/engyn/audio/AudioTypes.hpp"
+#include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/ui/UiTypes.hpp"
 
 void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameModelDefaultsInstaller>(registry, "game");
@@ -88,4 +95,15 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+}
+
+void RegisterTemplateTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterUiTypes(registry);
+  Engyn::RegisterAnimTypes(registry);
+  Engyn::RegisterAudioTypes(registry);
+  Engyn::RegisterEventsTypes(registry);
+  Engyn::RegisterControlsTypes(registry);
+  Lanternfold::GUIControl::RegisterGuiTypes(registry);
+  Lanternfold::Locale::RegisterLocaleTypes(registry);
+  RegisterGameTypes(registry);
 }

@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/gui/GuiTypes.hpp"
 #include "framework/io/FileUtils.hpp"
-#include "framework/locale/LocaleInstaller.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
@@ -14,17 +12,12 @@
 #include "game/installers/GameTypes.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
-#include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/audio/AudioTypes.hpp"
-#include "platform/engyn/controls/ControlsTypes.hpp"
-#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
-#include "platform/engyn/ui/UiTypes.hpp"
 
 namespace BoardFixtures {
 
@@ -32,14 +25,7 @@ namespace BoardFixtures {
 inline void RegisterBoardTypes() {
   static Engyn::TypeRegistry registry;
   static bool done = [] {
-    Engyn::RegisterUiTypes(registry);
-    Engyn::RegisterAnimTypes(registry);
-    Engyn::RegisterAudioTypes(registry);
-    Engyn::RegisterEventsTypes(registry);
-    Engyn::RegisterControlsTypes(registry);
-    Lanternfold::GUIControl::RegisterGuiTypes(registry);
-    Lanternfold::Locale::RegisterLocaleTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterTemplateTypes(registry);
     return true;
   }();
   (void)done;

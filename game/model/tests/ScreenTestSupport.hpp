@@ -162,14 +162,7 @@ class FakeCloseAppView : public Engyn::Object,
 inline void RegisterScreenTypes() {
   static Engyn::TypeRegistry registry;
   static bool done = [] {
-    Engyn::RegisterUiTypes(registry);
-    Engyn::RegisterAnimTypes(registry);
-    Engyn::RegisterAudioTypes(registry);
-    Engyn::RegisterEventsTypes(registry);
-    Engyn::RegisterControlsTypes(registry);
-    Lanternfold::GUIControl::RegisterGuiTypes(registry);
-    Lanternfold::Locale::RegisterLocaleTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterTemplateTypes(registry);
     Engyn::RegisterComponent<FakeMap>(registry, 0, "tests");
     return true;
   }();
