@@ -18,6 +18,7 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
 namespace {
@@ -26,15 +27,7 @@ using namespace BoardScreensTest;
 namespace fs = std::filesystem;
 
 struct FramesTest : Fixture {
-  static Engyn::SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engyn::SdlHostOptions o;
-    o.offscreen = true;
-    o.width = 1080;
-    o.height = 1920;
-    return o;
-  }
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Offscreen()};
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
 };
 
 TEST_F(FramesTest, TheHudWithLettersAndCoinsInFlight) {

@@ -7,25 +7,17 @@
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
 namespace {
 
 using namespace BoardFixtures;
 
-Engyn::SdlHostOptions Offscreen() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Engyn::SdlHostOptions o;
-  o.offscreen = true;
-  o.width = 1080;
-  o.height = 1920;
-  return o;
-}
-
 TEST(GridFrames, Level7WithEveryTileShown) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   ShippedBoard f(1000.f, 1100.f, true);
-  Engyn::SdlHost sdl{f.host.GetEngine(), Engyn::App::Current(), Offscreen()};
+  Engyn::SdlHost sdl{f.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
   auto level = ShippedCampaign()->GetLevel(7, 0);
   ASSERT_TRUE(level);
   f.Generate(level);

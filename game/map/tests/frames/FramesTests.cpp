@@ -16,13 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FramesTest : LivesTest::LivesScreenFixture {
-  static Engyn::SdlHostOptions Offscreen() {
-    Engyn::SdlHostOptions o = Engyn::OffscreenOptions();
-    o.width = 1080;
-    o.height = 1920;
-    return o;
-  }
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Offscreen()};
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
 };
 
 TEST_F(FramesTest, TheLivesPopupWithTwoOfFiveLives) {

@@ -15,6 +15,7 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
 namespace {
@@ -23,15 +24,7 @@ using namespace ScreenTest;
 namespace fs = std::filesystem;
 
 struct FramesTest : ScreenFixture {
-  static Engyn::SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engyn::SdlHostOptions o;
-    o.offscreen = true;
-    o.width = 1080;
-    o.height = 1920;
-    return o;
-  }
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Offscreen()};
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
 
   std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
   static bool Fonts() { return Engyn::ReviewFontsInstalled(); }

@@ -26,6 +26,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
@@ -116,12 +117,6 @@ Ref<Texture2D> Page() {
 }
 
 struct FramesTest : ::testing::Test {
-  static SdlHostOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlHostOptions o;
-    o.offscreen = true;
-    return o;
-  }
   static HeadlessOptions Options() {
     HeadlessOptions o;
     o.screen = {540, 960};
@@ -129,7 +124,7 @@ struct FramesTest : ::testing::Test {
     return o;
   }
   HeadlessHost host{Options()};
-  SdlHost sdl{host.GetEngine(), App::Current(), Offscreen()};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
 
   FramesTest() {
     static TypeRegistry registry;
