@@ -5,6 +5,7 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WheelTypes.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -69,6 +70,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
+  RegisterWheelTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
