@@ -6,6 +6,7 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WheelTypes.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -71,6 +72,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
   RegisterBoardTypes(registry);
+  RegisterWheelTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
