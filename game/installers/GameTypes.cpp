@@ -4,6 +4,7 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/BoardSceneTypes.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WheelTypes.hpp"
@@ -73,6 +74,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
   RegisterBoardTypes(registry);
   RegisterWheelTypes(registry);
+  RegisterBoardSceneTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
