@@ -25,6 +25,7 @@
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -428,24 +429,28 @@ void BaseBoardController::ClearFxContainer() {
 void BaseBoardController::LockHintsForOutro(const void*) {}
 
 bool BaseBoardController::IsDailyPuzzleBoard() const {
-  return CurrentGameType() == GameType::DAILY_PUZZLE;
+  return _boardSceneController && _boardSceneController->IsDailyPuzzle();
 }
 
 bool BaseBoardController::IsTriviaBoard() const {
-  return CurrentGameType() == GameType::TRIVIA;
+  return _boardSceneController && _boardSceneController->IsTrivialMode();
 }
 
 const Engyn::SceneObject* BaseBoardController::BoardScreenObject() const {
-  return nullptr;
+  return _boardSceneController ? &_boardSceneController->GetSceneObject() : nullptr;
 }
 
 void BaseBoardController::InitTimedHints() {}
 
 void BaseBoardController::ReleaseHintLock() {}
 
-void BaseBoardController::FailLevelOnScreen() {}
+void BaseBoardController::FailLevelOnScreen() {
+  if (_boardSceneController) _boardSceneController->FailLevel();
+}
 
-void BaseBoardController::BlockBoardForLevelEnd() {}
+void BaseBoardController::BlockBoardForLevelEnd() {
+  if (_boardSceneController) _boardSceneController->BlockBoard(kLevelEndBlockDuration, kLevelEndBlockAlpha);
+}
 
 Engyn::Ref<Engyn::RectTransform> BaseBoardController::WordPreviewRect() const {
   if (!Config() || !Config()->LetterSelector) return {};

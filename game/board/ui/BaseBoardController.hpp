@@ -61,6 +61,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
  public:
   // Seconds between the highlights of the last word's tiles.
   static constexpr float kHighlightStep = 0.2f;
+  // The blocker over the board while its level ends (the duration is not used).
+  static constexpr float kLevelEndBlockDuration = 3.f;
+  static constexpr float kLevelEndBlockAlpha = 0.01f;
   using TileSelection = std::function<void(Tile&)>;
   using TileRows = std::vector<std::vector<Engyn::Ref<Tile>>>;
 
