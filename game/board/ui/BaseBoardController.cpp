@@ -45,15 +45,7 @@ void BaseBoardController::ShowEndLevelPopup(BoardResult result) {
 }
 
 void BaseBoardController::LevelWin() {}
-bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
-bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
-void BaseBoardController::StartLetterSelection(TileSelection, const TileRows&) {}
-void BaseBoardController::StopLetterSelection() {}
 void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   if (!SavesLevels()) return;
   if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
@@ -63,6 +55,7 @@ void BaseBoardController::UpdateFinishedLevelData(Tile&, CollectibleType) {}
 void BaseBoardController::OnVideoAdsStateUpdated(AdState, AdState) {}
 
 void BaseBoardController::Close() {
+  StopHintRoutines();
   _onClose.Raise();
 }
 
@@ -145,30 +138,7 @@ void BaseBoardController::BroadcastBoardResult(BoardResult) {}
 void BaseBoardController::SaveLevelCompleted() {}
 void BaseBoardController::HighlightLastWord() {}
 void BaseBoardController::OnBonusWordFound(const std::string&) {}
-bool BaseBoardController::GiveHintTile() {
-  return false;
-}
-BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUps() {
-  return {};
-}
-void BaseBoardController::RevealTileAndCheckWords(Tile&) {}
-bool BaseBoardController::TryRevealTile(Tile&) {
-  return false;
-}
 void BaseBoardController::ValidateWords(const std::vector<std::string>&, bool) {}
-
-std::vector<Engyn::Ref<ICollectible>> BaseBoardController::SpawnResourcesOnRandomTiles(
-    int32_t, const Lanternfold::Attributes::AttrDic&) {
-  return {};
-}
-
-bool BaseBoardController::CheckRemoveCollectibleType(CollectibleType) {
-  return false;
-}
-Engyn::Vector2Int BaseBoardController::GetRandomPositionOnAvailableWord(Engyn::Vector2Int from) {
-  return from;
-}
-void BaseBoardController::CheckCollectiblesOnWordCompleted() {}
 
 void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQuitLevel) {
   // The mode may run the action later: by then the controller may be gone.
@@ -185,6 +155,7 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 }
 
 void BaseBoardController::Reset() {
+  StopHintRoutines();
   std::vector<Engyn::Ref<TileState>>& tiles = TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
     if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
