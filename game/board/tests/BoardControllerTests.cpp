@@ -73,27 +73,28 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
   EXPECT_EQ(f.board->Collectibles()[1], squirrel);
   EXPECT_EQ(f.board->Collectibles()[0], Engyn::Ref<ICollectible>());
 
-  // An occupied destination: the only free tile on a word not found yet is used instead.
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][0]);
-  EXPECT_EQ(f.tiles[0][0]->Collectible(), squirrel);
+  // An occupied destination: the only free tile, (0,0), lies on both remaining words, so it is
+  // no place to move to and the item stays.
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][1]);
+  EXPECT_EQ(f.tiles[0][1]->Collectible(), squirrel);
   EXPECT_EQ(f.tiles[1][0]->Collectible(), bomb);
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<TileState>())
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 1}), Engyn::Ref<TileState>())
       << "no tile there";
 
   f.board->SpawnResourcesOnTiles(
-      {0, 1}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
-                                                         Engyn::Vector2Int(0, 1)));
-  ASSERT_TRUE(f.tiles[0][1]->HasBonus());
-  EXPECT_EQ(f.tiles[0][1]->Collectible()->Type(), Kind::RESOURCE);
-  EXPECT_EQ(f.board->Collectibles()[1], f.tiles[0][1]->Collectible());
+      {0, 0}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
+                                                         Engyn::Vector2Int(0, 0)));
+  ASSERT_TRUE(f.tiles[0][0]->HasBonus());
+  EXPECT_EQ(f.tiles[0][0]->Collectible()->Type(), Kind::RESOURCE);
+  EXPECT_EQ(f.board->Collectibles()[0], f.tiles[0][0]->Collectible());
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 3u);
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::RESOURCE).size(), 1u);
 
-  f.board->RemoveCollectible(f.tiles[0][0]);
-  EXPECT_FALSE(f.tiles[0][0]->HasBonus());
+  f.board->RemoveCollectible(f.tiles[0][1]);
+  EXPECT_FALSE(f.tiles[0][1]->HasBonus());
   EXPECT_TRUE(f.board->CreateCollectibleList().empty());
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u);
-  f.board->RemoveCollectible(f.tiles[0][0]);
+  f.board->RemoveCollectible(f.tiles[0][1]);
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u) << "a tile without an item changes nothing";
 }
 

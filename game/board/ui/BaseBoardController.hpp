@@ -131,11 +131,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler);
   const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const { return _revealTileHandlers; }
   void ValidateWords(const std::vector<std::string>& words, bool userWritten);
-  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
-      int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
-  bool CheckRemoveCollectibleType(CollectibleType type);
-  Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from);
-  void CheckCollectiblesOnWordCompleted();
   void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
@@ -198,6 +193,10 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
 
  protected:
+  // The tile as drawn makes the item with the settings' spawner.
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                            const Engyn::Ref<TileState>& tile) override;
+
   int32_t _superHintMaxLetters = 0;
   int32_t _remainigWordsToStartLoadingVideo = 0;
   std::shared_ptr<TimedHintManager> _timedHintManager;
