@@ -1,5 +1,6 @@
 #pragma once
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 template <class Base = BaseBoardController>
 class TestBoardOf : public Base {
  public:
-  TestBoardOf() : Base(nullptr, nullptr) {}
+  explicit TestBoardOf(BoardSceneController* screen = nullptr) : Base(nullptr, screen) {}
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
@@ -72,17 +73,20 @@ class TestBoardOf : public Base {
   }
   void OnEnterLevel() override { ++EnteredLevels; }
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
-    this->_coroutineRunner = std::move(runner);
+    Base::SetCoroutineRunner(std::move(runner));
   }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }
   void ConfigureLevelLosePopup(LosePopupController&) override {}
   void TrackLevelStart() override {}
-  void TrackLevelEnd(BoardResult, ::QuitReason) override {}
+  void TrackLevelEnd(BoardResult result, ::QuitReason) override {
+    if (OnTrackLevelEnd) OnTrackLevelEnd(result);
+  }
   void TrackChooseRegion(const std::string&) override {}
 
   int32_t EnteredLevels = 0;
+  std::function<void(BoardResult)> OnTrackLevelEnd;
   // The save of the level in play; none keeps no save.
   std::shared_ptr<SavedLevelModel> Saved;
 

@@ -6,6 +6,11 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
+#include "game/board/TimedHintManager.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/HintManager.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/LevelModelShared.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
@@ -36,13 +41,6 @@ void BaseBoardController::UnregisterRevealHandler(const std::shared_ptr<RevealTi
                             _revealTileHandlers.end());
 }
 
-void BaseBoardController::StopHintRoutines() {
-  if (_coroutineRunner)
-    for (auto& routine : _hintRoutines)
-      if (routine) _coroutineRunner->StopCoroutine(routine);
-  _hintRoutines.clear();
-}
-
 namespace {
 
 Tile* AsTile(const Engyn::Ref<TileState>& tile) {
@@ -51,9 +49,18 @@ Tile* AsTile(const Engyn::Ref<TileState>& tile) {
 
 // Ends with the controller (a routine stopped or outliving it does nothing) and does nothing for
 // a tile destroyed while it waited.
+// Sets `ended` however it leaves.
+struct EndFlag {
+  std::shared_ptr<bool> ended;
+  ~EndFlag() {
+    if (ended) *ended = true;
+  }
+};
+
 Engyn::Routine HintAfterDelay(std::weak_ptr<BaseBoardController*> board, float delay, Engyn::Ref<Tile> tile,
                               Engyn::Ref<Engyn::SceneObject> origin, std::function<void()> callback,
-                              Engyn::Ref<Engyn::SceneObject> letterTemplate) {
+                              Engyn::Ref<Engyn::SceneObject> letterTemplate, std::shared_ptr<bool> ended) {
+  EndFlag endFlag{std::move(ended)};
   if (delay > 0.f) co_yield Engyn::WaitForSeconds{delay};
   const auto alive = board.lock();
   if (!alive || !tile) co_return;
@@ -166,9 +173,10 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
     const auto alive = board.lock();
     if (alive && target) (*alive)->RevealTileAndCheckWords(*target);
   };
-  Engyn::Routine routine = DoHintDelayed(delay, target, origin, std::move(reveal), flying);
+  auto ended = std::make_shared<bool>(false);
+  Engyn::Routine routine = HintAfterDelay(_lifetime, delay, target, origin, std::move(reveal), flying, ended);
   if (_coroutineRunner) {
-    _hintRoutines.push_back(_coroutineRunner->StartCoroutine(std::move(routine)));
+    KeepBoardRoutine(_coroutineRunner->StartCoroutine(std::move(routine)), ended);
   } else {
     // No runner (tools): at once.
     while (routine.MoveNext()) {
@@ -186,7 +194,7 @@ Engyn::Routine BaseBoardController::DoHintDelayed(float delay, Engyn::Ref<Tile> 
                                                   std::function<void()> callback,
                                                   Engyn::Ref<Engyn::SceneObject> letterTemplate) {
   return HintAfterDelay(_lifetime, delay, std::move(tile), std::move(origin), std::move(callback),
-                        std::move(letterTemplate));
+                        std::move(letterTemplate), nullptr);
 }
 
 void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,
@@ -266,4 +274,38 @@ void BaseBoardController::StopLetterSelection() {
     }
   }
   OnLetterSelectionStopped().Raise();
+}
+
+void BaseBoardController::LockHintsForOutro(const void* owner) {
+  if (_hintManager) _hintManager->AddLock(owner, ::HintManager::DeactivationType::STANDARD);
+}
+
+void BaseBoardController::ReleaseHintLock() {
+  if (_hintManager) _hintManager->RemoveLock(this);
+}
+
+void BaseBoardController::InitTimedHints() {
+  if (_timedHintManager) _timedHintManager->UnscheduleUpdate();
+  _timedHintManager.reset();
+  // The screen may go before the manager: the actions reach it only while it lives.
+  Engyn::Ref<::BoardSceneController> screen(_boardSceneController);
+  auto schedule = [screen](const TimedHintManager::UpdateCallback& update) {
+    if (screen) screen->OnSceneUpdate().Add(update);
+  };
+  auto unschedule = [screen](const TimedHintManager::UpdateCallback& update) {
+    if (screen) screen->OnSceneUpdate().Remove(update);
+  };
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> intervals;
+  if (_configModel) {
+    const auto node = _configModel->GetGlobal("timed_hint_interval");
+    if (node && node->IsDic()) intervals = node->AsDic();
+  }
+  const LevelType type = Level() && Level()->SharedData() ? Level()->SharedData()->Type : LevelType::NORMAL;
+  const bool allowed = GameModeManager() && GameModeManager()->IsTimedHintAllowed();
+  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  _timedHintManager = std::make_shared<TimedHintManager>(
+      [board] {
+        if (const auto alive = board.lock()) (*alive)->GiveHintTile();
+      },
+      std::move(schedule), std::move(unschedule), intervals, type, allowed);
 }
