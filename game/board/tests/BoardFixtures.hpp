@@ -75,6 +75,8 @@ class TestBoardOf : public Base {
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
     Base::SetCoroutineRunner(std::move(runner));
   }
+  // The level start reads it from the configuration.
+  void SetSuperHintMaxLetters(int32_t letters) { this->_superHintMaxLetters = letters; }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }
