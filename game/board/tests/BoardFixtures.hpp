@@ -34,6 +34,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   int32_t RemainingTries() const override { return Tries; }
   void SetRemainingTries(int32_t tries) override { Tries = tries; }
   void OnCollecting() override { ++Collected; }
+  void OnWordCompleted() override { ++WordsCompleted; }
 
   Kind KindOf = Kind::BOMB;
   // A kind copied with the item's template; -1 keeps KindOf.
@@ -41,6 +42,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   int32_t Tries = -1;
   int32_t Disabled = 0;
   int32_t Collected = 0;
+  int32_t WordsCompleted = 0;
   Engyn::WeakRef<TileState> OnTile;  // the tile holds the item
 };
 
@@ -75,6 +77,8 @@ class TestBoardOf : public Base {
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
     Base::SetCoroutineRunner(std::move(runner));
   }
+  // The level start reads it from the configuration.
+  void SetSuperHintMaxLetters(int32_t letters) { this->_superHintMaxLetters = letters; }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }
