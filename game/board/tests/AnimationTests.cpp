@@ -11,15 +11,6 @@ namespace {
 using namespace RevealFixtures;
 using Direction = EnterLevelTileAnimationManager::AppearDirection;
 
-std::shared_ptr<ConfigModel> Globals(const std::string& json) {
-  using namespace Lanternfold::Attributes;
-  auto config = std::make_shared<ConfigModel>();
-  config->Init(JsonAttrParser().ParseString(json)->AsDic(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr,
-               nullptr, nullptr, nullptr);
-  return config;
-}
-
 TEST(BoardIntro, FiveRowsOfSixTiles) {
   ShippedBoard s;
   s.Generate(FullLevel(5, 6));

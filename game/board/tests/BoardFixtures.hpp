@@ -89,6 +89,10 @@ class TestBoardOf : public Base {
   }
   void TrackChooseRegion(const std::string&) override {}
 
+  const std::shared_ptr<TimedHintManager>& TimedHints() const { return this->_timedHintManager; }
+  // The configuration the board reads its globals from (the game model's in the app).
+  void SetConfigModel(std::shared_ptr<ConfigModel> config) { this->_configModel = std::move(config); }
+
   int32_t EnteredLevels = 0;
   std::function<void(BoardResult)> OnTrackLevelEnd;
   // The save of the level in play; none keeps no save.

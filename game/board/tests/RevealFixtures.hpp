@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
@@ -24,6 +25,7 @@
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/map/IGameModeFactory.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -53,6 +55,15 @@ class ResultListener : public Engyn::Object, public IBoardResultListener {
   std::vector<BoardResult> Results;
 };
 
+inline std::shared_ptr<ConfigModel> Globals(const std::string& json) {
+  using namespace Lanternfold::Attributes;
+  auto config = std::make_shared<ConfigModel>();
+  config->Init(JsonAttrParser().ParseString(json)->AsDic(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr,
+               nullptr, nullptr, nullptr);
+  return config;
+}
+
 // The board screen's stand-in: a screen with its blocker image.
 inline Engyn::Ref<BoardSceneController> MakeScreen() {
   Engyn::Ref<Engyn::SceneObject> tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {
@@ -69,6 +80,8 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
   std::shared_ptr<ResultListener> listener = std::make_shared<ResultListener>();
   std::vector<FunnelStep> funnel;
+  // Bindings of a test, before the root starts.
+  std::function<void(Lanternfold::Dependency::IBindingContainer&)> moreBindings;
   Engyn::Ref<Engyn::SceneObject> runnerObject;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner;
   Engyn::Ref<BoardSceneController> screen;
@@ -87,6 +100,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
       c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<TrackingManager>().ToInstance(tracking);
       c.Bind<IBoardResultListener>().ToInstance(listener);
+      if (moreBindings) moreBindings(c);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());

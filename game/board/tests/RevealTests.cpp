@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "game/ads-notifications/IVideoAdsDataProvider.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/board-screens/ui/DictionaryViewController.hpp"
+#include "game/board/TimedHintManager.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
@@ -306,6 +310,78 @@ TEST(BoardTextFeedback, OnlyResultsWithoutALookOfTheirOwnShowAText) {
       EXPECT_STREQ(shown, key) << static_cast<int>(result);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace RevealFixtures;
+
+class TwoWordsBeforeTheEnd : public Engyn::Object, public IVideoAdsDataProvider {
+ public:
+  int32_t InterstitialRemainingWordsLoading() const override { return 2; }
+};
+
+struct LevelStarts : RevealFixture {
+  std::shared_ptr<InterstitialAdsManager> ads = std::make_shared<InterstitialAdsManager>();
+  void SetUp() override {
+    moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<InterstitialAdsManager>().ToInstance(ads);
+      c.Bind<IVideoAdsDataProvider>().ToInstance(std::make_shared<TwoWordsBeforeTheEnd>());
+    };
+    SetUpWorld();
+  }
+};
+
+TEST_F(LevelStarts, AReloadReplacesTheModeAndTheTimedHints) {
+  board->SetConfigModel(Globals(R"({"timed_hint_interval": {"normal": 30}})"));
+  Start(kLampPie);
+  int stops = 0;
+  board->GameModeManager()->AddOnStopAction([&] { ++stops; });
+  auto firstHints = board->TimedHints();
+  ASSERT_TRUE(firstHints);
+  ASSERT_TRUE(firstHints->Active());
+  const size_t scheduled = screen->OnSceneUpdate().Count();
+  ASSERT_GE(scheduled, 1u);
+  Start({"cat"});
+  EXPECT_EQ(stops, 1) << "the old mode was stopped";
+  EXPECT_NE(board->TimedHints(), firstHints);
+  EXPECT_FALSE(firstHints->Active()) << "the old timed hints were unscheduled";
+  EXPECT_TRUE(board->TimedHints()->Active());
+  EXPECT_EQ(screen->OnSceneUpdate().Count(), scheduled) << "one timed-hint update, the new one";
+}
+
+TEST_F(LevelStarts, TheInterstitialLoadsTwoWordsBeforeTheEnd) {
+  Start({"cat.dog", ".......", "sun.pen"});
+  board->OnLevelLoaded();
+  EXPECT_EQ(ads->LoadRequests, 0) << "four words left";
+  for (const char* word : {"cat", "dog"}) {
+    Validate(word);
+    ASSERT_TRUE(SettleReveals());
+  }
+  EXPECT_EQ(ads->LoadRequests, 1) << "asked with the word that leaves two";
+  Start({"cat.dog"});
+  board->OnLevelLoaded();
+  EXPECT_EQ(ads->LoadRequests, 2) << "a level that loads with two words left";
+  EXPECT_EQ(ads->PlayRequests, 2) << "each level start tries the mode's automatic interstitial";
+}
+
+TEST_F(LevelStarts, TheDictionaryListsTheWordsFoundThenTheBonusWords) {
+  config->DictionaryViewControllerPrefab = Engyn::DataFiles::ReadTemplate(
+      R"({"root": {"name": "Dictionary", "components": [{"$type": "RectTransform"},
+          {"$type": "DictionaryViewController"}]}})",
+      "Dictionary.tpl.json");
+  Start(kLampPie);
+  Validate("dog");
+  ASSERT_TRUE(SettleReveals());
+  board->BonusWordsList() = {"god", "dog"};
+  board->OnDictionaryUISelected();
+  Settle();
+  ASSERT_TRUE(stack->IsTop<DictionaryViewController>());
+  auto popup = Engyn::RefCast<DictionaryViewController>(stack->Top()->Controller);
+  EXPECT_EQ(popup->Words(), (std::vector<std::string>{"dog", "god", "dog"})) << "duplicates kept";
+  EXPECT_EQ(popup->Source(), DictionaryRequestSource::UI_LEVEL);
 }
 
 }  // namespace
