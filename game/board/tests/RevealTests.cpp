@@ -155,6 +155,7 @@ class RunningGoals : public DailyGoalManager {
   explicit RunningGoals(DailyGoalType type) : _goal(std::make_shared<DailyGoalModel>()) {
     _goal->Type = type;
     _goal->Amount = 5;
+    _goal->ExtraData = Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"wordLength": 3})")->AsDic();
   }
   bool IsUnlocked() const override { return true; }
   bool Enabled() const override { return true; }

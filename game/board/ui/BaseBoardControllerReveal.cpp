@@ -50,6 +50,14 @@ constexpr FunnelStep kWordSteps[2][3] = {
     {FunnelStep::WORD_1_LEVEL_3, FunnelStep::WORD_2_LEVEL_3, FunnelStep::WORD_3_LEVEL_3},
 };
 
+// A COMPLETE_X_LETTERS_WORD goal counts words of its "wordLength".
+bool HasGoalLength(const DailyGoalModel& goal, const std::string& word) {
+  if (!goal.ExtraData) return false;
+  const auto length = goal.ExtraData->Get("wordLength");
+  return !Lanternfold::Attributes::Attr::IsNullOrEmpty(length) &&
+         static_cast<size_t>(length->AsValue()->ToInt()) == Engyn::Utf8::CodePointCount(word);
+}
+
 Engyn::Routine WaitUntilGone(Engyn::Ref<Engyn::SceneObject> object) {
   while (object) co_yield nullptr;
 }
@@ -224,13 +232,9 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   const auto progress = player ? player->DailyGoalProgress() : nullptr;
   if (player && progress && player->DailyGoalInProgress() && progress->CurrentDailyGoal()) {
     const auto& goal = progress->CurrentDailyGoal();
-    bool increase = goal->Type == DailyGoalType::COMPLETE_WORD;
-    if (goal->Type == DailyGoalType::COMPLETE_X_LETTERS_WORD && goal->ExtraData) {
-      const auto length = goal->ExtraData->Get("wordLength");
-      increase =
-          !Lanternfold::Attributes::Attr::IsNullOrEmpty(length) &&
-          static_cast<size_t>(length->AsValue()->ToInt()) == Engyn::Utf8::CodePointCount(wordData.Word);
-    }
+    const bool increase =
+        goal->Type == DailyGoalType::COMPLETE_WORD ||
+        (goal->Type == DailyGoalType::COMPLETE_X_LETTERS_WORD && HasGoalLength(*goal, wordData.Word));
     if (increase) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
       co_yield self->IncreaseDailyGoalProgress();
@@ -260,11 +264,7 @@ void BaseBoardController::OnBonusWordFound(const std::string& word) {
   bool increase = false;
   switch (goal->Type) {
     case DailyGoalType::COMPLETE_X_LETTERS_WORD:
-      if (goal->ExtraData) {
-        const auto length = goal->ExtraData->Get("wordLength");
-        increase = !Lanternfold::Attributes::Attr::IsNullOrEmpty(length) &&
-                   static_cast<size_t>(length->AsValue()->ToInt()) == Engyn::Utf8::CodePointCount(word);
-      }
+      increase = HasGoalLength(*goal, word);
       break;
     case DailyGoalType::COMPLETE_WORD:
     case DailyGoalType::COMPLETE_BONUS_WORD:
