@@ -2,6 +2,10 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
+#include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/IAdsReminderManager.hpp"
+#include "game/ads-notifications/IVideoAdsDataProvider.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
@@ -28,6 +32,11 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
   container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();
   container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
+  // No advert network or store prompt: the board's requests go nowhere.
+  container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
+  container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
+  container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
+  container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

@@ -8,6 +8,7 @@
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board/TimedHintManager.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
+#include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 
@@ -383,6 +384,59 @@ TEST_F(LevelStarts, TheDictionaryListsTheWordsFoundThenTheBonusWords) {
   auto popup = Engyn::RefCast<DictionaryViewController>(stack->Top()->Controller);
   EXPECT_EQ(popup->Words(), (std::vector<std::string>{"dog", "god", "dog"})) << "duplicates kept";
   EXPECT_EQ(popup->Source(), DictionaryRequestSource::UI_LEVEL);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace RevealFixtures;
+
+struct BoardParts : RevealFixture {
+  void SetUp() override { SetUpWorld(); }
+};
+
+TEST_F(BoardParts, TheSavesTravelPointsFollowTheWallet) {
+  board->Saved = std::make_shared<SavedLevelModel>(*LevelFromBoard(R"([["c","a","t"]])"));
+  Start({"cat"});
+  QPResourcesUtils::ModifyResource(*player, QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, 7,
+                                   false);
+  EXPECT_EQ(board->Saved->TravelPoints, 7);
+  board->Close();
+  QPResourcesUtils::ModifyResource(*player, QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, 1,
+                                   false);
+  EXPECT_EQ(board->Saved->TravelPoints, 7) << "a closed board no longer listens";
+}
+
+TEST_F(BoardParts, ClearingTheEffectsTakesOnlyTheHintLetters) {
+  config->TravelingLetterHintPrefab = Engyn::Resources::Load<Engyn::SceneObject>("Board/TravelingLetterHint");
+  Start({"cat"});
+  auto normal = board->InstantiateTileText();
+  ASSERT_TRUE(normal);
+  auto hint = Engyn::Instantiate(config->TravelingLetterHintPrefab, config->BoardFxContainer.Get());
+  board->ClearFxContainer();
+  Frames();
+  EXPECT_TRUE(normal) << "a found word's letter flies on";
+  EXPECT_FALSE(hint);
+}
+
+TEST_F(BoardParts, TheBoardAnimatorFadesInThenSignalsTheIntro) {
+  auto animator = Engyn::Build("Animator").Add<BoardAnimator>().Spawn()->GetComponent<BoardAnimator>();
+  auto panel = Engyn::Build("Panel").Add<Engyn::RectTransform>().Add<Engyn::CanvasGroup>().Spawn();
+  auto group = panel->GetComponent<Engyn::CanvasGroup>();
+  group->SetAlpha(0.f);
+  animator->FadeElements().push_back(group);
+  int completed = 0;
+  auto subscription = animator->OnLevelIntroComplete().Subscribe([&] { ++completed; });
+  animator->PlayLevelAppearAnimation();
+  Seconds(0.45);
+  EXPECT_EQ(completed, 0);
+  Seconds(0.1);
+  EXPECT_EQ(completed, 1) << "0.5 s after the start";
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.f);
+  animator->PlayLevelDisappearAnimation();
+  Seconds(0.6);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/board/ui/LetterSelectorAnimator.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -10,7 +11,6 @@
 namespace Engyn::tween {
 class Sequence;
 }
-class LetterSelectorAnimator;
 
 // Fades the board's surroundings in and out and plays the letter wheel's entry and exit.
 class BoardAnimator : public Engyn::Behaviour {
