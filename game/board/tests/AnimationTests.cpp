@@ -5,6 +5,8 @@
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 
 namespace {
 
@@ -140,6 +142,59 @@ TEST_F(Sequences, ARestoredCompleteBoardWinsRightAfterItsIntro) {
   EXPECT_EQ(listener->Results, (std::vector<BoardResult>{BoardResult::Success}));
   // Three rows: the last tile of the list starts at 2 × 0.5 / 3 + 2 × 0.01 and pops for 0.5 s.
   EXPECT_NEAR(Now() - start, 0.5f / 3 * 2 + 0.02f + 0.5f, 1.5f / 60);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace RevealFixtures;
+
+// Daily goals that run, with one goal of completing levels.
+class LevelGoals : public DailyGoalManager {
+ public:
+  LevelGoals() : _goal(std::make_shared<DailyGoalModel>()) { _goal->Amount = 3; }
+  bool IsUnlocked() const override { return true; }
+  bool Enabled() const override { return true; }
+  std::shared_ptr<DailyGoalModel> PickNextGoal() const override { return _goal; }
+
+ private:
+  std::shared_ptr<DailyGoalModel> _goal;
+};
+
+struct GoalAtLevelEnd : RevealFixture {
+  std::shared_ptr<LevelGoals> goals = std::make_shared<LevelGoals>();
+  void SetUp() override {
+    moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<DailyGoalManager>().ToInstance(goals);
+    };
+    SetUpWorld();
+    player->SetDailyGoalProgress(std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
+    config->DailyGoalProgressPopupPrefab = Engyn::DataFiles::ReadTemplate(
+        R"({"root": {"name": "GoalProgress", "components": [{"$type": "RectTransform"},
+            {"$type": "DailyGoalProgressPopupController"}]}})",
+        "GoalProgress.tpl.json");
+  }
+};
+
+TEST_F(GoalAtLevelEnd, TheVictoryWaitsForTheProgressPopup) {
+  Start({"cat"});
+  Seconds(1);  // the intro
+  Validate("cat");
+  host.StepUntil([&] { return stack->IsTop<DailyGoalProgressPopupController>(); }, 300, 1.0 / 60);
+  ASSERT_TRUE(stack->IsTop<DailyGoalProgressPopupController>());
+  auto popup = Engyn::RefCast<DailyGoalProgressPopupController>(stack->Top()->Controller);
+  EXPECT_TRUE(popup->ShowDim());
+  EXPECT_EQ(popup->Progress(), player->DailyGoalProgress());
+  std::vector<float> pulses;
+  auto subscription = board->BaseBoardAnimationManager()->OnVictorySequenceStart().Subscribe(
+      [&](float length) { pulses.push_back(length); });
+  Seconds(3);
+  EXPECT_TRUE(pulses.empty()) << "the victory waits while the popup is up";
+  stack->PopImmediate();
+  Engyn::Destroy(&popup->GetSceneObject());
+  host.StepUntil([&] { return !pulses.empty(); }, 120, 1.0 / 60);
+  EXPECT_EQ(pulses, (std::vector<float>{0.5f}));
 }
 
 }  // namespace
