@@ -34,18 +34,19 @@ TEST_F(Reveal, TracedWordFliesItsLettersOneByOneThenFindsTheCrossingWord) {
   Start(kLampPie);
   const float start = Now();
   Validate("lamp");
-  std::map<const Engyn::Object*, std::pair<float, float>> seen;  // letter -> (time, local x)
+  // The word's letters by instance, those seen before the crossing word flies its own.
+  std::map<int32_t, std::pair<float, float>> seen;  // letter -> (time, local x)
   float landed = -1.f;
   float pieFound = -1.f;
   for (int frame = 0; frame < 120; ++frame) {
+    for (const auto& [r, user, w] : validated)
+      if (w == "pie" && pieFound < 0) pieFound = Now() - start;
     for (const auto& letter : Letters())
-      if (!seen.count(letter.Get()))
-        seen[letter.Get()] = {Now() - start, letter->GetTransform().LocalPosition().x};
+      if (pieFound < 0 && !seen.count(letter->GetInstanceID()))
+        seen[letter->GetInstanceID()] = {Now() - start, letter->GetTransform().LocalPosition().x};
     bool all = true;
     for (size_t c = 0; c < 4; ++c) all = all && TileAt(0, c).IsShownAsFoundWord();
     if (all && landed < 0) landed = Now() - start;
-    for (const auto& [r, user, w] : validated)
-      if (w == "pie" && pieFound < 0) pieFound = Now() - start;
     Frames();
   }
   std::vector<std::pair<float, float>> letters;
