@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/shell/ui/FernhavenUtils.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/utils/BaseInstaller.hpp"
@@ -29,7 +33,21 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 using Lanternfold::Connectivity::FakeSessionWatcher;
 using Lanternfold::Connectivity::SessionMode;
 
+class OneAnimal : public AnimalManager {
+ public:
+  std::shared_ptr<AnimalDataModel> GetAnimalData(std::string_view animalId) const override {
+    if (animalId != "otter") return nullptr;
+    auto animal = std::make_shared<AnimalDataModel>();
+    animal->Id = "otter";
+    animal->PictureBundle = Picture;
+    return animal;
+  }
+  std::string Picture = "fox";
+};
+
 struct PictureTest : ScreenTest::ScreenFixture {
+  std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
+  std::shared_ptr<OneAnimal> animals = std::make_shared<OneAnimal>();
   std::shared_ptr<FakeSessionWatcher> session = std::make_shared<FakeSessionWatcher>(SessionMode::Online);
   std::shared_ptr<AssetBundleManager> bundles;
   Ref<Engyn::Image> image;
@@ -41,6 +59,8 @@ struct PictureTest : ScreenTest::ScreenFixture {
         Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<Lanternfold::Connectivity::ISessionWatcher>().ToInstance(session);
+      c.Bind<PlayerModel>().ToInstance(playerModel);
+      c.Bind<AnimalManager>().ToInstance(animals);
     };
     StartRoot();
     bundles = Lanternfold::Dependency::Services::Resolve<AssetBundleManager>();
@@ -234,6 +254,38 @@ TEST_F(PictureTest, TheDownloadersThemselves) {
   EXPECT_EQ(std::string(text->Text()), "a note");
   BundleLocalLoader<Engyn::TextAsset>("notes", 8, "_txt", nullptr, nullptr);
   EXPECT_EQ(bundles->GetBundleVersion("notes_txt"), 8) << "replaced";
+}
+
+TEST_F(PictureTest, TheRescuedAnimalsPictureIsBroughtOnceAndOnlyWhenMissing) {
+  struct Case {
+    const char* name;
+    const char* animalId;  // nullptr: no animal being rescued
+    std::string picture;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"no animal", nullptr, "nowhere", {}},
+      {"a blank id", "  ", "nowhere", {}},
+      {"an animal not configured", "badger", "nowhere", {}},
+      {"its bundle is on the device", "otter", "fox", {}},
+      {"its bundle cannot be brought", "otter", "nowhere",
+       {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png",
+        "Can not download picture bundle from path"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Log().Clear();
+    std::shared_ptr<SavingAnimalModel> saving;
+    if (c.animalId) {
+      saving = std::make_shared<SavingAnimalModel>(nullptr, animals);
+      saving->AnimalId = c.animalId;
+    }
+    playerModel->SetSavingAnimal(saving);
+    animals->Picture = c.picture;
+    Fernhaven::Utils::PreloadCurrentAnimalImage();
+    host.StepFrames(4);
+    EXPECT_EQ(Errors(), c.logged);
+  }
 }
 
 }  // namespace
