@@ -24,6 +24,18 @@ std::shared_ptr<Engyn::EngineObject> AssetBundle::LoadAsset(std::string_view ass
     error = "Assets of type " + type.FullName() + " are not loaded from bundles";
     return nullptr;
   }
+  const std::string key = type.FullName() + "/" + std::string(assetName);
+  if (auto it = _loaded.find(key); it != _loaded.end()) {
+    if (std::shared_ptr<Engyn::EngineObject> kept = it->second.lock(); kept && !kept->IsDestroyed()) return kept;
+    _loaded.erase(it);
+  }
+  std::shared_ptr<Engyn::EngineObject> asset = Read(assetName, picture, error);
+  if (asset) _loaded[key] = asset;
+  return asset;
+}
+
+std::shared_ptr<Engyn::EngineObject> AssetBundle::Read(std::string_view assetName, bool picture,
+                                                       std::string& error) const {
   const std::string base = _folder + "/" + std::string(assetName);
   const std::initializer_list<const char*> pictureFiles = {".png", AssetBundleManager::AssetExtension};
   const std::initializer_list<const char*> textFiles = {AssetBundleManager::AssetExtension, ".txt", ".json"};

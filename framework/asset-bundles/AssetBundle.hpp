@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ class AssetBundle : public Engyn::Object {
   const std::string& Folder() const { return _folder; }
 
   // The asset as a `type` (Texture2D or TextAsset), or none with `error` set. A name that could
-  // leave the folder loads nothing.
+  // leave the folder loads nothing. While an asset loaded before is still alive, it is the one
+  // given again (as a bundle's asset is), without reading its file.
   std::shared_ptr<Engyn::EngineObject> LoadAsset(std::string_view assetName, const Engyn::TypeInfo& type,
                                                  std::string& error) const;
   template <class T>
@@ -36,6 +38,9 @@ class AssetBundle : public Engyn::Object {
  private:
   std::string _name;
   std::string _folder;
+  std::shared_ptr<Engyn::EngineObject> Read(std::string_view assetName, bool picture, std::string& error) const;
+
+  mutable std::map<std::string, std::weak_ptr<Engyn::EngineObject>, std::less<>> _loaded;
 };
 
 }  // namespace Lanternfold::AssetBundlesClient
