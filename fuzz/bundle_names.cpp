@@ -31,7 +31,8 @@ class Quiet : public Lanternfold::Base::Log::ILogger {
 // `name` joined to `folder` stays a direct child of it.
 bool StaysInside(const fs::path& folder, std::string_view name) {
   const fs::path joined = (folder / fs::path(std::string(name))).lexically_normal();
-  return joined.parent_path() == folder.lexically_normal() && joined.filename() != "." && joined.filename() != "..";
+  return joined.parent_path() == folder.lexically_normal() && joined.filename() != "." &&
+         joined.filename() != "..";
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Asset files are looked up in a bundle folder only for accepted names.
   AssetBundle inside("fuzz_png", (folder / "fuzz_png").string());
-  for (const Engyn::TypeInfo* type : {&Engyn::TypeOf<Engyn::Texture2D>(), &Engyn::TypeOf<Engyn::TextAsset>()}) {
+  for (const Engyn::TypeInfo* type :
+       {&Engyn::TypeOf<Engyn::Texture2D>(), &Engyn::TypeOf<Engyn::TextAsset>()}) {
     auto found = inside.LoadAsset(asset, *type, error);
     FuzzCheck(!found, "an asset from an empty folder");
     FuzzCheck(!error.empty(), "no asset without an error");

@@ -52,8 +52,8 @@ class Root : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(Root, (Lanternfold::Dependency::Installer))
  public:
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
-    c.Install(Lanternfold::Dependency::Installer::Share(
-        Engyn::Ref<Lanternfold::Dependency::Installer>(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>())));
+    c.Install(Lanternfold::Dependency::Installer::Share(Engyn::Ref<Lanternfold::Dependency::Installer>(
+        Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>())));
     c.Install(Lanternfold::Dependency::Installer::Share(Engyn::Ref<Lanternfold::Dependency::Installer>(
         Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>())));
   }
@@ -70,14 +70,15 @@ void BM_DevicePictureIntoImage(benchmark::State& state) {
     std::string error;
     std::vector<uint8_t> png = Engyn::Texture2D::Create(256, 256, name)->EncodeToPNG(error);
     std::filesystem::create_directories(folder.Path() / (std::string(name) + "_png"));
-    std::ofstream(folder.Path() / (std::string(name) + "_png") / (std::string(name) + ".png"), std::ios::binary)
+    std::ofstream(folder.Path() / (std::string(name) + "_png") / (std::string(name) + ".png"),
+                  std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
   Lanternfold::Dependency::Services::Instance()->Install(
       Engyn::Ref<Lanternfold::Dependency::Installer>(Engyn::ScriptableObject::Create<Root>()));
   host.Step();
-  Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()->SetBundlesFolder(
-      folder.Path().string());
+  Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
+      ->SetBundlesFolder(folder.Path().string());
   Engyn::Ref<Engyn::Image> image = MakeImage();
   // Both decoded once and held, as pictures on screen are.
   for (const char* name : {"day", "night"}) {
@@ -89,7 +90,8 @@ void BM_DevicePictureIntoImage(benchmark::State& state) {
     TextureLoadManager::LoadTexture(day ? "day" : "night", image);
     day = !day;
   }
-  if (kept.size() != 2 || !kept[0] || !kept[1] || !image->GetSprite()) state.SkipWithError("no picture shown");
+  if (kept.size() != 2 || !kept[0] || !kept[1] || !image->GetSprite())
+    state.SkipWithError("no picture shown");
 }
 BENCHMARK(BM_DevicePictureIntoImage);
 

@@ -13,7 +13,8 @@
 namespace Lanternfold::AssetBundlesClient {
 
 std::shared_ptr<Engyn::EngineObject> AssetBundle::LoadAsset(std::string_view assetName,
-                                                            const Engyn::TypeInfo& type, std::string& error) const {
+                                                            const Engyn::TypeInfo& type,
+                                                            std::string& error) const {
   error.clear();
   if (!AssetBundleManager::IsSafeName(assetName)) {
     error = "The bundle or asset name cannot name a file";
@@ -26,7 +27,8 @@ std::shared_ptr<Engyn::EngineObject> AssetBundle::LoadAsset(std::string_view ass
   }
   const std::string key = type.FullName() + "/" + std::string(assetName);
   if (auto it = _loaded.find(key); it != _loaded.end()) {
-    if (std::shared_ptr<Engyn::EngineObject> kept = it->second.lock(); kept && !kept->IsDestroyed()) return kept;
+    if (std::shared_ptr<Engyn::EngineObject> kept = it->second.lock(); kept && !kept->IsDestroyed())
+      return kept;
     _loaded.erase(it);
   }
   std::shared_ptr<Engyn::EngineObject> asset = Read(assetName, picture, error);
@@ -44,9 +46,12 @@ std::shared_ptr<Engyn::EngineObject> AssetBundle::Read(std::string_view assetNam
       const std::string file = base + extension;
       if (!IO::FileUtils::ExistsFile(file)) continue;
       std::vector<uint8_t> bytes = IO::FileUtils::ReadAllBytes(file);
-      if (!picture) return Engyn::TextAsset::Create(std::string(assetName), std::string(bytes.begin(), bytes.end())).Owner();
+      if (!picture)
+        return Engyn::TextAsset::Create(std::string(assetName), std::string(bytes.begin(), bytes.end()))
+            .Owner();
       std::string decodeError;
-      Engyn::Ref<Engyn::Texture2D> texture = Engyn::Texture2D::FromPng(bytes, std::string(assetName), decodeError);
+      Engyn::Ref<Engyn::Texture2D> texture =
+          Engyn::Texture2D::FromPng(bytes, std::string(assetName), decodeError);
       if (!texture) {
         error = "Asset " + std::string(assetName) + " of bundle " + _name + " is no picture: " + decodeError;
         return nullptr;

@@ -38,7 +38,8 @@ class AssetBundle : public Engyn::Object {
  private:
   std::string _name;
   std::string _folder;
-  std::shared_ptr<Engyn::EngineObject> Read(std::string_view assetName, bool picture, std::string& error) const;
+  std::shared_ptr<Engyn::EngineObject> Read(std::string_view assetName, bool picture,
+                                            std::string& error) const;
 
   mutable std::map<std::string, std::weak_ptr<Engyn::EngineObject>, std::less<>> _loaded;
 };

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
-#include <system_error>
 #include <set>
+#include <system_error>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -86,7 +86,8 @@ int32_t AssetBundleManager::GetBundleVersion(std::string_view name) const {
 
 void AssetBundleManager::AddAssetBundle(const AssetBundleParsedData& data) {
   if (!IsSafeName(data.Name)) {
-    Base::Log::e("The bundle \"" + Engyn::LoggedText(data.Name) + "\" cannot be added: its name cannot name a folder");
+    Base::Log::e("The bundle \"" + Engyn::LoggedText(data.Name) +
+                 "\" cannot be added: its name cannot name a folder");
     return;
   }
   State().added[data.Name] = data.Version;
@@ -104,7 +105,8 @@ bool AssetBundleManager::IsAssetBundleDownloaded(std::string_view name) const {
   return true;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::string_view name, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::string_view name,
+                                                                      std::string& error) {
   error.clear();
   if (!IsSafeName(name)) {
     error = "The bundle name cannot name a folder";

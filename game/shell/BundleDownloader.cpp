@@ -14,7 +14,8 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 using Lanternfold::Base::Log;
 
 void RegisterLocalBundle(const std::string& bundleName, int32_t version) {
-  AssetBundleManager::AddAssetBundle(Lanternfold::AssetBundlesClient::AssetBundleParsedData(bundleName, version));
+  AssetBundleManager::AddAssetBundle(
+      Lanternfold::AssetBundlesClient::AssetBundleParsedData(bundleName, version));
 }
 
 void BundleDownloadRequest::Fail() {

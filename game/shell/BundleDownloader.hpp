@@ -23,8 +23,8 @@ class BundleDownloadRequest : public std::enable_shared_from_this<BundleDownload
  public:
   using Success = std::function<void(const std::shared_ptr<Engyn::EngineObject>&)>;
 
-  BundleDownloadRequest(std::string path, std::string extension, const Engyn::TypeInfo& type, Success onSuccess,
-                        std::function<void()> onError)
+  BundleDownloadRequest(std::string path, std::string extension, const Engyn::TypeInfo& type,
+                        Success onSuccess, std::function<void()> onError)
       : _path(std::move(path)),
         _extension(std::move(extension)),
         _type(&type),
@@ -61,15 +61,17 @@ class BundleDownloadRequest : public std::enable_shared_from_this<BundleDownload
 template <class T>
 class BundleDownloader {
  public:
-  BundleDownloader(std::string path, std::string extension, std::function<void(const Engyn::Ref<T>&)> onSuccess,
-                   std::function<void()> onError)
-      : BundleDownloader(std::move(path), std::move(extension), std::move(onSuccess), std::move(onError), true) {}
+  BundleDownloader(std::string path, std::string extension,
+                   std::function<void(const Engyn::Ref<T>&)> onSuccess, std::function<void()> onError)
+      : BundleDownloader(std::move(path), std::move(extension), std::move(onSuccess), std::move(onError),
+                         true) {}
 
   const std::shared_ptr<BundleDownloadRequest>& Request() const { return _request; }
 
  protected:
-  BundleDownloader(std::string path, std::string extension, std::function<void(const Engyn::Ref<T>&)> onSuccess,
-                   std::function<void()> onError, bool start)
+  BundleDownloader(std::string path, std::string extension,
+                   std::function<void(const Engyn::Ref<T>&)> onSuccess, std::function<void()> onError,
+                   bool start)
       : _request(std::make_shared<BundleDownloadRequest>(
             std::move(path), std::move(extension), Engyn::TypeOf<T>(),
             [onSuccess = std::move(onSuccess)](const std::shared_ptr<Engyn::EngineObject>& asset) {
@@ -89,7 +91,8 @@ class BundleLocalLoader : public BundleDownloader<T> {
  public:
   BundleLocalLoader(std::string path, int32_t version, std::string extension,
                     std::function<void(const Engyn::Ref<T>&)> onSuccess, std::function<void()> onError)
-      : BundleDownloader<T>(path, extension, std::move(onSuccess), std::move(onError), false), _version(version) {
+      : BundleDownloader<T>(path, extension, std::move(onSuccess), std::move(onError), false),
+        _version(version) {
     Register(path + extension, _version);
     this->_request->DownloadBundle();
   }

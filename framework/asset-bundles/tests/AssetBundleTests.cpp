@@ -18,8 +18,8 @@
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
@@ -206,9 +206,9 @@ TEST_F(DeviceBundlesTest, AFolderIsOnTheDeviceAndEveryEntryPointRefusesNamesThat
     const char* name;
     bool downloaded;
   };
-  const Case cases[] = {{"pics_png", true}, {"notes_txt", true}, {"missing_png", false}, {"..", false},
-                        {"../bundles", false}, {"pics_png/..", false}, {"C:", false}, {"", false},
-                        {"a\\b", false}};
+  const Case cases[] = {{"pics_png", true}, {"notes_txt", true},   {"missing_png", false},
+                        {"..", false},      {"../bundles", false}, {"pics_png/..", false},
+                        {"C:", false},      {"", false},           {"a\\b", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
@@ -233,8 +233,8 @@ TEST_F(DeviceBundlesTest, AFolderIsOnTheDeviceAndEveryEntryPointRefusesNamesThat
     EXPECT_FALSE(notes->LoadAsset(asset, Engyn::TypeOf<Engyn::TextAsset>(), error)) << asset;
     EXPECT_FALSE(error.empty());
   }
-  EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("pics_png", error)->LoadAsset(
-      "pic", Engyn::TypeOf<Engyn::Texture2D>(), error))
+  EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("pics_png", error)
+                   ->LoadAsset("pic", Engyn::TypeOf<Engyn::Texture2D>(), error))
       << "a file that is no picture";
   EXPECT_NE(error.find("is no picture"), std::string::npos) << error;
 

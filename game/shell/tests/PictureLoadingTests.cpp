@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
-#include "game/collection/AnimalManager.hpp"
-#include "game/collection/SavingAnimalModel.hpp"
-#include "game/model/PlayerModel.hpp"
-#include "game/shell/ui/FernhavenUtils.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/utils/BaseInstaller.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/BundleDownloader.hpp"
+#include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -71,10 +71,11 @@ struct PictureTest : ScreenTest::ScreenFixture {
     host.Log().Clear();
   }
 
-  void Load(const std::string& path, ShowSpinner spinner = ShowSpinner::FALSE, const std::string& defaultPath = "",
-            bool fromResources = false) {
+  void Load(const std::string& path, ShowSpinner spinner = ShowSpinner::FALSE,
+            const std::string& defaultPath = "", bool fromResources = false) {
     TextureLoadManager::LoadTexture(
-        path, image, spinner, 0.5f, [this] { ++successes; }, [this] { ++errors; }, fromResources, defaultPath);
+        path, image, spinner, 0.5f, [this] { ++successes; }, [this] { ++errors; }, fromResources,
+        defaultPath);
   }
   std::vector<std::string> Errors() { return host.Log().Messages(Engyn::LogType::Error); }
   std::string Shown() const {
@@ -103,40 +104,168 @@ TEST_F(PictureTest, EachRoadAnswersOnceWithItsMessages) {
     std::optional<bool> spinnerShown;
   };
   const std::vector<Case> cases = {
-      {"resources, found", "ResourceIcons/coin_icon", "", true, false, ShowSpinner::TRUE, 1, 0, 1, 0, {}, "", {{0, 0}},
+      {"resources, found",
+       "ResourceIcons/coin_icon",
+       "",
+       true,
+       false,
+       ShowSpinner::TRUE,
+       1,
+       0,
+       1,
+       0,
+       {},
+       "",
+       {{0, 0}},
        std::nullopt},
-      {"resources, missing", "ResourceIcons/none_such", "", true, false, ShowSpinner::FALSE, 0, 1, 0, 1,
-       {"Couldn't load texture from Resources"}, "", std::nullopt, std::nullopt},
-      {"a bundle on the device", "fox", "", false, false, ShowSpinner::TRUE, 1, 0, 1, 0, {}, "fox", {{0.5f, 0.5f}},
+      {"resources, missing",
+       "ResourceIcons/none_such",
+       "",
+       true,
+       false,
+       ShowSpinner::FALSE,
+       0,
+       1,
+       0,
+       1,
+       {"Couldn't load texture from Resources"},
+       "",
+       std::nullopt,
+       std::nullopt},
+      {"a bundle on the device",
+       "fox",
+       "",
+       false,
+       false,
+       ShowSpinner::TRUE,
+       1,
+       0,
+       1,
+       0,
+       {},
+       "fox",
+       {{0.5f, 0.5f}},
        false},
-      {"asynchronous, a frame later", "pic.v2", "", false, false, ShowSpinner::TRUE, 0, 0, 1, 0, {}, "pic.v2",
-       {{0.5f, 0.5f}}, false},
-      {"offline", "nowhere", "", false, true, ShowSpinner::FALSE, 0, 0, 0, 1,
-       {"Could not load asset nowhere as session is offline"}, "", std::nullopt, std::nullopt},
-      {"not in the bundle", "nowhere", "", false, false, ShowSpinner::FALSE, 0, 0, 0, 1,
-       {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png"}, "",
-       std::nullopt, std::nullopt},
-      {"the device check fails, the load answers once", "broken", "", false, false, ShowSpinner::FALSE, 0, 0, 0, 1,
+      {"asynchronous, a frame later",
+       "pic.v2",
+       "",
+       false,
+       false,
+       ShowSpinner::TRUE,
+       0,
+       0,
+       1,
+       0,
+       {},
+       "pic.v2",
+       {{0.5f, 0.5f}},
+       false},
+      {"offline",
+       "nowhere",
+       "",
+       false,
+       true,
+       ShowSpinner::FALSE,
+       0,
+       0,
+       0,
+       1,
+       {"Could not load asset nowhere as session is offline"},
+       "",
+       std::nullopt,
+       std::nullopt},
+      {"not in the bundle",
+       "nowhere",
+       "",
+       false,
+       false,
+       ShowSpinner::FALSE,
+       0,
+       0,
+       0,
+       1,
+       {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png"},
+       "",
+       std::nullopt,
+       std::nullopt},
+      {"the device check fails, the load answers once",
+       "broken",
+       "",
+       false,
+       false,
+       ShowSpinner::FALSE,
+       0,
+       0,
+       0,
+       1,
        {"Asset not found: broken_png",
-        "Asset bundle broken_png doesn't have the asset broken -> Asset broken of bundle broken_png is no picture: "},
-       "", std::nullopt, std::nullopt},
-      {"the default picture", "nowhere", "pic.v2", false, false, ShowSpinner::TRUE, 0, 0, 1, 0,
+        "Asset bundle broken_png doesn't have the asset broken -> Asset broken of bundle broken_png is no "
+        "picture: "},
+       "",
+       std::nullopt,
+       std::nullopt},
+      {"the default picture",
+       "nowhere",
+       "pic.v2",
+       false,
+       false,
+       ShowSpinner::TRUE,
+       0,
+       0,
+       1,
+       0,
        {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png",
         "Could not load nowhere, loading default pic.v2"},
-       "pic.v2", {{0.5f, 0.5f}}, false},
-      {"the default fails too: the spinner stays", "nowhere", "missing", false, false, ShowSpinner::TRUE, 0, 0, 0, 1,
+       "pic.v2",
+       {{0.5f, 0.5f}},
+       false},
+      {"the default fails too: the spinner stays",
+       "nowhere",
+       "missing",
+       false,
+       false,
+       ShowSpinner::TRUE,
+       0,
+       0,
+       0,
+       1,
        {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png",
         "Could not load nowhere, loading default missing",
         "Asset bundle missing_png doesn't have the asset missing -> No asset missing in bundle missing_png"},
-       "", std::nullopt, true},
-      {"a name that could leave the folder", "../fox", "", false, false, ShowSpinner::FALSE, 0, 0, 0, 1,
+       "",
+       std::nullopt,
+       true},
+      {"a name that could leave the folder",
+       "../fox",
+       "",
+       false,
+       false,
+       ShowSpinner::FALSE,
+       0,
+       0,
+       0,
+       1,
        {"Asset \"../fox\" of bundle \"__/fox_png\" cannot be loaded from a file",
-        "Asset bundle __/fox_png doesn't have the asset ../fox -> The bundle or asset name cannot name a file"},
-       "", std::nullopt, std::nullopt},
-      {"a drive", "C:fox", "", false, false, ShowSpinner::FALSE, 0, 0, 0, 1,
+        "Asset bundle __/fox_png doesn't have the asset ../fox -> The bundle or asset name cannot name a "
+        "file"},
+       "",
+       std::nullopt,
+       std::nullopt},
+      {"a drive",
+       "C:fox",
+       "",
+       false,
+       false,
+       ShowSpinner::FALSE,
+       0,
+       0,
+       0,
+       1,
        {"Asset \"C:fox\" of bundle \"C:fox_png\" cannot be loaded from a file",
         "Asset bundle C:fox_png doesn't have the asset C:fox -> The bundle or asset name cannot name a file"},
-       "", std::nullopt, std::nullopt},
+       "",
+       std::nullopt,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,8 +315,8 @@ TEST_F(PictureTest, APictureShownAlreadyAnswersAtOnceAndLoadsNothing) {
   Engyn::Destroy(image->GetSceneObject().GetComponent<TextureLoadController>().Get());
   host.Step();
   const Ref<Engyn::Sprite> before = image->GetSprite();
-  TextureLoadManager::LoadTexture("fox", image, ShowSpinner::TRUE, 3.f, [this] { ++successes; }, nullptr, false,
-                                  "pic.v2");
+  TextureLoadManager::LoadTexture(
+      "fox", image, ShowSpinner::TRUE, 3.f, [this] { ++successes; }, nullptr, false, "pic.v2");
   EXPECT_EQ(successes, 2);
   EXPECT_EQ(image->GetSprite(), before);
   EXPECT_FALSE(image->GetSceneObject().GetComponent<TextureLoadController>()) << "nothing started";
@@ -217,7 +346,8 @@ TEST_F(PictureTest, AnOptionalImageShowsOnlyOnceLoadedAndOfflineTakesTheDefault)
     std::string config, fallback;
     std::string shown;
   };
-  const Case cases[] = {{false, "pic.v2", "fox", "pic.v2"}, {true, "pic.v2", "fox", "fox"}, {true, "fox", "nowhere", ""}};
+  const Case cases[] = {
+      {false, "pic.v2", "fox", "pic.v2"}, {true, "pic.v2", "fox", "fox"}, {true, "fox", "nowhere", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config + " / " + c.fallback);
     session->SetSession(c.offline ? SessionMode::Offline : SessionMode::Online);
@@ -239,7 +369,8 @@ TEST_F(PictureTest, TheDownloadersThemselves) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"Path is null"});
   // A bundle on the device too, absent actions skipped.
   Ref<Engyn::Texture2D> got;
-  BundleDownloader<Engyn::Texture2D>("fox", "_png", [&](const Ref<Engyn::Texture2D>& t) { got = t; }, nullptr);
+  BundleDownloader<Engyn::Texture2D>(
+      "fox", "_png", [&](const Ref<Engyn::Texture2D>& t) { got = t; }, nullptr);
   ASSERT_TRUE(got);
   EXPECT_EQ(got->Name(), "fox");
   BundleDownloader<Engyn::Texture2D>("nowhere", "_png", nullptr, nullptr);
@@ -248,7 +379,8 @@ TEST_F(PictureTest, TheDownloadersThemselves) {
   // The local loader's entry is the name its load asks for, so its version is the one used.
   EXPECT_EQ(bundles->GetBundleVersion("notes_txt"), -1);
   Ref<Engyn::TextAsset> text;
-  BundleLocalLoader<Engyn::TextAsset>("notes", 7, "_txt", [&](const Ref<Engyn::TextAsset>& t) { text = t; }, nullptr);
+  BundleLocalLoader<Engyn::TextAsset>(
+      "notes", 7, "_txt", [&](const Ref<Engyn::TextAsset>& t) { text = t; }, nullptr);
   EXPECT_EQ(bundles->GetBundleVersion("notes_txt"), 7);
   ASSERT_TRUE(text);
   EXPECT_EQ(std::string(text->Text()), "a note");
@@ -268,7 +400,9 @@ TEST_F(PictureTest, TheRescuedAnimalsPictureIsBroughtOnceAndOnlyWhenMissing) {
       {"a blank id", "  ", "nowhere", {}},
       {"an animal not configured", "badger", "nowhere", {}},
       {"its bundle is on the device", "otter", "fox", {}},
-      {"its bundle cannot be brought", "otter", "nowhere",
+      {"its bundle cannot be brought",
+       "otter",
+       "nowhere",
        {"Asset bundle nowhere_png doesn't have the asset nowhere -> No asset nowhere in bundle nowhere_png",
         "Can not download picture bundle from path"}},
   };

@@ -22,7 +22,8 @@ struct EffectTest : ScreenTest::ScreenFixture {
   }
   std::vector<Ref<Engyn::SceneObject>> Effects() const {
     std::vector<Ref<Engyn::SceneObject>> made;
-    for (const auto& child : holder->GetTransform().Children()) made.push_back(Ref<Engyn::SceneObject>(child));
+    for (const auto& child : holder->GetTransform().Children())
+      made.push_back(Ref<Engyn::SceneObject>(child));
     return made;
   }
 };
@@ -59,7 +60,8 @@ TEST_F(EffectTest, AResourceThatIsNoTemplateMakesNothingAndSaysSo) {
     UIParticleEffect::Load(path, *holder);
     host.StepFrames(3);
     EXPECT_TRUE(Effects().empty());
-    EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), std::vector<std::string>{std::string("No effect template at ") + path});
+    EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error),
+              std::vector<std::string>{std::string("No effect template at ") + path});
   }
 }
 

@@ -162,7 +162,8 @@ TEST_F(ControlsTest, RadioWritesOutsideTheGroupOrOfTheCurrentIndexChangeNothing)
 }
 
 TEST_F(ControlsTest, EqualFontSizesAreTheSmallestAfterOneFrame) {
-  Ref<Engyn::SceneObject> root = Make(R"({"root": {"name": "Labels", "components": [{"$type": "RectTransform"},
+  Ref<Engyn::SceneObject> root =
+      Make(R"({"root": {"name": "Labels", "components": [{"$type": "RectTransform"},
       {"$type": "Canvas"}], "children": [
     {"name": "Wide", "components": [{"$type": "RectTransform", "sizeDelta": [800, 100]},
       {"$type": "TextLabel", "text": "Mon", "fontSize": 60, "autoSize": true, "fontSizeMin": 10, "fontSizeMax": 60}]},

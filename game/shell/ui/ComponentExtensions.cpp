@@ -34,32 +34,31 @@ void ComponentExtensions::SetLayerRecursive(Engyn::Transform& transform, std::st
   if (layer >= 0) SetLayer(transform, layer);
 }
 
+namespace {
+void SetWorld(Engyn::Transform& transform, float Engyn::Vector3::*axis, float value) {
+  Engyn::Vector3 p = transform.Position();
+  p.*axis = value;
+  transform.SetPosition(p);
+}
+void SetSizeDelta(Engyn::RectTransform& rect, float Engyn::Vector2::*axis, float value) {
+  Engyn::Vector2 size = rect.SizeDelta();
+  size.*axis = value;
+  rect.SetSizeDelta(size);
+}
+}  // namespace
+
 void ComponentExtensions::SetX(Engyn::Transform& transform, float value) {
-  Engyn::Vector3 p = transform.Position();
-  p.x = value;
-  transform.SetPosition(p);
+  SetWorld(transform, &Engyn::Vector3::x, value);
 }
-
 void ComponentExtensions::SetY(Engyn::Transform& transform, float value) {
-  Engyn::Vector3 p = transform.Position();
-  p.y = value;
-  transform.SetPosition(p);
+  SetWorld(transform, &Engyn::Vector3::y, value);
 }
-
 void ComponentExtensions::SetZ(Engyn::Transform& transform, float value) {
-  Engyn::Vector3 p = transform.Position();
-  p.z = value;
-  transform.SetPosition(p);
+  SetWorld(transform, &Engyn::Vector3::z, value);
 }
-
 void ComponentExtensions::SetSizeDeltaX(Engyn::RectTransform& rect, float value) {
-  Engyn::Vector2 size = rect.SizeDelta();
-  size.x = value;
-  rect.SetSizeDelta(size);
+  SetSizeDelta(rect, &Engyn::Vector2::x, value);
 }
-
 void ComponentExtensions::SetSizeDeltaY(Engyn::RectTransform& rect, float value) {
-  Engyn::Vector2 size = rect.SizeDelta();
-  size.y = value;
-  rect.SetSizeDelta(size);
+  SetSizeDelta(rect, &Engyn::Vector2::y, value);
 }

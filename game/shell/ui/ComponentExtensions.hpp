@@ -12,8 +12,10 @@
 class ComponentExtensions {
  public:
   // Each child's parent becomes the transform, its world placement kept.
-  static void AddChildren(Engyn::Transform& transform, const std::vector<Engyn::Ref<Engyn::SceneObject>>& children);
-  static void AddChildren(Engyn::Transform& transform, const std::vector<Engyn::Ref<Engyn::Component>>& children);
+  static void AddChildren(Engyn::Transform& transform,
+                          const std::vector<Engyn::Ref<Engyn::SceneObject>>& children);
+  static void AddChildren(Engyn::Transform& transform,
+                          const std::vector<Engyn::Ref<Engyn::Component>>& children);
   // Each direct child's world position becomes zero; with `recursive`, every descendant's.
   static void ResetChildPositions(Engyn::Transform& transform, bool recursive = false);
   // The object and all its descendants take the named layer; an unknown name changes nothing.

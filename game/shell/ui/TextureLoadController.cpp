@@ -15,7 +15,8 @@ constexpr const char* kPictureSuffix = "_png";
 }
 
 void TextureLoadController::LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
-                                        bool showSpinner, float factorScale, std::function<void()> successCallback,
+                                        bool showSpinner, float factorScale,
+                                        std::function<void()> successCallback,
                                         std::function<void()> errorCallback, const std::string& defaultpath) {
   _assetBundleManager = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
   _image = image;
@@ -64,7 +65,8 @@ void TextureLoadController::CreateSpinner() {
     Engyn::RectTransform* spinnerRect = _spinnerImage->GetRectTransform();
     Engyn::RectTransform* imageRect = _image->GetRectTransform();
     if (spinnerRect && imageRect)
-      Lanternfold::Base::RectTransformExtensions::SetHeight(*spinnerRect, _scaleFactor * imageRect->GetRect().height);
+      Lanternfold::Base::RectTransformExtensions::SetHeight(*spinnerRect,
+                                                            _scaleFactor * imageRect->GetRect().height);
   }
   _spinner->SetActive(true);
 }
@@ -74,7 +76,8 @@ void TextureLoadController::OnSuccess(const Engyn::Ref<Engyn::Texture2D>& textur
   if (_spinner) _spinner->SetActive(false);
   _image->SetEnabled(true);
   Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
-      texture, Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+      texture,
+      Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
       Engyn::Vector2(0.5f, 0.5f));
   sprite->SetName(texture->Name());
   _image->SetSprite(sprite);

@@ -19,8 +19,8 @@ class TextureLoadController : public Engyn::Behaviour {
  public:
   // Replaces the stored path, actions and flags; a load already under way still reports here.
   void LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image, bool showSpinner,
-                   float factorScale, std::function<void()> successCallback, std::function<void()> errorCallback,
-                   const std::string& defaultpath = "");
+                   float factorScale, std::function<void()> successCallback,
+                   std::function<void()> errorCallback, const std::string& defaultpath = "");
 
   const Engyn::Ref<Engyn::SceneObject>& Spinner() const { return _spinner; }
 

@@ -22,19 +22,25 @@ struct SpinnerHolder {
   Engyn::Ref<Engyn::SceneObject> spinnerTemplate;
 };
 
-SpinnerHolder& Spinner() { return Engyn::Engine::Current().Module<SpinnerHolder>(); }
+SpinnerHolder& Spinner() {
+  return Engyn::Engine::Current().Module<SpinnerHolder>();
+}
 
 }  // namespace
 
-Engyn::Ref<Engyn::SceneObject> TextureLoadManager::SpinnerTemplate() { return Spinner().spinnerTemplate; }
+Engyn::Ref<Engyn::SceneObject> TextureLoadManager::SpinnerTemplate() {
+  return Spinner().spinnerTemplate;
+}
 
 void TextureLoadManager::LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
                                      ShowSpinner showSpinner, float factorScale,
-                                     std::function<void()> successCallback, std::function<void()> errorCallback,
-                                     bool fromResources, const std::string& defaultPath) {
+                                     std::function<void()> successCallback,
+                                     std::function<void()> errorCallback, bool fromResources,
+                                     const std::string& defaultPath) {
   if (showSpinner == ShowSpinner::TRUE) {
     SpinnerHolder& holder = Spinner();
-    if (!holder.spinnerTemplate) holder.spinnerTemplate = Engyn::Resources::Load<Engyn::SceneObject>(SpinnerTemplateName);
+    if (!holder.spinnerTemplate)
+      holder.spinnerTemplate = Engyn::Resources::Load<Engyn::SceneObject>(SpinnerTemplateName);
     if (!holder.spinnerTemplate) showSpinner = ShowSpinner::FALSE;
   }
   if (fromResources) {
@@ -63,13 +69,15 @@ void TextureLoadManager::LoadTexture(const std::string& path, const Engyn::Ref<E
     return;
   }
   Engyn::Ref<TextureLoadController> controller =
-      Lanternfold::Base::GameObjectExtension::GetOrAddComponent<TextureLoadController>(image->GetSceneObject());
-  controller->LoadTexture(path, image, showSpinner == ShowSpinner::TRUE, factorScale, std::move(successCallback),
-                          std::move(errorCallback), defaultPath);
+      Lanternfold::Base::GameObjectExtension::GetOrAddComponent<TextureLoadController>(
+          image->GetSceneObject());
+  controller->LoadTexture(path, image, showSpinner == ShowSpinner::TRUE, factorScale,
+                          std::move(successCallback), std::move(errorCallback), defaultPath);
 }
 
-void TextureLoadManager::LoadOptionalImage(const Engyn::Ref<Engyn::Image>& image, const std::string& configAsset,
-                                           ShowSpinner showSpinner, const std::string& defaultAsset) {
+void TextureLoadManager::LoadOptionalImage(const Engyn::Ref<Engyn::Image>& image,
+                                           const std::string& configAsset, ShowSpinner showSpinner,
+                                           const std::string& defaultAsset) {
   if (!image) return;
   auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
   const bool offline = session && session->Session() == Lanternfold::Connectivity::SessionMode::Offline;

@@ -34,7 +34,8 @@ Engyn::Routine LoadEffect(std::string path, Engyn::Ref<UIParticleEffectLoader> l
 }  // namespace
 
 void UIParticleEffect::Load(const std::string& path, Engyn::SceneObject& obj) {
-  Engyn::Ref<UIParticleEffectLoader> loader = ComponentExtensions::GetOrAddComponent<UIParticleEffectLoader>(obj);
+  Engyn::Ref<UIParticleEffectLoader> loader =
+      ComponentExtensions::GetOrAddComponent<UIParticleEffectLoader>(obj);
   DestroyParticle(obj);
   loader->StartCoroutine(LoadEffect(path, loader));
 }

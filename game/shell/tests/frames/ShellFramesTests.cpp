@@ -32,7 +32,8 @@ using Engyn::Ref;
 struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, int>> {
   Engyn::SdlHost sdl;
   ShellFrames()
-      : sdl(host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
     if (!Engyn::ReviewFontsInstalled()) return;
     extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
     extraInstallers.push_back(
