@@ -69,8 +69,7 @@ void BM_DevicePictureIntoImage(benchmark::State& state) {
     std::string error;
     std::vector<uint8_t> png = Engyn::Texture2D::Create(256, 256, name)->EncodeToPNG(error);
     std::filesystem::create_directories(folder / (std::string(name) + "_png"));
-    std::ofstream(folder / (std::string(name) + "_png") / (std::string(name) + ".png"),
-                  std::ios::binary)
+    std::ofstream(folder / (std::string(name) + "_png") / (std::string(name) + ".png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
   Lanternfold::Dependency::Services::Instance()->Install(
