@@ -18,10 +18,17 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
-#include "platform/engyn/core/ScriptableObject.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/headless/FakeInput.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/scene/Camera.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/tests/ModelTestSupport.hpp"
 
 namespace WheelFixtures {
 
@@ -52,6 +59,8 @@ class WheelBoard : public BoardFixtures::TestBoard {
 // wheel's sounds.
 struct Wheel {
   Engyn::HeadlessHost host;
+  std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<WheelBoard> board = std::make_shared<WheelBoard>();
   Engyn::Ref<Engyn::SceneObject> scene;
   Engyn::Ref<LetterSelector> selector;
@@ -73,6 +82,7 @@ struct Wheel {
     for (const char* name : {"sfx_negative", "btn_shuffle", "sfx_bonus_word_end"})
       library->sounds.push_back({name, {}, "sfx", false});
     audio->SetLibrary(library);
+    InstallRoot();
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/WheelScene.tpl.json";
     scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     selector = scene->GetComponentInChildren<LetterSelector>(true);
@@ -81,6 +91,33 @@ struct Wheel {
     host.Step();
   }
   ~Wheel() { Engyn::Resources::SetRoot({}); }
+
+  // A player and a configuration in the services root: 2 travel points a bonus word, a jar of 3.
+  void InstallRoot() {
+    using namespace Lanternfold::Attributes;
+    auto json = [](const std::string& t) { return JsonAttrParser().ParseString(t)->AsDic(); };
+    game->Config()->Init(json(R"({"bonus_word_point_reward": 2, "bonus_words_progression": [3],
+                                  "bonus_words_rewards": [10]})"),
+                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                         MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto installer = Engyn::ScriptableObject::Create<ModelTest::TestInstaller>();
+    installer->Bindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(player);
+      c.Bind<GameModel>().ToInstance(game);
+    };
+    Lanternfold::Dependency::Services::Instance()->Install(Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+    host.Step();
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = 5;
+    PlayerModel::InitData d;
+    d.CampaignLanguage = "en";
+    d.Resources = std::make_shared<ResourcePool>();
+    d.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
+    player->Init(std::move(d));
+    player->InitServiceDependencies();
+  }
+  int64_t Resource(QPResourcesUtils::ResourceType type) const { return QPResourcesUtils::GetResource(player.get(), type); }
 
   // Sets the wheel up for the level (its letters come one frame later) and switches it on.
   void Start(std::shared_ptr<LevelModel> level, bool appeared = true) {
