@@ -54,6 +54,18 @@ class WheelBoard : public BoardFixtures::TestBoard {
   }
 };
 
+// The board screen's per-frame event, which runs the preview's queue, for a wheel without a screen.
+class SceneUpdate : public Engyn::Behaviour {
+  ENGYN_TYPE(SceneUpdate, (Engyn::Behaviour))
+ public:
+  Engyn::Ref<WordPreview> Preview;
+
+ protected:
+  void Update() override {
+    if (Preview) Preview->UpdateWordPreview();
+  }
+};
+
 // The wheel scene of the tests' data (a camera canvas at plane distance 90 holding the shipped
 // wheel and a bonus-words button) on the headless host, with an audio library that knows the
 // wheel's sounds.
@@ -88,6 +100,7 @@ struct Wheel {
     selector = scene->GetComponentInChildren<LetterSelector>(true);
     camera = scene->GetComponentInChildren<Engyn::Camera>(true);
     bonusButton = scene->GetTransform().Find("Canvas/BonusWordsButton")->GetComponent<Engyn::Button>();
+    scene->AddComponent<SceneUpdate>()->Preview = selector->WordPreview();
     host.Step();
   }
   ~Wheel() { Engyn::Resources::SetRoot({}); }

@@ -3,6 +3,7 @@
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/PooledActionAddLetter.hpp"
 #include "game/board/ui/PooledActionPlayAnim.hpp"
 #include "game/board/ui/PooledActionRemoveLastLetter.hpp"
@@ -115,6 +116,9 @@ void WordPreview::BuildButtonAnimations() {
 void WordPreview::Set_baseBoardController(BaseBoardController* baseBoardController) {
   _baseBoardController = baseBoardController;
   _sceneUpdate.Reset();
+  if (_baseBoardController && _baseBoardController->BoardSceneController())
+    _sceneUpdate = _baseBoardController->BoardSceneController()->OnSceneUpdate().Subscribe(
+        Engyn::Action<>::Bind(this, &WordPreview::UpdateWordPreview));
 }
 
 void WordPreview::AddLetter(const std::string& letter) {
