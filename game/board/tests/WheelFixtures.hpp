@@ -1,9 +1,15 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/Installer.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/input/InputTypes.hpp"
+#include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
@@ -15,20 +21,21 @@
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "platform/engyn/assets/DataFiles.hpp"
-#include "platform/engyn/audio/AudioBackend.hpp"
-#include "platform/engyn/audio/AudioManager.hpp"
-#include "platform/engyn/assets/ScriptableObject.hpp"
-#include "platform/engyn/headless/FakeInput.hpp"
-#include "platform/engyn/headless/Testkit.hpp"
-#include "platform/engyn/scene/Camera.hpp"
+#include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/tests/ModelTestSupport.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/audio/AudioManager.hpp"
+#include "platform/engyn/headless/FakeInput.hpp"
+#include "platform/engyn/headless/Testkit.hpp"
+#include "platform/engyn/scene/Camera.hpp"
 
 namespace WheelFixtures {
 
@@ -51,6 +58,17 @@ class WheelBoard : public BoardFixtures::TestBoard {
   Engyn::Routine Found(WordData word, bool inBoard) {
     if (!inBoard) WordsFound().push_back(word.Word);
     co_return;
+  }
+};
+
+// The services root of a wheel test: the game model's defaults and the given bindings.
+class WheelInstaller : public Lanternfold::Dependency::Installer {
+  ENGYN_TYPE(WheelInstaller, (Lanternfold::Dependency::Installer))
+ public:
+  std::function<void(Lanternfold::Dependency::IBindingContainer&)> Bindings;
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
+    c.Install(std::make_shared<GameModelDefaultsInstaller>());
+    if (Bindings) Bindings(c);
   }
 };
 
@@ -84,6 +102,11 @@ struct Wheel {
 
   Wheel() {
     BoardFixtures::RegisterBoardTypes();
+    // The event system's input module, which the game's own registration leaves to the app.
+    static Engyn::TypeRegistry inputTypes;
+    static const bool inputRegistered = (Lanternfold::Utils::RegisterUiUtilsTypes(inputTypes),
+                                         Lanternfold::EventSystems::RegisterInputTypes(inputTypes), true);
+    (void)inputRegistered;
     Engyn::Resources::SetRoot(std::filesystem::path(MG_SOURCE_DIR) / "content" /
                               Engyn::Resources::FolderName);
     audio = Engyn::SceneObject::Create("Audio")->AddComponent<Engyn::AudioManager>();
@@ -113,12 +136,13 @@ struct Wheel {
                                   "bonus_words_rewards": [10]})"),
                          MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
                          MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto installer = Engyn::ScriptableObject::Create<ModelTest::TestInstaller>();
+    auto installer = Engyn::ScriptableObject::Create<WheelInstaller>();
     installer->Bindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<GameModel>().ToInstance(game);
     };
-    Lanternfold::Dependency::Services::Instance()->Install(Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
     host.Step();
     auto record = std::make_shared<LanguageStoredData>();
     record->Level = 5;
@@ -130,7 +154,9 @@ struct Wheel {
     player->Init(std::move(d));
     player->InitServiceDependencies();
   }
-  int64_t Resource(QPResourcesUtils::ResourceType type) const { return QPResourcesUtils::GetResource(player.get(), type); }
+  int64_t Resource(QPResourcesUtils::ResourceType type) const {
+    return QPResourcesUtils::GetResource(player.get(), type);
+  }
 
   // Sets the wheel up for the level (its letters come one frame later) and switches it on.
   void Start(std::shared_ptr<LevelModel> level, bool appeared = true) {
@@ -171,6 +197,8 @@ struct Wheel {
     return std::make_shared<LevelModel>(*data, 0, number, nullptr, std::nullopt);
   }
 
+  // Frames of 1/60 s covering the given time.
+  void StepFor(double seconds) { host.StepFrames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-6))); }
   LetterBox& Letter(size_t i) { return *selector->LetterBoxes.at(i); }
   Engyn::Vector3 Center(size_t i) { return Letter(i).Center(); }
   Engyn::Vector2 Screen(size_t i) {

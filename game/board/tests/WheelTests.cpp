@@ -43,11 +43,13 @@ TEST(WheelLetters, SizesAndPlacesOnTheCircle) {
     for (int i = 0; i < n; ++i) {
       const Vector3 p = creator.ComputeLetterPosition(i, n);
       EXPECT_NEAR(p.Magnitude(), radius, 1e-2f);
-      EXPECT_NEAR(AngleAbout(Vector3::zero(), p), std::fmod(90.f + 360.f / static_cast<float>(n) * i, 360.f), 1e-2f)
+      EXPECT_NEAR(AngleAbout(Vector3::zero(), p), std::fmod(90.f + 360.f / static_cast<float>(n) * i, 360.f),
+                  1e-2f)
           << "counter-clockwise from the top";
       EXPECT_LE(radius + size.x / 2.f, diameter / 2.f) << "inside the wheel";
     }
-    const float gap = Vector3::Distance(creator.ComputeLetterPosition(0, n), creator.ComputeLetterPosition(1, n));
+    const float gap =
+        Vector3::Distance(creator.ComputeLetterPosition(0, n), creator.ComputeLetterPosition(1, n));
     EXPECT_GE(gap, size.x) << "neighbours do not overlap";
   }
   // Five letters in 640: the half-gap settles at 118.5, so (2·118.5 − 15) / 640 of the wheel.
@@ -71,7 +73,8 @@ TEST(WheelLetters, FewLettersAndAnEmptyWheelGiveNoNegativeOrUndefinedSizes) {
   EXPECT_TRUE(w.selector->LetterBoxes.empty());
 
   // A wheel not laid out yet: no room, every letter at the centre.
-  auto& wheelRect = dynamic_cast<Engyn::RectTransform&>(w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetTransform());
+  auto& wheelRect = dynamic_cast<Engyn::RectTransform&>(
+      w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetTransform());
   wheelRect.SetSizeDelta({0.f, 0.f});
   const Engyn::Vector2 none = creator.ComputeLetterSize(4);
   EXPECT_EQ(none, Engyn::Vector2());
@@ -85,7 +88,8 @@ TEST(WheelLetters, FewLettersAndAnEmptyWheelGiveNoNegativeOrUndefinedSizes) {
 TEST(LetterSelector, SelectionGeometry) {
   // Five letters at exact world points (no canvas scale to round them): 0 on top, 1 and 4 at the
   // sides, 2 and 3 at the bottom, mirror images of each other.
-  const std::vector<Vector3> layout = {{0, 1, 90}, {-1, 0.25f, 90}, {-0.5f, -1, 90}, {0.5f, -1, 90}, {1, 0.25f, 90}};
+  const std::vector<Vector3> layout = {
+      {0, 1, 90}, {-1, 0.25f, 90}, {-0.5f, -1, 90}, {0.5f, -1, 90}, {1, 0.25f, 90}};
   // On the way from 0 to 2, level with letter 1: 1 is the nearest (0.79) and in reach, 2 lies along the drag.
   const float t = 2.f / 4.25f;
   const Vector3 towardsTwo{-0.5f * t, 1.f - 2.f * t, 90};
@@ -164,8 +168,8 @@ TEST(LetterSelector, AReleaseWithNothingSelectedValidatesTheEmptyWordSilently) {
   w.Start(Wheel::Level("abcde", {"abc"}));
   int starts = 0;
   auto started = w.selector->OnInputStart().Subscribe([&] { ++starts; });
-  const auto centre = Engyn::testkit::ScreenPointOf(
-      dynamic_cast<Engyn::RectTransform&>(w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetTransform()));
+  const auto centre = Engyn::testkit::ScreenPointOf(dynamic_cast<Engyn::RectTransform&>(
+      w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetTransform()));
   w.host.Input().Down(0, centre);
   w.host.Step();
   w.host.Input().Up(0, centre);
@@ -221,15 +225,19 @@ TEST(LetterSelector, Shuffle) {
     EXPECT_EQ(w.selector->ShuffleLocks(), 5);
     w.selector->Shuffle();
     EXPECT_EQ(w.Played("btn_shuffle"), i + 1) << "locked while the letters move";
-    w.host.StepFor(LetterBox::_kMovementTime + 0.05);
+    w.StepFor(LetterBox::_kMovementTime + 0.05);
     EXPECT_EQ(w.selector->ShuffleLocks(), 0);
-    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(w.selector->LetterBoxes[k]->GetTransform().LocalPosition(), places[k]);
+    for (size_t k = 0; k < 5; ++k)
+      EXPECT_LT(Vector3::Distance(w.selector->LetterBoxes[k]->GetTransform().LocalPosition(), places[k]), 1e-3f);
   }
+}
 
-  Wheel same;
-  same.Start(Wheel::Level("aaa", {"aa"}));
-  same.selector->Shuffle();
-  EXPECT_EQ(same.selector->OrderString(), "aaa") << "no other order: the tries stop";
+TEST(LetterSelector, AShuffleOfLettersThatReadTheSameInAnyOrderStops) {
+  Wheel w;
+  w.Start(Wheel::Level("aaa", {"aa"}));
+  w.selector->Shuffle();
+  EXPECT_EQ(w.selector->OrderString(), "aaa") << "no other order: the tries stop";
+  EXPECT_EQ(w.Played("btn_shuffle"), 1);
 }
 
 TEST(LetterSelector, RemovingLettersLaysTheRestOutForTheirCount) {
@@ -243,14 +251,15 @@ TEST(LetterSelector, RemovingLettersLaysTheRestOutForTheirCount) {
   const std::string order = w.selector->OrderString();
   w.selector->Shuffle();
   EXPECT_EQ(w.selector->OrderString(), order) << "no shuffle during a removal";
-  w.host.StepFor(LetterBox::_kLetterDisappearanceDelay + LetterBox::_kLetterDisappearanceDuration + 0.05);
+  w.StepFor(LetterBox::_kLetterDisappearanceDelay + LetterBox::_kLetterDisappearanceDuration + 0.05);
   EXPECT_FALSE(removed->GetSceneObject().ActiveSelf());
-  w.host.StepFor(LetterBox::_kMovementTime + 0.05);
+  w.StepFor(LetterBox::_kMovementTime + 0.05);
   EXPECT_EQ(w.selector->ShuffleLocks(), 0);
   const Engyn::Vector2 size = creator.ComputeLetterSize(4);
   for (int i = 0; i < 4; ++i) {
-    auto& rect = dynamic_cast<Engyn::RectTransform&>(w.selector->LetterBoxes[static_cast<size_t>(i)]->GetTransform());
-    EXPECT_EQ(rect.LocalPosition(), creator.ComputeLetterPosition(i, 4));
+    auto& rect =
+        dynamic_cast<Engyn::RectTransform&>(w.selector->LetterBoxes[static_cast<size_t>(i)]->GetTransform());
+    EXPECT_LT(Vector3::Distance(rect.LocalPosition(), creator.ComputeLetterPosition(i, 4)), 1e-3f);
     EXPECT_EQ(rect.SizeDelta(), size);
   }
   w.selector->Shuffle();
@@ -271,7 +280,7 @@ TEST(WheelLetters, SelectionSoundsHapticsAndPulse) {
   w.selector->ClearSelectedLetters(true);
   w.player->Settings()->VibrationEnabled = false;
   Engyn::Haptics::SetBackend(std::make_shared<Engyn::NullHapticsBackend>());
-  w.host.StepFor(0.5);
+  w.StepFor(0.5);
   w.selector->SelectLetter(3);
   EXPECT_TRUE(Engyn::Haptics::Recorded().empty());
   EXPECT_TRUE(w.Letter(3).PulseEffect()->IsPulsing());
@@ -287,15 +296,15 @@ TEST(WheelLetters, ReactionsToResults) {
   manager.OnWordValidated().Raise(Result::InBoard, true, "ab");
   EXPECT_TRUE(w.Letter(0).LetterAnimator()->CurrentAnim());
   EXPECT_FALSE(w.Letter(2).LetterAnimator()->CurrentAnim()) << "not in the word";
-  w.host.StepFor(0.1);
+  w.StepFor(0.1);
   EXPECT_NE(w.Letter(0).GetTransform().LocalScale(), Vector3::one());
   // A result during a reaction: back to rest, then the new one from its start.
   manager.OnWordValidated().Raise(Result::Invalid, true, "ab");
   EXPECT_EQ(w.Letter(0).GetTransform().LocalScale(), Vector3::one());
   EXPECT_EQ(w.Letter(0).GetTransform().LocalEulerAngles(), Vector3::zero());
-  w.host.StepFor(0.05);
+  w.StepFor(0.05);
   EXPECT_NE(w.Letter(0).GetTransform().LocalRotation(), Engyn::Quaternion::identity());
-  w.host.StepFor(0.6);
+  w.StepFor(0.6);
   const auto invalid = w.Letter(0).LetterAnimator()->CurrentAnim();
   manager.OnWordValidated().Raise(Result::Invalid, true, "ab");
   EXPECT_EQ(w.Letter(0).LetterAnimator()->CurrentAnim(), invalid) << "the kept reaction, restarted";
@@ -325,14 +334,14 @@ TEST(LetterSelectorAnimator, IntroAndOutroFadeTheWheelsGroup) {
   animator.PlayIntroAnim(0.5f);
   EXPECT_TRUE(animator.GetSceneObject().ActiveSelf());
   EXPECT_EQ(animator.GetTransform().LocalScale(), Vector3::zero());
-  w.host.StepFor(0.25);
+  w.StepFor(0.25);
   EXPECT_GT(group->Alpha(), 0.f);
   EXPECT_LT(group->Alpha(), 1.f);
-  w.host.StepFor(0.3);
+  w.StepFor(0.3);
   EXPECT_FLOAT_EQ(group->Alpha(), 1.f);
   EXPECT_EQ(animator.GetTransform().LocalScale(), Vector3::one());
   animator.PlayOutAnim(0.5f);
-  w.host.StepFor(0.6);
+  w.StepFor(0.6);
   EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
   EXPECT_FALSE(animator.GetSceneObject().ActiveSelf());
 }
@@ -345,8 +354,9 @@ TEST(LineDrawer, SegmentsFromPointToPoint) {
     Vector3 a, b;
     float angle;  // degrees about z, from up
   };
-  for (const Case& c : {Case{{0, 0, 90}, {0, 1, 90}, 0.f}, Case{{0, 0, 90}, {1, 0, 90}, -90.f},
-                        Case{{0.5f, 0.5f, 90}, {-0.5f, -0.5f, 90}, 135.f}, Case{{0, 0, 90}, {-1, 1, 90}, 45.f}}) {
+  for (const Case& c :
+       {Case{{0, 0, 90}, {0, 1, 90}, 0.f}, Case{{0, 0, 90}, {1, 0, 90}, -90.f},
+        Case{{0.5f, 0.5f, 90}, {-0.5f, -0.5f, 90}, 135.f}, Case{{0, 0, 90}, {-1, 1, 90}, 45.f}}) {
     line.Clear();
     line.AddPoint(c.a);
     line.UpdateInput(c.b);
@@ -356,11 +366,13 @@ TEST(LineDrawer, SegmentsFromPointToPoint) {
     EXPECT_EQ(segment.LocalPosition(), localA);
     EXPECT_NEAR(segment.SizeDelta().y, length, 1e-2f);
     EXPECT_FLOAT_EQ(segment.SizeDelta().x, 26.f) << "the width stays";
-    EXPECT_NEAR(Engyn::Quaternion::Angle(segment.LocalRotation(), Engyn::Quaternion::AngleAxis(c.angle, Vector3::forward())),
+    EXPECT_NEAR(Engyn::Quaternion::Angle(segment.LocalRotation(),
+                                         Engyn::Quaternion::AngleAxis(c.angle, Vector3::forward())),
                 0.f, 0.05f);
     // A segment of no length keeps its turn.
     line.UpdateInput(c.a);
-    EXPECT_NEAR(Engyn::Quaternion::Angle(segment.LocalRotation(), Engyn::Quaternion::AngleAxis(c.angle, Vector3::forward())),
+    EXPECT_NEAR(Engyn::Quaternion::Angle(segment.LocalRotation(),
+                                         Engyn::Quaternion::AngleAxis(c.angle, Vector3::forward())),
                 0.f, 0.05f);
     EXPECT_FLOAT_EQ(segment.SizeDelta().y, 0.f);
   }

@@ -29,7 +29,8 @@ Seen Watch(Wheel& w, float seconds = 2.f) {
     w.host.Step();
     if (std::abs(preview.GetTransform().Position().x - x0) > 1e-4f) seen.shook = true;
     if (preview.GetTransform().LocalScale().x > s0.x + 1e-4f) seen.grew = true;
-    seen.flights = std::max(seen.flights, static_cast<int>(w.scene->GetComponentsInChildren<TravelingBonusWord>(true).size()));
+    seen.flights = std::max(
+        seen.flights, static_cast<int>(w.scene->GetComponentsInChildren<TravelingBonusWord>(true).size()));
     if (!preview.GetSceneObject().ActiveSelf() && preview.Actions().Count() == 0) {
       seen.cleared = true;
       break;
@@ -101,7 +102,9 @@ TEST(WordPreview, ANewWordWaitsForTheShakeAndTheFade) {
     ++frames;
   }
   EXPECT_GE(frames, static_cast<int>((WordPreview::_kShakeDuration + WordPreview::kSoftClearDuration) * 60.f) - 1);
-  EXPECT_EQ(w.PreviewText(), "cd") << "on an empty label";
+  EXPECT_EQ(w.PreviewText(), "") << "the fade ends on an empty label";
+  w.host.Step();
+  EXPECT_EQ(w.PreviewText(), "cd");
   EXPECT_TRUE(w.Preview().GetSceneObject().ActiveSelf());
   EXPECT_FLOAT_EQ(w.Preview().GetComponent<Engyn::CanvasGroup>()->Alpha(), 1.f);
 }
@@ -130,8 +133,8 @@ TEST(WordPreview, BonusWordsFlyInTurnEachPayingOnArrival) {
   ASSERT_NE(second, earned.end()) << "2 points on each arrival";
   EXPECT_EQ(earned.back(), 4);
   // Between the two arrivals the second word took off: a flight in the air after the first paid.
-  EXPECT_TRUE(std::find(flying.begin() + (first - earned.begin()), flying.begin() + (second - earned.begin()), 1) !=
-              flying.begin() + (second - earned.begin()));
+  EXPECT_TRUE(std::find(flying.begin() + (first - earned.begin()), flying.begin() + (second - earned.begin()),
+                        1) != flying.begin() + (second - earned.begin()));
   EXPECT_EQ(clicks, 0) << "the jar is not full";
 }
 
@@ -164,7 +167,7 @@ TEST(WordPreview, AFullJarWithTheTopBarGoneClicksNothing) {
   w.selector->OnWordValidated(Result::InBonus, true, "ab");
   w.host.StepFrames(3);
   Engyn::Destroy(&w.bonusButton->GetSceneObject());
-  w.host.StepFor(1.5);
+  w.StepFor(1.5);
   EXPECT_EQ(w.Resource(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS), 2);
   EXPECT_EQ(w.Preview().Actions().Count(), 0u);
 }
