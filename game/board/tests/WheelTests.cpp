@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/tests/WheelFixtures.hpp"
+#include "game/progression/CustomWheel.hpp"
 #include "platform/engyn/app/Haptics.hpp"
 #include "platform/engyn/core/Random.hpp"
 
@@ -228,7 +229,8 @@ TEST(LetterSelector, Shuffle) {
     w.StepFor(LetterBox::_kMovementTime + 0.05);
     EXPECT_EQ(w.selector->ShuffleLocks(), 0);
     for (size_t k = 0; k < 5; ++k)
-      EXPECT_LT(Vector3::Distance(w.selector->LetterBoxes[k]->GetTransform().LocalPosition(), places[k]), 1e-3f);
+      EXPECT_LT(Vector3::Distance(w.selector->LetterBoxes[k]->GetTransform().LocalPosition(), places[k]),
+                1e-3f);
   }
 }
 
@@ -382,6 +384,68 @@ TEST(LineDrawer, SegmentsFromPointToPoint) {
   EXPECT_EQ(line.Lines().size(), 1u);
   line.Clear();
   EXPECT_TRUE(line.Lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A cosmetic wheel recolours the preview, the line and the letters only with all three colours;
+// its picture alone still goes into the disc (tinted white for it).
+TEST(LetterSelector, ACosmeticWheelNeedsAllThreeColours) {
+  const Engyn::Color preview{0.9f, 0.1f, 0.5f, 1.f}, letter{0.1f, 0.2f, 0.9f, 1.f},
+      previewLetter{1.f, 1.f, 0.f, 1.f};
+  struct Case {
+    const char* name;
+    std::string image;
+    bool letterColor, previewColor, previewLetterColor;
+    bool recoloured;
+  };
+  for (const Case& c :
+       {Case{"all three", "", true, true, true, true}, Case{"two of three", "", true, true, false, false},
+        Case{"only the picture", "wheel_gold", false, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    Wheel w;
+    auto config = std::make_shared<BoardConfigData>();
+    auto custom = std::make_shared<CustomWheel>("wheel", "wheel_name");
+    custom->Image = c.image;
+    if (c.letterColor) custom->LetterColor = letter;
+    if (c.previewColor) custom->PreviewColor = preview;
+    if (c.previewLetterColor) custom->PreviewLetterColor = previewLetter;
+    config->CustomWheel = custom;
+    w.board->SetConfig(config);
+    auto disc = w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetComponent<Engyn::Image>();
+    disc->SetColor(Engyn::Color(0.5f, 0.5f, 0.5f, 1.f));
+    w.Start(Wheel::Level("abc", {"abc"}));
+    EXPECT_EQ(w.Preview().BaseColor() == preview, c.recoloured);
+    EXPECT_EQ(w.Line().BaseColor == preview, c.recoloured);
+    EXPECT_EQ(w.Preview().TextField()->GetColor() == previewLetter, c.recoloured);
+    EXPECT_EQ(w.Letter(0).TextField()->GetColor() == letter, c.recoloured);
+    // Without a picture the disc keeps the wheel's own tint (the template's "_backgroundColor").
+    EXPECT_EQ(disc->GetColor() == Engyn::Color::white(), !c.image.empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Between two levels the outro hides the wheel; the next level's letters are made all the same.
+TEST(LetterSelector, AHiddenWheelStillGetsItsLetters) {
+  Wheel w;
+  w.Start(Wheel::Level("abc", {"abc"}));
+  auto& animator = *w.scene->GetComponentInChildren<LetterSelectorAnimator>(true);
+  animator.PlayOutAnim(0.1f);
+  w.StepFor(0.2);
+  ASSERT_FALSE(animator.GetSceneObject().ActiveSelf());
+  int sets = 0;
+  auto set = w.selector->OnLetterBoxSet().Subscribe([&] { ++sets; });
+  w.Start(Wheel::Level("wxyz", {"xyz"}));
+  EXPECT_EQ(sets, 1);
+  EXPECT_EQ(w.selector->OrderString(), "wxyz");
+  animator.PlayIntroAnim(0.1f);
+  w.StepFor(0.2);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(w.Letter(i).GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void WordPreview::Awake() {
   if (!_myCanvasGroup) _myCanvasGroup = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   _myRectTransform = GetComponent<Engyn::RectTransform>();
   _bannerSizeAndPositionHelper = GetComponent<BannerSizeAndPositionHelper>();
+  // Until the wheel gives the board's colour, letters show on the template's own.
+  if (_background) _baseColor = _background->GetColor();
   BuildAnimations();
   if (_tournamentPointsParticle) _tournamentPointsParticle->SetActive(false);
   Clear();

@@ -26,7 +26,7 @@ TEST(WheelFrames, ThreeLettersTraced) {
     w.host.Step();
   }
   // On the way to the fourth letter.
-  w.host.Input().Move(0, (w.Screen(2) + w.Screen(3)) * 0.5f);
+  w.host.Input().Move(0, w.Screen(2) + (w.Screen(3) - w.Screen(2)) * 0.4f);
   w.host.StepFrames(20);
   EXPECT_EQ(w.selector->SelectedLettersIndexes().size(), 3u);
   EXPECT_FALSE(Engyn::WriteReviewFrame(sdl, w.host, "wheel").empty());
