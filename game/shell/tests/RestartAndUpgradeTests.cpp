@@ -257,6 +257,14 @@ struct UpgradeTest : RestartTest {
                : Ref<SuggestedUpgradePopupController>();
   }
   int64_t Now() const { return Utils::TimeUtils::Timestamp(); }
+  // A fresh popup (no earlier showing stored), appeared; its answers go to `answers`.
+  Ref<SuggestedUpgradePopupController> ShowFresh(std::vector<bool>& answers) {
+    storage->Values.clear();
+    updates->ShowSuggestedUpgrade(nullptr, [&answers](bool shop) { answers.push_back(shop); });
+    Ref<SuggestedUpgradePopupController> popup = Popup();
+    Settle();
+    return popup;
+  }
   // Frames until the screen stack is empty again; whether it got there.
   bool Gone() {
     return host.StepUntil([&] { return stack->Count() == 0; }, 120);
@@ -303,12 +311,9 @@ TEST_F(UpgradeTest, ThePopupAnswersOnceWhateverIsPressed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    storage->Values.clear();
     std::vector<bool> answers;
-    updates->ShowSuggestedUpgrade(nullptr, [&](bool shop) { answers.push_back(shop); });
-    Ref<SuggestedUpgradePopupController> popup = Popup();
+    Ref<SuggestedUpgradePopupController> popup = ShowFresh(answers);
     ASSERT_TRUE(popup);
-    Settle();
     c.press(*popup);
     popup->DefaultButtonBehaviour();
     popup->OpenShop();
@@ -321,12 +326,9 @@ TEST_F(UpgradeTest, ThePopupsButtonsAnswer) {
   StartUpdates();
   for (const char* button : {"Panel/Shop", "Panel/Later"}) {
     SCOPED_TRACE(button);
-    storage->Values.clear();
     std::vector<bool> answers;
-    updates->ShowSuggestedUpgrade(nullptr, [&](bool shop) { answers.push_back(shop); });
-    Ref<SuggestedUpgradePopupController> popup = Popup();
+    Ref<SuggestedUpgradePopupController> popup = ShowFresh(answers);
     ASSERT_TRUE(popup);
-    Settle();
     Tap(*popup, button);
     EXPECT_EQ(answers, std::vector<bool>{std::string(button) == "Panel/Shop"});
     ASSERT_TRUE(Gone());
