@@ -11,6 +11,7 @@
 #include "app/tests/AppTest.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/game-loading/LoadingManager.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
@@ -41,6 +42,11 @@ TEST_F(RestartStartup, ALongStayInTheBackgroundRestartsThroughTheLoadingScreenTo
   testing::internal::CaptureStdout();
   Engyn::HeadlessHost& host = BootHeadless();
   host.Step();  // the services root is made in the first frame
+  // The loading screen set the game's source before the sequence started: its own two steps and
+  // the game's three, and no scene-group step.
+  auto manager = Services::Resolve<Lanternfold::GameLoading::LoadingManager>();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->OperationCount(), 5u);
   ASSERT_TRUE(host.StepUntil(Titled, 900)) << "the first start reaches the title";
   host.StepFrames(2);
   auto events = Services::Resolve<Lanternfold::AppEvents::IAppEvents>();
