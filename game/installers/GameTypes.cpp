@@ -1,5 +1,6 @@
 #include "game/installers/GameTypes.hpp"
 #include "game/installers/GameUpdateInstaller.hpp"
+#include "game/installers/ShellTypes.hpp"
 
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
@@ -105,6 +106,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+  RegisterShellTypes(registry);
 }
 
 void RegisterTemplateTypes(Engyn::TypeRegistry& registry) {

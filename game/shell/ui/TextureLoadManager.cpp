@@ -48,10 +48,11 @@ void Failed(const std::string& path, const Engyn::Ref<Engyn::Image>& image, bool
 }  // namespace
 
 void TextureLoadManager::LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
-                                     bool showSpinner, float factorScale,
+                                     ShowSpinner spinner, float factorScale,
                                      std::function<void()> successCallback,
                                      std::function<void()> errorCallback, bool fromResources,
                                      const std::string& defaultPath) {
+  const bool showSpinner = spinner == ShowSpinner::TRUE;
   if (fromResources) {
     Engyn::Ref<Engyn::Texture2D> texture =
         path.empty() ? Engyn::Ref<Engyn::Texture2D>() : Engyn::Resources::Load<Engyn::Texture2D>(path);
