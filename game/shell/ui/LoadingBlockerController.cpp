@@ -1,0 +1,48 @@
+#include "game/shell/ui/LoadingBlockerController.hpp"
+
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/Yield.hpp"
+
+Engyn::Ref<LoadingBlockerController> LoadingBlockerController::StartLoading(float timeOut) {
+  Engyn::Ref<LoadingBlockerController> overlay = Engyn::Resources::Load<LoadingBlockerController>(TemplateName);
+  auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  return UIStackControllerExtension::InstantiateAndPushView<LoadingBlockerController>(
+      *stack, overlay, [timeOut](LoadingBlockerController& blocker) { blocker.Init(timeOut); }, false);
+}
+
+void LoadingBlockerController::Init(float timeOut) {
+  _finished = false;
+  _timeOut = timeOut;
+}
+
+void LoadingBlockerController::OnAppearing() {
+  UIViewController::OnAppearing();
+  if (_finished) {
+    Close();
+    return;
+  }
+  if (_timeOutRoutine) StopCoroutine(_timeOutRoutine);
+  _timeOutRoutine = StartCoroutine(TimeOutRoutine(_timeOut));
+}
+
+Engyn::Routine LoadingBlockerController::TimeOutRoutine(float seconds) {
+  co_yield Engyn::WaitForSeconds{seconds};
+  ScheduleTimeOut();
+}
+
+void LoadingBlockerController::ScheduleTimeOut() { Finish(); }
+
+void LoadingBlockerController::Finish() {
+  if (_finished) return;
+  _finished = true;
+  if (_timeOutRoutine) {
+    StopCoroutine(_timeOutRoutine);
+    _timeOutRoutine = {};
+  }
+  // Before it appears the stack is still pushing it: OnAppearing closes it then.
+  if (State() == ViewState::Initial) return;
+  Close();
+}
