@@ -365,7 +365,12 @@ TEST_F(UpgradeTest, TheOfflinePopupOnlyWhileOffline) {
   std::vector<std::string> texts;
   for (const auto& label : popup->GetSceneObject().GetComponentsInChildren<Engyn::TextLabel>(false))
     texts.push_back(label->Text());
-  EXPECT_EQ(texts,
+  // The title, the description and the confirmation button's label, in the template's order
+  // (its close button's cross besides).
+  std::vector<std::string> keyed;
+  for (const auto& text : texts)
+    if (text != "X") keyed.push_back(text);
+  EXPECT_EQ(keyed,
             (std::vector<std::string>{"You are offline", "Connect to the internet to use this.", "OK"}));
 }
 
