@@ -26,6 +26,7 @@
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
+#include "game/social/LinkingManager.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -231,6 +232,7 @@ struct UpgradeTest : RestartTest {
   std::shared_ptr<Connectivity::FakeSessionWatcher> session =
       std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<GameUpdateManager> updates;
+  std::shared_ptr<LinkingManager> linking = std::make_shared<LinkingManager>();
   std::shared_ptr<GameErrorHandler> handler = std::make_shared<GameErrorHandler>();
   Ref<GUIControl::PopupsController> popups;
 
@@ -238,6 +240,7 @@ struct UpgradeTest : RestartTest {
     extraBindings = [this](Dependency::IBindingContainer& c) {
       c.Bind<GameUpdateManager>().ToMethod([this](Dependency::IResolutionContainer&) { return updates; });
       c.Bind<Connectivity::ISessionWatcher>().ToInstance(session);
+      c.Bind<LinkingManager>().ToInstance(linking);
     };
     auto object = Engyn::SceneObject::Create("Popups");
     popups = object->AddComponent<GUIControl::PopupsController>();
@@ -349,6 +352,21 @@ TEST_F(UpgradeTest, AForcedUpgradeShowsTheGamesAlertWhoseButtonAnswersTrue) {
   EXPECT_TRUE(answers.empty());
   alert->Shown().back()->Press(0);
   EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(UpgradeTest, AnAccountLinkIsKeptPendingByTheLinkingManager) {
+  StartUpdates();
+  int answers = 0;
+  auto data = Attributes::JsonAttrParser().ParseString(R"({"user": 7})");
+  handler->ShowLink(nullptr, Login::LinkConfirmType::LinkedToLinked, data,
+                    [&](Login::LinkConfirmDecision) { ++answers; });
+  EXPECT_TRUE(alert->Shown().empty()) << "not the framework's alert";
+  ASSERT_TRUE(linking->Pending());
+  EXPECT_EQ(linking->Pending()->Type, Login::LinkConfirmType::LinkedToLinked);
+  EXPECT_EQ(linking->Pending()->Data, data);
+  ASSERT_TRUE(linking->Pending()->Callback);
+  linking->Pending()->Callback(Login::LinkConfirmDecision::Keep);
+  EXPECT_EQ(answers, 1);
 }
 
 TEST_F(UpgradeTest, TheOfflinePopupOnlyWhileOffline) {
