@@ -82,32 +82,41 @@ TEST_F(ConfirmationTest, EachWayOutRunsItsActionsInOrderOnceAndAnotherPressThenD
   };
   const Case cases[] = {
       {"confirm, closing", true, false, false, tap("Panel/OneButton/Confirm"), {"confirm", "OnClose"}, true},
-      {"confirm of the two-button layout", true, true, false, tap("Panel/TwoButtons/Confirm"),
-       {"confirm", "OnClose"}, true},
+      {"confirm of the two-button layout",
+       true,
+       true,
+       false,
+       tap("Panel/TwoButtons/Confirm"),
+       {"confirm", "OnClose"},
+       true},
       {"confirm, staying open", false, false, false, tap("Panel/OneButton/Confirm"), {"confirm"}, false},
       {"second action", true, true, false, tap("Panel/TwoButtons/Second"), {"second", "OnClose"}, true},
       {"close button", true, true, false, tap("Panel/Close"), {"cancel", "OnClose"}, true},
-      {"back key with the close button hidden", true, false, true,
+      {"back key with the close button hidden",
+       true,
+       false,
+       true,
        [](ConfirmationTest& t, ConfirmationPopupController&) { t.stack->OnSpecialButtonClickedEvent(); },
-       {"cancel", "OnClose"}, true},
+       {"cancel", "OnClose"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ran.clear();
     const int soundsBefore = Played("btn_close");
-    Ref<ConfirmationPopupController> popup = UIStackControllerExtension::InstantiateAndPushView<
-        ConfirmationPopupController>(
-        *stack, ConfirmationPopupController::LoadTemplate(),
-        [&](ConfirmationPopupController& p) {
-          if (c.closeOnConfirm)
-            p.SetTitleAndDescription("exit_game_popup_title", "exit_game_popup_description");
-          else  // as a template that leaves it open would have it
-            Engyn::JsonUtility::FromJsonOverwrite(R"({"_closeOnConfirm": false})", p);
-          RecordAll(p);
-          if (c.twoButtons) p.SetSecondActionConfirmationCallback(Record("second"));
-          if (c.hideClose) p.HideCloseButton();
-        },
-        true);
+    Ref<ConfirmationPopupController> popup =
+        UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
+            *stack, ConfirmationPopupController::LoadTemplate(),
+            [&](ConfirmationPopupController& p) {
+              if (c.closeOnConfirm)
+                p.SetTitleAndDescription("exit_game_popup_title", "exit_game_popup_description");
+              else  // as a template that leaves it open would have it
+                Engyn::JsonUtility::FromJsonOverwrite(R"({"_closeOnConfirm": false})", p);
+              RecordAll(p);
+              if (c.twoButtons) p.SetSecondActionConfirmationCallback(Record("second"));
+              if (c.hideClose) p.HideCloseButton();
+            },
+            true);
     ASSERT_TRUE(popup);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Active(*popup, "Panel/Close"), !c.hideClose);
@@ -269,8 +278,8 @@ TEST_F(ConfirmationTest, TheImagePopupTakesASpriteOrAResourcePicture) {
   ASSERT_TRUE(image->GetSprite());
   EXPECT_EQ(image->GetSprite()->Pivot(), Engyn::Vector2(0.f, 0.f));
   const Ref<Engyn::Texture2D> texture = image->GetSprite()->Texture();
-  EXPECT_EQ(image->GetSprite()->GetRect(),
-            Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
+  EXPECT_EQ(image->GetSprite()->GetRect(), Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()),
+                                                       static_cast<float>(texture->Height())));
   ASSERT_TRUE(Settle());
   popup->Close();
   EXPECT_TRUE(host.StepUntil([&] { return !popup; }, 240));

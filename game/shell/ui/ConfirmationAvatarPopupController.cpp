@@ -20,7 +20,8 @@ Engyn::Ref<ConfirmationAvatarPopupController> ConfirmationAvatarPopupController:
       *ScreenStack(), LoadTemplate(), {}, true);
 }
 
-ConfirmationAvatarPopupController& ConfirmationAvatarPopupController::SetAvatar(const SocialData& socialData) {
+ConfirmationAvatarPopupController& ConfirmationAvatarPopupController::SetAvatar(
+    const SocialData& socialData) {
   if (_name) _name->SetText(socialData.Name);
   if (const Engyn::Ref<Engyn::Texture2D>& texture = socialData.PortraitTexture) {
     if (_userPortrait)

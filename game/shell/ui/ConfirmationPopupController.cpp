@@ -53,8 +53,8 @@ ConfirmationPopupController& ConfirmationPopupController::SetTitleAndDescription
   return *this;
 }
 
-ConfirmationPopupController& ConfirmationPopupController::SetConfirmationCallback(std::function<void()> onConfirm,
-                                                                                  const std::string& confirmTid) {
+ConfirmationPopupController& ConfirmationPopupController::SetConfirmationCallback(
+    std::function<void()> onConfirm, const std::string& confirmTid) {
   _onConfirm = std::move(onConfirm);
   auto key = std::make_shared<LocalizeTextKey>(confirmTid.empty() ? kStandardOKButton : confirmTid);
   if (_confirmButtonText) _confirmButtonText->SetLocalizedTextKey(key);

@@ -6,10 +6,8 @@ void CustomRadioGroup::Awake() {
   _subscriptions.clear();
   _otherCustomRadios = GetSceneObject().GetComponentsInChildren<CustomRadio>();
   for (const auto& radio : _otherCustomRadios)
-    _subscriptions.push_back(radio->OnActivated.Subscribe(
-        Engyn::Action<CustomRadio&>::Keyed(this, "CustomRadioGroup", [this](CustomRadio&) {
-          OnNewSelectedIndex.Raise();
-        })));
+    _subscriptions.push_back(radio->OnActivated.Subscribe(Engyn::Action<CustomRadio&>::Keyed(
+        this, "CustomRadioGroup", [this](CustomRadio&) { OnNewSelectedIndex.Raise(); })));
 }
 
 int CustomRadioGroup::SelectedIndex() const {

@@ -4,7 +4,8 @@
 
 #include "platform/engyn/scene/Yield.hpp"
 
-Engyn::Routine FontEqualizer::EqualizeFontSizesCoroutine(std::vector<Engyn::Ref<Engyn::TextLabel>> labelCollection) {
+Engyn::Routine FontEqualizer::EqualizeFontSizesCoroutine(
+    std::vector<Engyn::Ref<Engyn::TextLabel>> labelCollection) {
   co_yield nullptr;
   float smallest = std::numeric_limits<float>::max();
   bool any = false;

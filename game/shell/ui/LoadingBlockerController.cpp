@@ -7,7 +7,8 @@
 #include "platform/engyn/scene/Yield.hpp"
 
 Engyn::Ref<LoadingBlockerController> LoadingBlockerController::StartLoading(float timeOut) {
-  Engyn::Ref<LoadingBlockerController> overlay = Engyn::Resources::Load<LoadingBlockerController>(TemplateName);
+  Engyn::Ref<LoadingBlockerController> overlay =
+      Engyn::Resources::Load<LoadingBlockerController>(TemplateName);
   auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   return UIStackControllerExtension::InstantiateAndPushView<LoadingBlockerController>(
       *stack, overlay, [timeOut](LoadingBlockerController& blocker) { blocker.Init(timeOut); }, false);
@@ -33,7 +34,9 @@ Engyn::Routine LoadingBlockerController::TimeOutRoutine(float seconds) {
   ScheduleTimeOut();
 }
 
-void LoadingBlockerController::ScheduleTimeOut() { Finish(); }
+void LoadingBlockerController::ScheduleTimeOut() {
+  Finish();
+}
 
 void LoadingBlockerController::Finish() {
   if (_finished) return;

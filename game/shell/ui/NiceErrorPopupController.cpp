@@ -12,8 +12,8 @@ Engyn::Ref<NiceErrorPopupController> NiceErrorPopupController::LoadTemplate() {
 }
 
 Engyn::Ref<NiceErrorPopupController> NiceErrorPopupController::SpawnPopup() {
-  return UIStackControllerExtension::InstantiateAndPushView<NiceErrorPopupController>(*ScreenStack(),
-                                                                                      LoadTemplate(), {}, true);
+  return UIStackControllerExtension::InstantiateAndPushView<NiceErrorPopupController>(
+      *ScreenStack(), LoadTemplate(), {}, true);
 }
 
 NiceErrorPopupController& NiceErrorPopupController::Init(const Lanternfold::Base::Error& error,

@@ -18,8 +18,9 @@ class TextureLoadManager {
   // nothing and takes the failure path; the loading spinner is not drawn.
   static void LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
                           ShowSpinner showSpinner = ShowSpinner::FALSE, float factorScale = 0.5f,
-                          std::function<void()> successCallback = {}, std::function<void()> errorCallback = {},
-                          bool fromResources = false, const std::string& defaultPath = "");
+                          std::function<void()> successCallback = {},
+                          std::function<void()> errorCallback = {}, bool fromResources = false,
+                          const std::string& defaultPath = "");
   // The form of the callers that name the spinner by a flag.
   static void LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image, bool showSpinner,
                           float factorScale, std::function<void()> successCallback,
