@@ -9,6 +9,8 @@
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
+#include "game/shell/ui/TextureLoadController.hpp"
+#include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterShellTypes(Engyn::TypeRegistry& registry) {
@@ -21,4 +23,6 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomRadioGroup>(registry, 0, "game");
   Engyn::RegisterComponent<LinkOpener>(registry, 0, "game");
   Engyn::RegisterComponent<AutoSortingLayerController>(registry, 0, "game");
+  Engyn::RegisterComponent<TextureLoadController>(registry, 0, "game");
+  Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
 }

@@ -12,7 +12,7 @@ using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 22> fields = {{
+  static const std::array<LocalizationKeyField, 23> fields = {{
       {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
       {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
@@ -22,6 +22,7 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
        Key("We could not reach the game's servers. Please check your connection and try again.",
            "connection-error popup")},
       {"kButtonTid", "connection_error_button", Key("OK", "connection-error popup: close")},
+      {"LoadingTid", "tid_loading", Key("Loading...", "loading overlay")},
       {"_kPaginationTid", "pagination_text", Key("{0}/{1}", "page indicator; {0} the page, {1} the count")},
       {"TitleTid", CloseAppView::TitleTid, Key("Leave the game?", "close-app popup: title")},
       {"DescriptionTid", CloseAppView::DescriptionTid,

@@ -286,3 +286,94 @@ TEST_F(ConfirmationTest, TheImagePopupTakesASpriteOrAResourcePicture) {
 }
 
 }  // namespace
+
+#include "platform/engyn/headless/Testkit.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+
+namespace {
+
+// The scene path of an object, from its root.
+std::string PathOf(const Engyn::SceneObject& object) {
+  std::string path = object.Name();
+  for (const Engyn::Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+    path = t->GetSceneObject().Name() + "/" + path;
+  return path;
+}
+
+TEST_F(ConfirmationTest, EachPopupOnTheGuiRootsPopupsIsTappedThroughToItsClose) {
+  Ref<Engyn::SceneObject> guiRoot =
+      Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_Root_Glyph_Grove"));
+  ASSERT_TRUE(guiRoot);
+  Ref<Lanternfold::GUIControl::PopupsController> popups =
+      guiRoot->GetComponentInChildren<Lanternfold::GUIControl::PopupsController>();
+  ASSERT_TRUE(popups);
+  popups->SetFactory(factory);
+  host.Step();
+  using Base = ConfirmationPopupController;
+  struct Case {
+    const char* name;
+    std::function<Ref<Base>()> loadTemplate;
+    std::function<void(Base&)> setUp;
+    const char* button;
+    std::vector<std::string> expected;
+  };
+  auto ask = [this](Base& p) {
+    p.SetTitleAndDescription("exit_game_popup_title", "exit_game_popup_description");
+    RecordAll(p);
+  };
+  const Case cases[] = {
+      {"ConfirmationPopup",
+       [] { return Base::LoadTemplate(); },
+       ask,
+       "Panel/OneButton/Confirm",
+       {"confirm", "OnClose"}},
+      {"ConfirmationImagePopup",
+       [] { return Ref<Base>(ConfirmationImagePopupController::LoadTemplate()); },
+       ask,
+       "Panel/Close",
+       {"cancel", "OnClose"}},
+      {"ConfirmationAvatarPopup",
+       [] { return Ref<Base>(ConfirmationAvatarPopupController::LoadTemplate()); },
+       [&](Base& p) {
+         ask(p);
+         p.SetSecondActionConfirmationCallback(Record("second"));
+       },
+       "Panel/TwoButtons/Second",
+       {"second", "OnClose"}},
+      {"NeutralConfirmationAvatarPopup",
+       [] { return Ref<Base>(ConfirmationAvatarPopupController::LoadNeutralTemplate()); },
+       [&](Base& p) {
+         ask(p);
+         p.SetSecondActionConfirmationCallback(nullptr);
+       },
+       "Panel/TwoButtons/Confirm",
+       {"confirm", "OnClose"}},
+      {"NiceErrorPopup",
+       [] { return Ref<Base>(NiceErrorPopupController::LoadTemplate()); },
+       [&](Base& p) {
+         dynamic_cast<NiceErrorPopupController&>(p).Init(Lanternfold::Base::Error(503, "down"),
+                                                         Record("closed"));
+         p.OnClose = Record("OnClose");
+       },
+       "Panel/OneButton/Confirm",
+       {"closed", "OnClose"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ran.clear();
+    Ref<Base> popup =
+        UIStackControllerExtension::InstantiateAndPushView<Base>(*popups, c.loadTemplate(), c.setUp);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(
+        host.StepUntil([&] { return popups->CurrentAction() == UIStackController::ActionType::None; }, 120));
+    const std::string path = PathOf(popup->GetSceneObject()) + "/" + c.button;
+    Engyn::testkit::Tap(host, path);
+    EXPECT_EQ(ran, c.expected);
+    EXPECT_TRUE(host.StepUntil([&] { return !popup; }, 240)) << "closed and gone";
+    ASSERT_TRUE(
+        host.StepUntil([&] { return popups->CurrentAction() == UIStackController::ActionType::None; }, 120));
+    EXPECT_EQ(popups->Count(), 0);
+  }
+}
+
+}  // namespace

@@ -21,12 +21,25 @@ void LoadingBlockerController::Init(float timeOut) {
 
 void LoadingBlockerController::OnAppearing() {
   UIViewController::OnAppearing();
-  if (_finished) {
-    Close();
-    return;
-  }
+  if (_finished) return;  // closed once it has appeared
   if (_timeOutRoutine) StopCoroutine(_timeOutRoutine);
   _timeOutRoutine = StartCoroutine(TimeOutRoutine(_timeOut));
+}
+
+// A Finish that came before closes the overlay once it has appeared and its stack has ended
+// the push: a close during the push would leave it hidden on the stack.
+void LoadingBlockerController::OnAppeared() {
+  UIViewController::OnAppeared();
+  if (_finished) StartCoroutine(CloseAfterPush());
+}
+
+Engyn::Routine LoadingBlockerController::CloseAfterPush() {
+  using Stack = Lanternfold::GUIControl::UIStackController;
+  for (Engyn::Ref<Stack> stack = UIStackControllerExtension::StackOf(*this);
+       stack && stack->CurrentAction() != Stack::ActionType::None;
+       stack = UIStackControllerExtension::StackOf(*this))
+    co_yield nullptr;
+  Close();
 }
 
 Engyn::Routine LoadingBlockerController::TimeOutRoutine(float seconds) {
@@ -45,7 +58,5 @@ void LoadingBlockerController::Finish() {
     StopCoroutine(_timeOutRoutine);
     _timeOutRoutine = {};
   }
-  // Before it appears the stack is still pushing it: OnAppearing closes it then.
-  if (State() == ViewState::Initial) return;
-  Close();
+  if (State() == ViewState::Shown) Close();
 }

@@ -31,10 +31,12 @@ class LoadingBlockerController : public Lanternfold::GUIControl::UIViewControlle
   float TimeOut() const { return _timeOut; }
 
   void OnAppearing() override;
+  void OnAppeared() override;
   bool OnBeforeClose() override { return false; }
 
  private:
   Engyn::Routine TimeOutRoutine(float seconds);
+  Engyn::Routine CloseAfterPush();
 
   bool _finished = false;
   float _timeOut = 10.f;
