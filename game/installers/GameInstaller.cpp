@@ -38,6 +38,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -64,6 +65,9 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Install(std::make_shared<GameModelDefaultsInstaller>());
   container.Install(std::make_shared<GameModelInstaller>());
   container.Install(std::make_shared<GameSocialInstaller>());
+  // The game's popups in place of the loading installer's default handler.
+  container.Bind<GameErrorHandler>().ToSingle<GameErrorHandler>();
+  container.Bind<GameLoading::IGlobalErrorHandler>().ToLookup<GameErrorHandler>();
   const SettingsData settings = Settings;  // the binding outlives this asset's fields
   container.Bind<GameLoader>().ToMethod(
       [settings](IResolutionContainer& c) { return CreateGameLoader(c, settings); });

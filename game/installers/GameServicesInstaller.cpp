@@ -13,6 +13,7 @@
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
+#include "game/shell/ui/RestartManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
@@ -29,6 +30,8 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<RegionManager>().ToSingle<RegionManager>();
   container.Bind<AnimalManager>().ToSingle<AnimalManager>();
   container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
+  // Made when the title screen first asks for it; its members come from the container.
+  container.Bind<RestartManager>().ToSingle<RestartManager>();
 }
 
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {

@@ -1,4 +1,5 @@
 #include "game/installers/GameTypes.hpp"
+#include "game/installers/GameUpdateInstaller.hpp"
 #include "game/installers/ShellTypes.hpp"
 
 #include "framework/gui/GuiTypes.hpp"
@@ -36,11 +37,14 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
+#include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
+#include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -83,8 +87,12 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   GameLocalizationKeys::Register();
   RegisterGameInstallerTypes(registry);
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
+  RegisterGameUpdateInstallerTypes(registry);
   Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<GYIntroSceneController>(registry, 0, "game");
+  Engyn::RegisterComponent<MainMenuController>(registry, 0, "game");
+  Engyn::RegisterComponent<SuggestedUpgradePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");

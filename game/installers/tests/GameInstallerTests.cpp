@@ -12,6 +12,7 @@
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInitializable.hpp"
 #include "framework/dependency/IInstaller.hpp"
+#include "framework/game-loading/IGlobalErrorHandler.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/login/FakeUserService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
@@ -67,6 +68,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
+#include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
@@ -151,13 +153,15 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                 "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
                 "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
                 "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
-  // The loader's rows between the social installer and the lives installer.
+  // The error handler's and the loader's rows between the social installer and the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
   const auto social = at("install GameSocialInstaller");
   const auto lives = at("install LivesSystemInstaller");
   const std::string loaderRows[] = {
+      "bind " + N<GameErrorHandler>(),
+      "bind " + N<Lanternfold::GameLoading::IGlobalErrorHandler>() + " -> " + N<GameErrorHandler>(),
       "bind " + N<GameLoader>(),
       "bind " + N<IGameLoader>() + " -> " + N<GameLoader>(),
       "bind " + N<IGameSaver>() + " -> " + N<GameLoader>(),

@@ -19,6 +19,7 @@
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
+#include "platform/engyn/sdl/tests/ShotCompare.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Engyn {
@@ -27,24 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(MG_TEST_DATA_DIR) / "shot-reference.png";
-
-bool WritePng(const fs::path& file, const PngCodec::Image& image) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!PngCodec::Encode(image.width, image.height, image.pixels, bytes, error)) return false;
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-PngCodec::Image ReadPng(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  PngCodec::Image image;
-  std::string error;
-  PngCodec::Decode(bytes, image, error);
-  return image;
-}
 
 struct ShotTest : ::testing::Test {
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
@@ -85,7 +68,7 @@ TEST_F(ShotTest, TheTestSceneLooksLikeItsReference) {
   ASSERT_EQ(actual.height, 960);
   const fs::path out = fs::current_path();
   if (std::getenv("MG_SHOT_WRITE_ACTUAL")) {
-    ASSERT_TRUE(WritePng(out / "shot-actual.png", actual));
+    ASSERT_TRUE(WriteShot(out / "shot-actual.png", actual));
   }
 
   // Flat areas, exactly: the panel, the background beside the mask (its child is clipped
@@ -97,34 +80,17 @@ TEST_F(ShotTest, TheTestSceneLooksLikeItsReference) {
   EXPECT_NEAR(blend.g, 153, 1);
   EXPECT_NEAR(blend.b, 178, 1);
 
-  PngCodec::Image reference = ReadPng(kReference);
+  PngCodec::Image reference = ReadShot(kReference);
   ASSERT_EQ(reference.width, actual.width)
       << "no reference at " << kReference << "; run scripts/shot --update";
   ASSERT_EQ(reference.height, actual.height);
-  PngCodec::Image difference = actual;
-  double sum = 0;
-  size_t far = 0;
-  for (size_t i = 0; i < actual.pixels.size(); ++i) {
-    const Color32 a = actual.pixels[i], r = reference.pixels[i];
-    const int d[] = {std::abs(a.r - r.r), std::abs(a.g - r.g), std::abs(a.b - r.b), std::abs(a.a - r.a)};
-    int worst = 0;
-    for (int c : d) {
-      sum += c;
-      worst = std::max(worst, c);
-    }
-    if (worst > 48) ++far;
-    const auto v = static_cast<uint8_t>(std::min(255, worst * 4));
-    difference.pixels[i] = Color32(v, v, v, 255);
+  const ShotDifference difference = CompareShots(actual, reference);
+  if (!difference.Alike()) {
+    WriteShot(out / "shot-actual.png", actual);
+    WriteShot(out / "shot-difference.png", difference.picture);
   }
-  const double mean = sum / (actual.pixels.size() * 4.0);
-  const double farShare = static_cast<double>(far) / actual.pixels.size();
-  const bool alike = mean <= 2.0 && farShare <= 0.005;
-  if (!alike) {
-    WritePng(out / "shot-actual.png", actual);
-    WritePng(out / "shot-difference.png", difference);
-  }
-  EXPECT_TRUE(alike)
-      << "mean channel difference " << mean << "/255, " << farShare * 100
+  EXPECT_TRUE(difference.Alike())
+      << "mean channel difference " << difference.mean << "/255, " << difference.farShare * 100
       << " % of pixels off by more than 48/255; see shot-actual.png and shot-difference.png in " << out;
 }
 
