@@ -85,7 +85,10 @@ class HintManager {
   void ActivateHint();
   Engyn::Ref<PowerUpButtonController> ChoseHintToShow() const;
   void StartArrowAnimation(PowerUpButtonController& hintController);
+  // "ArrowAppearing" from scale 0, then the bounce.
+  void Appear();
   void Bounce();
+  void ParsePriorities();
   void StopBounce();
   void DeactivateHint(DeactivationType type);
   void OnActionDone();
@@ -118,6 +121,8 @@ class HintManager {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<ConfigModel> _config;
   bool _hintsActive = false;
+  // 1: the bounce goes up and right; -1: up and left.
+  float _bounceDirection = -1.f;
 
   Engyn::Subscription _stackSubscription;
   Engyn::Subscription _powerUpSubscription;
