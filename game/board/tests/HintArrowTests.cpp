@@ -7,6 +7,7 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
+#include "game/board/TimedHintManager.hpp"
 #include "game/board/ui/HintArrowController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -262,6 +263,73 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
   Frames(120);
   for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>()) Engyn::Destroy(&arrow->GetSceneObject());
   Frames();
+}
+
+struct TimedHints : HintArrow {
+  int HiddenTiles() const {
+    int hidden = 0;
+    for (const auto& tile : board->TileList())
+      if (tile && !tile->IsLetterRevealed()) ++hidden;
+    return hidden;
+  }
+};
+
+TEST_F(TimedHints, AFreeTileAtEachInterval) {
+  SetUpWith(R"("timed_hint_interval": {"normal": 30, "bomb": 10})");
+  Start({"planets"});
+  ASSERT_EQ(HiddenTiles(), 7);
+  Seconds(29.9);
+  EXPECT_EQ(HiddenTiles(), 7);
+  Seconds(0.2);
+  EXPECT_EQ(HiddenTiles(), 6) << "the first free tile after 30 s";
+  Seconds(29.8);
+  EXPECT_EQ(HiddenTiles(), 6);
+  Seconds(0.2);
+  EXPECT_EQ(HiddenTiles(), 5) << "then every 30 s";
+
+  // The next level unschedules the old manager before scheduling its own.
+  const size_t subscribed = screen->OnSceneUpdate().Count();
+  Start({"planets"});
+  EXPECT_EQ(screen->OnSceneUpdate().Count(), subscribed);
+  Seconds(30.1);
+  EXPECT_EQ(HiddenTiles(), 6) << "one manager gives one tile";
+}
+
+TEST_F(TimedHints, NoEntryForTheLevelTypeGivesNone) {
+  SetUpWith(R"("timed_hint_interval": {"bomb": 10})");
+  Start({"planets"});
+  Seconds(61);
+  EXPECT_EQ(HiddenTiles(), 7);
+}
+
+TEST(TimedHintIntervals, ByLevelTypeAndMode) {
+  Engyn::HeadlessHost host;
+  auto intervals =
+      Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"normal": 30, "daily_puzzle": 12, "trivia": 0})")->AsDic();
+  struct Case {
+    LevelType type;
+    bool allowed;
+    float interval;
+    bool scheduled;
+  };
+  for (const Case& c : {Case{LevelType::NORMAL, true, 30.f, true}, Case{LevelType::DAILY_PUZZLE, true, 12.f, true},
+                        Case{LevelType::GIANT, true, -1.f, false}, Case{LevelType::TRIVIA, true, 0.f, false},
+                        Case{LevelType::NORMAL, false, 0.f, false}}) {
+    int schedules = 0;
+    int unschedules = 0;
+    int hints = 0;
+    {
+      TimedHintManager manager([&] { ++hints; }, [&](const TimedHintManager::UpdateCallback&) { ++schedules; },
+                               [&](const TimedHintManager::UpdateCallback&) { ++unschedules; }, intervals, c.type,
+                               c.allowed);
+      EXPECT_FLOAT_EQ(manager.Interval(), c.interval) << ToString(c.type);
+      EXPECT_EQ(manager.Active(), c.scheduled) << ToString(c.type);
+      manager.ScheduleUpdate();
+      EXPECT_EQ(schedules, c.scheduled ? 1 : 0) << "scheduled once";
+    }
+    EXPECT_EQ(unschedules, schedules) << "the manager unschedules itself when it goes";
+    EXPECT_EQ(hints, 0);
+  }
 }
 
 }  // namespace
