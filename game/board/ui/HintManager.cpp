@@ -25,20 +25,40 @@
 using Lanternfold::GUIControl::UIStackController;
 using Lanternfold::GUIControl::UIViewController;
 
+namespace {
+
+std::shared_ptr<ConfigModel> ResolvedConfig() {
+  const auto game = RootServices::TryResolve<GameModel>();
+  return game ? game->Config() : nullptr;
+}
+
+}  // namespace
+
 HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
                          Engyn::Ref<PowerUpButtonController> selectPowerUp,
                          Engyn::Ref<PowerUpButtonController> superHintPowerUp,
                          Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
                          Engyn::Ref<Engyn::SceneObject> hintLayer)
+    : HintManager(std::move(hintPowerUp), std::move(selectPowerUp), std::move(superHintPowerUp),
+                  std::move(hintArrowPrefab), boardSceneController, std::move(hintLayer), ResolvedConfig(),
+                  RootServices::TryResolve<PlayerModel>(), RootServices::TryResolve<UIStackController>().get()) {}
+
+HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
+                         Engyn::Ref<PowerUpButtonController> selectPowerUp,
+                         Engyn::Ref<PowerUpButtonController> superHintPowerUp,
+                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+                         Engyn::Ref<Engyn::SceneObject> hintLayer, std::shared_ptr<ConfigModel> config,
+                         std::shared_ptr<PlayerModel> player, UIStackController* stack)
     : _hintArrowPrefab(std::move(hintArrowPrefab)),
       _hintLayer(std::move(hintLayer)),
       _hintPowerUp(std::move(hintPowerUp)),
       _selectPowerUp(std::move(selectPowerUp)),
       _superHintPowerUp(std::move(superHintPowerUp)),
       _boardSceneController(boardSceneController),
-      _player(RootServices::TryResolve<PlayerModel>()) {
-  if (const auto game = RootServices::TryResolve<GameModel>()) _config = game->Config();
-  if (const auto stack = RootServices::TryResolve<UIStackController>())
+      _player(std::move(player)),
+      _config(std::move(config)) {
+  // Dropped with this manager: the app-wide stack outlives every board screen.
+  if (stack)
     _stackSubscription = stack->ActionEvent.Subscribe(
         Engyn::Action<UIViewController&, UIStackController::ActionType, int>::Bind(
             this, &HintManager::OnStackControllerEvent));
