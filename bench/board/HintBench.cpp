@@ -54,8 +54,8 @@ void BM_HintManagerIdleUpdate(benchmark::State& state) {
   host.Step();
   const uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) manager.Update();
-  state.counters["allocations"] =
-      static_cast<double>(Engyn::Testing::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(Engyn::Testing::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
   if (manager.CurrentState() != HintManager::State::ACTIVATING) state.SkipWithError("not waiting");
 }
 BENCHMARK(BM_HintManagerIdleUpdate);

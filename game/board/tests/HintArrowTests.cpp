@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/gui/UIViewController.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/tests/RevealFixtures.hpp"
 #include "game/board/TimedHintManager.hpp"
+#include "game/board/tests/RevealFixtures.hpp"
 #include "game/board/ui/HintArrowController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -49,7 +49,7 @@ struct HintArrow : RevealFixture {
     extraInstallers.push_back(Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
     ConfigParser(game->Config(), nullptr, nullptr, nullptr, nullptr)
         .Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"globals": {"globals": [)" +
-                                                                       Entries(globals) + "]}}"));
+                                                                     Entries(globals) + "]}}"));
     SetUpWorld();
     canvas = Engyn::Build("Hud").Add<Engyn::RectTransform>().Add<Engyn::Canvas>().Spawn();
     layer = Engyn::Build("HintLayer").Add<Engyn::RectTransform>().Spawn(&canvas->GetTransform());
@@ -71,14 +71,15 @@ struct HintArrow : RevealFixture {
     return out;
   }
   Engyn::Ref<PowerUpButtonController> Button(const char* path, float x) {
-    auto object = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(path), &canvas->GetTransform());
+    auto object =
+        Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(path), &canvas->GetTransform());
     object->GetTransform().SetPosition(Engyn::Vector3(x, -500.f, 0.f));
     return object->GetComponent<PowerUpButtonController>();
   }
   void Make(bool withHintButton = true) {
-    manager = std::make_shared<HintManager>(withHintButton ? hint : Engyn::Ref<PowerUpButtonController>(), select,
-                                            superHint, Engyn::Resources::Load<Engyn::SceneObject>("Board/HintArrow"),
-                                            screen.Get(), layer);
+    manager = std::make_shared<HintManager>(
+        withHintButton ? hint : Engyn::Ref<PowerUpButtonController>(), select, superHint,
+        Engyn::Resources::Load<Engyn::SceneObject>("Board/HintArrow"), screen.Get(), layer);
     manager->SetBaseBoardController(*board);
   }
   // Frames of 1/60 s, the screen ticking the manager first.
@@ -101,7 +102,9 @@ struct HintArrow : RevealFixture {
     player->Resources().Set(QPResourcesUtils::ResourceTypeToName(type), amount);
   }
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> Popup() {
-    return Engyn::Build("Popup").Add<Lanternfold::GUIControl::UIViewController>().Spawn()
+    return Engyn::Build("Popup")
+        .Add<Lanternfold::GUIControl::UIViewController>()
+        .Spawn()
         ->GetComponent<Lanternfold::GUIControl::UIViewController>();
   }
 };
@@ -228,11 +231,13 @@ TEST_F(HintArrow, TheSideOfTheButtonChoosesTiltAndBounce) {
     float tilt;       // degrees about z
     float direction;  // sign of the bounce's x
   };
-  for (const Case& c : {Case{Type::POWER_UP_SELECT, -45.f, 1.f}, Case{Type::POWER_UP_SUPER_HINT, 45.f, -1.f}}) {
+  for (const Case& c :
+       {Case{Type::POWER_UP_SELECT, -45.f, 1.f}, Case{Type::POWER_UP_SUPER_HINT, 45.f, -1.f}}) {
     Own(Type::POWER_UP_SELECT, c.owned == Type::POWER_UP_SELECT ? 1 : 0);
     Own(Type::POWER_UP_SUPER_HINT, c.owned == Type::POWER_UP_SUPER_HINT ? 1 : 0);
     manager.reset();
-    for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>()) Engyn::Destroy(&arrow->GetSceneObject());
+    for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>())
+      Engyn::Destroy(&arrow->GetSceneObject());
     Frames();
     Make();
     ASSERT_GE(Until(State::ACTIVE), 0.0);
@@ -261,7 +266,8 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
   board->WordValidationManager()->ValidateWord(Result::Invalid, true, "xq");
   screen->OnPowerUpUsed().Raise(Type::POWER_UP_HINT);
   Frames(120);
-  for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>()) Engyn::Destroy(&arrow->GetSceneObject());
+  for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>())
+    Engyn::Destroy(&arrow->GetSceneObject());
   Frames();
 }
 
@@ -304,24 +310,26 @@ TEST_F(TimedHints, NoEntryForTheLevelTypeGivesNone) {
 
 TEST(TimedHintIntervals, ByLevelTypeAndMode) {
   Engyn::HeadlessHost host;
-  auto intervals =
-      Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"normal": 30, "daily_puzzle": 12, "trivia": 0})")->AsDic();
+  auto intervals = Lanternfold::Attributes::JsonAttrParser()
+                       .ParseString(R"({"normal": 30, "daily_puzzle": 12, "trivia": 0})")
+                       ->AsDic();
   struct Case {
     LevelType type;
     bool allowed;
     float interval;
     bool scheduled;
   };
-  for (const Case& c : {Case{LevelType::NORMAL, true, 30.f, true}, Case{LevelType::DAILY_PUZZLE, true, 12.f, true},
-                        Case{LevelType::GIANT, true, -1.f, false}, Case{LevelType::TRIVIA, true, 0.f, false},
-                        Case{LevelType::NORMAL, false, 0.f, false}}) {
+  for (const Case& c :
+       {Case{LevelType::NORMAL, true, 30.f, true}, Case{LevelType::DAILY_PUZZLE, true, 12.f, true},
+        Case{LevelType::GIANT, true, -1.f, false}, Case{LevelType::TRIVIA, true, 0.f, false},
+        Case{LevelType::NORMAL, false, 0.f, false}}) {
     int schedules = 0;
     int unschedules = 0;
     int hints = 0;
     {
-      TimedHintManager manager([&] { ++hints; }, [&](const TimedHintManager::UpdateCallback&) { ++schedules; },
-                               [&](const TimedHintManager::UpdateCallback&) { ++unschedules; }, intervals, c.type,
-                               c.allowed);
+      TimedHintManager manager(
+          [&] { ++hints; }, [&](const TimedHintManager::UpdateCallback&) { ++schedules; },
+          [&](const TimedHintManager::UpdateCallback&) { ++unschedules; }, intervals, c.type, c.allowed);
       EXPECT_FLOAT_EQ(manager.Interval(), c.interval) << ToString(c.type);
       EXPECT_EQ(manager.Active(), c.scheduled) << ToString(c.type);
       manager.ScheduleUpdate();

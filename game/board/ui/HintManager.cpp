@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/attributes/AttrList.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -11,10 +13,8 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
-#include "framework/attributes/AttrList.hpp"
-#include "framework/base/Log.hpp"
 #include "game/model/ResourceTypeNames.hpp"
+#include "game/model/RootServices.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -37,16 +37,19 @@ std::shared_ptr<ConfigModel> ResolvedConfig() {
 HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
                          Engyn::Ref<PowerUpButtonController> selectPowerUp,
                          Engyn::Ref<PowerUpButtonController> superHintPowerUp,
-                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
+                         ::BoardSceneController* boardSceneController,
                          Engyn::Ref<Engyn::SceneObject> hintLayer)
     : HintManager(std::move(hintPowerUp), std::move(selectPowerUp), std::move(superHintPowerUp),
                   std::move(hintArrowPrefab), boardSceneController, std::move(hintLayer), ResolvedConfig(),
-                  RootServices::TryResolve<PlayerModel>(), RootServices::TryResolve<UIStackController>().get()) {}
+                  RootServices::TryResolve<PlayerModel>(),
+                  RootServices::TryResolve<UIStackController>().get()) {}
 
 HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
                          Engyn::Ref<PowerUpButtonController> selectPowerUp,
                          Engyn::Ref<PowerUpButtonController> superHintPowerUp,
-                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
+                         ::BoardSceneController* boardSceneController,
                          Engyn::Ref<Engyn::SceneObject> hintLayer, std::shared_ptr<ConfigModel> config,
                          std::shared_ptr<PlayerModel> player, UIStackController* stack)
     : _hintArrowPrefab(std::move(hintArrowPrefab)),
@@ -215,10 +218,11 @@ void HintManager::ActivateHint() {
   }
   if (!_arrow && _hintArrowPrefab) {
     _arrow = Engyn::Instantiate(_hintArrowPrefab, &_hintController->GetSceneObject().GetTransform());
-    _arrowController = _arrow ? _arrow->GetComponent<HintArrowController>() : Engyn::Ref<HintArrowController>();
+    _arrowController =
+        _arrow ? _arrow->GetComponent<HintArrowController>() : Engyn::Ref<HintArrowController>();
     if (_arrowController)
-      _arrowSubscription =
-          _arrowController->OnDestroyArrow().Subscribe(Engyn::Action<>::Bind(this, &HintManager::OnDestroyArrow));
+      _arrowSubscription = _arrowController->OnDestroyArrow().Subscribe(
+          Engyn::Action<>::Bind(this, &HintManager::OnDestroyArrow));
   }
   if (!_arrow || !_arrowController) {
     Lanternfold::Base::Log::e("The hint arrow's template has no HintArrowController");
@@ -269,7 +273,8 @@ void HintManager::Appear() {
   Engyn::Transform& arrow = _arrow->GetTransform();
   arrow.SetLocalScale(Engyn::Vector3::zero());
   _scaleAnimation = Engyn::tween::MakeSequence();
-  _scaleAnimation->Append(Engyn::tween::LocalScale(arrow, _arrowController->Bounce, _arrowController->AppearanceDuration));
+  _scaleAnimation->Append(
+      Engyn::tween::LocalScale(arrow, _arrowController->Bounce, _arrowController->AppearanceDuration));
   _scaleAnimation->SetEase(Engyn::Ease::OutBack);
   _scaleAnimation->SetId(std::string("ArrowAppearing"));
   _scaleAnimation->SetTarget(&arrow);
@@ -288,7 +293,8 @@ void HintManager::Bounce() {
     return t;
   };
   _bounceAnimation = Engyn::tween::MakeSequence();
-  _bounceAnimation->Append(eased(Engyn::tween::Position(arrow, start + diagonal * _arrowController->MovementAmplitude, duration)));
+  _bounceAnimation->Append(
+      eased(Engyn::tween::Position(arrow, start + diagonal * _arrowController->MovementAmplitude, duration)));
   _bounceAnimation->Join(eased(Engyn::tween::LocalScale(arrow, Engyn::Vector3::one(), duration)));
   _bounceAnimation->Append(eased(Engyn::tween::Position(arrow, start, duration)));
   _bounceAnimation->Join(eased(Engyn::tween::LocalScale(arrow, _arrowController->Bounce, duration)));
@@ -315,7 +321,8 @@ void HintManager::DeactivateHint(DeactivationType type) {
     return;
   }
   _scaleAnimation = Engyn::tween::MakeSequence();
-  _scaleAnimation->Append(Engyn::tween::LocalScale(arrow, Engyn::Vector3::zero(), _arrowController->DisappearanceDuration));
+  _scaleAnimation->Append(
+      Engyn::tween::LocalScale(arrow, Engyn::Vector3::zero(), _arrowController->DisappearanceDuration));
   _scaleAnimation->SetEase(Engyn::Ease::InBack);
   _scaleAnimation->SetId(std::string("ArrowDisappearing"));
   _scaleAnimation->SetTarget(&arrow);
@@ -358,8 +365,8 @@ void HintManager::RemoveLock(const void* locker) {
   _locks.erase(std::remove(_locks.begin(), _locks.end(), locker), _locks.end());
 }
 
-void HintManager::OnStackControllerEvent(UIViewController& controller, UIStackController::ActionType actionType,
-                                         int) {
+void HintManager::OnStackControllerEvent(UIViewController& controller,
+                                         UIStackController::ActionType actionType, int) {
   if (dynamic_cast<::BoardSceneController*>(&controller)) return;
   if (UIStackController::IsPushAction(actionType))
     AddLock(&controller, DeactivationType::IMMEDIATE);

@@ -48,15 +48,18 @@ class HintManager {
   static constexpr const char* _kHintDefaultKey = "default_hint_to_show";
 
   // The stack, the configuration and the player come from the services root.
-  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp, Engyn::Ref<PowerUpButtonController> selectPowerUp,
-              Engyn::Ref<PowerUpButtonController> superHintPowerUp, Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
-              ::BoardSceneController* boardSceneController, Engyn::Ref<Engyn::SceneObject> hintLayer);
+  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
+              Engyn::Ref<PowerUpButtonController> selectPowerUp,
+              Engyn::Ref<PowerUpButtonController> superHintPowerUp,
+              Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+              Engyn::Ref<Engyn::SceneObject> hintLayer);
   // The same with its services given.
-  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp, Engyn::Ref<PowerUpButtonController> selectPowerUp,
-              Engyn::Ref<PowerUpButtonController> superHintPowerUp, Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
-              ::BoardSceneController* boardSceneController, Engyn::Ref<Engyn::SceneObject> hintLayer,
-              std::shared_ptr<ConfigModel> config, std::shared_ptr<PlayerModel> player,
-              Lanternfold::GUIControl::UIStackController* stack);
+  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
+              Engyn::Ref<PowerUpButtonController> selectPowerUp,
+              Engyn::Ref<PowerUpButtonController> superHintPowerUp,
+              Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+              Engyn::Ref<Engyn::SceneObject> hintLayer, std::shared_ptr<ConfigModel> config,
+              std::shared_ptr<PlayerModel> player, Lanternfold::GUIControl::UIStackController* stack);
   ~HintManager();
   HintManager(const HintManager&) = delete;
   HintManager& operator=(const HintManager&) = delete;

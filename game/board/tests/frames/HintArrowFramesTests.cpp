@@ -24,7 +24,8 @@ TEST(HintArrowFrames, ArrowBouncingByTheHintButton) {
   f.Generate(ShippedCampaign()->GetLevel(7, 0));
   f.backBoard->GetComponent<Engyn::RectTransform>()->SetAnchoredPosition({0.f, 300.f});
   auto button = [&](const char* path, float x) {
-    auto object = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(path), &f.screen->GetTransform());
+    auto object =
+        Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>(path), &f.screen->GetTransform());
     object->GetComponent<Engyn::RectTransform>()->SetAnchoredPosition({x, -650.f});
     return object->GetComponent<PowerUpButtonController>();
   };
@@ -38,8 +39,8 @@ TEST(HintArrowFrames, ArrowBouncingByTheHintButton) {
         {"key": "hints_active", "value": true}, {"key": "hint_activation_timer", "value": 0.2},
         {"key": "hint_duration", "value": -1}, {"key": "fail_count_before_hint", "value": 3},
         {"key": "default_hint_to_show", "value": "POWER_UP_HINT"}]}})"));
-  HintManager manager(hint, select, superHint, Engyn::Resources::Load<Engyn::SceneObject>("Board/HintArrow"), nullptr,
-                      layer, config, nullptr, nullptr);
+  HintManager manager(hint, select, superHint, Engyn::Resources::Load<Engyn::SceneObject>("Board/HintArrow"),
+                      nullptr, layer, config, nullptr, nullptr);
   for (int i = 0; i < 90; ++i) {
     manager.Update();
     f.host.StepFrames(1, 1.0 / 60);
