@@ -4,6 +4,7 @@
 
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -28,6 +29,7 @@ class TopBarView : public Engyn::Behaviour {
     v("_resourceContainers", _resourceContainers);
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
+    v("BonusWordsButton", BonusWordsButton);
   }
 
   // The counter of a resource type; none when the bar shows none for it.
@@ -50,6 +52,8 @@ class TopBarView : public Engyn::Behaviour {
   bool BackButtonEnabled = true;
   // The board the bar belongs to, while one is in play; the board screen sets it.
   BaseBoardController* BaseBoard = nullptr;
+  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
+  Engyn::Ref<Engyn::Button> BonusWordsButton;
 
  protected:
   void Awake() override;
