@@ -310,6 +310,19 @@ int main(int argc, char** argv) {
   disc.Circle(Color32(255, 255, 255, 255), 0.98f);
   ok &= disc.Write(root / "Board" / "wheel_disc.png");
 
+  // The hint arrow, pointing down (the board tilts it towards its button): a dark rim, a warm fill.
+  Canvas arrow(96, 128);
+  auto arrowShape = [](float grow) {
+    return [grow](float u, float v) {
+      const bool shaft = std::fabs(u) <= 0.28f + grow && v >= -0.2f && v <= 0.94f + grow;
+      const bool head = v >= -0.96f - grow && v <= -0.1f + grow && std::fabs(u) <= (v + 0.96f + grow) * 1.1f;
+      return shaft || head;
+    };
+  };
+  arrow.Fill(Color32(120, 60, 10, 255), arrowShape(0.04f));
+  arrow.Fill(Color32(255, 190, 40, 255), arrowShape(-0.04f));
+  ok &= arrow.Write(root / "Board" / "hint_arrow.png");
+
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {

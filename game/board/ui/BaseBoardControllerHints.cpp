@@ -47,9 +47,7 @@ Tile* AsTile(const Engyn::Ref<TileState>& tile) {
   return tile ? dynamic_cast<Tile*>(tile.Get()) : nullptr;
 }
 
-// Ends with the controller (a routine stopped or outliving it does nothing) and does nothing for
-// a tile destroyed while it waited.
-// Sets `ended` however it leaves.
+// Sets `ended` however the routine leaves.
 struct EndFlag {
   std::shared_ptr<bool> ended;
   ~EndFlag() {
@@ -57,6 +55,7 @@ struct EndFlag {
   }
 };
 
+// Does nothing once the controller is gone or for a tile destroyed while it waited.
 Engyn::Routine HintAfterDelay(std::weak_ptr<BaseBoardController*> board, float delay, Engyn::Ref<Tile> tile,
                               Engyn::Ref<Engyn::SceneObject> origin, std::function<void()> callback,
                               Engyn::Ref<Engyn::SceneObject> letterTemplate, std::shared_ptr<bool> ended) {

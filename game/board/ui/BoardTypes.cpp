@@ -4,6 +4,7 @@
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/HintArrowController.hpp"
 #include "game/board/ui/LetterSelectorAnimator.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
@@ -14,6 +15,7 @@ void RegisterBoardTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ComboController>(registry, 0, "game");
   Engyn::RegisterComponent<BoardAnimator>(registry, 0, "game");
   Engyn::RegisterComponent<BoardTextFeedbackController>(registry, 0, "game");
+  Engyn::RegisterComponent<HintArrowController>(registry, 0, "game");
   // The daily goals' popups the board opens.
   Engyn::RegisterComponent<DailyGoalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");

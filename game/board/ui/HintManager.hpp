@@ -53,6 +53,13 @@ class HintManager {
               Engyn::Ref<PowerUpButtonController> superHintPowerUp,
               Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
               Engyn::Ref<Engyn::SceneObject> hintLayer);
+  // The same with its services given.
+  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
+              Engyn::Ref<PowerUpButtonController> selectPowerUp,
+              Engyn::Ref<PowerUpButtonController> superHintPowerUp,
+              Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+              Engyn::Ref<Engyn::SceneObject> hintLayer, std::shared_ptr<ConfigModel> config,
+              std::shared_ptr<PlayerModel> player, Lanternfold::GUIControl::UIStackController* stack);
   ~HintManager();
   HintManager(const HintManager&) = delete;
   HintManager& operator=(const HintManager&) = delete;
@@ -87,7 +94,10 @@ class HintManager {
   void ActivateHint();
   Engyn::Ref<PowerUpButtonController> ChoseHintToShow() const;
   void StartArrowAnimation(PowerUpButtonController& hintController);
+  // "ArrowAppearing" from scale 0, then the bounce.
+  void Appear();
   void Bounce();
+  void ParsePriorities();
   void StopBounce();
   void DeactivateHint(DeactivationType type);
   void OnActionDone();
@@ -120,6 +130,8 @@ class HintManager {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<ConfigModel> _config;
   bool _hintsActive = false;
+  // 1: the bounce goes up and right; -1: up and left.
+  float _bounceDirection = -1.f;
 
   Engyn::Subscription _stackSubscription;
   Engyn::Subscription _powerUpSubscription;
