@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "framework/utils/EnumUtils.hpp"
+#include "game/analytics/FunnelStep.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class IBoardTrackingInfoHelper;
 
-// The game's analytics manager, as far as the wallet tracks its changes: each economy event's
-// arguments go to the sink, which builds and sends the event. Without a sink nothing is tracked.
-// Also the tracking names of enumerators.
+// The game's analytics manager, as far as the wallet and the new-player funnel track: each
+// economy event's arguments and each funnel step go to their sink, which builds and sends the
+// event. Without a sink nothing is tracked. Also the tracking names of enumerators.
 class TrackingManager : public Engyn::Object {
  public:
   struct EconomyTrackData {
@@ -25,8 +26,15 @@ class TrackingManager : public Engyn::Object {
     std::string ItemReference;
   };
   using EconomySink = std::function<void(const EconomyTrackData&)>;
+  using FunnelSink = std::function<void(FunnelStep)>;
 
   void SetEconomySink(EconomySink sink) { _economySink = std::move(sink); }
+  void SetFunnelSink(FunnelSink sink) { _funnelSink = std::move(sink); }
+
+  // One step of the new-player funnel.
+  virtual void TrackFunnelStep(FunnelStep step) {
+    if (_funnelSink) _funnelSink(step);
+  }
 
   virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
                             int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
@@ -54,4 +62,5 @@ class TrackingManager : public Engyn::Object {
 
  private:
   EconomySink _economySink;
+  FunnelSink _funnelSink;
 };

@@ -8,6 +8,7 @@
 #include "game/map/InfiniteContentManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 
@@ -26,6 +27,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();
   container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
   container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();
+  container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

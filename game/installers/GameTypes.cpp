@@ -5,6 +5,7 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/BoardSceneTypes.hpp"
+#include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
@@ -70,6 +71,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LanguageLoaderPopup>(registry, 0, "game");
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
+  RegisterBoardTypes(registry);
   RegisterBoardSceneTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");

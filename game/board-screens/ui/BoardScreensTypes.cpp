@@ -1,8 +1,10 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/ReplayLevelPopup.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
@@ -38,4 +40,6 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TravelParticleController>(registry, 0, "game");
   Engyn::RegisterComponent<CustomTravelParticleController>(registry, 0, "game");
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
+  Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
 }

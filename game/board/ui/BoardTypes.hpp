@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engyn {
+class TypeRegistry;
+}
+
+// The board's scene components, for templates.
+void RegisterBoardTypes(Engyn::TypeRegistry& registry);
