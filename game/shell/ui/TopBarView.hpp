@@ -4,6 +4,7 @@
 
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -20,6 +21,7 @@ class TopBarView : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
+    v("BonusWordsButton", _bonusWordsButton);
   }
 
   // The counter of a resource type; none when the bar shows none for it.
@@ -34,6 +36,8 @@ class TopBarView : public Engyn::Behaviour {
   // The dictionary button's entrance and exit: this bar has no dictionary button yet.
   void MakeDictionaryAppear() {}
   void MakeDictionaryDisappear() {}
+  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
+  const Engyn::Ref<Engyn::Button>& BonusWordsButton() const { return _bonusWordsButton; }
 
  protected:
   void Awake() override;
@@ -49,6 +53,7 @@ class TopBarView : public Engyn::Behaviour {
   };
 
   std::vector<ResourceContainer> _resourceContainers;
+  Engyn::Ref<Engyn::Button> _bonusWordsButton;
   std::vector<HomePlace> _homes;
   std::shared_ptr<PlayerModel> _player;
   Engyn::Subscription _modified;
