@@ -5,6 +5,9 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
@@ -60,4 +63,15 @@ void TopBarView::SetInteractable(bool interactable) {
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   group->SetInteractable(interactable);
   group->SetBlocksRaycasts(interactable);
+}
+
+void TopBarView::MakeDictionaryDisappear(bool instant) {
+  if (!DictionaryButton) return;
+  DictionaryButton->SetInteractable(false);
+  Engyn::Transform& transform = DictionaryButton->GetTransform();
+  if (instant) {
+    transform.SetLocalScale(Engyn::Vector3::zero());
+    return;
+  }
+  Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
 }

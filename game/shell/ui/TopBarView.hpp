@@ -10,6 +10,10 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
+namespace Engyn {
+class Button;
+}
+class BaseBoardController;
 class PlayerModel;
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
@@ -17,11 +21,15 @@ class PlayerModel;
 class TopBarView : public Engyn::Behaviour {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
  public:
+  static constexpr float kDictionaryDisappearDuration = 0.3f;
+
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
     v("BonusWordsButton", _bonusWordsButton);
+    v("BackButton", BackButton);
+    v("DictionaryButton", DictionaryButton);
   }
 
   // The counter of a resource type; none when the bar shows none for it.
@@ -33,11 +41,18 @@ class TopBarView : public Engyn::Behaviour {
   bool Interactable() const { return _interactable; }
   // Writes the wallet's amounts into the counters.
   void RefreshCounters();
-  // The dictionary button's entrance and exit: this bar has no dictionary button yet.
+  // The dictionary button's entrance: nothing (the button shows with the words found).
   void MakeDictionaryAppear() {}
-  void MakeDictionaryDisappear() {}
+  void MakeDictionaryDisappear(bool instant = false);
   // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
   const Engyn::Ref<Engyn::Button>& BonusWordsButton() const { return _bonusWordsButton; }
+
+  Engyn::Ref<Engyn::Button> BackButton;
+  Engyn::Ref<Engyn::Button> DictionaryButton;
+  // The back button reacts.
+  bool BackButtonEnabled = true;
+  // The board the bar belongs to, while one is in play; the board screen sets it.
+  BaseBoardController* BaseBoard = nullptr;
 
  protected:
   void Awake() override;
