@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
@@ -74,4 +76,27 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
     return;
   }
   Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBackPressed() {
+  if (!BaseBoard) return;
+  if (!BackButtonEnabled) return;
+  if (BaseBoard->WinAnimationPlaying) return;
+  ::BoardSceneController* screen = BaseBoard->BoardSceneController();
+  if (!screen) return;
+  // Without a life system nothing is lost by leaving, so nothing is asked.
+  screen->QuitLevelPlayerDriven();
+}
+
+void TopBarView::OnAppear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  group->SetAlpha(0.f);
+  Engyn::tween::Fade(*group, 1.f, kAppearDuration);
+}
+
+void TopBarView::OnDisappear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  Engyn::tween::Fade(*group, 0.f, kAppearDuration);
 }

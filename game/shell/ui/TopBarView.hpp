@@ -14,6 +14,9 @@ namespace Engyn {
 class Button;
 }
 class BaseBoardController;
+namespace Engyn {
+class SceneObject;
+}  // namespace Engyn
 class PlayerModel;
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
@@ -30,6 +33,11 @@ class TopBarView : public Engyn::Behaviour {
     v("BonusWordsButton", _bonusWordsButton);
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
+    v("ButterflyPointsContainer", _butterflyPointsContainer);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnBackPressed", &TopBarView::OnBackPressed);
   }
 
   // The counter of a resource type; none when the bar shows none for it.
@@ -46,6 +54,18 @@ class TopBarView : public Engyn::Behaviour {
   void MakeDictionaryDisappear(bool instant = false);
   // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
   const Engyn::Ref<Engyn::Button>& BonusWordsButton() const { return _bonusWordsButton; }
+
+  // The back button (and the back key): on a board whose level is not being won, the level is
+  // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
+  void OnBackPressed();
+  // The bar fades in, and out (its input off while out).
+  static constexpr float kAppearDuration = 0.2f;
+  void OnAppear();
+  void OnDisappear();
+  // The board's bar: no second settings button, no language button.
+  void PrepareGameplayState() { _gameplayState = true; }
+  bool GameplayState() const { return _gameplayState; }
+  const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
 
   Engyn::Ref<Engyn::Button> BackButton;
   Engyn::Ref<Engyn::Button> DictionaryButton;
@@ -69,6 +89,8 @@ class TopBarView : public Engyn::Behaviour {
 
   std::vector<ResourceContainer> _resourceContainers;
   Engyn::Ref<Engyn::Button> _bonusWordsButton;
+  Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
+  bool _gameplayState = false;
   std::vector<HomePlace> _homes;
   std::shared_ptr<PlayerModel> _player;
   Engyn::Subscription _modified;
