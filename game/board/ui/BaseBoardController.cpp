@@ -126,15 +126,7 @@ void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLev
   endLevelPopup.Init(Level(), TopBarView(), this, EventModeHandlers());
 }
 
-bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
-bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
-void BaseBoardController::StartLetterSelection(TileSelection, const TileRows&) {}
-void BaseBoardController::StopLetterSelection() {}
 void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   if (!SavesLevels()) return;
   if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
@@ -160,6 +152,7 @@ void BaseBoardController::Close() {
   StopTimePlayed();
   _walletSubscription.Reset();
   _videoStateSubscription.Reset();
+  StopHintRoutines();
   _onClose.Raise();
 }
 
@@ -263,30 +256,6 @@ void BaseBoardController::SetIntroAnimationsEnded() {
   _onIntroAnimationsEnded.Raise();
 }
 
-bool BaseBoardController::GiveHintTile() {
-  return false;
-}
-BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUps() {
-  return {};
-}
-void BaseBoardController::RevealTileAndCheckWords(Tile&) {}
-bool BaseBoardController::TryRevealTile(Tile&) {
-  return false;
-}
-
-std::vector<Engyn::Ref<ICollectible>> BaseBoardController::SpawnResourcesOnRandomTiles(
-    int32_t, const Lanternfold::Attributes::AttrDic&) {
-  return {};
-}
-
-bool BaseBoardController::CheckRemoveCollectibleType(CollectibleType) {
-  return false;
-}
-Engyn::Vector2Int BaseBoardController::GetRandomPositionOnAvailableWord(Engyn::Vector2Int from) {
-  return from;
-}
-void BaseBoardController::CheckCollectiblesOnWordCompleted() {}
-
 void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQuitLevel) {
   // The mode may run the action later: by then the controller may be gone.
   std::weak_ptr<BaseBoardController*> board = _lifetime;
@@ -304,6 +273,7 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 void BaseBoardController::Reset() {
   // The board's routines hold its tiles.
   StopBoardRoutines();
+  StopHintRoutines();
   std::vector<Engyn::Ref<TileState>>& tiles = TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
     if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());

@@ -42,6 +42,7 @@ class GameModel;
 class HintManager;
 class LosePopupController;
 class PlayerModel;
+class RevealTileHandler;
 class SavedLevelModel;
 class Tile;
 class TimedHintManager;
@@ -141,6 +142,20 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   TileRows BuildTilesSelectableByPowerUps();
   void RevealTileAndCheckWords(Tile& tile);
   bool TryRevealTile(Tile& tile);
+  // Hint letters: template none flies the settings' hint letter.
+  void HintTileFromTileList(TileRows& tileList, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                            const Engyn::Ref<Engyn::SceneObject>& letterTemplate = {});
+  void HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                const Engyn::Ref<Engyn::SceneObject>& letterTemplate = {});
+  void HintTileFromLetterSelection(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay);
+  Engyn::Routine DoHintDelayed(float delay, Engyn::Ref<Tile> tile, Engyn::Ref<Engyn::SceneObject> origin,
+                               std::function<void()> callback, Engyn::Ref<Engyn::SceneObject> letterTemplate);
+  void DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, std::function<void()> callback,
+              const Engyn::Ref<Engyn::SceneObject>& letterTemplate);
+  // Ignores a handler already there; otherwise in order (CLASSIC first, equal orders as registered).
+  void RegisterRevealHandler(std::shared_ptr<RevealTileHandler> handler);
+  void UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler);
+  const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const { return _revealTileHandlers; }
   void ValidateWords(const std::vector<std::string>& words, bool userWritten);
   std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
       int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
@@ -295,11 +310,17 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   // The mode keeps a save of the level in play.
   bool SavesLevels() const;
   static Engyn::Routine CountTimePlayed(std::weak_ptr<BaseBoardController*> board);
+  void StopHintRoutines();
 
   // Routines on the app's runner hold it weakly and end once the controller is gone.
   std::shared_ptr<BaseBoardController*> _lifetime = std::make_shared<BaseBoardController*>(this);
 
   std::shared_ptr<::HintManager> _hintManager;
+  // Holds the classic handler from construction on.
+  static std::vector<std::shared_ptr<RevealTileHandler>> DefaultRevealHandlers();
+  std::vector<std::shared_ptr<RevealTileHandler>> _revealTileHandlers = DefaultRevealHandlers();
+  // The hint routines under way on the app's runner; stopped by Close and Reset.
+  std::vector<Engyn::Routine> _hintRoutines;
   ::BoardSceneController* _boardSceneController = nullptr;
   std::vector<BoardRoutine> _boardRoutines;
   int32_t _wordFoundAnimCount = 0;
