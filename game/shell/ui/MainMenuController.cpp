@@ -1,0 +1,5 @@
+#include "game/shell/ui/MainMenuController.hpp"
+
+void MainMenuController::OnLoad() {
+  UIViewController::OnLoad();
+}
