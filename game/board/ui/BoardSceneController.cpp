@@ -23,6 +23,7 @@
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -75,8 +76,8 @@ void BoardSceneController::OnAwake() {
 void BoardSceneController::InitWith(
     int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
-  // The hint manager arrives with the hints; until then the board has none.
-  _hintManager = nullptr;
+  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp, _hintArrowPrefab,
+                                                 this, _hintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
@@ -502,8 +503,7 @@ void BoardSceneController::OnLetterSelected(Tile& tile) {
   _onSelectLetterWithPowerUpActive.Raise();
   Engyn::Ref<Engyn::SceneObject> origin = _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
                                                          : Engyn::Ref<Engyn::SceneObject>{};
-  (void)tile;
-  (void)origin;
+  if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
   StopSelectingLetter();
   _selectLetterPowerUpActive = false;
   RestoreSelectCanvasOrder();
@@ -688,6 +688,7 @@ bool BoardSceneController::IsTrivialMode() const {
 // Frames and life cycle.
 
 void BoardSceneController::Update() {
+  if (_hintManager) _hintManager->Update();
   _onSceneUpdate.Raise();
 }
 
