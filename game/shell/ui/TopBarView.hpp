@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -20,7 +21,17 @@ class TopBarView : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
+    v("_levelLabel", _levelLabel);
   }
+
+  static constexpr const char* LevelKey = "campaign_language_level";
+  static constexpr const char* LevelRandomKey = "campaign_language_level_random";
+  // The level label: "campaign_language_level" with the level number, or the random level's
+  // "campaign_language_level_random". Nothing when the bar has no label.
+  void UpdateLevel(int32_t level);
+  void UpdateLevelRandom();
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
+  void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) { _levelLabel = std::move(label); }
 
   // The counter of a resource type; none when the bar shows none for it.
   const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const;
@@ -49,6 +60,7 @@ class TopBarView : public Engyn::Behaviour {
   };
 
   std::vector<ResourceContainer> _resourceContainers;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
   std::vector<HomePlace> _homes;
   std::shared_ptr<PlayerModel> _player;
   Engyn::Subscription _modified;
