@@ -293,6 +293,11 @@ int main(int argc, char** argv) {
   });
   ok &= gift.Write(root / "Gift" / "Gifts_Atlas.png");
 
+  // The letter wheel's white disc, tinted by the wheel, its letters' marks and pulses.
+  Canvas disc(256);
+  disc.Circle(Color32(255, 255, 255, 255), 0.98f);
+  ok &= disc.Write(root / "Board" / "wheel_disc.png");
+
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {

@@ -4,8 +4,10 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/BoardSceneTypes.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WheelTypes.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
@@ -71,6 +73,8 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
   RegisterBoardTypes(registry);
+  RegisterBoardSceneTypes(registry);
+  RegisterWheelTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/attributes/AttrDic.hpp"
 #include "framework/utils/TimeSpan.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/DailyGoalType.hpp"
@@ -14,6 +15,8 @@ class DailyGoalModel : public Engyn::Object {
   // The progress that completes it.
   int32_t Amount = 1;
   ResourcePool Rewards;
+  // The goal's own settings ("wordLength" of a COMPLETE_X_LETTERS_WORD goal); none when it has none.
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ExtraData;
 };
 
 // The daily goals' configuration and unlock state. Until daily goals are installed they are locked
@@ -24,6 +27,8 @@ class DailyGoalManager : public Engyn::Object {
   virtual bool Enabled() const { return false; }
   // The time of day at which a day's goal starts.
   virtual Lanternfold::Utils::TimeSpan GetStartTime() const { return {}; }
+  // The level from which daily goals are unlocked.
+  virtual int32_t UnlockLevel() const { return 0; }
   // The goal a new day starts with; none when there is none.
   virtual std::shared_ptr<DailyGoalModel> PickNextGoal() const { return nullptr; }
   virtual std::shared_ptr<DailyGoalModel> GetGoal(std::string_view id) const {

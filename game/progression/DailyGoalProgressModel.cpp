@@ -76,5 +76,11 @@ void DailyGoalProgressModel::IncreaseDailyGoalProgress(DailyGoalType dailyGoalTy
   Progress += amount;
   if (Progress < _goal->Amount) return;
   Claimed = true;
+  _lastSaveDailyGoal = _goal;
   if (_player) QPResourcesUtils::GiveReward(*_player, _goal->Rewards, "daily_goal", Id);
+}
+
+void DailyGoalProgressModel::OnViewedDailyGoal() {
+  ViewTime = TimeUtils::GetTimestamp(DateUtils::NowLocal());
+  HasViewTime = true;
 }

@@ -27,6 +27,14 @@ class DailyGoalProgressModel : public Engyn::Object {
   void IncreaseDailyGoalProgress(DailyGoalType dailyGoalType, int32_t amount);
 
   const std::shared_ptr<DailyGoalModel>& CurrentDailyGoal() const { return _goal; }
+  // The goal the last increment completed, with its rewards; none once reset.
+  const std::shared_ptr<DailyGoalModel>& LastSaveDailyGoal() const { return _lastSaveDailyGoal; }
+  bool LastSaveDailyGoalHasRewards() const {
+    return _lastSaveDailyGoal && _lastSaveDailyGoal->Rewards.Count() > 0;
+  }
+  void ResetLastRewardResource() { _lastSaveDailyGoal = nullptr; }
+  // Records the time the goal was seen.
+  void OnViewedDailyGoal();
   std::string Id;
   int32_t Progress = 0;
   int64_t StartTime = 0;
@@ -42,4 +50,5 @@ class DailyGoalProgressModel : public Engyn::Object {
   std::shared_ptr<DailyGoalManager> _manager;
   IPlayerResources* _player;
   std::shared_ptr<DailyGoalModel> _goal;
+  std::shared_ptr<DailyGoalModel> _lastSaveDailyGoal;
 };

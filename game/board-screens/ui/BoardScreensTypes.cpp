@@ -1,6 +1,7 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
@@ -42,4 +43,5 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<DictionaryViewController>(registry, 0, "game");
 }

@@ -72,7 +72,7 @@ class TestBoardOf : public Base {
   }
   void OnEnterLevel() override { ++EnteredLevels; }
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
-    this->_coroutineRunner = std::move(runner);
+    Base::SetCoroutineRunner(std::move(runner));
   }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);

@@ -2,49 +2,130 @@
 
 #include <algorithm>
 
+#include "framework/attributes/Attr.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/IAdsReminderManager.hpp"
+#include "game/ads-notifications/IVideoAdsDataProvider.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board-screens/ui/DictionaryViewController.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/ReplayLevelPopup.hpp"
+#include "game/board-screens/ui/TravelingLetterHint.hpp"
+#include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/WordsFinder.hpp"
+#include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
+#include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/map/BoardModifier.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/shell/GameFlowHelper.hpp"
+#include "game/shell/Tid.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/social/LinkingManager.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+
+using Lanternfold::GUIControl::UIStackController;
 
 BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintManager,
                                          ::BoardSceneController* boardSceneController)
-    : _coroutineRunner(RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>()),
-      _gameModel(RootServices::TryResolve<GameModel>()),
-      _hintManager(std::move(hintManager)),
-      _boardSceneController(boardSceneController),
-      _player(RootServices::TryResolve<PlayerModel>()),
-      _boardGenerator(std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this)) {}
-
-BaseBoardController::~BaseBoardController() {
-  StopTimePlayed();
+    : _hintManager(std::move(hintManager)), _boardSceneController(boardSceneController) {
+  // 1-2: the lists are the model's; the services of the app.
+  _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
+  _stackController = RootServices::TryResolve<UIStackController>();
+  _player = RootServices::TryResolve<PlayerModel>();
+  _gameModel = RootServices::TryResolve<GameModel>();
+  _interstitialManager = RootServices::TryResolve<::InterstitialAdsManager>();
+  _adsReminderManager = RootServices::TryResolve<IAdsReminderManager>();
+  _configModel = _gameModel ? _gameModel->Config() : nullptr;
+  // 3: the animations; the board is rebuilt when they say so.
+  _baseBoardAnimationManager =
+      std::make_shared<::BaseBoardAnimationManager>(*this, _configModel, _coroutineRunner);
+  _mustResetSubscription = _baseBoardAnimationManager->OnMustReset().Subscribe([this] { Reset(); });
+  // 4: the word chain, with the found-word routine and the bonus hook.
+  _wordValidationManager = std::make_shared<::WordValidationManager>(
+      *this, _coroutineRunner,
+      [this](const WordData& wordData, bool inBoard, bool userWritten) {
+        return OnWordFound(wordData, inBoard, userWritten);
+      },
+      [this](const std::string& word) { OnBonusWordFound(word); });
+  // 5-6: the words finder is the model's; the generator.
+  _boardGenerator = std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this);
+  // 7: the completion check is the model's; the results tracker.
+  _wordValidatorTracker = std::make_shared<::WordValidatorTracker>(*_wordValidationManager);
+  // 8.
+  SubscribeWallet();
+  SetCurrentGameType(GameType::NONE);
 }
 
-void BaseBoardController::OnLevelLoaded() {}
+BaseBoardController::~BaseBoardController() {
+  StopBoardRoutines();
+  StopTimePlayed();
+  _mustResetSubscription.Reset();
+  _wordValidatorTracker.reset();
+  _wordValidationManager.reset();
+  _baseBoardAnimationManager.reset();
+}
+
+void BaseBoardController::SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
+  _coroutineRunner = runner;
+  if (_baseBoardAnimationManager) _baseBoardAnimationManager->SetCoroutineRunner(runner);
+  if (_wordValidationManager) _wordValidationManager->SetCoroutineRunner(runner);
+}
+
+void BaseBoardController::SubscribeWallet() {
+  if (_player)
+    _walletSubscription = _player->Resources().Modified().Subscribe([this] { OnResourcesModified(); });
+}
+
+void BaseBoardController::OnResourcesModified() {
+  const auto saved = SavedLevelData();
+  if (saved && _player)
+    saved->TravelPoints = QPResourcesUtils::GetResource(
+        _player.get(), QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+}
+
+void BaseBoardController::OnLevelLoaded() {
+  TryLoadInterstitialVideo();
+  ::EventModeHandlers* handlers = EventModeHandlers();
+  auto topBar = TopBarView();
+  if (handlers && topBar && Level()) handlers->BoardModifier().UpdateLevelNumber(*topBar, Level()->Level());
+}
 
 void BaseBoardController::ShowEndLevelPopup(BoardResult result) {
   if (::EventModeHandlers* handlers = EventModeHandlers())
     handlers->EndLevelPopupHandler().ShowPopup(*this, Config(), result);
 }
 
-void BaseBoardController::LevelWin() {}
+void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLevelPopup) {
+  endLevelPopup.Init(Level(), TopBarView(), this, EventModeHandlers());
+}
+
 bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
   return false;
 }
@@ -58,11 +139,27 @@ void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) 
   if (!SavesLevels()) return;
   if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
 }
-void BaseBoardController::ShowReplayTimePopup(std::function<void()>, std::function<void()>) {}
+void BaseBoardController::ShowReplayTimePopup(std::function<void()> noPressed,
+                                              std::function<void()> yesPressed) {
+  if (Config() && Config()->ReplayLevelPopup)
+    Config()->ReplayLevelPopup->InitReplayTime(std::move(noPressed), std::move(yesPressed), _hintManager,
+                                               _timedHintManager, this);
+}
+void BaseBoardController::ShowReplayBombPopup(std::function<void()> noPressed,
+                                              std::function<void()> yesPressed) {
+  if (Config() && Config()->ReplayLevelPopup)
+    Config()->ReplayLevelPopup->InitReplayBomb(std::move(noPressed), std::move(yesPressed), _hintManager,
+                                               _timedHintManager, this);
+}
 void BaseBoardController::UpdateFinishedLevelData(Tile&, CollectibleType) {}
 void BaseBoardController::OnVideoAdsStateUpdated(AdState, AdState) {}
 
 void BaseBoardController::Close() {
+  // Nothing of the board may run after it is closed: reveals, hints and the time count.
+  StopBoardRoutines();
+  StopTimePlayed();
+  _walletSubscription.Reset();
+  _videoStateSubscription.Reset();
   _onClose.Raise();
 }
 
@@ -76,25 +173,51 @@ void BaseBoardController::InitGameMode(::EventModeHandlers& eventModeHandlers) {
 void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
   SetEventModeHandlers(&eventModeHandlers);
   InitGameMode(eventModeHandlers);
-  BaseBoardInitializationManager().Initialize([this] {
-    BoardGenerator().SetLevel(Level());
-    BoardGenerator().SetConfig(Config());
-    WordsFound().clear();
-    if (Config() && Config()->CollectibleSpawner) {
-      Config()->CollectibleSpawner->SetBoard(this);
-      Config()->CollectibleSpawner->Clear();
-    }
-    BoardGenerator().GenerateBoard();
-    OnEnterLevel();
-    TrackLevelStart();
-    WinAnimationPlaying = false;
-  });
+  if (auto topBar = TopBarView()) GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _player.get());
+  const auto videoAds = RootServices::TryResolve<IVideoAdsDataProvider>();
+  _remainigWordsToStartLoadingVideo = videoAds ? videoAds->InterstitialRemainingWordsLoading() : 0;
+  _levelResult = BoardResult::None;
+  BaseBoardInitializationManager().Initialize([this] { LevelStart(); });
   UpdateSavedLevelData();
   const auto saved = SavedLevelData();
   if (_wordValidatorTracker) _wordValidatorTracker->SetSavedLevelModel(saved);
   TimePlayed = saved ? saved->TimePlayed : 0;
   StopTimePlayed();
   if (_coroutineRunner) _timePlayedRoutine = _coroutineRunner->StartCoroutine(UpdateTimePlayed());
+  InitTimedHints();
+  if (const auto linking = RootServices::TryResolve<LinkingManager>()) linking->TryLinking();
+}
+
+void BaseBoardController::LevelStart() {
+  BoardGenerator().SetLevel(Level());
+  BoardGenerator().SetConfig(Config());
+  _superHintMaxLetters = 0;
+  if (_configModel) {
+    auto value = _configModel->GetGlobal("super_hint_max_letter");
+    if (!Lanternfold::Attributes::Attr::IsNullOrEmpty(value))
+      _superHintMaxLetters = value->AsValue()->ToInt();
+  }
+  WordsFound().clear();
+  _gameRater = RootServices::TryResolve<GameAppRaterHelper>();
+  if (Config() && Config()->CollectibleSpawner) {
+    Config()->CollectibleSpawner->SetBoard(this);
+    Config()->CollectibleSpawner->Clear();
+  }
+  if (Config() && Config()->LetterSelector) Config()->LetterSelector->Init(Level(), this);
+  if (auto topBar = TopBarView()) {
+    if (topBar->DictionaryButton) {
+      topBar->DictionaryButton->OnClick().RemoveAllListeners();
+      topBar->DictionaryButton->OnClick().AddListener(
+          Engyn::Action<>::Bind(this, &BaseBoardController::OnDictionaryUISelected));
+    }
+    topBar->MakeDictionaryDisappear(true);
+  }
+  BoardGenerator().GenerateBoard();
+  if (_baseBoardAnimationManager) _baseBoardAnimationManager->Initialize(Level(), Config());
+  OnEnterLevel();
+  TrackLevelStart();
+  WinAnimationPlaying = false;
+  TryPlayAutoInterstitialAds();
 }
 
 Engyn::Routine BaseBoardController::UpdateTimePlayed() {
@@ -135,16 +258,11 @@ void BaseBoardController::Load() {
   saved->LoadBoardState(Board(), WordsFound(), *Level());
   saved->SetCollectibles(Board(), *this, collectibles);
 }
+
 void BaseBoardController::SetIntroAnimationsEnded() {
   _onIntroAnimationsEnded.Raise();
 }
-void BaseBoardController::OnEnterAnimationFinished() {}
-void BaseBoardController::FailLevel() {}
-void BaseBoardController::OnFinishLevel() {}
-void BaseBoardController::BroadcastBoardResult(BoardResult) {}
-void BaseBoardController::SaveLevelCompleted() {}
-void BaseBoardController::HighlightLastWord() {}
-void BaseBoardController::OnBonusWordFound(const std::string&) {}
+
 bool BaseBoardController::GiveHintTile() {
   return false;
 }
@@ -155,7 +273,6 @@ void BaseBoardController::RevealTileAndCheckWords(Tile&) {}
 bool BaseBoardController::TryRevealTile(Tile&) {
   return false;
 }
-void BaseBoardController::ValidateWords(const std::vector<std::string>&, bool) {}
 
 std::vector<Engyn::Ref<ICollectible>> BaseBoardController::SpawnResourcesOnRandomTiles(
     int32_t, const Lanternfold::Attributes::AttrDic&) {
@@ -185,6 +302,8 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 }
 
 void BaseBoardController::Reset() {
+  // The board's routines hold its tiles.
+  StopBoardRoutines();
   std::vector<Engyn::Ref<TileState>>& tiles = TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
     if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
@@ -211,6 +330,127 @@ void BaseBoardController::OnBombInit(ICollectible&) {}
 void BaseBoardController::OnBombTryUpdate(ICollectible&) {}
 void BaseBoardController::OnBombDefuse(ICollectible&) {}
 void BaseBoardController::OnBombDisable(ICollectible&) {}
+
+// Ads: the manager decides; without one nothing is loaded or played.
+void BaseBoardController::TryLoadInterstitialVideo() {
+  if (_interstitialManager && GetRemainingWordsToFind() <= _remainigWordsToStartLoadingVideo)
+    _interstitialManager->LoadVideo(GetAdsSource(), static_cast<int32_t>(CurrentGameType()),
+                                    GetAdsCurrentLevel(), true);
+}
+
+void BaseBoardController::TryPlayAutoInterstitialAds() {
+  const auto& mode = GameModeManager();
+  if (mode && mode->AutoPlayInterstitialVideoAllowed()) TryPlayInterstitialAds();
+}
+
+bool BaseBoardController::TryPlayInterstitialAds() {
+  return _interstitialManager && Level() &&
+         _interstitialManager->PlayVideo(GetAdsSource(), static_cast<int32_t>(CurrentGameType()),
+                                         Level()->Level());
+}
+
+void BaseBoardController::ShowMessage(const std::string& messageKey,
+                                      const std::vector<std::string>& parameters,
+                                      const Engyn::Color& backgroundColor, float appearTime) {
+  if (Config() && Config()->MessageSystemController)
+    Config()->MessageSystemController->Animate(Tid(messageKey), parameters, backgroundColor, appearTime);
+}
+
+void BaseBoardController::ShowMessage(const std::string& messageKey, const Engyn::Color& backgroundColor,
+                                      float appearTime) {
+  ShowMessage(messageKey, {}, backgroundColor, appearTime);
+}
+
+void BaseBoardController::OpenDictionary(std::vector<std::string> words, DictionaryRequestSource source) {
+  if (!_stackController || !Config() || !Config()->DictionaryViewControllerPrefab) return;
+  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(Config()->DictionaryViewControllerPrefab);
+  auto popup = copy ? copy->GetComponent<DictionaryViewController>() : Engyn::Ref<DictionaryViewController>();
+  if (!popup) return;
+  _stackController->Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(popup));
+  popup->Init(std::move(words), source);
+}
+
+void BaseBoardController::OnDictionaryUISelected() {
+  std::vector<std::string> words = WordsFound();
+  words.insert(words.end(), BonusWordsList().begin(), BonusWordsList().end());
+  OpenDictionary(std::move(words), DictionaryRequestSource::UI_LEVEL);
+}
+
+void BaseBoardController::ClosePopups() {
+  if (!_stackController) return;
+  const Engyn::SceneObject* boardScreen = BoardScreenObject();
+  auto holdsBoard = [&] {
+    for (const auto& node : _stackController->Stack())
+      if (node && node->Object().Get() == boardScreen) return true;
+    return false;
+  };
+  // Without the board on the stack there is nothing to close down to.
+  if (!boardScreen || !holdsBoard()) return;
+  while (_stackController->Count() > 0 && _stackController->Top()->Object().Get() != boardScreen) {
+    const int before = _stackController->Count();
+    _stackController->PopImmediate();
+    if (_stackController->Count() >= before) break;
+  }
+}
+
+// The level label's clip, forward from its start or backward from its end.
+static void PlayLabel(const Engyn::Ref<Engyn::LegacyAnimation>& animation, bool forward) {
+  if (!animation || !animation->Clip() || !animation->Play()) return;
+  if (Engyn::AnimationState* state = animation->GetState(animation->Clip()->Name())) {
+    state->time = forward ? 0.f : state->length();
+    state->speed = forward ? 1.f : -1.f;
+  }
+}
+
+void BaseBoardController::LabelAppear() {
+  PlayLabel(BottomLabelAnimation(), true);
+}
+
+void BaseBoardController::LabelDisappear() {
+  PlayLabel(BottomLabelAnimation(), false);
+}
+
+Engyn::Ref<TravelingLetterNormal> BaseBoardController::InstantiateTileText() {
+  if (!Config() || !Config()->TravelingLetterPrefab) return {};
+  auto container = BoardFxContainer();
+  Engyn::Ref<Engyn::SceneObject> copy =
+      Engyn::Instantiate(Config()->TravelingLetterPrefab, container ? container.Get() : nullptr);
+  return copy ? copy->GetComponent<TravelingLetterNormal>() : Engyn::Ref<TravelingLetterNormal>();
+}
+
+void BaseBoardController::ClearFxContainer() {
+  auto container = BoardFxContainer();
+  if (!container) return;
+  for (const auto& hint : container->GetSceneObject().GetComponentsInChildren<TravelingLetterHint>(true))
+    if (hint) Engyn::Destroy(&hint->GetSceneObject());
+}
+
+void BaseBoardController::LockHintsForOutro(const void*) {}
+
+bool BaseBoardController::IsDailyPuzzleBoard() const {
+  return CurrentGameType() == GameType::DAILY_PUZZLE;
+}
+
+bool BaseBoardController::IsTriviaBoard() const {
+  return CurrentGameType() == GameType::TRIVIA;
+}
+
+const Engyn::SceneObject* BaseBoardController::BoardScreenObject() const {
+  return nullptr;
+}
+
+void BaseBoardController::InitTimedHints() {}
+
+void BaseBoardController::ReleaseHintLock() {}
+
+void BaseBoardController::FailLevelOnScreen() {}
+
+void BaseBoardController::BlockBoardForLevelEnd() {}
+
+Engyn::Ref<Engyn::RectTransform> BaseBoardController::WordPreviewRect() const {
+  if (!Config() || !Config()->LetterSelector) return {};
+  return Config()->LetterSelector->GetWordPreviewRectTransform();
+}
 
 Engyn::Ref<::TopBarController> BaseBoardController::TopBarController() const {
   return Config() ? Config()->TopBarController : Engyn::Ref<::TopBarController>();
@@ -239,4 +479,6 @@ Engyn::Ref<Engyn::RectTransform> BaseBoardController::OutScreenBot() const {
 Engyn::Ref<Engyn::LegacyAnimation> BaseBoardController::BottomLabelAnimation() const {
   return Config() ? Config()->BottomLabelAnimation : Engyn::Ref<Engyn::LegacyAnimation>();
 }
-void BaseBoardController::SetLetterSelectorEnabled(bool) {}
+void BaseBoardController::SetLetterSelectorEnabled(bool enabled) {
+  if (Config() && Config()->LetterSelector) Config()->LetterSelector->Enabled = enabled;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/board-screens/DictionaryRequestSource.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/BoardResult.hpp"
 #include "game/board/QuitReason.hpp"
@@ -16,6 +17,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 
 namespace Engyn {
+struct Color;
 class LegacyAnimation;
 class RectTransform;
 class SceneObject;
@@ -31,6 +33,10 @@ enum class AdState : int32_t;
 class BaseBoardAnimationManager;
 class BoardGenerator;
 class BoardSceneController;
+class ConfigModel;
+class EndLevelPopupController;
+class IAdsReminderManager;
+class InterstitialAdsManager;
 class GameAppRaterHelper;
 class GameModel;
 class HintManager;
@@ -41,6 +47,7 @@ class Tile;
 class TimedHintManager;
 class TopBarController;
 class TopBarView;
+class TravelingLetterNormal;
 class WordData;
 class WordValidationManager;
 class WordValidatorTracker;
@@ -52,6 +59,8 @@ class WordValidatorTracker;
 // check) is its BoardModel.
 class BaseBoardController : public Engyn::Object, public BoardModel {
  public:
+  // Seconds between the highlights of the last word's tiles.
+  static constexpr float kHighlightStep = 0.2f;
   using TileSelection = std::function<void(Tile&)>;
   using TileRows = std::vector<std::vector<Engyn::Ref<Tile>>>;
 
@@ -111,6 +120,23 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void SaveLevelCompleted();
   void HighlightLastWord();
   void OnBonusWordFound(const std::string& word);
+  // The found-word routine: records a new word, flies its letters to the tiles, finds the crossing
+  // words they complete and ends the level when the board is complete. A word found before only
+  // shakes its tiles.
+  Engyn::Routine OnWordFound(const WordData& wordData, bool inBoard, bool userWritten);
+  // Shows the daily-goal popups after progress.
+  Engyn::Routine IncreaseDailyGoalProgress();
+  void ConfigureEndLevelPopup(EndLevelPopupController& endLevelPopup);
+  // The funnel step of the first words of levels 2 and 3.
+  void TrackWord();
+  // Won or failed, once per level; None while the level is in play.
+  BoardResult LevelResult() const { return _levelResult; }
+  // A routine of the board on the app's runner (a reveal, a hint): Close and Reset stop it. Its
+  // body sets `ended` when it has run to its end.
+  void KeepBoardRoutine(Engyn::Routine routine, std::shared_ptr<bool> ended);
+  void StopBoardRoutines();
+  // The kept routines not yet ended.
+  size_t RunningBoardRoutines() const;
   bool GiveHintTile();
   TileRows BuildTilesSelectableByPowerUps();
   void RevealTileAndCheckWords(Tile& tile);
@@ -122,6 +148,34 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from);
   void CheckCollectiblesOnWordCompleted();
   void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
+
+  // Ads: no-ops while no advert network is installed.
+  void TryLoadInterstitialVideo();
+  void TryPlayAutoInterstitialAds();
+  bool TryPlayInterstitialAds();
+  // Popups and messages.
+  void ShowReplayBombPopup(std::function<void()> noPressed, std::function<void()> yesPressed);
+  void ShowMessage(const std::string& messageKey, const std::vector<std::string>& parameters,
+                   const Engyn::Color& backgroundColor, float appearTime);
+  void ShowMessage(const std::string& messageKey, const Engyn::Color& backgroundColor, float appearTime);
+  void OpenDictionary(std::vector<std::string> words, DictionaryRequestSource source);
+  // The top bar's dictionary button: the words found, then the bonus words.
+  void OnDictionaryUISelected();
+  // Pops what lies over the board screen; stops on an empty stack or one without the board.
+  void ClosePopups();
+  void LabelAppear();
+  void LabelDisappear();
+  // A flying letter from the settings' template, in the effects container.
+  Engyn::Ref<TravelingLetterNormal> InstantiateTileText();
+  // Destroys the hint letters still flying.
+  void ClearFxContainer();
+  // The save's travel points follow the wallet's.
+  void OnResourcesModified();
+  // The outro keeps hints off the board (owner: the animation manager).
+  void LockHintsForOutro(const void* owner);
+  // The board screen's kind of board (neither without a screen).
+  bool IsDailyPuzzleBoard() const;
+  bool IsTriviaBoard() const;
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
 
@@ -162,13 +216,20 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
     return _baseBoardAnimationManager;
   }
   const std::shared_ptr<GameAppRaterHelper>& GameRater() const { return _gameRater; }
+  const std::shared_ptr<Lanternfold::GUIControl::UIStackController>& StackController() const {
+    return _stackController;
+  }
+  const std::shared_ptr<::InterstitialAdsManager>& InterstitialManager() const {
+    return _interstitialManager;
+  }
+  const std::shared_ptr<IAdsReminderManager>& AdsReminderManager() const { return _adsReminderManager; }
 
   // Set by tutorials: only these words pass the chain's override check.
   std::optional<std::vector<std::string>> BoardWordsOverride;
   // The level was won and its victory is under way; cleared at each level start.
   bool WinAnimationPlaying = false;
-  // A found word's reveal routine is running.
-  bool WordFoundAnimPlaying = false;
+  // A found word's reveal routine is running (several may run: a word and its crossing words).
+  bool WordFoundAnimPlaying() const { return _wordFoundAnimCount > 0; }
   // Whole seconds played on this level.
   int64_t TimePlayed = 0;
 
@@ -183,6 +244,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
 
  protected:
+  // Also the runner of the board's managers.
+  void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner);
+
   int32_t _superHintMaxLetters = 0;
   int32_t _remainigWordsToStartLoadingVideo = 0;
   std::shared_ptr<TimedHintManager> _timedHintManager;
@@ -193,8 +257,41 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   std::shared_ptr<::WordValidatorTracker> _wordValidatorTracker;
   std::shared_ptr<::BaseBoardAnimationManager> _baseBoardAnimationManager;
   std::shared_ptr<GameAppRaterHelper> _gameRater;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<ConfigModel> _configModel;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
+  std::shared_ptr<::InterstitialAdsManager> _interstitialManager;
+  std::shared_ptr<IAdsReminderManager> _adsReminderManager;
+  // The campaign board follows the interstitial's state; dropped by Close.
+  Engyn::Subscription _videoStateSubscription;
 
  private:
+  struct BoardRoutine {
+    Engyn::Routine Routine;
+    std::shared_ptr<bool> Ended;
+  };
+  static Engyn::Routine RevealWord(std::weak_ptr<BaseBoardController*> board, WordData wordData, bool inBoard,
+                                   bool userWritten, std::shared_ptr<bool> ended);
+  static Engyn::Routine ShowDailyGoalPopups(std::weak_ptr<BaseBoardController*> board);
+  // Blocks the board's input at once for the end of the level (not on trivia boards).
+  void BlockBoardForLevelEnd();
+  // The hint manager's lock of the intro is released.
+  void ReleaseHintLock();
+  // The board screen's part of a failure (the saved level goes).
+  void FailLevelOnScreen();
+  // The level-start action, between the two passes of the start-up managers.
+  void LevelStart();
+  // The free-hint timer of the level, replacing the last one.
+  void InitTimedHints();
+  // The board screen's object on the stack; none without a screen.
+  const Engyn::SceneObject* BoardScreenObject() const;
+  // Where found words' letters fly from.
+  Engyn::Ref<Engyn::RectTransform> WordPreviewRect() const;
+  // The level won or failed: the second result of a level is refused.
+  bool LatchLevelResult(BoardResult result);
+  void IncreaseDailyGoalProgressForBonus(const std::string& word);
+  void SubscribeWallet();
+
   // The mode keeps a save of the level in play.
   bool SavesLevels() const;
   static Engyn::Routine CountTimePlayed(std::weak_ptr<BaseBoardController*> board);
@@ -204,7 +301,13 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
 
   std::shared_ptr<::HintManager> _hintManager;
   ::BoardSceneController* _boardSceneController = nullptr;
-  std::shared_ptr<PlayerModel> _player;
+  std::vector<BoardRoutine> _boardRoutines;
+  int32_t _wordFoundAnimCount = 0;
+  // Routines stopped by Close or Reset leave the count alone once it is cleared.
+  int32_t _revealGeneration = 0;
+  BoardResult _levelResult = BoardResult::None;
+  Engyn::Subscription _walletSubscription;
+  Engyn::Subscription _mustResetSubscription;
   std::unique_ptr<::BoardGenerator> _boardGenerator;
   Engyn::Event<> _onLevelFailedBeforeAnimations;
   Engyn::Event<> _onLevelSuccessBeforeAnimations;

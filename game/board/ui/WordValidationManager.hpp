@@ -32,6 +32,10 @@ class WordValidationManager : public OnBaseBoardInitializedManager, public IWord
   Validated& OnWordValidated() override { return _onWordValidated; }
   Engyn::Event<>& OnFailureTileRewarded() { return _onFailureTileRewarded; }
   const std::vector<std::shared_ptr<IWordChecker>>& WordCheckers() const { return _wordCheckers; }
+  // The runner of the found-word routines, from the next level start on.
+  void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
+    _coroutineRunner = std::move(runner);
+  }
 
  private:
   BaseBoardController& _baseBoardController;

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 void TopBarView::Awake() {
+  if (_bonusWordsButton) _bonusWordsButton->GetSceneObject().SetActive(false);
   _homes.clear();
   for (const auto& c : _resourceContainers) {
     if (!c.Container) continue;
@@ -71,4 +77,38 @@ void TopBarView::UpdateLevel(int32_t level) {
 
 void TopBarView::UpdateLevelRandom() {
   if (_levelLabel) _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
+}
+
+void TopBarView::MakeDictionaryDisappear(bool instant) {
+  if (!DictionaryButton) return;
+  DictionaryButton->SetInteractable(false);
+  Engyn::Transform& transform = DictionaryButton->GetTransform();
+  if (instant) {
+    transform.SetLocalScale(Engyn::Vector3::zero());
+    return;
+  }
+  Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBackPressed() {
+  if (!BaseBoard) return;
+  if (!BackButtonEnabled) return;
+  if (BaseBoard->WinAnimationPlaying) return;
+  ::BoardSceneController* screen = BaseBoard->BoardSceneController();
+  if (!screen) return;
+  // Without a life system nothing is lost by leaving, so nothing is asked.
+  screen->QuitLevelPlayerDriven();
+}
+
+void TopBarView::OnAppear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  group->SetAlpha(0.f);
+  Engyn::tween::Fade(*group, 1.f, kAppearDuration);
+}
+
+void TopBarView::OnDisappear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  Engyn::tween::Fade(*group, 0.f, kAppearDuration);
 }

@@ -5,11 +5,19 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
+namespace Engyn {
+class Button;
+}
+class BaseBoardController;
+namespace Engyn {
+class SceneObject;
+}  // namespace Engyn
 class PlayerModel;
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
@@ -17,11 +25,21 @@ class PlayerModel;
 class TopBarView : public Engyn::Behaviour {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
  public:
+  static constexpr float kDictionaryDisappearDuration = 0.3f;
+
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
+    v("BonusWordsButton", _bonusWordsButton);
+    v("BackButton", BackButton);
+    v("DictionaryButton", DictionaryButton);
+    v("ButterflyPointsContainer", _butterflyPointsContainer);
     v("_levelLabel", _levelLabel);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnBackPressed", &TopBarView::OnBackPressed);
   }
 
   static constexpr const char* LevelKey = "campaign_language_level";
@@ -42,9 +60,30 @@ class TopBarView : public Engyn::Behaviour {
   bool Interactable() const { return _interactable; }
   // Writes the wallet's amounts into the counters.
   void RefreshCounters();
-  // The dictionary button's entrance and exit: this bar has no dictionary button yet.
+  // The dictionary button's entrance: nothing (the button shows with the words found).
   void MakeDictionaryAppear() {}
-  void MakeDictionaryDisappear() {}
+  void MakeDictionaryDisappear(bool instant = false);
+  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
+  const Engyn::Ref<Engyn::Button>& BonusWordsButton() const { return _bonusWordsButton; }
+
+  // The back button (and the back key): on a board whose level is not being won, the level is
+  // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
+  void OnBackPressed();
+  // The bar fades in, and out (its input off while out).
+  static constexpr float kAppearDuration = 0.2f;
+  void OnAppear();
+  void OnDisappear();
+  // The board's bar: no second settings button, no language button.
+  void PrepareGameplayState() { _gameplayState = true; }
+  bool GameplayState() const { return _gameplayState; }
+  const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
+
+  Engyn::Ref<Engyn::Button> BackButton;
+  Engyn::Ref<Engyn::Button> DictionaryButton;
+  // The back button reacts.
+  bool BackButtonEnabled = true;
+  // The board the bar belongs to, while one is in play; the board screen sets it.
+  BaseBoardController* BaseBoard = nullptr;
 
  protected:
   void Awake() override;
@@ -61,6 +100,9 @@ class TopBarView : public Engyn::Behaviour {
 
   std::vector<ResourceContainer> _resourceContainers;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
+  Engyn::Ref<Engyn::Button> _bonusWordsButton;
+  Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
+  bool _gameplayState = false;
   std::vector<HomePlace> _homes;
   std::shared_ptr<PlayerModel> _player;
   Engyn::Subscription _modified;

@@ -1,0 +1,3 @@
+#include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
+
+void BannerSizeAndPositionHelper::UpdateTransformation(bool, bool) {}

@@ -1,0 +1,14 @@
+#include "game/board/ui/BoardBackgroundLoader.hpp"
+
+void BoardBackgroundLoader::SetOldBackground(const Engyn::Ref<Engyn::Sprite>& oldBackground) {
+  if (oldBackground && _oldBackgroundImage) _oldBackgroundImage->SetSprite(oldBackground);
+}
+
+Engyn::Ref<Engyn::Sprite> BoardBackgroundLoader::GetBackgroundSprite() const {
+  return _backgroundImage ? _backgroundImage->GetSprite() : Engyn::Ref<Engyn::Sprite>{};
+}
+
+Engyn::Ref<Engyn::Sprite> BoardBackgroundLoader::GetLoadedSprite() const {
+  if (_oldBackgroundImage && _oldBackgroundImage->GetSprite()) return _oldBackgroundImage->GetSprite();
+  return GetBackgroundSprite();
+}
