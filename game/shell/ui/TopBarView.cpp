@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -65,6 +66,17 @@ void TopBarView::SetInteractable(bool interactable) {
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   group->SetInteractable(interactable);
   group->SetBlocksRaycasts(interactable);
+}
+
+void TopBarView::UpdateLevel(int32_t level) {
+  if (!_levelLabel) return;
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelKey);
+  key->AddParamValue(level);
+  _levelLabel->SetLocalizedTextKey(std::move(key));
+}
+
+void TopBarView::UpdateLevelRandom() {
+  if (_levelLabel) _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
 }
 
 void TopBarView::MakeDictionaryDisappear(bool instant) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -34,11 +35,21 @@ class TopBarView : public Engyn::Behaviour {
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
     v("ButterflyPointsContainer", _butterflyPointsContainer);
+    v("_levelLabel", _levelLabel);
   }
   template <class M>
   static void Methods(M& m) {
     m("OnBackPressed", &TopBarView::OnBackPressed);
   }
+
+  static constexpr const char* LevelKey = "campaign_language_level";
+  static constexpr const char* LevelRandomKey = "campaign_language_level_random";
+  // The level label: "campaign_language_level" with the level number, or the random level's
+  // "campaign_language_level_random". Nothing when the bar has no label.
+  void UpdateLevel(int32_t level);
+  void UpdateLevelRandom();
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
+  void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) { _levelLabel = std::move(label); }
 
   // The counter of a resource type; none when the bar shows none for it.
   const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const;
@@ -88,6 +99,7 @@ class TopBarView : public Engyn::Behaviour {
   };
 
   std::vector<ResourceContainer> _resourceContainers;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
   Engyn::Ref<Engyn::Button> _bonusWordsButton;
   Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
   bool _gameplayState = false;
