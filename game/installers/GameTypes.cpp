@@ -1,9 +1,11 @@
 #include "game/installers/GameTypes.hpp"
 
 #include "framework/gui/GuiTypes.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardSceneTypes.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
