@@ -698,7 +698,7 @@ void BoardSceneController::OnAppeared() {
   Engyn::Ref<Engyn::Camera> camera;
   if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
   Engyn::Ref<TopBarView> view = _topBar ? _topBar->TopBarView() : Engyn::Ref<TopBarView>{};
-  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton() : Engyn::Ref<Engyn::Button>{}, view);
+  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{}, view);
 }
 
 void BoardSceneController::OnDisappearing() {

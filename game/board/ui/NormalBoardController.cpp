@@ -65,7 +65,7 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(!IsRepeatingLevel());
   // 4. The bar's bonus words shown, its butterfly points hidden.
   if (auto view = TopBarView()) {
-    if (auto bonus = view->BonusWordsButton()) bonus->GetSceneObject().SetActive(true);
+    if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);
     if (auto butterfly = view->ButterflyPointsContainer()) butterfly->SetActive(false);
   }
   // 5.
