@@ -272,6 +272,8 @@ void BaseBoardAnimationManager::StopAllControlledCoroutines() {
 
 void BaseBoardAnimationManager::OnClose() {
   StopAllControlledCoroutines();
+  // An intro still under way would end the level of a closed board.
+  _enterLevelTileAnimationManager.reset();
 }
 
 void BaseBoardAnimationManager::DoEndLevelSuccess() {

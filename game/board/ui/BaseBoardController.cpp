@@ -25,6 +25,8 @@
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -76,6 +78,7 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
       [this](const std::string& word) { OnBonusWordFound(word); });
   // 5-6: the words finder is the model's; the generator.
   _boardGenerator = std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this);
+  if (_hintManager) _hintManager->SetBaseBoardController(*this);
   // 7: the completion check is the model's; the results tracker.
   _wordValidatorTracker = std::make_shared<::WordValidatorTracker>(*_wordValidationManager);
   // 8.
@@ -152,7 +155,6 @@ void BaseBoardController::Close() {
   StopTimePlayed();
   _walletSubscription.Reset();
   _videoStateSubscription.Reset();
-  StopHintRoutines();
   _onClose.Raise();
 }
 
@@ -273,7 +275,6 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 void BaseBoardController::Reset() {
   // The board's routines hold its tiles.
   StopBoardRoutines();
-  StopHintRoutines();
   std::vector<Engyn::Ref<TileState>>& tiles = TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
     if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
@@ -395,27 +396,25 @@ void BaseBoardController::ClearFxContainer() {
     if (hint) Engyn::Destroy(&hint->GetSceneObject());
 }
 
-void BaseBoardController::LockHintsForOutro(const void*) {}
-
 bool BaseBoardController::IsDailyPuzzleBoard() const {
-  return CurrentGameType() == GameType::DAILY_PUZZLE;
+  return _boardSceneController && _boardSceneController->IsDailyPuzzle();
 }
 
 bool BaseBoardController::IsTriviaBoard() const {
-  return CurrentGameType() == GameType::TRIVIA;
+  return _boardSceneController && _boardSceneController->IsTrivialMode();
 }
 
 const Engyn::SceneObject* BaseBoardController::BoardScreenObject() const {
-  return nullptr;
+  return _boardSceneController ? &_boardSceneController->GetSceneObject() : nullptr;
 }
 
-void BaseBoardController::InitTimedHints() {}
+void BaseBoardController::FailLevelOnScreen() {
+  if (_boardSceneController) _boardSceneController->FailLevel();
+}
 
-void BaseBoardController::ReleaseHintLock() {}
-
-void BaseBoardController::FailLevelOnScreen() {}
-
-void BaseBoardController::BlockBoardForLevelEnd() {}
+void BaseBoardController::BlockBoardForLevelEnd() {
+  if (_boardSceneController) _boardSceneController->BlockBoard(kLevelEndBlockDuration, kLevelEndBlockAlpha);
+}
 
 Engyn::Ref<Engyn::RectTransform> BaseBoardController::WordPreviewRect() const {
   if (!Config() || !Config()->LetterSelector) return {};

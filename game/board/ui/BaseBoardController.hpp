@@ -62,6 +62,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
  public:
   // Seconds between the highlights of the last word's tiles.
   static constexpr float kHighlightStep = 0.2f;
+  // The blocker over the board while its level ends (the duration is not used).
+  static constexpr float kLevelEndBlockDuration = 3.f;
+  static constexpr float kLevelEndBlockAlpha = 0.01f;
   using TileSelection = std::function<void(Tile&)>;
   using TileRows = std::vector<std::vector<Engyn::Ref<Tile>>>;
 
@@ -157,11 +160,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler);
   const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const { return _revealTileHandlers; }
   void ValidateWords(const std::vector<std::string>& words, bool userWritten);
-  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
-      int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
-  bool CheckRemoveCollectibleType(CollectibleType type);
-  Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from);
-  void CheckCollectiblesOnWordCompleted();
   void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
 
   // Ads: no-ops while no advert network is installed.
@@ -259,6 +257,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
 
  protected:
+  // The tile as drawn makes the item with the settings' spawner.
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                            const Engyn::Ref<TileState>& tile) override;
   // Also the runner of the board's managers.
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner);
 
@@ -310,7 +311,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   // The mode keeps a save of the level in play.
   bool SavesLevels() const;
   static Engyn::Routine CountTimePlayed(std::weak_ptr<BaseBoardController*> board);
-  void StopHintRoutines();
 
   // Routines on the app's runner hold it weakly and end once the controller is gone.
   std::shared_ptr<BaseBoardController*> _lifetime = std::make_shared<BaseBoardController*>(this);
@@ -319,8 +319,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   // Holds the classic handler from construction on.
   static std::vector<std::shared_ptr<RevealTileHandler>> DefaultRevealHandlers();
   std::vector<std::shared_ptr<RevealTileHandler>> _revealTileHandlers = DefaultRevealHandlers();
-  // The hint routines under way on the app's runner; stopped by Close and Reset.
-  std::vector<Engyn::Routine> _hintRoutines;
   ::BoardSceneController* _boardSceneController = nullptr;
   std::vector<BoardRoutine> _boardRoutines;
   int32_t _wordFoundAnimCount = 0;
