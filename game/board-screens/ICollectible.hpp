@@ -28,6 +28,10 @@ class ICollectible {
   virtual void SetRemainingTries(int32_t tries) { (void)tries; }
   // The item is collected: its tile's letter was revealed. Nothing in the base.
   virtual void OnCollecting() {}
+  // A word was completed on the board (or a single tile revealed). Nothing in the base.
+  virtual void OnWordCompleted() {}
+  // Takes the item off the board; the base switches it off.
+  virtual void Remove() { Disable(); }
   // The scene object the item is a component of; none for an item that is not a component.
   virtual Engyn::Ref<Engyn::SceneObject> CollectibleObject() const;
 };

@@ -80,10 +80,15 @@ int32_t BoardModel::TileIndex(const Engyn::Ref<TileState>& tile) const {
 
 void BoardModel::RecordCollectibleOf(const Engyn::Ref<TileState>& tile) {
   const int32_t index = TileIndex(tile);
-  if (index < 0) return;
-  if (_collectibles.size() < _tileList.size()) _collectibles.resize(_tileList.size());
+  if (index < 0 || _collectibles.size() != _tileList.size()) return;
   _collectibles[static_cast<size_t>(index)] =
       tile->HasBonus() ? tile->Collectible() : Engyn::Ref<ICollectible>();
+}
+
+int32_t BoardModel::OpenWordCount(const TileState& tile) const {
+  const auto words = _wordsFinder->GetWordsForTile(tile).size();
+  const auto completed = _wordsFinder->GetCompletedWordsForTile(tile).size();
+  return static_cast<int32_t>(words) - static_cast<int32_t>(completed);
 }
 
 std::vector<Engyn::Ref<ICollectible>> BoardModel::GetAllCollectibles(CollectibleType type) const {
@@ -110,55 +115,131 @@ std::vector<BoardModel::CollectibleData> BoardModel::CreateCollectibleList() con
   return squirrels;
 }
 
-Engyn::Ref<TileState> BoardModel::RandomTileOnUnfinishedWord() const {
-  if (!_level) return {};
-  std::vector<Engyn::Ref<TileState>> places;
-  for (const auto& word : _level->Words()) {
-    if (IsWordAlreadyFound(word.Word)) continue;
-    for (const auto& tile : word.GetWordTiles(_board))
-      if (tile && !tile->HasBonus() && std::find(places.begin(), places.end(), tile) == places.end())
-        places.push_back(tile);
+Engyn::Vector2Int BoardModel::GetRandomPositionOnAvailableWord(Engyn::Vector2Int from) const {
+  const Engyn::Ref<TileState> source = TileAt(from);
+  const int32_t remaining = RemainingWords();
+  std::vector<const Engyn::Ref<TileState>*> candidates;
+  for (const auto& tile : _tileList) {
+    if (!tile || tile->IsLetterRevealed() || tile->IsMarkedForReveal() || tile == source || tile->HasBonus())
+      continue;
+    if (OpenWordCount(*tile) < remaining) candidates.push_back(&tile);
   }
-  if (places.empty()) return {};
-  return places[static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(places.size())))];
+  if (candidates.empty()) return from;
+  const int32_t pick = Engyn::Random::Range(0, static_cast<int32_t>(candidates.size()));
+  return (*candidates[static_cast<size_t>(pick)])->BoardPosition();
 }
 
 Engyn::Ref<TileState> BoardModel::ChangeCollectiblePosition(const Engyn::Ref<ICollectible>& collectible,
                                                             Engyn::Vector2Int from, Engyn::Vector2Int to) {
-  Engyn::Ref<TileState> source = TileAt(from);
   Engyn::Ref<TileState> destination = TileAt(to);
-  if (destination && destination != source && destination->HasBonus()) {
-    if (Engyn::Ref<TileState> other = RandomTileOnUnfinishedWord()) destination = other;
+  if (destination && destination->HasBonus()) {
+    to = GetRandomPositionOnAvailableWord(from);
+    destination = TileAt(to);
   }
-  if (!source || !destination) return {};
+  Engyn::Ref<TileState> source = TileAt(from);
+  if (!source || !destination) {
+    Lanternfold::Base::Log::e("No tile to move an item between (" + std::to_string(from.x) + ", " +
+                              std::to_string(from.y) + ") and (" + std::to_string(to.x) + ", " +
+                              std::to_string(to.y) + ")");
+    return {};
+  }
   if (source == destination) return destination;
-  Engyn::Ref<ICollectible> moved = collectible ? collectible : source->Collectible();
-  Engyn::Ref<ICollectible> displaced = destination->Collectible();
-  destination->SetCollectible(moved);
-  source->SetCollectible(displaced);
-  if (!_collectibles.empty()) {
-    RecordCollectibleOf(source);
-    RecordCollectibleOf(destination);
+  // Both list places first: an item or a tile missing from the lists stays where it is.
+  int32_t itemIndex = -1;
+  int32_t destinationIndex = -1;
+  for (size_t i = 0; i < _tileList.size() && i < _collectibles.size(); ++i) {
+    if (itemIndex < 0 && _collectibles[i] && _collectibles[i] == collectible)
+      itemIndex = static_cast<int32_t>(i);
+    else if (destinationIndex < 0 && _tileList[i] == destination)
+      destinationIndex = static_cast<int32_t>(i);
   }
+  if (itemIndex < 0 || destinationIndex < 0) {
+    Lanternfold::Base::Log::e("The item or its destination is not on the board's lists; it stays at (" +
+                              std::to_string(from.x) + ", " + std::to_string(from.y) + ")");
+    return source;
+  }
+  Engyn::Ref<ICollectible> sourceItem = source->Collectible();
+  Engyn::Ref<ICollectible> destinationItem = destination->Collectible();
+  source->SetCollectible(destinationItem);
+  destination->SetCollectible(sourceItem);
+  _collectibles[static_cast<size_t>(itemIndex)] = destinationItem;
+  _collectibles[static_cast<size_t>(destinationIndex)] = sourceItem;
   return destination;
 }
 
 void BoardModel::SpawnResourcesOnTiles(Engyn::Vector2Int position,
                                        const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
   Engyn::Ref<TileState> tile = TileAt(position);
-  if (!tile || !resourceModel) return;
+  if (!tile) {
+    Lanternfold::Base::Log::e("No tile for a resource item at (" + std::to_string(position.x) + ", " +
+                              std::to_string(position.y) + ")");
+    return;
+  }
+  if (!resourceModel) return;
   Engyn::Ref<ICollectible> item = SpawnCollectible(resourceModel, tile);
   if (!item) return;
   tile->SetCollectible(item);
   RecordCollectibleOf(tile);
 }
 
+std::vector<Engyn::Ref<ICollectible>> BoardModel::SpawnResourcesOnRandomTiles(
+    int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource) {
+  std::vector<Engyn::Ref<ICollectible>> spawned;
+  std::vector<Engyn::Ref<TileState>> candidates;
+  for (const auto& tile : _tileList)
+    if (tile && !tile->IsLetterRevealed() && !tile->IsMarkedForReveal() && !tile->HasBonus())
+      candidates.push_back(tile);
+  if (candidates.empty() || maxResources < 1) return spawned;
+  for (int32_t i = 0; i < maxResources && !candidates.empty(); ++i) {
+    const auto pick =
+        static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(candidates.size())));
+    Engyn::Ref<TileState> tile = candidates[pick];
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    auto model = std::make_shared<ResourceCollectibleModel>(resource, tile->BoardPosition());
+    Engyn::Ref<ICollectible> item = SpawnCollectible(model, tile);
+    if (!item) continue;
+    tile->SetCollectible(item);
+    RecordCollectibleOf(tile);
+    spawned.push_back(item);
+  }
+  return spawned;
+}
+
+bool BoardModel::CheckRemoveCollectibleType(CollectibleType type) {
+  std::vector<Engyn::Ref<ICollectible>> items;
+  int32_t open = 0;
+  for (size_t i = 0; i < _collectibles.size(); ++i) {
+    const auto& item = _collectibles[i];
+    if (!item || (type != CollectibleType::NONE && item->Type() != type)) continue;
+    items.push_back(item);
+    Engyn::Ref<TileState> tile = i < _tileList.size() ? _tileList[i] : item->GetTile();
+    if (tile) open += OpenWordCount(*tile);
+  }
+  const auto count = static_cast<int32_t>(items.size());
+  const int32_t remaining = RemainingWords();
+  if (count >= remaining - open) {
+    const int32_t toRemove = std::max(count + open - remaining + 1, 0);
+    for (int32_t i = 0; i < toRemove && i < count; ++i)
+      if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->Remove();
+  }
+  return count >= remaining;
+}
+
+void BoardModel::CheckCollectiblesOnWordCompleted() {
+  // An item may leave the list while it is told.
+  const std::vector<Engyn::Ref<ICollectible>> items = _collectibles;
+  for (const auto& item : items)
+    if (item) item->OnWordCompleted();
+}
+
 void BoardModel::RemoveCollectible(const Engyn::Ref<TileState>& tile) {
-  if (!tile || !tile->HasBonus()) return;
-  Engyn::Ref<ICollectible> item = tile->Collectible();
-  auto it = std::find(_collectibles.begin(), _collectibles.end(), item);
-  if (it != _collectibles.end()) *it = {};
-  tile->SetCollectible({});
+  if (!tile) return;
+  for (auto& entry : _collectibles)
+    if (entry && (entry->GetTile() == tile || entry == tile->Collectible())) {
+      entry = {};
+      break;
+    }
+  if (tile->HasBonus()) tile->RemoveCollectible();
 }
 
 void BoardModel::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {

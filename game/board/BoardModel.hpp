@@ -112,6 +112,18 @@ class BoardModel : public IBoardTrackingInfoHelper {
                              const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
   // Takes the tile's item off the item list and off the tile.
   void RemoveCollectible(const Engyn::Ref<TileState>& tile);
+  // Up to maxResources resource items made from `resource` on random tiles that are hidden,
+  // unmarked and free.
+  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(int32_t maxResources,
+                                                                    const Lanternfold::Attributes::AttrDic& resource);
+  // Removes the first items of the type while too few words remain to collect them all; answers
+  // whether there were at least as many items as remaining words.
+  bool CheckRemoveCollectibleType(CollectibleType type);
+  // A free hidden tile, other than the source, through which fewer unfinished words pass than
+  // remain; `from` when there is none.
+  Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from) const;
+  // Every item's OnWordCompleted, in list order.
+  void CheckCollectiblesOnWordCompleted();
 
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
 
@@ -119,13 +131,15 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // Makes the item's object on the tile; none here (the board screens make them).
   virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
                                                     const Engyn::Ref<TileState>& tile);
-  // A tile without an item on a word not found yet; none when there is no such tile.
-  virtual Engyn::Ref<TileState> RandomTileOnUnfinishedWord() const;
   Engyn::Ref<TileState> TileAt(Engyn::Vector2Int position) const;
   // The tile's index in the tile list, -1 when it is not there.
   int32_t TileIndex(const Engyn::Ref<TileState>& tile) const;
-  // The list entry of the tile takes the tile's current item (the list grows to the tile list).
+  // The list entry of the tile takes the tile's current item, while the list runs parallel to
+  // the tile list (on a mode without tile modification it is empty and the item lives on its
+  // tile alone).
   void RecordCollectibleOf(const Engyn::Ref<TileState>& tile);
+  // The unfinished words through the tile.
+  int32_t OpenWordCount(const TileState& tile) const;
 
  private:
   TileBoard _board;

@@ -25,6 +25,8 @@ class TileState {
   BaseCollectibleModel::CollectibleType CollectibleType() const;
   const Engyn::Ref<ICollectible>& Collectible() const { return _collectible; }
   void SetCollectible(Engyn::Ref<ICollectible> collectible) { _collectible = std::move(collectible); }
+  // Forgets the item; the tile as drawn also switches it off.
+  virtual void RemoveCollectible() { _collectible = {}; }
 
   // The letter of the cell as a text ("" for an empty cell).
   const std::string& Letter() const { return _letter; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/board/tests/BoardFixtures.hpp"
@@ -73,28 +74,110 @@ TEST(BoardItems, MovingSpawningAndRemoving) {
   EXPECT_EQ(f.board->Collectibles()[1], squirrel);
   EXPECT_EQ(f.board->Collectibles()[0], Engyn::Ref<ICollectible>());
 
-  // An occupied destination: the only free tile on a word not found yet is used instead.
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][0]);
-  EXPECT_EQ(f.tiles[0][0]->Collectible(), squirrel);
+  // An occupied destination: the only free tile, (0,0), lies on both remaining words, so it is
+  // no place to move to and the item stays.
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 0}), f.tiles[0][1]);
+  EXPECT_EQ(f.tiles[0][1]->Collectible(), squirrel);
   EXPECT_EQ(f.tiles[1][0]->Collectible(), bomb);
-  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 0}, {1, 1}), Engyn::Ref<TileState>())
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(squirrel, {0, 1}, {1, 1}), Engyn::Ref<TileState>())
       << "no tile there";
 
   f.board->SpawnResourcesOnTiles(
-      {0, 1}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
-                                                         Engyn::Vector2Int(0, 1)));
-  ASSERT_TRUE(f.tiles[0][1]->HasBonus());
-  EXPECT_EQ(f.tiles[0][1]->Collectible()->Type(), Kind::RESOURCE);
-  EXPECT_EQ(f.board->Collectibles()[1], f.tiles[0][1]->Collectible());
+      {0, 0}, std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
+                                                         Engyn::Vector2Int(0, 0)));
+  ASSERT_TRUE(f.tiles[0][0]->HasBonus());
+  EXPECT_EQ(f.tiles[0][0]->Collectible()->Type(), Kind::RESOURCE);
+  EXPECT_EQ(f.board->Collectibles()[0], f.tiles[0][0]->Collectible());
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 3u);
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::RESOURCE).size(), 1u);
 
-  f.board->RemoveCollectible(f.tiles[0][0]);
-  EXPECT_FALSE(f.tiles[0][0]->HasBonus());
+  f.board->RemoveCollectible(f.tiles[0][1]);
+  EXPECT_FALSE(f.tiles[0][1]->HasBonus());
   EXPECT_TRUE(f.board->CreateCollectibleList().empty());
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u);
-  f.board->RemoveCollectible(f.tiles[0][0]);
+  f.board->RemoveCollectible(f.tiles[0][1]);
   EXPECT_EQ(f.board->GetAllCollectibles(Kind::NONE).size(), 2u) << "a tile without an item changes nothing";
+}
+
+TEST(BoardItems, SquirrelsAreThinnedOutWhenTooFewWordsRemain) {
+  // "abc" (shown) and "fgh" across, "ade" down: a squirrel on b (no open word) and on g (one).
+  Engyn::HeadlessHost host;
+  auto level = LevelFromBoard(R"([["a","b","c"],["d","",""],["e","",""],["f","g","h"]])");
+  auto tiles = MakeTiles({"ABC", "d..", "e..", "fgh"});
+  Engyn::Ref<ICollectible> first = MakeItem(Kind::SQUIRREL);
+  Engyn::Ref<ICollectible> second = MakeItem(Kind::SQUIRREL);
+  tiles[0][1]->SetCollectible(first);
+  tiles[3][1]->SetCollectible(second);
+  TestBoard board;
+  board.SetBoard(tiles, level);
+  ASSERT_EQ(board.RemainingWords(), 3);
+  // 2 >= 3 - 1: max(2 + 1 - 3 + 1, 0) = 1 removed, the first in list order; 2 < 3.
+  EXPECT_FALSE(board.CheckRemoveCollectibleType(Kind::SQUIRREL));
+  EXPECT_EQ(AsItem(first)->Disabled, 1);
+  EXPECT_EQ(AsItem(second)->Disabled, 0);
+  EXPECT_FALSE(board.CheckRemoveCollectibleType(Kind::BAG)) << "no bags: nothing to thin";
+  EXPECT_EQ(AsItem(second)->Disabled, 0);
+}
+
+TEST(BoardItems, RandomSpawnsAndMovesUseFreeHiddenTiles) {
+  Fixture f;
+  f.tiles[0][0]->ShowLetter();
+  f.board->SetBoard(f.tiles, f.level);
+  auto reward = Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"type":"gold","amount":5})")->AsDic();
+  // Two free tiles for three items.
+  std::vector<Engyn::Ref<ICollectible>> spawned = f.board->SpawnResourcesOnRandomTiles(3, *reward);
+  ASSERT_EQ(spawned.size(), 2u);
+  EXPECT_EQ(f.board->Collectibles()[1], f.tiles[0][1]->Collectible());
+  EXPECT_EQ(f.board->Collectibles()[2], f.tiles[1][0]->Collectible());
+  EXPECT_TRUE(std::find(spawned.begin(), spawned.end(), f.tiles[0][1]->Collectible()) != spawned.end());
+  EXPECT_TRUE(std::find(spawned.begin(), spawned.end(), f.tiles[1][0]->Collectible()) != spawned.end());
+  EXPECT_TRUE(f.board->SpawnResourcesOnRandomTiles(3, *reward).empty()) << "no free tile left";
+  EXPECT_TRUE(f.board->SpawnResourcesOnRandomTiles(0, *reward).empty());
+  f.board->CheckCollectiblesOnWordCompleted();
+  for (const auto& item : spawned) EXPECT_EQ(AsItem(item)->WordsCompleted, 1);
+
+  // Moving to an occupied tile picks a free tile on fewer words than remain.
+  auto other = std::make_shared<TestBoard>();
+  auto level = LevelFromBoard(R"([["a","b","c"],["d","",""],["e","",""]])");
+  auto tiles = MakeTiles({"abc", "d..", "e.."});
+  Engyn::Ref<ICollectible> moving = MakeItem(Kind::SQUIRREL);
+  tiles[1][0]->SetCollectible(moving);
+  tiles[2][0]->SetCollectible(MakeItem(Kind::BAG));
+  other->SetBoard(tiles, level);
+  Engyn::Ref<TileState> to = other->ChangeCollectiblePosition(moving, {1, 0}, {2, 0});
+  ASSERT_TRUE(to == tiles[0][1] || to == tiles[0][2]) << "a is on both words, so not a place";
+  EXPECT_EQ(to->Collectible(), moving);
+  EXPECT_FALSE(tiles[1][0]->HasBonus());
+  const size_t index = to == tiles[0][1] ? 1u : 2u;
+  EXPECT_EQ(other->Collectibles()[index], moving);
+  EXPECT_EQ(other->Collectibles()[3], Engyn::Ref<ICollectible>());
+}
+
+TEST(BoardItems, PositionsAndListsThatDoNotMatch) {
+  Fixture f;
+  f.board->SetBoard(f.tiles, f.level);
+  auto gold = std::make_shared<ResourceCollectibleModel>(QPResourcesUtils::ResourceType::GOLD, 3,
+                                                         Engyn::Vector2Int(5, 5));
+  // Positions restored from a save may lie off the grid or on an empty cell.
+  for (Engyn::Vector2Int at : {Engyn::Vector2Int(5, 5), Engyn::Vector2Int(-1, 0), Engyn::Vector2Int(1, 1)})
+    f.board->SpawnResourcesOnTiles(at, gold);
+  EXPECT_TRUE(f.board->GetAllCollectibles(Kind::NONE).empty());
+  EXPECT_EQ(f.board->ChangeCollectiblePosition({}, {1, 1}, {0, 0}), Engyn::Ref<TileState>());
+
+  // An item the list does not hold stays on its tile, which is given back.
+  Engyn::Ref<ICollectible> stray = MakeItem(Kind::BAG);
+  f.tiles[1][0]->SetCollectible(stray);
+  EXPECT_EQ(f.board->ChangeCollectiblePosition(stray, {1, 0}, {0, 1}), f.tiles[1][0]);
+  EXPECT_EQ(f.tiles[1][0]->Collectible(), stray);
+  EXPECT_FALSE(f.tiles[0][1]->HasBonus());
+
+  // A mode without tile modification keeps no list: items live on their tiles alone.
+  f.board->Collectibles().clear();
+  f.board->SpawnResourcesOnTiles({0, 1}, gold);
+  EXPECT_TRUE(f.tiles[0][1]->HasBonus());
+  EXPECT_TRUE(f.board->Collectibles().empty());
+  EXPECT_TRUE(f.board->GetAllCollectibles(Kind::NONE).empty());
+  f.board->CheckCollectiblesOnWordCompleted();
 }
 
 }  // namespace

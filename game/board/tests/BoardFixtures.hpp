@@ -1,5 +1,6 @@
 #pragma once
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   int32_t RemainingTries() const override { return Tries; }
   void SetRemainingTries(int32_t tries) override { Tries = tries; }
   void OnCollecting() override { ++Collected; }
+  void OnWordCompleted() override { ++WordsCompleted; }
 
   Kind KindOf = Kind::BOMB;
   // A kind copied with the item's template; -1 keeps KindOf.
@@ -40,6 +42,7 @@ class Item : public Engyn::Behaviour, public ICollectible {
   int32_t Tries = -1;
   int32_t Disabled = 0;
   int32_t Collected = 0;
+  int32_t WordsCompleted = 0;
   Engyn::WeakRef<TileState> OnTile;  // the tile holds the item
 };
 
@@ -60,7 +63,7 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 template <class Base = BaseBoardController>
 class TestBoardOf : public Base {
  public:
-  TestBoardOf() : Base(nullptr, nullptr) {}
+  explicit TestBoardOf(BoardSceneController* screen = nullptr) : Base(nullptr, screen) {}
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
@@ -74,15 +77,20 @@ class TestBoardOf : public Base {
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
     Base::SetCoroutineRunner(std::move(runner));
   }
+  // The level start reads it from the configuration.
+  void SetSuperHintMaxLetters(int32_t letters) { this->_superHintMaxLetters = letters; }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }
   void ConfigureLevelLosePopup(LosePopupController&) override {}
   void TrackLevelStart() override {}
-  void TrackLevelEnd(BoardResult, ::QuitReason) override {}
+  void TrackLevelEnd(BoardResult result, ::QuitReason) override {
+    if (OnTrackLevelEnd) OnTrackLevelEnd(result);
+  }
   void TrackChooseRegion(const std::string&) override {}
 
   int32_t EnteredLevels = 0;
+  std::function<void(BoardResult)> OnTrackLevelEnd;
   // The save of the level in play; none keeps no save.
   std::shared_ptr<SavedLevelModel> Saved;
 

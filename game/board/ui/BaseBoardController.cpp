@@ -25,6 +25,8 @@
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -76,6 +78,7 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
       [this](const std::string& word) { OnBonusWordFound(word); });
   // 5-6: the words finder is the model's; the generator.
   _boardGenerator = std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this);
+  if (_hintManager) _hintManager->SetBaseBoardController(*this);
   // 7: the completion check is the model's; the results tracker.
   _wordValidatorTracker = std::make_shared<::WordValidatorTracker>(*_wordValidationManager);
   // 8.
@@ -126,15 +129,7 @@ void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLev
   endLevelPopup.Init(Level(), TopBarView(), this, EventModeHandlers());
 }
 
-bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
-bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&) {
-  return false;
-}
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
-void BaseBoardController::StartLetterSelection(TileSelection, const TileRows&) {}
-void BaseBoardController::StopLetterSelection() {}
 void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   if (!SavesLevels()) return;
   if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
@@ -262,30 +257,6 @@ void BaseBoardController::Load() {
 void BaseBoardController::SetIntroAnimationsEnded() {
   _onIntroAnimationsEnded.Raise();
 }
-
-bool BaseBoardController::GiveHintTile() {
-  return false;
-}
-BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUps() {
-  return {};
-}
-void BaseBoardController::RevealTileAndCheckWords(Tile&) {}
-bool BaseBoardController::TryRevealTile(Tile&) {
-  return false;
-}
-
-std::vector<Engyn::Ref<ICollectible>> BaseBoardController::SpawnResourcesOnRandomTiles(
-    int32_t, const Lanternfold::Attributes::AttrDic&) {
-  return {};
-}
-
-bool BaseBoardController::CheckRemoveCollectibleType(CollectibleType) {
-  return false;
-}
-Engyn::Vector2Int BaseBoardController::GetRandomPositionOnAvailableWord(Engyn::Vector2Int from) {
-  return from;
-}
-void BaseBoardController::CheckCollectiblesOnWordCompleted() {}
 
 void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQuitLevel) {
   // The mode may run the action later: by then the controller may be gone.
@@ -425,27 +396,25 @@ void BaseBoardController::ClearFxContainer() {
     if (hint) Engyn::Destroy(&hint->GetSceneObject());
 }
 
-void BaseBoardController::LockHintsForOutro(const void*) {}
-
 bool BaseBoardController::IsDailyPuzzleBoard() const {
-  return CurrentGameType() == GameType::DAILY_PUZZLE;
+  return _boardSceneController && _boardSceneController->IsDailyPuzzle();
 }
 
 bool BaseBoardController::IsTriviaBoard() const {
-  return CurrentGameType() == GameType::TRIVIA;
+  return _boardSceneController && _boardSceneController->IsTrivialMode();
 }
 
 const Engyn::SceneObject* BaseBoardController::BoardScreenObject() const {
-  return nullptr;
+  return _boardSceneController ? &_boardSceneController->GetSceneObject() : nullptr;
 }
 
-void BaseBoardController::InitTimedHints() {}
+void BaseBoardController::FailLevelOnScreen() {
+  if (_boardSceneController) _boardSceneController->FailLevel();
+}
 
-void BaseBoardController::ReleaseHintLock() {}
-
-void BaseBoardController::FailLevelOnScreen() {}
-
-void BaseBoardController::BlockBoardForLevelEnd() {}
+void BaseBoardController::BlockBoardForLevelEnd() {
+  if (_boardSceneController) _boardSceneController->BlockBoard(kLevelEndBlockDuration, kLevelEndBlockAlpha);
+}
 
 Engyn::Ref<Engyn::RectTransform> BaseBoardController::WordPreviewRect() const {
   if (!Config() || !Config()->LetterSelector) return {};

@@ -42,6 +42,7 @@ class GameModel;
 class HintManager;
 class LosePopupController;
 class PlayerModel;
+class RevealTileHandler;
 class SavedLevelModel;
 class Tile;
 class TimedHintManager;
@@ -61,6 +62,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
  public:
   // Seconds between the highlights of the last word's tiles.
   static constexpr float kHighlightStep = 0.2f;
+  // The blocker over the board while its level ends (the duration is not used).
+  static constexpr float kLevelEndBlockDuration = 3.f;
+  static constexpr float kLevelEndBlockAlpha = 0.01f;
   using TileSelection = std::function<void(Tile&)>;
   using TileRows = std::vector<std::vector<Engyn::Ref<Tile>>>;
 
@@ -141,12 +145,21 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   TileRows BuildTilesSelectableByPowerUps();
   void RevealTileAndCheckWords(Tile& tile);
   bool TryRevealTile(Tile& tile);
+  // Hint letters: template none flies the settings' hint letter.
+  void HintTileFromTileList(TileRows& tileList, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                            const Engyn::Ref<Engyn::SceneObject>& letterTemplate = {});
+  void HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                const Engyn::Ref<Engyn::SceneObject>& letterTemplate = {});
+  void HintTileFromLetterSelection(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay);
+  Engyn::Routine DoHintDelayed(float delay, Engyn::Ref<Tile> tile, Engyn::Ref<Engyn::SceneObject> origin,
+                               std::function<void()> callback, Engyn::Ref<Engyn::SceneObject> letterTemplate);
+  void DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, std::function<void()> callback,
+              const Engyn::Ref<Engyn::SceneObject>& letterTemplate);
+  // Ignores a handler already there; otherwise in order (CLASSIC first, equal orders as registered).
+  void RegisterRevealHandler(std::shared_ptr<RevealTileHandler> handler);
+  void UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler);
+  const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const { return _revealTileHandlers; }
   void ValidateWords(const std::vector<std::string>& words, bool userWritten);
-  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
-      int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
-  bool CheckRemoveCollectibleType(CollectibleType type);
-  Engyn::Vector2Int GetRandomPositionOnAvailableWord(Engyn::Vector2Int from);
-  void CheckCollectiblesOnWordCompleted();
   void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
 
   // Ads: no-ops while no advert network is installed.
@@ -244,6 +257,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
 
  protected:
+  // The tile as drawn makes the item with the settings' spawner.
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                            const Engyn::Ref<TileState>& tile) override;
   // Also the runner of the board's managers.
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner);
 
@@ -300,6 +316,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   std::shared_ptr<BaseBoardController*> _lifetime = std::make_shared<BaseBoardController*>(this);
 
   std::shared_ptr<::HintManager> _hintManager;
+  // Holds the classic handler from construction on.
+  static std::vector<std::shared_ptr<RevealTileHandler>> DefaultRevealHandlers();
+  std::vector<std::shared_ptr<RevealTileHandler>> _revealTileHandlers = DefaultRevealHandlers();
   ::BoardSceneController* _boardSceneController = nullptr;
   std::vector<BoardRoutine> _boardRoutines;
   int32_t _wordFoundAnimCount = 0;

@@ -123,6 +123,8 @@ class Tile : public Engyn::Behaviour, public TileState {
   void SetLetter(std::string letter) override;
   const Engyn::Ref<Engyn::TextLabel>& Label() const { return _label; }
   bool IsAnimating() const { return _isAnimating; }
+  // The running highlight; none while the tile is not highlighted.
+  const Engyn::tween::SequencePtr& HighlightSequence() const { return _highlightSequence; }
   // False plays the next queued sequence, if any.
   void SetIsAnimating(bool animating);
   void SetAlpha(float alpha);

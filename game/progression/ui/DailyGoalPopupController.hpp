@@ -25,8 +25,8 @@ enum class ProgressState : int32_t {
 class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(DailyGoalPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
-  void Init(std::shared_ptr<DailyGoalProgressModel> dailyGoalProgressModel, std::function<void()> onCloseAction,
-            ProgressState progressState, bool isAutoOpen);
+  void Init(std::shared_ptr<DailyGoalProgressModel> dailyGoalProgressModel,
+            std::function<void()> onCloseAction, ProgressState progressState, bool isAutoOpen);
   // A copy of the template's popup pushed on the stack and initialised; none without a template.
   static Engyn::Ref<DailyGoalPopupController> Push(Lanternfold::GUIControl::UIStackController& stack,
                                                    const Engyn::Ref<Engyn::SceneObject>& popupTemplate,

@@ -7,8 +7,8 @@
 namespace {
 
 template <class T>
-Engyn::Ref<T> PushCopy(Lanternfold::GUIControl::UIStackController& stack, const Engyn::Ref<Engyn::SceneObject>& tpl,
-                       const std::function<void(T&)>& init) {
+Engyn::Ref<T> PushCopy(Lanternfold::GUIControl::UIStackController& stack,
+                       const Engyn::Ref<Engyn::SceneObject>& tpl, const std::function<void(T&)>& init) {
   if (!tpl) return {};
   Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(tpl);
   Engyn::Ref<T> popup = copy ? copy->GetComponent<T>() : Engyn::Ref<T>();
@@ -31,8 +31,8 @@ void DailyGoalPopupController::Init(std::shared_ptr<DailyGoalProgressModel> dail
 
 Engyn::Ref<DailyGoalPopupController> DailyGoalPopupController::Push(
     Lanternfold::GUIControl::UIStackController& stack, const Engyn::Ref<Engyn::SceneObject>& popupTemplate,
-    std::shared_ptr<DailyGoalProgressModel> progress, std::function<void()> onCloseAction, ProgressState state,
-    bool isAutoOpen) {
+    std::shared_ptr<DailyGoalProgressModel> progress, std::function<void()> onCloseAction,
+    ProgressState state, bool isAutoOpen) {
   return PushCopy<DailyGoalPopupController>(stack, popupTemplate, [&](DailyGoalPopupController& p) {
     p.Init(progress, onCloseAction, state, isAutoOpen);
   });
@@ -50,7 +50,7 @@ void DailyGoalProgressPopupController::Init(std::function<void()> onCloseAction,
 Engyn::Ref<DailyGoalProgressPopupController> DailyGoalProgressPopupController::Push(
     Lanternfold::GUIControl::UIStackController& stack, const Engyn::Ref<Engyn::SceneObject>& popupTemplate,
     std::function<void()> onCloseAction, std::shared_ptr<DailyGoalProgressModel> progress, bool showDim) {
-  return PushCopy<DailyGoalProgressPopupController>(stack, popupTemplate, [&](DailyGoalProgressPopupController& p) {
-    p.Init(onCloseAction, progress, showDim);
-  });
+  return PushCopy<DailyGoalProgressPopupController>(
+      stack, popupTemplate,
+      [&](DailyGoalProgressPopupController& p) { p.Init(onCloseAction, progress, showDim); });
 }

@@ -13,14 +13,12 @@ class DailyGoalProgressModel;
 class DailyGoalProgressPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(DailyGoalProgressPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
-  void Init(std::function<void()> onCloseAction, std::shared_ptr<DailyGoalProgressModel> dailyGoalProgressModel,
-            bool showDim);
+  void Init(std::function<void()> onCloseAction,
+            std::shared_ptr<DailyGoalProgressModel> dailyGoalProgressModel, bool showDim);
   // A copy of the template's popup pushed on the stack and initialised; none without a template.
-  static Engyn::Ref<DailyGoalProgressPopupController> Push(Lanternfold::GUIControl::UIStackController& stack,
-                                                           const Engyn::Ref<Engyn::SceneObject>& popupTemplate,
-                                                           std::function<void()> onCloseAction,
-                                                           std::shared_ptr<DailyGoalProgressModel> progress,
-                                                           bool showDim);
+  static Engyn::Ref<DailyGoalProgressPopupController> Push(
+      Lanternfold::GUIControl::UIStackController& stack, const Engyn::Ref<Engyn::SceneObject>& popupTemplate,
+      std::function<void()> onCloseAction, std::shared_ptr<DailyGoalProgressModel> progress, bool showDim);
 
   int32_t Inits() const { return _inits; }
   bool ShowDim() const { return _showDim; }
