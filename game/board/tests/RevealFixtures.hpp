@@ -92,6 +92,11 @@ struct RevealFixture : ScreenTest::ScreenFixture {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
           });
     };
+    auto library = Engyn::ScriptableObject::Create<Engyn::AudioLibrary>();
+    for (const char* sound :
+         {"btn_close", "sfx_bonus_word_start", BaseBoardAnimationManager::kTilesDestroySound})
+      library->sounds.push_back({sound, {}, "sfx", false});
+    audio->SetLibrary(library);
     StartRoot();
     runnerObject = Engyn::Build("Runner").Add<Lanternfold::Utils::EngynUpdateRunner>().Spawn();
     runner = std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
@@ -157,6 +162,13 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   }
   float BlockerAlpha() const { return screen->BlockingImage()->GetColor().a; }
   void Frames(int n = 1) { host.StepFrames(n, 1.0 / 60); }
+  // The sounds played so far, in order.
+  static std::vector<std::string> Sounds() {
+    std::vector<std::string> out;
+    for (const auto& call : Engyn::CurrentAudioBackend().Calls())
+      if (call.op == "play") out.push_back(call.clip);
+    return out;
+  }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Steps until the board's reveals have ended (at most `seconds`).
   bool SettleReveals(double seconds = 5) {

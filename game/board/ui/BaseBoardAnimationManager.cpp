@@ -92,14 +92,16 @@ void BaseBoardAnimationManager::PlayTileDisappearAnimation(
   for (const auto& tile : tileList) {
     auto* drawn = dynamic_cast<Tile*>(tile.Get());
     if (!drawn || !tile) continue;
-    const Engyn::Vector2Int p = tile->BoardPosition();
-    // Lower rows first, and the right-most tiles first within a row; the bottom row's delays go
-    // below zero, which the tweens take as at once.
-    const float delay = static_cast<float>(maxRow - 1 - p.x) * _kRowAnimationDelay +
-                        static_cast<float>(columns - 1 - p.y) * _kColumnAnimationDelay;
+    const float delay = TileDisappearDelay(maxRow, columns, tile->BoardPosition());
     drawn->DisappearAnimation(height, delay);
   }
   SoundPlayer::Play(kTilesDestroySound);
+}
+
+float BaseBoardAnimationManager::TileDisappearDelay(int32_t maxRow, int32_t columns,
+                                                    Engyn::Vector2Int position) {
+  return static_cast<float>(maxRow - 1 - position.x) * _kRowAnimationDelay +
+         static_cast<float>(columns - 1 - position.y) * _kColumnAnimationDelay;
 }
 
 bool BaseBoardAnimationManager::AreBoardAnimationsFinished() const {

@@ -8,6 +8,7 @@
 #include "game/board/BoardResult.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/Yield.hpp"
@@ -61,6 +62,9 @@ class BaseBoardAnimationManager : public OnBaseBoardInitializedManager {
   void EnterLevelTileAnimation();
   void OnTileAppearAnimationComplete();
   void PlayTileDisappearAnimation(const std::vector<Engyn::Ref<TileState>>& tileList);
+  // The outro's start of the tile at `position`: lower rows first, and the right-most tiles first
+  // within a row; the bottom row's delays go below zero (the tweens start those at once).
+  static float TileDisappearDelay(int32_t maxRow, int32_t columns, Engyn::Vector2Int position);
   bool AreBoardAnimationsFinished() const;
 
   Engyn::Routine WaitForBoardAnimations();
@@ -96,6 +100,8 @@ class BaseBoardAnimationManager : public OnBaseBoardInitializedManager {
   const std::shared_ptr<::EnterLevelTileAnimationManager>& EnterLevelTileAnimationManager() const {
     return _enterLevelTileAnimationManager;
   }
+  // The configuration the time-out globals are read from.
+  void SetGameConfig(std::shared_ptr<ConfigModel> gameConfig) { _gameConfig = std::move(gameConfig); }
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
     _coroutineRunner = std::move(runner);
   }

@@ -1,9 +1,16 @@
 #include "game/map/BoardModifier.hpp"
 
+#include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 
-void BoardModifier::LoadBackground(BoardSceneController&, bool) {
-  // Waits for the board screen's background loader.
+void BoardModifier::LoadBackground(BoardSceneController& boardScene, bool) {
+  Engyn::Ref<BoardBackgroundLoader> loader = boardScene.BackgroundLoader();
+  auto level = boardScene.GetCurrentLevelModel();
+  if (!loader || !level) return;
+  loader->LoadLevelBackground(level->Level());
+  SetLevelBackground(loader->LoadedTexture());
 }
 
 void BoardModifier::UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) {

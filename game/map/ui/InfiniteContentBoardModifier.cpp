@@ -1,5 +1,7 @@
 #include "game/map/ui/InfiniteContentBoardModifier.hpp"
 
+#include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/InfiniteContentManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -8,8 +10,11 @@
 InfiniteContentBoardModifier::InfiniteContentBoardModifier()
     : StandardBoardModifier(), _infiniteContent(RootServices::TryResolve<InfiniteContentManager>()) {}
 
-void InfiniteContentBoardModifier::LoadBackground(BoardSceneController&, bool) {
-  // Waits for the board screen's background loader.
+void InfiniteContentBoardModifier::LoadBackground(BoardSceneController& boardScene, bool isNewLevel) {
+  Engyn::Ref<BoardBackgroundLoader> loader = boardScene.BackgroundLoader();
+  if (!loader) return;
+  loader->LoadRandomLevelBackground(isNewLevel);
+  SetLevelBackground(loader->LoadedTexture());
 }
 
 void InfiniteContentBoardModifier::UpdateLevelNumber(TopBarView& topBar, int32_t) {
