@@ -65,6 +65,10 @@ BoardSceneController::~BoardSceneController() {
   KillUnblocking();
 }
 
+Engyn::Ref<BoardSceneController> BoardSceneController::SelfRef() {
+  return Engyn::Ref<BoardSceneController>(this);
+}
+
 void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
@@ -151,20 +155,22 @@ void BoardSceneController::OnStart() {
   UnblockBoard();
 
   // 7. The spends of the three buttons and the board's reveals.
-  Engyn::Ref<BoardSceneController> self{this};
-  auto subscribeSpend = [self](const Engyn::Ref<PowerUpButtonController>& button) {
+  // Weakly: the buttons and the board are the screen's own, so a strong handle would keep the
+  // screen alive through them once it is destroyed.
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto subscribeSpend = [weak](const Engyn::Ref<PowerUpButtonController>& button) {
     if (!button) return Engyn::Subscription{};
     return button->OnSpend().Subscribe(
-        [self](const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType type) {
-          if (self) self.Get()->OnPowerUpSpent(cost, usedItem, type);
+        [weak](const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType type) {
+          if (auto self = weak.Lock()) self->OnPowerUpSpent(cost, usedItem, type);
         });
   };
   _hintSpent = subscribeSpend(_hintPowerUp);
   _superHintSpent = subscribeSpend(_superHintPowerUp);
   _selectSpent = subscribeSpend(_selectPowerUp);
   if (_baseBoardController)
-    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([self] {
-      if (self) self.Get()->OnLetterAnimationEnded();
+    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([weak] {
+      if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
     });
 
   // 8.
@@ -231,11 +237,12 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // 5. Once per load: the start-level popups and the board's intro end.
   config->BoardAnimator = _boardAnimator;
   if (_boardAnimator) {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     std::weak_ptr<::BaseBoardController> board = _baseBoardController;
-    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([self, board] {
+    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([weak, board] {
+      auto self = weak.Lock();
       if (!self) return;
-      self.Get()->InitStartLevelPopups();
+      self->InitStartLevelPopups();
       if (auto b = board.lock()) b->SetIntroAnimationsEnded();
     });
   }
@@ -297,12 +304,12 @@ void BoardSceneController::ReplayCurrentLevel() {
 }
 
 void BoardSceneController::TryToReplayCurrentLevel() {
-  Engyn::Ref<BoardSceneController> self{this};
-  auto replay = [self] {
-    if (self) self.Get()->ReplayCurrentLevel();
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto replay = [weak] {
+    if (auto self = weak.Lock()) self->ReplayCurrentLevel();
   };
-  auto toMap = [self] {
-    if (self) self.Get()->GoToNodeMap();
+  auto toMap = [weak] {
+    if (auto self = weak.Lock()) self->GoToNodeMap();
   };
   if (_livesFlowHelper)
     _livesFlowHelper->HandleFlowWithLivesPopup(replay, toMap);
@@ -359,8 +366,9 @@ Engyn::Routine BoardSceneController::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneC
 
 void BoardSceneController::QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven) {
   if (!_baseBoardController) return;
-  Engyn::Ref<BoardSceneController> self{this};
-  _baseBoardController->QuitLevel(playerDriven, [self, removeLife, checkForRewards] {
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  _baseBoardController->QuitLevel(playerDriven, [weak, removeLife, checkForRewards] {
+    Engyn::Ref<BoardSceneController> self = weak.Lock();
     if (!self) return;
     BoardSceneController& screen = *self.Get();
     screen.SetBackButtonEnabled(false);
@@ -474,10 +482,10 @@ void BoardSceneController::SelectLetterPowerUp() {
     RestoreSelectCanvasOrder();
     _onSelectLetterPowerUpPressed.Raise(true);
   } else {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     _baseBoardController->StartLetterSelection(
-        [self](Tile& tile) {
-          if (self) self.Get()->OnLetterSelected(tile);
+        [weak](Tile& tile) {
+          if (auto self = weak.Lock()) self->OnLetterSelected(tile);
         },
         lists);
     if (_letterSelector) _letterSelector->Enabled = false;
@@ -611,6 +619,14 @@ void BoardSceneController::LoadRegionBackground(const std::string& backgroundBun
 // External popups.
 
 bool BoardSceneController::CanAddExternalPopup() const {
+  // A popup that has left the stack (or is gone) no longer counts, whether or not its watch has
+  // run yet.
+  std::erase_if(_externalPopups, [this](const Engyn::Ref<UIViewController>& popup) {
+    if (!popup || !_stackController) return true;
+    for (const auto& node : _stackController->Stack())
+      if (node && node->Controller.Get() == popup.Get()) return false;
+    return true;
+  });
   if (!_externalPopups.empty()) return false;
   return !(_boardTutorialManager && _boardTutorialManager->IsTutorialRunning());
 }
@@ -621,11 +637,12 @@ bool BoardSceneController::TryAddExternalPopup(const PushExternalPopup& pushExte
   if (!popup) return false;
   _externalPopups.push_back(popup);
   if (_stackController) {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     StartCoroutine(UIStackControllerExtension::InvokeWhenViewLeavesStackCoroutine(
-        *_stackController, popup, [self, popup] {
+        *_stackController, popup, [weak, popup] {
+          auto self = weak.Lock();
           if (!self) return;
-          auto& list = self.Get()->_externalPopups;
+          auto& list = self->_externalPopups;
           for (auto it = list.begin(); it != list.end(); ++it)
             if (it->Get() == popup.Get()) {
               list.erase(it);

@@ -252,6 +252,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void Update() override;
 
  private:
+  Engyn::Ref<BoardSceneController> SelfRef();
   void KillUnblocking();
   void SetBlockerAlpha(float alpha);
   // Each waits across frames; `self` ends them once the screen is gone.
@@ -324,7 +325,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<ILivesManager> _livesManager;
   std::shared_ptr<ILivesUIFlowHelper> _livesFlowHelper;
   std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
-  std::vector<Engyn::Ref<UIViewController>> _externalPopups;
+  mutable std::vector<Engyn::Ref<UIViewController>> _externalPopups;
   bool _selectLetterPowerUpActive = false;
   Engyn::Ref<Engyn::Canvas> _selectPowerUpCanvas;
   int _selectPowerUpCanvasLayerBackup = 0;

@@ -25,9 +25,9 @@ void MainMenuController::OnAppeared() {
   UIViewController::OnAppeared();
   UpdateLevelText();
   if (_player) {
-    Engyn::Ref<MainMenuController> self{this};
-    _languageChanged = _player->OnCampaignLanguageChanged.Subscribe([self] {
-      if (self) self.Get()->UpdateLevelText();
+    Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
+    _languageChanged = _player->OnCampaignLanguageChanged.Subscribe([weak] {
+      if (auto self = weak.Lock()) self->UpdateLevelText();
     });
   }
   _fromBoard = false;
@@ -65,7 +65,7 @@ void MainMenuController::PlayLevel(int32_t level) {
   if (!stack || !_boardScenePrefab) return;
   _fromBoard = true;
   std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
-  _pushedBoard = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
+  UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
       *stack, _boardScenePrefab, [level, statistics](BoardSceneController& board) {
         board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(false), false);
         if (statistics)

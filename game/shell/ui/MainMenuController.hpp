@@ -42,15 +42,12 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   void UpdateLevelText();
 
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelText() const { return _levelText; }
-  // The board screen the last Play pushed; none before.
-  const Engyn::Ref<BoardSceneController>& PushedBoard() const { return _pushedBoard; }
 
  private:
   void PlayLevel(int32_t level);
 
   Engyn::Ref<BoardSceneController> _boardScenePrefab;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
-  Engyn::Ref<BoardSceneController> _pushedBoard;
   std::shared_ptr<PlayerModel> _player;
   bool _fromBoard = false;
   Engyn::Subscription _languageChanged;
