@@ -226,7 +226,9 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // 3.
   UnblockBoard();
   LoadBackground(false, config->CustomBackground);
-  if (!_eventModeHandlers || !_baseBoardController || !_levelModel) {
+  // A screen no Init set up has nothing to load.
+  if (!_eventModeHandlers || !_baseBoardController) return;
+  if (!_levelModel) {
     Lanternfold::Base::Log::e("BoardSceneController", Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
     return;
   }
@@ -252,6 +254,7 @@ void BoardSceneController::LoadLevel(bool onStart) {
   if (_topBar && _topBar->TopBarView()) _topBar->TopBarView()->BaseBoard = _baseBoardController.get();
   // 7.
   if (_boardTutorialManager) _boardTutorialManager->OnLevelLoaded();
+  if (_timeLeftController) _timeLeftController->OnLevelLoaded(_baseBoardController);
   _baseBoardController->OnLevelLoaded();
   // 8.
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
