@@ -1,8 +1,11 @@
+// With the board controller it reads (its word statistics, its time played), among the scene code.
 #include "game/map/LevelTrackingHandler.hpp"
 
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/RootServices.hpp"
+
+LevelTrackingHandler::~LevelTrackingHandler() = default;
 
 LevelTrackingHandler::LevelTrackingHandler(std::string levelType)
     : LevelTrackingHandler(std::move(levelType), RootServices::TryResolve<::TrackingManager>()) {}

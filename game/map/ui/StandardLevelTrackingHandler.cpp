@@ -1,3 +1,4 @@
+// Beside the base tracking it extends.
 #include "game/map/StandardLevelTrackingHandler.hpp"
 
 #include "game/analytics/TrackingManager.hpp"
