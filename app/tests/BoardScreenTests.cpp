@@ -47,7 +47,8 @@ using Lanternfold::GUIControl::UIViewController;
 // The classic rules, noting how the level was left.
 class QuitRecordingMode : public ClassicGameModeManager {
  public:
-  QuitRecordingMode(BoardModel& board, std::vector<bool>* quits) : ClassicGameModeManager(board), _quits(quits) {}
+  QuitRecordingMode(BoardModel& board, std::vector<bool>* quits)
+      : ClassicGameModeManager(board), _quits(quits) {}
   void QuitLevel(bool playerDriven, const std::function<void()>& onQuitLevel) override {
     _quits->push_back(playerDriven);
     GameModeManager::QuitLevel(playerDriven, onQuitLevel);
@@ -59,7 +60,8 @@ class QuitRecordingMode : public ClassicGameModeManager {
 
 struct RecordingModeFactory : IGameModeFactory {
   explicit RecordingModeFactory(std::vector<bool>* quits) : quits(quits) {}
-  std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&, BaseBoardController& board) override {
+  std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
+                                                         BaseBoardController& board) override {
     return std::make_shared<QuitRecordingMode>(board, quits);
   }
   std::vector<bool>* quits;
@@ -168,7 +170,8 @@ TEST_F(BoardScreen, TheMapRoutineWaitsForThePopupsOverTheBoard) {
   Open();
   auto popupPrefab = Engyn::Resources::Load<UIViewController>("LosePopup");
   ASSERT_TRUE(popupPrefab);
-  auto popup = UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {}, false);
+  auto popup =
+      UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {}, false);
   Host().StepFrames(30);
   screen->QuitLevelWithoutRemovingLives();
   Host().StepFrames(120);
@@ -244,12 +247,14 @@ TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
 
 TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   Open();
-  player->Resources().Set(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::POWER_UP_HINT), 0);
+  player->Resources().Set(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::POWER_UP_HINT),
+                          0);
   std::vector<TrackingManager::EconomyTrackData> economy;
   Services::Resolve<TrackingManager>()->SetEconomySink(
       [&economy](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
   std::vector<QPResourcesUtils::ResourceType> used;
-  auto s = screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
+  auto s =
+      screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
   Host().StepFrames(2);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
   driver->TapPath(FirstLevelDriver::PathOf(screen->HintPowerUpButton()->GetSceneObject()));
@@ -271,7 +276,8 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
 TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   Open();
   std::vector<bool> pressed;
-  auto s = screen->OnSelectLetterPowerUpPressed().Subscribe([&pressed](bool cancelled) { pressed.push_back(cancelled); });
+  auto s = screen->OnSelectLetterPowerUpPressed().Subscribe(
+      [&pressed](bool cancelled) { pressed.push_back(cancelled); });
   screen->SelectLetterPowerUp();
   EXPECT_TRUE(screen->SelectLetterPowerUpActive());
   EXPECT_FALSE(screen->LetterSelector()->Enabled);
@@ -301,7 +307,8 @@ TEST_F(BoardScreen, ExternalPopupsOneAtATimeFreedWhenTheyLeave) {
   int made = 0;
   auto push = [&]() -> Engyn::Ref<UIViewController> {
     ++made;
-    return UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {}, false);
+    return UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {},
+                                                                                false);
   };
   EXPECT_FALSE(screen->TryAddExternalPopup([] { return Engyn::Ref<UIViewController>{}; }))
       << "a factory that gives none keeps nothing";
@@ -345,7 +352,8 @@ TEST_F(BoardScreen, TheVariantComesFromASaveOfTheSameLevelOnly) {
   };
   for (const Case c : {Case{1, 1, 1}, Case{2, 1, 0}}) {
     SCOPED_TRACE(c.savedLevel);
-    auto saved = PlayerModel::CreateNewSavedLevelData(*Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0));
+    auto saved =
+        PlayerModel::CreateNewSavedLevelData(*Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0));
     saved->Level = c.savedLevel;
     saved->LevelModelIndex = c.savedIndex;
     player->SetSavedLevel(saved);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -13,7 +14,6 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
@@ -112,8 +112,8 @@ class FirstLevelDriver {
         const auto& box = selector->LetterBoxes[i];
         if (used[i] || !box) continue;
         const std::string text = box->Text();
-        if (text.size() != 1 || std::tolower(static_cast<unsigned char>(text[0])) !=
-                                    std::tolower(static_cast<unsigned char>(c)))
+        if (text.size() != 1 ||
+            std::tolower(static_cast<unsigned char>(text[0])) != std::tolower(static_cast<unsigned char>(c)))
           continue;
         used[i] = true;
         path.push_back(PointOf(box->GetSceneObject()));

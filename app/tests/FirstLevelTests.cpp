@@ -23,10 +23,10 @@
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/map/EventModeHandlers.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -128,9 +128,9 @@ bool Near(Engyn::Color32 a, Engyn::Color32 b) {
 }
 
 std::string Text(Engyn::Color32 c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a);
 }
-
 
 TEST_F(FirstLevel, PlayedHeadless) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
@@ -182,7 +182,8 @@ TEST_F(FirstLevel, PlayedHeadless) {
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   EXPECT_EQ(won, 1);
-  ASSERT_TRUE(driver.WaitUntil([&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
   host.StepFrames(10);
   EXPECT_EQ(player->HighestLevelNotCompleted(), 2);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
@@ -231,8 +232,9 @@ TEST_F(FirstLevel, PlayedHeadless) {
 
 TEST_F(FirstLevel, OffscreenShots) {
   testing::internal::CaptureStdout();
-  BootHeadless(Engyn::HeadlessOptions{.screen = {kWidth, kHeight}},
-               [this](Engyn::Engine& engine) { sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen()); });
+  BootHeadless(Engyn::HeadlessOptions{.screen = {kWidth, kHeight}}, [this](Engyn::Engine& engine) {
+    sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen());
+  });
   testing::internal::GetCapturedStdout();
   ASSERT_TRUE(sdl);
   ASSERT_EQ(sdl->VideoDriver(), "offscreen");

@@ -73,7 +73,9 @@ struct BootedTitle {
       auto level = levels->GetLevel(n, 0);
       if (!level || level->Board().size() != 7 || level->Letters().size() != 6) continue;
       size_t tiles = 0;
-      for (const auto& row : level->Board()) tiles += static_cast<size_t>(std::count_if(row.begin(), row.end(), [](char32_t c) { return c != U' ' && c != 0; }));
+      for (const auto& row : level->Board())
+        tiles += static_cast<size_t>(
+            std::count_if(row.begin(), row.end(), [](char32_t c) { return c != U' ' && c != 0; }));
       if (tiles > bestTiles && tiles <= 36) {
         bestTiles = tiles;
         best = n;

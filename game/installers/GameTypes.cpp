@@ -1,8 +1,8 @@
 #include "game/installers/GameTypes.hpp"
 
 #include "framework/gui/GuiTypes.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board/ui/BoardSceneController.hpp"

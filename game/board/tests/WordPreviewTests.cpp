@@ -101,7 +101,8 @@ TEST(WordPreview, ANewWordWaitsForTheShakeAndTheFade) {
     w.host.Step();
     ++frames;
   }
-  EXPECT_GE(frames, static_cast<int>((WordPreview::_kShakeDuration + WordPreview::kSoftClearDuration) * 60.f) - 1);
+  EXPECT_GE(frames,
+            static_cast<int>((WordPreview::_kShakeDuration + WordPreview::kSoftClearDuration) * 60.f) - 1);
   EXPECT_EQ(w.PreviewText(), "") << "the fade ends on an empty label";
   w.host.Step();
   EXPECT_EQ(w.PreviewText(), "cd");

@@ -14,12 +14,11 @@
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board/BoardConfigData.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
-#include "game/board/ui/WordValidationManager.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
@@ -27,6 +26,7 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/ILivesManager.hpp"
@@ -78,17 +78,19 @@ void BoardSceneController::OnAwake() {
 // Entry.
 
 void BoardSceneController::InitWith(
-    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers,
+    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+    std::shared_ptr<EventModeHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
-  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp, _hintArrowPrefab,
-                                                 this, _hintLayer);
+  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp,
+                                                 _hintArrowPrefab, this, _hintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
 }
 
 void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent) {
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                bool isInfiniteContent) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
              return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
@@ -126,7 +128,8 @@ void BoardSceneController::OnStart() {
   _livesManager = RootServices::TryResolve<ILivesManager>();
   _livesFlowHelper = RootServices::TryResolve<ILivesUIFlowHelper>();
   _boardDataTrackers.clear();
-  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>()) _boardDataTrackers.push_back(tracker);
+  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>())
+    _boardDataTrackers.push_back(tracker);
   if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
@@ -229,7 +232,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // A screen no Init set up has nothing to load.
   if (!_eventModeHandlers || !_baseBoardController) return;
   if (!_levelModel) {
-    Lanternfold::Base::Log::e("BoardSceneController", Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
+    Lanternfold::Base::Log::e("BoardSceneController",
+                              Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
     return;
   }
 
@@ -260,7 +264,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
 }
 
-void BoardSceneController::LoadBackground(bool /*onStart*/, const std::shared_ptr<CustomBackground>& customBackground) {
+void BoardSceneController::LoadBackground(bool /*onStart*/,
+                                          const std::shared_ptr<CustomBackground>& customBackground) {
   if (!_backgroundLoader) return;
   _backgroundLoader->Init(_mapModel.get());
   if (customBackground)
@@ -401,7 +406,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
   }
   if (auto board = self.Get()->_baseBoardController) {
     board->LabelDisappear();
-    if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->DisappearAnimationSequence(0.2f);
+    if (auto animations = board->BaseBoardAnimationManager())
+      co_yield animations->DisappearAnimationSequence(0.2f);
   }
   if (!self) co_return;
   // 3.
@@ -412,7 +418,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
 }
 
 void BoardSceneController::FailLevel() {
-  if (_baseBoardController && _baseBoardController->Config() && _baseBoardController->Config()->HasLifeSystem) {
+  if (_baseBoardController && _baseBoardController->Config() &&
+      _baseBoardController->Config()->HasLifeSystem) {
     LoseLiveAndDeleteData(LivesChangeSource::FailLevel);
     return;
   }
@@ -447,17 +454,18 @@ void BoardSceneController::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>
 
 void BoardSceneController::HintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
-                                                       : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
+                   : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->HintPowerUp(origin)) return;
   PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 
 void BoardSceneController::SuperHintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _superHintPowerUp
-                                              ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
-                                              : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
+                        : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->SuperHintPowerUp(origin)) return;
   PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
 }
@@ -512,8 +520,9 @@ void BoardSceneController::SelectLetterPowerUp() {
 
 void BoardSceneController::OnLetterSelected(Tile& tile) {
   _onSelectLetterWithPowerUpActive.Raise();
-  Engyn::Ref<Engyn::SceneObject> origin = _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
-                                                         : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
+                     : Engyn::Ref<Engyn::SceneObject>{};
   if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
   StopSelectingLetter();
   _selectLetterPowerUpActive = false;
@@ -672,7 +681,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
   // 1. The previous file goes; the new one is the other of the two.
   std::error_code ignored;
   std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
-  if (auto player = self.Get()->_playerModel) player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
+  if (auto player = self.Get()->_playerModel)
+    player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
   const std::string path = QPUtils::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
   if (!self) co_return;
@@ -696,8 +706,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     ::BaseBoardController* board = screen._baseBoardController.get();
     if (prefab)
       UIStackControllerExtension::InstantiateAndPushView<ShareScreenShotHintPopupController>(
-          *screen._stackController, prefab, [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); },
-          false);
+          *screen._stackController, prefab,
+          [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); }, false);
   }
 }
 

@@ -347,7 +347,8 @@ void LetterSelector::Shuffle() {
   // One clock seed, then the next seeds: the clock may not tick between two tries.
   const int32_t seed = ClockSeed();
   for (int32_t tries = 0; tries < kMaxShuffleTries; ++tries) {
-    ShuffleList(LetterBoxes, static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(tries)));
+    ShuffleList(LetterBoxes,
+                static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(tries)));
     if (OrderString() != before) break;
   }
   UpdateLettersPositions(positions);
