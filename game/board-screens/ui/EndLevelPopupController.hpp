@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {

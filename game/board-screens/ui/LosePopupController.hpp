@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardController;

@@ -3,6 +3,7 @@
 
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 class IBoardTrackingInfoHelper;
 namespace Engyn {

@@ -5,10 +5,29 @@
 #include <vector>
 
 #include "framework/gui/UIViewController.hpp"
+// The scene parts' types, complete: a screen made by code (AddComponent) reads its fields.
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/ReplayLevelPopup.hpp"
+#include "game/board-screens/ui/TimeLeftController.hpp"
+#include "game/board/ui/BoardAnimator.hpp"
+#include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/LetterSelector.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/events/ui/GotItPopupController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class Canvas;

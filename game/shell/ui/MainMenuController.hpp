@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
