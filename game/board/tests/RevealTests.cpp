@@ -222,6 +222,8 @@ TEST_F(Reveal, ConcurrentRevealsKeepTheFlagUntilTheLastEnds) {
 }
 
 TEST_F(Reveal, ClosingMidRevealStopsEverything) {
+  // The count is the program's: what earlier tests left held is not this test's.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   Start({"cat"});
   Validate("cat");
   Frames(3);
@@ -234,7 +236,8 @@ TEST_F(Reveal, ClosingMidRevealStopsEverything) {
   Seconds(3);
   EXPECT_TRUE(listener->Results.empty()) << "no win after the player left";
   EXPECT_EQ(Calls("OnLevelCompleted"), 0) << "no save";
-  EXPECT_EQ(Engyn::HeadlessHost::ZombieCount(), 0) << "nothing holds the destroyed tiles and letters";
+  EXPECT_EQ(Engyn::HeadlessHost::ZombieCount(), zombiesBefore)
+      << "nothing holds the destroyed tiles and letters";
 }
 
 TEST_F(Reveal, ALetterDestroyedInFlightCountsAsLanded) {
