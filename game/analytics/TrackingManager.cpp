@@ -15,3 +15,95 @@ std::string TrackingManager::GetTrackingString(std::string_view name) {
   }
   return out;
 }
+
+void TrackingManager::LevelStart(std::string_view levelType, bool firstTime, bool hasStarted,
+                                 std::string_view city, int32_t level, int32_t levelModelIndex,
+                                 std::string_view levelDay, std::string_view eventId, int32_t botLevel,
+                                 int64_t opponentUserId, std::string_view matchId, bool isFriendlyMatch,
+                                 std::string_view matchRequestId) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::LevelStartEvent;
+  d.LevelType = levelType;
+  d.FirstTime = firstTime;
+  d.HasStarted = hasStarted;
+  d.City = city;
+  d.Level = level;
+  d.LevelModelIndex = levelModelIndex;
+  d.LevelDay = levelDay;
+  d.EventId = eventId;
+  d.BotLevel = botLevel;
+  d.OpponentUserId = opponentUserId;
+  d.MatchId = matchId;
+  d.IsFriendlyMatch = isFriendlyMatch;
+  d.MatchRequestId = matchRequestId;
+  TrackLevel(d);
+}
+
+void TrackingManager::LevelEnd(const ::WordValidatorTracker* wordValidatorTracker, std::string_view levelType,
+                               bool firstTime, std::string_view city, int32_t level, int32_t levelModelIndex,
+                               int64_t levelPoints, int64_t totalPoints, BoardResult result,
+                               int64_t timePlayed, ::QuitReason quitReason, std::string_view levelDay,
+                               std::string_view eventId, int32_t botLevel, int64_t opponentUserId,
+                               std::string_view matchId, std::string_view matchRequestId) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::LevelEndEvent;
+  d.WordValidatorTracker = wordValidatorTracker;
+  d.LevelType = levelType;
+  d.FirstTime = firstTime;
+  d.City = city;
+  d.Level = level;
+  d.LevelModelIndex = levelModelIndex;
+  d.LevelPoints = levelPoints;
+  d.TotalPoints = totalPoints;
+  d.Result = result;
+  d.TimePlayed = timePlayed;
+  d.QuitReason = quitReason;
+  d.LevelDay = levelDay;
+  d.EventId = eventId;
+  d.BotLevel = botLevel;
+  d.OpponentUserId = opponentUserId;
+  d.MatchId = matchId;
+  d.MatchRequestId = matchRequestId;
+  TrackLevel(d);
+}
+
+void TrackingManager::WordFound(std::string_view levelType, bool firstTime, std::string_view city,
+                                int32_t level, int32_t levelModelIndex, std::string_view word,
+                                std::string_view levelDay, std::string_view eventId,
+                                std::string_view matchId) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::WordFoundEvent;
+  d.LevelType = levelType;
+  d.FirstTime = firstTime;
+  d.City = city;
+  d.Level = level;
+  d.LevelModelIndex = levelModelIndex;
+  d.Word = word;
+  d.LevelDay = levelDay;
+  d.EventId = eventId;
+  d.MatchId = matchId;
+  TrackLevel(d);
+}
+
+void TrackingManager::ChooseRegion(int64_t level, std::string_view regionNotSelect) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::ChooseRegionEvent;
+  d.Level = level;
+  d.RegionNotSelect = regionNotSelect;
+  TrackLevel(d);
+}
+
+void TrackingManager::TrackFunnelLevelEvent(int32_t level, ::FunnelLevelEvent levelEvent) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::FunnelLevelEventName;
+  d.Level = level;
+  d.FunnelEvent = levelEvent;
+  TrackLevel(d);
+}
+
+void TrackingManager::TrackTotalLevelsCompleted(int32_t totalLevels) {
+  LevelTrackData d;
+  d.Event = LevelTrackData::TotalLevelsCompletedEvent;
+  d.TotalLevels = totalLevels;
+  TrackLevel(d);
+}

@@ -10,8 +10,11 @@
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/map/InfiniteContentManager.hpp"
+#include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/social/EmptyGameSocialConnectionController.hpp"
+#include "game/social/EmptyGameSocialUserManager.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
@@ -31,6 +34,9 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();
   container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
   container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();
+  container.BindDefault<AvatarRewardController>().ToSingle<AvatarRewardController>();
+  container.BindDefault<IGameSocialUserManager>().ToSingle<EmptyGameSocialUserManager>();
+  container.BindDefault<IGameSocialConnectionController>().ToSingle<EmptyGameSocialConnectionController>();
   container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
   // No advert network or store prompt: the board's requests go nowhere.
   container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();

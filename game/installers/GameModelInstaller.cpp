@@ -20,6 +20,7 @@
 #include "game/model/GameParser.hpp"
 #include "game/model/IPlayerParser.hpp"
 #include "game/model/IPlayerResources.hpp"
+#include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -63,11 +64,14 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
       [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Player(); });
   container.Bind<ConfigModel>().ToMethod(
       [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Config(); });
-  container.Bind<MapModel>().ToMethod([](IResolutionContainer&) {
-    // The map is built from the root's game model.
+  container.Bind<MapModel>().ToMethod([](IResolutionContainer& c) {
+    // The map is built from the root's game model; its provider finds its chapters in it.
     auto game = RootServices::TryResolve<GameModel>();
-    return MapModelLoader::LoadMapData(game ? game->MapConfig() : nullptr,
-                                       std::make_shared<StandardLevelProvider>());
+    auto provider =
+        std::make_shared<StandardLevelProvider>(game ? game->Player() : nullptr, c.Resolve<LevelManager>());
+    auto map = MapModelLoader::LoadMapData(game ? game->MapConfig() : nullptr, provider);
+    provider->SetMapModel(map);
+    return map;
   });
   container.Bind<LeaderBoardsModel>().ToSingle<LeaderBoardsModel>();
   container.Bind<LeaderBoardsModelParser>().ToMethod([](IResolutionContainer& c) {

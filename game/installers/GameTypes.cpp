@@ -4,8 +4,10 @@
 
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardSceneTypes.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -78,8 +80,8 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UiElementResizer>(registry, 0, "game");
   Engyn::RegisterComponent<Tile>(registry, 0, "game");
   RegisterBoardTypes(registry);
-  RegisterWheelTypes(registry);
   RegisterBoardSceneTypes(registry);
+  RegisterWheelTypes(registry);
   Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");

@@ -12,7 +12,8 @@ class TopBarView;
 // loading the background.
 class BoardModifier {
  public:
-  virtual ~BoardModifier() = default;
+  // Out of line, with the operations that reach the board screen and the top bar.
+  virtual ~BoardModifier();
 
   const std::string& LevelBackground() const { return _levelBackground; }
   void SetLevelBackground(std::string name) { _levelBackground = std::move(name); }
@@ -23,9 +24,11 @@ class BoardModifier {
   virtual Engyn::Color TextColor() = 0;
   virtual Engyn::Color WheelLetterColor() = 0;
   virtual std::string AmbianceMusic() { return ""; }
-  virtual void LoadBackground(BoardSceneController& boardScene, bool isNewLevel) = 0;
-  // Called by the board controller when the level is loaded.
-  virtual void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) = 0;
+  // Loads the background of the screen's current level through the screen's background loader
+  // and keeps its name. The board screen loads its background itself and does not call it.
+  virtual void LoadBackground(BoardSceneController& boardScene, bool isNewLevel);
+  // Called by the board controller when the level is loaded: the top bar shows the number.
+  virtual void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel);
 
  private:
   std::string _levelBackground;

@@ -46,9 +46,21 @@ class EndLevelPopupHandler {
   // Calls the action with the hook when a mode set one.
   void DoWithEndLevelAndAnimationAction(const std::function<void(const EndLevelAndAnimation&)>& action) const;
 
+  // Stores the board and its configuration, then opens the lose popup from the configuration's
+  // template for every result but Success (the board configures it), or ShowEndLevelPopup.
+  void ShowPopupStandard(BaseBoardController& board, const std::shared_ptr<BoardConfigData>& config,
+                         BoardResult result);
+  // Opens the end-level popup from the stored configuration's template on the stored board's
+  // screen; the board configures it.
+  void ShowEndLevelPopup();
+  // When the player has just rescued an animal, opens the get-animal popup with the go-on action
+  // and the board; otherwise nothing (the action is not called).
+  void ShowGetAnimalPopup(std::function<void()> goOnNextLevel, BaseBoardController& baseBoardController);
+
  protected:
-  // The board and its configuration of the last standard showing.
-  Engyn::Ref<BaseBoardController> _boardController;
+  // The board and its configuration of the last standard showing; the board screen closes its
+  // popups before its board goes.
+  BaseBoardController* _boardController = nullptr;
   std::shared_ptr<BoardConfigData> _boardConfig;
 
  private:

@@ -60,3 +60,8 @@ void EventModeHandlers::SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPop
 void EventModeHandlers::WithCollectibleRemover(const std::function<void(CollectibleRemover&)>& action) const {
   if (_collectibleRemover && action) action(*_collectibleRemover);
 }
+
+void EventModeHandlers::AddReturnToMapChecker(std::unique_ptr<IReturnToMapChecker> checker) {
+  Require(checker, "ReturnToMapChecker");
+  _returnToMapCheckers.push_back(std::move(checker));
+}

@@ -66,6 +66,10 @@ class EventModeHandlers {
   // Calls the action with the collectible remover; nothing when the mode has none.
   void WithCollectibleRemover(const std::function<void(CollectibleRemover&)>& action) const;
 
+ protected:
+  // For a bundle's constructor: a checker that can only be made once the bundle exists.
+  void AddReturnToMapChecker(std::unique_ptr<IReturnToMapChecker> checker);
+
  private:
   std::unique_ptr<IEndLevelSaveHandler> _endLevelSaveHandler;
   std::unique_ptr<IStartLevelPopupHandler> _startLevelPopupHandler;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,28 +8,39 @@
 #include "game/board/QuitReason.hpp"
 
 class BaseBoardController;
+class TrackingManager;
 
 // Analytics of a mode's levels under its tracking category ("map", "infinite_content",
 // "daily_puzzle", "event", "trivia", "multiplayer"); the board's power-up spending reads the
-// category too.
+// category too. The base tracks each call as a level outside any event or duel.
 class LevelTrackingHandler {
  public:
-  explicit LevelTrackingHandler(std::string levelType) : _levelType(std::move(levelType)) {}
-  virtual ~LevelTrackingHandler() = default;
+  // With the analytics manager of the services root, when there is one.
+  explicit LevelTrackingHandler(std::string levelType);
+  LevelTrackingHandler(std::string levelType, std::shared_ptr<::TrackingManager> trackingManager)
+      : _levelType(std::move(levelType)), _trackingManager(std::move(trackingManager)) {}
+  // Out of line, with the operations: they read the board, so they are built with the scene code.
+  virtual ~LevelTrackingHandler();
 
   const std::string& TrackingCategory() const { return _levelType; }
 
   virtual void LevelStart(BaseBoardController& boardController, bool firstTime, bool hasStarted,
                           const std::string& city, int32_t level, int32_t levelModelIndex,
-                          const std::string& levelDay) = 0;
+                          const std::string& levelDay);
+  // With the board's word statistics and its time played.
   virtual void LevelEnd(BaseBoardController& boardController, bool firstTime, const std::string& city,
                         int32_t level, int32_t levelModelIndex, int64_t levelPoints, int64_t totalPoints,
-                        BoardResult result, const std::string& levelDay, QuitReason quitReason) = 0;
+                        BoardResult result, const std::string& levelDay, QuitReason quitReason);
   virtual void WordFound(BaseBoardController& boardController, bool firstTime, const std::string& city,
                          int32_t level, int32_t levelModelIndex, const std::string& word,
-                         const std::string& levelDay) = 0;
-  virtual void ChooseRegion(int64_t level, const std::string& regionNotSelect) = 0;
+                         const std::string& levelDay);
+  virtual void ChooseRegion(int64_t level, const std::string& regionNotSelect);
+
+ protected:
+  // None when the root binds no analytics.
+  const std::shared_ptr<::TrackingManager>& Tracking() const { return _trackingManager; }
 
  private:
   std::string _levelType;
+  std::shared_ptr<::TrackingManager> _trackingManager;
 };

@@ -225,7 +225,7 @@ void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
 int32_t PlayerModel::NextRandomLevel() {
   if (!_infiniteContentManager)
     _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
-  if (!_infiniteContentManager) return InfiniteContentManager::kNoLevel;
+  if (!_infiniteContentManager) return LevelModel::kInvalidLevelNumber;
   return _infiniteContentManager->GetLevelId(_campaignLanguage, NextRandomLevelIndex());
 }
 

@@ -289,13 +289,14 @@ void BaseBoardController::ReleaseHintLock() {
 void BaseBoardController::InitTimedHints() {
   if (_timedHintManager) _timedHintManager->UnscheduleUpdate();
   _timedHintManager.reset();
-  // The screen may go before the manager: the actions reach it only while it lives.
-  Engyn::Ref<::BoardSceneController> screen(_boardSceneController);
+  // The screen may go before the manager: the actions reach it only while it lives. Weakly, as
+  // the screen owns this board and so the manager: a strong handle would keep a destroyed screen.
+  Engyn::WeakRef<::BoardSceneController> screen = Engyn::Ref<::BoardSceneController>(_boardSceneController);
   auto schedule = [screen](const TimedHintManager::UpdateCallback& update) {
-    if (screen) screen->OnSceneUpdate().Add(update);
+    if (auto s = screen.Lock()) s->OnSceneUpdate().Add(update);
   };
   auto unschedule = [screen](const TimedHintManager::UpdateCallback& update) {
-    if (screen) screen->OnSceneUpdate().Remove(update);
+    if (auto s = screen.Lock()) s->OnSceneUpdate().Remove(update);
   };
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> intervals;
   if (_configModel) {

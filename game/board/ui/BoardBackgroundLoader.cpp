@@ -1,5 +1,8 @@
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 
+#include "game/map/InfiniteContentManager.hpp"
+#include "game/model/RootServices.hpp"
+
 void BoardBackgroundLoader::SetOldBackground(const Engyn::Ref<Engyn::Sprite>& oldBackground) {
   if (oldBackground && _oldBackgroundImage) _oldBackgroundImage->SetSprite(oldBackground);
 }
@@ -11,4 +14,12 @@ Engyn::Ref<Engyn::Sprite> BoardBackgroundLoader::GetBackgroundSprite() const {
 Engyn::Ref<Engyn::Sprite> BoardBackgroundLoader::GetLoadedSprite() const {
   if (_oldBackgroundImage && _oldBackgroundImage->GetSprite()) return _oldBackgroundImage->GetSprite();
   return GetBackgroundSprite();
+}
+
+void BoardBackgroundLoader::LoadRandomLevelBackground(bool isNewLevel) {
+  auto infiniteContent = RootServices::TryResolve<InfiniteContentManager>();
+  if (!infiniteContent) return;
+  BackgroundData background = infiniteContent->GetNextBackground(isNewLevel);
+  _loadedTexture = std::move(background.Background);
+  _particlesToLoad = std::move(background.Particles);
 }

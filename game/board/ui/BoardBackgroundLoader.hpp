@@ -29,6 +29,9 @@ class BoardBackgroundLoader : public Engyn::Behaviour {
 
   void Init(const MapModel* mapModel) { _mapModel = mapModel; }
   void LoadLevelBackground(int32_t /*levelNumber*/) {}
+  // Infinite content: the next random background and its particles become the ones to load (the
+  // template's picture stays until pictures are loaded here).
+  void LoadRandomLevelBackground(bool isNewLevel);
   void LoadCustomBackground(const CustomBackground& /*customBackground*/) {}
   void LoadDailyBackground(const Lanternfold::Utils::DateTime& /*date*/) {}
   void LoadRegionBackground(const std::string& /*regionBackgroundBundle*/) {}
@@ -50,5 +53,6 @@ class BoardBackgroundLoader : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Image> _oldBackgroundImage;
   const MapModel* _mapModel = nullptr;
   std::string _loadedTexture;
+  std::string _particlesToLoad;
   bool _isBlurred = false;
 };

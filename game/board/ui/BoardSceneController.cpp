@@ -1,26 +1,568 @@
 #include "game/board/ui/BoardSceneController.hpp"
 
+#include <filesystem>
+
+#include "framework/base/Format.hpp"
+#include "framework/base/Log.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/ReplayLevelPopup.hpp"
+#include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
+#include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/HintManager.hpp"
+#include "game/board/ui/LetterSelector.hpp"
+#include "game/board/ui/NormalBoardController.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/events/ui/GotItPopupController.hpp"
+#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ILivesManager.hpp"
+#include "game/map/ILivesUIFlowHelper.hpp"
+#include "game/map/LivesChangeSource.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/IBoardDataTracker.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "game/shell/BlurBackgroundDataModel.hpp"
+#include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
+#include "platform/engyn/assets/ScreenCapture.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
+
+using Lanternfold::GUIControl::UIStackController;
 
 BoardSceneController::BoardSceneController() = default;
 BoardSceneController::~BoardSceneController() {
   KillUnblocking();
 }
 
-void BoardSceneController::HintPowerUp() {}
-void BoardSceneController::SuperHintPowerUp() {}
-void BoardSceneController::SelectLetterPowerUp() {}
+Engyn::Ref<BoardSceneController> BoardSceneController::SelfRef() {
+  return Engyn::Ref<BoardSceneController>(this);
+}
+
+void BoardSceneController::OnAwake() {
+  UIViewController::OnAwake();
+  // A daily puzzle's Init runs after this and sets the puzzle again.
+  _dailyPuzzle = nullptr;
+}
+
+// Entry.
+
+void BoardSceneController::InitWith(
+    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+    std::shared_ptr<EventModeHandlers> eventModeHandlers,
+    const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
+  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp,
+                                                 _hintArrowPrefab, this, _hintLayer);
+  CurrentLevel = level;
+  _baseBoardController = make(_hintManager);
+  CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
+}
+
+void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                bool isInfiniteContent) {
+  InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
+           [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
+             return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
+           });
+}
+
+void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
+                                Engyn::Ref<Engyn::Sprite> oldBackground,
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+  _dailyPuzzle = dailyPuzzle;
+  InitWith(kDailyPuzzleLevel, std::move(oldBackground), std::move(eventModeHandlers),
+           [this, dailyPuzzle](std::shared_ptr<HintManager> hints) {
+             return std::make_shared<DailyPuzzleBoardController>(dailyPuzzle, std::move(hints), this);
+           });
+}
+
+void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
+                                      std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+  _eventModeHandlers = std::move(eventModeHandlers);
+  if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
+  if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), this);
+}
+
+// Start.
+
+void BoardSceneController::OnStart() {
+  UIViewController::OnStart();
+  // 1. The map, the services, the board data trackers and the select button's canvas.
+  if (_eventModeHandlers) _mapModel = _eventModeHandlers->MapModelProvider().MapModel();
+  if (auto stack = RootServices::TryResolve<UIStackController>())
+    _stackController = Engyn::Ref<UIStackController>(stack.get());
+  _playerModel = RootServices::TryResolve<PlayerModel>();
+  _gameModel = RootServices::TryResolve<GameModel>();
+  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  _livesManager = RootServices::TryResolve<ILivesManager>();
+  _livesFlowHelper = RootServices::TryResolve<ILivesUIFlowHelper>();
+  _boardDataTrackers.clear();
+  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>())
+    _boardDataTrackers.push_back(tracker);
+  if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
+  _externalPopups.clear();
+
+  // 2. The board controller is the source of the trackers' board fields.
+  for (auto& tracker : _boardDataTrackers)
+    tracker->SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper>(
+        dynamic_cast<Engyn::EngineObject*>(static_cast<Engyn::Object*>(_baseBoardController.get()))
+            ? _baseBoardController.get()
+            : nullptr));
+
+  // 3. The word texts follow the board's word checks.
+  if (_boardTextFeedbackController && _baseBoardController)
+    _boardTextFeedbackController->Init(_baseBoardController->WordValidationManager().get());
+
+  // 4. The variant of the level in progress.
+  _currentLevelModelIndex = 0;
+  if (_playerModel && _playerModel->SavedLevel() && _playerModel->SavedLevel()->Level == CurrentLevel)
+    _currentLevelModelIndex = _playerModel->SavedLevel()->LevelModelIndex;
+
+  // 5. The blur settings.
+  if (_gameModel) _blurBackgroundData = BlurBackgroundDataModel::FromConfig(*_gameModel);
+  SetupBlurBackground();
+
+  // 6.
+  LoadLevel(true);
+  UnblockBoard();
+
+  // 7. The spends of the three buttons and the board's reveals.
+  // Weakly: the buttons and the board are the screen's own, so a strong handle would keep the
+  // screen alive through them once it is destroyed.
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto subscribeSpend = [weak](const Engyn::Ref<PowerUpButtonController>& button) {
+    if (!button) return Engyn::Subscription{};
+    return button->OnSpend().Subscribe(
+        [weak](const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType type) {
+          if (auto self = weak.Lock()) self->OnPowerUpSpent(cost, usedItem, type);
+        });
+  };
+  _hintSpent = subscribeSpend(_hintPowerUp);
+  _superHintSpent = subscribeSpend(_superHintPowerUp);
+  _selectSpent = subscribeSpend(_selectPowerUp);
+  if (_baseBoardController)
+    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([weak] {
+      if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
+    });
+
+  // 8.
+  if (_messageSystemController) _messageSystemController->GetSceneObject().SetActive(false);
+  if (_boardTutorialManager) _boardTutorialManager->GetSceneObject().SetActive(true);
+}
+
+std::shared_ptr<LevelModel> BoardSceneController::GetCurrentLevelModel() {
+  if (!_eventModeHandlers) return nullptr;
+  return _eventModeHandlers->LevelProvider().GetLevel(CurrentLevel, _currentLevelModelIndex);
+}
+
+void BoardSceneController::LoadLevel(bool onStart) {
+  (void)onStart;
+  // 1. The board's settings from the scene parts.
+  auto config = std::make_shared<BoardConfigData>();
+  config->TilePrefab = _tilePrefab;
+  config->DefaultBackBoard = _defaultBackBoard;
+  config->FronBoard = _fronBoard;
+  config->BoardFxContainer = _boardFxContainer;
+  config->OutScreenLeft = _outScreenLeft;
+  config->OutScreenRight = _outScreenRight;
+  config->OutScreenTop = _outScreenTop;
+  config->OutScreenBot = _outScreenBot;
+  config->LetterSelector = _letterSelector;
+  config->EndLevelPopupPrefab = _endLevelPopupPrefab;
+  config->DailyPuzzleEndLevelPopupPrefab = _dailyPuzzleEndLevelPopupPrefab;
+  config->MultiplayerEndLevelPopupPrefab = _multiplayerEndLevelPopupPrefab;
+  config->GiantPanelController = _giantPanelController;
+  config->LosePopupPrefab = _losePopupPrefab;
+  config->ComboController = _comboController;
+  config->TopBarController = _topBar;
+  config->DictionaryViewControllerPrefab = _dictionaryPopupPrefab;
+  config->TravelingLetterPrefab = _travelingLetterPrefab;
+  config->TravelingLetterHintPrefab = _travelingLetterHintPrefab;
+  config->TravelingLetterForLetterSelection = _travelingLetterForLetterSelection;
+  config->TravelingLetterMultiplayer = _travelingLetterMultiplayer;
+  config->TravelingExtraScoreMultiplayer = _travelingExtraScoreMultiplayer;
+  config->ReplayLevelPopup = _replayLevelPopup;
+  config->MessageSystemController = _messageSystemController;
+  config->BottomLabelAnimation = _bottomLabelAnimation;
+  config->CollectibleSpawner = _collectibleSpawner;
+  config->GetAnimalPopupPrefab = _getAnimalPopupPrefab;
+  config->DailyGoalProgressPopupPrefab = _dailyGoalProgressPopup;
+  config->DailyGoalPopupPrefab = _dailyGoalPopup;
+
+  // 2. A tutorial level in a saving mode starts fresh.
+  _levelModel = GetCurrentLevelModel();
+  if (_boardTutorialManager && _boardTutorialManager->HasTutorial(_levelModel.get()) && _eventModeHandlers &&
+      _eventModeHandlers->SaveLevelHander().CanSaveLoadLevel() && _playerModel)
+    _playerModel->SetSavedLevel(nullptr);
+
+  // 3.
+  UnblockBoard();
+  LoadBackground(false, config->CustomBackground);
+  // A screen no Init set up has nothing to load.
+  if (!_eventModeHandlers || !_baseBoardController) return;
+  if (!_levelModel) {
+    Lanternfold::Base::Log::e("BoardSceneController",
+                              Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
+    return;
+  }
+
+  // 4.
+  _eventModeHandlers->MusicHandler().PlayLevelMusic(_eventModeHandlers->BoardModifier().AmbianceMusic());
+
+  // 5. Once per load: the start-level popups and the board's intro end.
+  config->BoardAnimator = _boardAnimator;
+  if (_boardAnimator) {
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+    std::weak_ptr<::BaseBoardController> board = _baseBoardController;
+    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([weak, board] {
+      auto self = weak.Lock();
+      if (!self) return;
+      self->InitStartLevelPopups();
+      if (auto b = board.lock()) b->SetIntroAnimationsEnded();
+    });
+  }
+
+  // 6.
+  _baseBoardController->Init(config, _levelModel, *_eventModeHandlers);
+  if (_topBar && _topBar->TopBarView()) _topBar->TopBarView()->BaseBoard = _baseBoardController.get();
+  // 7.
+  if (_boardTutorialManager) _boardTutorialManager->OnLevelLoaded();
+  if (_timeLeftController) _timeLeftController->OnLevelLoaded(_baseBoardController);
+  _baseBoardController->OnLevelLoaded();
+  // 8.
+  BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
+}
+
+void BoardSceneController::LoadBackground(bool /*onStart*/,
+                                          const std::shared_ptr<CustomBackground>& customBackground) {
+  if (!_backgroundLoader) return;
+  _backgroundLoader->Init(_mapModel.get());
+  if (customBackground)
+    _backgroundLoader->LoadCustomBackground(*customBackground);
+  else if (_dailyPuzzle)
+    _backgroundLoader->LoadDailyBackground(_dailyPuzzle->Date());
+  else
+    _backgroundLoader->LoadLevelBackground(CurrentLevel);
+  if (!_dailyPuzzle && _eventModeHandlers)
+    _eventModeHandlers->BoardModifier().SetLevelBackground(_backgroundLoader->LoadedTexture());
+}
+
+void BoardSceneController::InitStartLevelPopups() {
+  auto level = GetCurrentLevelModel();
+  const bool hasTutorial = _boardTutorialManager && _boardTutorialManager->HasTutorial(level.get());
+  if (_boardTutorialManager) _boardTutorialManager->OnLevelInitialized(level.get());
+  if (!hasTutorial && _eventModeHandlers) _eventModeHandlers->StartLevelPopupHandler().OnLevelStart(*this);
+}
+
+// After a level.
+
+void BoardSceneController::PlayNextLevel() {
+  if (!IsDailyPuzzle()) {
+    CurrentLevel += 1;
+    _currentLevelModelIndex = 0;
+    if (GetCurrentLevelModel()) {
+      LoadLevel(true);
+      return;
+    }
+  }
+  GoToNodeMap(false);
+}
+
+void BoardSceneController::ReplayCurrentLevel() {
+  if (IsDailyPuzzle()) {
+    GoToNodeMap(false);
+    return;
+  }
+  if (_eventModeHandlers)
+    _currentLevelModelIndex =
+        _eventModeHandlers->LevelProvider().GetNextModelIndexToPlay(CurrentLevel, _currentLevelModelIndex);
+  if (_playerModel) _playerModel->DeleteSavedLevel();
+  LoadLevel(false);
+}
+
+void BoardSceneController::TryToReplayCurrentLevel() {
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto replay = [weak] {
+    if (auto self = weak.Lock()) self->ReplayCurrentLevel();
+  };
+  auto toMap = [weak] {
+    if (auto self = weak.Lock()) self->GoToNodeMap();
+  };
+  if (_livesFlowHelper)
+    _livesFlowHelper->HandleFlowWithLivesPopup(replay, toMap);
+  else
+    replay();
+}
+
+void BoardSceneController::GoToNodeMap(bool unlockingWorld) {
+  SoundPlayer::Play("btn_close");
+  SetUpMapView(unlockingWorld);
+  StartCoroutine(GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController>(this)));
+}
+
+void BoardSceneController::SetUpMapView(bool unlockingWorld) {
+  if (!_stackController) return;
+  if (auto map = UIStackControllerExtension::FindUnderTopController<MapViewController>(*_stackController))
+    map->SetupView(unlockingWorld, _backgroundLoader ? _backgroundLoader->GetLoadedSprite() : nullptr, false);
+}
+
+bool BoardSceneController::HasPendingMapReward() {
+  if (!_eventModeHandlers || !_baseBoardController) return false;
+  const bool firstTime = !_baseBoardController->IsRepeatingLevel();
+  for (const auto& checker : _eventModeHandlers->ReturnToMapCheckers())
+    if (checker && checker->HasRewardForMap(CurrentLevel, firstTime)) return true;
+  return false;
+}
+
+void BoardSceneController::SetupMapForRewards() {
+  if (!HasPendingMapReward() || !_stackController) return;
+  auto map = UIStackControllerExtension::FindUnderTopController<MapViewController>(*_stackController);
+  if (!map) return;
+  if (CurrentLevel == -1)
+    map->SetupDisableComingFromLevelChecks();
+  else
+    map->SetupEnableComingFromLevelChecks(CurrentLevel, !_baseBoardController->IsRepeatingLevel());
+}
+
+Engyn::Routine BoardSceneController::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController> self) {
+  while (true) {
+    if (!self) co_return;
+    const bool onTop = self.Get()->_stackController && self.Get()->_stackController->Top() &&
+                       self.Get()->_stackController->Top()->Controller.Get() == self.Get();
+    co_yield nullptr;
+    if (!self) co_return;
+    if (onTop) break;
+  }
+  BoardSceneController& screen = *self.Get();
+  screen.SetBackButtonEnabled(true);
+  screen.Hide();
+  screen._onExitBoard.Raise();
+}
+
+// Quitting.
+
+void BoardSceneController::QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven) {
+  if (!_baseBoardController) return;
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  _baseBoardController->QuitLevel(playerDriven, [weak, removeLife, checkForRewards] {
+    Engyn::Ref<BoardSceneController> self = weak.Lock();
+    if (!self) return;
+    BoardSceneController& screen = *self.Get();
+    screen.SetBackButtonEnabled(false);
+    if (!screen.IsDailyPuzzle() && removeLife) screen.LoseLiveAndDeleteData(LivesChangeSource::QuitLevel);
+    // On the app's runner: the screen is about to be hidden.
+    screen.StartOnAppRunner(ExitBoard(self, checkForRewards));
+  });
+}
+
+void BoardSceneController::StartOnAppRunner(Engyn::Routine routine) {
+  if (auto runner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>())
+    runner->StartCoroutine(std::move(routine));
+  else
+    StartCoroutine(std::move(routine));
+}
+
+Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> self, bool checkForRewards) {
+  // 1. The board's animations end first.
+  if (!self) co_return;
+  if (auto board = self.Get()->_baseBoardController) {
+    if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->WaitForBoardAnimations();
+  }
+  if (!self) co_return;
+  // 2. The bar and the label leave.
+  if (auto bar = self.Get()->_topBar) {
+    if (auto view = bar->TopBarView()) view->OnDisappear();
+  }
+  if (auto board = self.Get()->_baseBoardController) {
+    board->LabelDisappear();
+    if (auto animations = board->BaseBoardAnimationManager())
+      co_yield animations->DisappearAnimationSequence(0.2f);
+  }
+  if (!self) co_return;
+  // 3.
+  if (checkForRewards) self.Get()->SetupMapForRewards();
+  if (!Lanternfold::Dependency::Services::IsAwakened() || Lanternfold::Dependency::Services::IsDestroyed())
+    co_return;
+  self.Get()->StartOnAppRunner(GoToNodeMapCoroutine(self));
+}
+
+void BoardSceneController::FailLevel() {
+  if (_baseBoardController && _baseBoardController->Config() &&
+      _baseBoardController->Config()->HasLifeSystem) {
+    LoseLiveAndDeleteData(LivesChangeSource::FailLevel);
+    return;
+  }
+  if (_playerModel) _playerModel->DeleteSavedLevel();
+}
+
+void BoardSceneController::LoseLiveAndDeleteData(LivesChangeSource source) {
+  if (_livesManager) _livesManager->SubtractLive(source);
+  if (_playerModel) _playerModel->DeleteSavedLevel();
+}
+
+void BoardSceneController::SetBackButtonEnabled(bool enabled) {
+  if (!_topBar) return;
+  if (auto view = _topBar->TopBarView()) view->BackButtonEnabled = enabled;
+}
+
+// Power-ups.
+
+bool BoardSceneController::CanUsePowerUp() const {
+  if (!_baseBoardController) return false;
+  const auto& animations = _baseBoardController->BaseBoardAnimationManager();
+  return !(animations && animations->IsPlayingFinishLevel());
+}
+
+void BoardSceneController::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>& button, const char* sound,
+                                       QPResourcesUtils::ResourceType type) {
+  if (button) button->Spend();
+  SoundPlayer::Play(sound);
+  _onPowerUpUsed.Raise(type);
+  SetHintButtonsInteractable(false);
+}
+
+void BoardSceneController::HintPowerUp() {
+  if (!CanUsePowerUp()) return;
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
+                   : Engyn::Ref<Engyn::SceneObject>{};
+  if (!_baseBoardController->HintPowerUp(origin)) return;
+  PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
+}
+
+void BoardSceneController::SuperHintPowerUp() {
+  if (!CanUsePowerUp()) return;
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
+                        : Engyn::Ref<Engyn::SceneObject>{};
+  if (!_baseBoardController->SuperHintPowerUp(origin)) return;
+  PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
+}
+
+void BoardSceneController::RestoreSelectCanvasOrder() {
+  if (_selectPowerUpCanvas) _selectPowerUpCanvas->SetSortingOrder(_selectPowerUpCanvasLayerBackup);
+}
+
+void BoardSceneController::ShowSelectTileMessage(bool show) {
+  if (!_boardTextFeedbackController) return;
+  if (show)
+    _boardTextFeedbackController->ShowSelectPowerUpMessage();
+  else
+    _boardTextFeedbackController->HideSelectPowerUpMessage();
+}
+
+void BoardSceneController::SelectLetterPowerUp() {
+  if (!CanUsePowerUp()) return;
+  auto lists = _baseBoardController->BuildTilesSelectableByPowerUps();
+  if (lists.empty()) return;
+  if (_selectLetterPowerUpActive) {
+    StopSelectingLetter();
+    _selectLetterPowerUpActive = false;
+    ShowSelectTileMessage(false);
+    RestoreSelectCanvasOrder();
+    _onSelectLetterPowerUpPressed.Raise(true);
+  } else {
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+    _baseBoardController->StartLetterSelection(
+        [weak](Tile& tile) {
+          if (auto self = weak.Lock()) self->OnLetterSelected(tile);
+        },
+        lists);
+    if (_letterSelector) _letterSelector->Enabled = false;
+    _selectLetterPowerUpActive = true;
+    BlockBoard(kBlockerFadeTime);
+    ShowSelectTileMessage(true);
+    if (_selectPowerUpCanvas) {
+      _selectPowerUpCanvasLayerBackup = _selectPowerUpCanvas->SortingOrder();
+      int blockerOrder = 0;
+      if (_blockingImage) {
+        if (auto canvas = _blockingImage->GetSceneObject().GetComponentInParent<Engyn::Canvas>())
+          blockerOrder = canvas->SortingOrder();
+      }
+      _selectPowerUpCanvas->SetOverrideSorting(true);
+      _selectPowerUpCanvas->SetSortingOrder(blockerOrder + 1);
+    }
+    _onSelectLetterPowerUpPressed.Raise(false);
+  }
+  SoundPlayer::Play("sfx_tip_02");
+}
+
+void BoardSceneController::OnLetterSelected(Tile& tile) {
+  _onSelectLetterWithPowerUpActive.Raise();
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
+                     : Engyn::Ref<Engyn::SceneObject>{};
+  if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
+  StopSelectingLetter();
+  _selectLetterPowerUpActive = false;
+  RestoreSelectCanvasOrder();
+  if (_selectPowerUp) _selectPowerUp->Spend();
+  ShowSelectTileMessage(false);
+  _onPowerUpUsed.Raise(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
+}
+
+void BoardSceneController::StopSelectingLetter() {
+  if (_baseBoardController) _baseBoardController->StopLetterSelection();
+  if (_letterSelector) _letterSelector->Enabled = true;
+  UnblockBoard(kBlockerFadeTime);
+}
+
+void BoardSceneController::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem,
+                                          QPResourcesUtils::ResourceType resourceType) {
+  if (!_playerModel) return;
+  const std::string category =
+      _eventModeHandlers ? _eventModeHandlers->LevelTrackingHandler().TrackingCategory() : std::string();
+  IBoardTrackingInfoHelper* board = _baseBoardController.get();
+  if (usedItem) {
+    QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, cost.CostPool, false, board, category, "", "", true);
+    return;
+  }
+  QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, cost.CostPool, false, board, category, "booster",
+                                        QPResourcesUtils::ResourceTypeToName(resourceType), false);
+  if (_trackingManager) {
+    _trackingManager->EconomyTrack(resourceType, 1, board, category, "", "");
+    _trackingManager->EconomyTrack(resourceType, -1, board, category, "", "");
+  }
+}
+
+void BoardSceneController::SetHintButtonsInteractable(bool interactable) {
+  if (!IsDailyPuzzle()) return;
+  if (_hintPowerUp) _hintPowerUp->SetInteractable(interactable);
+  if (_superHintPowerUp) _superHintPowerUp->SetInteractable(interactable);
+}
+
+// The blocker.
 
 void BoardSceneController::KillUnblocking() {
   if (_unblockingBoard) {
@@ -44,6 +586,7 @@ void BoardSceneController::BlockBoard() {
 }
 
 void BoardSceneController::BlockBoard(float duration) {
+  KillUnblocking();
   if (!_blockingImage) return;
   _blockingImage->GetSceneObject().SetActive(true);
   Engyn::tween::Fade(*_blockingImage, kBlockerMaxAlpha, duration);
@@ -57,6 +600,7 @@ void BoardSceneController::BlockBoard(float /*duration*/, float alpha) {
 }
 
 void BoardSceneController::UnblockBoard() {
+  KillUnblocking();
   if (_blockingImage) _blockingImage->GetSceneObject().SetActive(false);
 }
 
@@ -70,27 +614,146 @@ void BoardSceneController::UnblockBoard(float duration) {
   });
 }
 
-void BoardSceneController::FailLevel() {
-  if (const auto player = RootServices::TryResolve<PlayerModel>()) player->DeleteSavedLevel();
+// Background.
+
+void BoardSceneController::BlurBackground(bool active) {
+  if (_backgroundLoader) _backgroundLoader->SetBlur(active);
+}
+
+void BoardSceneController::SetupBlurBackground() {
+  if (_backgroundLoader) _backgroundLoader->SetupBlurBackground(_blurBackgroundData.get());
+}
+
+void BoardSceneController::LoadRegionBackground(const std::string& backgroundBundle) {
+  if (_backgroundLoader) _backgroundLoader->LoadRegionBackground(backgroundBundle);
+}
+
+// External popups.
+
+bool BoardSceneController::CanAddExternalPopup() const {
+  // A popup that has left the stack (or is gone) no longer counts, whether or not its watch has
+  // run yet.
+  std::erase_if(_externalPopups, [this](const Engyn::Ref<UIViewController>& popup) {
+    if (!popup || !_stackController) return true;
+    for (const auto& node : _stackController->Stack())
+      if (node && node->Controller.Get() == popup.Get()) return false;
+    return true;
+  });
+  if (!_externalPopups.empty()) return false;
+  return !(_boardTutorialManager && _boardTutorialManager->IsTutorialRunning());
+}
+
+bool BoardSceneController::TryAddExternalPopup(const PushExternalPopup& pushExternalPopup) {
+  if (!CanAddExternalPopup() || !pushExternalPopup) return false;
+  Engyn::Ref<UIViewController> popup = pushExternalPopup();
+  if (!popup) return false;
+  _externalPopups.push_back(popup);
+  if (_stackController) {
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+    StartCoroutine(UIStackControllerExtension::InvokeWhenViewLeavesStackCoroutine(
+        *_stackController, popup, [weak, popup] {
+          auto self = weak.Lock();
+          if (!self) return;
+          auto& list = self->_externalPopups;
+          for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->Get() == popup.Get()) {
+              list.erase(it);
+              break;
+            }
+        }));
+  }
+  return true;
+}
+
+// Screenshots.
+
+void BoardSceneController::OnShareScreenShoot() {
+  StartCoroutine(CaptureScreenShot());
+  SoundPlayer::Play("sfx_screenshot");
+}
+
+Engyn::Routine BoardSceneController::CaptureScreenShot() {
+  return CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController>(this));
+}
+
+Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self) {
+  if (!self) co_return;
+  // 1. The previous file goes; the new one is the other of the two.
+  std::error_code ignored;
+  std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
+  if (auto player = self.Get()->_playerModel)
+    player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
+  const std::string path = QPUtils::GetScreenShotPath(true);
+  co_yield Engyn::EndOfFrame{};
+  if (!self) co_return;
+  // 2. Written whole or not at all: the share popup decodes this file while it may be written.
+  {
+    Engyn::Ref<Engyn::Texture2D> frame = Engyn::ScreenCapture::FrameAsTexture();
+    const std::vector<uint8_t> png = frame->EncodeToPNG();
+    try {
+      Engyn::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    } catch (const std::exception& e) {
+      Lanternfold::Base::Log::e("BoardSceneController", e.what());
+    }
+    Engyn::Destroy(frame);
+  }
+  co_yield nullptr;
+  if (!self) co_return;
+  // 3. The share popup.
+  BoardSceneController& screen = *self.Get();
+  if (screen._stackController && screen._shareScreenShotHintPopupPrefab) {
+    auto prefab = screen._shareScreenShotHintPopupPrefab->GetComponent<ShareScreenShotHintPopupController>();
+    ::BaseBoardController* board = screen._baseBoardController.get();
+    if (prefab)
+      UIStackControllerExtension::InstantiateAndPushView<ShareScreenShotHintPopupController>(
+          *screen._stackController, prefab,
+          [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); }, false);
+  }
 }
 
 bool BoardSceneController::IsTrivialMode() const {
   return false;
 }
 
-bool BoardSceneController::CanAddExternalPopup() const {
-  return _externalPopups.empty();
-}
-
-bool BoardSceneController::TryAddExternalPopup(
-    const std::function<Engyn::Ref<UIViewController>()>& pushExternalPopup) {
-  if (!CanAddExternalPopup() || !pushExternalPopup) return false;
-  Engyn::Ref<UIViewController> popup = pushExternalPopup();
-  if (!popup) return false;
-  _externalPopups.push_back(popup);
-  return true;
-}
+// Frames and life cycle.
 
 void BoardSceneController::Update() {
+  if (_hintManager) _hintManager->Update();
   _onSceneUpdate.Raise();
+}
+
+void BoardSceneController::OnAppeared() {
+  UIViewController::OnAppeared();
+  if (!_letterSelector) return;
+  Engyn::Ref<Engyn::Camera> camera;
+  if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
+  Engyn::Ref<TopBarView> view = _topBar ? _topBar->TopBarView() : Engyn::Ref<TopBarView>{};
+  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{}, view);
+}
+
+void BoardSceneController::OnDisappearing() {
+  if (_eventModeHandlers) _eventModeHandlers->MusicHandler().StopAmbianceMusic();
+  if (_baseBoardController) _baseBoardController->Close();
+  UIViewController::OnDisappearing();
+}
+
+bool BoardSceneController::OnBeforeClose() {
+  const bool answer = UIViewController::OnBeforeClose();
+  if (_boardTutorialManager && _boardTutorialManager->IsTutorialRunning()) return false;
+  return answer;
+}
+
+void BoardSceneController::Close() {
+  if (!_topBar) return;
+  if (auto view = _topBar->TopBarView()) view->OnBackPressed();
+}
+
+void BoardSceneController::OnDestroyed() {
+  UIViewController::OnDestroyed();
+  _hintSpent = {};
+  _superHintSpent = {};
+  _selectSpent = {};
+  _tileRevealed = {};
+  for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(nullptr);
+  KillUnblocking();
 }

@@ -5,9 +5,29 @@
 #include <vector>
 
 #include "framework/gui/UIViewController.hpp"
+// The scene parts' types, complete: a screen made by code (AddComponent) reads its fields.
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/ReplayLevelPopup.hpp"
+#include "game/board-screens/ui/TimeLeftController.hpp"
+#include "game/board/ui/BoardAnimator.hpp"
+#include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/LetterSelector.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/events/ui/GotItPopupController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class Canvas;
@@ -20,13 +40,41 @@ class Sprite;
 namespace Engyn::tween {
 class Tween;
 }
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 class BaseBoardController;
+class BlurBackgroundDataModel;
+class BoardAnimator;
 class BoardBackgroundLoader;
+class BoardTextFeedbackController;
+class BoardTutorialManager;
 class CollectibleSpawner;
+class ComboController;
+class CustomBackground;
+class DailyPuzzleModel;
+class EventModeHandlers;
+class GameModel;
+class GiantPanelController;
+class GotItPopupController;
+class HintManager;
+class IBoardDataTracker;
+class ILivesManager;
+class ILivesUIFlowHelper;
+class LetterSelector;
+class LevelModel;
+class MapModel;
 class MessageSystemController;
+class PlayerModel;
 class PowerUpButtonController;
+class ReplayLevelPopup;
+class ResourcesCost;
+class ShareScreenShotHintPopupController;
+class Tile;
 class TimeLeftController;
 class TopBarController;
+class TrackingManager;
+enum class LivesChangeSource : int32_t;
 
 // The level screen: one board (a campaign level, a duel, the puzzle of the day or a trivia
 // question) with its wheel, top bar, power-up buttons and popups. An Init picks the board
@@ -37,21 +85,27 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(BoardSceneController, (Lanternfold::GUIControl::UIViewController))
  public:
   using UIViewController = Lanternfold::GUIControl::UIViewController;
+  using PushExternalPopup = std::function<Engyn::Ref<UIViewController>()>;
   // The blocker's full opacity (100 of 255) and the time of its fades.
   static constexpr float kBlockerMaxAlpha = 100.f / 255.f;
   static constexpr float kBlockerFadeTime = 0.1f;
+  static constexpr int32_t kDailyPuzzleLevel = -10;
 
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("_topBar", _topBar);
+    v("_boardTextFeedbackController", _boardTextFeedbackController);
     v("_backgroundLoader", _backgroundLoader);
     v("_blockingImage", _blockingImage);
+    v("_shareScreenShotHintPopupPrefab", _shareScreenShotHintPopupPrefab);
     v("_timeLeftController", _timeLeftController);
     v("_hintPowerUp", _hintPowerUp);
     v("_selectPowerUp", _selectPowerUp);
     v("_superHintPowerUp", _superHintPowerUp);
+    v("_hintArrowPrefab", _hintArrowPrefab);
     v("_hintLayer", _hintLayer);
+    v("_tilePrefab", _tilePrefab);
     v("_defaultBackBoard", _defaultBackBoard);
     v("_fronBoard", _fronBoard);
     v("_boardFxContainer", _boardFxContainer);
@@ -59,28 +113,97 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
     v("_outScreenRight", _outScreenRight);
     v("_outScreenTop", _outScreenTop);
     v("_outScreenBot", _outScreenBot);
+    v("_boardAnimator", _boardAnimator);
     v("_bottomLabelAnimation", _bottomLabelAnimation);
+    v("_boardTutorialManager", _boardTutorialManager);
     v("_collectibleSpawner", _collectibleSpawner);
     v("_collectiblesRoot", _collectiblesRoot);
+    v("_comboController", _comboController);
+    v("_letterSelector", _letterSelector);
     v("_messageSystemController", _messageSystemController);
+    v("_giantPanelController", _giantPanelController);
+    v("_gotItPopupController", _gotItPopupController);
+    v("_replayLevelPopup", _replayLevelPopup);
+    v("_endLevelPopupPrefab", _endLevelPopupPrefab);
+    v("_dailyPuzzleEndLevelPopupPrefab", _dailyPuzzleEndLevelPopupPrefab);
+    v("multiplayerEndLevelPopupController", _multiplayerEndLevelPopupPrefab);
+    v("_losePopupPrefab", _losePopupPrefab);
+    v("_getAnimalPopupPrefab", _getAnimalPopupPrefab);
+    v("_dailyGoalProgressPopup", _dailyGoalProgressPopup);
+    v("_dailyGoalPopup", _dailyGoalPopup);
+    v("_dictionaryPopupPrefab", _dictionaryPopupPrefab);
+    v("_travelingLetterMultiplayer", _travelingLetterMultiplayer);
+    v("_travelingExtraScoreMultiplayer", _travelingExtraScoreMultiplayer);
+    v("_travelingLetterPrefab", _travelingLetterPrefab);
+    v("_travelingLetterHintPrefab", _travelingLetterHintPrefab);
+    v("_travelingLetterForLetterSelection", _travelingLetterForLetterSelection);
   }
   template <class M>
   static void Methods(M& m) {
     m("HintPowerUp", &BoardSceneController::HintPowerUp);
     m("SuperHintPowerUp", &BoardSceneController::SuperHintPowerUp);
     m("SelectLetterPowerUp", &BoardSceneController::SelectLetterPowerUp);
+    m("OnShareScreenShoot", &BoardSceneController::OnShareScreenShoot);
   }
 
   BoardSceneController();
   ~BoardSceneController() override;
 
+  // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
+  void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+            std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent);
+  void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
+            std::shared_ptr<EventModeHandlers> eventModeHandlers);
+  // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
+  void InitWith(
+      int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+      const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
+  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
+                  std::shared_ptr<EventModeHandlers> eventModeHandlers);
+
+  // Builds the board's settings and loads the current level into the board controller.
+  void LoadLevel(bool onStart);
+  void LoadBackground(bool onStart, const std::shared_ptr<CustomBackground>& customBackground);
+  void InitStartLevelPopups();
+  std::shared_ptr<LevelModel> GetCurrentLevelModel();
+
+  // After a level.
+  void PlayNextLevel();
+  void ReplayCurrentLevel();
+  void TryToReplayCurrentLevel();
+  void GoToNodeMap() { GoToNodeMap(false); }
+  void GoToNodeMap(bool unlockingWorld);
+  void SetUpMapView(bool unlockingWorld);
+  void SetupMapForRewards();
+  bool HasPendingMapReward();
+
+  // Ways out: (removeLife, checkForRewards, playerDriven) as (false, true, false), (false, false,
+  // false), (true, false, false) and (false, false, true).
+  void QuitLevelWithVictoryCheck() { QuitLevel(false, true, false); }
+  void QuitLevelWithoutRemovingLives() { QuitLevel(false, false, false); }
+  void QuitLevelAndRemoveLife() { QuitLevel(true, false, false); }
+  void QuitLevelPlayerDriven() { QuitLevel(false, false, true); }
+  virtual void QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven);
+
+  // The board controller's failure: deletes the saved level (a life too with a life system).
+  void FailLevel();
+  void LoseLiveAndDeleteData(LivesChangeSource source);
+
   // Power-up buttons' success actions.
   void HintPowerUp();
   void SuperHintPowerUp();
   void SelectLetterPowerUp();
+  bool CanUsePowerUp() const;
+  void OnLetterSelected(Tile& tile);
+  void StopSelectingLetter();
+  void OnPowerUpSpent(const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType resourceType);
+  // Only the daily puzzle switches its hint buttons.
+  void SetHintButtonsInteractable(bool interactable);
+  void OnLetterAnimationEnded() { SetHintButtonsInteractable(true); }
 
   // The blocker over the board: at full opacity at once, fading in over `duration`, or at
-  // `alpha` at once (`duration` unused). Each stops a running fade-out.
+  // `alpha` at once (`duration` unused). Each at once form stops a running fade-out.
   void BlockBoard();
   void BlockBoard(float duration);
   void BlockBoard(float duration, float alpha);
@@ -88,27 +211,44 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void UnblockBoard();
   void UnblockBoard(float duration);
 
-  // The board controller's failure: deletes the saved level (a life too with a life system).
-  void FailLevel();
-
-  bool IsDailyPuzzle() const { return _isDailyPuzzle; }
-  // The board controller is the trivia board.
-  bool IsTrivialMode() const;
+  void BlurBackground(bool active);
+  void SetupBlurBackground();
+  void LoadRegionBackground(const std::string& backgroundBundle);
 
   // One external popup at a time over the board, none during a board tutorial. The function
   // creates and pushes the popup and returns it (or none).
-  bool TryAddExternalPopup(const std::function<Engyn::Ref<UIViewController>()>& pushExternalPopup);
+  bool TryAddExternalPopup(const PushExternalPopup& pushExternalPopup);
   bool CanAddExternalPopup() const;
+
+  // The screenshot button: captures the screen into the other of the two screenshot files,
+  // then opens the share popup.
+  void OnShareScreenShoot();
+  Engyn::Routine CaptureScreenShot();
+
+  bool IsDailyPuzzle() const { return _dailyPuzzle != nullptr; }
+  // The board controller is the trivia board.
+  bool IsTrivialMode() const;
 
   int32_t CurrentLevel = 0;
   const std::shared_ptr<::BaseBoardController>& BaseBoardController() const { return _baseBoardController; }
+  int32_t CurrentLevelModelIndex() const { return _currentLevelModelIndex; }
+  const std::shared_ptr<EventModeHandlers>& Handlers() const { return _eventModeHandlers; }
+  const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
+  const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
+  bool SelectLetterPowerUpActive() const { return _selectLetterPowerUpActive; }
+  const std::vector<Engyn::Ref<UIViewController>>& ExternalPopups() const { return _externalPopups; }
 
   Engyn::Ref<BoardBackgroundLoader> BackgroundLoader() const { return _backgroundLoader; }
+  Engyn::Ref<::BoardTutorialManager> BoardTutorialManager() const { return _boardTutorialManager; }
+  Engyn::Ref<::LetterSelector> LetterSelector() const { return _letterSelector; }
+  Engyn::Ref<::GotItPopupController> GotItPopupController() const { return _gotItPopupController; }
+  Engyn::Ref<::ComboController> ComboController() const { return _comboController; }
   const Engyn::Ref<Engyn::Image>& BlockingImage() const { return _blockingImage; }
   const Engyn::Ref<::TopBarController>& TopBar() const { return _topBar; }
   const Engyn::Ref<PowerUpButtonController>& HintPowerUpButton() const { return _hintPowerUp; }
   const Engyn::Ref<PowerUpButtonController>& SelectPowerUpButton() const { return _selectPowerUp; }
   const Engyn::Ref<PowerUpButtonController>& SuperHintPowerUpButton() const { return _superHintPowerUp; }
+  const Engyn::Ref<Engyn::RectTransform>& DefaultBackBoard() const { return _defaultBackBoard; }
 
   // The power-up used (its openers and the hint manager listen).
   Engyn::Event<QPResourcesUtils::ResourceType>& OnPowerUpUsed() { return _onPowerUpUsed; }
@@ -120,22 +260,46 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Event<bool>& OnSelectLetterPowerUpPressed() { return _onSelectLetterPowerUpPressed; }
   Engyn::Event<>& OnSelectLetterWithPowerUpActive() { return _onSelectLetterWithPowerUpActive; }
 
+  void OnAwake() override;
+  void OnStart() override;
+  void OnDestroyed() override;
+  void OnAppeared() override;
+  void OnDisappearing() override;
+  bool OnBeforeClose() override;
+  // The back key: the top bar's back button.
+  void Close() override;
+
  protected:
   void Update() override;
 
  private:
+  Engyn::Ref<BoardSceneController> SelfRef();
   void KillUnblocking();
   void SetBlockerAlpha(float alpha);
+  // Each waits across frames; `self` ends them once the screen is gone.
+  static Engyn::Routine ExitBoard(Engyn::Ref<BoardSceneController> self, bool checkForRewards);
+  static Engyn::Routine GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController> self);
+  static Engyn::Routine CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self);
+  void StartOnAppRunner(Engyn::Routine routine);
+  void SetBackButtonEnabled(bool enabled);
+  void RestoreSelectCanvasOrder();
+  void ShowSelectTileMessage(bool show);
+  void PowerUpUsed(const Engyn::Ref<PowerUpButtonController>& button, const char* sound,
+                   QPResourcesUtils::ResourceType type);
 
   // Scene parts, set on the template.
   Engyn::Ref<::TopBarController> _topBar;
+  Engyn::Ref<BoardTextFeedbackController> _boardTextFeedbackController;
   Engyn::Ref<BoardBackgroundLoader> _backgroundLoader;
   Engyn::Ref<Engyn::Image> _blockingImage;
+  Engyn::Ref<Engyn::SceneObject> _shareScreenShotHintPopupPrefab;
   Engyn::Ref<TimeLeftController> _timeLeftController;
   Engyn::Ref<PowerUpButtonController> _hintPowerUp;
   Engyn::Ref<PowerUpButtonController> _selectPowerUp;
   Engyn::Ref<PowerUpButtonController> _superHintPowerUp;
+  Engyn::Ref<Engyn::SceneObject> _hintArrowPrefab;
   Engyn::Ref<Engyn::SceneObject> _hintLayer;
+  Engyn::Ref<Tile> _tilePrefab;
   Engyn::Ref<Engyn::RectTransform> _defaultBackBoard;
   Engyn::Ref<Engyn::RectTransform> _fronBoard;
   Engyn::Ref<Engyn::RectTransform> _boardFxContainer;
@@ -143,18 +307,59 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Engyn::RectTransform> _outScreenRight;
   Engyn::Ref<Engyn::RectTransform> _outScreenTop;
   Engyn::Ref<Engyn::RectTransform> _outScreenBot;
+  Engyn::Ref<BoardAnimator> _boardAnimator;
   Engyn::Ref<Engyn::LegacyAnimation> _bottomLabelAnimation;
+  Engyn::Ref<::BoardTutorialManager> _boardTutorialManager;
   Engyn::Ref<CollectibleSpawner> _collectibleSpawner;
   Engyn::Ref<Engyn::SceneObject> _collectiblesRoot;
+  Engyn::Ref<::ComboController> _comboController;
+  Engyn::Ref<::LetterSelector> _letterSelector;
   Engyn::Ref<MessageSystemController> _messageSystemController;
+  Engyn::Ref<GiantPanelController> _giantPanelController;
+  Engyn::Ref<::GotItPopupController> _gotItPopupController;
+  Engyn::Ref<ReplayLevelPopup> _replayLevelPopup;
+  Engyn::Ref<Engyn::SceneObject> _endLevelPopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _dailyPuzzleEndLevelPopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _multiplayerEndLevelPopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _losePopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _getAnimalPopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _dailyGoalProgressPopup;
+  Engyn::Ref<Engyn::SceneObject> _dailyGoalPopup;
+  Engyn::Ref<Engyn::SceneObject> _dictionaryPopupPrefab;
+  Engyn::Ref<Engyn::SceneObject> _travelingLetterMultiplayer;
+  Engyn::Ref<Engyn::SceneObject> _travelingExtraScoreMultiplayer;
+  Engyn::Ref<Engyn::SceneObject> _travelingLetterPrefab;
+  Engyn::Ref<Engyn::SceneObject> _travelingLetterHintPrefab;
+  Engyn::Ref<Engyn::SceneObject> _travelingLetterForLetterSelection;
 
   // Services and state.
   std::shared_ptr<::BaseBoardController> _baseBoardController;
-  bool _isDailyPuzzle = false;
-  std::vector<Engyn::Ref<UIViewController>> _externalPopups;
+  int32_t _currentLevelModelIndex = 0;
+  std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
+  std::shared_ptr<EventModeHandlers> _eventModeHandlers;
+  std::shared_ptr<::HintManager> _hintManager;
+  std::shared_ptr<MapModel> _mapModel;
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+  std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<GameModel> _gameModel;
+  std::shared_ptr<TrackingManager> _trackingManager;
+  std::shared_ptr<ILivesManager> _livesManager;
+  std::shared_ptr<ILivesUIFlowHelper> _livesFlowHelper;
+  std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
+  mutable std::vector<Engyn::Ref<UIViewController>> _externalPopups;
+  bool _selectLetterPowerUpActive = false;
+  Engyn::Ref<Engyn::Canvas> _selectPowerUpCanvas;
+  int _selectPowerUpCanvasLayerBackup = 0;
   // The running fade-out of the blocker.
   std::shared_ptr<Engyn::tween::Tween> _unblockingBoard;
+  std::shared_ptr<BlurBackgroundDataModel> _blurBackgroundData;
+  std::shared_ptr<LevelModel> _levelModel;
 
+  Engyn::Subscription _hintSpent;
+  Engyn::Subscription _superHintSpent;
+  Engyn::Subscription _selectSpent;
+  Engyn::Subscription _tileRevealed;
+  Engyn::Subscription _introComplete;
   Engyn::Event<QPResourcesUtils::ResourceType> _onPowerUpUsed;
   Engyn::Event<> _onSceneUpdate;
   Engyn::Event<> _onExitBoard;

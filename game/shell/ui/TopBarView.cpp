@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
@@ -65,6 +68,18 @@ void TopBarView::SetInteractable(bool interactable) {
   group->SetBlocksRaycasts(interactable);
 }
 
+void TopBarView::UpdateLevel(int32_t level) {
+  if (!_levelLabel) return;
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelKey);
+  key->AddParamValue(level);
+  _levelLabel->SetLocalizedTextKey(std::move(key));
+}
+
+void TopBarView::UpdateLevelRandom() {
+  if (_levelLabel)
+    _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
+}
+
 void TopBarView::MakeDictionaryDisappear(bool instant) {
   if (!DictionaryButton) return;
   DictionaryButton->SetInteractable(false);
@@ -74,4 +89,27 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
     return;
   }
   Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBackPressed() {
+  if (!BaseBoard) return;
+  if (!BackButtonEnabled) return;
+  if (BaseBoard->WinAnimationPlaying) return;
+  ::BoardSceneController* screen = BaseBoard->BoardSceneController();
+  if (!screen) return;
+  // Without a life system nothing is lost by leaving, so nothing is asked.
+  screen->QuitLevelPlayerDriven();
+}
+
+void TopBarView::OnAppear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  group->SetAlpha(0.f);
+  Engyn::tween::Fade(*group, 1.f, kAppearDuration);
+}
+
+void TopBarView::OnDisappear() {
+  auto group = GetComponent<Engyn::CanvasGroup>();
+  if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
+  Engyn::tween::Fade(*group, 0.f, kAppearDuration);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -14,6 +15,9 @@ namespace Engyn {
 class Button;
 }
 class BaseBoardController;
+namespace Engyn {
+class SceneObject;
+}  // namespace Engyn
 class PlayerModel;
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
@@ -27,9 +31,26 @@ class TopBarView : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
+    v("BonusWordsButton", BonusWordsButton);
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
-    v("BonusWordsButton", BonusWordsButton);
+    v("ButterflyPointsContainer", _butterflyPointsContainer);
+    v("_levelLabel", _levelLabel);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnBackPressed", &TopBarView::OnBackPressed);
+  }
+
+  static constexpr const char* LevelKey = "campaign_language_level";
+  static constexpr const char* LevelRandomKey = "campaign_language_level_random";
+  // The level label: "campaign_language_level" with the level number, or the random level's
+  // "campaign_language_level_random". Nothing when the bar has no label.
+  void UpdateLevel(int32_t level);
+  void UpdateLevelRandom();
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
+  void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) {
+    _levelLabel = std::move(label);
   }
 
   // The counter of a resource type; none when the bar shows none for it.
@@ -43,8 +64,19 @@ class TopBarView : public Engyn::Behaviour {
   void RefreshCounters();
   // The dictionary button's entrance: nothing (the button shows with the words found).
   void MakeDictionaryAppear() {}
-  // Disables the dictionary button and shrinks it to nothing, at once when `instant`.
   void MakeDictionaryDisappear(bool instant = false);
+
+  // The back button (and the back key): on a board whose level is not being won, the level is
+  // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
+  void OnBackPressed();
+  // The bar fades in, and out (its input off while out).
+  static constexpr float kAppearDuration = 0.2f;
+  void OnAppear();
+  void OnDisappear();
+  // The board's bar: no second settings button, no language button.
+  void PrepareGameplayState() { _gameplayState = true; }
+  bool GameplayState() const { return _gameplayState; }
+  const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
 
   Engyn::Ref<Engyn::Button> BackButton;
   Engyn::Ref<Engyn::Button> DictionaryButton;
@@ -69,6 +101,9 @@ class TopBarView : public Engyn::Behaviour {
   };
 
   std::vector<ResourceContainer> _resourceContainers;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
+  Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
+  bool _gameplayState = false;
   std::vector<HomePlace> _homes;
   std::shared_ptr<PlayerModel> _player;
   Engyn::Subscription _modified;

@@ -1,0 +1,32 @@
+#include "game/board-screens/ui/LosePopupController.hpp"
+
+#include "framework/gui/UIStackController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+
+using Lanternfold::GUIControl::UIStackController;
+
+void LosePopupController::Init(BaseBoardController* baseBoardController, const std::string& loseTid) {
+  SoundPlayer::Play("sfx_stinger_negative_01");
+  if (_loseDescriptionLabel) _loseDescriptionLabel->SetTextKey(loseTid);
+  _baseBoardController = baseBoardController;
+  if (auto stack = RootServices::TryResolve<UIStackController>())
+    _stackController = Engyn::Ref<UIStackController>(stack.get());
+}
+
+void LosePopupController::Replay() {
+  SoundPlayer::Play("btn_main");
+  Hide();
+  if (_baseBoardController && _baseBoardController->BoardSceneController())
+    _baseBoardController->BoardSceneController()->TryToReplayCurrentLevel();
+}
+
+void LosePopupController::Exit() {
+  SoundPlayer::Play("btn_close");
+  if (auto stack = _stackController.Lock()) stack->PopImmediate();
+  if (_baseBoardController && _baseBoardController->BoardSceneController())
+    _baseBoardController->BoardSceneController()->QuitLevelWithoutRemovingLives();
+}

@@ -1,0 +1,167 @@
+#include "game/board/ui/NormalBoardController.hpp"
+
+#include "framework/attributes/AttrValue.hpp"
+#include "game/ads-notifications/AdsSource.hpp"
+#include "game/ads-notifications/IAdsReminderManager.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/board-screens/ui/LosePopupController.hpp"
+#include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/map/EventModeHandlers.hpp"
+#include "game/map/MapCellData.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/model/FinishedLevelModel.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hintManager,
+                                             ::BoardSceneController* boardSceneController,
+                                             bool isInfiniteContent)
+    : BaseBoardController(std::move(hintManager), boardSceneController) {
+  SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
+  // Virtual, so a duel's or trivia board's own version takes the calls.
+  if (const auto& ads = InterstitialManager())
+    _videoAdsState = ads->OnVideoAdsStateUpdate.Subscribe(
+        [this](AdState oldState, AdState newState) { OnVideoAdsStateUpdated(oldState, newState); });
+}
+
+bool NormalBoardController::CanSaveLoadLevel() const {
+  return EventModeHandlers() && EventModeHandlers()->SaveLevelHander().CanSaveLoadLevel();
+}
+
+std::shared_ptr<SavedLevelModel> NormalBoardController::SavedLevelData() const {
+  if (!CanSaveLoadLevel() || !Player()) return nullptr;
+  return Player()->SavedLevel();
+}
+
+void NormalBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
+  gameData.SetValue("current_level", Level() ? Level()->Level() : 0);
+}
+
+AdsSource NormalBoardController::GetAdsSource() const {
+  return AdsSource::PushLevelEnd;
+}
+
+int32_t NormalBoardController::GetAdsCurrentLevel() const {
+  return Level() ? Level()->Level() : 0;
+}
+
+void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
+                                 ::EventModeHandlers& eventModeHandlers) {
+  // 1.
+  SetConfig(std::move(config));
+  SetLevel(std::move(level));
+  _mapModel = eventModeHandlers.MapModelProvider().MapModel();
+  // 2. A level below the next one is a repeat.
+  SetIsRepeatingLevel(Level() && Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
+  // 3. Combos for a first play only; never the duel's.
+  if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(!IsRepeatingLevel());
+  // 4. The bar's bonus words shown, its butterfly points hidden.
+  if (auto view = TopBarView()) {
+    if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);
+    if (auto butterfly = view->ButterflyPointsContainer()) butterfly->SetActive(false);
+  }
+  // 5.
+  CommonInit(eventModeHandlers);
+}
+
+void NormalBoardController::OnEnterLevel() {
+  if (!Player() || !Level()) return;
+  // 1. The saved level restored or made, and the board's items put back.
+  if (CanSaveLoadLevel()) {
+    std::vector<CollectibleData> collectibles = CreateCollectibleList();
+    Player()->LoadSavedLevel(*Level(), Board(), WordsFound());
+    if (const auto& saved = Player()->SavedLevel(); saved && !saved->NewlyCreated)
+      saved->SetCollectibles(Board(), *this, collectibles);
+  }
+  // 2. The finished record: collected rewards off, the variant's bonus words.
+  _finishedLevelModel = Player()->LoadFinishedLevelsData(Board(), *Level());
+  if (_finishedLevelModel)
+    BonusWordsList() = _finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex());
+}
+
+std::string NormalBoardController::CellNameKey() const {
+  if (!_mapModel || !Level()) return "";
+  const int32_t index = _mapModel->GetCellDataIndexForLevel(Level()->Level());
+  auto cell = _mapModel->GetCellData(index);
+  return cell ? cell->NameTid() : "";
+}
+
+std::string NormalBoardController::City() const {
+  if (!_mapModel || !Level()) return "";
+  const int32_t index = _mapModel->GetCellDataIndexForLevel(Level()->Level());
+  auto cell = _mapModel->GetCellData(index);
+  return cell ? cell->Name() : "";
+}
+
+Lanternfold::Locale::LocalizeTextKey NormalBoardController::GetLevelLabel(const std::string& key) {
+  Lanternfold::Locale::LocalizeTextKey label(key);
+  label.AddParam(Lanternfold::Locale::LocalizeTextKey(CellNameKey()));
+  label.AddParam(Lanternfold::Locale::LocalizeTextKey(std::to_string(Level() ? Level()->Level() : 0), false));
+  return label;
+}
+
+void NormalBoardController::ConfigureLevelLosePopup(LosePopupController& losePopup) {
+  const auto& shared = Level() ? Level()->SharedData() : nullptr;
+  losePopup.Init(this, shared ? shared->ModeLoseTid : std::string());
+}
+
+void NormalBoardController::TrackLevelStart() {
+  if (!EventModeHandlers() || !Level()) return;
+  const bool firstTime = Level()->Level() >= EventModeHandlers()->LevelProvider().NextLevel();
+  const auto saved = SavedLevelData();
+  const bool hasStarted = !saved || saved->NewlyCreated;
+  EventModeHandlers()->LevelTrackingHandler().LevelStart(*this, firstTime, hasStarted, City(),
+                                                         Level()->Level(), Level()->LevelModelIndex(), "");
+}
+
+void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitReason) {
+  if (!EventModeHandlers() || !Level()) return;
+  int64_t levelPoints = 0;
+  int64_t totalPoints = 0;
+  if (Player()) {
+    levelPoints = Player()->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+    totalPoints = levelPoints + Player()->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
+  }
+  EventModeHandlers()->LevelTrackingHandler().LevelEnd(*this, !IsRepeatingLevel(), City(), Level()->Level(),
+                                                       Level()->LevelModelIndex(), levelPoints, totalPoints,
+                                                       result, "", quitReason);
+}
+
+void NormalBoardController::TrackChooseRegion(const std::string& regionNotSelect) {
+  if (!EventModeHandlers() || !Level()) return;
+  EventModeHandlers()->LevelTrackingHandler().ChooseRegion(Level()->Level(), regionNotSelect);
+}
+
+void NormalBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
+  BaseBoardController::UpdateSavedLevelDataWithWord(word);
+  if (!EventModeHandlers() || !Level()) return;
+  EventModeHandlers()->LevelTrackingHandler().WordFound(*this, !IsRepeatingLevel(), City(), Level()->Level(),
+                                                        Level()->LevelModelIndex(), word, "");
+}
+
+void NormalBoardController::UpdateFinishedLevelData(Tile& tile, CollectibleType collectibleType) {
+  if (collectibleType != CollectibleType::RESOURCE && collectibleType != CollectibleType::BAG) return;
+  if (!_finishedLevelModel || !Level()) return;
+  _finishedLevelModel->SetObtainedRewardForTile(tile.BoardPosition(), Level()->LevelModelIndex(), true);
+}
+
+void NormalBoardController::OnVideoAdsStateUpdated(AdState oldState, AdState /*newState*/) {
+  if (oldState != AdState::SHOWING) return;
+  ::BoardSceneController* screen = BoardSceneController();
+  const auto reminder = AdsReminderManager();
+  if (!screen || !reminder) return;
+  screen->TryAddExternalPopup([reminder]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
+    Engyn::Ref<Engyn::SceneObject> popup = reminder->TryShowAdsReminder({});
+    if (!popup) return {};
+    return popup->GetComponent<Lanternfold::GUIControl::UIViewController>();
+  });
+}

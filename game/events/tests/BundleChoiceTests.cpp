@@ -1,0 +1,135 @@
+// Which bundle the map plays with, by the events' state: the tournament's while a tournament is
+// current or next, the campaign's otherwise.
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/events/EventsModel.hpp"
+#include "game/events/TournamentEventModel.hpp"
+#include "game/events/ui/TournamentEventHandler.hpp"
+#include "game/events/ui/TournamentStartLevelPopupHandler.hpp"
+#include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
+#include "game/map/StandardEndLevelSaveHandler.hpp"
+#include "game/map/ui/NoEventModeHandlers.hpp"
+#include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
+#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using Type = EventModel::EventType;
+
+// The events' state as the events' subsystem would give it.
+class FakeEventsModel : public EventsModel {
+ public:
+  FakeEventsModel() : EventsModel(*Lanternfold::Attributes::JsonAttrParser().ParseString("{}")->AsDic()) {}
+  std::shared_ptr<EventModel> Add(Type type, int64_t start, bool running, bool finished = false) {
+    std::shared_ptr<EventModel> event = type == Type::TOURNAMENT
+                                            ? std::make_shared<TournamentEventModel>(start, start + 100)
+                                            : std::make_shared<EventModel>(type, start, start + 100);
+    event->Running = running;
+    event->Finished = finished;
+    auto events = Events();
+    events.push_back(event);
+    SetEvents(std::move(events));
+    return event;
+  }
+  bool LevelAllows = true;
+
+ protected:
+  bool PlayerLevelAllowsEvents() const override { return LevelAllows; }
+};
+
+struct Event {
+  Type type;
+  int64_t start;
+  bool running;
+  bool finished = false;
+};
+
+TEST(BundleChoice, ATournamentCurrentOrNextGivesItsBundleAnythingElseTheCampaigns) {
+  Engyn::HeadlessHost host;
+  auto player = std::make_shared<PlayerModel>();
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    bool levelAllows;
+    int tournament;  // index of the event whose bundle is given; -1 for the campaign's
+  };
+  const Case cases[] = {
+      {"no event", {}, true, -1},
+      {"a running level event before an upcoming tournament",
+       {{Type::LEVELS, 10, true}, {Type::TOURNAMENT, 50, false}},
+       true,
+       -1},
+      {"an upcoming tournament", {{Type::TOURNAMENT, 50, false}}, true, 0},
+      {"a running tournament", {{Type::LEVELS, 10, false}, {Type::TOURNAMENT, 5, true}}, true, 1},
+      {"the upcoming one that starts first",
+       {{Type::TOURNAMENT, 80, false}, {Type::TOURNAMENT, 20, false}},
+       true,
+       1},
+      {"a finished tournament", {{Type::TOURNAMENT, 5, true, true}}, true, -1},
+      {"a level too low", {{Type::TOURNAMENT, 5, true}}, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeEventsModel events;
+    events.LevelAllows = c.levelAllows;
+    std::vector<std::shared_ptr<EventModel>> added;
+    for (const Event& e : c.events) added.push_back(events.Add(e.type, e.start, e.running, e.finished));
+    for (bool infinite : {false, true}) {
+      auto bundle = StandardMapViewEventHandleFactory::CreateEventHandler(&events, player, infinite);
+      ASSERT_TRUE(bundle);
+      auto* tournament = dynamic_cast<TournamentEventHandler*>(bundle.get());
+      if (c.tournament < 0) {
+        EXPECT_EQ(typeid(*bundle), typeid(NoEventModeHandlers));
+        EXPECT_EQ(typeid(bundle->StartLevelPopupHandler()), typeid(StandardStartLevelPopupHandler));
+      } else {
+        ASSERT_NE(tournament, nullptr);
+        EXPECT_EQ(tournament->Tournament(), added[static_cast<size_t>(c.tournament)]);
+        EXPECT_EQ(typeid(bundle->StartLevelPopupHandler()), typeid(TournamentStartLevelPopupHandler));
+      }
+      // The wrapped campaign bundle keeps its form.
+      if (infinite)
+        EXPECT_EQ(typeid(bundle->EndLevelSaveHandler()), typeid(InfiniteContentEndLevelSaveHandler));
+      else
+        EXPECT_EQ(typeid(bundle->EndLevelSaveHandler()), typeid(StandardEndLevelSaveHandler));
+    }
+  }
+  // Without an events model no event is asked.
+  EXPECT_EQ(typeid(*StandardMapViewEventHandleFactory::CreateEventHandler(nullptr, player, false)),
+            typeid(NoEventModeHandlers));
+}
+
+TEST(BundleChoice, TheTournamentsEndLevelHookGoesOnAtOnce) {
+  Engyn::HeadlessHost host;
+  TournamentEventHandler bundle(std::make_shared<PlayerModel>(),
+                                std::make_shared<TournamentEventModel>(0, 10), false);
+  int hooks = 0, wentOn = 0;
+  bundle.EndLevelPopupHandler().DoWithEndLevelAndAnimationAction(
+      [&](const EndLevelPopupHandler::EndLevelAndAnimation& hook) {
+        ++hooks;
+        Engyn::Ref<EndLevelPopupController> popup =
+            Engyn::SceneObject::Create("Popup")->AddComponent<EndLevelPopupController>();
+        hook(*popup, [&] { ++wentOn; });
+      });
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(wentOn, 1);
+}
+
+TEST(EventsModel, WithoutTheEventsSubsystemNoEventIsOffered) {
+  EventsModel events(
+      *Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"events":{"events":[{"id":1}]}})")->AsDic());
+  int none = 0, other = 0;
+  events.DoOnCurrentEventState([&](const std::shared_ptr<EventModel>&) { ++other; },
+                               [&](const std::shared_ptr<EventModel>&) { ++other; }, [&] { ++none; });
+  EXPECT_EQ(none, 1);
+  EXPECT_EQ(other, 0);
+  events.DoOnCurrentEventState(nullptr, nullptr, nullptr);  // absent actions are skipped
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The end-level popup handler's popups: they are screens, so this part of the handler lives with
+// the game's screens.
+#include "framework/base/Log.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/LosePopupController.hpp"
+#include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/map/EndLevelPopupHandler.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+using Lanternfold::Base::Log;
+using Lanternfold::GUIControl::UIViewController;
+
+namespace {
+
+// The copy of the template pushed on the board's stack, as its popup; none (logged) when a part
+// is missing.
+template <class T>
+Engyn::Ref<T> PushCopy(const BaseBoardController& board, const Engyn::Ref<Engyn::SceneObject>& popupTemplate,
+                       const char* what) {
+  const auto& stack = board.StackController();
+  if (!stack || !popupTemplate) {
+    Log::e(std::string("EndLevelPopupHandler: no stack or template for the ") + what);
+    return {};
+  }
+  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(popupTemplate);
+  Engyn::Ref<T> popup = copy ? copy->GetComponent<T>() : Engyn::Ref<T>();
+  if (!popup) {
+    Log::e(std::string("EndLevelPopupHandler: the template holds no ") + what);
+    return {};
+  }
+  stack->Push(Engyn::Ref<UIViewController>(popup));
+  return popup;
+}
+
+}  // namespace
+
+void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
+                                             const std::shared_ptr<BoardConfigData>& config,
+                                             BoardResult result) {
+  _boardController = &board;
+  _boardConfig = config;
+  if (result == BoardResult::Success) {
+    ShowEndLevelPopup();
+    return;
+  }
+  if (auto popup =
+          PushCopy<LosePopupController>(board, config ? config->LosePopupPrefab : nullptr, "lose popup"))
+    board.ConfigureLevelLosePopup(*popup);
+}
+
+void EndLevelPopupHandler::ShowEndLevelPopup() {
+  if (!_boardController) return;
+  if (auto popup = PushCopy<EndLevelPopupController>(
+          *_boardController, _boardConfig ? _boardConfig->EndLevelPopupPrefab : nullptr, "end-level popup"))
+    _boardController->ConfigureEndLevelPopup(*popup);
+}
+
+void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
+                                              BaseBoardController& baseBoardController) {
+  const auto& player = baseBoardController.Player();
+  const auto& rescue = player ? player->SavingAnimal() : nullptr;
+  if (!rescue || !rescue->LastSavingAnimal) return;
+  // The rescue collection's popup, which would present the animal and then go on, is not built
+  // yet: go on at once so the player is never left waiting.
+  if (goOnNextLevel) goOnNextLevel();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "game/map/ui/StandardBoardModifier.hpp"
+
+class InfiniteContentManager;
+
+// A random level's board: the next random background (its colours and ambiance the standard
+// ones of that background) and the random level's label instead of a number.
+class InfiniteContentBoardModifier : public StandardBoardModifier {
+ public:
+  // The infinite content of the services root.
+  InfiniteContentBoardModifier();
+  InfiniteContentBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
+                               const ConfigModel* config,
+                               std::shared_ptr<InfiniteContentManager> infiniteContent)
+      : StandardBoardModifier(std::move(customization), config),
+        _infiniteContent(std::move(infiniteContent)) {}
+
+  void LoadBackground(BoardSceneController& boardScene, bool isNewLevel) override;
+  void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) override;
+
+ private:
+  std::shared_ptr<InfiniteContentManager> _infiniteContent;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "game/map/EndLevelPopupHandler.hpp"
+
+class PlayerModel;
+
+// The end of a random level: no chapter rewards, always on to the next random level, and the
+// random level's title.
+class InfiniteContentEndLevelPopupHandler : public EndLevelPopupHandler {
+ public:
+  static constexpr const char* TitleKey = "random_level_complete_subtitle";
+
+  explicit InfiniteContentEndLevelPopupHandler(std::shared_ptr<PlayerModel> playerModel)
+      : _playerModel(std::move(playerModel)) {}
+
+  bool DoesLevelHasReward(const LevelModelShared&) override { return false; }
+  bool DoesLevelHasReward(const DailyPuzzleModel&) override { return false; }
+  std::shared_ptr<ResourcePool> GetReward(const LevelModel& levelModel) override;
+  void OnRewarded(const LevelModel& levelModel) override;
+  bool CanPlayNextLevel(const LevelModel&, bool) override { return true; }
+  void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
+                 BoardResult result) override {
+    ShowPopupStandard(baseBoardController, config, result);
+  }
+  // "random_level_complete_subtitle", without parameters.
+  void SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label, const LevelModel& levelModel) override;
+
+ private:
+  std::shared_ptr<PlayerModel> _playerModel;
+};

@@ -1,0 +1,72 @@
+#include "game/map/ui/NoEventModeHandlers.hpp"
+
+#include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
+#include "game/map/InfiniteContentLevelProvider.hpp"
+#include "game/map/InfiniteContentLevelTrackingHandler.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/map/StandardContentHandler.hpp"
+#include "game/map/StandardEndLevelSaveHandler.hpp"
+#include "game/map/StandardGameModeFactory.hpp"
+#include "game/map/StandardLevelProvider.hpp"
+#include "game/map/StandardLevelTrackingHandler.hpp"
+#include "game/map/StandardMapConfigProvider.hpp"
+#include "game/map/StandardMusicHandler.hpp"
+#include "game/map/StandardSaveLevelHandler.hpp"
+#include "game/map/ui/InfiniteContentBoardModifier.hpp"
+#include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/map/ui/StandardEndLevelPopupHandler.hpp"
+#include "game/map/ui/StandardLevelMapModifier.hpp"
+#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
+#include "game/model/CollectibleRemover.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/progression/AvatarRewardController.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+
+namespace {
+
+// The avatar rewards are a service shared by every bundle; the bundle owns only this link to it.
+class SharedReturnToMapChecker : public IReturnToMapChecker {
+ public:
+  explicit SharedReturnToMapChecker(std::shared_ptr<IReturnToMapChecker> checker)
+      : _checker(std::move(checker)) {}
+  bool HasRewardForMap(int32_t levelCompleted, bool firstTime) override {
+    return _checker->HasRewardForMap(levelCompleted, firstTime);
+  }
+
+ private:
+  std::shared_ptr<IReturnToMapChecker> _checker;
+};
+
+}  // namespace
+
+NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
+                                         bool isInfiniteContent)
+    : EventModeHandlers(
+          isInfiniteContent ? std::unique_ptr<IEndLevelSaveHandler>(
+                                  std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
+                            : std::make_unique<StandardEndLevelSaveHandler>(),
+          std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
+          isInfiniteContent ? std::unique_ptr<::EndLevelPopupHandler>(
+                                  std::make_unique<InfiniteContentEndLevelPopupHandler>(playerModel))
+                            : std::make_unique<StandardEndLevelPopupHandler>(),
+          isInfiniteContent ? std::unique_ptr<::LevelProvider>(std::make_unique<InfiniteContentLevelProvider>(
+                                  playerModel, RootServices::TryResolve<LevelManager>()))
+                            : std::make_unique<StandardLevelProvider>(
+                                  playerModel, RootServices::TryResolve<LevelManager>()),
+          std::make_unique<StandardSaveLevelHandler>(true),
+          isInfiniteContent ? std::unique_ptr<::LevelTrackingHandler>(
+                                  std::make_unique<InfiniteContentLevelTrackingHandler>())
+                            : std::make_unique<StandardLevelTrackingHandler>(),
+          {}, std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          isInfiniteContent
+              ? std::unique_ptr<::BoardModifier>(std::make_unique<InfiniteContentBoardModifier>())
+              : std::make_unique<StandardBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(),
+          playerModel ? playerModel->GetCollectibleRemover() : nullptr,
+          std::make_unique<StandardContentHandler>()) {
+  if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
+    AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
+}

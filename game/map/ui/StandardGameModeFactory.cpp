@@ -1,0 +1,32 @@
+// Each mode is made over the board controller, so the factory lives among the scene code.
+#include "game/map/StandardGameModeFactory.hpp"
+
+#include <string>
+
+#include "framework/base/Log.hpp"
+#include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/board/GiantGameModeManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/features/TriviaGameModeManager.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelShared.hpp"
+
+std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
+    const LevelModel& levelModel, BaseBoardController& baseBoardController) {
+  const LevelType type = levelModel.SharedData() ? levelModel.SharedData()->Type : LevelType::NORMAL;
+  switch (type) {
+    case LevelType::DAILY_PUZZLE:
+      return std::make_shared<DailyPuzzleGameModeManager>(baseBoardController);
+    case LevelType::BOMB:
+    case LevelType::NORMAL:
+    case LevelType::SQUIRREL:
+      return std::make_shared<ClassicGameModeManager>(baseBoardController);
+    case LevelType::GIANT:
+      return std::make_shared<GiantGameModeManager>(baseBoardController);
+    case LevelType::TRIVIA:
+      return std::make_shared<TriviaGameModeManager>(baseBoardController);
+  }
+  Lanternfold::Base::Log::e(std::string(UnknownTypeText) + std::to_string(static_cast<int32_t>(type)));
+  return std::make_shared<ClassicGameModeManager>(baseBoardController);
+}

@@ -1,0 +1,21 @@
+// Beside the base tracking it extends.
+#include "game/map/StandardLevelTrackingHandler.hpp"
+
+#include "game/analytics/TrackingManager.hpp"
+
+void StandardLevelTrackingHandler::LevelStart(BaseBoardController& boardController, bool firstTime,
+                                              bool hasStarted, const std::string& city, int32_t level,
+                                              int32_t levelModelIndex, const std::string& levelDay) {
+  LevelTrackingHandler::LevelStart(boardController, firstTime, hasStarted, city, level, levelModelIndex,
+                                   levelDay);
+  if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::START_LEVEL);
+}
+
+void StandardLevelTrackingHandler::LevelEnd(BaseBoardController& boardController, bool firstTime,
+                                            const std::string& city, int32_t level, int32_t levelModelIndex,
+                                            int64_t levelPoints, int64_t totalPoints, BoardResult result,
+                                            const std::string& levelDay, QuitReason quitReason) {
+  LevelTrackingHandler::LevelEnd(boardController, firstTime, city, level, levelModelIndex, levelPoints,
+                                 totalPoints, result, levelDay, quitReason);
+  if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::END_LEVEL);
+}
