@@ -20,7 +20,9 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/Layers.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -92,8 +94,9 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
       ADD_FAILURE() << entry.message;
 }
 
-// The loading scene shows the start-up: an overlay canvas scaled from the reference
-// resolution, with the controller's bar on a slider and a message label that follow it.
+// The loading scene shows the start-up: a camera canvas scaled from the reference resolution,
+// drawn by the UI camera once the loading screen is on the screen stack, with the controller's bar
+// on a slider and a message label that follow it.
 TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
   HeadlessHost host;
   static TypeRegistry registry;
@@ -113,7 +116,9 @@ TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
 
   auto canvas = bar->GetComponentInParent<Canvas>();
   ASSERT_TRUE(canvas);
-  EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceOverlay);
+  EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceCamera);
+  ASSERT_TRUE(canvas->WorldCamera()) << "the layers controller gives it the UI camera";
+  EXPECT_EQ(canvas->WorldCamera()->CullingMask(), 1 << Layers::UI);
   auto scaler = canvas->GetComponent<CanvasScaler>();
   ASSERT_TRUE(scaler);
   EXPECT_EQ(scaler->UiScaleMode(), CanvasScaler::ScaleMode::ScaleWithScreenSize);

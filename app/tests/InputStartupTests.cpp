@@ -79,7 +79,7 @@ TEST_F(InputStartup, TheShippedEventSystemCarriesTapsToTheScenesButtons) {
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(loaded) << Mossglyphs::Terminal::Result().failure.value_or("");
     host.Step();
-    ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+    ASSERT_EQ(SceneManager::GetActiveScene().Name(), "MainScene");
 
     // The event system: one, in the persistent scene, the template's copy with its module.
     std::vector<Ref<EventSystem>> systems = SceneObject::FindComponents<EventSystem>(true);

@@ -279,7 +279,7 @@ TEST_P(CloseAppOnScreen, TheBackKeyShowsItsTextsInsideThePanelAndNoClosesIt) {
   GameRun run(w, h, kContent);
   ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
   run.Frames(3);
-  ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+  ASSERT_EQ(SceneManager::GetActiveScene().Name(), "MainScene");
   ShownPopup shown = OpenWithTheBackKey(run);
   ExpectTheEnglishTexts(shown);
   ASSERT_TRUE(shown.popup);
@@ -293,7 +293,7 @@ TEST_P(CloseAppOnScreen, TheBackKeyShowsItsTextsInsideThePanelAndNoClosesIt) {
   run.Frames(30);
   EXPECT_FALSE(shown.popup) << "no closes the popup";
   EXPECT_FALSE(App::Current().QuitRequested());
-  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainScene");
   ExpectNoErrorLines(run.Host());
 }
 

@@ -43,7 +43,8 @@ TEST_F(UICameraStartup, TheStartUpMakesOneUiCameraKeptAcrossTheMainScenesLoad) {
 
     const bool loaded = host.StepUntil(
         [] {
-          return Mossglyphs::Terminal::Result().loaded && SceneManager::GetActiveScene().Name() == "Main";
+          return Mossglyphs::Terminal::Result().loaded &&
+                 SceneManager::GetActiveScene().Name() == "MainScene";
         },
         900);
     Mossglyphs::Terminal::Finish();

@@ -2,6 +2,7 @@
 
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/EmptyAppEvents.hpp"
+#include "framework/app-events/EngynAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 #include "framework/base/OrlathAssemblies.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
@@ -31,11 +32,13 @@ void AppEventsInstaller::InstallBindings(Dependency::IBindingContainer& containe
 void RegisterAppEventsTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<AppEventsInstaller>(registry, kModule);
   Engyn::RegisterComponent<EmptyAppEvents>(registry, 0, kModule);
+  Engyn::RegisterComponent<EngynAppEvents>(registry, 0, kModule);
   Base::OrlathAssemblies::AddModule(kModule)
       .Add<IAppEvents>()
       .Add<IRestarter>()
       .Add<BaseAppEvents>()
       .Add<EmptyAppEvents>()
+      .Add<EngynAppEvents>()
       .Add<LanternfoldAppEvents>()
       .Add<DefaultRestarter>()
       .Add<AppEventsInstaller>();

@@ -1,6 +1,8 @@
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 
 #include "framework/app-events/EmptyAppEvents.hpp"
+#include "framework/app-events/EngynAppEvents.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -29,7 +31,10 @@ Engyn::Ref<BaseAppEvents> CreateComponent(Engyn::Transform* parent) {
   Engyn::Ref<Engyn::SceneObject> object =
       parent ? Engyn::SceneObject::Create(name, *parent) : Engyn::SceneObject::Create(name);
   if (!parent) Engyn::KeepAcrossSceneLoads(object);
-  // The engine's own platforms send no lifecycle notices to this component yet.
+  // The desktop player hears the engine's pause, resume and quit; the phones' own notices are
+  // not built here.
+  if (Engyn::App::Current().Platform() == Engyn::RuntimePlatform::LinuxPlayer)
+    return object->AddComponent<EngynAppEvents>();
   return object->AddComponent<EmptyAppEvents>();
 }
 }  // namespace

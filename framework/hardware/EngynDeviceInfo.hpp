@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <optional>
 
+#include "framework/hardware/EngynMemoryInfo.hpp"
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -12,10 +14,13 @@ class EngynDeviceInfo : public Engyn::Object, public IDeviceInfo {
  public:
   Engyn::Vector2 ScreenSize() override;
   Engyn::Rect SafeAreaRectSize() override;
+  // The app's physical memory, read anew every time.
+  std::shared_ptr<IMemoryInfo> MemoryInfo() override { return _memoryInfo; }
 
  private:
   std::optional<Engyn::Vector2> _screenSize;
   std::optional<Engyn::Rect> _safeArea;
+  std::shared_ptr<IMemoryInfo> _memoryInfo = std::make_shared<EngynMemoryInfo>();
 };
 
 }  // namespace Lanternfold::Hardware

@@ -2,8 +2,10 @@
 
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardSceneTypes.hpp"
 #include "game/board/ui/BoardTypes.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -35,7 +37,9 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
+#include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
@@ -84,6 +88,8 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   Engyn::RegisterComponent<OfferPopupUIHandler>(registry, 0, "game");
   Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<GYIntroSceneController>(registry, 0, "game");
+  Engyn::RegisterComponent<MainMenuController>(registry, 0, "game");
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "framework/app-events/AppEventsExtension.hpp"
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
+#include "framework/app-events/EmptyAppEvents.hpp"
+#include "framework/app-events/EngynAppEvents.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
@@ -70,6 +73,56 @@ TEST(AppEventsTest, DisposeLeavesTheSpareList) {
   EXPECT_EQ(&events->GameWasLoaded(), &events->WillGoBackground());  // one spare list
   host.Step();
   EXPECT_FALSE(events->Component());
+}
+
+// The desktop's component turns the engine's pause, resume and quit into list runs; the phones'
+// component of this build hears none of them.
+TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQuit) {
+  for (auto platform : {Engyn::RuntimePlatform::LinuxPlayer, Engyn::RuntimePlatform::Android}) {
+    const bool desktop = platform == Engyn::RuntimePlatform::LinuxPlayer;
+    SCOPED_TRACE(desktop ? "desktop" : "android");
+    Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
+    Engyn::App::Current().SetPlatform(platform);
+    std::vector<std::string> log;
+    {
+      Engyn::HeadlessHost host;
+      auto events = std::make_shared<LanternfoldAppEvents>();
+      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EngynAppEvents>(events->Component())), desktop);
+      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EmptyAppEvents>(events->Component())), !desktop);
+      events->WillGoBackground().Add(0, [&] { log.push_back("background"); });
+      events->WasOnBackground().Add(0, [&] { log.push_back("back"); });
+      host.Step();
+      host.Input().Pause(true);
+      host.Step();
+      host.Input().Pause(false);
+      host.Step();
+      host.GetEngine().SendApplicationQuit();
+    }
+    EXPECT_EQ(log, desktop ? (std::vector<std::string>{"background", "back", "background"})
+                           : std::vector<std::string>{});
+  }
+}
+
+// A hook's entry goes with the hook, also from a run that copied the list before the removal.
+TEST(AppEventsTest, AHookLeavesItsListWhenItGoes) {
+  FakeAppEvents events;
+  auto shared = std::shared_ptr<IAppEvents>(std::shared_ptr<IAppEvents>{}, &events);
+  std::vector<std::string> log;
+  auto first = std::make_unique<AppEventsHook>(shared, &IAppEvents::WillGoBackground, 0,
+                                               [&] { log.push_back("first"); });
+  AppEventsHook second;
+  events.WillGoBackground().Add(1, [&] {
+    log.push_back("resets the first");
+    first.reset();
+  });
+  second = AppEventsHook(shared, &IAppEvents::WillGoBackground, 0, [&] { log.push_back("second"); });
+  EXPECT_EQ(events.WillGoBackground().Count(), 3u);
+  events.TriggerWillGoBackground();
+  EXPECT_EQ(log, (std::vector<std::string>{"resets the first", "second"}));
+  EXPECT_EQ(events.WillGoBackground().Count(), 2u);
+  second.Reset();
+  EXPECT_EQ(events.WillGoBackground().Count(), 1u);
+  EXPECT_FALSE(second.Active());
 }
 
 TEST(AppEventsTest, FakeRunsRoutinesInsideTheTrigger) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/hardware/EngynDeviceInfo.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 
 namespace {
 
@@ -22,6 +24,17 @@ TEST(EngynDeviceInfo, ReadsTheScreenOnceAndKeepsIt) {
   EXPECT_EQ(info.SafeAreaRectSize(), Engyn::Rect(0.f, 0.f, 1080.f, 2240.f));
   // A new reader sees the screen as it is now.
   EXPECT_EQ(EngynDeviceInfo().SafeAreaRectSize(), Engyn::Rect(0.f, 0.f, 2340.f, 1080.f));
+}
+
+TEST(EngynDeviceInfo, TheTotalMemoryIsTheAppsPhysicalMemoryAtEveryRead) {
+  Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
+  EngynDeviceInfo info;
+  auto memory = info.MemoryInfo();
+  ASSERT_TRUE(memory);
+  for (uint64_t bytes : {uint64_t{650'932'736}, uint64_t{0}, uint64_t{1} << 40}) {
+    Engyn::App::Current().SetPhysicalMemoryBytes(bytes);
+    EXPECT_EQ(memory->TotalMemory(), bytes);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
@@ -20,6 +21,7 @@
 #include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 

@@ -14,18 +14,19 @@
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board/BoardConfigData.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
-#include "game/board/ui/WordValidationManager.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/ILivesManager.hpp"
@@ -64,6 +65,10 @@ BoardSceneController::~BoardSceneController() {
   KillUnblocking();
 }
 
+Engyn::Ref<BoardSceneController> BoardSceneController::SelfRef() {
+  return Engyn::Ref<BoardSceneController>(this);
+}
+
 void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
@@ -73,17 +78,19 @@ void BoardSceneController::OnAwake() {
 // Entry.
 
 void BoardSceneController::InitWith(
-    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers,
+    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+    std::shared_ptr<EventModeHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
-  // The hint manager arrives with the hints; until then the board has none.
-  _hintManager = nullptr;
+  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp,
+                                                 _hintArrowPrefab, this, _hintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
 }
 
 void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent) {
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                bool isInfiniteContent) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
              return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
@@ -121,7 +128,8 @@ void BoardSceneController::OnStart() {
   _livesManager = RootServices::TryResolve<ILivesManager>();
   _livesFlowHelper = RootServices::TryResolve<ILivesUIFlowHelper>();
   _boardDataTrackers.clear();
-  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>()) _boardDataTrackers.push_back(tracker);
+  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>())
+    _boardDataTrackers.push_back(tracker);
   if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
@@ -150,20 +158,22 @@ void BoardSceneController::OnStart() {
   UnblockBoard();
 
   // 7. The spends of the three buttons and the board's reveals.
-  Engyn::Ref<BoardSceneController> self{this};
-  auto subscribeSpend = [self](const Engyn::Ref<PowerUpButtonController>& button) {
+  // Weakly: the buttons and the board are the screen's own, so a strong handle would keep the
+  // screen alive through them once it is destroyed.
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto subscribeSpend = [weak](const Engyn::Ref<PowerUpButtonController>& button) {
     if (!button) return Engyn::Subscription{};
     return button->OnSpend().Subscribe(
-        [self](const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType type) {
-          if (self) self.Get()->OnPowerUpSpent(cost, usedItem, type);
+        [weak](const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType type) {
+          if (auto self = weak.Lock()) self->OnPowerUpSpent(cost, usedItem, type);
         });
   };
   _hintSpent = subscribeSpend(_hintPowerUp);
   _superHintSpent = subscribeSpend(_superHintPowerUp);
   _selectSpent = subscribeSpend(_selectPowerUp);
   if (_baseBoardController)
-    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([self] {
-      if (self) self.Get()->OnLetterAnimationEnded();
+    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([weak] {
+      if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
     });
 
   // 8.
@@ -219,8 +229,11 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // 3.
   UnblockBoard();
   LoadBackground(false, config->CustomBackground);
-  if (!_eventModeHandlers || !_baseBoardController || !_levelModel) {
-    Lanternfold::Base::Log::e("BoardSceneController", Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
+  // A screen no Init set up has nothing to load.
+  if (!_eventModeHandlers || !_baseBoardController) return;
+  if (!_levelModel) {
+    Lanternfold::Base::Log::e("BoardSceneController",
+                              Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
     return;
   }
 
@@ -230,11 +243,12 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // 5. Once per load: the start-level popups and the board's intro end.
   config->BoardAnimator = _boardAnimator;
   if (_boardAnimator) {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     std::weak_ptr<::BaseBoardController> board = _baseBoardController;
-    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([self, board] {
+    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([weak, board] {
+      auto self = weak.Lock();
       if (!self) return;
-      self.Get()->InitStartLevelPopups();
+      self->InitStartLevelPopups();
       if (auto b = board.lock()) b->SetIntroAnimationsEnded();
     });
   }
@@ -244,12 +258,14 @@ void BoardSceneController::LoadLevel(bool onStart) {
   if (_topBar && _topBar->TopBarView()) _topBar->TopBarView()->BaseBoard = _baseBoardController.get();
   // 7.
   if (_boardTutorialManager) _boardTutorialManager->OnLevelLoaded();
+  if (_timeLeftController) _timeLeftController->OnLevelLoaded(_baseBoardController);
   _baseBoardController->OnLevelLoaded();
   // 8.
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
 }
 
-void BoardSceneController::LoadBackground(bool /*onStart*/, const std::shared_ptr<CustomBackground>& customBackground) {
+void BoardSceneController::LoadBackground(bool /*onStart*/,
+                                          const std::shared_ptr<CustomBackground>& customBackground) {
   if (!_backgroundLoader) return;
   _backgroundLoader->Init(_mapModel.get());
   if (customBackground)
@@ -296,12 +312,12 @@ void BoardSceneController::ReplayCurrentLevel() {
 }
 
 void BoardSceneController::TryToReplayCurrentLevel() {
-  Engyn::Ref<BoardSceneController> self{this};
-  auto replay = [self] {
-    if (self) self.Get()->ReplayCurrentLevel();
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  auto replay = [weak] {
+    if (auto self = weak.Lock()) self->ReplayCurrentLevel();
   };
-  auto toMap = [self] {
-    if (self) self.Get()->GoToNodeMap();
+  auto toMap = [weak] {
+    if (auto self = weak.Lock()) self->GoToNodeMap();
   };
   if (_livesFlowHelper)
     _livesFlowHelper->HandleFlowWithLivesPopup(replay, toMap);
@@ -358,8 +374,9 @@ Engyn::Routine BoardSceneController::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneC
 
 void BoardSceneController::QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven) {
   if (!_baseBoardController) return;
-  Engyn::Ref<BoardSceneController> self{this};
-  _baseBoardController->QuitLevel(playerDriven, [self, removeLife, checkForRewards] {
+  Engyn::WeakRef<BoardSceneController> weak = SelfRef();
+  _baseBoardController->QuitLevel(playerDriven, [weak, removeLife, checkForRewards] {
+    Engyn::Ref<BoardSceneController> self = weak.Lock();
     if (!self) return;
     BoardSceneController& screen = *self.Get();
     screen.SetBackButtonEnabled(false);
@@ -389,7 +406,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
   }
   if (auto board = self.Get()->_baseBoardController) {
     board->LabelDisappear();
-    if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->DisappearAnimationSequence(0.2f);
+    if (auto animations = board->BaseBoardAnimationManager())
+      co_yield animations->DisappearAnimationSequence(0.2f);
   }
   if (!self) co_return;
   // 3.
@@ -400,7 +418,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
 }
 
 void BoardSceneController::FailLevel() {
-  if (_baseBoardController && _baseBoardController->Config() && _baseBoardController->Config()->HasLifeSystem) {
+  if (_baseBoardController && _baseBoardController->Config() &&
+      _baseBoardController->Config()->HasLifeSystem) {
     LoseLiveAndDeleteData(LivesChangeSource::FailLevel);
     return;
   }
@@ -435,17 +454,18 @@ void BoardSceneController::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>
 
 void BoardSceneController::HintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
-                                                       : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
+                   : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->HintPowerUp(origin)) return;
   PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 
 void BoardSceneController::SuperHintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _superHintPowerUp
-                                              ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
-                                              : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
+                        : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->SuperHintPowerUp(origin)) return;
   PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
 }
@@ -473,10 +493,10 @@ void BoardSceneController::SelectLetterPowerUp() {
     RestoreSelectCanvasOrder();
     _onSelectLetterPowerUpPressed.Raise(true);
   } else {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     _baseBoardController->StartLetterSelection(
-        [self](Tile& tile) {
-          if (self) self.Get()->OnLetterSelected(tile);
+        [weak](Tile& tile) {
+          if (auto self = weak.Lock()) self->OnLetterSelected(tile);
         },
         lists);
     if (_letterSelector) _letterSelector->Enabled = false;
@@ -500,10 +520,10 @@ void BoardSceneController::SelectLetterPowerUp() {
 
 void BoardSceneController::OnLetterSelected(Tile& tile) {
   _onSelectLetterWithPowerUpActive.Raise();
-  Engyn::Ref<Engyn::SceneObject> origin = _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
-                                                         : Engyn::Ref<Engyn::SceneObject>{};
-  (void)tile;
-  (void)origin;
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
+                     : Engyn::Ref<Engyn::SceneObject>{};
+  if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
   StopSelectingLetter();
   _selectLetterPowerUpActive = false;
   RestoreSelectCanvasOrder();
@@ -611,6 +631,14 @@ void BoardSceneController::LoadRegionBackground(const std::string& backgroundBun
 // External popups.
 
 bool BoardSceneController::CanAddExternalPopup() const {
+  // A popup that has left the stack (or is gone) no longer counts, whether or not its watch has
+  // run yet.
+  std::erase_if(_externalPopups, [this](const Engyn::Ref<UIViewController>& popup) {
+    if (!popup || !_stackController) return true;
+    for (const auto& node : _stackController->Stack())
+      if (node && node->Controller.Get() == popup.Get()) return false;
+    return true;
+  });
   if (!_externalPopups.empty()) return false;
   return !(_boardTutorialManager && _boardTutorialManager->IsTutorialRunning());
 }
@@ -621,11 +649,12 @@ bool BoardSceneController::TryAddExternalPopup(const PushExternalPopup& pushExte
   if (!popup) return false;
   _externalPopups.push_back(popup);
   if (_stackController) {
-    Engyn::Ref<BoardSceneController> self{this};
+    Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     StartCoroutine(UIStackControllerExtension::InvokeWhenViewLeavesStackCoroutine(
-        *_stackController, popup, [self, popup] {
+        *_stackController, popup, [weak, popup] {
+          auto self = weak.Lock();
           if (!self) return;
-          auto& list = self.Get()->_externalPopups;
+          auto& list = self->_externalPopups;
           for (auto it = list.begin(); it != list.end(); ++it)
             if (it->Get() == popup.Get()) {
               list.erase(it);
@@ -652,7 +681,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
   // 1. The previous file goes; the new one is the other of the two.
   std::error_code ignored;
   std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
-  if (auto player = self.Get()->_playerModel) player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
+  if (auto player = self.Get()->_playerModel)
+    player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
   const std::string path = QPUtils::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
   if (!self) co_return;
@@ -676,8 +706,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     ::BaseBoardController* board = screen._baseBoardController.get();
     if (prefab)
       UIStackControllerExtension::InstantiateAndPushView<ShareScreenShotHintPopupController>(
-          *screen._stackController, prefab, [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); },
-          false);
+          *screen._stackController, prefab,
+          [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); }, false);
   }
 }
 
@@ -688,6 +718,7 @@ bool BoardSceneController::IsTrivialMode() const {
 // Frames and life cycle.
 
 void BoardSceneController::Update() {
+  if (_hintManager) _hintManager->Update();
   _onSceneUpdate.Raise();
 }
 
@@ -697,7 +728,7 @@ void BoardSceneController::OnAppeared() {
   Engyn::Ref<Engyn::Camera> camera;
   if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
   Engyn::Ref<TopBarView> view = _topBar ? _topBar->TopBarView() : Engyn::Ref<TopBarView>{};
-  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton() : Engyn::Ref<Engyn::Button>{}, view);
+  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{}, view);
 }
 
 void BoardSceneController::OnDisappearing() {

@@ -136,10 +136,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
             std::shared_ptr<EventModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
-  void InitWith(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                std::shared_ptr<EventModeHandlers> eventModeHandlers,
-                const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
-  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers);
+  void InitWith(
+      int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+      const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
+  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
+                  std::shared_ptr<EventModeHandlers> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);
@@ -252,6 +254,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void Update() override;
 
  private:
+  Engyn::Ref<BoardSceneController> SelfRef();
   void KillUnblocking();
   void SetBlockerAlpha(float alpha);
   // Each waits across frames; `self` ends them once the screen is gone.
@@ -324,7 +327,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<ILivesManager> _livesManager;
   std::shared_ptr<ILivesUIFlowHelper> _livesFlowHelper;
   std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
-  std::vector<Engyn::Ref<UIViewController>> _externalPopups;
+  mutable std::vector<Engyn::Ref<UIViewController>> _externalPopups;
   bool _selectLetterPowerUpActive = false;
   Engyn::Ref<Engyn::Canvas> _selectPowerUpCanvas;
   int _selectPowerUpCanvasLayerBackup = 0;

@@ -1,48 +1,137 @@
 #include "game/shell/ui/GameLoadingController.hpp"
 
+#include <exception>
+
+#include "framework/alert/IAlertView.hpp"
 #include "framework/attributes/StreamReaderExtensions.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/game-loading/ILoadingManager.hpp"
 #include "framework/game-loading/LoadingOperation.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/hardware/IDeviceInfo.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
+#include "framework/locale/Localization.hpp"
 #include "framework/login/ILoginService.hpp"
+#include "framework/utils/EngynCoroutineRunnerExtensions.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameLoader.hpp"
 #include "game/model/LanguageModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/shell/ui/GYIntroSceneController.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/core/AsyncOperation.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/SceneOperation.hpp"
 
 using namespace Lanternfold;
+using Dependency::Services;
 using GameLoading::LoadingOperation;
+using GUIControl::UIStackController;
+using GUIControl::UIViewController;
 
 GameLoadingController::~GameLoadingController() {
   Unsubscribe();
 }
 
-void GameLoadingController::Awake() {
-  using Dependency::Services;
+void GameLoadingController::OnAwake() {
+  std::shared_ptr<UIStackController> stack = Services::Resolve<UIStackController>();
+  if (!stack) throw Engyn::InvalidOperationError(NoScreensControllerText);
+  // At once: the immediate show runs the load step now, before the loading sequence starts
+  // and reads the operation source (an animated push would show it a frame later).
+  stack->PushImmediate(Engyn::Ref<UIViewController>(this), true);
+  UIViewController::OnAwake();
+}
+
+void GameLoadingController::OnLoad() {
+  // The engine simulates no physics, so there is no automatic simulation to switch off.
   _gameLoader = Services::Resolve<IGameLoader>();
+  _coroutineRunner = Services::Resolve<Utils::ICoroutineRunner>();
   _loginService = Services::Resolve<Login::ILoginService>();
+  _localizationManager = Services::Resolve<Locale::ILocalizationManager>();
   _levelManager = Services::Resolve<LevelManager>();
   _gameModel = Services::Resolve<GameModel>();
+  if (!IsAValidDevice()) {
+    ShowDeviceIsNotValid();
+    return;
+  }
   _loadingManager = Services::Resolve<GameLoading::ILoadingManager>();
-  if (_loadingManager) _loadingManager->SetGameOperationsSource([this] { return CreateLoadingOperations(); });
+  if (_loadingManager) {
+    _self = std::make_shared<GameLoadingController*>(this);
+    std::weak_ptr<GameLoadingController*> self = _self;
+    _loadingManager->SetGameOperationsSource(
+        [self]() -> std::vector<std::shared_ptr<GameLoading::ILoadingOperation>> {
+          auto me = self.lock();
+          return me && *me ? (*me)->CreateLoadingOperations()
+                           : std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>{};
+        });
+  }
   if (_loginService)
     _loginService->NewGameDataStream().Add(
         this, [this](Attributes::IStreamReader& reader) { return OnLoginNewUser(reader); });
+  // The tween library needs no start of its own; sequences share the tweens' pool.
+  Engyn::tween::SetCapacity(TweenCapacity + SequenceCapacity);
+  if (_introController) _introController->GetSceneObject().SetActive(true);
+  if (_loadingContainer) _loadingContainer->SetActive(false);
+  if (_introController)
+    _introController->Init([this] { OnIntroFinished(); });
+  else
+    OnIntroFinished();
+  UIViewController::OnLoad();
+}
+
+void GameLoadingController::OnDisappearing() {
+  if (_loginService) _loginService->NewGameDataStream().Remove(this);
+  UIViewController::OnDisappearing();
 }
 
 void GameLoadingController::OnDestroy() {
   Unsubscribe();
+  UIViewController::OnDestroy();
 }
 
 void GameLoadingController::Unsubscribe() {
   if (_loginService) _loginService->NewGameDataStream().Remove(this);
   _loginService = nullptr;
-  // The source names this component: a later loading scene gives its own.
-  if (_loadingManager) _loadingManager->SetGameOperationsSource(nullptr);
+  // The source stays with the sequence but makes nothing once this screen is gone.
+  if (_self) *_self = nullptr;
+  _self = nullptr;
   _loadingManager = nullptr;
+}
+
+bool GameLoadingController::IsAValidDevice() {
+  const Engyn::App& app = Engyn::App::Current();
+  if (app.IsEditor() || !app.IsMobilePlatform()) return true;
+  auto device = Services::Resolve<Hardware::IDeviceInfo>();
+  if (!device) return true;
+  std::shared_ptr<Hardware::IMemoryInfo> memory = device->MemoryInfo();
+  // A device that tells nothing of its memory is let through, as one without device facts.
+  if (!memory) return true;
+  return memory->TotalMemory() >= MinimumMemory;
+}
+
+void GameLoadingController::ShowDeviceIsNotValid() {
+  auto prototype = Services::Resolve<Alert::IAlertView>();
+  if (!prototype) {
+    Base::Log::e("The device has too little memory and there is no alert to say so");
+    return;
+  }
+  auto text = [this](const char* key) {
+    auto table = _localizationManager ? _localizationManager->GetLocalization() : nullptr;
+    return table ? table->Get(key) : std::string(key);
+  };
+  std::shared_ptr<Alert::IAlertView> alert = prototype->Clone();
+  alert->SetTitle(text(InvalidDeviceTitleKey));
+  alert->SetMessage(text(InvalidDeviceMessageKey));
+  alert->SetButtons({text(AlertOkKey)});
+  alert->Show({});
 }
 
 std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>
@@ -55,14 +144,26 @@ GameLoadingController::CreateLoadingOperations() {
       LevelsOperationDuration,
       LoadingOperation::StartCallback([this](LoadingOperation&) { OnLoadAndUpdateLevels(); }));
   levels->SetMessage(UpdatingGameLevelsMessage);
+  auto scene = std::make_shared<LoadingOperation>(
+      SceneOperationDuration,
+      LoadingOperation::StartCallback([this](LoadingOperation&) { OnLoadSceneStart(); }));
+  scene->SetMessage(LoadingMainSceneMessage);
   _modelOperation = model;
   _levelsOperation = levels;
-  return {model, levels};
+  _sceneOperation = scene;
+  return {model, levels, scene};
 }
 
 Login::GameDataParseResult GameLoadingController::OnLoginNewUser(Attributes::IStreamReader& reader) {
-  Attributes::AttrPtr<Attributes::Attr> data = Attributes::StreamReaderExtensions::ParseElement(reader);
-  std::shared_ptr<GameModel> model = _gameLoader ? _gameLoader->Load(data) : nullptr;
+  std::shared_ptr<GameModel> model;
+  try {
+    Attributes::AttrPtr<Attributes::Attr> data = Attributes::StreamReaderExtensions::ParseElement(reader);
+    model = _gameLoader ? _gameLoader->Load(data) : nullptr;
+  } catch (const std::exception& e) {
+    // The operation must still finish: the login reports the parse error and the sequence retries.
+    Base::Log::x(e);
+    model = nullptr;
+  }
   if (auto op = _modelOperation.lock()) op->Finish();
   return model ? Login::GameDataParseResult::Success : Login::GameDataParseResult::ParseError;
 }
@@ -92,4 +193,55 @@ void GameLoadingController::OnLoadAndUpdateLevels() {
     return;
   }
   _levelManager->LoadLanguage(language->Config, language->Id, finish);
+}
+
+void GameLoadingController::OnLoadSceneStart() {
+  if (_sceneToLoad.empty()) throw Engyn::InvalidOperationError(EmptySceneText);
+  if (!_coroutineRunner) throw Engyn::InvalidOperationError("The main scene's load needs a coroutine runner");
+  Engyn::Ref<GameLoadingController> self(this);
+  (void)Utils::EngynCoroutineRunnerExtensions::LoadSceneAsyncProgress(
+      *_coroutineRunner, _sceneToLoad,
+      Utils::EngynCoroutineRunnerExtensions::OperationCallback::Keyed(
+          this, "GameLoadingController.LoadSceneFinished",
+          [self](const std::shared_ptr<Engyn::AsyncOperation>& load) {
+            if (self) self->LoadSceneFinished(load);
+          }));
+}
+
+void GameLoadingController::LoadSceneFinished(const std::shared_ptr<Engyn::AsyncOperation>& load) {
+  if (_introController && _introController->IntroRunning()) {
+    _loadedScene = load;
+    return;
+  }
+  if (!load || !load->IsDone()) return;
+  if (!_initialScreenPrefab)
+    throw Engyn::InvalidOperationError(
+        "The loading screen has no initial screen template (_initialScreenPrefab) to show once '" +
+        _sceneToLoad + "' is loaded");
+  std::shared_ptr<UIStackController> stack = Services::Resolve<UIStackController>();
+  if (!stack) throw Engyn::InvalidOperationError(NoScreensControllerText);
+  Engyn::Ref<Engyn::SceneObject> screen = Engyn::Instantiate(_initialScreenPrefab);
+  Engyn::Ref<UIViewController> controller = screen ? screen->GetComponent<UIViewController>() : nullptr;
+  if (!controller) {
+    const std::string name = _initialScreenPrefab->Name();
+    if (screen) Engyn::Destroy(screen.Get());
+    throw Engyn::InvalidOperationError("The initial screen template '" + name +
+                                       "' does not contain a UIViewController");
+  }
+  // What runs after the destroy must not reach this component's fields.
+  std::shared_ptr<LoadingOperation> sceneOperation = _sceneOperation.lock();
+  // Its hide takes it off the stack; the factory destroys it, the engine when there is none.
+  HideImmediate(true);
+  if (!GetSceneObject().IsDestroyed()) Engyn::Destroy(&GetSceneObject());
+  if (auto sceneLoad = std::dynamic_pointer_cast<Engyn::SceneOperation>(load))
+    sceneLoad->SetAllowSceneActivation(true);
+  if (sceneOperation) sceneOperation->Finish();
+  stack->PushImmediate(controller, true);
+}
+
+void GameLoadingController::OnIntroFinished() {
+  if (_introController) _introController->GetSceneObject().SetActive(false);
+  if (_loadingContainer) _loadingContainer->SetActive(true);
+  if (std::shared_ptr<Engyn::AsyncOperation> kept = std::exchange(_loadedScene, nullptr))
+    LoadSceneFinished(kept);
 }

@@ -31,7 +31,7 @@ class TopBarView : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_resourceContainers", _resourceContainers);
-    v("BonusWordsButton", _bonusWordsButton);
+    v("BonusWordsButton", BonusWordsButton);
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
     v("ButterflyPointsContainer", _butterflyPointsContainer);
@@ -65,8 +65,6 @@ class TopBarView : public Engyn::Behaviour {
   // The dictionary button's entrance: nothing (the button shows with the words found).
   void MakeDictionaryAppear() {}
   void MakeDictionaryDisappear(bool instant = false);
-  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
-  const Engyn::Ref<Engyn::Button>& BonusWordsButton() const { return _bonusWordsButton; }
 
   // The back button (and the back key): on a board whose level is not being won, the level is
   // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
@@ -86,6 +84,8 @@ class TopBarView : public Engyn::Behaviour {
   bool BackButtonEnabled = true;
   // The board the bar belongs to, while one is in play; the board screen sets it.
   BaseBoardController* BaseBoard = nullptr;
+  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
+  Engyn::Ref<Engyn::Button> BonusWordsButton;
 
  protected:
   void Awake() override;
@@ -102,7 +102,6 @@ class TopBarView : public Engyn::Behaviour {
 
   std::vector<ResourceContainer> _resourceContainers;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
-  Engyn::Ref<Engyn::Button> _bonusWordsButton;
   Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
   bool _gameplayState = false;
   std::vector<HomePlace> _homes;

@@ -1,0 +1,389 @@
+// The board screen over the booted game: its ways out, the blocker, the power-ups, the external
+// popups and the screenshots, on a screen made from the shipped template with a bundle of
+// recording handlers around the shipped level 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/AppTest.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/analytics/TrackingManager.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/NormalBoardController.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelCollection.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/ui/Image.hpp"
+
+namespace {
+
+using namespace Mossglyphs::Testing;
+using Lanternfold::Dependency::Services;
+using Lanternfold::GUIControl::UIStackController;
+using Lanternfold::GUIControl::UIViewController;
+
+// The classic rules, noting how the level was left.
+class QuitRecordingMode : public ClassicGameModeManager {
+ public:
+  QuitRecordingMode(BoardModel& board, std::vector<bool>* quits)
+      : ClassicGameModeManager(board), _quits(quits) {}
+  void QuitLevel(bool playerDriven, const std::function<void()>& onQuitLevel) override {
+    _quits->push_back(playerDriven);
+    GameModeManager::QuitLevel(playerDriven, onQuitLevel);
+  }
+
+ private:
+  std::vector<bool>* _quits;
+};
+
+struct RecordingModeFactory : IGameModeFactory {
+  explicit RecordingModeFactory(std::vector<bool>* quits) : quits(quits) {}
+  std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
+                                                         BaseBoardController& board) override {
+    return std::make_shared<QuitRecordingMode>(board, quits);
+  }
+  std::vector<bool>* quits;
+};
+
+struct CountingReturnToMapChecker : IReturnToMapChecker {
+  explicit CountingReturnToMapChecker(int* asked) : asked(asked) {}
+  bool HasRewardForMap(int32_t, bool) override {
+    ++*asked;
+    return false;
+  }
+  int* asked;
+};
+
+class BoardScreen : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BootHeadlessUntilLoaded());
+    driver = std::make_unique<FirstLevelDriver>(game->Host());
+    ASSERT_TRUE(driver->WaitForTitle());
+    player = Services::Resolve<PlayerModel>();
+    stack = Services::Resolve<UIStackController>();
+  }
+  void TearDown() override {
+    screen = {};
+    driver.reset();
+  }
+
+  // A screen from the shipped template on the stack, with the recording bundle around level 1.
+  void Open(int32_t level = 1, bool canSave = true, int32_t nextLevel = 1) {
+    ModeFakes::Parts parts;
+    calls = parts.calls;
+    auto provider = std::make_unique<ModeFakes::FakeLevelProvider>(parts.calls);
+    provider->level = Services::Resolve<LevelManager>()->Levels()->GetLevel(level, 0);
+    provider->next = nextLevel;
+    parts.levelProvider = std::move(provider);
+    parts.saveLevel = std::make_unique<ModeFakes::FakeSaveLevelHandler>();
+    static_cast<ModeFakes::FakeSaveLevelHandler&>(*parts.saveLevel).canSave = canSave;
+    parts.gameModeFactory = std::make_unique<RecordingModeFactory>(&quits);
+    parts.returnToMap.push_back(std::make_unique<CountingReturnToMapChecker>(&mapCheckerAsked));
+    auto bundle = parts.Build();
+    auto prefab = Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene");
+    ASSERT_TRUE(prefab);
+    screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
+        *stack, prefab, [&](BoardSceneController& s) { s.Init(level, {}, bundle, false); });
+    ASSERT_TRUE(screen);
+    exits = 0;
+    exitSubscription = screen->OnExitBoard().Subscribe([this] { ++exits; });
+    ASSERT_TRUE(driver->WaitForWheel(*screen));
+  }
+
+  Engyn::HeadlessHost& Host() { return game->Host(); }
+  TopBarView& Bar() { return *screen->TopBar()->TopBarView(); }
+  int Played(const std::string& sound) const {
+    int n = 0;
+    for (const auto& call : Engyn::CurrentAudioBackend().Calls())
+      if (call.op == "play" && call.clip == sound) ++n;
+    return n;
+  }
+  int64_t Owned(QPResourcesUtils::ResourceType type) { return player->Resources().Get(type); }
+
+  std::unique_ptr<FirstLevelDriver> driver;
+  std::shared_ptr<PlayerModel> player;
+  std::shared_ptr<UIStackController> stack;
+  Engyn::Ref<BoardSceneController> screen;
+  ModeFakes::CallLog calls;
+  std::vector<bool> quits;
+  int mapCheckerAsked = 0;
+  int exits = 0;
+  Engyn::Subscription exitSubscription;
+};
+
+TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
+  struct Case {
+    const char* name;
+    void (BoardSceneController::*quit)();
+    bool checkForRewards;
+    bool playerDriven;
+  };
+  const Case cases[] = {
+      {"QuitLevelWithVictoryCheck", &BoardSceneController::QuitLevelWithVictoryCheck, true, false},
+      {"QuitLevelWithoutRemovingLives", &BoardSceneController::QuitLevelWithoutRemovingLives, false, false},
+      {"QuitLevelAndRemoveLife", &BoardSceneController::QuitLevelAndRemoveLife, false, false},
+      {"QuitLevelPlayerDriven", &BoardSceneController::QuitLevelPlayerDriven, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    quits.clear();
+    mapCheckerAsked = 0;
+    const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
+    ((*screen).*c.quit)();
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0], c.playerDriven);
+    EXPECT_FALSE(Bar().BackButtonEnabled) << "off while the board is left";
+    BoardSceneController* left = screen.Get();
+    ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
+    EXPECT_EQ(mapCheckerAsked > 0, c.checkForRewards);
+    EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
+    EXPECT_TRUE(!screen || left->BaseBoardController()->TopBarView()->BackButtonEnabled);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
+  }
+}
+
+TEST_F(BoardScreen, TheMapRoutineWaitsForThePopupsOverTheBoard) {
+  Open();
+  auto popupPrefab = Engyn::Resources::Load<UIViewController>("LosePopup");
+  ASSERT_TRUE(popupPrefab);
+  auto popup =
+      UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {}, false);
+  Host().StepFrames(30);
+  screen->QuitLevelWithoutRemovingLives();
+  Host().StepFrames(120);
+  EXPECT_EQ(exits, 0) << "a popup is still over the board";
+  EXPECT_TRUE(screen);
+  stack->Pop();
+  ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
+}
+
+TEST_F(BoardScreen, TheBackButtonQuitsAtOncePlayerDriven) {
+  Open();
+  quits.clear();
+  driver->TapPath(FirstLevelDriver::PathOf(Bar().BackButton->GetSceneObject()));
+  ASSERT_EQ(quits.size(), 1u);
+  EXPECT_TRUE(quits[0]);
+  ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
+}
+
+TEST_F(BoardScreen, FailLevelDeletesTheSavedLevelOnly) {
+  Open();
+  ASSERT_TRUE(player->SavedLevel());
+  const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
+  const int32_t highest = player->HighestLevelNotCompleted();
+  screen->FailLevel();
+  EXPECT_FALSE(player->SavedLevel());
+  EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives);
+  EXPECT_EQ(player->HighestLevelNotCompleted(), highest);
+}
+
+TEST_F(BoardScreen, TheBlockerShowsAtOnceAndFadesOut) {
+  Open();
+  Engyn::Image& blocker = *screen->BlockingImage();
+  screen->BlockBoard();
+  EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(blocker.GetColor().a, BoardSceneController::kBlockerMaxAlpha);
+  // A running fade-out is stopped by the next block.
+  screen->UnblockBoard(0.1f);
+  Host().StepFrames(2);
+  screen->BlockBoard(3.f, 0.01f);
+  EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(blocker.GetColor().a, 0.01f);
+  Host().StepFrames(30);
+  EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf()) << "the stopped fade-out hides nothing";
+  EXPECT_FLOAT_EQ(blocker.GetColor().a, 0.01f);
+  screen->UnblockBoard(0.1f);
+  Host().StepFrames(3);
+  EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
+  EXPECT_LT(blocker.GetColor().a, 0.01f);
+  Host().StepFrames(10);
+  EXPECT_FALSE(blocker.GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(blocker.GetColor().a, 0.f);
+}
+
+TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
+  Open();
+  // Every tile already picked: nothing may be hinted.
+  for (auto& tile : screen->BaseBoardController()->TileList()) tile->MarkForReveal();
+  int used = 0;
+  auto s = screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType) { ++used; });
+  const int64_t hints = Owned(QPResourcesUtils::ResourceType::POWER_UP_HINT);
+  const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
+  const int sounds = Played("sfx_tip_01") + Played("sfx_tip_02");
+  screen->HintPowerUp();
+  screen->SuperHintPowerUp();
+  screen->SelectLetterPowerUp();
+  Host().StepFrames(5);
+  EXPECT_EQ(used, 0);
+  EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::POWER_UP_HINT), hints);
+  EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::GOLD), gold);
+  EXPECT_EQ(Played("sfx_tip_01") + Played("sfx_tip_02"), sounds);
+  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+}
+
+TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
+  Open();
+  player->Resources().Set(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::POWER_UP_HINT),
+                          0);
+  std::vector<TrackingManager::EconomyTrackData> economy;
+  Services::Resolve<TrackingManager>()->SetEconomySink(
+      [&economy](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+  std::vector<QPResourcesUtils::ResourceType> used;
+  auto s =
+      screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
+  Host().StepFrames(2);
+  const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
+  driver->TapPath(FirstLevelDriver::PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+  Host().StepFrames(5);
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0], QPResourcesUtils::ResourceType::POWER_UP_HINT);
+  EXPECT_LT(Owned(QPResourcesUtils::ResourceType::GOLD), gold);
+  std::vector<int64_t> boosterAmounts;
+  bool paidAsBooster = false;
+  for (const auto& e : economy) {
+    if (e.Subcategory == "booster") paidAsBooster = true;
+    if (e.ResourceType == QPResourcesUtils::ResourceType::POWER_UP_HINT) boosterAmounts.push_back(e.Amount);
+  }
+  EXPECT_TRUE(paidAsBooster);
+  EXPECT_EQ(boosterAmounts, (std::vector<int64_t>{1, -1}));
+  Services::Resolve<TrackingManager>()->SetEconomySink({});
+}
+
+TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
+  Open();
+  std::vector<bool> pressed;
+  auto s = screen->OnSelectLetterPowerUpPressed().Subscribe(
+      [&pressed](bool cancelled) { pressed.push_back(cancelled); });
+  screen->SelectLetterPowerUp();
+  EXPECT_TRUE(screen->SelectLetterPowerUpActive());
+  EXPECT_FALSE(screen->LetterSelector()->Enabled);
+  screen->SelectLetterPowerUp();
+  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+  EXPECT_TRUE(screen->LetterSelector()->Enabled);
+  EXPECT_EQ(pressed, (std::vector<bool>{false, true}));
+
+  const int64_t selects = Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
+  const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
+  screen->SelectLetterPowerUp();
+  auto lists = screen->BaseBoardController()->BuildTilesSelectableByPowerUps();
+  ASSERT_FALSE(lists.empty());
+  Tile& tile = *lists.front().front().Get();
+  screen->OnLetterSelected(tile);
+  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+  EXPECT_TRUE(screen->LetterSelector()->Enabled);
+  EXPECT_TRUE(Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT) == selects - 1 ||
+              Owned(QPResourcesUtils::ResourceType::GOLD) < gold)
+      << "the select power-up is paid once";
+  ASSERT_TRUE(driver->WaitUntil([&] { return tile.IsRevealed(); }, 300));
+}
+
+TEST_F(BoardScreen, ExternalPopupsOneAtATimeFreedWhenTheyLeave) {
+  Open();
+  auto popupPrefab = Engyn::Resources::Load<UIViewController>("LosePopup");
+  int made = 0;
+  auto push = [&]() -> Engyn::Ref<UIViewController> {
+    ++made;
+    return UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {},
+                                                                                false);
+  };
+  EXPECT_FALSE(screen->TryAddExternalPopup([] { return Engyn::Ref<UIViewController>{}; }))
+      << "a factory that gives none keeps nothing";
+  EXPECT_TRUE(screen->CanAddExternalPopup());
+  EXPECT_TRUE(screen->TryAddExternalPopup(push));
+  EXPECT_FALSE(screen->CanAddExternalPopup());
+  EXPECT_FALSE(screen->TryAddExternalPopup(push));
+  EXPECT_EQ(made, 1);
+  Host().StepFrames(30);
+  stack->Pop();
+  ASSERT_TRUE(driver->WaitUntil([&] { return screen->CanAddExternalPopup(); }, 120));
+  EXPECT_TRUE(screen->ExternalPopups().empty());
+  EXPECT_TRUE(screen->TryAddExternalPopup(push)) << "one again once the first has left";
+  EXPECT_EQ(made, 2);
+}
+
+TEST_F(BoardScreen, ScreenshotsAlternateBetweenTheTwoFiles) {
+  Open();
+  const int32_t index = player->ScreenShotIndex();
+  screen->OnShareScreenShoot();
+  Host().StepFrames(5);
+  const std::string first = QPUtils::GetScreenShotPath(true);
+  EXPECT_NE(player->ScreenShotIndex(), index);
+  EXPECT_TRUE(std::filesystem::exists(first));
+  stack->Pop();
+  Host().StepFrames(30);
+  screen->OnShareScreenShoot();
+  Host().StepFrames(5);
+  const std::string second = QPUtils::GetScreenShotPath(true);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(player->ScreenShotIndex(), index);
+  EXPECT_TRUE(std::filesystem::exists(second));
+  EXPECT_FALSE(std::filesystem::exists(first)) << "the previous screenshot goes";
+}
+
+TEST_F(BoardScreen, TheVariantComesFromASaveOfTheSameLevelOnly) {
+  struct Case {
+    int32_t savedLevel;
+    int32_t savedIndex;
+    int32_t expected;
+  };
+  for (const Case c : {Case{1, 1, 1}, Case{2, 1, 0}}) {
+    SCOPED_TRACE(c.savedLevel);
+    auto saved =
+        PlayerModel::CreateNewSavedLevelData(*Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0));
+    saved->Level = c.savedLevel;
+    saved->LevelModelIndex = c.savedIndex;
+    player->SetSavedLevel(saved);
+    Open();
+    EXPECT_EQ(screen->CurrentLevelModelIndex(), c.expected);
+    screen->QuitLevelWithoutRemovingLives();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+TEST_F(BoardScreen, TheCampaignBoardOfARepeatOrWithoutSaves) {
+  struct Case {
+    int32_t nextLevel;
+    bool canSave;
+    bool repeat;
+  };
+  for (const Case c : {Case{1, true, false}, Case{5, true, true}, Case{1, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.nextLevel) + (c.canSave ? " saving" : " not saving"));
+    player->SetSavedLevel(nullptr);
+    Open(1, c.canSave, c.nextLevel);
+    auto board = std::dynamic_pointer_cast<NormalBoardController>(screen->BaseBoardController());
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->CurrentGameType(), BoardModel::GameType::SAGA_MAP);
+    EXPECT_EQ(board->IsRepeatingLevel(), c.repeat);
+    EXPECT_EQ(screen->ComboController()->Enabled(), !c.repeat);
+    EXPECT_EQ(board->SavedLevelData() != nullptr, c.canSave);
+    EXPECT_TRUE(board->FinishedLevel());
+    screen->QuitLevelWithoutRemovingLives();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+}  // namespace

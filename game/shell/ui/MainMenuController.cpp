@@ -1,0 +1,76 @@
+#include "game/shell/ui/MainMenuController.hpp"
+
+#include "framework/gui/UIStackController.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModelCollection.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerStatistics.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+
+using Lanternfold::GUIControl::UIStackController;
+
+void MainMenuController::OnLoad() {
+  UIViewController::OnLoad();
+  _player = RootServices::TryResolve<PlayerModel>();
+}
+
+void MainMenuController::OnAppeared() {
+  UIViewController::OnAppeared();
+  UpdateLevelText();
+  if (_player) {
+    Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
+    _languageChanged = _player->OnCampaignLanguageChanged.Subscribe([weak] {
+      if (auto self = weak.Lock()) self->UpdateLevelText();
+    });
+  }
+  _fromBoard = false;
+}
+
+void MainMenuController::OnDestroyed() {
+  _languageChanged.Reset();
+  UIViewController::OnDestroyed();
+}
+
+int32_t MainMenuController::LevelToPlay() const {
+  if (!_player) return 1;
+  const int32_t highest = _player->HighestLevelNotCompleted();
+  auto levels = RootServices::TryResolve<LevelManager>();
+  const int32_t count = levels && levels->Levels() ? levels->Levels()->GetNumOfLevels() : 0;
+  // Past the campaign's end the random level is played.
+  if (highest > 1 && count < highest) return _player->NextRandomLevelIndex();
+  return highest;
+}
+
+void MainMenuController::UpdateLevelText() {
+  if (!_levelText) return;
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kLevelButtonKey);
+  key->AddParam(Lanternfold::Locale::LocalizeTextKey(std::to_string(LevelToPlay()), false));
+  _levelText->SetLocalizedTextKey(key);
+}
+
+void MainMenuController::Play() {
+  SoundPlayer::Play("btn_main");
+  PlayLevel(LevelToPlay());
+}
+
+void MainMenuController::PlayLevel(int32_t level) {
+  auto stack = RootServices::TryResolve<UIStackController>();
+  if (!stack || !_boardScenePrefab) return;
+  _fromBoard = true;
+  std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
+  UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
+      *stack, _boardScenePrefab, [level, statistics](BoardSceneController& board) {
+        board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(false), false);
+        if (statistics)
+          board.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
+              statistics.get(), "power_up_counter",
+              [statistics](QPResourcesUtils::ResourceType type) { statistics->OnPowerUpUsed(type); }));
+      });
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "framework/gui/UIViewController.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+class BoardSceneController;
+class PlayerModel;
+namespace Lanternfold::Locale {
+class LocalizedTextMesh;
+}
+
+// The title screen, the first screen the loading screen pushes. Its level button shows the
+// level to play and plays it in the board screen.
+class MainMenuController : public Lanternfold::GUIControl::UIViewController {
+  ENGYN_TYPE(MainMenuController, (Lanternfold::GUIControl::UIViewController))
+ public:
+  static constexpr const char* kLevelButtonKey = "btn_text_level";
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_boardScenePrefab", _boardScenePrefab);
+    v("_levelText", _levelText);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("Play", &MainMenuController::Play);
+  }
+
+  void OnLoad() override;
+  void OnAppeared() override;
+  void OnDestroyed() override;
+
+  // The level button: the highest level not completed in the board screen.
+  void Play();
+  void PlayDirectlyToGameBoard() { Play(); }
+  // The level Play would play.
+  int32_t LevelToPlay() const;
+  void UpdateLevelText();
+
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelText() const { return _levelText; }
+
+ private:
+  void PlayLevel(int32_t level);
+
+  Engyn::Ref<BoardSceneController> _boardScenePrefab;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
+  std::shared_ptr<PlayerModel> _player;
+  bool _fromBoard = false;
+  Engyn::Subscription _languageChanged;
+};
