@@ -223,7 +223,8 @@ TEST_F(InfiniteContentHandlers, TheEndPopupNeverShowsChapterRewardsAndAlwaysGoes
 TEST_F(InfiniteContentHandlers, TheBoardsBackgroundLoaderTakesTheNextRandomBackground) {
   Engyn::Ref<BoardBackgroundLoader> loader =
       Engyn::SceneObject::Create("Background")->AddComponent<BoardBackgroundLoader>();
-  const auto list = InfiniteContentManager::BuildBackgrounds(*Map({{20, "bg_forest", "fx_leaves"}, {20, "bg_lake"}}));
+  const auto list =
+      InfiniteContentManager::BuildBackgrounds(*Map({{20, "bg_forest", "fx_leaves"}, {20, "bg_lake"}}));
   loader->LoadRandomLevelBackground(true);
   EXPECT_EQ(loader->LoadedTexture(), list[0].Background);
   loader->LoadRandomLevelBackground(false);  // one level per background: the next one
