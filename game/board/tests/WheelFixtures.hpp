@@ -170,7 +170,8 @@ struct Wheel {
   }
   // A level of the given letters whose board holds the given words (one per row).
   static std::shared_ptr<LevelModel> Level(const std::string& letters, const std::vector<std::string>& words,
-                                           int32_t number = 1, bool keepOrder = true) {
+                                           int32_t number = 1, bool keepOrder = true,
+                                           const std::string& extra = "") {
     std::string rows = "[";
     size_t width = 0;
     for (const auto& w : words) width = std::max(width, w.size());
@@ -192,7 +193,8 @@ struct Wheel {
       letterList += std::string(i ? "," : "") + "\"" + letters[i] + "\"";
     auto data = Lanternfold::Attributes::JsonAttrParser()
                     .ParseString(R"({"data":{"letters":[)" + letterList + R"(],"board":)" + rows + "}" +
-                                 (keepOrder ? R"(,"keep_letters_order":true)" : "") + "}")
+                                 (keepOrder ? R"(,"keep_letters_order":true)" : "") +
+                                 (extra.empty() ? "" : "," + extra) + "}")
                     ->AsDic();
     return std::make_shared<LevelModel>(*data, 0, number, nullptr, std::nullopt);
   }

@@ -449,3 +449,33 @@ TEST(LetterSelector, AHiddenWheelStillGetsItsLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bomb level darkens the disc and shows the letters in the bomb colours.
+TEST(LetterSelector, TheBombLook) {
+  struct Case {
+    const char* name;
+    std::string extra;
+    Engyn::Color disc, letterText, preview;
+  };
+  const Engyn::Color green{0.22f, 0.76f, 0.26f, 1.f};
+  for (const Case& c : {Case{"ordinary", "", {1.f, 1.f, 1.f, 0.92f}, {0.2f, 0.22f, 0.3f, 1.f}, green},
+                        Case{"bomb",
+                             R"("collectibles":[{"bomb":{"pos":[0,0],"tries":3}}])",
+                             {0.12f, 0.12f, 0.14f, 1.f},
+                             Engyn::Color::white(),
+                             green}}) {
+    SCOPED_TRACE(c.name);
+    Wheel w;
+    w.Start(Wheel::Level("abc", {"abc"}, 1, true, c.extra));
+    auto disc = w.scene->GetTransform().Find("Canvas/LetterWheel/Wheel")->GetComponent<Engyn::Image>();
+    auto previewBackground =
+        w.scene->GetTransform().Find("Canvas/LetterWheel/Preview/Background")->GetComponent<Engyn::Image>();
+    EXPECT_EQ(disc->GetColor(), c.disc);
+    EXPECT_EQ(w.Letter(0).TextField()->GetColor(), c.letterText);
+    EXPECT_EQ(previewBackground->GetColor(), c.preview);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,16 @@
 #include "game/shell/ui/FernhavenUtils.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/base/Log.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/BundleDownloader.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -8,6 +19,10 @@
 #include "platform/engyn/ui/Canvas.hpp"
 
 namespace Fernhaven {
+
+namespace {
+constexpr const char* kPictureSuffix = "_png";
+}  // namespace
 
 int Utils::GetRandomWeightedIndex(std::span<const int> weights) {
   if (weights.empty()) return 0;
@@ -29,11 +44,22 @@ Engyn::Ref<Engyn::Texture2D> Utils::TextureFromSprite(const Engyn::Ref<Engyn::Sp
   const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
   const int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
   Engyn::Ref<Engyn::Texture2D> copy = Engyn::Texture2D::Create(width, height);
-  std::vector<Engyn::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-          source->GetPixel32(x0 + x, y0 + y);
+  // Filled row by row (never zeroed first): the cut of a large rectangle is mostly memory traffic.
+  std::vector<Engyn::Color32> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const std::span<const Engyn::Color32> all = source->GetPixels32();
+  const bool inside =
+      x0 >= 0 && y0 >= 0 && x0 + width <= source->Width() && y0 + height <= source->Height() &&
+      all.size() == static_cast<size_t>(source->Width()) * static_cast<size_t>(source->Height());
+  for (int y = 0; y < height; ++y) {
+    if (inside) {
+      const auto from =
+          all.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y0 + y) * source->Width() + x0);
+      pixels.insert(pixels.end(), from, from + width);
+    } else {
+      for (int x = 0; x < width; ++x) pixels.push_back(source->GetPixel32(x0 + x, y0 + y));
+    }
+  }
   copy->SetPixels32(pixels);
   copy->Apply();
   return copy;
@@ -53,6 +79,22 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
   Engyn::RectUtil::ScreenPointToLocalPointInRectangle(*rect, screenPos, parentCanvas.WorldCamera().Get(),
                                                       local);
   return rect->TransformPoint(Engyn::Vector3(local.x, local.y, 0.f));
+}
+
+void Utils::PreloadCurrentAnimalImage() {
+  auto player = RootServices::TryResolve<PlayerModel>();
+  if (!player || !player->SavingAnimal()) return;
+  const std::string& animalId = player->SavingAnimal()->AnimalId;
+  if (std::all_of(animalId.begin(), animalId.end(), [](unsigned char c) { return std::isspace(c); })) return;
+  auto animals = RootServices::TryResolve<AnimalManager>();
+  if (!animals) return;
+  std::shared_ptr<AnimalDataModel> animal = animals->GetAnimalData(animalId);
+  if (!animal) return;
+  auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
+  if (!bundles || bundles->IsAssetBundleDownloaded(animal->PictureBundle + kPictureSuffix)) return;
+  BundleDownloader<Engyn::Texture2D>(animal->PictureBundle, kPictureSuffix, nullptr, [] {
+    Lanternfold::Base::Log::e("Can not download picture bundle from path");
+  });
 }
 
 }  // namespace Fernhaven
