@@ -223,6 +223,8 @@ TEST_F(Reveal, ConcurrentRevealsKeepTheFlagUntilTheLastEnds) {
 
 TEST_F(Reveal, ClosingMidRevealStopsEverything) {
   Start({"cat"});
+  // Destroyed objects other tests of the program still hold are theirs.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   Validate("cat");
   Frames(3);
   ASSERT_TRUE(board->WordFoundAnimPlaying());
@@ -234,7 +236,8 @@ TEST_F(Reveal, ClosingMidRevealStopsEverything) {
   Seconds(3);
   EXPECT_TRUE(listener->Results.empty()) << "no win after the player left";
   EXPECT_EQ(Calls("OnLevelCompleted"), 0) << "no save";
-  EXPECT_EQ(Engyn::HeadlessHost::ZombieCount(), 0) << "nothing holds the destroyed tiles and letters";
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore)
+      << "nothing holds the destroyed tiles and letters";
 }
 
 TEST_F(Reveal, ALetterDestroyedInFlightCountsAsLanded) {
