@@ -5,13 +5,13 @@
 #include <typeinfo>
 
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/events/EventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/events/ui/TournamentEventHandler.hpp"
 #include "game/events/ui/TournamentStartLevelPopupHandler.hpp"
 #include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/map/StandardEndLevelSaveHandler.hpp"
+#include "game/map/tests/BoardScreenParts.hpp"
 #include "game/map/ui/NoEventModeHandlers.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/map/ui/StandardStartLevelPopupHandler.hpp"

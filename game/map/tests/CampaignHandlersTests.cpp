@@ -61,9 +61,11 @@
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -223,6 +225,24 @@ TEST_F(CampaignHandlers, TheBoardTakesItsBackgroundsColoursAndMusicElseTheGlobal
   EXPECT_EQ(modifier.BaseColor(), forest);  // the global
   EXPECT_EQ(modifier.AmbianceMusic(), "");
   EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 0u);
+}
+
+TEST_F(CampaignHandlers, TheTopBarShowsTheLevelsNumberOrTheRandomLevel) {
+  Engyn::Ref<Engyn::SceneObject> label = Engyn::SceneObject::Create("Level");
+  label->AddComponent<Engyn::TextLabel>();
+  Engyn::Ref<TopBarView> topBar = Engyn::SceneObject::Create("TopBar")->AddComponent<TopBarView>();
+  topBar->SetLevelLabel(label->AddComponent<Lanternfold::Locale::LocalizedTextMesh>());
+  StandardBoardModifier campaign(game->LevelsCustomizationConfig(), game->Config().get());
+  campaign.UpdateLevelNumber(*topBar, 7);
+  const auto& key = topBar->LevelLabel()->GetLocalizedTextKey();
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->Key(), "campaign_language_level");
+  ASSERT_EQ(key->Params().size(), 1u);
+  EXPECT_EQ(key->Params()[0].Key(), "7");
+  InfiniteContentBoardModifier infinite(game->LevelsCustomizationConfig(), game->Config().get(), nullptr);
+  infinite.UpdateLevelNumber(*topBar, 7);
+  EXPECT_EQ(topBar->LevelLabel()->GetLocalizedTextKey()->Key(), "campaign_language_level_random");
+  EXPECT_TRUE(topBar->LevelLabel()->GetLocalizedTextKey()->Params().empty());
 }
 
 // The offers' handler, recording what it is asked to show.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/map/InfiniteContentLevelProvider.hpp"
 #include "game/map/InfiniteContentManager.hpp"
@@ -176,7 +177,8 @@ class InfiniteContentHandlers : public ModelTest::RootFixture {
   }
   std::shared_ptr<PlayerModel> player = Player(6);
   std::shared_ptr<InfiniteContentManager> manager =
-      Manager(R"([{"language":"en","min_level":2,"max_level":4}])", player);
+      Manager(R"([{"language":"en","min_level":2,"max_level":4}])", player,
+              Map({{20, "bg_forest", "fx_leaves"}, {20, "bg_lake"}}), 1);
   std::shared_ptr<LevelManager> levels = Levels(6, {{3, R"({"gold":10})"}});
 };
 
@@ -216,6 +218,17 @@ TEST_F(InfiniteContentHandlers, TheEndPopupNeverShowsChapterRewardsAndAlwaysGoes
   popup.SetEndLevelTitle(*mesh, *rewarding);
   EXPECT_EQ(mesh->GetLocalizedTextKey()->Key(), "random_level_complete_subtitle");
   EXPECT_TRUE(mesh->GetLocalizedTextKey()->Params().empty());
+}
+
+TEST_F(InfiniteContentHandlers, TheBoardsBackgroundLoaderTakesTheNextRandomBackground) {
+  Engyn::Ref<BoardBackgroundLoader> loader =
+      Engyn::SceneObject::Create("Background")->AddComponent<BoardBackgroundLoader>();
+  const auto list =
+      InfiniteContentManager::BuildBackgrounds(*Map({{20, "bg_forest", "fx_leaves"}, {20, "bg_lake"}}));
+  loader->LoadRandomLevelBackground(true);
+  EXPECT_EQ(loader->LoadedTexture(), list[0].Background);
+  loader->LoadRandomLevelBackground(false);  // one level per background: the next one
+  EXPECT_EQ(loader->LoadedTexture(), list[1].Background);
 }
 
 }  // namespace

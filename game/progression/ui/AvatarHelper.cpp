@@ -11,12 +11,27 @@ using Lanternfold::Base::Error;
 
 namespace {
 
-std::shared_ptr<AvatarModel> FindAvatar(const std::string& avatarId) {
+std::shared_ptr<AvatarsModelCollection> Avatars() {
   auto game = RootServices::TryResolve<GameModel>();
-  if (!game || !game->Avatars()) return nullptr;
-  for (const auto& [id, avatar] : game->Avatars()->AvatarsCollection())
+  return game ? game->Avatars() : nullptr;
+}
+
+std::shared_ptr<AvatarModel> FindAvatar(const std::string& avatarId) {
+  auto avatars = Avatars();
+  if (!avatars) return nullptr;
+  for (const auto& [id, avatar] : avatars->AvatarsCollection())
     if (id == avatarId) return avatar;
   return nullptr;
+}
+
+// The whole texture in the image, named after the avatar.
+void ShowTexture(Engyn::Image& image, const Engyn::Ref<Engyn::Texture2D>& texture, const std::string& name) {
+  Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
+      texture,
+      Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+      Engyn::Vector2(0.5f, 0.5f));
+  sprite->SetName(name);
+  image.SetSprite(sprite);
 }
 
 }  // namespace
@@ -30,11 +45,7 @@ void AvatarHelper::LoadRankingAvatar(const Engyn::Ref<Engyn::Image>& image, cons
     std::shared_ptr<AvatarModel> avatar = FindAvatar(avatarId);
     Engyn::Ref<Engyn::Texture2D> texture = avatar ? avatar->GetTexture() : nullptr;
     if (!texture) return answer(Error("Avatar not found: " + avatarId));
-    if (image)
-      image->SetSprite(Engyn::Sprite::Create(
-          texture,
-          Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
-          Engyn::Vector2(0.5f, 0.5f)));
+    if (image) ShowTexture(*image, texture, avatar->Id);
     return answer(std::nullopt);
   }
   if (!pictureUrl.empty()) return answer(Error("Pictures are not downloaded while offline: " + pictureUrl));
@@ -42,18 +53,11 @@ void AvatarHelper::LoadRankingAvatar(const Engyn::Ref<Engyn::Image>& image, cons
 }
 
 bool AvatarHelper::LoadAvatar(Engyn::Image& image, const std::string& avatarId) {
-  auto game = RootServices::TryResolve<GameModel>();
-  if (!game || !game->Avatars()) return false;
-  auto avatar = game->Avatars()->GetAvatarById(avatarId);
-  if (!avatar) return false;
-  Engyn::Ref<Engyn::Texture2D> texture = avatar->GetTexture();
+  auto avatars = Avatars();
+  auto avatar = avatars ? avatars->GetAvatarById(avatarId) : nullptr;
+  Engyn::Ref<Engyn::Texture2D> texture = avatar ? avatar->GetTexture() : nullptr;
   if (!texture) return false;
-  Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
-      texture,
-      Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
-      Engyn::Vector2(0.5f, 0.5f));
-  sprite->SetName(avatar->Id);
-  image.SetSprite(sprite);
+  ShowTexture(image, texture, avatar->Id);
   image.SetEnabled(true);
   return true;
 }

@@ -20,7 +20,6 @@ class AvatarHelper {
   // fetches no picture address (it plays offline), so an address alone always reports an Error.
   static void LoadRankingAvatar(const Engyn::Ref<Engyn::Image>& image, const std::string& avatarId,
                                 const std::string& pictureUrl, const Callback& callback);
-
   // The game avatar's picture (the first avatar's for an unknown id) in the image, shown. False,
   // and the image left as it was, when there is no such picture.
   static bool LoadAvatar(Engyn::Image& image, const std::string& avatarId);
