@@ -194,8 +194,8 @@ ShownPopup OpenWithTheBackKey(GameRun& run) {
   };
   shown.title = text("Panel/Title");
   shown.description = text("Panel/Description");
-  shown.yes = text("Panel/Confirm/Label");
-  shown.no = text("Panel/Second/Label");
+  shown.yes = text("Panel/TwoButtons/Confirm/Label");
+  shown.no = text("Panel/TwoButtons/Second/Label");
   return shown;
 }
 
@@ -217,7 +217,8 @@ void ExpectTheLinesInsideThePanel(const ShownPopup& shown) {
   EXPECT_LE(box.max.x, static_cast<float>(Screen::width()));
   EXPECT_LE(box.max.y, static_cast<float>(Screen::height()));
   int lines = 0;
-  for (const auto& label : panel->GetSceneObject().GetComponentsInChildren<TextLabel>(true)) {
+  // The shown labels (the layout not in use is hidden).
+  for (const auto& label : panel->GetSceneObject().GetComponentsInChildren<TextLabel>()) {
     auto drawn = label->TextData();
     ASSERT_TRUE(drawn) << label->GetSceneObject().Name() << " was drawn";
     for (const TextDrawLine& line : drawn->lines) {
@@ -286,7 +287,7 @@ TEST_P(CloseAppOnScreen, TheBackKeyShowsItsTextsInsideThePanelAndNoClosesIt) {
   ExpectTheLinesInsideThePanel(shown);
   WriteShot(run, "close-app-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
 
-  Ref<Transform> no = shown.popup->GetTransform().Find("Panel/Second");
+  Ref<Transform> no = shown.popup->GetTransform().Find("Panel/TwoButtons/Second");
   ASSERT_TRUE(no);
   const Rect2 button = WorldRect(*no->GetComponent<RectTransform>());
   run.Tap((button.min + button.max) * 0.5f);

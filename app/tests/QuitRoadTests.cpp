@@ -94,7 +94,7 @@ TEST_F(QuitRoad, EachWayOutSavesTheLastFrameAndEndsWithoutAnError) {
          run.Host().StepFrames(3);
          Ref<ConfirmationPopupController> confirmation;
          ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController(*screens, confirmation));
-         confirmation->ConfirmButton()->OnClick().Invoke();
+         confirmation->Confirm();
        }},
       {"the window's close button",
        [](QuitRoad& run) {

@@ -298,6 +298,18 @@ int main(int argc, char** argv) {
   disc.Circle(Color32(255, 255, 255, 255), 0.98f);
   ok &= disc.Write(root / "Board" / "wheel_disc.png");
 
+  // The loading spinner: an amber ring with a gap, a darker head at the gap's end.
+  Canvas spinner(128);
+  spinner.Fill(Color32(232, 176, 74, 255), [](float u, float v) {
+    const float r = std::sqrt(u * u + v * v);
+    return r >= 0.62f && r <= 0.94f && std::atan2(v, u) < 2.2f;
+  });
+  spinner.Fill(Color32(176, 122, 36, 255), [](float u, float v) {
+    const float r = std::sqrt(u * u + v * v), a = std::atan2(v, u);
+    return r >= 0.62f && r <= 0.94f && a >= 1.6f && a < 2.2f;
+  });
+  ok &= spinner.Write(root / "Shell" / "loading_spinner.png");
+
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {

@@ -16,9 +16,9 @@ namespace Lanternfold::AssetBundlesClient {
 // after it was asked for; the routine that asked waits for it.
 class AssetBundleLoadAssetOperation : public Engyn::Object {
  public:
-  // `file` is the asset's file in the bundle folder, empty when the names were refused.
+  // `folder` is the bundle's folder, empty when the names were refused.
   AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName, const Engyn::TypeInfo& type,
-                                std::string file);
+                                std::string folder);
 
   // Runs the load; true while it is still running.
   bool Update();
@@ -26,6 +26,7 @@ class AssetBundleLoadAssetOperation : public Engyn::Object {
 
   const std::string& BundleName() const { return _bundleName; }
   const std::string& AssetName() const { return _assetName; }
+  const std::string& Folder() const { return _folder; }
   // Why the asset could not be loaded; empty when it was.
   const std::string& Error() const { return _error; }
 
@@ -39,7 +40,7 @@ class AssetBundleLoadAssetOperation : public Engyn::Object {
   std::string _bundleName;
   std::string _assetName;
   const Engyn::TypeInfo* _type;
-  std::string _file;
+  std::string _folder;
   std::shared_ptr<Engyn::EngineObject> _asset;
   std::string _error;
   bool _done = false;

@@ -1,7 +1,9 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -10,10 +12,30 @@
 #include "framework/io/PathsManager.hpp"
 #include "framework/utils/TextCase.hpp"
 #include "platform/engyn/core/Text.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 
 namespace Lanternfold::AssetBundlesClient {
 
 using namespace Attributes;
+
+namespace {
+
+// The bundles loaded on the device and the catalogue entries added at run time.
+struct BundleState {
+  BundleState() = default;
+  explicit BundleState(Engyn::Engine&) {}
+  std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loaded;
+  std::map<std::string, int32_t, std::less<>> added;
+};
+
+// The running engine's; tools without an engine share one.
+BundleState& State() {
+  if (Engyn::Engine* engine = Engyn::Engine::CurrentOrNull()) return engine->Module<BundleState>();
+  static BundleState withoutEngine;
+  return withoutEngine;
+}
+
+}  // namespace
 
 AssetBundleManager::AssetBundleManager() = default;
 
@@ -22,6 +44,7 @@ std::string AssetBundleManager::BundlesFolder() const {
   return IO::PathsManager::Combine(IO::PathsManager::DataPath(), BundlesFolderName);
 }
 
+// ':' keeps drive names ("C:") and alternate streams out as well as separators.
 bool AssetBundleManager::IsSafeName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
@@ -55,8 +78,52 @@ void AssetBundleManager::Init(const AttrPtr<Attr>& data) {
 }
 
 int32_t AssetBundleManager::GetBundleVersion(std::string_view name) const {
+  const BundleState& state = State();
+  if (auto added = state.added.find(name); added != state.added.end()) return added->second;
   auto it = _catalogue.find(name);
   return it == _catalogue.end() ? -1 : it->second;
+}
+
+void AssetBundleManager::AddAssetBundle(const AssetBundleParsedData& data) {
+  if (!IsSafeName(data.Name)) {
+    Base::Log::e("The bundle \"" + Engyn::LoggedText(data.Name) +
+                 "\" cannot be added: its name cannot name a folder");
+    return;
+  }
+  State().added[data.Name] = data.Version;
+}
+
+bool AssetBundleManager::IsAssetBundleDownloaded(std::string_view name) const {
+  if (!IsSafeName(name)) return false;
+  if (State().loaded.count(name) > 0) return true;
+  const std::string folder = BundlesFolder();
+  if (folder.empty()) return false;
+  const std::string bundleFolder = folder + "/" + std::string(name);
+  std::error_code error;
+  if (!std::filesystem::is_directory(bundleFolder, error)) return false;
+  MarkLoaded(std::string(name), bundleFolder);
+  return true;
+}
+
+std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::string_view name,
+                                                                      std::string& error) {
+  error.clear();
+  if (!IsSafeName(name)) {
+    error = "The bundle name cannot name a folder";
+    return nullptr;
+  }
+  const BundleState& state = State();
+  auto it = state.loaded.find(name);
+  if (it == state.loaded.end()) {
+    error = "The bundle " + std::string(name) + " is not loaded";
+    return nullptr;
+  }
+  return it->second;
+}
+
+void AssetBundleManager::MarkLoaded(const std::string& name, const std::string& folder) {
+  BundleState& state = State();
+  if (state.loaded.count(name) == 0) state.loaded.emplace(name, std::make_shared<AssetBundle>(name, folder));
 }
 
 Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName, std::string assetName,
@@ -66,16 +133,16 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
     bundleName = Utils::TextCase::ToLower(bundleName);
     assetName = Utils::TextCase::ToLower(assetName);
   }
-  std::string file;
+  std::string bundleFolder;
   std::string folder = BundlesFolder();
   if (IsSafeName(bundleName) && IsSafeName(assetName) && !folder.empty()) {
-    file = folder + "/" + bundleName + "/" + assetName + AssetExtension;
+    bundleFolder = folder + "/" + bundleName;
   } else {
     Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" +
                  Engyn::LoggedText(bundleName) + "\" cannot be loaded from a file");
   }
   auto operation = std::make_shared<AssetBundleLoadAssetOperation>(std::move(bundleName),
-                                                                   std::move(assetName), type, file);
+                                                                   std::move(assetName), type, bundleFolder);
   return LoadRoutine(std::move(operation), std::move(onRequestChanged));
 }
 
@@ -85,6 +152,8 @@ Engyn::Routine AssetBundleManager::LoadRoutine(std::shared_ptr<AssetBundleLoadAs
   do {
     co_yield nullptr;
   } while (operation->Update());
+  // Once an asset came from its folder, the bundle is on the device.
+  if (operation->Error().empty()) MarkLoaded(operation->BundleName(), operation->Folder());
   if (onRequestChanged) onRequestChanged(operation);
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
+#include "framework/asset-bundles/AssetBundleParsedData.hpp"
 #include "framework/attributes/Attr.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -21,8 +23,10 @@ class ICoroutineRunner;
 namespace Lanternfold::AssetBundlesClient {
 
 // The asset-bundle client over the bundles shipped with the app: a bundle is a folder
-// "<bundles folder>/<bundle>" holding one file "<asset>.bytes" per asset. Remote bundles are not
-// fetched yet; the catalogue of the game data is read and kept.
+// "<bundles folder>/<bundle>" holding one file per asset ("<asset>.bytes", pictures also
+// "<asset>.png", text assets also ".txt" and ".json"). Remote bundles are not fetched yet; the
+// catalogue of the game data is read and kept. The bundles loaded on the device and the entries
+// added by AddAssetBundle are the running engine's, so each engine (each test's) starts clean.
 class AssetBundleManager : public Engyn::Object {
  public:
   static constexpr const char* BundlesFolderName = "Bundles";
@@ -49,8 +53,16 @@ class AssetBundleManager : public Engyn::Object {
   // catalogue; anything else does nothing. A name given twice in the list fails the whole read
   // (logged) and leaves the catalogue as it was.
   void Init(const Attributes::AttrPtr<Attributes::Attr>& data);
-  // The catalogue's version of a bundle, none (-1) when it has no entry.
+  // The catalogue's version of a bundle (an entry added by AddAssetBundle first), none (-1)
+  // when it has no entry.
   int32_t GetBundleVersion(std::string_view name) const;
+
+  // Adds or replaces a catalogue entry; a name that cannot name a folder is refused (logged).
+  static void AddAssetBundle(const AssetBundleParsedData& data);
+  // Whether the bundle is on the device: loaded already, or its folder is there (which loads it).
+  bool IsAssetBundleDownloaded(std::string_view name) const;
+  // The bundle loaded on the device, or none with `error` saying why.
+  static std::shared_ptr<AssetBundle> GetLoadedAssetBundle(std::string_view name, std::string& error);
 
   // A routine: lower-cases both names when asked to, waits until the manager is ready, loads the
   // asset (completing a frame later at the earliest) and then calls `onRequestChanged` with the
@@ -59,12 +71,14 @@ class AssetBundleManager : public Engyn::Object {
   Engyn::Routine LoadAssetAsyncRequest(std::string bundleName, std::string assetName,
                                        const Engyn::TypeInfo& type, LoadAssetCallback onRequestChanged);
 
-  // Whether a bundle or asset name can name a file in the bundles folder.
+  // Whether a bundle or asset name can name a file in the bundles folder: not empty, no
+  // separator, drive (":"), ".." or NUL.
   static bool IsSafeName(std::string_view name);
 
  private:
   static Engyn::Routine LoadRoutine(std::shared_ptr<AssetBundleLoadAssetOperation> operation,
                                     LoadAssetCallback onRequestChanged);
+  static void MarkLoaded(const std::string& name, const std::string& folder);
 
   std::string _bundlesFolder;
   bool _transformNamesToLowercase = false;

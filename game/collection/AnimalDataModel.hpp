@@ -11,4 +11,6 @@ class AnimalDataModel : public Engyn::Object {
   std::string RegionId;
   int32_t PiecesCount = 0;
   int64_t Score = 0;
+  // The name of its picture (in the picture bundle of that name + "_png").
+  std::string PictureBundle;
 };

@@ -1,4 +1,5 @@
 #include "game/installers/GameTypes.hpp"
+#include "game/installers/ShellTypes.hpp"
 
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
@@ -101,6 +102,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+  RegisterShellTypes(registry);
 }
 
 void RegisterTemplateTypes(Engyn::TypeRegistry& registry) {

@@ -17,7 +17,9 @@
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
@@ -185,6 +187,80 @@ TEST_F(AssetBundleTest, TheInstallerBindsAManagerWithTheBoundRunnerAndItsSetting
   std::shared_ptr<AssetBundleManager> again;
   container.Resolve<AssetBundleManager>(again);
   EXPECT_EQ(again, bound);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundles on the device and the catalogue entries added at run time, with an engine of
+// the test's own (that state is the engine's).
+struct DeviceBundlesTest : AssetBundleTest {
+  Engyn::HeadlessHost host;
+};
+
+TEST_F(DeviceBundlesTest, AFolderIsOnTheDeviceAndEveryEntryPointRefusesNamesThatLeaveIt) {
+  Write("pics_png/pic.png", "not read here");
+  Write("notes_txt/notes.txt", "a note");
+  struct Case {
+    const char* name;
+    bool downloaded;
+  };
+  const Case cases[] = {{"pics_png", true}, {"notes_txt", true},   {"missing_png", false},
+                        {"..", false},      {"../bundles", false}, {"pics_png/..", false},
+                        {"C:", false},      {"", false},           {"a\\b", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle(c.name, error)) << "not before it is looked at";
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(manager->IsAssetBundleDownloaded(c.name), c.downloaded);
+    std::shared_ptr<AssetBundle> bundle = AssetBundleManager::GetLoadedAssetBundle(c.name, error);
+    EXPECT_EQ(static_cast<bool>(bundle), c.downloaded);
+    EXPECT_EQ(error.empty(), c.downloaded);
+    log->Errors.clear();
+    AssetBundleManager::AddAssetBundle(AssetBundleParsedData(c.name, 4));
+    EXPECT_EQ(manager->GetBundleVersion(c.name), AssetBundleManager::IsSafeName(c.name) ? 4 : -1);
+    EXPECT_EQ(log->Errors.size(), AssetBundleManager::IsSafeName(c.name) ? 0u : 1u);
+  }
+  std::string error;
+  std::shared_ptr<AssetBundle> notes = AssetBundleManager::GetLoadedAssetBundle("notes_txt", error);
+  ASSERT_TRUE(notes);
+  Engyn::Ref<Engyn::TextAsset> text = notes->LoadAsset<Engyn::TextAsset>("notes");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(std::string(text->Text()), "a note");
+  for (const char* asset : {"../notes_txt/notes", "C:notes", "", "missing"}) {
+    EXPECT_FALSE(notes->LoadAsset(asset, Engyn::TypeOf<Engyn::TextAsset>(), error)) << asset;
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("pics_png", error)
+                   ->LoadAsset("pic", Engyn::TypeOf<Engyn::Texture2D>(), error))
+      << "a file that is no picture";
+  EXPECT_NE(error.find("is no picture"), std::string::npos) << error;
+
+  // An added entry wins over the game data's.
+  manager->Init(Lanternfold::Attributes::JsonAttrParser().ParseString(
+      R"({"config": {"bundle_data": {"bundle_data": [{"name": "cats", "version": 1}]}}})"));
+  AssetBundleManager::AddAssetBundle(AssetBundleParsedData("cats", 9));
+  EXPECT_EQ(manager->GetBundleVersion("cats"), 9);
+}
+
+TEST_F(DeviceBundlesTest, ABundleAnAssetCameFromIsOnTheDeviceAndPicturesLoadFromIt) {
+  Engyn::Ref<Engyn::Texture2D> drawn = Engyn::Texture2D::Create(2, 3, "drawn");
+  std::string error;
+  std::vector<uint8_t> png = drawn->EncodeToPNG(error);
+  ASSERT_FALSE(png.empty()) << error;
+  Write("fox_png/fox.png", std::string(png.begin(), png.end()));
+  Request("fox_png", "fox", Engyn::TypeOf<Engyn::Texture2D>());
+  host.StepFrames(1);
+  runner->Update();
+  runner->Update();
+  ASSERT_EQ(done.size(), 1u);
+  Engyn::Ref<Engyn::Texture2D> picture = done[0]->GetAsset<Engyn::Texture2D>();
+  ASSERT_TRUE(picture) << done[0]->Error();
+  EXPECT_EQ(picture->Name(), "fox");
+  EXPECT_EQ(picture->Width(), 2);
+  EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("fox_png", error)) << "loaded from its folder";
 }
 
 }  // namespace

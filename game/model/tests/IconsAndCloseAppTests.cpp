@@ -181,18 +181,18 @@ TEST_F(CloseAppTest, TheConfirmationAsksOverTheHiddenScreensAndYesLeavesTheGame)
   EXPECT_EQ(stack->Count(), 2);
   EXPECT_EQ(Text("Panel/Title"), "Leave the game?");
   EXPECT_EQ(Text("Panel/Description"), "Do you want to close Mossglyphs?");
-  EXPECT_EQ(Text("Panel/Confirm/Label"), "Yes");
-  EXPECT_EQ(Text("Panel/Second/Label"), "No");
+  EXPECT_EQ(Text("Panel/TwoButtons/Confirm/Label"), "Yes");
+  EXPECT_EQ(Text("Panel/TwoButtons/Second/Label"), "No");
   EXPECT_TRUE(stack->Top()->HideControllersBelow)
       << "pushed with the screens below hidden (the map is its backdrop)";
-  Tap(*popup, "Panel/Confirm");
+  Tap(*popup, "Panel/TwoButtons/Confirm");
   EXPECT_TRUE(app->QuitRequested()) << "the desktop cannot send the task back, so it quits";
   EXPECT_TRUE(host.StepUntil([&] { return !popup; }, 120));
 }
 
 TEST_F(CloseAppTest, NoOnlyClosesThePopupAndTheGameRunsOn) {
   ASSERT_TRUE(popup);
-  Tap(*popup, "Panel/Second");
+  Tap(*popup, "Panel/TwoButtons/Second");
   EXPECT_TRUE(host.StepUntil([&] { return !popup; }, 120));
   EXPECT_FALSE(app->QuitRequested());
   Settle();

@@ -12,11 +12,18 @@ using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 18> fields = {{
-      {"DefaultConfirmTid", ConfirmationPopupController::DefaultConfirmTid,
+  static const std::array<LocalizationKeyField, 23> fields = {{
+      {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
-      {"DefaultSecondTid", ConfirmationPopupController::DefaultSecondTid,
+      {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
        Key("Cancel", "confirmation popup: second")},
+      {"kTitleTid", "connection_error_title", Key("Connection lost", "connection-error popup: title")},
+      {"kDescriptionTid", "connection_error_desc",
+       Key("We could not reach the game's servers. Please check your connection and try again.",
+           "connection-error popup")},
+      {"kButtonTid", "connection_error_button", Key("OK", "connection-error popup: close")},
+      {"LoadingTid", "tid_loading", Key("Loading...", "loading overlay")},
+      {"_kPaginationTid", "pagination_text", Key("{0}/{1}", "page indicator; {0} the page, {1} the count")},
       {"TitleTid", CloseAppView::TitleTid, Key("Leave the game?", "close-app popup: title")},
       {"DescriptionTid", CloseAppView::DescriptionTid,
        Key("Do you want to close Mossglyphs?", "close-app popup")},

@@ -7,6 +7,40 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
+using Lanternfold::Base::Error;
+
+namespace {
+
+std::shared_ptr<AvatarModel> FindAvatar(const std::string& avatarId) {
+  auto game = RootServices::TryResolve<GameModel>();
+  if (!game || !game->Avatars()) return nullptr;
+  for (const auto& [id, avatar] : game->Avatars()->AvatarsCollection())
+    if (id == avatarId) return avatar;
+  return nullptr;
+}
+
+}  // namespace
+
+void AvatarHelper::LoadRankingAvatar(const Engyn::Ref<Engyn::Image>& image, const std::string& avatarId,
+                                     const std::string& pictureUrl, const Callback& callback) {
+  auto answer = [&callback](std::optional<Error> error) {
+    if (callback) callback(error);
+  };
+  if (!avatarId.empty()) {
+    std::shared_ptr<AvatarModel> avatar = FindAvatar(avatarId);
+    Engyn::Ref<Engyn::Texture2D> texture = avatar ? avatar->GetTexture() : nullptr;
+    if (!texture) return answer(Error("Avatar not found: " + avatarId));
+    if (image)
+      image->SetSprite(Engyn::Sprite::Create(
+          texture,
+          Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+          Engyn::Vector2(0.5f, 0.5f)));
+    return answer(std::nullopt);
+  }
+  if (!pictureUrl.empty()) return answer(Error("Pictures are not downloaded while offline: " + pictureUrl));
+  answer(Error("No avatar or picture to load"));
+}
+
 bool AvatarHelper::LoadAvatar(Engyn::Image& image, const std::string& avatarId) {
   auto game = RootServices::TryResolve<GameModel>();
   if (!game || !game->Avatars()) return false;

@@ -88,7 +88,7 @@ TEST(TextureLoadManager, ThePictureShownAlreadyAndTheBuiltInResources) {
 
   f.Load("ResourceIcons/none_such", true);
   EXPECT_EQ(f.successes, 2);
-  EXPECT_EQ(f.errors, 0);
+  EXPECT_EQ(f.errors, 1);
   EXPECT_TRUE(f.console->Has("Couldn't load texture from Resources"));
 }
 

@@ -2,70 +2,114 @@
 
 #include <memory>
 
-#include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/controls/Button.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
+
+using Lanternfold::Locale::LocalizeTextKey;
+
+namespace {
+constexpr const char* kCloseSound = "btn_close";
+
+// A copy runs, so an action may set the popup's actions again.
+void Run(const std::function<void()>& action) {
+  if (!action) return;
+  std::function<void()> copy = action;
+  copy();
+}
+
+void ShowOnly(const Engyn::Ref<Engyn::SceneObject>& shown, const Engyn::Ref<Engyn::SceneObject>& hidden) {
+  if (shown) shown->SetActive(true);
+  if (hidden) hidden->SetActive(false);
+}
+}  // namespace
 
 Engyn::Ref<ConfirmationPopupController> ConfirmationPopupController::LoadTemplate() {
   return Engyn::Resources::Load<ConfirmationPopupController>(TemplateName);
 }
 
-void ConfirmationPopupController::OnAwake() {
-  UIViewController::OnAwake();
-  if (_confirmButton) {
-    _confirmButton->OnClick().RemoveAllListeners();
-    _confirmButton->OnClick().AddListener(
-        Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnConfirm));
-  }
-  if (_secondButton) {
-    _secondButton->OnClick().RemoveAllListeners();
-    _secondButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &ConfirmationPopupController::OnSecond));
-  }
+Engyn::Ref<Lanternfold::GUIControl::UIStackController> ConfirmationPopupController::ScreenStack() {
+  return Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
 }
 
-void ConfirmationPopupController::SetTitleAndDescription(const std::string& titleTid,
-                                                         const std::string& descTid,
-                                                         const std::vector<std::string>& params) {
+Engyn::Ref<ConfirmationPopupController> ConfirmationPopupController::SpawnPopup() {
+  return UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
+      *ScreenStack(), LoadTemplate(), {}, true);
+}
+
+ConfirmationPopupController& ConfirmationPopupController::SetTitleAndDescription(
+    const std::string& titleTid, const std::string& descTid, const std::vector<std::string>& paramsDesc) {
+  _closeOnConfirm = true;
   if (_titleText) _titleText->SetTextKey(titleTid);
-  if (_descriptionText) {
-    auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(descTid);
-    for (const auto& p : params) key->AddParamText(p);
-    _descriptionText->SetLocalizedTextKey(key);
+  if (_descText) {
+    auto key = std::make_shared<LocalizeTextKey>(descTid);
+    for (const auto& param : paramsDesc) key->AddParamText(param);
+    _descText->SetLocalizedTextKey(std::move(key));
   }
-  if (_confirmButtonText) _confirmButtonText->SetTextKey(DefaultConfirmTid);
-  _onConfirm = nullptr;
-  SetSecondVisible(false);
+  ShowOnly(_oneButtonContainer, _twoButtonContainer);
+  return *this;
 }
 
-void ConfirmationPopupController::SetConfirmationCallback(std::function<void()> onConfirm,
-                                                          const std::string& confirmTid) {
+ConfirmationPopupController& ConfirmationPopupController::SetConfirmationCallback(
+    std::function<void()> onConfirm, const std::string& confirmTid) {
   _onConfirm = std::move(onConfirm);
-  if (_confirmButtonText) _confirmButtonText->SetTextKey(confirmTid.empty() ? DefaultConfirmTid : confirmTid);
+  auto key = std::make_shared<LocalizeTextKey>(confirmTid.empty() ? kStandardOKButton : confirmTid);
+  if (_confirmButtonText) _confirmButtonText->SetLocalizedTextKey(key);
+  if (_confirmButtonTextSmall) _confirmButtonTextSmall->SetLocalizedTextKey(key);
+  return *this;
 }
 
-void ConfirmationPopupController::SetSecondActionConfirmationCallback(std::function<void()> onConfirm,
-                                                                      const std::string& confirmTid) {
-  _onSecond = std::move(onConfirm);
-  if (_secondButtonText) _secondButtonText->SetTextKey(confirmTid.empty() ? DefaultSecondTid : confirmTid);
-  SetSecondVisible(true);
+ConfirmationPopupController& ConfirmationPopupController::SetSecondActionConfirmationCallback(
+    std::function<void()> onConfirm, const std::string& confirmTid) {
+  ShowOnly(_twoButtonContainer, _oneButtonContainer);
+  _onSecondActionConfirm = std::move(onConfirm);
+  if (_confirmSecondButtonText)
+    _confirmSecondButtonText->SetTextKey(confirmTid.empty() ? kStandardCancelButton : confirmTid);
+  return *this;
 }
 
-void ConfirmationPopupController::SetSecondVisible(bool visible) {
-  if (_secondButton) _secondButton->GetSceneObject().SetActive(visible);
+ConfirmationPopupController& ConfirmationPopupController::SetCancelCallback(std::function<void()> onCancel) {
+  _onCancel = std::move(onCancel);
+  return *this;
 }
 
-// Each button acts once: a second tap while the popup hides does nothing.
-void ConfirmationPopupController::OnConfirm() {
-  if (_closing) return;
-  _closing = true;
-  if (_onConfirm) _onConfirm();
-  Close();
+ConfirmationPopupController& ConfirmationPopupController::HideCloseButton() {
+  if (_closeButton) _closeButton->GetSceneObject().SetActive(false);
+  return *this;
 }
 
-void ConfirmationPopupController::OnSecond() {
-  if (_closing) return;
-  _closing = true;
-  if (_onSecond) _onSecond();
-  Close();
+// A second tap while the popup hides (or the back key then) must not run an action again: a
+// double tap on "leave the level" would take two lives.
+bool ConfirmationPopupController::BeginWayOut(bool closes) {
+  if (_closed) return false;
+  if (closes) _closed = true;
+  SoundPlayer::Play(kCloseSound);
+  return true;
+}
+
+void ConfirmationPopupController::FinishClose() {
+  Run(OnClose);
+  UIViewController::Close();
+}
+
+void ConfirmationPopupController::Confirm() {
+  if (!BeginWayOut(_closeOnConfirm)) return;
+  const bool closes = _closeOnConfirm;
+  Run(_onConfirm);
+  if (closes) FinishClose();
+}
+
+void ConfirmationPopupController::ConfirmSecondAction() {
+  if (!BeginWayOut(true)) return;
+  Run(_onSecondActionConfirm);
+  FinishClose();
+}
+
+void ConfirmationPopupController::Close() {
+  if (!BeginWayOut(true)) return;
+  Run(_onCancel);
+  FinishClose();
 }

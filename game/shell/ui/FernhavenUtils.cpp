@@ -1,5 +1,16 @@
 #include "game/shell/ui/FernhavenUtils.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/base/Log.hpp"
+#include "game/collection/AnimalManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/BundleDownloader.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -8,6 +19,10 @@
 #include "platform/engyn/ui/Canvas.hpp"
 
 namespace Fernhaven {
+
+namespace {
+constexpr const char* kPictureSuffix = "_png";
+}  // namespace
 
 int Utils::GetRandomWeightedIndex(std::span<const int> weights) {
   if (weights.empty()) return 0;
@@ -53,6 +68,22 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
   Engyn::RectUtil::ScreenPointToLocalPointInRectangle(*rect, screenPos, parentCanvas.WorldCamera().Get(),
                                                       local);
   return rect->TransformPoint(Engyn::Vector3(local.x, local.y, 0.f));
+}
+
+void Utils::PreloadCurrentAnimalImage() {
+  auto player = RootServices::TryResolve<PlayerModel>();
+  if (!player || !player->SavingAnimal()) return;
+  const std::string& animalId = player->SavingAnimal()->AnimalId;
+  if (std::all_of(animalId.begin(), animalId.end(), [](unsigned char c) { return std::isspace(c); })) return;
+  auto animals = RootServices::TryResolve<AnimalManager>();
+  if (!animals) return;
+  std::shared_ptr<AnimalDataModel> animal = animals->GetAnimalData(animalId);
+  if (!animal) return;
+  auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
+  if (!bundles || bundles->IsAssetBundleDownloaded(animal->PictureBundle + kPictureSuffix)) return;
+  BundleDownloader<Engyn::Texture2D>(animal->PictureBundle, kPictureSuffix, nullptr, [] {
+    Lanternfold::Base::Log::e("Can not download picture bundle from path");
+  });
 }
 
 }  // namespace Fernhaven

@@ -75,6 +75,10 @@ class Utils {
   // A world position seen by `camera`, as the world position of the same point on the canvas.
   static Engyn::Vector3 WorldToUISpace(const Engyn::Canvas& parentCanvas, const Engyn::Camera* camera,
                                        const Engyn::Vector3& worldPos);
+
+  // Starts bringing the picture bundle of the animal being rescued onto the device, unless
+  // there is none or it is there already.
+  static void PreloadCurrentAnimalImage();
 };
 
 }  // namespace Fernhaven

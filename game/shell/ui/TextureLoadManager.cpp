@@ -1,94 +1,93 @@
 #include "game/shell/ui/TextureLoadManager.hpp"
 
-#include <memory>
-
-#include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
-#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/engine-extensions/GameObjectExtension.hpp"
+#include "framework/network/ISessionWatcher.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/ui/TextureLoadController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
-#include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
-#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
-using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
-using Lanternfold::AssetBundlesClient::AssetBundleManager;
 using Lanternfold::Base::Log;
 
 namespace {
 
-// The whole texture in the image, enabled, pivot at the centre.
-void ShowTexture(const Engyn::Ref<Engyn::Image>& image, const Engyn::Ref<Engyn::Texture2D>& texture,
-                 const std::string& name) {
-  Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
-      texture,
-      Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
-      Engyn::Vector2(0.5f, 0.5f));
-  sprite->SetName(name);
-  image->SetSprite(sprite);
-  image->SetEnabled(true);
-  if (Engyn::RectTransform* rect = image->GetRectTransform()) rect->SetPivot(Engyn::Vector2(0.5f, 0.5f));
-}
+// The spinner template, loaded on first need and kept for the engine's life.
+struct SpinnerHolder {
+  explicit SpinnerHolder(Engyn::Engine&) {}
+  Engyn::Ref<Engyn::SceneObject> spinnerTemplate;
+};
 
-void Failed(const std::string& path, const Engyn::Ref<Engyn::Image>& image, bool showSpinner,
-            float factorScale, const std::function<void()>& errorCallback, const std::string& defaultPath) {
-  if (image) image->SetEnabled(false);
-  if (!defaultPath.empty()) {
-    Log::e("Could not load " + path + ", loading default " + defaultPath);
-    TextureLoadManager::LoadTexture(defaultPath, image, showSpinner, factorScale, nullptr, errorCallback,
-                                    false, "");
-    return;
-  }
-  if (errorCallback) errorCallback();
+SpinnerHolder& Spinner() {
+  return Engyn::Engine::Current().Module<SpinnerHolder>();
 }
 
 }  // namespace
 
+Engyn::Ref<Engyn::SceneObject> TextureLoadManager::SpinnerTemplate() {
+  return Spinner().spinnerTemplate;
+}
+
 void TextureLoadManager::LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
-                                     bool showSpinner, float factorScale,
+                                     ShowSpinner showSpinner, float factorScale,
                                      std::function<void()> successCallback,
                                      std::function<void()> errorCallback, bool fromResources,
                                      const std::string& defaultPath) {
+  if (showSpinner == ShowSpinner::TRUE) {
+    SpinnerHolder& holder = Spinner();
+    if (!holder.spinnerTemplate)
+      holder.spinnerTemplate = Engyn::Resources::Load<Engyn::SceneObject>(SpinnerTemplateName);
+    if (!holder.spinnerTemplate) showSpinner = ShowSpinner::FALSE;
+  }
   if (fromResources) {
     Engyn::Ref<Engyn::Texture2D> texture =
         path.empty() ? Engyn::Ref<Engyn::Texture2D>() : Engyn::Resources::Load<Engyn::Texture2D>(path);
-    if (!texture || !image) {
+    if (!texture) {
       Log::e("Couldn't load texture from Resources");
+      if (errorCallback) errorCallback();
       return;
     }
-    ShowTexture(image, texture, path);
+    if (image) {
+      Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
+          texture,
+          Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+          Engyn::Vector2(0.f, 0.f));
+      sprite->SetName(path);
+      image->SetSprite(sprite);
+    }
     if (successCallback) successCallback();
     return;
   }
   if (!image) return;
-  if (image->GetSprite() && image->GetSprite()->Name() == path) {
+  if (const Engyn::Ref<Engyn::Sprite>& shown = image->GetSprite();
+      shown && shown->Texture() && shown->Texture()->Name() == path) {
     if (successCallback) successCallback();
     return;
   }
-  const std::string bundle = path + "_png";
-  auto bundles = RootServices::TryResolve<AssetBundleManager>();
-  if (!AssetBundleManager::IsSafeName(path) || !AssetBundleManager::IsSafeName(bundle) || !bundles ||
-      !bundles->CoroutineRunner()) {
-    Failed(path, image, showSpinner, factorScale, errorCallback, defaultPath);
-    return;
-  }
-  bundles->CoroutineRunner()->StartCoroutine(bundles->LoadAssetAsyncRequest(
-      bundle, path, Engyn::TypeOf<Engyn::TextAsset>(),
-      [path, image, showSpinner, factorScale, successCallback, errorCallback,
-       defaultPath](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
-        if (!image) return;
-        Engyn::Ref<Engyn::TextAsset> asset = operation ? operation->GetAsset<Engyn::TextAsset>() : nullptr;
-        std::string error;
-        Engyn::Ref<Engyn::Texture2D> texture =
-            asset ? Engyn::Texture2D::FromPng(asset->Bytes(), path, error) : Engyn::Ref<Engyn::Texture2D>();
-        if (!texture) {
-          Failed(path, image, showSpinner, factorScale, errorCallback, defaultPath);
-          return;
-        }
-        ShowTexture(image, texture, path);
-        if (successCallback) successCallback();
-      }));
+  Engyn::Ref<TextureLoadController> controller =
+      Lanternfold::Base::GameObjectExtension::GetOrAddComponent<TextureLoadController>(
+          image->GetSceneObject());
+  controller->LoadTexture(path, image, showSpinner == ShowSpinner::TRUE, factorScale,
+                          std::move(successCallback), std::move(errorCallback), defaultPath);
+}
+
+void TextureLoadManager::LoadOptionalImage(const Engyn::Ref<Engyn::Image>& image,
+                                           const std::string& configAsset, ShowSpinner showSpinner,
+                                           const std::string& defaultAsset) {
+  if (!image) return;
+  auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
+  const bool offline = session && session->Session() == Lanternfold::Connectivity::SessionMode::Offline;
+  image->GetSceneObject().SetActive(true);
+  image->SetEnabled(false);
+  Engyn::WeakRef<Engyn::Image> shown(image);
+  LoadTexture(
+      offline ? defaultAsset : configAsset, image, showSpinner, 0.f,
+      [shown] {
+        if (Engyn::Ref<Engyn::Image> target = shown.Lock()) target->SetEnabled(true);
+      },
+      {}, false, "");
 }

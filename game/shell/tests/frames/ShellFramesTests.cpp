@@ -1,0 +1,117 @@
+// The shell's popups drawn off-screen for a person to look at, on a phone and a tall phone: the
+// confirmation popup, its picture variant with a picture from a fixture bundle, and the loading
+// overlay over a screen. The files go to the test's folder; their paths are printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/utils/BaseInstaller.hpp"
+#include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/shell/ui/ConfirmationImagePopupController.hpp"
+#include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/LoadingBlockerController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/Image.hpp"
+
+namespace {
+
+using namespace ScreenTest;
+namespace fs = std::filesystem;
+using Engyn::Ref;
+
+struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  ShellFrames()
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
+    if (!Engyn::ReviewFontsInstalled()) return;
+    extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
+    extraInstallers.push_back(
+        Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) {
+            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
+          });
+    };
+    StartRoot();
+    Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
+        ->SetBundlesFolder(std::string(MG_SOURCE_DIR) + "/game/shell/tests/data/Bundles");
+    // A screen under the popups: the lighter moss of the board area.
+    auto screen = Engyn::SceneObject::Create("Screen");
+    screen->SetActive(false);
+    screen->AddComponent<Engyn::RectTransform>();
+    screen->AddComponent<Engyn::Canvas>();
+    auto backdrop = Engyn::SceneObject::Create("Backdrop");
+    backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
+    auto rect = backdrop->AddComponent<Engyn::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
+    Ref<FakeMap> map = screen->AddComponent<FakeMap>();
+    screen->SetActive(true);
+    stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(map));
+    Settle();
+  }
+  std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
+};
+
+TEST_P(ShellFrames, TheConfirmationItsPictureVariantAndTheLoadingOverlay) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const auto [w, h] = GetParam();
+  ShellFrames& f = *this;
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  std::vector<std::string> files;
+
+  auto confirmation = UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
+      *f.stack, ConfirmationPopupController::LoadTemplate(), [](ConfirmationPopupController& p) {
+        p.SetTitleAndDescription("exit_game_popup_title", "exit_game_popup_description")
+            .SetConfirmationCallback(nullptr, "exit_game_popup_yes")
+            .SetSecondActionConfirmationCallback(nullptr, "exit_game_popup_no");
+      });
+  ASSERT_TRUE(f.Settle());
+  files.push_back(f.Write("confirmation-" + size));
+  confirmation->Close();
+  ASSERT_TRUE(f.host.StepUntil([&] { return !confirmation; }, 240));
+  ASSERT_TRUE(f.Settle());
+
+  auto picture = UIStackControllerExtension::InstantiateAndPushView<ConfirmationImagePopupController>(
+      *f.stack, ConfirmationImagePopupController::LoadTemplate(), [](ConfirmationImagePopupController& p) {
+        p.SetTitleAndDescription("connection_error_title", "connection_error_desc");
+        p.SetSpriteFromBundle("fox");
+      });
+  ASSERT_TRUE(f.Settle());
+  ASSERT_TRUE(picture->GetImage()->GetSprite()) << "the fixture bundle's picture";
+  files.push_back(f.Write("confirmation-picture-" + size));
+  picture->Close();
+  ASSERT_TRUE(f.host.StepUntil([&] { return !picture; }, 240));
+  ASSERT_TRUE(f.Settle());
+
+  Ref<LoadingBlockerController> overlay = LoadingBlockerController::StartLoading();
+  ASSERT_TRUE(f.Settle());
+  files.push_back(f.Write("loading-overlay-" + size));
+  overlay->Finish();
+
+  for (const auto& file : files) {
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
