@@ -48,8 +48,9 @@ class BenchInstaller : public Lanternfold::Dependency::Installer {
 std::shared_ptr<LevelManager> Levels(int32_t count) {
   std::string tab = "{";
   for (int32_t n = 1; n <= count; ++n)
-    tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" + std::to_string(n) +
-           (n % 5 == 0 ? R"(,"reward":{"gold":5})" : "") + R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
+    tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" +
+           std::to_string(n) + (n % 5 == 0 ? R"(,"reward":{"gold":5})" : "") +
+           R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
   tab += "}";
   auto manager = std::make_shared<LevelManager>();
   manager->HandleTab(LevelManager::LevelType::STANDARD, *JsonAttrParser().ParseString(tab)->AsDic());
@@ -66,8 +67,10 @@ struct Root {
     auto installer = Engyn::ScriptableObject::Create<BenchInstaller>();
     installer->Game = game;
     installer->Levels = Levels(20);
-    installer->Map = MapModelLoader::LoadMapData(game->MapConfig(), std::make_shared<StandardLevelProvider>());
-    Lanternfold::Dependency::Services::Instance()->Install(Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+    installer->Map =
+        MapModelLoader::LoadMapData(game->MapConfig(), std::make_shared<StandardLevelProvider>());
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
     Host.Step();
   }
   Engyn::HeadlessHost Host;

@@ -41,10 +41,10 @@ void TrackingManager::LevelStart(std::string_view levelType, bool firstTime, boo
 
 void TrackingManager::LevelEnd(const ::WordValidatorTracker* wordValidatorTracker, std::string_view levelType,
                                bool firstTime, std::string_view city, int32_t level, int32_t levelModelIndex,
-                               int64_t levelPoints, int64_t totalPoints, BoardResult result, int64_t timePlayed,
-                               ::QuitReason quitReason, std::string_view levelDay, std::string_view eventId,
-                               int32_t botLevel, int64_t opponentUserId, std::string_view matchId,
-                               std::string_view matchRequestId) {
+                               int64_t levelPoints, int64_t totalPoints, BoardResult result,
+                               int64_t timePlayed, ::QuitReason quitReason, std::string_view levelDay,
+                               std::string_view eventId, int32_t botLevel, int64_t opponentUserId,
+                               std::string_view matchId, std::string_view matchRequestId) {
   LevelTrackData d;
   d.Event = LevelTrackData::LevelEndEvent;
   d.WordValidatorTracker = wordValidatorTracker;
@@ -67,9 +67,10 @@ void TrackingManager::LevelEnd(const ::WordValidatorTracker* wordValidatorTracke
   TrackLevel(d);
 }
 
-void TrackingManager::WordFound(std::string_view levelType, bool firstTime, std::string_view city, int32_t level,
-                                int32_t levelModelIndex, std::string_view word, std::string_view levelDay,
-                                std::string_view eventId, std::string_view matchId) {
+void TrackingManager::WordFound(std::string_view levelType, bool firstTime, std::string_view city,
+                                int32_t level, int32_t levelModelIndex, std::string_view word,
+                                std::string_view levelDay, std::string_view eventId,
+                                std::string_view matchId) {
   LevelTrackData d;
   d.Event = LevelTrackData::WordFoundEvent;
   d.LevelType = levelType;

@@ -4,5 +4,6 @@
 // The rules of the daily puzzle; the classic ones until the daily board is built.
 class DailyPuzzleGameModeManager : public ClassicGameModeManager {
  public:
-  explicit DailyPuzzleGameModeManager(BoardModel& baseBoardController) : ClassicGameModeManager(baseBoardController) {}
+  explicit DailyPuzzleGameModeManager(BoardModel& baseBoardController)
+      : ClassicGameModeManager(baseBoardController) {}
 };

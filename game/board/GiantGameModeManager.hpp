@@ -4,5 +4,6 @@
 // The rules of giant levels; the classic ones until the giant board is built.
 class GiantGameModeManager : public ClassicGameModeManager {
  public:
-  explicit GiantGameModeManager(BoardModel& baseBoardController) : ClassicGameModeManager(baseBoardController) {}
+  explicit GiantGameModeManager(BoardModel& baseBoardController)
+      : ClassicGameModeManager(baseBoardController) {}
 };

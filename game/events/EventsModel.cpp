@@ -1,6 +1,7 @@
 #include "game/events/EventsModel.hpp"
 
-void EventsModel::DoOnCurrentEventState(const EventAction& currentEventAction, const EventAction& nextEventAction,
+void EventsModel::DoOnCurrentEventState(const EventAction& currentEventAction,
+                                        const EventAction& nextEventAction,
                                         const std::function<void()>& noEventAction) const {
   if (PlayerLevelAllowsEvents()) {
     for (const auto& event : _events) {
@@ -11,7 +12,8 @@ void EventsModel::DoOnCurrentEventState(const EventAction& currentEventAction, c
     }
     std::shared_ptr<EventModel> next;
     for (const auto& event : _events)
-      if (event && !event->Running && !event->Finished && (!next || event->StartTimestamp < next->StartTimestamp))
+      if (event && !event->Running && !event->Finished &&
+          (!next || event->StartTimestamp < next->StartTimestamp))
         next = event;
     if (next) {
       if (nextEventAction) nextEventAction(next);

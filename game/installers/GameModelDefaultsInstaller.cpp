@@ -9,9 +9,9 @@
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/VanityManager.hpp"
-#include "game/social/LinkingManager.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
+#include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 

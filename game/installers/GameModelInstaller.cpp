@@ -18,9 +18,9 @@
 #include "game/model/ConfigPatchParser.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameParser.hpp"
-#include "game/model/LevelManager.hpp"
 #include "game/model/IPlayerParser.hpp"
 #include "game/model/IPlayerResources.hpp"
+#include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -67,8 +67,8 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
   container.Bind<MapModel>().ToMethod([](IResolutionContainer& c) {
     // The map is built from the root's game model; its provider finds its chapters in it.
     auto game = RootServices::TryResolve<GameModel>();
-    auto provider = std::make_shared<StandardLevelProvider>(game ? game->Player() : nullptr,
-                                                            c.Resolve<LevelManager>());
+    auto provider =
+        std::make_shared<StandardLevelProvider>(game ? game->Player() : nullptr, c.Resolve<LevelManager>());
     auto map = MapModelLoader::LoadMapData(game ? game->MapConfig() : nullptr, provider);
     provider->SetMapModel(map);
     return map;

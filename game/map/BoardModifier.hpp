@@ -12,7 +12,8 @@ class TopBarView;
 // loading the background.
 class BoardModifier {
  public:
-  virtual ~BoardModifier() = default;
+  // Out of line, with the operations that reach the board screen and the top bar.
+  virtual ~BoardModifier();
 
   const std::string& LevelBackground() const { return _levelBackground; }
   void SetLevelBackground(std::string name) { _levelBackground = std::move(name); }

@@ -6,8 +6,8 @@
 #include "game/model/RootServices.hpp"
 
 InfiniteContentLevelProvider::InfiniteContentLevelProvider()
-    : InfiniteContentLevelProvider(RootServices::TryResolve<PlayerModel>(), RootServices::TryResolve<LevelManager>()) {
-}
+    : InfiniteContentLevelProvider(RootServices::TryResolve<PlayerModel>(),
+                                   RootServices::TryResolve<LevelManager>()) {}
 
 int32_t InfiniteContentLevelProvider::NextLevel() const {
   return _playerModel ? _playerModel->NextRandomLevel() : LevelModel::kInvalidLevelNumber;

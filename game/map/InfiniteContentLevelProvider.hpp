@@ -11,7 +11,8 @@ class InfiniteContentLevelProvider : public DefaultLevelProvider {
  public:
   // The player model and the level manager of the services root.
   InfiniteContentLevelProvider();
-  InfiniteContentLevelProvider(std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<LevelManager> levelManager)
+  InfiniteContentLevelProvider(std::shared_ptr<PlayerModel> playerModel,
+                               std::shared_ptr<LevelManager> levelManager)
       : _playerModel(std::move(playerModel)), _levelManager(std::move(levelManager)) {}
 
   // LevelModel::kInvalidLevelNumber without a player or infinite content.

@@ -38,7 +38,9 @@ bool HasRange(const InfiniteContentModel* model) {
 InfiniteContentManager::InfiniteContentManager(std::shared_ptr<GameModel> gameModel,
                                                std::shared_ptr<MapModel> mapModel,
                                                std::shared_ptr<PlayerModel> playerModel)
-    : _gameModel(std::move(gameModel)), _mapModel(std::move(mapModel)), _playerModel(std::move(playerModel)) {}
+    : _gameModel(std::move(gameModel)),
+      _mapModel(std::move(mapModel)),
+      _playerModel(std::move(playerModel)) {}
 
 InfiniteContentManager::InfiniteContentManager(std::shared_ptr<const InfiniteContentModelCollection> content,
                                                std::shared_ptr<MapModel> mapModel,
@@ -74,7 +76,8 @@ std::vector<int32_t> InfiniteContentManager::BuildRandomOrder(int32_t minLevel, 
   const int64_t size = int64_t{maxLevel} - minLevel + 1;
   if (size < 1 || size > kMaxIndexSize) return {};
   // The seed wraps as the original's integer sum did.
-  SeededRandom seeded(static_cast<int32_t>(static_cast<uint32_t>(minLevel) + static_cast<uint32_t>(maxLevel)));
+  SeededRandom seeded(
+      static_cast<int32_t>(static_cast<uint32_t>(minLevel) + static_cast<uint32_t>(maxLevel)));
   std::vector<int32_t> order(static_cast<size_t>(size));
   for (int32_t i = 0; i < static_cast<int32_t>(size); ++i) {
     const int32_t j = Random::Range(0, i + 1);
@@ -93,7 +96,8 @@ int32_t InfiniteContentManager::GetLevelId(std::string_view language, int32_t le
   }
   auto it = _randomLevels.find(language);
   if (it == _randomLevels.end())
-    it = _randomLevels.emplace(std::string(language), BuildRandomOrder(model->MinLevel, model->MaxLevel)).first;
+    it = _randomLevels.emplace(std::string(language), BuildRandomOrder(model->MinLevel, model->MaxLevel))
+             .first;
   const std::vector<int32_t>& order = it->second;
   const auto length = static_cast<int32_t>(order.size());
   if (levelIndex < 0 || levelIndex >= length) {

@@ -19,7 +19,8 @@ class LevelTrackingHandler {
   explicit LevelTrackingHandler(std::string levelType);
   LevelTrackingHandler(std::string levelType, std::shared_ptr<::TrackingManager> trackingManager)
       : _levelType(std::move(levelType)), _trackingManager(std::move(trackingManager)) {}
-  virtual ~LevelTrackingHandler() = default;
+  // Out of line, with the operations: they read the board, so they are built with the scene code.
+  virtual ~LevelTrackingHandler();
 
   const std::string& TrackingCategory() const { return _levelType; }
 

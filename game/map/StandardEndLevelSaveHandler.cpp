@@ -12,13 +12,16 @@
 #include "game/model/RootServices.hpp"
 
 StandardEndLevelSaveHandler::StandardEndLevelSaveHandler()
-    : StandardEndLevelSaveHandler(RootServices::TryResolve<PlayerModel>(), RootServices::TryResolve<TrackingManager>(),
+    : StandardEndLevelSaveHandler(RootServices::TryResolve<PlayerModel>(),
+                                  RootServices::TryResolve<TrackingManager>(),
                                   RootServices::TryResolve<GameModel>()) {}
 
 StandardEndLevelSaveHandler::StandardEndLevelSaveHandler(std::shared_ptr<PlayerModel> playerModel,
                                                          std::shared_ptr<TrackingManager> tracking,
                                                          std::shared_ptr<GameModel> gameModel)
-    : _playerModel(std::move(playerModel)), _tracking(std::move(tracking)), _gameModel(std::move(gameModel)) {}
+    : _playerModel(std::move(playerModel)),
+      _tracking(std::move(tracking)),
+      _gameModel(std::move(gameModel)) {}
 
 int64_t StandardEndLevelSaveHandler::TotalCompletedLevels() const {
   if (!_gameModel || !_gameModel->LanguageModelCollection()) return 0;

@@ -13,7 +13,8 @@ class StandardEndLevelSaveHandler : public IEndLevelSaveHandler {
  public:
   // The player, the analytics and the game model (its languages) of the services root.
   StandardEndLevelSaveHandler();
-  StandardEndLevelSaveHandler(std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<TrackingManager> tracking,
+  StandardEndLevelSaveHandler(std::shared_ptr<PlayerModel> playerModel,
+                              std::shared_ptr<TrackingManager> tracking,
                               std::shared_ptr<GameModel> gameModel);
   void OnLevelCompleted(const LevelModel& levelModel) override;
 

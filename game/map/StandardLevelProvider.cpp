@@ -9,7 +9,8 @@
 #include "game/model/RootServices.hpp"
 
 StandardLevelProvider::StandardLevelProvider()
-    : StandardLevelProvider(RootServices::TryResolve<PlayerModel>(), RootServices::TryResolve<LevelManager>()) {}
+    : StandardLevelProvider(RootServices::TryResolve<PlayerModel>(),
+                            RootServices::TryResolve<LevelManager>()) {}
 
 StandardLevelProvider::StandardLevelProvider(std::shared_ptr<PlayerModel> playerModel,
                                              std::shared_ptr<LevelManager> levelManager)
@@ -19,7 +20,8 @@ int32_t StandardLevelProvider::NextLevel() const {
   return _playerModel ? _playerModel->HighestLevelNotCompleted() : 1;
 }
 
-std::shared_ptr<LevelModel> StandardLevelProvider::GetLevel(int32_t currentLevel, int32_t currentLevelModelIndex) {
+std::shared_ptr<LevelModel> StandardLevelProvider::GetLevel(int32_t currentLevel,
+                                                            int32_t currentLevelModelIndex) {
   if (!_levelManager || !_levelManager->Levels()) return nullptr;
   return _levelManager->Levels()->GetLevel(currentLevel, currentLevelModelIndex);
 }

@@ -28,8 +28,9 @@ class FakeEventsModel : public EventsModel {
  public:
   FakeEventsModel() : EventsModel(*Lanternfold::Attributes::JsonAttrParser().ParseString("{}")->AsDic()) {}
   std::shared_ptr<EventModel> Add(Type type, int64_t start, bool running, bool finished = false) {
-    std::shared_ptr<EventModel> event = type == Type::TOURNAMENT ? std::make_shared<TournamentEventModel>(start, start + 100)
-                                                                 : std::make_shared<EventModel>(type, start, start + 100);
+    std::shared_ptr<EventModel> event = type == Type::TOURNAMENT
+                                            ? std::make_shared<TournamentEventModel>(start, start + 100)
+                                            : std::make_shared<EventModel>(type, start, start + 100);
     event->Running = running;
     event->Finished = finished;
     auto events = Events();
@@ -61,10 +62,16 @@ TEST(BundleChoice, ATournamentCurrentOrNextGivesItsBundleAnythingElseTheCampaign
   };
   const Case cases[] = {
       {"no event", {}, true, -1},
-      {"a running level event before an upcoming tournament", {{Type::LEVELS, 10, true}, {Type::TOURNAMENT, 50, false}}, true, -1},
+      {"a running level event before an upcoming tournament",
+       {{Type::LEVELS, 10, true}, {Type::TOURNAMENT, 50, false}},
+       true,
+       -1},
       {"an upcoming tournament", {{Type::TOURNAMENT, 50, false}}, true, 0},
       {"a running tournament", {{Type::LEVELS, 10, false}, {Type::TOURNAMENT, 5, true}}, true, 1},
-      {"the upcoming one that starts first", {{Type::TOURNAMENT, 80, false}, {Type::TOURNAMENT, 20, false}}, true, 1},
+      {"the upcoming one that starts first",
+       {{Type::TOURNAMENT, 80, false}, {Type::TOURNAMENT, 20, false}},
+       true,
+       1},
       {"a finished tournament", {{Type::TOURNAMENT, 5, true, true}}, true, -1},
       {"a level too low", {{Type::TOURNAMENT, 5, true}}, false, -1},
   };
@@ -100,7 +107,8 @@ TEST(BundleChoice, ATournamentCurrentOrNextGivesItsBundleAnythingElseTheCampaign
 
 TEST(BundleChoice, TheTournamentsEndLevelHookGoesOnAtOnce) {
   Engyn::HeadlessHost host;
-  TournamentEventHandler bundle(std::make_shared<PlayerModel>(), std::make_shared<TournamentEventModel>(0, 10), false);
+  TournamentEventHandler bundle(std::make_shared<PlayerModel>(),
+                                std::make_shared<TournamentEventModel>(0, 10), false);
   int hooks = 0, wentOn = 0;
   bundle.EndLevelPopupHandler().DoWithEndLevelAndAnimationAction(
       [&](const EndLevelPopupHandler::EndLevelAndAnimation& hook) {
@@ -114,7 +122,8 @@ TEST(BundleChoice, TheTournamentsEndLevelHookGoesOnAtOnce) {
 }
 
 TEST(EventsModel, WithoutTheEventsSubsystemNoEventIsOffered) {
-  EventsModel events(*Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"events":{"events":[{"id":1}]}})")->AsDic());
+  EventsModel events(
+      *Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"events":{"events":[{"id":1}]}})")->AsDic());
   int none = 0, other = 0;
   events.DoOnCurrentEventState([&](const std::shared_ptr<EventModel>&) { ++other; },
                                [&](const std::shared_ptr<EventModel>&) { ++other; }, [&] { ++none; });

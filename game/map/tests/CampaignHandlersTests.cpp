@@ -33,10 +33,6 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
-#include "game/map/ui/MapViewController.hpp"
-#include "game/shell/ui/SoundPlayer.hpp"
-#include "game/tutorials/ui/BoardTutorialManager.hpp"
-#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "game/features/TriviaGameModeManager.hpp"
 #include "game/map/DefaultLevelProvider.hpp"
 #include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
@@ -53,6 +49,7 @@
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/ui/InfiniteContentBoardModifier.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NoEventModeHandlers.hpp"
 #include "game/map/ui/StandardEndLevelPopupHandler.hpp"
 #include "game/map/ui/StandardLevelMapModifier.hpp"
@@ -62,8 +59,11 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/progression/AvatarRewardController.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 
 namespace {
 
@@ -85,15 +85,16 @@ std::shared_ptr<GameModel> ShippedGame() {
     auto dic = row->AsDic();
     globals->Set(dic->GetValue("key")->ToString(), dic->Get("value"));
   }
-  game->Config()->Init(globals, MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                       MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+  game->Config()->Init(globals, MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                       MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
+                       nullptr);
   return game;
 }
 
 std::shared_ptr<ConfigModel> Globals(const std::string& globals) {
   auto config = std::make_shared<ConfigModel>();
-  config->Init(Json(globals), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+  config->Init(Json(globals), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   return config;
 }
 
@@ -135,7 +136,8 @@ TEST_F(CampaignHandlers, TheNextLevelIsOfferedUntilTheCampaignsLast) {
 
 TEST_F(CampaignHandlers, RewardingLevelsSkipOnlyTheFirstOnesAlreadyObtained) {
   auto player = Player(1);
-  auto levels = Levels(10, {{2, R"({"gold":5})"}, {4, R"({"gold":5})"}, {7, R"({"gold":5})"}, {9, R"({"gold":5})"}});
+  auto levels =
+      Levels(10, {{2, R"({"gold":5})"}, {4, R"({"gold":5})"}, {7, R"({"gold":5})"}, {9, R"({"gold":5})"}});
   for (int32_t obtained : {2, 7})
     player->FinishedLevelsData()[obtained] =
         std::make_shared<FinishedLevelModel>(FinishedLevelModel::ByVariant<std::vector<std::string>>{},
@@ -146,11 +148,9 @@ TEST_F(CampaignHandlers, RewardingLevelsSkipOnlyTheFirstOnesAlreadyObtained) {
     std::vector<int32_t> levels;
   };
   const Case cases[] = {
-      {1, 10, {4, 7, 9}},  // 2 obtained is skipped, 7 obtained later is listed
-      {1, 8, {4, 7}},
-      {5, 6, {}},          // the first unobtained at or after 5 is 9
-      {8, 20, {9}},
-      {11, 20, {}},
+      {1, 10, {4, 7, 9}},              // 2 obtained is skipped, 7 obtained later is listed
+      {1, 8, {4, 7}},     {5, 6, {}},  // the first unobtained at or after 5 is 9
+      {8, 20, {9}},       {11, 20, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
@@ -240,7 +240,8 @@ TEST_F(CampaignHandlers, TheLevelStartOffersTheLevelStartsOfferThroughTheScreen)
   Engyn::Ref<RecordingOffers> offers = Engyn::SceneObject::Create("Offers")->AddComponent<RecordingOffers>();
   Engyn::Ref<BoardSceneController> screen =
       Engyn::SceneObject::Create("Board")->AddComponent<BoardSceneController>();
-  StandardStartLevelPopupHandler start(std::shared_ptr<OfferPopupUIHandler>(std::shared_ptr<void>(), offers.Get()));
+  StandardStartLevelPopupHandler start(
+      std::shared_ptr<OfferPopupUIHandler>(std::shared_ptr<void>(), offers.Get()));
   start.OnLevelStart(*screen);
   EXPECT_EQ(offers->Sources, std::vector<OfferPopupUIHandler::ShopOpeningSource>{
                                  OfferPopupUIHandler::ShopOpeningSource::ON_LEVEL_START});
@@ -264,10 +265,14 @@ TEST_F(CampaignHandlers, LevelsAreTrackedUnderTheModesCategoryWithTheFunnelForTh
     int64_t level;
   };
   const Seen expected[] = {
-      {"game.level_start", "map", 7},        {"funnel.level_event", "", 7},
-      {"game.level_end", "map", 7},          {"funnel.level_event", "", 7},
-      {"game.word_found", "map", 7},         {"game.region_decision", "", 7},
-      {"game.level_start", "infinite_content", 12}, {"game.level_end", "infinite_content", 12},
+      {"game.level_start", "map", 7},
+      {"funnel.level_event", "", 7},
+      {"game.level_end", "map", 7},
+      {"funnel.level_event", "", 7},
+      {"game.word_found", "map", 7},
+      {"game.region_decision", "", 7},
+      {"game.level_start", "infinite_content", 12},
+      {"game.level_end", "infinite_content", 12},
   };
   ASSERT_EQ(tracked.size(), std::size(expected));
   for (size_t i = 0; i < tracked.size(); ++i) {
@@ -321,14 +326,17 @@ TEST_F(CampaignHandlers, ThePopupsOpenByResultAndTheGetAnimalStepWaitsForAnAnima
     BoardResult result;
     const char* popupKind;
   };
-  const Case cases[] = {{BoardResult::Success, "end-level popup"}, {BoardResult::Failure, "lose popup"},
-                        {BoardResult::Draw, "lose popup"},        {BoardResult::None, "lose popup"},
+  const Case cases[] = {{BoardResult::Success, "end-level popup"},
+                        {BoardResult::Failure, "lose popup"},
+                        {BoardResult::Draw, "lose popup"},
+                        {BoardResult::None, "lose popup"},
                         {BoardResult::Quit, "lose popup"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.popupKind);
     host.Log().Clear();
     popup.ShowPopup(board, config, c.result);
-    EXPECT_TRUE(LoggedError(std::string("EndLevelPopupHandler: no stack or template for the ") + c.popupKind));
+    EXPECT_TRUE(
+        LoggedError(std::string("EndLevelPopupHandler: no stack or template for the ") + c.popupKind));
     EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 1u);
   }
   int wentOn = 0;
@@ -377,7 +385,8 @@ TEST_F(CampaignBundle, EachFormHoldsItsHandlerInEachSlot) {
         Is<StandardMusicHandler>(bundle.MusicHandler()),
         infinite ? Is<InfiniteContentBoardModifier>(bundle.BoardModifier())
                  : Is<StandardBoardModifier>(bundle.BoardModifier()),
-        Is<StandardMapConfigProvider>(bundle.MapModelProvider()) && bundle.MapModelProvider().MapModel() == map,
+        Is<StandardMapConfigProvider>(bundle.MapModelProvider()) &&
+            bundle.MapModelProvider().MapModel() == map,
         Is<StandardGameModeFactory>(bundle.GameModeFactory()),
         true,  // the collectible remover, below
         Is<StandardContentHandler>(bundle.ContentHandler()),

@@ -43,8 +43,8 @@ inline std::shared_ptr<LevelManager> Levels(int32_t count, const std::vector<Lev
     std::string reward;
     for (const auto& row : rewards)
       if (row.number == n) reward = R"(,"reward":)" + row.reward;
-    tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" + std::to_string(n) +
-           reward + R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
+    tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" +
+           std::to_string(n) + reward + R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
   }
   tab += "}";
   auto manager = std::make_shared<LevelManager>();

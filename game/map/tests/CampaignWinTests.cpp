@@ -54,9 +54,11 @@ struct CampaignWin : RevealFixture {
     shipped->Levels = std::make_shared<LevelManager>();
     shipped->Levels->HandleTab(
         LevelManager::LevelType::STANDARD,
-        *LevelManager::TabContent(Lanternfold::Attributes::JsonAttrParser().ParseString(
-            Lanternfold::IO::FileUtils::ReadAllText(LevelManager::GetBundleDataPath("en", "levels", true, resources)))));
-    shipped->Map = MapModelLoader::LoadMapData(shipped->Game->MapConfig(), std::make_shared<StandardLevelProvider>());
+        *LevelManager::TabContent(
+            Lanternfold::Attributes::JsonAttrParser().ParseString(Lanternfold::IO::FileUtils::ReadAllText(
+                LevelManager::GetBundleDataPath("en", "levels", true, resources)))));
+    shipped->Map =
+        MapModelLoader::LoadMapData(shipped->Game->MapConfig(), std::make_shared<StandardLevelProvider>());
     extraInstallers.push_back(Engyn::Ref<Lanternfold::Dependency::Installer>(shipped));
     levels = shipped->Levels;
     SetUpWorld(1);

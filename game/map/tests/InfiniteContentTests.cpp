@@ -93,7 +93,10 @@ TEST_F(InfiniteContent, SeededUsesLeaveTheGlobalSequenceAsItWas) {
 }
 
 TEST_F(InfiniteContent, ABackgroundLastsTheConfiguredNumberOfNewLevelsAndEachNameComesOnce) {
-  auto map = Map({{20, "bg_forest", "fx_leaves"}, {20, "bg_lake"}, {20, "bg_forest", "fx_leaves"}, {20, ""},
+  auto map = Map({{20, "bg_forest", "fx_leaves"},
+                  {20, "bg_lake"},
+                  {20, "bg_forest", "fx_leaves"},
+                  {20, ""},
                   {20, "bg_hills"}});
   const auto list = InfiniteContentManager::BuildBackgrounds(*map);
   std::vector<std::string> names;
@@ -142,8 +145,8 @@ TEST_F(InfiniteContent, ALanguageWithoutLevelsOffersNone) {
     const char* language;
   };
   const Case cases[] = {
-      {R"([{"language":"en","min_level":1,"max_level":500}])", "fr"},   // no row
-      {R"([{"language":"fr","min_level":9,"max_level":3}])", "fr"},     // an empty range
+      {R"([{"language":"en","min_level":1,"max_level":500}])", "fr"},                   // no row
+      {R"([{"language":"fr","min_level":9,"max_level":3}])", "fr"},                     // an empty range
       {R"([{"language":"fr","min_level":-2147483648,"max_level":2147483647}])", "fr"},  // too large to draw
   };
   for (const Case& c : cases) {
@@ -208,7 +211,8 @@ TEST_F(InfiniteContentHandlers, TheEndPopupNeverShowsChapterRewardsAndAlwaysGoes
   EXPECT_EQ(popup.GetReward(*rewarding), rewarding->Reward());
   Engyn::Ref<Engyn::SceneObject> title = Engyn::SceneObject::Create("Title");
   title->AddComponent<Engyn::TextLabel>();
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> mesh = title->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> mesh =
+      title->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
   popup.SetEndLevelTitle(*mesh, *rewarding);
   EXPECT_EQ(mesh->GetLocalizedTextKey()->Key(), "random_level_complete_subtitle");
   EXPECT_TRUE(mesh->GetLocalizedTextKey()->Params().empty());

@@ -43,7 +43,8 @@ struct FakeConnection : IGameSocialConnectionController {
 std::shared_ptr<AvatarsModelCollection> Avatars(int count) {
   std::string rows;
   for (int i = 1; i <= count; ++i)
-    rows += (i > 1 ? "," : "") + std::string(R"({"id":"a)") + std::to_string(i) + R"(","texture":"t","unlock_level":0})";
+    rows += (i > 1 ? "," : "") + std::string(R"({"id":"a)") + std::to_string(i) +
+            R"(","texture":"t","unlock_level":0})";
   return std::make_shared<AvatarsModelCollection>(*Json(R"({"avatars_v3":{"avatars":[)" + rows + "]}}"));
 }
 
@@ -67,9 +68,9 @@ TEST_F(MapLook, FakeUsersStandOnTheirLevelsWithTheirAvatars) {
     const char* avatar;  // with 10 avatars
   };
   const Case cases[] = {
-      {4, true, "a4"},  {12, true, "a2"}, {24, true, "a4"}, {36, true, "a6"}, {43, true, "a3"},
-      {54, true, "a4"}, {55, false, "a5"}, {50, false, "a1"}, {104, true, "a4"}, {-4, true, "a4"},
-      {1, false, "a1"}, {0, false, "a1"},
+      {4, true, "a4"},   {12, true, "a2"}, {24, true, "a4"},  {36, true, "a6"},
+      {43, true, "a3"},  {54, true, "a4"}, {55, false, "a5"}, {50, false, "a1"},
+      {104, true, "a4"}, {-4, true, "a4"}, {1, false, "a1"},  {0, false, "a1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -139,9 +140,12 @@ TEST_F(MapLook, NodesByTypeAndStateAndThePlayersOwnNode) {
   LevelModelShared giant(*data, 3, LevelType::GIANT), normal(*data, 4, LevelType::NORMAL);
   std::vector<std::string> images;
   float scale = 0.f;
-  modifier.DoWithNodeLevelImage(NodeState::Blocked, giant, [&](const std::string& s) { images.push_back(s); });
-  modifier.DoWithButtomImagePressed(NodeState::Playing, giant, [&](const std::string& s) { images.push_back(s); });
-  modifier.DoWithNodeLevelImage(NodeState::Completed, normal, [&](const std::string& s) { images.push_back(s); });
+  modifier.DoWithNodeLevelImage(NodeState::Blocked, giant,
+                                [&](const std::string& s) { images.push_back(s); });
+  modifier.DoWithButtomImagePressed(NodeState::Playing, giant,
+                                    [&](const std::string& s) { images.push_back(s); });
+  modifier.DoWithNodeLevelImage(NodeState::Completed, normal,
+                                [&](const std::string& s) { images.push_back(s); });
   EXPECT_EQ(images, (std::vector<std::string>{"giant_node", "giant_node_press", "normal_node"}));
   modifier.DoWithNodeScale(giant, [&](float s) { scale = s; });
   EXPECT_FLOAT_EQ(scale, 1.2f);
@@ -166,9 +170,11 @@ TEST_F(MapLook, NodesByTypeAndStateAndThePlayersOwnNode) {
   EXPECT_FALSE(modifier.NeedToHideComingSoonText());
 
   std::string who;
-  modifier.DoIfPlayer(7, "fr", [&] { who = "player"; }, [&] { who = "other"; });
+  modifier.DoIfPlayer(
+      7, "fr", [&] { who = "player"; }, [&] { who = "other"; });
   EXPECT_EQ(who, "player");
-  modifier.DoIfPlayer(8, "en", [&] { who = "player"; }, [&] { who = "other"; });
+  modifier.DoIfPlayer(
+      8, "en", [&] { who = "player"; }, [&] { who = "other"; });
   EXPECT_EQ(who, "other");
   modifier.DoIfPlayer(7, "en", nullptr, [&] { who = "other again"; });  // an absent action is skipped
   EXPECT_EQ(who, "other");

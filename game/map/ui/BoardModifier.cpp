@@ -5,6 +5,8 @@
 #include "game/model/LevelModel.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 
+BoardModifier::~BoardModifier() = default;
+
 void BoardModifier::LoadBackground(BoardSceneController& boardScene, bool) {
   Engyn::Ref<BoardBackgroundLoader> loader = boardScene.BackgroundLoader();
   auto level = boardScene.GetCurrentLevelModel();

@@ -39,7 +39,8 @@ Engyn::Ref<T> PushCopy(const BaseBoardController& board, const Engyn::Ref<Engyn:
 
 }  // namespace
 
-void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board, const std::shared_ptr<BoardConfigData>& config,
+void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
+                                             const std::shared_ptr<BoardConfigData>& config,
                                              BoardResult result) {
   _boardController = &board;
   _boardConfig = config;
@@ -47,7 +48,8 @@ void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board, const s
     ShowEndLevelPopup();
     return;
   }
-  if (auto popup = PushCopy<LosePopupController>(board, config ? config->LosePopupPrefab : nullptr, "lose popup"))
+  if (auto popup =
+          PushCopy<LosePopupController>(board, config ? config->LosePopupPrefab : nullptr, "lose popup"))
     board.ConfigureLevelLosePopup(*popup);
 }
 

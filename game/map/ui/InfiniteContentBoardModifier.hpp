@@ -11,9 +11,11 @@ class InfiniteContentBoardModifier : public StandardBoardModifier {
  public:
   // The infinite content of the services root.
   InfiniteContentBoardModifier();
-  InfiniteContentBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization, const ConfigModel* config,
+  InfiniteContentBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
+                               const ConfigModel* config,
                                std::shared_ptr<InfiniteContentManager> infiniteContent)
-      : StandardBoardModifier(std::move(customization), config), _infiniteContent(std::move(infiniteContent)) {}
+      : StandardBoardModifier(std::move(customization), config),
+        _infiniteContent(std::move(infiniteContent)) {}
 
   void LoadBackground(BoardSceneController& boardScene, bool isNewLevel) override;
   void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) override;

@@ -29,7 +29,8 @@ namespace {
 // The avatar rewards are a service shared by every bundle; the bundle owns only this link to it.
 class SharedReturnToMapChecker : public IReturnToMapChecker {
  public:
-  explicit SharedReturnToMapChecker(std::shared_ptr<IReturnToMapChecker> checker) : _checker(std::move(checker)) {}
+  explicit SharedReturnToMapChecker(std::shared_ptr<IReturnToMapChecker> checker)
+      : _checker(std::move(checker)) {}
   bool HasRewardForMap(int32_t levelCompleted, bool firstTime) override {
     return _checker->HasRewardForMap(levelCompleted, firstTime);
   }
@@ -38,30 +39,34 @@ class SharedReturnToMapChecker : public IReturnToMapChecker {
   std::shared_ptr<IReturnToMapChecker> _checker;
 };
 
-
 }  // namespace
 
-NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel, bool isInfiniteContent)
+NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
+                                         bool isInfiniteContent)
     : EventModeHandlers(
-          isInfiniteContent
-              ? std::unique_ptr<IEndLevelSaveHandler>(std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
-              : std::make_unique<StandardEndLevelSaveHandler>(),
+          isInfiniteContent ? std::unique_ptr<IEndLevelSaveHandler>(
+                                  std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
+                            : std::make_unique<StandardEndLevelSaveHandler>(),
           std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
-          isInfiniteContent
-              ? std::unique_ptr<::EndLevelPopupHandler>(std::make_unique<InfiniteContentEndLevelPopupHandler>(playerModel))
-              : std::make_unique<StandardEndLevelPopupHandler>(),
+          isInfiniteContent ? std::unique_ptr<::EndLevelPopupHandler>(
+                                  std::make_unique<InfiniteContentEndLevelPopupHandler>(playerModel))
+                            : std::make_unique<StandardEndLevelPopupHandler>(),
           isInfiniteContent ? std::unique_ptr<::LevelProvider>(std::make_unique<InfiniteContentLevelProvider>(
                                   playerModel, RootServices::TryResolve<LevelManager>()))
-                            : std::make_unique<StandardLevelProvider>(playerModel, RootServices::TryResolve<LevelManager>()),
+                            : std::make_unique<StandardLevelProvider>(
+                                  playerModel, RootServices::TryResolve<LevelManager>()),
           std::make_unique<StandardSaveLevelHandler>(true),
-          isInfiniteContent ? std::unique_ptr<::LevelTrackingHandler>(std::make_unique<InfiniteContentLevelTrackingHandler>())
+          isInfiniteContent ? std::unique_ptr<::LevelTrackingHandler>(
+                                  std::make_unique<InfiniteContentLevelTrackingHandler>())
                             : std::make_unique<StandardLevelTrackingHandler>(),
           {}, std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
-          isInfiniteContent ? std::unique_ptr<::BoardModifier>(std::make_unique<InfiniteContentBoardModifier>())
-                            : std::make_unique<StandardBoardModifier>(),
+          isInfiniteContent
+              ? std::unique_ptr<::BoardModifier>(std::make_unique<InfiniteContentBoardModifier>())
+              : std::make_unique<StandardBoardModifier>(),
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
           std::make_unique<StandardGameModeFactory>(),
-          playerModel ? playerModel->GetCollectibleRemover() : nullptr, std::make_unique<StandardContentHandler>()) {
+          playerModel ? playerModel->GetCollectibleRemover() : nullptr,
+          std::make_unique<StandardContentHandler>()) {
   if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
     AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
 }

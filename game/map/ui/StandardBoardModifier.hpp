@@ -11,7 +11,8 @@ class StandardBoardModifier : public BoardModifier {
  public:
   // The levels' customisation and the configuration of the services root's game model.
   StandardBoardModifier();
-  StandardBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization, const ConfigModel* config);
+  StandardBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
+                        const ConfigModel* config);
 
   Engyn::Color BaseColor() override;
   Engyn::Color TextColor() override;

@@ -7,7 +7,8 @@
 #include "game/model/RootServices.hpp"
 
 StandardEndLevelPopupHandler::StandardEndLevelPopupHandler()
-    : StandardEndLevelPopupHandler(RootServices::TryResolve<MapModel>(), RootServices::TryResolve<PlayerModel>(),
+    : StandardEndLevelPopupHandler(RootServices::TryResolve<MapModel>(),
+                                   RootServices::TryResolve<PlayerModel>(),
                                    RootServices::TryResolve<LevelManager>()) {}
 
 bool StandardEndLevelPopupHandler::DoesLevelHasReward(const LevelModelShared& levelModel) {

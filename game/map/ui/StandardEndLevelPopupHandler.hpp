@@ -15,7 +15,9 @@ class StandardEndLevelPopupHandler : public EndLevelPopupHandler {
   StandardEndLevelPopupHandler();
   StandardEndLevelPopupHandler(std::shared_ptr<MapModel> mapModel, std::shared_ptr<PlayerModel> playerModel,
                                std::shared_ptr<LevelManager> levelManager)
-      : _mapModel(std::move(mapModel)), _playerModel(std::move(playerModel)), _levelManager(std::move(levelManager)) {}
+      : _mapModel(std::move(mapModel)),
+        _playerModel(std::move(playerModel)),
+        _levelManager(std::move(levelManager)) {}
 
   bool DoesLevelHasReward(const LevelModelShared& levelModel) override;
   bool DoesLevelHasReward(const DailyPuzzleModel&) override { return false; }

@@ -46,7 +46,8 @@ bool StandardLevelMapModifier::IsFakeUserLevel(int64_t levelNumber) {
   return _kFakeUsersLevelDistribution[static_cast<size_t>(std::llabs(levelNumber % 50))];
 }
 
-void StandardLevelMapModifier::DoWithNodeLevelImage(NodeState, const LevelModelShared& level, TextAction action) {
+void StandardLevelMapModifier::DoWithNodeLevelImage(NodeState, const LevelModelShared& level,
+                                                    TextAction action) {
   if (action) action(GetImageName(level.Type));
 }
 
@@ -59,7 +60,8 @@ void StandardLevelMapModifier::DoWithNodeColor(NodeState state, ColorAction acti
   if (action) action(state == NodeState::Blocked ? _kBlockLabelColor : Engyn::Color::white());
 }
 
-void StandardLevelMapModifier::DoWithNodeScale(const LevelModelShared& level, std::function<void(float)> action) {
+void StandardLevelMapModifier::DoWithNodeScale(const LevelModelShared& level,
+                                               std::function<void(float)> action) {
   if (action) action(level.Type == LevelType::GIANT ? kGiantNodeScale : 1.f);
 }
 
@@ -102,7 +104,8 @@ bool StandardLevelMapModifier::TryDisplayFakeUser(int32_t levelNumber, const std
   return LoadFakeAvatar(levelNumber, image);
 }
 
-std::string StandardLevelMapModifier::GetUserName(int32_t levelNumber, const std::string& language, bool forceFB) {
+std::string StandardLevelMapModifier::GetUserName(int32_t levelNumber, const std::string& language,
+                                                  bool forceFB) {
   if (!_services.SocialUserManager) return {};
   IGameSocialUserManager& social = *_services.SocialUserManager;
   std::string name = social.GetUserName(levelNumber, language, forceFB);
@@ -112,7 +115,8 @@ std::string StandardLevelMapModifier::GetUserName(int32_t levelNumber, const std
   return name;
 }
 
-bool StandardLevelMapModifier::TryDisplayNextFakeUser(int32_t levelNumber, Engyn::Image& image, int32_t& userLevel) {
+bool StandardLevelMapModifier::TryDisplayNextFakeUser(int32_t levelNumber, Engyn::Image& image,
+                                                      int32_t& userLevel) {
   int64_t m = int64_t{levelNumber} + 1;
   while (!IsFakeUserLevel(m)) ++m;
   if (m > std::numeric_limits<int32_t>::max()) {
@@ -120,8 +124,9 @@ bool StandardLevelMapModifier::TryDisplayNextFakeUser(int32_t levelNumber, Engyn
     return false;
   }
   userLevel = static_cast<int32_t>(m);
-  const int64_t levels =
-      _services.LevelManager && _services.LevelManager->Levels() ? _services.LevelManager->Levels()->GetNumOfLevels() : 0;
+  const int64_t levels = _services.LevelManager && _services.LevelManager->Levels()
+                             ? _services.LevelManager->Levels()->GetNumOfLevels()
+                             : 0;
   if (m > levels) return false;
   return LoadFakeAvatar(userLevel, image);
 }

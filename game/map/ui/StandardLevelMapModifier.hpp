@@ -35,7 +35,8 @@ class StandardLevelMapModifier : public IMapModifier {
   StandardLevelMapModifier();
   explicit StandardLevelMapModifier(Services services) : _services(std::move(services)) {}
 
-  void DoWithNodeLevelImage(NodeState nodeAvailability, const LevelModelShared& level, TextAction action) override;
+  void DoWithNodeLevelImage(NodeState nodeAvailability, const LevelModelShared& level,
+                            TextAction action) override;
   void DoWithEndPathImage(TextAction) override {}
   bool NeedToHideComingSoonText() override { return false; }
   void DoWithButtomImagePressed(NodeState state, const LevelModelShared& level, TextAction action) override;

@@ -7,7 +7,8 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
 
-std::shared_ptr<EventModeHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(bool isInfiniteContent) {
+std::shared_ptr<EventModeHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(
+    bool isInfiniteContent) {
   auto game = RootServices::TryResolve<GameModel>();
   return CreateEventHandler(game ? game->EventsModel().get() : nullptr, game ? game->Player() : nullptr,
                             isInfiniteContent);

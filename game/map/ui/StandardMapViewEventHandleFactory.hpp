@@ -13,7 +13,7 @@ class StandardMapViewEventHandleFactory {
   // With the events and the player of the services root's game model.
   static std::shared_ptr<EventModeHandlers> CreateEventHandler(bool isInfiniteContent);
   // With no events model no event is asked.
-  static std::shared_ptr<EventModeHandlers> CreateEventHandler(const EventsModel* eventsModel,
-                                                               const std::shared_ptr<PlayerModel>& playerModel,
-                                                               bool isInfiniteContent);
+  static std::shared_ptr<EventModeHandlers> CreateEventHandler(
+      const EventsModel* eventsModel, const std::shared_ptr<PlayerModel>& playerModel,
+      bool isInfiniteContent);
 };

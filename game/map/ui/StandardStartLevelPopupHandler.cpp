@@ -4,10 +4,10 @@
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
 void StandardStartLevelPopupHandler::OnLevelStart(BoardSceneController& boardSceneController) {
-  boardSceneController.TryAddExternalPopup([handler = _offerPopupUIHandler]()
-                                               -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
-    if (!handler) return {};
-    return Engyn::Ref<Lanternfold::GUIControl::UIViewController>(
-        handler->DisplayPopup(OfferPopupUIHandler::ShopOpeningSource::ON_LEVEL_START));
-  });
+  boardSceneController.TryAddExternalPopup(
+      [handler = _offerPopupUIHandler]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
+        if (!handler) return {};
+        return Engyn::Ref<Lanternfold::GUIControl::UIViewController>(
+            handler->DisplayPopup(OfferPopupUIHandler::ShopOpeningSource::ON_LEVEL_START));
+      });
 }

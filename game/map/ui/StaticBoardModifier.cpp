@@ -29,8 +29,8 @@ const ConfigModel* RootConfig() {
 StaticBoardModifier::StaticBoardModifier(std::optional<Engyn::Color> baseColor,
                                          std::optional<Engyn::Color> textColor,
                                          std::optional<Engyn::Color> wheelLetterColor)
-    : StaticBoardModifier(baseColor && textColor && wheelLetterColor ? nullptr : RootConfig(), baseColor, textColor,
-                          wheelLetterColor) {}
+    : StaticBoardModifier(baseColor && textColor && wheelLetterColor ? nullptr : RootConfig(), baseColor,
+                          textColor, wheelLetterColor) {}
 
 StaticBoardModifier::StaticBoardModifier(const ConfigModel* config, std::optional<Engyn::Color> baseColor,
                                          std::optional<Engyn::Color> textColor,

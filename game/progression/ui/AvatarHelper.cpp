@@ -49,7 +49,8 @@ bool AvatarHelper::LoadAvatar(Engyn::Image& image, const std::string& avatarId) 
   Engyn::Ref<Engyn::Texture2D> texture = avatar->GetTexture();
   if (!texture) return false;
   Engyn::Ref<Engyn::Sprite> sprite = Engyn::Sprite::Create(
-      texture, Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+      texture,
+      Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
       Engyn::Vector2(0.5f, 0.5f));
   sprite->SetName(avatar->Id);
   image.SetSprite(sprite);

@@ -76,7 +76,8 @@ void TopBarView::UpdateLevel(int32_t level) {
 }
 
 void TopBarView::UpdateLevelRandom() {
-  if (_levelLabel) _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
+  if (_levelLabel)
+    _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
 }
 
 void TopBarView::MakeDictionaryDisappear(bool instant) {

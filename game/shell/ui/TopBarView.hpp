@@ -49,7 +49,9 @@ class TopBarView : public Engyn::Behaviour {
   void UpdateLevel(int32_t level);
   void UpdateLevelRandom();
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
-  void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) { _levelLabel = std::move(label); }
+  void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) {
+    _levelLabel = std::move(label);
+  }
 
   // The counter of a resource type; none when the bar shows none for it.
   const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const;

@@ -1,3 +1,4 @@
+// Beside the base tracking it extends.
 #include "game/map/StandardLevelTrackingHandler.hpp"
 
 #include "game/analytics/TrackingManager.hpp"
@@ -5,7 +6,8 @@
 void StandardLevelTrackingHandler::LevelStart(BaseBoardController& boardController, bool firstTime,
                                               bool hasStarted, const std::string& city, int32_t level,
                                               int32_t levelModelIndex, const std::string& levelDay) {
-  LevelTrackingHandler::LevelStart(boardController, firstTime, hasStarted, city, level, levelModelIndex, levelDay);
+  LevelTrackingHandler::LevelStart(boardController, firstTime, hasStarted, city, level, levelModelIndex,
+                                   levelDay);
   if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::START_LEVEL);
 }
 
@@ -13,7 +15,7 @@ void StandardLevelTrackingHandler::LevelEnd(BaseBoardController& boardController
                                             const std::string& city, int32_t level, int32_t levelModelIndex,
                                             int64_t levelPoints, int64_t totalPoints, BoardResult result,
                                             const std::string& levelDay, QuitReason quitReason) {
-  LevelTrackingHandler::LevelEnd(boardController, firstTime, city, level, levelModelIndex, levelPoints, totalPoints,
-                                 result, levelDay, quitReason);
+  LevelTrackingHandler::LevelEnd(boardController, firstTime, city, level, levelModelIndex, levelPoints,
+                                 totalPoints, result, levelDay, quitReason);
   if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::END_LEVEL);
 }

@@ -1,3 +1,4 @@
+// Each mode is made over the board controller, so the factory lives among the scene code.
 #include "game/map/StandardGameModeFactory.hpp"
 
 #include <string>
