@@ -24,7 +24,6 @@
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/testing/TempFolder.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
 namespace {
@@ -63,22 +62,21 @@ void BM_DevicePictureIntoImage(benchmark::State& state) {
   static Engyn::TypeRegistry registry;
   static const bool registered = (RegisterTemplateTypes(registry), true);
   (void)registered;
-  Engyn::Testing::TempFolder folder("bench-pictures");
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mossglyphs-bench-pictures";
   Engyn::HeadlessHost host;
   std::vector<Engyn::Ref<Engyn::Texture2D>> kept;
   for (const char* name : {"day", "night"}) {
     std::string error;
     std::vector<uint8_t> png = Engyn::Texture2D::Create(256, 256, name)->EncodeToPNG(error);
-    std::filesystem::create_directories(folder.Path() / (std::string(name) + "_png"));
-    std::ofstream(folder.Path() / (std::string(name) + "_png") / (std::string(name) + ".png"),
-                  std::ios::binary)
+    std::filesystem::create_directories(folder / (std::string(name) + "_png"));
+    std::ofstream(folder / (std::string(name) + "_png") / (std::string(name) + ".png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
   Lanternfold::Dependency::Services::Instance()->Install(
       Engyn::Ref<Lanternfold::Dependency::Installer>(Engyn::ScriptableObject::Create<Root>()));
   host.Step();
   Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
-      ->SetBundlesFolder(folder.Path().string());
+      ->SetBundlesFolder(folder.string());
   Engyn::Ref<Engyn::Image> image = MakeImage();
   // Both decoded once and held, as pictures on screen are.
   for (const char* name : {"day", "night"}) {

@@ -44,11 +44,22 @@ Engyn::Ref<Engyn::Texture2D> Utils::TextureFromSprite(const Engyn::Ref<Engyn::Sp
   const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
   const int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
   Engyn::Ref<Engyn::Texture2D> copy = Engyn::Texture2D::Create(width, height);
-  std::vector<Engyn::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-          source->GetPixel32(x0 + x, y0 + y);
+  // Filled row by row (never zeroed first): the cut of a large rectangle is mostly memory traffic.
+  std::vector<Engyn::Color32> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const std::span<const Engyn::Color32> all = source->GetPixels32();
+  const bool inside =
+      x0 >= 0 && y0 >= 0 && x0 + width <= source->Width() && y0 + height <= source->Height() &&
+      all.size() == static_cast<size_t>(source->Width()) * static_cast<size_t>(source->Height());
+  for (int y = 0; y < height; ++y) {
+    if (inside) {
+      const auto from =
+          all.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y0 + y) * source->Width() + x0);
+      pixels.insert(pixels.end(), from, from + width);
+    } else {
+      for (int x = 0; x < width; ++x) pixels.push_back(source->GetPixel32(x0 + x, y0 + y));
+    }
+  }
   copy->SetPixels32(pixels);
   copy->Apply();
   return copy;
