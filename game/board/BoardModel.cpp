@@ -191,8 +191,7 @@ std::vector<Engyn::Ref<ICollectible>> BoardModel::SpawnResourcesOnRandomTiles(
       candidates.push_back(tile);
   if (candidates.empty() || maxResources < 1) return spawned;
   for (int32_t i = 0; i < maxResources && !candidates.empty(); ++i) {
-    const auto pick =
-        static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(candidates.size())));
+    const auto pick = static_cast<size_t>(Engyn::Random::Range(0, static_cast<int32_t>(candidates.size())));
     Engyn::Ref<TileState> tile = candidates[pick];
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
     auto model = std::make_shared<ResourceCollectibleModel>(resource, tile->BoardPosition());

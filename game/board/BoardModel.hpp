@@ -114,8 +114,8 @@ class BoardModel : public IBoardTrackingInfoHelper {
   void RemoveCollectible(const Engyn::Ref<TileState>& tile);
   // Up to maxResources resource items made from `resource` on random tiles that are hidden,
   // unmarked and free.
-  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(int32_t maxResources,
-                                                                    const Lanternfold::Attributes::AttrDic& resource);
+  std::vector<Engyn::Ref<ICollectible>> SpawnResourcesOnRandomTiles(
+      int32_t maxResources, const Lanternfold::Attributes::AttrDic& resource);
   // Removes the first items of the type while too few words remain to collect them all; answers
   // whether there were at least as many items as remaining words.
   bool CheckRemoveCollectibleType(CollectibleType type);

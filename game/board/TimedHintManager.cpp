@@ -6,10 +6,10 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
-TimedHintManager::TimedHintManager(std::function<void()> giveHint, ScheduleAction scheduleUpdate,
-                                   ScheduleAction unscheduleUpdate,
-                                   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& intervals,
-                                   LevelType levelType, bool isAllowedGameMode)
+TimedHintManager::TimedHintManager(
+    std::function<void()> giveHint, ScheduleAction scheduleUpdate, ScheduleAction unscheduleUpdate,
+    const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& intervals, LevelType levelType,
+    bool isAllowedGameMode)
     : _giveHint(std::move(giveHint)),
       _scheduleUpdate(std::move(scheduleUpdate)),
       _unscheduleUpdate(std::move(unscheduleUpdate)),

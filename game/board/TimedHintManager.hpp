@@ -20,7 +20,8 @@ class TimedHintManager {
 
   // intervals: seconds per level type name in lower case; a missing entry (or a mode without timed
   // hints) gives no free tile. Schedules itself.
-  TimedHintManager(std::function<void()> giveHint, ScheduleAction scheduleUpdate, ScheduleAction unscheduleUpdate,
+  TimedHintManager(std::function<void()> giveHint, ScheduleAction scheduleUpdate,
+                   ScheduleAction unscheduleUpdate,
                    const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& intervals,
                    LevelType levelType, bool isAllowedGameMode);
   ~TimedHintManager();
@@ -37,8 +38,9 @@ class TimedHintManager {
   bool Active() const { return _active; }
 
   // The interval of a level type: the entry's number, -1 without one; 0 when the mode forbids them.
-  static float ParseInterval(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& intervals,
-                             LevelType levelType, bool isAllowedGameMode);
+  static float ParseInterval(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& intervals,
+      LevelType levelType, bool isAllowedGameMode);
 
  private:
   std::function<void()> _giveHint;

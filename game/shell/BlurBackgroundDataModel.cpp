@@ -4,7 +4,8 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 
-BlurBackgroundDataModel::BlurBackgroundDataModel(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> data)
+BlurBackgroundDataModel::BlurBackgroundDataModel(
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> data)
     : Data(std::move(data)) {
   if (!Data) return;
   if (auto enable = Data->GetValue("Enable")) Enable = enable->ToBool();

@@ -123,7 +123,8 @@ TEST(BoardItems, RandomSpawnsAndMovesUseFreeHiddenTiles) {
   Fixture f;
   f.tiles[0][0]->ShowLetter();
   f.board->SetBoard(f.tiles, f.level);
-  auto reward = Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"type":"gold","amount":5})")->AsDic();
+  auto reward =
+      Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"type":"gold","amount":5})")->AsDic();
   // Two free tiles for three items.
   std::vector<Engyn::Ref<ICollectible>> spawned = f.board->SpawnResourcesOnRandomTiles(3, *reward);
   ASSERT_EQ(spawned.size(), 2u);

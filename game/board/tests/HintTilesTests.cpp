@@ -45,7 +45,9 @@ TEST_F(HintTiles, SelectableListsTable) {
     std::function<void(HintTiles&)> setUp;
     int inFirstList;  // times the shared first tile is listed at position 0
   };
-  auto item = [](Kind kind) { return [kind](HintTiles& f) { f.TileAt(0, 0).SetCollectible(MakeItem(kind)); }; };
+  auto item = [](Kind kind) {
+    return [kind](HintTiles& f) { f.TileAt(0, 0).SetCollectible(MakeItem(kind)); };
+  };
   const std::vector<Case> cases{
       {"no item, two unfound words", [](HintTiles&) {}, 2},
       {"bomb", item(Kind::BOMB), 0},
@@ -65,8 +67,7 @@ TEST_F(HintTiles, SelectableListsTable) {
     c.setUp(*this);
     const Rows lists = board->BuildTilesSelectableByPowerUps();
     EXPECT_EQ(CountIn(lists, 0, TileAt(0, 0)), c.inFirstList) << c.name;
-    EXPECT_EQ(CountIn(lists, 1, TileAt(0, 1)) + CountIn(lists, 1, TileAt(1, 0)),
-              c.inFirstList == 1 ? 1 : 2)
+    EXPECT_EQ(CountIn(lists, 1, TileAt(0, 1)) + CountIn(lists, 1, TileAt(1, 0)), c.inFirstList == 1 ? 1 : 2)
         << c.name << ": the second letters do not depend on the first tile";
   }
   board->Reset();
@@ -79,7 +80,8 @@ TEST_F(HintTiles, GiveHintTileFillsTheFirstLettersFirst) {
   ASSERT_TRUE(board->GiveHintTile());
   EXPECT_TRUE(TileAt(0, 0).IsLetterRevealed());
   EXPECT_TRUE(TileAt(2, 0).IsLetterRevealed());
-  for (size_t c = 1; c < 3; ++c) EXPECT_FALSE(TileAt(0, c).IsLetterRevealed() || TileAt(2, c).IsLetterRevealed());
+  for (size_t c = 1; c < 3; ++c)
+    EXPECT_FALSE(TileAt(0, c).IsLetterRevealed() || TileAt(2, c).IsLetterRevealed());
   ASSERT_TRUE(board->GiveHintTile());
   EXPECT_NE(TileAt(0, 1).IsLetterRevealed(), TileAt(2, 1).IsLetterRevealed()) << "one second letter";
   EXPECT_TRUE(validated.empty()) << "no word is complete yet";
@@ -99,7 +101,8 @@ TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
   config->TravelingLetterHintPrefab = Engyn::Resources::Load<Engyn::SceneObject>("Board/TravelingLetterHint");
   Start({"Cat"});
   board->SetSuperHintMaxLetters(3);
-  auto origin = Engyn::Build("Button").Add<Engyn::RectTransform>().Spawn(&config->BoardFxContainer->GetTransform());
+  auto origin =
+      Engyn::Build("Button").Add<Engyn::RectTransform>().Spawn(&config->BoardFxContainer->GetTransform());
   const float start = Now();
   ASSERT_TRUE(board->SuperHintPowerUp(origin));
   EXPECT_TRUE(TileAt(0, 1).IsMarkedForReveal());
@@ -129,7 +132,8 @@ TEST_F(HintTiles, HintFromListsDropsMarkedTilesOneByOne) {
   Start({"cat"});
   TileAt(0, 0).MarkForReveal();
   TileAt(0, 1).MarkForReveal();
-  Rows lists{{Engyn::Ref<Tile>(&TileAt(0, 0)), Engyn::Ref<Tile>(&TileAt(0, 1))}, {Engyn::Ref<Tile>(&TileAt(0, 2))}};
+  Rows lists{{Engyn::Ref<Tile>(&TileAt(0, 0)), Engyn::Ref<Tile>(&TileAt(0, 1))},
+             {Engyn::Ref<Tile>(&TileAt(0, 2))}};
   board->HintTileFromTileList(lists, {}, 0.f);
   EXPECT_TRUE(lists.empty()) << "both marked tiles dropped, then the free one taken";
   EXPECT_TRUE(TileAt(0, 2).IsMarkedForReveal());
@@ -168,7 +172,9 @@ TEST_F(HintTiles, RevealingATileChecksTheWordsItCompletes) {
 TEST_F(HintTiles, RevealHandlersKeepTheirOrderAndVetoReveals) {
   struct Blocker : RevealTileHandler {
     explicit Blocker(RevealHandlerOrder order) : RevealTileHandler(order) {}
-    IsTryingToRevealTileResult IsTryingToRevealTile(Tile&) override { return IsTryingToRevealTileResult::BLOCKED; }
+    IsTryingToRevealTileResult IsTryingToRevealTile(Tile&) override {
+      return IsTryingToRevealTileResult::BLOCKED;
+    }
     bool CanUsePowerUpSelectOnTile(Tile&) override { return false; }
   };
   auto pyramid = std::make_shared<Blocker>(RevealHandlerOrder::PYRAMID);
@@ -193,7 +199,8 @@ TEST_F(HintTiles, RevealHandlersKeepTheirOrderAndVetoReveals) {
 
 TEST_F(HintTiles, LetterSelectionLiftsEachTileOnceAndPutsItBack) {
   auto canvas = config->BoardFxContainer->GetTransform().Parent();
-  config->FronBoard = Engyn::Build("Front").Add<Engyn::RectTransform>().Spawn(canvas)->GetComponent<Engyn::RectTransform>();
+  config->FronBoard =
+      Engyn::Build("Front").Add<Engyn::RectTransform>().Spawn(canvas)->GetComponent<Engyn::RectTransform>();
   Start({"cat"});
   Tile& shared = TileAt(0, 1);
   Rows lists{{Engyn::Ref<Tile>(&shared)}, {}, {Engyn::Ref<Tile>(&shared), Engyn::Ref<Tile>(&TileAt(0, 2))}};

@@ -158,7 +158,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   // Ignores a handler already there; otherwise in order (CLASSIC first, equal orders as registered).
   void RegisterRevealHandler(std::shared_ptr<RevealTileHandler> handler);
   void UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler);
-  const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const { return _revealTileHandlers; }
+  const std::vector<std::shared_ptr<RevealTileHandler>>& RevealTileHandlers() const {
+    return _revealTileHandlers;
+  }
   void ValidateWords(const std::vector<std::string>& words, bool userWritten);
   void QuitLevel(bool playerDriven, std::function<void()> onQuitLevel);
 

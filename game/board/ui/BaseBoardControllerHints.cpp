@@ -6,21 +6,21 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
-#include "game/board/TimedHintManager.hpp"
-#include "game/board/ui/BoardSceneController.hpp"
-#include "game/board/ui/HintManager.hpp"
-#include "game/model/ConfigModel.hpp"
-#include "game/model/LevelModelShared.hpp"
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
 #include "game/board/OrderedInsertion.hpp"
+#include "game/board/TimedHintManager.hpp"
 #include "game/board/WordConditionMissingLetters.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ClassicRevealHandler.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelShared.hpp"
 #include "game/model/WordData.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -69,8 +69,8 @@ Engyn::Routine HintAfterDelay(std::weak_ptr<BaseBoardController*> board, float d
 
 }  // namespace
 
-Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                                               const Engyn::Ref<TileState>& tile) {
+Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
+    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
   Tile* drawn = AsTile(tile);
   if (!drawn) return {};
   drawn->SpawnCollectible(model);
@@ -146,13 +146,14 @@ bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&
   return true;
 }
 
-void BaseBoardController::HintTileFromTileList(TileRows& tileList, const Engyn::Ref<Engyn::SceneObject>& origin,
-                                               float delay, const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
+void BaseBoardController::HintTileFromTileList(TileRows& tileList,
+                                               const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                                               const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
   while (true) {
     auto list = std::find_if(tileList.begin(), tileList.end(), [](const auto& l) { return !l.empty(); });
     if (list == tileList.end()) return;
-    const auto pick = static_cast<size_t>(
-        Lanternfold::Utils::RandomUtils::Range(0, static_cast<int32_t>(list->size())));
+    const auto pick =
+        static_cast<size_t>(Lanternfold::Utils::RandomUtils::Range(0, static_cast<int32_t>(list->size())));
     Engyn::Ref<Tile> tile = (*list)[pick];
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(pick));
     if (list->empty()) tileList.erase(list);
@@ -184,9 +185,11 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
   }
 }
 
-void BaseBoardController::HintTileFromLetterSelection(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,
+void BaseBoardController::HintTileFromLetterSelection(Tile& tile,
+                                                      const Engyn::Ref<Engyn::SceneObject>& origin,
                                                       float delay) {
-  HintTile(tile, origin, delay, Config() ? Config()->TravelingLetterForLetterSelection : Engyn::Ref<Engyn::SceneObject>());
+  HintTile(tile, origin, delay,
+           Config() ? Config()->TravelingLetterForLetterSelection : Engyn::Ref<Engyn::SceneObject>());
 }
 
 Engyn::Routine BaseBoardController::DoHintDelayed(float delay, Engyn::Ref<Tile> tile,
@@ -219,8 +222,8 @@ void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject
   Engyn::Ref<Engyn::RectTransform> originRect =
       origin ? origin->GetComponent<Engyn::RectTransform>() : Engyn::Ref<Engyn::RectTransform>();
   hint->Setup(Engyn::Ref<Tile>(&tile), originRect);
-  const Engyn::Vector3 destination =
-      tile.Label() ? tile.Label()->GetSceneObject().GetTransform().Position() : tile.GetSceneObject().GetTransform().Position();
+  const Engyn::Vector3 destination = tile.Label() ? tile.Label()->GetSceneObject().GetTransform().Position()
+                                                  : tile.GetSceneObject().GetTransform().Position();
   hint->TravelTo(destination, true);
 }
 

@@ -14,18 +14,18 @@
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board/BoardConfigData.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
-#include "game/board/ui/WordValidationManager.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/ILivesManager.hpp"
@@ -73,7 +73,8 @@ void BoardSceneController::OnAwake() {
 // Entry.
 
 void BoardSceneController::InitWith(
-    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers,
+    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+    std::shared_ptr<EventModeHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
   // The hint manager arrives with the hints; until then the board has none.
   _hintManager = nullptr;
@@ -83,7 +84,8 @@ void BoardSceneController::InitWith(
 }
 
 void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent) {
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                bool isInfiniteContent) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
              return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
@@ -121,7 +123,8 @@ void BoardSceneController::OnStart() {
   _livesManager = RootServices::TryResolve<ILivesManager>();
   _livesFlowHelper = RootServices::TryResolve<ILivesUIFlowHelper>();
   _boardDataTrackers.clear();
-  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>()) _boardDataTrackers.push_back(tracker);
+  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>())
+    _boardDataTrackers.push_back(tracker);
   if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
@@ -220,7 +223,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   UnblockBoard();
   LoadBackground(false, config->CustomBackground);
   if (!_eventModeHandlers || !_baseBoardController || !_levelModel) {
-    Lanternfold::Base::Log::e("BoardSceneController", Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
+    Lanternfold::Base::Log::e("BoardSceneController",
+                              Lanternfold::Utils::Format("No level {0} to load", CurrentLevel));
     return;
   }
 
@@ -249,7 +253,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
 }
 
-void BoardSceneController::LoadBackground(bool /*onStart*/, const std::shared_ptr<CustomBackground>& customBackground) {
+void BoardSceneController::LoadBackground(bool /*onStart*/,
+                                          const std::shared_ptr<CustomBackground>& customBackground) {
   if (!_backgroundLoader) return;
   _backgroundLoader->Init(_mapModel.get());
   if (customBackground)
@@ -389,7 +394,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
   }
   if (auto board = self.Get()->_baseBoardController) {
     board->LabelDisappear();
-    if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->DisappearAnimationSequence(0.2f);
+    if (auto animations = board->BaseBoardAnimationManager())
+      co_yield animations->DisappearAnimationSequence(0.2f);
   }
   if (!self) co_return;
   // 3.
@@ -400,7 +406,8 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
 }
 
 void BoardSceneController::FailLevel() {
-  if (_baseBoardController && _baseBoardController->Config() && _baseBoardController->Config()->HasLifeSystem) {
+  if (_baseBoardController && _baseBoardController->Config() &&
+      _baseBoardController->Config()->HasLifeSystem) {
     LoseLiveAndDeleteData(LivesChangeSource::FailLevel);
     return;
   }
@@ -435,17 +442,18 @@ void BoardSceneController::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>
 
 void BoardSceneController::HintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
-                                                       : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
+                   : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->HintPowerUp(origin)) return;
   PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 
 void BoardSceneController::SuperHintPowerUp() {
   if (!CanUsePowerUp()) return;
-  Engyn::Ref<Engyn::SceneObject> origin = _superHintPowerUp
-                                              ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
-                                              : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
+                        : Engyn::Ref<Engyn::SceneObject>{};
   if (!_baseBoardController->SuperHintPowerUp(origin)) return;
   PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
 }
@@ -500,8 +508,9 @@ void BoardSceneController::SelectLetterPowerUp() {
 
 void BoardSceneController::OnLetterSelected(Tile& tile) {
   _onSelectLetterWithPowerUpActive.Raise();
-  Engyn::Ref<Engyn::SceneObject> origin = _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
-                                                         : Engyn::Ref<Engyn::SceneObject>{};
+  Engyn::Ref<Engyn::SceneObject> origin =
+      _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
+                     : Engyn::Ref<Engyn::SceneObject>{};
   (void)tile;
   (void)origin;
   StopSelectingLetter();
@@ -652,7 +661,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
   // 1. The previous file goes; the new one is the other of the two.
   std::error_code ignored;
   std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
-  if (auto player = self.Get()->_playerModel) player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
+  if (auto player = self.Get()->_playerModel)
+    player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
   const std::string path = QPUtils::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
   if (!self) co_return;
@@ -676,8 +686,8 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     ::BaseBoardController* board = screen._baseBoardController.get();
     if (prefab)
       UIStackControllerExtension::InstantiateAndPushView<ShareScreenShotHintPopupController>(
-          *screen._stackController, prefab, [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); },
-          false);
+          *screen._stackController, prefab,
+          [board](ShareScreenShotHintPopupController& popup) { popup.SetUp(board); }, false);
   }
 }
 

@@ -136,10 +136,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
             std::shared_ptr<EventModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
-  void InitWith(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                std::shared_ptr<EventModeHandlers> eventModeHandlers,
-                const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
-  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<EventModeHandlers> eventModeHandlers);
+  void InitWith(
+      int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+      const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
+  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
+                  std::shared_ptr<EventModeHandlers> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);

@@ -7,7 +7,8 @@
 DailyPuzzleBoardController::DailyPuzzleBoardController(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
                                                        std::shared_ptr<::HintManager> hintManager,
                                                        ::BoardSceneController* boardSceneController)
-    : BaseBoardController(std::move(hintManager), boardSceneController), _dailyPuzzle(std::move(dailyPuzzle)) {
+    : BaseBoardController(std::move(hintManager), boardSceneController),
+      _dailyPuzzle(std::move(dailyPuzzle)) {
   SetCurrentGameType(GameType::DAILY_PUZZLE);
 }
 
@@ -15,7 +16,8 @@ AdsSource DailyPuzzleBoardController::GetAdsSource() const {
   return AdsSource::DailyPuzzle;
 }
 
-void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
+void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config,
+                                      std::shared_ptr<LevelModel> level,
                                       ::EventModeHandlers& eventModeHandlers) {
   SetConfig(std::move(config));
   SetLevel(std::move(level));

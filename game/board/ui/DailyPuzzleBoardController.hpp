@@ -9,7 +9,8 @@ class DailyPuzzleModel;
 // no saved progress of its own, no butterfly, no tracking.
 class DailyPuzzleBoardController : public BaseBoardController {
  public:
-  DailyPuzzleBoardController(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, std::shared_ptr<::HintManager> hintManager,
+  DailyPuzzleBoardController(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
+                             std::shared_ptr<::HintManager> hintManager,
                              ::BoardSceneController* boardSceneController);
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return nullptr; }

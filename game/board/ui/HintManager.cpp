@@ -20,7 +20,8 @@ using Lanternfold::GUIControl::UIViewController;
 HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
                          Engyn::Ref<PowerUpButtonController> selectPowerUp,
                          Engyn::Ref<PowerUpButtonController> superHintPowerUp,
-                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+                         Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
+                         ::BoardSceneController* boardSceneController,
                          Engyn::Ref<Engyn::SceneObject> hintLayer)
     : _hintArrowPrefab(std::move(hintArrowPrefab)),
       _hintLayer(std::move(hintLayer)),

@@ -48,9 +48,11 @@ class HintManager {
   static constexpr const char* _kHintDefaultKey = "default_hint_to_show";
 
   // The stack, the configuration and the player come from the services root.
-  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp, Engyn::Ref<PowerUpButtonController> selectPowerUp,
-              Engyn::Ref<PowerUpButtonController> superHintPowerUp, Engyn::Ref<Engyn::SceneObject> hintArrowPrefab,
-              ::BoardSceneController* boardSceneController, Engyn::Ref<Engyn::SceneObject> hintLayer);
+  HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
+              Engyn::Ref<PowerUpButtonController> selectPowerUp,
+              Engyn::Ref<PowerUpButtonController> superHintPowerUp,
+              Engyn::Ref<Engyn::SceneObject> hintArrowPrefab, ::BoardSceneController* boardSceneController,
+              Engyn::Ref<Engyn::SceneObject> hintLayer);
   ~HintManager();
   HintManager(const HintManager&) = delete;
   HintManager& operator=(const HintManager&) = delete;

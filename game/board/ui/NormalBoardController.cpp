@@ -5,10 +5,10 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
-#include "game/board/ui/BoardSceneController.hpp"
-#include "game/board/ui/Tile.hpp"
 #include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
@@ -23,7 +23,8 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hintManager,
-                                             ::BoardSceneController* boardSceneController, bool isInfiniteContent)
+                                             ::BoardSceneController* boardSceneController,
+                                             bool isInfiniteContent)
     : BaseBoardController(std::move(hintManager), boardSceneController) {
   SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
   // Virtual, so a duel's or trivia board's own version takes the calls.
@@ -83,7 +84,8 @@ void NormalBoardController::OnEnterLevel() {
   }
   // 2. The finished record: collected rewards off, the variant's bonus words.
   _finishedLevelModel = Player()->LoadFinishedLevelsData(Board(), *Level());
-  if (_finishedLevelModel) BonusWordsList() = _finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex());
+  if (_finishedLevelModel)
+    BonusWordsList() = _finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex());
 }
 
 std::string NormalBoardController::CellNameKey() const {
@@ -117,8 +119,8 @@ void NormalBoardController::TrackLevelStart() {
   const bool firstTime = Level()->Level() >= EventModeHandlers()->LevelProvider().NextLevel();
   const auto saved = SavedLevelData();
   const bool hasStarted = !saved || saved->NewlyCreated;
-  EventModeHandlers()->LevelTrackingHandler().LevelStart(*this, firstTime, hasStarted, City(), Level()->Level(),
-                                                         Level()->LevelModelIndex(), "");
+  EventModeHandlers()->LevelTrackingHandler().LevelStart(*this, firstTime, hasStarted, City(),
+                                                         Level()->Level(), Level()->LevelModelIndex(), "");
 }
 
 void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitReason) {
@@ -130,8 +132,8 @@ void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitR
     totalPoints = levelPoints + Player()->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
   }
   EventModeHandlers()->LevelTrackingHandler().LevelEnd(*this, !IsRepeatingLevel(), City(), Level()->Level(),
-                                                       Level()->LevelModelIndex(), levelPoints, totalPoints, result,
-                                                       "", quitReason);
+                                                       Level()->LevelModelIndex(), levelPoints, totalPoints,
+                                                       result, "", quitReason);
 }
 
 void NormalBoardController::TrackChooseRegion(const std::string& regionNotSelect) {

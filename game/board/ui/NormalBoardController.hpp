@@ -12,8 +12,8 @@ class MapModel;
 // with the map cell's name as the city.
 class NormalBoardController : public BaseBoardController {
  public:
-  NormalBoardController(std::shared_ptr<::HintManager> hintManager, ::BoardSceneController* boardSceneController,
-                        bool isInfiniteContent = false);
+  NormalBoardController(std::shared_ptr<::HintManager> hintManager,
+                        ::BoardSceneController* boardSceneController, bool isInfiniteContent = false);
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override;
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
