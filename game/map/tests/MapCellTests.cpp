@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/installers/GameTypes.hpp"
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/IMapLevelLoader.hpp"
 #include "game/map/MapCellLayout.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
+#include "game/map/tests/MapTestSupport.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -30,7 +30,6 @@
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
-#include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -63,15 +62,6 @@ struct FakeLoader : IMapLevelLoader {
   std::vector<int32_t> loaded;
 };
 
-void RegisterTypesOnce() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    RegisterTemplateTypes(registry);
-    return true;
-  }();
-  (void)done;
-}
-
 // A path of the given point types, the i-th point at (10 i, 100 i) in path units.
 PathData Path(const std::vector<PointType>& types) {
   std::vector<PathData::PointPtr> points;
@@ -95,8 +85,10 @@ std::shared_ptr<MapCellData> Cell(const std::vector<PointType>& types, int32_t t
 
 class MapCellTest : public ModelTest::RootFixture {
  protected:
-  void SetUp() override {
-    RegisterTypesOnce();
+  void SetUp() override { Make("MapCellTest"); }
+
+  void Make(const std::string& templateName) {
+    MapTest::RegisterTypesOnce();
     InstallRoot(
         [this](Lanternfold::Dependency::IBindingContainer& c) { c.Bind<PlayerModel>().ToInstance(player); });
     StartRoot();
@@ -106,7 +98,7 @@ class MapCellTest : public ModelTest::RootFixture {
     for (const char* name : {"ui_node_down", "ui_node_up", "sfx_region_unlocked"})
       library->sounds.push_back({name, {}, "sfx", false});
     audio->SetLibrary(library);
-    const std::string file = std::string(MG_TEST_DATA_DIR) + "/Resources/MapCellTest.tpl.json";
+    const std::string file = std::string(MG_TEST_DATA_DIR) + "/Resources/" + templateName + ".tpl.json";
     root = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     cell = root->GetComponent<MapCell>();
     ModeFakes::Parts parts;
@@ -392,6 +384,34 @@ TEST_F(MapCellTest, AWorldWithoutAnimationUnlocksAtOnceAndTellsTheMap) {
   auto world = cell->WorldNode()->GetComponent<NodeWorld>();
   EXPECT_EQ(world->NodeImage()->GetColor(), Engyn::Color(1.f, 1.f, 1.f, 1.f));
   EXPECT_FALSE(world->StateController()->BlockedVisuals()->ActiveSelf());
+}
+
+// The same cell whose world node unlocks through a skeleton with an "openning" clip of 0.5 s.
+class MapCellSkeletonTest : public MapCellTest {
+ protected:
+  void SetUp() override { Make("MapCellSkeletonTest"); }
+};
+
+TEST_F(MapCellSkeletonTest, AWorldWithAnAnimationUnlocksOnceItsClipHasPlayed) {
+  Bind({Cell({PointType::World, PointType::Level}, 1)}, 0, 0);
+  auto state = cell->WorldNode()->GetComponent<NodeStateController>();
+  ASSERT_TRUE(state->UnlockAnimation());
+  auto lock = state->BlockedVisuals()->GetComponentInChildren<Engyn::Image>(true);
+  auto map = Engyn::SceneObject::Create("Map")->AddComponent<MapViewController>();
+  const int sounds = Played("sfx_region_unlocked");
+  cell->AnimateWorldUnlock(map.Get());
+  EXPECT_FALSE(map->UnlockWorldAnimationFinished) << "waits for the clip";
+  EXPECT_FALSE(lock->GetSceneObject().ActiveSelf()) << "the lock hides while the clip plays";
+  EXPECT_TRUE(state->UnlockAnimation()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(Played("sfx_region_unlocked"), sounds + 1);
+  host.StepFrames(20);
+  EXPECT_FALSE(map->UnlockWorldAnimationFinished);
+  host.StepFrames(90);  // the clip's end, then the half-second tint to white
+  EXPECT_TRUE(map->UnlockWorldAnimationFinished);
+  EXPECT_FALSE(state->UnlockAnimation()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(state->BlockedVisuals()->ActiveSelf());
+  EXPECT_TRUE(lock->GetSceneObject().ActiveSelf()) << "shown again for the next lock";
+  EXPECT_EQ(state->NodeImage()->GetColor(), Engyn::Color(1.f, 1.f, 1.f, 1.f));
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
-#include "game/installers/GameTypes.hpp"
 #include "game/map/MapModelLoader.hpp"
 #include "game/map/StandardContentHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
+#include "game/map/tests/MapTestSupport.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
@@ -24,8 +25,8 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/controls/Button.hpp"
-#include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/UILine.hpp"
@@ -36,15 +37,6 @@ using PointType = PathPointData::PointType;
 using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
 constexpr int64_t kFuture = 4102444800;  // 2100-01-01
-
-void RegisterTypesOnce() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    RegisterTemplateTypes(registry);
-    return true;
-  }();
-  (void)done;
-}
 
 struct Row {
   const char* location;
@@ -83,7 +75,7 @@ struct MapListTest : ScreenTest::ScreenFixture {
   Engyn::Ref<MapScrollList> list;
 
   MapListTest() {
-    RegisterTypesOnce();
+    MapTest::RegisterTypesOnce();
     extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
     extraInstallers.push_back(
         Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
@@ -169,6 +161,22 @@ TEST_F(MapListTest, PointsTurnIntoCellUnitsWithTheAxesCrossed) {
   EXPECT_EQ(list->TransformPointInPrevCell(p), Engyn::Vector3(540.f, -1200.f, 7.f));
   EXPECT_EQ(list->TransformPointInNextCell(p), Engyn::Vector3(540.f, 3600.f, 7.f));
   EXPECT_FLOAT_EQ(list->GetPointNormalizedHeightInCell(p), 0.5f);
+}
+
+TEST_F(MapListTest, AZeroSizedCellCountsAsOneWithOneError) {
+  Show({{"a", "bg_woods", 10}}, 1, false);
+  list->Parameters().itemPrefab->GetComponent<Engyn::RectTransform>()->SetSizeDelta({0.f, 0.f});
+  host.StepFrames(3);
+  ASSERT_EQ(list->CellSize(), Engyn::Vector2(0.f, 0.f));
+  const Engyn::Vector3 p = list->TransformPointInCell({960.f, 540.f, 0.f});
+  EXPECT_EQ(p, Engyn::Vector3(0.5f, 0.5f, 0.f));
+  EXPECT_TRUE(std::isfinite(list->GetPointNormalizedHeightInCell({0.f, 540.f, 0.f})));
+  list->CenterOnCurrentLevel(false);
+  EXPECT_TRUE(std::isfinite(list->ScrollPosition()));
+  const auto errors = Errors();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                       "The map cell or its reference resolution has a zero side; it counts as 1"),
+            1);
 }
 
 TEST_F(MapListTest, CentringOnALevelOrAWorldSmoothOrNot) {

@@ -201,26 +201,21 @@ bool MapScrollList::IsValidMapLevel(int32_t levelNumber) {
 
 // Point transforms.
 
+Engyn::Vector2 MapScrollList::NonZero(Engyn::Vector2 size) const {
+  if (size.x != 0.f && size.y != 0.f) return size;
+  if (!_zeroSizeLogged) Log::e("The map cell or its reference resolution has a zero side; it counts as 1");
+  _zeroSizeLogged = true;
+  if (size.x == 0.f) size.x = 1.f;
+  if (size.y == 0.f) size.y = 1.f;
+  return size;
+}
+
 Engyn::Vector2 MapScrollList::SafeCellSize() const {
-  Engyn::Vector2 s = _cellSize;
-  if (s.x == 0.f || s.y == 0.f) {
-    if (!_zeroSizeLogged) Log::e("The map cell or its reference resolution has a zero side; it counts as 1");
-    _zeroSizeLogged = true;
-    if (s.x == 0.f) s.x = 1.f;
-    if (s.y == 0.f) s.y = 1.f;
-  }
-  return s;
+  return NonZero(_cellSize);
 }
 
 Engyn::Vector2 MapScrollList::SafeReferenceResolution() const {
-  Engyn::Vector2 r = _referenceResolution;
-  if (r.x == 0.f || r.y == 0.f) {
-    if (!_zeroSizeLogged) Log::e("The map cell or its reference resolution has a zero side; it counts as 1");
-    _zeroSizeLogged = true;
-    if (r.x == 0.f) r.x = 1.f;
-    if (r.y == 0.f) r.y = 1.f;
-  }
-  return r;
+  return NonZero(_referenceResolution);
 }
 
 Engyn::Vector3 MapScrollList::TransformPointInCell(const Engyn::Vector3& point) const {

@@ -135,6 +135,7 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   int32_t NextLevel() const;
   // A zero side of the cell or of the reference would give infinite positions: it counts as 1.
   Engyn::Vector2 SafeCellSize() const;
+  Engyn::Vector2 NonZero(Engyn::Vector2 size) const;
   Engyn::Vector2 SafeReferenceResolution() const;
   void CheckWorld();
   void CheckLevelVisibility();

@@ -40,6 +40,7 @@ void NodeStateController::AnimateWorldUnlock(MapViewController* mapView, std::fu
   if (lock) lock->GetSceneObject().SetActive(false);
   SoundPlayer::Play(kUnlockSound);
   _unlockAnimation->GetSceneObject().SetActive(true);
+  _unlockAnimation->Initialize(false);
   std::shared_ptr<Engyn::TrackEntry> entry = _unlockAnimation->SetAnimation(0, kUnlockClip, false);
   if (!entry) {
     // A skeleton without the clip never completes it: clean up now.
