@@ -18,6 +18,11 @@ void RegisterLocalBundle(const std::string& bundleName, int32_t version) {
       Lanternfold::AssetBundlesClient::AssetBundleParsedData(bundleName, version));
 }
 
+Engyn::Routine BundleDownloadRequest::CurrentRoutine() const {
+  if (std::shared_ptr<Engyn::IEnumerator> running = _currentRoutine.lock()) return Engyn::Routine(running);
+  return nullptr;
+}
+
 void BundleDownloadRequest::Fail() {
   if (_onError) _onError();
 }
@@ -36,8 +41,8 @@ void BundleDownloadRequest::DownloadBundle() {
     return;
   }
   if (CheckAndLoadBundleFromDevice()) return;
-  if (_currentRoutine) _coroutineRunner->StopCoroutine(_currentRoutine);
-  _currentRoutine = _coroutineRunner->StartCoroutine(LoadAsync());
+  if (Engyn::Routine previous = CurrentRoutine()) _coroutineRunner->StopCoroutine(previous);
+  _currentRoutine = _coroutineRunner->StartCoroutine(LoadAsync()).Enumerator();
 }
 
 bool BundleDownloadRequest::CheckAndLoadBundleFromDevice() {
@@ -70,9 +75,13 @@ Engyn::Routine BundleDownloadRequest::LoadAsync(std::shared_ptr<BundleDownloadRe
   bundleName += self->_extension;
   const std::string assetName = self->_path;
   auto operation = std::make_shared<std::shared_ptr<AssetBundleLoadAssetOperation>>();
-  co_yield self->_manager->LoadAssetAsyncRequest(
-      bundleName, assetName, *self->_type,
-      [operation](const std::shared_ptr<AssetBundleLoadAssetOperation>& done) { *operation = done; });
+  // The load is made before it is yielded: temporaries of a co_yield expression are not kept
+  // safely across the suspension by every compiler.
+  AssetBundleManager::LoadAssetCallback keep =
+      [operation](const std::shared_ptr<AssetBundleLoadAssetOperation>& done) { *operation = done; };
+  Engyn::Routine load =
+      self->_manager->LoadAssetAsyncRequest(bundleName, assetName, *self->_type, std::move(keep));
+  co_yield load;
   if (*operation) {
     std::shared_ptr<Engyn::EngineObject> asset = (*operation)->GetAsset<Engyn::EngineObject>().Owner();
     if (asset && !asset->IsDestroyed()) {
@@ -89,5 +98,5 @@ Engyn::Routine BundleDownloadRequest::LoadAsync(std::shared_ptr<BundleDownloadRe
       self->Fail();
     }
   }
-  self->_currentRoutine = nullptr;
+  self->_currentRoutine.reset();
 }

@@ -38,7 +38,8 @@ class BundleDownloadRequest : public std::enable_shared_from_this<BundleDownload
   bool CheckAndLoadBundleFromDevice();
   Engyn::Routine LoadAsync() { return LoadAsync(shared_from_this()); }
 
-  const Engyn::Routine& CurrentRoutine() const { return _currentRoutine; }
+  // The asynchronous load while it runs; none before and after.
+  Engyn::Routine CurrentRoutine() const;
 
  private:
   void Fail();
@@ -52,7 +53,9 @@ class BundleDownloadRequest : public std::enable_shared_from_this<BundleDownload
   Success _onSuccess;
   std::function<void()> _onError;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
-  Engyn::Routine _currentRoutine;
+  // Held weakly: the routine holds the request, and clearing a strong handle from inside the
+  // routine would end its enumerator while it runs.
+  std::weak_ptr<Engyn::IEnumerator> _currentRoutine;
 };
 
 // Loads one asset of type T (a texture or a text asset) named by `path` from the bundle

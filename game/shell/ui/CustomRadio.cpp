@@ -9,13 +9,13 @@ void CustomRadio::Awake() {
   _otherCustomRadios.clear();
   if (Engyn::Transform* parent = GetTransform().Parent())
     for (const auto& radio : parent->GetSceneObject().GetComponentsInChildren<CustomRadio>())
-      if (radio.Get() != this) _otherCustomRadios.push_back(radio);
+      if (radio.Get() != this) _otherCustomRadios.emplace_back(radio);
   if (!_isOn) {
     OnDeselected();
     return;
   }
-  for (const auto& other : _otherCustomRadios)
-    if (other) other->_isOn = false;
+  for (const auto& weak : _otherCustomRadios)
+    if (Engyn::Ref<CustomRadio> other = weak.Lock()) other->_isOn = false;
   if (_button) _button->OnClick().Invoke();
   OnSelected();
 }
@@ -36,8 +36,8 @@ void CustomRadio::ApplyLook(const Engyn::Color MutableElements::*color,
 void CustomRadio::OnSelected() {
   _isOn = true;
   ApplyLook(&MutableElements::_onColor, &MutableElements::_onSprite);
-  for (const auto& other : _otherCustomRadios)
-    if (other) other->OnDeselected();
+  for (const auto& weak : _otherCustomRadios)
+    if (Engyn::Ref<CustomRadio> other = weak.Lock()) other->OnDeselected();
   OnActivated.Raise(*this);
 }
 

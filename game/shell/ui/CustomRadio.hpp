@@ -61,5 +61,6 @@ class CustomRadio : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Button> _button;
   bool _isOn = false;
   std::vector<MutableElements> _mutableElements;
-  std::vector<Engyn::Ref<CustomRadio>> _otherCustomRadios;
+  // Held weakly: the radios of one parent name each other.
+  std::vector<Engyn::WeakRef<CustomRadio>> _otherCustomRadios;
 };
