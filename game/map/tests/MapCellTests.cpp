@@ -8,6 +8,8 @@
 
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/IMapLevelLoader.hpp"
+#include "game/map/InfiniteContentManager.hpp"
+#include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/map/MapCellLayout.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapTestSupport.hpp"
@@ -89,8 +91,10 @@ class MapCellTest : public ModelTest::RootFixture {
 
   void Make(const std::string& templateName) {
     MapTest::RegisterTypesOnce();
-    InstallRoot(
-        [this](Lanternfold::Dependency::IBindingContainer& c) { c.Bind<PlayerModel>().ToInstance(player); });
+    InstallRoot([this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(player);
+      c.Bind<InfiniteContentManager>().ToInstance(infinite);
+    });
     StartRoot();
     Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");
     audio = Engyn::SceneObject::Create("Audio")->AddComponent<Engyn::AudioManager>();
@@ -140,6 +144,11 @@ class MapCellTest : public ModelTest::RootFixture {
   }
 
   std::shared_ptr<PlayerModel> player = Player(1);
+  // Infinite content only in English.
+  std::shared_ptr<InfiniteContentManager> infinite = std::make_shared<InfiniteContentManager>(
+      std::make_shared<InfiniteContentModelCollection>(*Json(
+          R"({"infinite_content":{"infinite_content":[{"language":"en","min_level":1,"max_level":9}]}})")),
+      nullptr, player, 3);
   std::shared_ptr<LevelManager> levels = CampaignTest::Levels(400);
   Engyn::Ref<Engyn::AudioManager> audio;
   Engyn::Ref<Engyn::SceneObject> root;
@@ -286,6 +295,32 @@ TEST_F(MapCellTest, AComingSoonPointAfterLevelsGivesTheNumberAfterTheLast) {
   Bind({c}, 0, 1, 7);
   auto infinite = cell->Pool(PointType::ComingSoon)[0]->GetComponent<NodeInfiniteContent>();
   EXPECT_EQ(infinite->MaxLevel(), 9);
+}
+
+TEST_F(MapCellTest, TheInfiniteButtonOpensOnlyAtItsMaxLevelWithARangeAndLoadsIt) {
+  struct Case {
+    int32_t highest;
+    const char* language;
+    bool open;
+  };
+  for (const Case& c :
+       {Case{2, "en", false}, Case{3, "en", true}, Case{7, "en", true}, Case{3, "fr", false}}) {
+    SCOPED_TRACE(std::to_string(c.highest) + c.language);
+    player->SetHighestLevelNotCompleted(c.highest);
+    player->SetCampaignLanguage(c.language);
+    loader.loaded.clear();
+    Bind({Cell({PointType::Level, PointType::Level, PointType::ComingSoon}, 2)}, 0, c.highest);
+    auto node = cell->Pool(PointType::ComingSoon)[0];
+    auto infiniteNode = node->GetComponent<NodeInfiniteContent>();
+    ASSERT_EQ(infiniteNode->MaxLevel(), 3);
+    auto play = node->GetTransform().Find("Play");
+    auto button = play->GetSceneObject().GetComponent<Engyn::Button>();
+    EXPECT_EQ(button->Interactable(), c.open);
+    EXPECT_EQ(play->GetSceneObject().GetComponent<Engyn::Image>()->GetColor(),
+              c.open ? Engyn::Color(1.f, 1.f, 1.f, 1.f) : NodeStateController::KBlockNodeColor);
+    button->OnClick().Invoke();
+    EXPECT_EQ(loader.loaded, c.open ? std::vector<int32_t>{3} : std::vector<int32_t>{});
+  }
 }
 
 TEST_F(MapCellTest, AnEmptyNeighbourPathGivesNoConnection) {
