@@ -293,11 +293,6 @@ int main(int argc, char** argv) {
   });
   ok &= gift.Write(root / "Gift" / "Gifts_Atlas.png");
 
-  // The letter wheel's white disc, tinted by the wheel, its letters' marks and pulses.
-  Canvas disc(256);
-  disc.Circle(Color32(255, 255, 255, 255), 0.98f);
-  ok &= disc.Write(root / "Board" / "wheel_disc.png");
-
   // The loading spinner: an amber ring with a gap, a darker head at the gap's end.
   Canvas spinner(128);
   spinner.Fill(Color32(232, 176, 74, 255), [](float u, float v) {
@@ -309,6 +304,11 @@ int main(int argc, char** argv) {
     return r >= 0.62f && r <= 0.94f && a >= 1.6f && a < 2.2f;
   });
   ok &= spinner.Write(root / "Shell" / "loading_spinner.png");
+
+  // The letter wheel's white disc, tinted by the wheel, its letters' marks and pulses.
+  Canvas disc(256);
+  disc.Circle(Color32(255, 255, 255, 255), 0.98f);
+  ok &= disc.Write(root / "Board" / "wheel_disc.png");
 
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";

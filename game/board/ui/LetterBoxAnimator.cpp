@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -31,6 +32,9 @@ void LetterBoxAnimator::Init(Engyn::Ref<LetterBox> letterController, BaseBoardCo
   if (_boardController && _boardController->WordValidationManager())
     _wordValidated = _boardController->WordValidationManager()->OnWordValidated().Subscribe(
         Engyn::Action<Result, bool, const std::string&>::Bind(this, &LetterBoxAnimator::OnWordValidated));
+  if (_boardController && _boardController->BaseBoardAnimationManager())
+    _victory = _boardController->BaseBoardAnimationManager()->OnVictorySequenceStart().Subscribe(
+        Engyn::Action<float>::Bind(this, &LetterBoxAnimator::OnBoardVictory));
   if (!_validWordAnim) BuildReactions();
 }
 

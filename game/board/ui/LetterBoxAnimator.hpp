@@ -29,7 +29,7 @@ class LetterBoxAnimator : public Engyn::Behaviour {
     Super::Fields(v);
   }
 
-  // Follows the board's results (and its victory, once it has an animation manager).
+  // Follows the board's results and its victory.
   void Init(Engyn::Ref<LetterBox> letterController, BaseBoardController* boardController);
   // Stops the current reaction (back to rest when still active), then plays this one from its start.
   void PlayAnimation(const std::shared_ptr<Engyn::tween::Sequence>& animationToPlay);

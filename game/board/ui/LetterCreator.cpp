@@ -14,12 +14,22 @@ void LetterCreator::Start() {
 }
 
 void LetterCreator::InstantiateLetters(std::vector<std::string> supportedLetters, LettersCreated func) {
+  // A hidden wheel runs no routine: its letters are made at once, so the next level still has them.
+  if (!GetSceneObject().ActiveInHierarchy()) {
+    CreateLetters(supportedLetters, func);
+    return;
+  }
   StartCoroutine(WaitAndInstantiateLetters(std::move(supportedLetters), std::move(func)));
 }
 
 Engyn::Routine LetterCreator::WaitAndInstantiateLetters(std::vector<std::string> supportedLetters,
                                                         LettersCreated func) {
   co_yield nullptr;
+  CreateLetters(supportedLetters, func);
+}
+
+void LetterCreator::CreateLetters(const std::vector<std::string>& supportedLetters,
+                                  const LettersCreated& func) {
   std::vector<Engyn::Ref<LetterBox>> letters;
   const int n = static_cast<int>(supportedLetters.size());
   if (n > 0 && _letterTemplate) {

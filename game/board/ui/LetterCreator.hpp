@@ -51,6 +51,7 @@ class LetterCreator : public Engyn::Behaviour {
   void Start() override;
 
  private:
+  void CreateLetters(const std::vector<std::string>& supportedLetters, const LettersCreated& func);
   Engyn::Vector2 WheelSize() const;
   Engyn::Vector3 Center() const;
 

@@ -344,8 +344,11 @@ void LetterSelector::Shuffle() {
   positions.reserve(LetterBoxes.size());
   for (const auto& letter : LetterBoxes) positions.push_back(letter->GetTransform().LocalPosition());
   const std::string before = OrderString();
-  for (int tries = 0; tries < kMaxShuffleTries; ++tries) {
-    ShuffleList(LetterBoxes);
+  // One clock seed, then the next seeds: the clock may not tick between two tries.
+  const int32_t seed = ClockSeed();
+  for (int32_t tries = 0; tries < kMaxShuffleTries; ++tries) {
+    ShuffleList(LetterBoxes,
+                static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(tries)));
     if (OrderString() != before) break;
   }
   UpdateLettersPositions(positions);

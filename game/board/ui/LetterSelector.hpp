@@ -92,6 +92,11 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   // Backward passes of a generator of its own, seeded with `seed` (the clock when none).
   template <class T>
   static void ShuffleList(std::vector<T>& list, std::optional<int32_t> seed = std::nullopt);
+  // A seed from the clock's ticks.
+  static int32_t ClockSeed() {
+    const int64_t ticks = Engyn::Clock::UtcNowTicks();
+    return static_cast<int32_t>(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+  }
   // The level's letters in the level's own order; the engine generator's state is kept.
   static std::vector<std::string> RandomizeLevelLetters(const LevelModel& level);
   void InstantiateLetters(std::vector<std::string> letters);
@@ -158,8 +163,7 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
 
 template <class T>
 void LetterSelector::ShuffleList(std::vector<T>& list, std::optional<int32_t> seed) {
-  const int64_t ticks = seed ? 0 : Engyn::Clock::UtcNowTicks();
-  SeededRandom random(seed ? *seed : static_cast<int32_t>(static_cast<uint32_t>(ticks ^ (ticks >> 32))));
+  SeededRandom random(seed ? *seed : ClockSeed());
   int32_t n = static_cast<int32_t>(list.size());
   if (n < 2) return;
   do {

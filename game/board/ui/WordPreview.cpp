@@ -3,6 +3,7 @@
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/PooledActionAddLetter.hpp"
 #include "game/board/ui/PooledActionPlayAnim.hpp"
 #include "game/board/ui/PooledActionRemoveLastLetter.hpp"
@@ -54,6 +55,8 @@ void WordPreview::Awake() {
   if (!_myCanvasGroup) _myCanvasGroup = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   _myRectTransform = GetComponent<Engyn::RectTransform>();
   _bannerSizeAndPositionHelper = GetComponent<BannerSizeAndPositionHelper>();
+  // Until the wheel gives the board's colour, letters show on the template's own.
+  if (_background) _baseColor = _background->GetColor();
   BuildAnimations();
   if (_tournamentPointsParticle) _tournamentPointsParticle->SetActive(false);
   Clear();
@@ -115,6 +118,9 @@ void WordPreview::BuildButtonAnimations() {
 void WordPreview::Set_baseBoardController(BaseBoardController* baseBoardController) {
   _baseBoardController = baseBoardController;
   _sceneUpdate.Reset();
+  if (_baseBoardController && _baseBoardController->BoardSceneController())
+    _sceneUpdate = _baseBoardController->BoardSceneController()->OnSceneUpdate().Subscribe(
+        Engyn::Action<>::Bind(this, &WordPreview::UpdateWordPreview));
 }
 
 void WordPreview::AddLetter(const std::string& letter) {
