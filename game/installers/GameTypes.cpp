@@ -20,6 +20,7 @@
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/LivesUIFlowHelper.hpp"
+#include "game/map/ui/MapTypes.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
@@ -66,6 +67,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MapViewController>(registry, 0, "game");
   RegisterMapDataTypes(registry);
+  RegisterMapTypes(registry);
   Engyn::RegisterComponent<RewardPopupResourceWidget>(registry, 0, "game");
   Engyn::RegisterComponent<RewardInstantPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidgetView>(registry, 0, "game");

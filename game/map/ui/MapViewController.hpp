@@ -2,16 +2,22 @@
 #include <cstdint>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/map/IMapLevelLoader.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 
 // The saga map screen, as far as other screens ask it for something.
-class MapViewController : public Lanternfold::GUIControl::UIViewController {
+class MapViewController : public Lanternfold::GUIControl::UIViewController, public IMapLevelLoader {
   ENGYN_TYPE(MapViewController, (Lanternfold::GUIControl::UIViewController))
  public:
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
   }
+  // Set by a world node once its unlock has played; the map's appear waits for it.
+  bool UnlockWorldAnimationFinished = false;
+
+  // Launches a level pressed on the map.
+  void LoadLevel(int32_t) override {}
   // Reloads the map cells and centres the map on the current level.
   virtual void ReloadData() {}
   // Before the map shows again: whether a world is being unlocked, the picture to start from

@@ -15,7 +15,7 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 void TopBarView::Awake() {
-  if (BonusWordsButton) BonusWordsButton->GetSceneObject().SetActive(false);
+  if (_bonusWordsButton) _bonusWordsButton->GetSceneObject().SetActive(false);
   _homes.clear();
   for (const auto& c : _resourceContainers) {
     if (!c.Container) continue;

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/engyn/core/Action.hpp"
+
+// What the map's nodes and centre button ask of the scrolling map list.
+class IMapScrollController {
+ public:
+  virtual ~IMapScrollController() = default;
+  // Raised when the current level's node comes into or goes out of view.
+  virtual Engyn::Event<bool>& OnLevelVisibilityUpdate() = 0;
+  // False for levels beyond the shown cells (they map to the coming-soon item).
+  virtual bool IsValidMapLevel(int32_t levelNumber) = 0;
+  virtual void CenterOnCurrentLevel(bool smooth) = 0;
+  // Refills the list from the map model, then centres on the current level.
+  virtual void RetrieveDataAndCenterOnCurrentLevel() = 0;
+};

@@ -1,0 +1,43 @@
+#include "game/map/ui/MapTypes.hpp"
+
+#include "game/map/ui/CenterButtonController.hpp"
+#include "game/map/ui/ComingSoonNodeController.hpp"
+#include "game/map/ui/MapCell.hpp"
+#include "game/map/ui/MapScrollList.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/NodeInfiniteContent.hpp"
+#include "game/map/ui/NodeLevel.hpp"
+#include "game/map/ui/NodePressController.hpp"
+#include "game/map/ui/NodeStateController.hpp"
+#include "game/map/ui/NodeWorld.hpp"
+#include "game/map/ui/PathCreator.hpp"
+#include "game/shell/ui/ButtonPressListener.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/assets/Material.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/Camera.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+#include "platform/engyn/ui/UILine.hpp"
+
+void RegisterMapTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<ButtonPressListener>(registry, 0, "game");
+  Engyn::RegisterComponent<PathCreator>(registry, 0, "game");
+  Engyn::RegisterComponent<MapCell>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeStateController>(registry, 0, "game");
+  Engyn::RegisterComponent<NodePressController>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeLevel>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeWorld>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeInfiniteContent>(registry, 0, "game");
+  Engyn::RegisterComponent<ComingSoonNodeController>(registry, 0, "game");
+  Engyn::RegisterComponent<CenterButtonAnimator>(registry, 0, "game");
+  Engyn::RegisterComponent<CenterButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<MapScrollList>(registry, 0, "game");
+}

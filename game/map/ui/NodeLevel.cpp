@@ -1,0 +1,124 @@
+#include "game/map/ui/NodeLevel.hpp"
+
+#include <string>
+
+#include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "game/map/EventModeHandlers.hpp"
+#include "game/map/IMapLevelLoader.hpp"
+#include "game/map/ui/NodePressController.hpp"
+#include "game/map/ui/NodeStateController.hpp"
+#include "game/model/LevelModelShared.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/TextureLoadManager.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
+using Lanternfold::AssetBundlesClient::AssetBundleManager;
+
+void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& level,
+                     IMapLevelLoader* levelLoader,
+                     const std::shared_ptr<EventModeHandlers>& eventModeHandlers) {
+  if (!_initialized) {
+    _initialized = true;
+    Engyn::Ref<NodeLevel> self(this);
+    if (_button)
+      _button->OnClick().AddListener([self] {
+        if (self) self->OnSelectLevel();
+      });
+  }
+  if (_stateController) _stateController->Init(state, _image);
+  if (_pressController) _pressController->Init(_image, level ? level->Difficulty : LevelDifficulty::Easy);
+  if (_button) _button->SetInteractable(state != NodeState::Blocked);
+
+  _levelModel = level;
+  _levelLoader = levelLoader;
+  _eventModeHandlers = eventModeHandlers;
+  const int32_t number = level ? level->Level : 0;
+  if (_rewardIcon)
+    _rewardIcon->SetActive(level && eventModeHandlers &&
+                           eventModeHandlers->EndLevelPopupHandler().DoesLevelHasReward(*level));
+  if (_label) _label->SetText(std::to_string(number));
+
+  if (_button) {
+    auto player = RootServices::TryResolve<PlayerModel>();
+    const bool isPlayer = player && player->HighestLevelNotCompleted() == number;
+    _button->GetSceneObject().SetName(isPlayer ? kPlayerNodeName : kNodeName);
+  }
+  SetArt(state);
+}
+
+void NodeLevel::SetColors(const Engyn::Color& textColor) {
+  if (_label) _label->SetColor(textColor);
+}
+
+void NodeLevel::OnSelectLevel() {
+  if (_levelLoader && _levelModel) _levelLoader->LoadLevel(_levelModel->Level);
+}
+
+void NodeLevel::SetArt(NodeState state) {
+  IMapModifier* modifier = _eventModeHandlers ? _eventModeHandlers->MapModifier() : nullptr;
+  if (!modifier || !_levelModel) return;
+  Engyn::Ref<NodeLevel> self(this);
+  modifier->DoWithNodeLevelImage(state, *_levelModel, [self](const std::string& name) {
+    if (!self || !self->_image) return;
+    TextureLoadManager::LoadTexture(
+        name, self->_image, ShowSpinner::FALSE, 0.5f,
+        [self] {
+          if (!self || !self->_pressController || !self->_image || !self->_image->GetSprite()) return;
+          self->_pressController->CurrentNormalTexture = self->_image->GetSprite()->Texture();
+        },
+        {}, false, kFallbackPicture);
+  });
+  modifier->DoWithPortraitContainerImage([self](const std::string& name) {
+    if (self && self->_portraitImageContainer)
+      TextureLoadManager::LoadTexture(name, self->_portraitImageContainer, ShowSpinner::FALSE, 0.5f);
+  });
+  modifier->DoWithNodeColor(state, [self](const Engyn::Color& color) {
+    if (self) self->SetColors(color);
+  });
+  modifier->DoWithNodeScale(*_levelModel, [self](float s) {
+    if (self && self->_visuals) self->_visuals->SetLocalScale(Engyn::Vector3(s, s, s));
+  });
+  std::shared_ptr<LevelModelShared> level = _levelModel;
+  std::shared_ptr<EventModeHandlers> bundle = _eventModeHandlers;
+  OnEnabledAction = [self, state, level, bundle] {
+    if (!self || !bundle || !bundle->MapModifier()) return;
+    bundle->MapModifier()->DoWithButtomImagePressed(state, *level, [self](const std::string& name) {
+      if (!self) return;
+      self->LoadSpriteAsync(name, [self](Engyn::Ref<Engyn::Sprite> sprite) {
+        if (self && self->_pressController && sprite)
+          self->_pressController->CurrentPressTexture = sprite->Texture();
+      });
+    });
+  };
+  if (state != NodeState::Blocked && GetSceneObject().ActiveInHierarchy()) OnEnabledAction();
+}
+
+void NodeLevel::OnEnable() {
+  if (OnEnabledAction) OnEnabledAction();
+}
+
+void NodeLevel::LoadSpriteAsync(const std::string& imageName,
+                                std::function<void(Engyn::Ref<Engyn::Sprite>)> callback) {
+  auto bundles = RootServices::TryResolve<AssetBundleManager>();
+  if (!bundles || !callback) return;
+  Engyn::Routine request = bundles->LoadAssetAsyncRequest(
+      imageName + kBundleSuffix, imageName, Engyn::TypeOf<Engyn::Texture2D>(),
+      [callback](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
+        Engyn::Ref<Engyn::Texture2D> texture = operation ? operation->GetAsset<Engyn::Texture2D>() : nullptr;
+        if (!texture) return;
+        callback(Engyn::Sprite::Create(texture,
+                                       Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()),
+                                                   static_cast<float>(texture->Height())),
+                                       Engyn::Vector2(0.f, 0.f)));
+      });
+  StartCoroutine(std::move(request));
+}
