@@ -40,6 +40,8 @@ std::vector<size_t> ListSizes(Lanternfold::AppEvents::IAppEvents& events) {
 
 TEST_F(RestartStartup, ALongStayInTheBackgroundRestartsThroughTheLoadingScreenToTheTitle) {
   testing::internal::CaptureStdout();
+  // The count is the program's: destroyed objects earlier tests still hold are not this run's.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   Engyn::HeadlessHost& host = BootHeadless();
   host.Step();  // the services root is made in the first frame
   // The loading screen set the game's source before the sequence started: its own two steps and
@@ -57,7 +59,7 @@ TEST_F(RestartStartup, ALongStayInTheBackgroundRestartsThroughTheLoadingScreenTo
     return player ? player->Resources().Modified().Count() : size_t{0};
   };
   const size_t wallet = walletSubscribers();
-  EXPECT_EQ(Engyn::HeadlessHost::ZombieCount(), 0);
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore);
 
   // A stay as long as the limit keeps the game.
   host.Input().Pause(true);
@@ -79,7 +81,7 @@ TEST_F(RestartStartup, ALongStayInTheBackgroundRestartsThroughTheLoadingScreenTo
         << "back to the loading screen";
     ASSERT_TRUE(host.StepUntil(Titled, 900)) << "and on to the title";
     host.StepFrames(2);
-    EXPECT_EQ(Engyn::HeadlessHost::ZombieCount(), 0);
+    EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore);
     EXPECT_EQ(ListSizes(*events), sizes);
     EXPECT_EQ(walletSubscribers(), wallet);
   }

@@ -1,7 +1,6 @@
 #include "game/shell/ui/MainMenuController.hpp"
 
 #include "framework/dependency/Services.hpp"
-#include "game/shell/ui/RestartManager.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
@@ -13,6 +12,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 
@@ -42,14 +42,19 @@ void MainMenuController::OnDestroyed() {
   UIViewController::OnDestroyed();
 }
 
-int32_t MainMenuController::LevelToPlay() const {
-  if (!_player) return 1;
+bool MainMenuController::PastCampaignEnd() const {
+  if (!_player) return false;
   const int32_t highest = _player->HighestLevelNotCompleted();
   auto levels = RootServices::TryResolve<LevelManager>();
   const int32_t count = levels && levels->Levels() ? levels->Levels()->GetNumOfLevels() : 0;
-  // Past the campaign's end the random level is played.
-  if (highest > 1 && count < highest) return _player->NextRandomLevelIndex();
-  return highest;
+  return highest > 1 && count < highest;
+}
+
+int32_t MainMenuController::LevelToPlay() const {
+  if (!_player) return 1;
+  // Past the campaign's end the infinite content's next level is played (a level id, not its index).
+  if (PastCampaignEnd()) return _player->NextRandomLevel();
+  return _player->HighestLevelNotCompleted();
 }
 
 void MainMenuController::UpdateLevelText() {
@@ -69,9 +74,10 @@ void MainMenuController::PlayLevel(int32_t level) {
   if (!stack || !_boardScenePrefab) return;
   _fromBoard = true;
   std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
+  const bool infinite = PastCampaignEnd();
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-      *stack, _boardScenePrefab, [level, statistics](BoardSceneController& board) {
-        board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(false), false);
+      *stack, _boardScenePrefab, [level, statistics, infinite](BoardSceneController& board) {
+        board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), false);
         if (statistics)
           board.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
               statistics.get(), "power_up_counter",

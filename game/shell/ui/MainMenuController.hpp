@@ -47,6 +47,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
 
  private:
   void PlayLevel(int32_t level);
+  // Every campaign level is completed: the infinite content is played.
+  bool PastCampaignEnd() const;
 
   Engyn::Ref<BoardSceneController> _boardScenePrefab;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;

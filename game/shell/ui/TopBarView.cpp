@@ -15,7 +15,7 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 void TopBarView::Awake() {
-  if (_bonusWordsButton) _bonusWordsButton->GetSceneObject().SetActive(false);
+  if (BonusWordsButton) BonusWordsButton->GetSceneObject().SetActive(false);
   _homes.clear();
   for (const auto& c : _resourceContainers) {
     if (!c.Container) continue;
