@@ -222,11 +222,19 @@ void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
   _languagesProgressionData->GetLanguageStoredData(_campaignLanguage)->NextRandomLevelIndex = index;
 }
 
+std::shared_ptr<::InfiniteContentManager> PlayerModel::InfiniteContent() {
+  std::shared_ptr<::InfiniteContentManager> manager = _infiniteContentManager.lock();
+  if (!manager) {
+    manager = RootServices::TryResolve<::InfiniteContentManager>();
+    _infiniteContentManager = manager;
+  }
+  return manager;
+}
+
 int32_t PlayerModel::NextRandomLevel() {
-  if (!_infiniteContentManager)
-    _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
-  if (!_infiniteContentManager) return LevelModel::kInvalidLevelNumber;
-  return _infiniteContentManager->GetLevelId(_campaignLanguage, NextRandomLevelIndex());
+  std::shared_ptr<::InfiniteContentManager> manager = InfiniteContent();
+  if (!manager) return LevelModel::kInvalidLevelNumber;
+  return manager->GetLevelId(_campaignLanguage, NextRandomLevelIndex());
 }
 
 std::map<int32_t, std::shared_ptr<FinishedLevelModel>>& PlayerModel::FinishedLevelsData() {
@@ -248,11 +256,9 @@ void PlayerModel::LevelCompleted(int32_t level) {
 }
 
 void PlayerModel::RandomLevelCompleted() {
-  if (!_infiniteContentManager)
-    _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
+  std::shared_ptr<::InfiniteContentManager> manager = InfiniteContent();
   int32_t index = NextRandomLevelIndex();
-  SetNextRandomLevelIndex(
-      _infiniteContentManager ? _infiniteContentManager->GetNextIndex(_campaignLanguage, index) : index);
+  SetNextRandomLevelIndex(manager ? manager->GetNextIndex(_campaignLanguage, index) : index);
   _savedLevel = nullptr;
 }
 

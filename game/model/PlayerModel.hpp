@@ -384,6 +384,8 @@ class PlayerModel : public Engyn::Object,
   std::shared_ptr<::OfferManager> _offerManager;
   std::shared_ptr<::RegionManager> _regionManager;
   std::shared_ptr<::AnimalManager> _animalManager;
-  std::shared_ptr<::InfiniteContentManager> _infiniteContentManager;
+  // Held weakly: the manager holds the player, so a strong handle would keep both alive for ever.
+  std::weak_ptr<::InfiniteContentManager> _infiniteContentManager;
+  std::shared_ptr<::InfiniteContentManager> InfiniteContent();
   std::shared_ptr<::DailyGoalManager> _dailyGoalManager;
 };
