@@ -75,7 +75,7 @@ bool InfiniteContentManager::HasLevels(std::string_view language) const {
 std::vector<int32_t> InfiniteContentManager::BuildRandomOrder(int32_t minLevel, int32_t maxLevel) {
   const int64_t size = int64_t{maxLevel} - minLevel + 1;
   if (size < 1 || size > kMaxIndexSize) return {};
-  // The seed wraps as the original's integer sum did.
+  // The seed is the two bounds' sum, wrapping on overflow, so stored orders stay the same.
   SeededRandom seeded(
       static_cast<int32_t>(static_cast<uint32_t>(minLevel) + static_cast<uint32_t>(maxLevel)));
   std::vector<int32_t> order(static_cast<size_t>(size));
