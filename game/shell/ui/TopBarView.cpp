@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -89,6 +92,18 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
     return;
   }
   Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBuyButtonPressed() {
+  using Lanternfold::GUIControl::UIStackController;
+  Engyn::Ref<UIStackController> stack;
+  if (auto bound = RootServices::TryResolve<UIStackController>())
+    stack = Engyn::Ref<UIStackController>(bound.get());
+  if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
+  if (!stack) return;
+  UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
+      *stack, StorePopupController::LoadPrefab(),
+      [](StorePopupController& store) { store.Init(StorePopupController::ShopOpeningSource::TOP_BAR); });
 }
 
 void TopBarView::OnBackPressed() {
