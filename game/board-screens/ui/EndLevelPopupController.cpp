@@ -62,6 +62,11 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   _topBar = std::move(topBar);
   _baseBoard = baseBoard;
   _eventModeHandlers = eventModeHandlers;
+  // The bundle is the board screen's; a restart may free the screen before this popup, whose
+  // going away still marks a reward in flight through it.
+  if (_baseBoard && _baseBoard->BoardSceneController() &&
+      _baseBoard->BoardSceneController()->Handlers().get() == _eventModeHandlers)
+    _handlersUntilComplete = _baseBoard->BoardSceneController()->Handlers();
   _initialized = true;
   if (_topBar) _topBar->GetSceneObject().SetActive(false);
   // 3.
@@ -298,6 +303,7 @@ void EndLevelPopupController::OnAnimationsComplete() {
       handler.OnRewarded(*_levelModel);
   }
   _rewardSettled = true;
+  _handlersUntilComplete.reset();
   // 2.
   AlreadyComplete = true;
   if (_nextButton) _nextButton->GetSceneObject().SetActive(true);
@@ -440,5 +446,6 @@ void EndLevelPopupController::OnDisable() {
 
 void EndLevelPopupController::OnDestroy() {
   SettleChapterReward();
+  _handlersUntilComplete.reset();
   UIViewController::OnDestroy();
 }

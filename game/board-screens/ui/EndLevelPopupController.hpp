@@ -185,6 +185,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
   Engyn::Ref<::TopBarView> _topBar;
   BaseBoardController* _baseBoard = nullptr;
   EventModeHandlers* _eventModeHandlers = nullptr;
+  std::shared_ptr<EventModeHandlers> _handlersUntilComplete;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::shared_ptr<OfferManager> _offerManager;
