@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -95,15 +93,7 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
 }
 
 void TopBarView::OnBuyButtonPressed() {
-  using Lanternfold::GUIControl::UIStackController;
-  Engyn::Ref<UIStackController> stack;
-  if (auto bound = RootServices::TryResolve<UIStackController>())
-    stack = Engyn::Ref<UIStackController>(bound.get());
-  if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
-  if (!stack) return;
-  UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-      *stack, StorePopupController::LoadPrefab(),
-      [](StorePopupController& store) { store.Init(StorePopupController::ShopOpeningSource::TOP_BAR); });
+  StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
 }
 
 void TopBarView::OnBackPressed() {
