@@ -11,6 +11,7 @@
 #include "game/board-screens/ui/BagCollectible.hpp"
 #include "game/board-screens/ui/PowerUpCollectible.hpp"
 #include "game/board-screens/ui/ResourceCollectible.hpp"
+#include "game/board-screens/ui/TravelParticleController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
 
@@ -62,6 +63,29 @@ TEST_F(ItemsLevel, TracedWordsCollectTheBagThePowerUpAndTheResource) {
   for (const auto& item :
        {Ref<ICollectible>(bag.Get()), Ref<ICollectible>(powerUp.Get()), Ref<ICollectible>(resource.Get())})
     EXPECT_FALSE(item->CollectibleObject()->ActiveSelf());
+}
+
+TEST_F(ItemsLevel, ClosingTheBoardMidFlightLeavesNothingHeldAndTheBagsGoldPaid) {
+  Play(FixtureLevel("ItemsLevel.json"));
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
+  Validate("cats");
+  ASSERT_TRUE(host.StepUntil(
+      [&] {
+        return !config->BoardFxContainer->GetSceneObject()
+                    .GetComponentsInChildren<TravelParticleController>()
+                    .empty();
+      },
+      300, 1.0 / 60));
+  TileAt(2, 2).RevealLetter();  // the resource's coin leaves for the gold counter
+  Frames(5);
+  board->Close();
+  board->Reset();
+  spawner->Clear();
+  Engyn::Transform& fx = config->BoardFxContainer->GetTransform();
+  for (int i = fx.ChildCount() - 1; i >= 0; --i) Engyn::Destroy(&fx.GetChild(i).GetSceneObject());
+  Seconds(4);
+  EXPECT_EQ(Gold(), 150) << "the bag's burst pays as it goes";
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing holds the destroyed items";
 }
 
 TEST_F(ItemsLevel, AWordHeardByThirtyItemsAllocatesNothing) {

@@ -116,8 +116,13 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
     hud = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     config->TopBarController =
         hud->GetTransform().Find("Canvas/TopBar")->GetSceneObject().GetComponent<TopBarController>();
+    // Over the tiles' container, as the board screen lays it out.
     spawner = Engyn::Build("Collectibles")
-                  .Add<Engyn::RectTransform>()
+                  .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) {
+                    r.SetAnchorMin({0.f, 0.f});
+                    r.SetAnchorMax({1.f, 1.f});
+                    r.SetSizeDelta({0.f, 0.f});
+                  })
                   .Add<CollectibleSpawner>()
                   .Spawn(&config->DefaultBackBoard->GetTransform())
                   ->GetComponent<CollectibleSpawner>();
@@ -142,6 +147,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
     if (!board->TileList().empty()) board->Reset();
     board->BonusWordsList().clear();
     board->Init(config, std::move(level), *bundle);
+    spawner->GetTransform().SetAsLastSibling();
   }
   template <class T>
   Engyn::Ref<T> ItemAt(size_t row, size_t column) {

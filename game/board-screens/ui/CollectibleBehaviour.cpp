@@ -25,7 +25,9 @@ void CollectibleBehaviour::Disable() {
   GetSceneObject().SetActive(false);
   if (_baseBoardController && _isSubscribed) Unsubscribe();
   // Only the tile's link to this item: after a move the tile may hold another.
-  if (_tile && _tile->Collectible().Get() == static_cast<ICollectible*>(this)) _tile->SetCollectible({});
+  if (Engyn::Ref<TileState> tile = _tile.Lock();
+      tile && tile->Collectible().Get() == static_cast<ICollectible*>(this))
+    tile->SetCollectible({});
 }
 
 void CollectibleBehaviour::UpdateTry(Result result) {
@@ -53,7 +55,7 @@ void CollectibleBehaviour::WordValidated(Result result, bool userWritten, const 
   // The notice walks a snapshot of its listeners: one that stopped listening during it is skipped.
   if (!_isSubscribed) return;
   if (result == Result::TooShort || !userWritten || !SubstractTries) return;
-  if (_tile && _tile->IsMarkedForReveal()) return;
+  if (Engyn::Ref<TileState> tile = _tile.Lock(); tile && tile->IsMarkedForReveal()) return;
   SetRemainingTries(std::max(0, _remainingTries - 1));
   UpdateTry(result);
 }
@@ -86,5 +88,5 @@ void CollectibleBehaviour::OnDestroy() {
 }
 
 Tile* CollectibleBehaviour::DrawnTile() const {
-  return dynamic_cast<Tile*>(_tile.Get());
+  return dynamic_cast<Tile*>(_tile.Lock().Get());
 }

@@ -5,6 +5,7 @@
 
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
+#include "game/board/TileState.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -53,7 +54,7 @@ class CollectibleBehaviour : public Engyn::Behaviour, public ICollectible {
   // A negative value hides the badge and stops listening; any other is written into the label
   // and makes the item listen. The badge is never shown again here.
   void SetRemainingTries(int32_t tries) override;
-  Engyn::Ref<TileState> GetTile() const override { return _tile; }
+  Engyn::Ref<TileState> GetTile() const override { return _tile.Lock(); }
   void SetTile(const Engyn::Ref<TileState>& tile) override { _tile = tile; }
 
   // Whether written words cost this item tries (a tutorial explaining the item turns it off).
@@ -78,7 +79,8 @@ class CollectibleBehaviour : public Engyn::Behaviour, public ICollectible {
   bool _isSubscribed = false;
   std::shared_ptr<BaseCollectibleModel> _model;
   int32_t _remainingTries = -1;
-  Engyn::Ref<TileState> _tile;
+  // Weak: the tile holds its item, and two destroyed objects holding each other never go.
+  Engyn::WeakRef<TileState> _tile;
 
  private:
   void Subscribe();

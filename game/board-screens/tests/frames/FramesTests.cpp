@@ -87,6 +87,8 @@ struct ItemsFrame : CollectibleTest::ItemsFixture {
 TEST_F(ItemsFrame, TheItemsLevelBeforeItsFirstWord) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   SetUpItems();
+  // The test scene's own two tiles would stand beside the level's.
+  hud->GetTransform().Find("Canvas/Board")->GetSceneObject().SetActive(false);
   Play(CollectibleTest::FixtureLevel("ItemsLevel.json"));
   Seconds(1.5);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "board-items");
