@@ -1,6 +1,9 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board-screens/ui/BonusWordsPopupController.hpp"
+#include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
+#include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
@@ -21,6 +24,8 @@
 #include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
+#include "game/board-screens/ui/WordDefinitionCellView.hpp"
+#include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -46,4 +51,9 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
   Engyn::RegisterComponent<DictionaryViewController>(registry, 0, "game");
+  Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
+  Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsPopupTutorialController>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsScrollGrid>(registry, 0, "game");
 }
