@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/locale/TextUnescape.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "game/board-screens/OxfordGameDictionaryController.hpp"
-#include "game/board-screens/WordDefinitionText.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < words.size(); ++i)
       FuzzCheck(definitions[i].Word() == words[i], "the words out of order");
     for (const auto& d : definitions) {
-      const std::string shown = WordDefinitionText::Unescape(d.Definition());
+      const std::string shown = Lanternfold::Locale::TextUnescape::Unescape(d.Definition());
       FuzzCheck(shown.size() <= d.Definition().size(), "decoding grew the definition");
     }
   }
-  const std::string decoded = WordDefinitionText::Unescape(body);
+  const std::string decoded = Lanternfold::Locale::TextUnescape::Unescape(body);
   FuzzCheck(decoded.size() <= size, "decoding grew the text");
   if (Engyn::Utf8::IsValid(body)) FuzzCheck(Engyn::Utf8::IsValid(decoded), "decoding broke well-formed text");
   return 0;

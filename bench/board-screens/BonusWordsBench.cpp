@@ -12,8 +12,10 @@
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/Installer.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "framework/gui/UIViewControllerFactory.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/board-screens/IGameDictionary.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
@@ -156,14 +158,26 @@ void BM_FrameOf30CoinClaim(benchmark::State& state) {
   for (auto _ : state) {
     if (!popup || popup->FinishRan()) {
       state.PauseTiming();
-      if (popup) Engyn::DestroyImmediate(Ref<Engyn::SceneObject>(&popup->GetSceneObject()));
-      while (stack->Count() > 1) stack->PopImmediate();
+      // The finished popup off the stack, the screen on top again.
+      if (popup) {
+        if (stack->Count() > 1) stack->PopImmediate();
+        if (popup) Engyn::DestroyImmediate(Ref<Engyn::SceneObject>(&popup->GetSceneObject()));
+        host.Step();
+      }
+      if (stack->Count() != 1) {
+        state.SkipWithError("the claimed popup stayed on the stack");
+        break;
+      }
       QPResourcesUtils::ModifyResource(*player, QPResourcesUtils::ResourceType::BONUS_WORD, 1, false);
       popup = Engyn::Instantiate(tpl);
       stack->PushImmediate(Ref<Lanternfold::GUIControl::UIViewController>(popup));
       popup->Init(1, 0, nullptr);
       host.Step();
       popup->OnClaim();
+      if (popup->FinishRan()) {
+        state.SkipWithError("the claim found no gold counter");
+        break;
+      }
       ++claims;
       state.ResumeTiming();
     }

@@ -13,17 +13,18 @@ void DictionaryQuery::Start(std::vector<std::string> words, std::function<void()
   _onFinished = std::move(onFinished);
   _words = std::move(words);
   std::vector<std::string> toLoad;
-  // A copy: finishing may start another query on the caller's side.
-  const std::vector<std::string> asked = _words;
-  for (const auto& word : asked) {
+  for (const auto& word : _words) {
     auto cached = cache.find(word);
-    if (cached != cache.end()) {
-      OnWordSuccess(cached->second);
-    } else {
+    if (cached == cache.end()) {
       toLoad.push_back(word);
+    } else if (!HasSucceeded(word)) {
+      SuccessfulWords.push_back(cached->second);
     }
   }
-  if (!toLoad.empty() && _dictionary) _dictionary->LoadDefinition(toLoad);
+  // Once, after the cached words: they alone finish the query only when nothing is left to ask
+  // (an empty list never finishes).
+  if (!_words.empty()) CheckCompletion();
+  if (!toLoad.empty() && !HasFinished && _dictionary) _dictionary->LoadDefinition(toLoad);
 }
 
 bool DictionaryQuery::HasSucceeded(const std::string& word) const {

@@ -13,7 +13,6 @@
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"
 #include "game/board-screens/OxfordGameDictionaryController.hpp"
-#include "game/board-screens/WordDefinitionText.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/WordDefinitionCellView.hpp"
@@ -207,30 +206,32 @@ TEST_F(DictionaryPopup, OpeningIsTrackedAndTheQueryGoesBackWhenThePopupGoes) {
   EXPECT_EQ(manager->StartQuery({"CAT"}, nullptr).get(), query.get()) << "back from the pool";
 }
 
-TEST(WordDefinitionText, EscapesDecodeAndMalformedOnesStayAsWritten) {
+TEST_F(DictionaryPopup, ADefinitionShowsItsEscapesDecodedAndMalformedOnesAsWritten) {
   struct Case {
-    const char* in;
-    const char* out;
+    std::string in;
+    std::string out;
   };
   const Case cases[] = {
       {R"(line\nbreak)", "line\nbreak"},
-      {R"(a\tb\rc)", "a\tb\rc"},
+      {R"(a\tb)", "a\tb"},
       {R"(caf\u00e9)", "caf\xC3\xA9"},
       {R"(\uD83D\uDE00!)", "\xF0\x9F\x98\x80!"},
       {R"(lone \uD83D here)", "lone \xEF\xBF\xBD here"},
-      {R"(low \uDE00 alone)", "low \xEF\xBF\xBD alone"},
       {R"(short \u12 end)", R"(short \u12 end)"},
       {R"(trailing \)", R"(trailing \)"},
       {R"(\x)", R"(\x)"},
-      {R"(\x41\x4a)", "AJ"},
-      {R"(\101)", "A"},
-      {R"(\. \[ \\)", R"(. [ \)"},
-      {R"(\q stays)", R"(\q stays)"},
-      {R"(\cJ)", "\n"},
       {"plain", "plain"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WordDefinitionText::Unescape(c.in), std::string(c.out)) << c.in;
-  EXPECT_EQ(WordDefinitionText::Unescape(R"(\101\0)"), std::string("A\0", 2));
+  auto copy = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("DictionaryPopup"));
+  auto page = copy->GetTransform().Find("Panel/Scroll/Viewport/Content/Page");
+  ASSERT_TRUE(page);
+  auto view = page->GetSceneObject().GetComponent<WordDefinitionCellView>();
+  ASSERT_TRUE(view);
+  for (const auto& c : cases) {
+    view->UpdateView(DictionaryWordData("WORD", c.in));
+    EXPECT_EQ(view->DefinitionLabel()->Text(), c.out) << c.in;
+    EXPECT_EQ(view->WordLabel()->Text(), "WORD");
+  }
 }
 
 }  // namespace

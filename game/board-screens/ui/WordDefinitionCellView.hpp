@@ -4,7 +4,8 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-// One page of the definitions popup: the word and its definition, escapes decoded.
+// One page of the definitions popup: the word and its definition, its backslash escapes decoded
+// (a malformed one kept as written, a lone surrogate shown as U+FFFD).
 class WordDefinitionCellView : public Engyn::Behaviour {
   ENGYN_TYPE(WordDefinitionCellView, (Engyn::Behaviour))
  public:
