@@ -97,7 +97,7 @@ TEST_F(DictionaryPopup, DefinitionsShowOnceBothTheQueryAndTheAppearanceAreDone) 
           replyFirst ? FakeHttpClient::Timing::AtOnce : FakeHttpClient::Timing::NextFrame);
     const int appearSounds = Played("btn_main");
     Open(c.words);
-    EXPECT_EQ(popup->State(), replyFirst ? State::FETCH_DONE : State::FETCHING);
+    EXPECT_EQ(popup->FetchState(), replyFirst ? State::FETCH_DONE : State::FETCHING);
     // The fetching look, before the popup shows.
     EXPECT_TRUE(popup->LoadingContainer()->ActiveSelf());
     EXPECT_FALSE(popup->LeftArrow()->ActiveSelf());
@@ -105,11 +105,11 @@ TEST_F(DictionaryPopup, DefinitionsShowOnceBothTheQueryAndTheAppearanceAreDone) 
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Played("btn_main"), appearSounds + 1);
     if (!replyFirst) {
-      EXPECT_EQ(popup->State(), State::APPEARED);
+      EXPECT_EQ(popup->FetchState(), State::APPEARED);
       EXPECT_TRUE(Shown(popup->LoadingContainer()));
       http->Update();
     }
-    EXPECT_EQ(popup->State(), State::DONE);
+    EXPECT_EQ(popup->FetchState(), State::DONE);
     host.StepFrames(2);
     EXPECT_FALSE(Shown(popup->LoadingContainer()));
     EXPECT_TRUE(Shown(popup->LeftArrow()));
@@ -127,7 +127,7 @@ TEST_F(DictionaryPopup, OneDefinitionHasNoArrowsAndNoPageMarks) {
   Open({"CAT"});
   ASSERT_TRUE(Settle());
   host.StepFrames(2);
-  EXPECT_EQ(popup->State(), State::DONE);
+  EXPECT_EQ(popup->FetchState(), State::DONE);
   EXPECT_FALSE(Shown(popup->LeftArrow()));
   EXPECT_FALSE(Shown(popup->RightArrow()));
   EXPECT_FALSE(Shown(Ref<Engyn::SceneObject>(&popup->Pagination()->GetSceneObject())));
@@ -180,7 +180,7 @@ TEST_F(DictionaryPopup, FailedWordsAreDroppedAndAllFailedLeavesTheEmptyList) {
   Open({"ZZZ"});
   ASSERT_TRUE(Settle());
   host.StepFrames(2);
-  EXPECT_EQ(popup->State(), State::DONE);
+  EXPECT_EQ(popup->FetchState(), State::DONE);
   EXPECT_FALSE(Shown(popup->LoadingContainer()));
   EXPECT_TRUE(ShownWords().empty());
   auto empty = popup->GetTransform().Find("Panel/Empty");

@@ -46,7 +46,7 @@ class DictionaryViewController : public Lanternfold::GUIControl::UIViewControlle
 
   const std::vector<std::string>& Words() const { return _words; }
   DictionaryRequestSource Source() const { return _source; }
-  FetchingState State() const { return _fetchingState; }
+  FetchingState FetchState() const { return _fetchingState; }
   const std::shared_ptr<DictionaryQuery>& Query() const { return _query; }
   const Engyn::Ref<WordsDefinitionsScroll>& Scroll() const { return _scroll; }
   const Engyn::Ref<PaginationWidget>& Pagination() const { return _pagination; }
