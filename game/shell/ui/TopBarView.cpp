@@ -13,6 +13,7 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -118,6 +119,10 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
     return;
   }
   Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBuyButtonPressed() {
+  StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
 }
 
 void TopBarView::OnBackPressed() {
