@@ -5,6 +5,7 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
+#include "framework/crash/LogBreadcrumbManager.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/engine-extensions/EngineExtensionsTypes.hpp"
@@ -39,6 +40,7 @@ namespace Mossglyphs {
 void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
   container.BindDefault<Crash::ICrashReporter>().ToSingle<Crash::EmptyCrashReporter>();
+  container.BindDefault<Crash::IBreadcrumbManager>().ToSingle<Crash::LogBreadcrumbManager>();
   container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
   container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
   container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();

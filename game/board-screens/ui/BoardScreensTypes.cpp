@@ -2,6 +2,9 @@
 
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BagCollectible.hpp"
+#include "game/board-screens/ui/BonusWordsPopupController.hpp"
+#include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
+#include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
@@ -30,6 +33,8 @@
 #include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
+#include "game/board-screens/ui/WordDefinitionCellView.hpp"
+#include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
@@ -73,4 +78,9 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PowerUpCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<ExtraScoreCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
+  Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsPopupTutorialController>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordsScrollGrid>(registry, 0, "game");
 }

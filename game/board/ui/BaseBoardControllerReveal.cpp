@@ -22,6 +22,7 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/IEndLevelSaveHandler.hpp"
+#include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -258,6 +259,15 @@ void BaseBoardController::ValidateWords(const std::vector<std::string>& words, b
 }
 
 void BaseBoardController::OnBonusWordFound(const std::string& word) {
+  // The board's list is a copy of the level's finished record: the record keeps the word too, so
+  // the bonus-words popup and a later visit of the level see it.
+  if (_player && Level()) {
+    auto& records = _player->FinishedLevelsData();
+    if (auto it = records.find(Level()->Level()); it != records.end() && it->second) {
+      auto& stored = it->second->GetBonusWordsForLevel(Level()->LevelModelIndex());
+      if (std::find(stored.begin(), stored.end(), word) == stored.end()) stored.push_back(word);
+    }
+  }
   const auto progress = _player ? _player->DailyGoalProgress() : nullptr;
   if (!_player || !progress || !_player->DailyGoalInProgress() || !progress->CurrentDailyGoal()) return;
   const auto& goal = progress->CurrentDailyGoal();

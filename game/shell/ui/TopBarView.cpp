@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/SavedLevelModel.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -16,7 +21,6 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 void TopBarView::Awake() {
-  if (BonusWordsButton) BonusWordsButton->GetSceneObject().SetActive(false);
   _homes.clear();
   for (const auto& c : _resourceContainers) {
     if (!c.Container) continue;
@@ -79,6 +83,31 @@ void TopBarView::UpdateLevel(int32_t level) {
 void TopBarView::UpdateLevelRandom() {
   if (_levelLabel)
     _levelLabel->SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(LevelRandomKey));
+}
+
+void TopBarView::MakeDictionaryAppear() {
+  if (!DictionaryButton || DictionaryButton->Interactable()) return;
+  DictionaryButton->SetInteractable(true);
+  Engyn::tween::LocalScale(DictionaryButton->GetTransform(), 1.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBonusWordsPressed() {
+  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  if (!stack || stack->IsTop<BonusWordsPopupController>()) return;
+  auto popup =
+      UIStackControllerExtension::InstantiateAndPushView(*stack, BonusWordsPopupController::LoadTemplate());
+  if (!popup) return;
+  int32_t level = 0;
+  int32_t variant = 0;
+  if (_player && _player->SavedLevel()) {
+    level = _player->SavedLevel()->Level;
+    variant = _player->SavedLevel()->LevelModelIndex;
+  } else if (_player) {
+    level = _player->HighestLevelNotCompleted();
+  }
+  popup->Init(level, variant, BaseBoard);
+  SoundPlayer::Play("btn_close");
+  OnBonusWordsPopupShown.Raise(*popup);
 }
 
 void TopBarView::MakeDictionaryDisappear(bool instant) {

@@ -15,6 +15,7 @@ namespace Engyn {
 class Button;
 }
 class BaseBoardController;
+class BonusWordsPopupController;
 namespace Engyn {
 class SceneObject;
 }  // namespace Engyn
@@ -40,6 +41,7 @@ class TopBarView : public Engyn::Behaviour {
   template <class M>
   static void Methods(M& m) {
     m("OnBackPressed", &TopBarView::OnBackPressed);
+    m("OnBonusWordsPressed", &TopBarView::OnBonusWordsPressed);
     m("OnBuyButtonPressed", &TopBarView::OnBuyButtonPressed);
   }
 
@@ -63,8 +65,9 @@ class TopBarView : public Engyn::Behaviour {
   bool Interactable() const { return _interactable; }
   // Writes the wallet's amounts into the counters.
   void RefreshCounters();
-  // The dictionary button's entrance: nothing (the button shows with the words found).
-  void MakeDictionaryAppear() {}
+  // The dictionary button back (grown over the same time as it shrinks, and pressable again):
+  // the board calls it once a word is found, so the button leads to the definitions.
+  void MakeDictionaryAppear();
   void MakeDictionaryDisappear(bool instant = false);
 
   // The back button (and the back key): on a board whose level is not being won, the level is
@@ -87,8 +90,12 @@ class TopBarView : public Engyn::Behaviour {
   bool BackButtonEnabled = true;
   // The board the bar belongs to, while one is in play; the board screen sets it.
   BaseBoardController* BaseBoard = nullptr;
-  // Kept hidden until the bonus-words popup it opens exists; none when the bar has none.
+  // Shown on the boards that collect bonus words; none when the bar has none.
   Engyn::Ref<Engyn::Button> BonusWordsButton;
+  // The bonus-words button: the popup pushed, unless it is on top already, for the saved level
+  // (or the highest level not completed, variant 0); the shown event raised with it.
+  void OnBonusWordsPressed();
+  Engyn::Event<BonusWordsPopupController&> OnBonusWordsPopupShown;
 
  protected:
   void Awake() override;

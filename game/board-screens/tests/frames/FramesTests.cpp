@@ -7,13 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/login/EmptyLoginService.hpp"
+#include "framework/network/FakeHttpClient.hpp"
+#include "game/board-screens/DictionaryQueryManager.hpp"
+#include "game/board-screens/OxfordGameDictionaryController.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/tests/CollectibleTestSupport.hpp"
+#include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/model/FinishedLevelModel.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -95,5 +102,119 @@ TEST_F(ItemsFrame, TheItemsLevelBeforeItsFirstWord) {
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u);
 }
+
+// The bonus-words popup collecting, then mid-claim with coins flying to the counter over its
+// fake top bar; the definitions popup on its second page: at the phone's size and a tall one.
+struct PopupFrames : Fixture, testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  std::shared_ptr<Lanternfold::Network::FakeHttpClient> http =
+      std::make_shared<Lanternfold::Network::FakeHttpClient>();
+  std::shared_ptr<Lanternfold::Login::EmptyLoginService> login =
+      std::make_shared<Lanternfold::Login::EmptyLoginService>();
+  std::shared_ptr<DictionaryQueryManager> manager;
+  Ref<Engyn::SceneObject> board;
+
+  PopupFrames()
+      : Fixture(false),
+        sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
+    login->SetBaseUrl("https://api.example/");
+    manager = std::make_shared<DictionaryQueryManager>(
+        std::make_shared<OxfordGameDictionaryController>(http, login, playerModel, languages));
+    auto base = extraBindings;
+    extraBindings = [this, base](Lanternfold::Dependency::IBindingContainer& c) {
+      base(c);
+      c.Bind<DictionaryQueryManager>().ToInstance(manager);
+      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) {
+            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
+          });
+    };
+    StartRoot();
+    SetConfig(R"({"bonus_words_progression": [5, 10], "bonus_words_gold_rewards": [10, 15]})", "{}");
+  }
+  // The shipped board screen's look under the popups: its background and top bar.
+  void PushBoardScreen() {
+    auto screen = Engyn::Instantiate(HudSceneTemplate());
+    auto canvas = screen->GetTransform().Find("Canvas");
+    auto controller = canvas->GetSceneObject().AddComponent<Lanternfold::GUIControl::UIViewController>();
+    stack->PushImmediate(controller);
+    board = screen;
+    host.Step();
+  }
+  std::string Write(const std::string& name) {
+    return Engyn::WriteReviewFrame(
+        sdl, host, name + "-" + std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second));
+  }
+};
+
+TEST_P(PopupFrames, TheBonusWordsAndDefinitionsPopups) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  std::vector<std::string> files;
+  SetPlayer(ResourcePool{{"gold", 120}, {"bonus_words", 3}}, 4);
+  playerModel->InitServiceDependencies();
+  playerModel->FinishedLevelsData()[4] = std::make_shared<FinishedLevelModel>(
+      FinishedLevelModel::ByVariant<std::vector<std::string>>{
+          {0, {"ODE", "DOE", "TOED", "DOTE", "NOTE", "TONE", "DEN", "END", "NET", "TEN", "DON"}}},
+      FinishedLevelModel::ByVariant<FinishedLevelModel::Grid>{}, false);
+  PushBoardScreen();
+
+  auto collecting = Engyn::Instantiate(BonusWordsPopupController::LoadTemplate());
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(collecting));
+  collecting->Init(4, 0, nullptr);
+  ASSERT_TRUE(Settle());
+  host.StepFrames(2);
+  files.push_back(Write("bonus-words-collecting"));
+  collecting->Close();
+  ASSERT_TRUE(Settle());
+  host.StepFrames(30);
+
+  QPResourcesUtils::ModifyResource(*playerModel, QPResourcesUtils::ResourceType::BONUS_WORD, 4, false);
+  auto completed = Engyn::Instantiate(BonusWordsPopupController::LoadTemplate());
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(completed));
+  completed->Init(4, 0, nullptr);
+  ASSERT_TRUE(Settle());
+  files.push_back(Write("bonus-words-completed"));
+  completed->OnClaim();
+  host.StepFrames(24);  // the first coins well on their way, the last ones not started yet
+  files.push_back(Write("bonus-words-claiming"));
+  ASSERT_TRUE(host.StepUntil([&] { return completed->FinishRan(); }, 300));
+  ASSERT_TRUE(Settle());
+  host.StepFrames(30);
+
+  http->On("https://api.example/", 200,
+           R"({"ODE": "A lyric poem, typically one in the form of an address to a particular subject.",
+               "DOE": "A female deer or reindeer, or the female of some other animals.\\nAlso used of a hare or rabbit.",
+               "NOTE": "A brief record of facts, topics or thoughts, written down as an aid to memory."})");
+  auto definitions = Engyn::Instantiate(Engyn::Resources::Load<DictionaryViewController>("DictionaryPopup"));
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(definitions));
+  definitions->Init({"ODE", "DOE", "NOTE"}, DictionaryRequestSource::UI_LEVEL);
+  ASSERT_TRUE(Settle());
+  host.StepFrames(2);
+  definitions->NextPage();
+  host.StepFrames(30);
+  files.push_back(Write("definitions"));
+  definitions->Close();
+  ASSERT_TRUE(Settle());
+  host.StepFrames(30);
+
+  http->ClearScripts();  // offline: every word fails
+  auto empty = Engyn::Instantiate(Engyn::Resources::Load<DictionaryViewController>("DictionaryPopup"));
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(empty));
+  empty->Init({"ZZZ"}, DictionaryRequestSource::UI_LEVEL);
+  ASSERT_TRUE(Settle());
+  host.StepFrames(2);
+  files.push_back(Write("definitions-empty"));
+
+  for (const auto& file : files) {
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardScreens, PopupFrames,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
