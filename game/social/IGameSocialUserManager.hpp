@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class SocialData;
 
 // The player's friends as the game shows them. Until the social features are built there are no
 // real users on the map and no names: the answers below are those of a player without friends.
@@ -28,4 +31,11 @@ class IGameSocialUserManager {
     return {};
   }
   virtual bool ShouldDisplayUserName() { return false; }
+  // The real social user standing on that level of that language; false (and none) without one.
+  virtual bool TryGetSocialData(int32_t level, const std::string& language, std::shared_ptr<SocialData>& socialData) {
+    (void)level;
+    (void)language;
+    socialData = nullptr;
+    return false;
+  }
 };
