@@ -63,7 +63,7 @@ struct MapScene : ScreenTest::ScreenFixture {
   Engyn::Ref<Engyn::SceneObject> scene;
   Engyn::Ref<MapScrollList> list;
 
-  explicit MapScene(int32_t level = 1) : playerModel(CampaignTest::Player(level)) {
+  explicit MapScene(int32_t level = 1, bool start = true) : playerModel(CampaignTest::Player(level)) {
     MapTest::RegisterTypesOnce();
     AddBundleInstallers(*this);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
@@ -84,6 +84,10 @@ struct MapScene : ScreenTest::ScreenFixture {
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/Resources/MapSceneTest.tpl.json";
     scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     list = scene->GetComponentInChildren<MapScrollList>(true);
+    if (start) Start();
+  }
+  // The list set up and its first frames run.
+  void Start() {
     list->Initialize(model, bundle, levels);
     host.StepFrames(3);
   }

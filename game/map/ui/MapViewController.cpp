@@ -116,8 +116,8 @@ void MapViewController::Update() {
 void MapViewController::OnAppeared() {
   UIViewController::OnAppeared();
   if (_mapScrollList) _mapScrollList->Refresh(false, false);
-  if (_appear) StopCoroutine(_appear);
-  _appear = StartCoroutine(AppearRoutine(Engyn::Ref<MapViewController>(this)));
+  // Not kept: the routine's frame holds the screen. Hidden, the screen's routines stop by themselves.
+  StartCoroutine(AppearRoutine(Engyn::Ref<MapViewController>(this)));
   if (!ConfigFlag(kCommunityButtonKey) && _communityButton) {
     if (_facebookButton) _facebookButton->GetTransform().SetPosition(_communityButton->GetTransform().Position());
     _communityButton->SetActive(false);

@@ -128,7 +128,6 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   bool _initialized = false;
   bool _blocked = false;
   Engyn::Ref<Engyn::Sprite> _background;
-  Engyn::Routine _appear;
   // Dropped with the screen, so a map destroyed any way leaves no handler on the player.
   Engyn::Subscription _levelChanged;
 };

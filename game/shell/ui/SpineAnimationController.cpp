@@ -8,9 +8,9 @@
 #include "platform/engyn/scene/Yield.hpp"
 
 SpineAnimationController& SpineAnimationController::Play(const std::string& id) {
+  // The running chain's routine sees the flag at its next step and ends there; no handle to it is
+  // kept, since its frame holds this component.
   if (_chain) _chain->stopped = true;
-  if (_routine) StopCoroutine(_routine);
-  _routine = {};
   _chainId = id;
   _chain = std::make_shared<Chain>();
   return *this;
@@ -42,7 +42,7 @@ void SpineAnimationController::Append(Step step) {
     return;
   }
   _chain->running = true;
-  _routine = StartCoroutine(Run(_chain, Engyn::Ref<SpineAnimationController>(this)));
+  StartCoroutine(Run(_chain, Engyn::Ref<SpineAnimationController>(this)));
 }
 
 Engyn::Routine SpineAnimationController::Run(std::shared_ptr<Chain> chain,
@@ -71,8 +71,7 @@ Engyn::Routine SpineAnimationController::Run(std::shared_ptr<Chain> chain,
 }
 
 void SpineAnimationController::OnDisable() {
-  // Deactivating the object stops its routines: the chain ends there (its handle let go).
+  // Deactivating the object stops its routines: the chain ends there.
   if (GetSceneObject().ActiveInHierarchy()) return;
   if (_chain) _chain->running = false;
-  _routine = {};
 }

@@ -59,5 +59,4 @@ class SpineAnimationController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::SkeletonGraphic> _skeletonGraphic;
   std::string _chainId;
   std::shared_ptr<Chain> _chain;
-  Engyn::Routine _routine;
 };

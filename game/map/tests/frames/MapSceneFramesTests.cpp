@@ -16,9 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The window is made before the map's first frame.
 struct MapFrame : MapSceneTest::MapScene {
-  explicit MapFrame(int32_t level) : MapScene(level) {}
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  explicit MapFrame(int32_t level) : MapScene(level, false) { Start(); }
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(540, 960)};
 };
 
 struct LevelOne : MapFrame {
@@ -41,7 +42,7 @@ TEST_F(LevelOne, TheMapCentredOnLevelOne) {
 TEST_F(ForestToLake, TheBoundaryBetweenTheForestAndTheLockedLake) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   // The lake's first cell (levels 101 to 120) with its bottom edge a third up the screen.
-  const int32_t item = list->ModelToScrollIndex(list->CellIndexFromLevel(101));
+  const int32_t item = list->CellIndexFromLevel(101);
   list->ScrollTo(item, 0.66f, 1.f);
   host.StepFrames(30);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "map-forest-to-lake");
