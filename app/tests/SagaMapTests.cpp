@@ -1,7 +1,8 @@
 // The campaign played along the saga map through the real start-up, headless: the title's map
 // button opens the map with level 1 over it (fast play), level 1 traced word by word with a hint,
 // Next for level 2, back to the map centred on the player's node, the node pressed for level 2's
-// board, and the save read again by a restart.
+// board, and the save read again by a restart; and the same road in the desktop window on SDL's
+// invisible driver, with shots of the map after the back button and of level 2's board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OffscreenGame.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
@@ -37,7 +39,7 @@ namespace {
 using namespace Mossglyphs::Testing;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
-class SagaMap : public AppTest {};
+class SagaMap : public OffscreenGame {};
 
 NodeState StateOf(const NodeLevel& node) {
   const auto& state = node.StateController();
@@ -99,7 +101,8 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   ASSERT_TRUE(driver.WaitUntil(
       [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
   host.StepFrames(10);
-  const int64_t travelEarned = player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS) - travelBefore;
+  const int64_t travelEarned =
+      player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS) - travelBefore;
   EXPECT_GE(travelEarned, 0);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
@@ -150,7 +153,61 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   auto again = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   EXPECT_EQ(again->HighestLevelNotCompleted(), 2);
-  EXPECT_EQ(again->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS), travelBefore + travelEarned);
+  EXPECT_EQ(again->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS),
+            travelBefore + travelEarned);
+}
+
+TEST_F(SagaMap, OffscreenShots) {
+  BootOffscreen();
+  ASSERT_TRUE(sdl);
+  ASSERT_EQ(sdl->VideoDriver(), "offscreen");
+  FirstLevelDriver driver = SdlDriver();
+
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/MapButton");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  PlayLevel(driver, *screen);
+  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+  Frames(10);
+  driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        return screen->BaseBoardController()->Level() && screen->BaseBoardController()->Level()->Level() == 2;
+      },
+      300));
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+
+  // Back to the map: the shot once it has settled.
+  driver.TapPath(driver.PathOf(screen->TopBar()->GetSceneObject()) + "/Back");
+  ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300));
+  Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600));
+  Frames(90);  // the scroll canvas's fade
+  Shot("map-level2.png");
+  ASSERT_TRUE(lastShot);
+  Engyn::Ref<NodeLevel> one = NodeOf(*map, 1);
+  Engyn::Ref<NodeLevel> two = NodeOf(*map, 2);
+  ASSERT_TRUE(one && two);
+  // Level 1's node shows the normal level picture's body, untinted (completed), below its label.
+  const Engyn::Color32 completed = PixelAt(one->NodeButton()->GetSceneObject(), 0.f, -0.36f);
+  EXPECT_TRUE(Near(completed, Engyn::Color32(70, 165, 110, 255))) << Text(completed);
+  // The player's node wears the playing ring.
+  const Engyn::Color32 ring = PixelAt(*two->StateController()->PlayingVisuals(), 0.445f, 0.f);
+  EXPECT_TRUE(Near(ring, Engyn::Color32(255, 214, 64, 255))) << Text(ring);
+
+  driver.TapPath(driver.PathOf(two->NodeButton()->GetSceneObject()));
+  screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  Frames(10);
+  Shot("board-level2.png");
+  EXPECT_EQ(screen->BaseBoardController()->Level()->Level(), 2);
 }
 
 }  // namespace

@@ -245,7 +245,6 @@ Canvas DrawLocation(std::string_view location) {
   return c;
 }
 
-
 // A map node: a rim, a fill and a light top; pressed, the same a fifth darker and a little
 // lower, as if pushed in.
 Color32 Shade(Color32 c, int num, int den) {
@@ -370,9 +369,9 @@ int main(int argc, char** argv) {
     Color32 colour;
   };
   const NodeKind kinds[] = {
-      {"normal", Color32(70, 165, 110, 255)},  {"bomb", Color32(214, 72, 60, 255)},
-      {"giant", Color32(140, 90, 200, 255)},   {"squirrel", Color32(226, 140, 52, 255)},
-      {"trivia", Color32(52, 132, 214, 255)},  {"daily_puzzle", Color32(232, 186, 52, 255)},
+      {"normal", Color32(70, 165, 110, 255)}, {"bomb", Color32(214, 72, 60, 255)},
+      {"giant", Color32(140, 90, 200, 255)},  {"squirrel", Color32(226, 140, 52, 255)},
+      {"trivia", Color32(52, 132, 214, 255)}, {"daily_puzzle", Color32(232, 186, 52, 255)},
   };
   for (const NodeKind& kind : kinds)
     for (const bool pressed : {false, true}) {
@@ -405,9 +404,12 @@ int main(int argc, char** argv) {
     const float r = std::sqrt(u * u + (v - 0.15f) * (v - 0.15f));
     return v >= 0.15f && r >= 0.32f && r <= 0.52f;
   });
-  lock.Fill(Color32(70, 70, 80, 255), [](float u, float v) { return std::fabs(u) <= 0.52f && std::fabs(v) <= 0.1f; });
-  lock.Fill(Color32(240, 190, 60, 255), [](float u, float v) { return std::fabs(u) <= 0.7f && v >= -0.85f && v <= 0.15f; });
-  lock.Fill(Color32(90, 60, 20, 255), [](float u, float v) { return u * u + (v + 0.32f) * (v + 0.32f) <= 0.02f; });
+  lock.Fill(Color32(70, 70, 80, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.52f && std::fabs(v) <= 0.1f; });
+  lock.Fill(Color32(240, 190, 60, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.7f && v >= -0.85f && v <= 0.15f; });
+  lock.Fill(Color32(90, 60, 20, 255),
+            [](float u, float v) { return u * u + (v + 0.32f) * (v + 0.32f) <= 0.02f; });
   ok &= lock.Write(map / "node_lock.png");
   // The reward mark beside a node.
   Canvas reward(64);
@@ -429,8 +431,10 @@ int main(int argc, char** argv) {
   ok &= plate.Write(map / "name_plate.png");
   // The coming-soon sign at the map's end and its button for more levels.
   Canvas sign(256, 128);
-  sign.Fill(Color32(96, 64, 40, 255), [](float u, float v) { return std::fabs(u) <= 0.98f && std::fabs(v) <= 0.94f; });
-  sign.Fill(Color32(200, 160, 100, 255), [](float u, float v) { return std::fabs(u) <= 0.92f && std::fabs(v) <= 0.8f; });
+  sign.Fill(Color32(96, 64, 40, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.98f && std::fabs(v) <= 0.94f; });
+  sign.Fill(Color32(200, 160, 100, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.92f && std::fabs(v) <= 0.8f; });
   ok &= sign.Write(map / "coming_soon.png");
   ok &= DrawNode(Color32(70, 140, 220, 255), false, 128).Write(map / "more_levels.png");
   // The centre button: a disc with a target.
@@ -453,8 +457,8 @@ int main(int argc, char** argv) {
     Color32 colour;
   };
   const World worlds[] = {
-      {"forest", Color32(46, 110, 70, 255)},  {"lake", Color32(48, 118, 160, 255)},
-      {"hills", Color32(160, 130, 60, 255)},  {"canyon", Color32(176, 88, 52, 255)},
+      {"forest", Color32(46, 110, 70, 255)}, {"lake", Color32(48, 118, 160, 255)},
+      {"hills", Color32(160, 130, 60, 255)}, {"canyon", Color32(176, 88, 52, 255)},
       {"peaks", Color32(96, 100, 150, 255)},
   };
   for (const World& world : worlds) {

@@ -32,7 +32,8 @@ class IGameSocialUserManager {
   }
   virtual bool ShouldDisplayUserName() { return false; }
   // The real social user standing on that level of that language; false (and none) without one.
-  virtual bool TryGetSocialData(int32_t level, const std::string& language, std::shared_ptr<SocialData>& socialData) {
+  virtual bool TryGetSocialData(int32_t level, const std::string& language,
+                                std::shared_ptr<SocialData>& socialData) {
     (void)level;
     (void)language;
     socialData = nullptr;

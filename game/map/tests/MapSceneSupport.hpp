@@ -41,7 +41,8 @@ inline std::shared_ptr<MapModel> ShippedMap(std::shared_ptr<LevelProvider> provi
   const std::string text =
       Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_SOURCE_DIR) + "/content/Resources/game.json");
   auto config = Lanternfold::Attributes::JsonAttrParser().ParseString(text)->AsDic()->Get("config")->AsDic();
-  return MapModelLoader::LoadMapData(std::make_shared<MapConfig>(*config, "map_v3", "map"), std::move(provider));
+  return MapModelLoader::LoadMapData(std::make_shared<MapConfig>(*config, "map_v3", "map"),
+                                     std::move(provider));
 }
 
 // The bundle manager over the shipped pictures, with the base services it needs.
@@ -51,8 +52,8 @@ inline void AddBundleInstallers(ScreenTest::ScreenFixture& fixture) {
       Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
 }
 inline void UseShippedBundles() {
-  Lanternfold::Dependency::Services::Resolve<AssetBundleManager>()->SetBundlesFolder(std::string(MG_SOURCE_DIR) +
-                                                                                     "/content/Bundles");
+  Lanternfold::Dependency::Services::Resolve<AssetBundleManager>()->SetBundlesFolder(
+      std::string(MG_SOURCE_DIR) + "/content/Bundles");
 }
 
 struct MapScene : ScreenTest::ScreenFixture {
@@ -72,7 +73,8 @@ struct MapScene : ScreenTest::ScreenFixture {
     StartRoot();
     host.Log().Clear();  // the test root's own start-up notes
     UseShippedBundles();
-    auto provider = std::make_shared<ModeFakes::FakeLevelProvider>(std::make_shared<std::vector<std::string>>());
+    auto provider =
+        std::make_shared<ModeFakes::FakeLevelProvider>(std::make_shared<std::vector<std::string>>());
     provider->next = level;
     model = ShippedMap(provider);
     ModeFakes::Parts parts;

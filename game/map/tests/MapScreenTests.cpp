@@ -84,7 +84,8 @@ TEST_F(MapScreen, TheAppearRoutineQueuesThePopupsByPriorityAndLiftsTheBlockerASe
   const float queuedAt = Engyn::Time::time();
   EXPECT_TRUE(map->List()->IsDataLoaded);
   ASSERT_TRUE(host.StepUntil([&] { return !map->Blocked(); }, 200));
-  EXPECT_TRUE(map->List()->HolderOfItem(map->List()->CellIndexFromLevel(3))) << "centred on the player's cell";
+  EXPECT_TRUE(map->List()->HolderOfItem(map->List()->CellIndexFromLevel(3)))
+      << "centred on the player's cell";
   EXPECT_NEAR(Engyn::Time::time() - queuedAt, 1.f, 0.05f);
   EXPECT_EQ(stabilized, 1);
   EXPECT_FALSE(map->ComingFromLevel()) << "the checks are cleared at the routine's end";
@@ -123,10 +124,12 @@ TEST_F(MapScreen, TheWorldsNameFollowsItsLockAndTheLanguage) {
   auto label = Engyn::SceneObject::Create("Name")->AddComponent<Engyn::TextLabel>();
   auto names = label->GetSceneObject().AddComponent<MapNameController>();
   names->Init(label);
-  auto withCountry = std::make_shared<MapCellData>(localization, "forest", "world_node_forest", "bg_forest", "",
-                                                   PathData(), 20, "tid_place_forest_1", "tid_country_forest", 0);
-  auto withoutCountry = std::make_shared<MapCellData>(localization, "forest", "world_node_forest", "bg_forest", "",
-                                                      PathData(), 20, "tid_place_forest_1", "", 0);
+  auto withCountry =
+      std::make_shared<MapCellData>(localization, "forest", "world_node_forest", "bg_forest", "", PathData(),
+                                    20, "tid_place_forest_1", "tid_country_forest", 0);
+  auto withoutCountry =
+      std::make_shared<MapCellData>(localization, "forest", "world_node_forest", "bg_forest", "", PathData(),
+                                    20, "tid_place_forest_1", "", 0);
   struct Case {
     std::shared_ptr<MapCellData> cell;
     bool unlocked;

@@ -22,9 +22,9 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
-#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
@@ -85,7 +85,9 @@ class NodePortrait : public ModelTest::RootFixture {
   }
 
   bool Shown() const { return portrait->GetSceneObject().ActiveSelf(); }
-  bool Jumping() const { return Engyn::tween::IsActive(Engyn::tween::TweenId(std::string("UserPortraitJump"))); }
+  bool Jumping() const {
+    return Engyn::tween::IsActive(Engyn::tween::TweenId(std::string("UserPortraitJump")));
+  }
   bool PlateShown() const { return name->GetTransform().Parent()->GetSceneObject().ActiveSelf(); }
 
   std::shared_ptr<PlayerModel> player = CampaignTest::Player(7);
@@ -113,8 +115,7 @@ TEST_F(NodePortrait, PlayerFakeUserOrNone) {
       {7, true, true, false, "default", ""},    // the player: no avatar can load here, shown anyway
       {4, true, false, true, "fake", "fake4"},  // a made-up player with their name
       {5, false, false, false, "default", ""},  // nobody: the photo is back to the default
-      {12, true, false, true, "fake", "fake12"},
-      {-10, false, false, false, "default", ""},
+      {12, true, false, true, "fake", "fake12"}, {-10, false, false, false, "default", ""},
       {7, true, true, false, "default", ""},
   };
   for (const Case& c : cases) {

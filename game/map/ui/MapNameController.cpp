@@ -27,7 +27,8 @@ void MapNameController::Write() {
   if (!_cityName) return;
   std::string text = kUnknownWorldKey;
   auto localization = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  if (localization && localization->GetLocalization()) text = localization->GetLocalization()->Get(kUnknownWorldKey);
+  if (localization && localization->GetLocalization())
+    text = localization->GetLocalization()->Get(kUnknownWorldKey);
   if (_isUnlocked && _cellData) {
     text = _cellData->Name();
     const std::string country = _cellData->CountryName();

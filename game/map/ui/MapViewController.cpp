@@ -85,7 +85,8 @@ void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite>
   _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
   auto map = RootServices::TryResolve<MapModel>();
   auto levels = RootServices::TryResolve<LevelManager>();
-  if (_mapScrollList && map && _eventModeHandlers) _mapScrollList->Initialize(map, _eventModeHandlers, levels);
+  if (_mapScrollList && map && _eventModeHandlers)
+    _mapScrollList->Initialize(map, _eventModeHandlers, levels);
 }
 
 void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollection> levels,
@@ -94,7 +95,8 @@ void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollectio
   _refreshEventHandlerAtLevelLaunch = false;
   _eventModeHandlers = std::move(eventModeHandlers);
   InitReferences();
-  std::shared_ptr<MapModel> map = _eventModeHandlers ? _eventModeHandlers->MapModelProvider().MapModel() : nullptr;
+  std::shared_ptr<MapModel> map =
+      _eventModeHandlers ? _eventModeHandlers->MapModelProvider().MapModel() : nullptr;
   if (_mapScrollList && map) _mapScrollList->Initialize(map, _eventModeHandlers, std::move(levels));
   if (_leftButtonCanvas) _leftButtonCanvas->GetSceneObject().SetActive(false);
 }
@@ -119,7 +121,8 @@ void MapViewController::OnAppeared() {
   // Not kept: the routine's frame holds the screen. Hidden, the screen's routines stop by themselves.
   StartCoroutine(AppearRoutine(Engyn::Ref<MapViewController>(this)));
   if (!ConfigFlag(kCommunityButtonKey) && _communityButton) {
-    if (_facebookButton) _facebookButton->GetTransform().SetPosition(_communityButton->GetTransform().Position());
+    if (_facebookButton)
+      _facebookButton->GetTransform().SetPosition(_communityButton->GetTransform().Position());
     _communityButton->SetActive(false);
   }
 }
@@ -137,11 +140,12 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   // 3.
   if (auto layers = map.LayersController()) layers->RefreshCameras();
   if (map._mapScrollList) {
-    Engyn::Ref<Engyn::Canvas> canvas =
-        map._scrollCanvas ? map._scrollCanvas->GetComponentInParent<Engyn::Canvas>() : Engyn::Ref<Engyn::Canvas>();
+    Engyn::Ref<Engyn::Canvas> canvas = map._scrollCanvas
+                                           ? map._scrollCanvas->GetComponentInParent<Engyn::Canvas>()
+                                           : Engyn::Ref<Engyn::Canvas>();
     map._mapScrollList->UpdateCanvasOrder((canvas ? canvas->SortingOrder() : 0) + 1);
     map._mapScrollList->CenterScrollViewOn(map._unlockingWorld ? MapScrollList::CenterViewType::ON_WORLD
-                                                                         : MapScrollList::CenterViewType::ON_LEVEL);
+                                                               : MapScrollList::CenterViewType::ON_LEVEL);
   }
   // 4.
   if (map._unlockingWorld && map._mapScrollList) {
@@ -168,9 +172,9 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   };
   // 7.
   if (map._comingFromLevelChecks)
-    map._popupPool.Add(
-        std::make_shared<AvatarRewardPopupInserter>(map._comingFromLevelNumber, map._comingFromLevelFirstTime),
-        kAvatarRewardPriority);
+    map._popupPool.Add(std::make_shared<AvatarRewardPopupInserter>(map._comingFromLevelNumber,
+                                                                   map._comingFromLevelFirstTime),
+                       kAvatarRewardPriority);
   // 8. No game-type reminder popup is built yet: its manager queues nothing.
   // 9.
   map._popupPool.Add(std::make_shared<GameNotificationPopupInserter>(), kGameNotificationPriority);
@@ -202,8 +206,9 @@ void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
   InitReferences();
   // Resolved at each launch: a handle kept here would hold the stack's object from its own screen.
   auto stack = RootServices::TryResolve<UIStackController>();
-  Engyn::Ref<BoardSceneController> board =
-      _boardScenePrefab ? _boardScenePrefab->GetComponent<BoardSceneController>() : Engyn::Ref<BoardSceneController>();
+  Engyn::Ref<BoardSceneController> board = _boardScenePrefab
+                                               ? _boardScenePrefab->GetComponent<BoardSceneController>()
+                                               : Engyn::Ref<BoardSceneController>();
   if (!stack || !board) return;
   if (_refreshEventHandlerAtLevelLaunch)
     _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);

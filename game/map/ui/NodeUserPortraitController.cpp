@@ -97,7 +97,8 @@ void NodeUserPortraitController::TryDisplayFakeUserAvatar() {
   if (!_mapModifier) return Hide();
   if (_friendsManager && _friendsManager->HasFriends()) {
     std::shared_ptr<SocialData> social;
-    if (_socialUserManager && _socialUserManager->TryGetSocialData(_levelNumber, Language(), social) && social) {
+    if (_socialUserManager && _socialUserManager->TryGetSocialData(_levelNumber, Language(), social) &&
+        social) {
       Show();
       LoadUserImage(social->AvatarId);
     } else {
@@ -105,8 +106,7 @@ void NodeUserPortraitController::TryDisplayFakeUserAvatar() {
     }
     return;
   }
-  _displayingFakeUser =
-      _userPhoto && _mapModifier->TryDisplayFakeUser(_levelNumber, Language(), *_userPhoto);
+  _displayingFakeUser = _userPhoto && _mapModifier->TryDisplayFakeUser(_levelNumber, Language(), *_userPhoto);
   if (_displayingFakeUser)
     Show();
   else
@@ -150,7 +150,8 @@ void NodeUserPortraitController::UpdateConnectButtonState() {
 
 void NodeUserPortraitController::SetUserName() {
   if (!_userName) return;
-  const std::string name = _mapModifier ? _mapModifier->GetUserName(_levelNumber, Language(), false) : std::string();
+  const std::string name =
+      _mapModifier ? _mapModifier->GetUserName(_levelNumber, Language(), false) : std::string();
   const bool shown = !name.empty() && IsValidLevel(_levelNumber);
   Engyn::Transform* plate = _userName->GetTransform().Parent();
   Engyn::SceneObject& plateObject = plate ? plate->GetSceneObject() : _userName->GetSceneObject();

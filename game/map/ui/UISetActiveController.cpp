@@ -11,9 +11,10 @@ void UISetActiveController::Awake() {
   _tutorials = RootServices::TryResolve<ITutorialManagerModelSource>();
   if (_map) {
     Engyn::Ref<UISetActiveController> self(this);
-    _mapEvents = _map->ViewEvent.Subscribe([self](Lanternfold::GUIControl::UIViewController&, ViewState state) {
-      if (self && state == ViewState::Appearing) self->Apply();
-    });
+    _mapEvents =
+        _map->ViewEvent.Subscribe([self](Lanternfold::GUIControl::UIViewController&, ViewState state) {
+          if (self && state == ViewState::Appearing) self->Apply();
+        });
   }
   Apply();
 }

@@ -72,7 +72,8 @@ void AvatarHelper::LoadUserAvatar(const Engyn::Ref<Engyn::Image>& image, const s
   };
   if (!image) return answer(Error("No image to load the avatar into"));
   if (!avatarId.empty())
-    return LoadAvatar(*image, avatarId) ? answer(std::nullopt) : answer(Error("Avatar not found: " + avatarId));
+    return LoadAvatar(*image, avatarId) ? answer(std::nullopt)
+                                        : answer(Error("Avatar not found: " + avatarId));
   std::shared_ptr<SocialData> social;
   if (!socialUserManager || !socialUserManager->TryGetSocialData(level, language, social) || !social)
     return answer(Error("No user on level " + std::to_string(level)));

@@ -10,8 +10,8 @@
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
 
@@ -82,11 +82,15 @@ TEST_F(SpineChain, ANewChainStopsTheRunningOne) {
 
 TEST_F(SpineChain, WithoutASkeletonOrWhileInactiveClipsAreSkippedAndCallbacksStillRun) {
   controller->SetSkeleton({});
-  controller->Play("none").DoAnimation("wave", false, 0.f).DoCallback([this] { heard.push_back("no skeleton"); });
+  controller->Play("none").DoAnimation("wave", false, 0.f).DoCallback([this] {
+    heard.push_back("no skeleton");
+  });
   EXPECT_EQ(heard, std::vector<std::string>{"no skeleton"});
   controller->SetSkeleton(skeleton);
   controller->GetSceneObject().SetActive(false);
-  controller->Play("hidden").DoAnimation("wave", false, 0.f).DoCallback([this] { heard.push_back("hidden"); });
+  controller->Play("hidden").DoAnimation("wave", false, 0.f).DoCallback([this] {
+    heard.push_back("hidden");
+  });
   EXPECT_EQ(Clip(), "");
   EXPECT_EQ(heard.back(), "hidden");
   // Deactivated mid-chain: the chain stops and a later one starts afresh.

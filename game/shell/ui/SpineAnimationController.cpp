@@ -17,7 +17,7 @@ SpineAnimationController& SpineAnimationController::Play(const std::string& id) 
 }
 
 SpineAnimationController& SpineAnimationController::DoAnimation(const std::string& clip, bool loop,
-                                                                 float mixDuration) {
+                                                                float mixDuration) {
   Append(Step{clip, loop, mixDuration, {}});
   return *this;
 }
