@@ -16,6 +16,7 @@
 #include "game/social/EmptyFacebookConnectUIFlowHelper.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
+#include "game/social/EmptyShareController.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
@@ -40,6 +41,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IGameSocialConnectionController>().ToSingle<EmptyGameSocialConnectionController>();
   container.BindDefault<IFacebookConnectUIFlowHelper>().ToSingle<EmptyFacebookConnectUIFlowHelper>();
   container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
+  container.BindDefault<IShareController>().ToSingle<EmptyShareController>();
   // No advert network or store prompt: the board's requests go nowhere.
   container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
