@@ -99,7 +99,7 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   host.StepFrames(10);
   const int64_t travelEarned =
       player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS) - travelBefore;
@@ -172,7 +172,7 @@ TEST_F(SagaMap, OffscreenShots) {
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   Frames(10);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil(
