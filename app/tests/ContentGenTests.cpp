@@ -137,13 +137,13 @@ TEST(ContentGen, EndToEndTheFixtureListGivesContentTheGameReadsAndASecondRunTheS
   const ToolRun second = Tool({"generate", "--src", src.string(), "--out", (folder / "b").string()});
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(ReadTree(folder / "a"), ReadTree(folder / "b"));
-  // The check reads the shipped texts, map paths and location pictures beside the content; they
-  // are not generated.
+  // The check reads the shipped texts, map paths, location and world-node pictures beside the
+  // content; they are not generated.
   fs::copy(kSource + "/content/StreamingAssets", folder / "a" / "StreamingAssets",
            fs::copy_options::recursive);
   fs::copy(kSource + "/content/Resources/MapCells", folder / "a" / "Resources" / "MapCells",
            fs::copy_options::recursive);
-  for (const char* picture : {"bg_forest_png", "bg_lake_png"})
+  for (const char* picture : {"bg_forest_png", "bg_lake_png", "world_node_forest_png", "world_node_lake_png"})
     fs::copy(kSource + "/content/Bundles/" + picture, folder / "a" / "Bundles" / picture,
              fs::copy_options::recursive);
   const ToolRun check = Tool({"check", (folder / "a").string(), "--src", src.string()});

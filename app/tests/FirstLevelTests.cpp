@@ -17,6 +17,7 @@
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OffscreenGame.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
@@ -47,91 +48,7 @@ namespace {
 
 using namespace Mossglyphs::Testing;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-Engyn::SdlHostOptions Offscreen() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Engyn::SdlHostOptions o;
-  o.offscreen = true;
-  o.width = kWidth;
-  o.height = kHeight;
-  return o;
-}
-
-class FirstLevel : public AppTest {
- protected:
-  void Frame() {
-    sdl->BeginFrame();
-    game->Host().Step();
-    sdl->EndFrame(false);
-  }
-  static void Push(Uint32 type, Engyn::Vector2 p) {
-    SDL_Event e{};
-    e.type = type;
-    const int x = static_cast<int>(std::lround(p.x));
-    const int y = kHeight - 1 - static_cast<int>(std::lround(p.y));
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-
-  // The shot written as PNG into the test's build folder; its path.
-  std::filesystem::path Shot(const std::string& name) {
-    Engyn::Ref<Engyn::Texture2D> shot = sdl->Capture();
-    EXPECT_TRUE(shot);
-    if (!shot) return {};
-    EXPECT_EQ(shot->Width(), kWidth);
-    EXPECT_EQ(shot->Height(), kHeight);
-    const std::filesystem::path path = std::filesystem::current_path() / name;
-    const std::vector<uint8_t> png = shot->EncodeToPNG();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_TRUE(f);
-    if (f) {
-      std::fwrite(png.data(), 1, png.size(), f);
-      std::fclose(f);
-    }
-    std::cout << "shot: " << path.string() << "\n";
-    lastShot = shot;
-    return path;
-  }
-
-  // The shot's pixel under an object's rectangle, at `fx`, `fy` of its size from its centre.
-  Engyn::Color32 PixelAt(const Engyn::SceneObject& object, float fx = 0.f, float fy = 0.f) {
-    auto rect = object.GetComponent<Engyn::RectTransform>();
-    Engyn::Vector2 p = FirstLevelDriver::PointOf(object);
-    if (rect) {
-      // Screen pixels per reference pixel: the canvas scales 1080 x 1920 to the window.
-      const float scale = static_cast<float>(kWidth) / 1080.f;
-      p.x += fx * rect->GetRect().width * scale;
-      p.y += fy * rect->GetRect().height * scale;
-    }
-    return lastShot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-
-  std::unique_ptr<Engyn::SdlHost> sdl;
-  Engyn::Ref<Engyn::Texture2D> lastShot;
-};
-
-bool Near(Engyn::Color32 a, Engyn::Color32 b) {
-  auto d = [](uint8_t x, uint8_t y) { return std::abs(static_cast<int>(x) - static_cast<int>(y)); };
-  return d(a.r, b.r) <= 3 && d(a.g, b.g) <= 3 && d(a.b, b.b) <= 3;
-}
-
-std::string Text(Engyn::Color32 c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a);
-}
+class FirstLevel : public OffscreenGame {};
 
 TEST_F(FirstLevel, PlayedHeadless) {
   // Destroyed objects still held; earlier tests of this program may leave some.
@@ -303,38 +220,11 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
 }
 
 TEST_F(FirstLevel, OffscreenShots) {
-  testing::internal::CaptureStdout();
-  BootHeadless(Engyn::HeadlessOptions{.screen = {kWidth, kHeight}}, [this](Engyn::Engine& engine) {
-    sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen());
-  });
-  testing::internal::GetCapturedStdout();
+  BootOffscreen();
   ASSERT_TRUE(sdl);
   ASSERT_EQ(sdl->VideoDriver(), "offscreen");
 
-  FirstLevelDriver driver(
-      [this] { Frame(); },
-      [this](Engyn::Vector2 p) {
-        Push(SDL_MOUSEMOTION, p);
-        Push(SDL_MOUSEBUTTONDOWN, p);
-        Frame();
-        Push(SDL_MOUSEBUTTONUP, p);
-        Frames(3);
-      },
-      [this](const std::vector<Engyn::Vector2>& path) {
-        Push(SDL_MOUSEMOTION, path.front());
-        Push(SDL_MOUSEBUTTONDOWN, path.front());
-        Frame();
-        for (size_t i = 1; i < path.size(); ++i) {
-          // Through the way between two letters, then on the letter.
-          const Engyn::Vector2 mid{(path[i - 1].x + path[i].x) / 2.f, (path[i - 1].y + path[i].y) / 2.f};
-          Push(SDL_MOUSEMOTION, mid);
-          Frames(2);
-          Push(SDL_MOUSEMOTION, path[i]);
-          Frames(2);
-        }
-        Push(SDL_MOUSEBUTTONUP, path.back());
-        Frames(3);
-      });
+  FirstLevelDriver driver = SdlDriver();
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);

@@ -1,7 +1,9 @@
-// Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page, and the
-// map's location pictures as picture bundles beside the resources) and writes them as PNG files.
+// Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page, the map's
+// node pictures, and the map's location, level-node and world-node pictures as picture bundles
+// beside the resources) and writes them as PNG files.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
 // file does.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -243,6 +245,36 @@ Canvas DrawLocation(std::string_view location) {
   return c;
 }
 
+// A map node: a rim, a fill and a light top; pressed, the same a fifth darker and a little
+// lower, as if pushed in.
+Color32 Shade(Color32 c, int num, int den) {
+  auto f = [num, den](uint8_t v) { return static_cast<uint8_t>(std::min(255, v * num / den)); };
+  return Color32(f(c.r), f(c.g), f(c.b), c.a);
+}
+
+Canvas DrawNode(Color32 fill, bool pressed, int size) {
+  Canvas c(size);
+  const Color32 body = pressed ? Shade(fill, 4, 5) : fill;
+  const float dy = pressed ? -0.04f : 0.f;
+  c.Fill(Shade(fill, 1, 2), [](float u, float v) { return u * u + v * v <= 0.94f * 0.94f; });
+  c.Fill(body, [dy](float u, float v) { return u * u + (v - dy) * (v - dy) <= 0.8f * 0.8f; });
+  c.Fill(Shade(body, 6, 5), [dy](float u, float v) {
+    const float du = u / 0.55f, dv = (v - dy - 0.38f) / 0.26f;
+    return du * du + dv * dv <= 1.f;
+  });
+  return c;
+}
+
+// A location's world node: a badge in the location's colour with its initial.
+Canvas DrawWorldNode(Color32 fill, char initial, int size) {
+  Canvas c(size);
+  c.Fill(Color32(250, 240, 210, 255), [](float u, float v) { return u * u + v * v <= 0.97f * 0.97f; });
+  c.Fill(fill, [](float u, float v) { return u * u + v * v <= 0.84f * 0.84f; });
+  c.Fill(Shade(fill, 5, 4), [](float u, float v) { return u * u + v * v <= 0.62f * 0.62f; });
+  c.Text(std::string(1, initial), kInk, size / 11);
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -348,6 +380,111 @@ int main(int argc, char** argv) {
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {
     const std::string name = std::string("bg_") + location;
     ok &= DrawLocation(location).Write(bundles / (name + "_png") / (name + ".bytes"));
+  }
+
+  // The map's nodes. Each level type's picture and its pressed copy, as the picture bundles
+  // "<type>_node_png" and "<type>_node_press_png" the map's look asks for.
+  struct NodeKind {
+    const char* type;
+    Color32 colour;
+  };
+  const NodeKind kinds[] = {
+      {"normal", Color32(70, 165, 110, 255)}, {"bomb", Color32(214, 72, 60, 255)},
+      {"giant", Color32(140, 90, 200, 255)},  {"squirrel", Color32(226, 140, 52, 255)},
+      {"trivia", Color32(52, 132, 214, 255)}, {"daily_puzzle", Color32(232, 186, 52, 255)},
+  };
+  for (const NodeKind& kind : kinds)
+    for (const bool pressed : {false, true}) {
+      const std::string name = std::string(kind.type) + "_node" + (pressed ? "_press" : "");
+      ok &= DrawNode(kind.colour, pressed, 128).Write(bundles / (name + "_png") / (name + ".bytes"));
+    }
+  // The node template's own pairs (easy and hard), shown until the type's picture is loaded.
+  const fs::path map = root / "Map";
+  ok &= DrawNode(Color32(70, 165, 110, 255), false, 128).Write(map / "node_easy.png");
+  ok &= DrawNode(Color32(70, 165, 110, 255), true, 128).Write(map / "node_easy_press.png");
+  ok &= DrawNode(Color32(178, 52, 64, 255), false, 128).Write(map / "node_hard.png");
+  ok &= DrawNode(Color32(178, 52, 64, 255), true, 128).Write(map / "node_hard_press.png");
+  // The shadow under a node, pushed in while pressed.
+  Canvas shadow(128);
+  shadow.Circle(Color32(20, 24, 30, 110), 0.98f);
+  ok &= shadow.Write(map / "node_back.png");
+  Canvas shadowPressed(128);
+  shadowPressed.Circle(Color32(20, 24, 30, 160), 0.9f);
+  ok &= shadowPressed.Write(map / "node_back_press.png");
+  // The ring round the player's node.
+  Canvas ring(160);
+  ring.Fill(Color32(255, 214, 64, 255), [](float u, float v) {
+    const float r = u * u + v * v;
+    return r >= 0.8f * 0.8f && r <= 0.98f * 0.98f;
+  });
+  ok &= ring.Write(map / "node_playing.png");
+  // A padlock: shackle over a body.
+  Canvas lock(96);
+  lock.Fill(Color32(70, 70, 80, 255), [](float u, float v) {
+    const float r = std::sqrt(u * u + (v - 0.15f) * (v - 0.15f));
+    return v >= 0.15f && r >= 0.32f && r <= 0.52f;
+  });
+  lock.Fill(Color32(70, 70, 80, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.52f && std::fabs(v) <= 0.1f; });
+  lock.Fill(Color32(240, 190, 60, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.7f && v >= -0.85f && v <= 0.15f; });
+  lock.Fill(Color32(90, 60, 20, 255),
+            [](float u, float v) { return u * u + (v + 0.32f) * (v + 0.32f) <= 0.02f; });
+  ok &= lock.Write(map / "node_lock.png");
+  // The reward mark beside a node.
+  Canvas reward(64);
+  reward.Star(Color32(250, 204, 21, 255), 0.95f);
+  ok &= reward.Write(map / "node_reward.png");
+  // The portrait's frame (a round photo on a pin) and its name plate.
+  Canvas frame(128);
+  frame.Fill(Color32(255, 255, 255, 255), [](float u, float v) {
+    const bool disc = u * u + (v - 0.12f) * (v - 0.12f) <= 0.84f * 0.84f;
+    const bool pin = v < -0.5f && std::fabs(u) <= (v + 1.f) * 0.6f;
+    return disc || pin;
+  });
+  ok &= frame.Write(map / "portrait_frame.png");
+  Canvas plate(192, 48);
+  plate.Fill(Color32(30, 40, 50, 200), [](float u, float v) {
+    const float du = std::max(0.f, std::fabs(u) - 0.85f) / 0.15f;
+    return du * du + v * v <= 1.f;
+  });
+  ok &= plate.Write(map / "name_plate.png");
+  // The coming-soon sign at the map's end and its button for more levels.
+  Canvas sign(256, 128);
+  sign.Fill(Color32(96, 64, 40, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.98f && std::fabs(v) <= 0.94f; });
+  sign.Fill(Color32(200, 160, 100, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.92f && std::fabs(v) <= 0.8f; });
+  ok &= sign.Write(map / "coming_soon.png");
+  ok &= DrawNode(Color32(70, 140, 220, 255), false, 128).Write(map / "more_levels.png");
+  // The centre button: a disc with a target.
+  Canvas centre(128);
+  centre.Circle(Color32(40, 60, 80, 230), 0.96f);
+  centre.Fill(Color32(255, 255, 255, 255), [](float u, float v) {
+    const float r = std::sqrt(u * u + v * v);
+    return (r >= 0.42f && r <= 0.56f) || r <= 0.16f || (std::fabs(u) <= 0.05f && r <= 0.74f) ||
+           (std::fabs(v) <= 0.05f && r <= 0.74f);
+  });
+  ok &= centre.Write(map / "center_button.png");
+  // A soft dot the locations' effects are made of.
+  Canvas spark(32);
+  spark.Fill(Color32(255, 255, 240, 200), [](float u, float v) { return u * u + v * v <= 0.8f; });
+  ok &= spark.Write(root / "Prefabs_FX" / "fx_spark.png");
+
+  // Each location's world node, as the picture bundle "world_node_<location>_png".
+  struct World {
+    const char* location;
+    Color32 colour;
+  };
+  const World worlds[] = {
+      {"forest", Color32(46, 110, 70, 255)}, {"lake", Color32(48, 118, 160, 255)},
+      {"hills", Color32(160, 130, 60, 255)}, {"canyon", Color32(176, 88, 52, 255)},
+      {"peaks", Color32(96, 100, 150, 255)},
+  };
+  for (const World& world : worlds) {
+    const std::string name = std::string("world_node_") + world.location;
+    const char initial = static_cast<char>(world.location[0] - 'a' + 'A');
+    ok &= DrawWorldNode(world.colour, initial, 256).Write(bundles / (name + "_png") / (name + ".bytes"));
   }
 
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");

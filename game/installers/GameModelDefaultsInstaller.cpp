@@ -13,6 +13,7 @@
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/social/EmptyFacebookConnectUIFlowHelper.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
 #include "game/social/EmptyShareController.hpp"
@@ -38,6 +39,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<AvatarRewardController>().ToSingle<AvatarRewardController>();
   container.BindDefault<IGameSocialUserManager>().ToSingle<EmptyGameSocialUserManager>();
   container.BindDefault<IGameSocialConnectionController>().ToSingle<EmptyGameSocialConnectionController>();
+  container.BindDefault<IFacebookConnectUIFlowHelper>().ToSingle<EmptyFacebookConnectUIFlowHelper>();
   container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
   container.BindDefault<IShareController>().ToSingle<EmptyShareController>();
   // No advert network or store prompt: the board's requests go nowhere.

@@ -800,6 +800,18 @@ void ContentChecker::CheckMap(const std::string& contentDir, const std::string& 
     for (const std::string& image : row.LevelImages())
       if (!hasPicture(image))
         fault("the level image \"" + image + "\" has no picture bundle \"" + image + "_png\"");
+    if (!hasPicture(row.NodeImage()))
+      fault("the world node \"" + row.NodeImage() + "\" has no picture bundle \"" + row.NodeImage() +
+            "_png\"");
+    // The location's effect is a template under the effects folder; none is no effect.
+    if (!row.BackgroundParticles().empty()) {
+      const std::string& effect = row.BackgroundParticles();
+      const std::string effectFile =
+          contentDir + "/Resources/" + MapConfig::kEffectsFolder + effect + ".tpl.json";
+      if (!Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(effect) ||
+          !FileUtils::ExistsFile(effectFile))
+        fault("the effect \"" + effect + "\" has no template \"" + MapConfig::kEffectsFolder + effect + "\"");
+    }
 
     // The path asset as the game reads it.
     const std::string id(MapModelLoader::TrimPathId(row.Path()));

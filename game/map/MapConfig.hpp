@@ -13,6 +13,8 @@
 // (the board look) are read elsewhere.
 class MapConfig : public Engyn::Object {
  public:
+  // The resources folder of the locations' effect templates, named by "particles".
+  static constexpr const char* kEffectsFolder = "Prefabs_FX/";
   // One configured cell.
   class MapCellConfig {
    public:

@@ -7,4 +7,7 @@ class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
  public:
   static constexpr const char* StorageKey = "friends";
   FriendsManager() : PlayerSectionStorage(StorageKey) {}
+
+  // Whether any friend is known. No social network is connected yet, so none ever is.
+  bool HasFriends() const { return false; }
 };

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engyn/scene/Ref.hpp"
 
+class SocialData;
 namespace Engyn {
 class Texture2D;
 }
@@ -35,6 +37,14 @@ class IGameSocialUserManager {
     return {};
   }
   virtual bool ShouldDisplayUserName() { return false; }
+  // The real social user standing on that level of that language; false (and none) without one.
+  virtual bool TryGetSocialData(int32_t level, const std::string& language,
+                                std::shared_ptr<SocialData>& socialData) {
+    (void)level;
+    (void)language;
+    socialData = nullptr;
+    return false;
+  }
   // The next (or previous) friend on the map from a level: their level, their picture to the
   // callback; false when there is none.
   using ImageCallback = std::function<void(const Engyn::Ref<Engyn::Texture2D>&)>;

@@ -267,8 +267,8 @@ TEST_F(ContentCheckerTest, EveryTextKeyOfATemplateOrLanguageRowNeedsAnEnglishTex
 
 namespace {
 
-// A shipped folder with two path assets (one of them outside its cell), one picture bundle and
-// the texts of its rows.
+// A shipped folder with two path assets (one of them outside its cell), one picture bundle, one
+// effect template and the texts of its rows.
 class MapCheckFolder {
  public:
   MapCheckFolder() {
@@ -289,6 +289,8 @@ class MapCheckFolder {
     const Engyn::Color32 pixel(10, 20, 30, 255);
     EXPECT_TRUE(Engyn::PngCodec::Encode(1, 1, std::span(&pixel, 1), png, error)) << error;
     FileUtils::WriteAllBytes(root + "/Bundles/bg_x_png/bg_x.bytes", png);
+    FileUtils::CreateDirectory(root + "/Resources/Prefabs_FX");
+    FileUtils::WriteAllText(root + "/Resources/Prefabs_FX/fx_x.tpl.json", R"({"root": {"name": "fx_x"}})");
     FileUtils::WriteAllText(root + "/StreamingAssets/localization/en.json",
                             R"([{"tid_p": "Place"}, {"tid_c": "Country"}])");
   }
@@ -310,10 +312,12 @@ class MapCheckFolder {
 
   static std::string Row(const std::string& path = "p", int32_t total = 2,
                          const std::string& background = "bg_x", const std::string& images = R"(["bg_x"])",
-                         const std::string& place = "tid_p") {
+                         const std::string& place = "tid_p", const std::string& node = "bg_x",
+                         const std::string& particles = "fx_x") {
     return R"({"map_name": "a", "place_name": ")" + place +
            R"(", "country_name": "tid_c", "background_image": ")" + background + R"(", "path": ")" + path +
-           R"(", "total_levels": )" + std::to_string(total) + R"(, "level_image_paths": )" + images + "}";
+           R"(", "total_levels": )" + std::to_string(total) + R"(, "level_image_paths": )" + images +
+           R"(, "node_image": ")" + node + R"(", "particles": ")" + particles + "\"}";
   }
 
  private:
@@ -325,7 +329,8 @@ class MapCheckFolder {
 TEST_F(ContentCheckerTest, TheMapRuleNamesTheRowAndTheBrokenRule) {
   MapCheckFolder folder;
   using F = MapCheckFolder;
-  const auto good = folder.Check({F::Row(), F::Row(" p ")}, 4);
+  // The second row has no effect, which is allowed.
+  const auto good = folder.Check({F::Row(), F::Row(" p ", 2, "bg_x", R"(["bg_x"])", "tid_p", "bg_x", "")}, 4);
   EXPECT_TRUE(good.Ok()) << All(good);
   EXPECT_EQ(good.MapCells, 2);
   EXPECT_EQ(good.MapLevels, 4);
@@ -353,6 +358,15 @@ TEST_F(ContentCheckerTest, TheMapRuleNamesTheRowAndTheBrokenRule) {
        4,
        "row 1 (\"tid_p\"): the level image \"bg_y\" has no picture bundle \"bg_y_png\""},
       {{F::Row("p", 2, "bg_x", "[]"), F::Row()}, 4, "row 1 (\"tid_p\"): \"level_image_paths\" is empty"},
+      {{F::Row("p", 2, "bg_x", R"(["bg_x"])", "tid_p", "world_none"), F::Row()},
+       4,
+       "row 1 (\"tid_p\"): the world node \"world_none\" has no picture bundle \"world_none_png\""},
+      {{F::Row(), F::Row("p", 2, "bg_x", R"(["bg_x"])", "tid_p", "bg_x", "fx_none")},
+       4,
+       "row 2 (\"tid_p\"): the effect \"fx_none\" has no template \"Prefabs_FX/fx_none\""},
+      {{F::Row(), F::Row("p", 2, "bg_x", R"(["bg_x"])", "tid_p", "bg_x", "../fx_x")},
+       4,
+       "row 2 (\"tid_p\"): the effect \"../fx_x\" has no template \"Prefabs_FX/../fx_x\""},
       {{F::Row("p", 2, "bg_x", R"(["bg_x"])", "tid_q"), F::Row()},
        4,
        "row 1 (\"tid_q\"): no English text for \"tid_q\""},

@@ -410,14 +410,23 @@ void MapScrollList::OnFinishDownloadTexture() {
 
 // Level visibility.
 
+Engyn::Ref<Engyn::Camera> MapScrollList::CanvasCamera() const {
+  if (_canvasCamera) return _canvasCamera;
+  // A screen's canvas gets its camera when the screen is pushed, after its list was set up.
+  if (Engyn::Ref<Engyn::Canvas> canvas = GetSceneObject().GetComponentInParent<Engyn::Canvas>(true))
+    if (Engyn::Ref<Engyn::Canvas> root = canvas->RootCanvas()) return root->WorldCamera();
+  return {};
+}
+
 bool MapScrollList::IsLevelVisible(int32_t levelNumber) const {
-  if (!_canvasCamera) return false;
+  const Engyn::Ref<Engyn::Camera> camera = CanvasCamera();
+  if (!camera) return false;
   MapCellViewsHolder* holder = HolderOfItem(CellIndexFromLevel(levelNumber));
   if (!holder || !holder->root || !holder->root->GetSceneObject().ActiveInHierarchy()) return false;
   Engyn::Ref<NodeLevel> node = holder->GetLevelNode(levelNumber);
   if (!node) return false;
   Engyn::Ref<Engyn::RectTransform> rect = node->GetSceneObject().GetComponent<Engyn::RectTransform>();
-  return rect && QPRenderUtils::IsVisibleFrom(*rect, _canvasCamera.Get());
+  return rect && QPRenderUtils::IsVisibleFrom(*rect, camera.Get());
 }
 
 void MapScrollList::CheckLevelVisibility() {

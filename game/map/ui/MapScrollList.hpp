@@ -5,6 +5,7 @@
 
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/IMapScrollController.hpp"
+#include "game/map/MapConfig.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/controls/ListAdapter.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -67,7 +68,7 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   static constexpr float kSmoothScrollSeconds = 1.f;
   static constexpr float kLevelCentreDelta = 0.15f;
   static constexpr const char* kNotLoaded = "Data not loaded";
-  static constexpr const char* kEffectsFolder = "Prefabs_FX/";
+  static constexpr const char* kEffectsFolder = MapConfig::kEffectsFolder;
 
   template <class V>
   void Fields(V& v) {
@@ -123,6 +124,8 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   Engyn::Vector2 CellSize() const { return _cellSize; }
   Engyn::Vector2 ReferenceResolution() const { return _referenceResolution; }
   void SetCanvasCamera(Engyn::Ref<Engyn::Camera> camera) { _canvasCamera = std::move(camera); }
+  // The camera set, else the one the root canvas has now.
+  Engyn::Ref<Engyn::Camera> CanvasCamera() const;
 
  protected:
   void Start() override;

@@ -3,16 +3,21 @@
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
 #include "game/map/ui/MapCell.hpp"
+#include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
+#include "game/map/ui/NodeUserPortraitAnimator.hpp"
+#include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
+#include "game/map/ui/UISetActiveController.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
+#include "game/shell/ui/SpineAnimationController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -29,10 +34,13 @@
 
 void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ButtonPressListener>(registry, 0, "game");
+  Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
   Engyn::RegisterComponent<PathCreator>(registry, 0, "game");
   Engyn::RegisterComponent<MapCell>(registry, 0, "game");
   Engyn::RegisterComponent<NodeStateController>(registry, 0, "game");
   Engyn::RegisterComponent<NodePressController>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeUserPortraitAnimator>(registry, 0, "game");
+  Engyn::RegisterComponent<NodeUserPortraitController>(registry, 0, "game");
   Engyn::RegisterComponent<NodeLevel>(registry, 0, "game");
   Engyn::RegisterComponent<NodeWorld>(registry, 0, "game");
   Engyn::RegisterComponent<NodeInfiniteContent>(registry, 0, "game");
@@ -40,4 +48,6 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CenterButtonAnimator>(registry, 0, "game");
   Engyn::RegisterComponent<CenterButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<MapScrollList>(registry, 0, "game");
+  Engyn::RegisterComponent<MapNameController>(registry, 0, "game");
+  Engyn::RegisterComponent<UISetActiveController>(registry, 0, "game");
 }

@@ -8,6 +8,7 @@
 #include "game/map/IMapLevelLoader.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
+#include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -46,6 +47,8 @@ void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& l
     _rewardIcon->SetActive(level && eventModeHandlers &&
                            eventModeHandlers->EndLevelPopupHandler().DoesLevelHasReward(*level));
   if (_label) _label->SetText(std::to_string(number));
+  if (_portraitController)
+    _portraitController->Init(number, eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr);
 
   if (_button) {
     auto player = RootServices::TryResolve<PlayerModel>();

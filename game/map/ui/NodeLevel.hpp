@@ -13,6 +13,7 @@ class IMapLevelLoader;
 class LevelModelShared;
 class NodePressController;
 class NodeStateController;
+class NodeUserPortraitController;
 namespace Engyn {
 class Button;
 class Image;
@@ -42,6 +43,7 @@ class NodeLevel : public Engyn::Behaviour {
     v("_visuals", _visuals);
     v("_rewardIcon", _rewardIcon);
     v("_portraitImageContainer", _portraitImageContainer);
+    v("_portraitController", _portraitController);
     v("_pressController", _pressController);
     v("_stateController", _stateController);
   }
@@ -67,6 +69,7 @@ class NodeLevel : public Engyn::Behaviour {
   const Engyn::Ref<Engyn::SceneObject>& RewardIcon() const { return _rewardIcon; }
   const Engyn::Ref<NodePressController>& PressController() const { return _pressController; }
   const Engyn::Ref<NodeStateController>& StateController() const { return _stateController; }
+  const Engyn::Ref<NodeUserPortraitController>& PortraitController() const { return _portraitController; }
 
  protected:
   void OnEnable() override;
@@ -78,6 +81,7 @@ class NodeLevel : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Transform> _visuals;
   Engyn::Ref<Engyn::SceneObject> _rewardIcon;
   Engyn::Ref<Engyn::Image> _portraitImageContainer;
+  Engyn::Ref<NodeUserPortraitController> _portraitController;
   Engyn::Ref<NodePressController> _pressController;
   Engyn::Ref<NodeStateController> _stateController;
 

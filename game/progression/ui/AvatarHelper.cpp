@@ -3,6 +3,8 @@
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/social/IGameSocialUserManager.hpp"
+#include "game/social/SocialData.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -60,4 +62,33 @@ bool AvatarHelper::LoadAvatar(Engyn::Image& image, const std::string& avatarId) 
   ShowTexture(image, texture, avatar->Id);
   image.SetEnabled(true);
   return true;
+}
+
+void AvatarHelper::LoadUserAvatar(const Engyn::Ref<Engyn::Image>& image, const std::string& avatarId,
+                                  IGameSocialUserManager* socialUserManager, int32_t level,
+                                  const std::string& language, const Callback& callback) {
+  auto answer = [&callback](std::optional<Error> error) {
+    if (callback) callback(error);
+  };
+  if (!image) return answer(Error("No image to load the avatar into"));
+  if (!avatarId.empty())
+    return LoadAvatar(*image, avatarId) ? answer(std::nullopt)
+                                        : answer(Error("Avatar not found: " + avatarId));
+  std::shared_ptr<SocialData> social;
+  if (!socialUserManager || !socialUserManager->TryGetSocialData(level, language, social) || !social)
+    return answer(Error("No user on level " + std::to_string(level)));
+  if (social->PortraitTexture) {
+    ShowTexture(*image, social->PortraitTexture, social->Name);
+    image->SetEnabled(true);
+    return answer(std::nullopt);
+  }
+  if (!social->AvatarId.empty() && LoadAvatar(*image, social->AvatarId)) return answer(std::nullopt);
+  answer(Error("No picture of the user on level " + std::to_string(level)));
+}
+
+void AvatarHelper::CancelLoadUserAvatar(const Engyn::Ref<Engyn::Image>&, int32_t) {}
+
+Engyn::Event<>& AvatarHelper::OnPlayerImageChange() {
+  static Engyn::Event<> event;
+  return event;
 }

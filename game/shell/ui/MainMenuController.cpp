@@ -6,17 +6,25 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 using Lanternfold::GUIControl::UIStackController;
+
+Engyn::Ref<Engyn::Sprite> MainMenuController::BackgroundSprite() const {
+  return _backgroundImage ? _backgroundImage->GetSprite() : Engyn::Ref<Engyn::Sprite>();
+}
 
 void MainMenuController::OnLoad() {
   // The restart manager lives from the title's first load on.
@@ -83,4 +91,17 @@ void MainMenuController::PlayLevel(int32_t level) {
               statistics.get(), "power_up_counter",
               [statistics](QPResourcesUtils::ResourceType type) { statistics->OnPowerUpUsed(type); }));
       });
+}
+
+void MainMenuController::PlayUsingSagaMap() {
+  SoundPlayer::Play("btn_main");
+  auto stack = RootServices::TryResolve<UIStackController>();
+  Engyn::Ref<MapViewController> prefab = MapViewController::LoadPrefab();
+  if (!stack || !prefab) return;
+  Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
+      *stack, prefab, [background = BackgroundSprite()](MapViewController& view) {
+        view.SetupView(false, background, false);
+      });
+  if (map && _player && GameFlowHelper::IsFastPlayActive(_player.get()))
+    map->PushLevel(_player->HighestLevelNotCompleted(), false);
 }

@@ -13,6 +13,10 @@ class PlayerModel;
 namespace Lanternfold::Locale {
 class LocalizedTextMesh;
 }
+namespace Engyn {
+class Image;
+class Sprite;
+}  // namespace Engyn
 
 // The title screen, the first screen the loading screen pushes. Its level button shows the
 // level to play and plays it in the board screen.
@@ -26,10 +30,12 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
     Super::Fields(v);
     v("_boardScenePrefab", _boardScenePrefab);
     v("_levelText", _levelText);
+    v("_backgroundImage", _backgroundImage);
   }
   template <class M>
   static void Methods(M& m) {
     m("Play", &MainMenuController::Play);
+    m("PlayUsingSagaMap", &MainMenuController::PlayUsingSagaMap);
   }
 
   void OnLoad() override;
@@ -39,6 +45,10 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   // The level button: the highest level not completed in the board screen.
   void Play();
   void PlayDirectlyToGameBoard() { Play(); }
+  // The map button: the saga map over the title; in fast play the player's level opens over it.
+  void PlayUsingSagaMap();
+  // The title's background picture, none without one.
+  Engyn::Ref<Engyn::Sprite> BackgroundSprite() const;
   // The level Play would play.
   int32_t LevelToPlay() const;
   void UpdateLevelText();
@@ -52,6 +62,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
 
   Engyn::Ref<BoardSceneController> _boardScenePrefab;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
+  Engyn::Ref<Engyn::Image> _backgroundImage;
   std::shared_ptr<PlayerModel> _player;
   bool _fromBoard = false;
   Engyn::Subscription _languageChanged;

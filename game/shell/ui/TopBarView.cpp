@@ -7,6 +7,7 @@
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
@@ -126,7 +127,11 @@ void TopBarView::OnBuyButtonPressed() {
 }
 
 void TopBarView::OnBackPressed() {
-  if (!BaseBoard) return;
+  if (!BaseBoard) {
+    // The map's bar: back hides the map.
+    if (Engyn::Ref<MapViewController> map = GetComponentInParent<MapViewController>()) map->OnButtonBack();
+    return;
+  }
   if (!BackButtonEnabled) return;
   if (BaseBoard->WinAnimationPlaying) return;
   ::BoardSceneController* screen = BaseBoard->BoardSceneController();

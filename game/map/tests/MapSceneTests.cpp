@@ -1,0 +1,55 @@
+// The shipped map in a camera canvas: the shipped cell, node and centre-button templates over
+// the shipped map and its pictures, scrolled by finger from level 1 to the map's end.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/map/tests/MapSceneSupport.hpp"
+#include "platform/engyn/headless/FakeInput.hpp"
+
+namespace {
+
+using MapSceneTest::MapScene;
+
+TEST_F(MapScene, TheShippedMapOpensOnLevelOneWithItsPictures) {
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  ASSERT_EQ(list->Parameters().Data.size(), 26u) << "25 cells and the coming-soon item";
+  Engyn::Ref<NodeLevel> first = list->HolderOfItem(25) ? list->HolderOfItem(25)->GetLevelNode(1) : nullptr;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->NodeButton()->GetSceneObject().Name(), "PlayerNode");
+  host.StepFrames(5);  // the node's picture comes from its bundle
+  ASSERT_TRUE(first->NodeImage()->GetSprite());
+  EXPECT_EQ(first->NodeImage()->GetSprite()->Texture()->Name(), "normal_node");
+  EXPECT_TRUE(list->IsLevelVisible(1));
+  const auto& top = list->Background()->GetSprite();
+  ASSERT_TRUE(top && top->Texture());
+  EXPECT_EQ(top->Texture()->Name(), "bg_forest");
+}
+
+TEST_F(MapScene, DraggedByFingerOverAllTwentyFiveCellsToTheComingSoonSign) {
+  const float height = 1920.f;
+  std::set<std::string> seen = BoundPlaces();
+  int drags = 0;
+  while (list->ScrollPosition() > 0.5f && drags < 120) {
+    // Finger down the screen: the content follows it and the cells above come into view.
+    host.Input().Drag({{540.f, height * 0.85f}, {540.f, height * 0.5f}, {540.f, height * 0.15f}}, 8);
+    host.StepFrames(12);
+    ++drags;
+    const auto now = BoundPlaces();
+    seen.insert(now.begin(), now.end());
+  }
+  EXPECT_LT(drags, 120);
+  host.StepFrames(90);  // the content springs back from past its top
+  EXPECT_NEAR(list->ScrollPosition(), 0.f, 0.5f) << "the top of the list";
+  // Every place name of the 25 cells was bound at some point, and the coming-soon item.
+  std::set<std::string> all;
+  for (const auto& cell : list->Parameters().Data) all.insert(cell->NameTid());
+  EXPECT_EQ(seen, all);
+  EXPECT_LE(list->VisibleHolders().size(), 3u) << "only the cells in view exist";
+  EXPECT_EQ(list->Background()->GetSprite()->Texture()->Name(), "bg_peaks");
+  EXPECT_FALSE(list->IsLevelVisible(1));
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The shipped map drawn off-screen for a person to look at: centred on level 1 (the player's node
+// with its portrait, the forest), and on the boundary between the forest and the lake with the
+// player still in the forest (the lake's world node locked and its picture grey). The files go
+// to the test's folder under frames/; their paths are printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/map/tests/MapSceneSupport.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window is made before the map's first frame.
+struct MapFrame : MapSceneTest::MapScene {
+  explicit MapFrame(int32_t level) : MapScene(level, false) { Start(); }
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(540, 960)};
+};
+
+struct LevelOne : MapFrame {
+  LevelOne() : MapFrame(1) {}
+};
+
+struct ForestToLake : MapFrame {
+  ForestToLake() : MapFrame(97) {}
+};
+
+TEST_F(LevelOne, TheMapCentredOnLevelOne) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "map-level-1");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ForestToLake, TheBoundaryBetweenTheForestAndTheLockedLake) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  // The lake's first cell (levels 101 to 120) with its bottom edge a third up the screen.
+  const int32_t item = list->CellIndexFromLevel(101);
+  list->ScrollTo(item, 0.66f, 1.f);
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "map-forest-to-lake");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// A character's clips played as a chain: in order, each for its length, with callbacks between,
+// skipping what cannot play, and a new chain cutting the running one short.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/ui/SpineAnimationController.hpp"
+#include "platform/engyn/anim/SkeletonData.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+class SpineChain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");
+    auto object = Engyn::SceneObject::Create("Squirrel");
+    object->AddComponent<Engyn::RectTransform>();
+    skeleton = object->AddComponent<Engyn::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset("Spine/Squirrel");
+    skeleton->Initialize(false);
+    controller = object->AddComponent<SpineAnimationController>();
+    controller->SetSkeleton(skeleton);
+  }
+  void TearDown() override { Engyn::Resources::SetRoot({}); }
+
+  std::string Clip() const {
+    auto entry = skeleton->Current(0);
+    return entry ? entry->animationName : "";
+  }
+  // At 60 frames a second.
+  void Seconds(float s) { host.StepFrames(static_cast<int>(s * 60.f + 0.5f), 1.0 / 60.0); }
+
+  Engyn::HeadlessHost host;
+  Engyn::Ref<Engyn::SkeletonGraphic> skeleton;
+  Engyn::Ref<SpineAnimationController> controller;
+  std::vector<std::string> heard;
+};
+
+TEST_F(SpineChain, ClipsPlayInOrderForTheirLengthsWithTheCallbacksBetween) {
+  ASSERT_TRUE(skeleton->IsValid());
+  controller->Play("greet")
+      .DoAnimation("wave", false, 0.1f)
+      .DoCallback([this] { heard.push_back("waved"); })
+      .DoAnimation("unknown", false, 0.1f)
+      .DoAnimation("jump", true, 0.3f)
+      .DoCallback([this] { heard.push_back("jumped"); });
+  EXPECT_EQ(controller->CurrentId(), "greet");
+  EXPECT_EQ(Clip(), "wave") << "the first clip starts at once";
+  EXPECT_FLOAT_EQ(skeleton->Current(0)->mixDuration, 0.1f);
+  EXPECT_TRUE(heard.empty());
+  Seconds(0.4f);
+  EXPECT_EQ(Clip(), "wave");
+  Seconds(0.2f);
+  EXPECT_EQ(heard, std::vector<std::string>{"waved"});
+  EXPECT_EQ(Clip(), "jump") << "the unknown clip is skipped";
+  EXPECT_TRUE(skeleton->Current(0)->loop);
+  Seconds(0.8f);
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_TRUE(controller->IsRunning());
+  Seconds(0.3f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"waved", "jumped"}));
+  EXPECT_FALSE(controller->IsRunning());
+}
+
+TEST_F(SpineChain, ANewChainStopsTheRunningOne) {
+  controller->Play("a").DoAnimation("jump", false, 0.f).DoCallback([this] { heard.push_back("a"); });
+  Seconds(0.5f);
+  controller->Play("b").DoAnimation("wave", false, 0.f).DoCallback([this] { heard.push_back("b"); });
+  EXPECT_EQ(Clip(), "wave");
+  Seconds(2.f);
+  EXPECT_EQ(heard, std::vector<std::string>{"b"}) << "the first chain's callback never runs";
+  // Appending after a chain ended runs the new steps from where it stopped.
+  controller->DoCallback([this] { heard.push_back("later"); });
+  EXPECT_EQ(heard.back(), "later");
+}
+
+TEST_F(SpineChain, WithoutASkeletonOrWhileInactiveClipsAreSkippedAndCallbacksStillRun) {
+  controller->SetSkeleton({});
+  controller->Play("none").DoAnimation("wave", false, 0.f).DoCallback([this] {
+    heard.push_back("no skeleton");
+  });
+  EXPECT_EQ(heard, std::vector<std::string>{"no skeleton"});
+  controller->SetSkeleton(skeleton);
+  controller->GetSceneObject().SetActive(false);
+  controller->Play("hidden").DoAnimation("wave", false, 0.f).DoCallback([this] {
+    heard.push_back("hidden");
+  });
+  EXPECT_EQ(Clip(), "");
+  EXPECT_EQ(heard.back(), "hidden");
+  // Deactivated mid-chain: the chain stops and a later one starts afresh.
+  controller->GetSceneObject().SetActive(true);
+  controller->Play("c").DoAnimation("jump", false, 0.f).DoCallback([this] { heard.push_back("c"); });
+  controller->GetSceneObject().SetActive(false);
+  controller->GetSceneObject().SetActive(true);
+  Seconds(1.5f);
+  EXPECT_EQ(heard.back(), "hidden");
+  EXPECT_FALSE(controller->IsRunning());
+  controller->Play("d").DoAnimation("wave", false, 0.f);
+  EXPECT_EQ(Clip(), "wave");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "game/shell/ui/SpineAnimationController.hpp"
+
+#include <utility>
+
+#include "platform/engyn/anim/SkeletonData.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Yield.hpp"
+
+SpineAnimationController& SpineAnimationController::Play(const std::string& id) {
+  // The running chain's routine sees the flag at its next step and ends there; no handle to it is
+  // kept, since its frame holds this component.
+  if (_chain) _chain->stopped = true;
+  _chainId = id;
+  _chain = std::make_shared<Chain>();
+  return *this;
+}
+
+SpineAnimationController& SpineAnimationController::DoAnimation(const std::string& clip, bool loop,
+                                                                float mixDuration) {
+  Append(Step{clip, loop, mixDuration, {}});
+  return *this;
+}
+
+SpineAnimationController& SpineAnimationController::DoCallback(std::function<void()> action) {
+  Append(Step{{}, false, 0.f, std::move(action)});
+  return *this;
+}
+
+void SpineAnimationController::Append(Step step) {
+  if (!_chain) _chain = std::make_shared<Chain>();
+  _chain->steps.push_back(std::move(step));
+  if (_chain->running) return;
+  if (!GetSceneObject().ActiveInHierarchy()) {
+    // No routine runs on an inactive object: its clips are skipped, its callbacks still run.
+    std::shared_ptr<Chain> chain = _chain;
+    while (!chain->steps.empty() && !chain->stopped) {
+      Step next = std::move(chain->steps.front());
+      chain->steps.pop_front();
+      if (next.action) next.action();
+    }
+    return;
+  }
+  _chain->running = true;
+  StartCoroutine(Run(_chain, Engyn::Ref<SpineAnimationController>(this)));
+}
+
+Engyn::Routine SpineAnimationController::Run(std::shared_ptr<Chain> chain,
+                                             Engyn::Ref<SpineAnimationController> self) {
+  // The chain stops running however the routine ends: done, stopped, or its object deactivated.
+  struct Running {
+    std::shared_ptr<Chain> chain;
+    ~Running() { chain->running = false; }
+  } running{chain};
+  while (!chain->stopped && !chain->steps.empty() && self) {
+    Step step = std::move(chain->steps.front());
+    chain->steps.pop_front();
+    if (step.action) {
+      step.action();
+      continue;
+    }
+    const Engyn::Ref<Engyn::SkeletonGraphic>& skeleton = self->_skeletonGraphic;
+    if (!skeleton || !skeleton->IsValid() || !self->GetSceneObject().ActiveInHierarchy()) continue;
+    const float length = skeleton->AnimationDuration(step.clip);
+    if (length <= 0.f) continue;
+    std::shared_ptr<Engyn::TrackEntry> entry = skeleton->SetAnimation(0, step.clip, step.loop);
+    if (!entry) continue;
+    entry->mixDuration = step.mixDuration;
+    co_yield Engyn::WaitForSeconds{length};
+  }
+}
+
+void SpineAnimationController::OnDisable() {
+  // Deactivating the object stops its routines: the chain ends there.
+  if (GetSceneObject().ActiveInHierarchy()) return;
+  if (_chain) _chain->running = false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
+
+namespace Engyn {
+class SkeletonGraphic;
+}
+
+// Plays a character's skeletal clips as a chain: Play starts a new chain (stopping the running
+// one) and the calls after it append its steps, run in order from this frame on.
+class SpineAnimationController : public Engyn::Behaviour {
+  ENGYN_TYPE(SpineAnimationController, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_skeletonGraphic", _skeletonGraphic);
+  }
+
+  SpineAnimationController& Play(const std::string& id);
+  // Sets the clip on track 0 and waits its length; skipped when the skeleton is not ready, the
+  // object is inactive or the clip is unknown.
+  SpineAnimationController& DoAnimation(const std::string& clip, bool loop, float mixDuration);
+  // Runs the action when the chain reaches it.
+  SpineAnimationController& DoCallback(std::function<void()> action);
+
+  const std::string& CurrentId() const { return _chainId; }
+  // A chain has steps left to run.
+  bool IsRunning() const { return _chain && _chain->running; }
+  const Engyn::Ref<Engyn::SkeletonGraphic>& Skeleton() const { return _skeletonGraphic; }
+  void SetSkeleton(const Engyn::Ref<Engyn::SkeletonGraphic>& skeleton) { _skeletonGraphic = skeleton; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  struct Step {
+    std::string clip;
+    bool loop = false;
+    float mixDuration = 0.f;
+    std::function<void()> action;
+  };
+  // Shared with its routine, which outlives neither the chain's replacement nor this component.
+  struct Chain {
+    std::deque<Step> steps;
+    bool running = false;
+    bool stopped = false;
+  };
+
+  void Append(Step step);
+  static Engyn::Routine Run(std::shared_ptr<Chain> chain, Engyn::Ref<SpineAnimationController> self);
+
+  Engyn::Ref<Engyn::SkeletonGraphic> _skeletonGraphic;
+  std::string _chainId;
+  std::shared_ptr<Chain> _chain;
+};
