@@ -332,36 +332,40 @@ TEST_F(FirstLevel, OffscreenShots) {
   const std::vector<WordData> words = board->Level()->Words();
   ASSERT_GE(words.size(), 2u);
 
-  // Two words found: the shot as the second word's letters have landed.
+  // Two words found: the second word's combo message shot at its full size (once its pop has
+  // overshot and come back, before it fades), then the board as the second word's letters have
+  // landed.
+  Engyn::Ref<ComboMessagesController> message;
+  bool grown = false, comboShot = false;
+  Engyn::Color32 messageColor, messagePixel;
+  auto shootCombo = [&] {
+    const auto messages = ComboMessages(*screen);
+    if (comboShot || messages.empty()) return;
+    message = messages.front();
+    const float scale = message->MessageContainer()->LocalScale().x;
+    grown = grown || scale > 1.02f;
+    if (!grown || scale > 1.005f) return;
+    Shot("combo.png");
+    comboShot = true;
+    messageColor = Engyn::Color32(message->MessageBackground()->GetColor());
+    messagePixel = PixelAt(message->MessageBackground()->GetSceneObject(), 0.4f, 0.3f);
+  };
   for (size_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300)) << words[i].Word;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          shootCombo();
+          return driver.WordShown(*board, words[i]) && (i == 0 || comboShot);
+        },
+        300))
+        << words[i].Word;
   }
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->Key(), "combo_01");
+  EXPECT_TRUE(Near(messagePixel, messageColor)) << Text(messagePixel) << " for " << Text(messageColor);
   Frames(2);
   Shot("board-level1.png");
   ASSERT_TRUE(lastShot);
-
-  // The second word's combo message at its full size, before it fades.
-  Engyn::Ref<ComboMessagesController> message;
-  bool grown = false;
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] {
-        const auto messages = ComboMessages(*screen);
-        if (messages.empty()) return false;
-        message = messages.front();
-        const float scale = message->MessageContainer()->LocalScale().x;
-        grown = grown || scale > 1.02f;
-        return (grown && scale <= 1.005f) || message->MessageBackground()->GetColor().a < 1.f;
-      },
-      120));
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->Key(), "combo_01");
-  const Engyn::Color32 messageColor(message->MessageBackground()->GetColor());
-  Frames(1);
-  Shot("combo.png");
-  ASSERT_TRUE(lastShot);
-  const Engyn::Color32 messagePixel = PixelAt(message->MessageBackground()->GetSceneObject(), 0.4f, 0.3f);
-  EXPECT_TRUE(Near(messagePixel, messageColor)) << Text(messagePixel) << " for " << Text(messageColor);
 
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->GetWordTiles(words[0]);
