@@ -221,6 +221,52 @@ TEST_F(Combo, AParticleDestroyedInFlightNoLongerHoldsTheBoard) {
                              60, 1.0 / 60));
 }
 
+TEST_F(Combo, TheFlyingPointsDrawATrailAndTheEventFormLoadsItsIcon) {
+  Play(kEight);
+  Find("cat");
+  Find("dog");
+  ASSERT_TRUE(Land());
+  EXPECT_EQ(Played(TravelPointsComboParticleController::kAwardSound), 1);
+
+  // A flying label sent across the screen leaves a trail of its last positions, cleared at its end.
+  auto label = Engyn::Instantiate(Engyn::Resources::Load<TravelingComboScore>("Board/TravelingComboScore"),
+                                  &canvas->GetTransform(), false);
+  auto visual = Engyn::Build("Visual").Add<Engyn::RectTransform>().Spawn(&canvas->GetTransform());
+  label->Setup(visual->GetComponent<Engyn::RectTransform>());
+  EXPECT_EQ(label->LabelContainer()->GetTransform().ChildCount(), 1) << "the visual copied";
+  EXPECT_TRUE(label->TrailLine()->Points().empty());
+  int arrived = 0, completed = 0;
+  auto a = label->OnStartArrival().Subscribe([&arrived] { ++arrived; });
+  auto b = label->OnComplete().Subscribe([&completed] { ++completed; });
+  label->TravelTo(label->GetTransform().Position() + Engyn::Vector3(400.f, 600.f, 0.f), false);
+  size_t longestTrail = 0;
+  host.StepUntil(
+      [&] {
+        longestTrail = std::max(longestTrail, label->TrailLine()->Points().size());
+        return completed > 0;
+      },
+      120, 1.0 / 60);
+  EXPECT_EQ(longestTrail, TravelingComboScore::kTrailPoints);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(label->TrailLine()->Points().empty());
+  EXPECT_FALSE(label->LabelContainer()->GetSceneObject().ActiveSelf()) << "hidden at the travel's end";
+
+  // A tournament point: the event's icon cannot load here, so the first icon is switched off,
+  // and the point is paid in the event's resource.
+  auto particle = Engyn::Instantiate(combo->ParticleTemplate(), &canvas->GetTransform(), false);
+  particle->GetSceneObject().SetActive(true);
+  int finished = 0;
+  particle->Animate(1, QPResourcesUtils::ResourceType::CURRENT_LEVEL_EVENT_POINTS, "event_small_icon",
+                    [&finished](TravelParticleController&) { ++finished; });
+  host.StepUntil([&] { return finished > 0; }, 300, 1.0 / 60);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(particle->ResourceIcons().front()->Enabled());
+  EXPECT_EQ(
+      QPResourcesUtils::GetResource(player.get(), QPResourcesUtils::ResourceType::CURRENT_LEVEL_EVENT_POINTS),
+      1);
+}
+
 TEST_F(Combo, DisablingMidRunHidesTheScoreWhileRunningPiecesFinish) {
   Play(kEight);
   Find("cat");
