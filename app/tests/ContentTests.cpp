@@ -71,6 +71,13 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
     }
   }
 
+  // What the board's background loads by name: the weekday pictures, the regions' fallback
+  // picture and a background effect.
+  for (int day = 1; day <= 7; ++day)
+    EXPECT_TRUE(Resources::Load<Sprite>("DailyPuzzles/Backgrounds/daily_" + std::to_string(day))) << day;
+  EXPECT_TRUE(fs::exists(kContent / "Bundles" / "homescreen_png" / "homescreen.bytes"));
+  EXPECT_TRUE(Resources::Load<SceneObject>("Prefabs_FX/fx_leaves"));
+
   // Every scene of the build list loads; no scene file sits outside it.
   const fs::path scenes = kContent / SceneFiles::FolderName;
   std::set<std::string> listed;

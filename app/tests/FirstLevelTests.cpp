@@ -2,7 +2,8 @@
 // board traced word by word with a hint, the level-complete popup, level 2 in the same screen,
 // the way back to the title and the save read again by a restart; and the same road in the
 // desktop window on SDL's invisible driver, driven by SDL's own mouse events, with review shots
-// of the board (two words found) and of the level-complete popup.
+// of the board (two words found), of the second word's combo message and of the level-complete
+// popup.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,11 @@
 #include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/ComboMessagesController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/TravelingComboScore.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
@@ -49,6 +54,14 @@ namespace {
 using namespace Mossglyphs::Testing;
 
 class FirstLevel : public OffscreenGame {};
+
+// The combo messages on the board screen now.
+std::vector<Engyn::Ref<ComboMessagesController>> ComboMessages(const BoardSceneController& screen) {
+  std::vector<Engyn::Ref<ComboMessagesController>> out;
+  for (const auto& m : screen.GetSceneObject().GetComponentsInChildren<ComboMessagesController>())
+    if (!m->Key().empty()) out.push_back(m);
+  return out;
+}
 
 TEST_F(FirstLevel, PlayedHeadless) {
   // Destroyed objects still held; earlier tests of this program may leave some.
@@ -77,11 +90,55 @@ TEST_F(FirstLevel, PlayedHeadless) {
 
   const std::vector<WordData> words = board->Level()->Words();
   ASSERT_FALSE(words.empty());
+  // The combo messages seen, every frame of the play.
+  std::set<std::string> comboKeys;
+  auto watchCombos = [&] {
+    for (const auto& m : ComboMessages(*screen)) comboKeys.insert(m->Key());
+  };
   for (size_t i = 0; i < words.size(); ++i) {
     const WordData& word = words[i];
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(word.Word); }, 300)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          watchCombos();
+          return board->IsWordAlreadyFound(word.Word);
+        },
+        300))
+        << word.Word;
     const bool last = i + 1 == words.size();
+    if (i == 1) {
+      // The second word of the run: "combo_01", and one travel point flies to the top bar.
+      Engyn::Ref<ComboController> combo = screen->ComboController();
+      ASSERT_TRUE(combo);
+      const auto* counter = screen->TopBar()->TopBarView()->GetResourceContainer(
+          QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+      ASSERT_TRUE(counter && counter->Icon);
+      const int64_t pointsBefore =
+          player->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+      ASSERT_TRUE(driver.WaitUntil(
+          [&] {
+            watchCombos();
+            return comboKeys.count("combo_01") > 0;
+          },
+          120));
+      Engyn::Vector2 landed;
+      bool flew = false;
+      ASSERT_TRUE(driver.WaitUntil(
+          [&] {
+            for (const auto& label :
+                 screen->GetSceneObject().GetComponentsInChildren<TravelingComboScore>()) {
+              landed = FirstLevelDriver::PointOf(label->GetSceneObject());
+              flew = true;
+            }
+            return flew && !combo->IsAnimating();
+          },
+          400));
+      const Engyn::Vector2 icon = FirstLevelDriver::PointOf(counter->Icon->GetSceneObject());
+      EXPECT_LT((landed - icon).Magnitude(), 20.f) << "lands on the travel points counter";
+      EXPECT_GE(player->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS),
+                pointsBefore + 1);
+      EXPECT_EQ(comboKeys, (std::set<std::string>{"combo_01"}));
+    }
     if (!last) {
       ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, word); }, 300)) << word.Word;
       // The saved level follows each word.
@@ -236,11 +293,37 @@ TEST_F(FirstLevel, OffscreenShots) {
   const std::vector<WordData> words = board->Level()->Words();
   ASSERT_GE(words.size(), 2u);
 
-  // Two words found: the shot as the second word's letters have landed.
+  // Two words found: the second word's combo message shot at its full size (once its pop has
+  // overshot and come back, before it fades), then the board as the second word's letters have
+  // landed.
+  Engyn::Ref<ComboMessagesController> message;
+  bool grown = false, comboShot = false;
+  Engyn::Color32 messageColor, messagePixel;
+  auto shootCombo = [&] {
+    const auto messages = ComboMessages(*screen);
+    if (comboShot || messages.empty()) return;
+    message = messages.front();
+    const float scale = message->MessageContainer()->LocalScale().x;
+    grown = grown || scale > 1.02f;
+    if (!grown || scale > 1.005f) return;
+    Shot("combo.png");
+    comboShot = true;
+    messageColor = Engyn::Color32(message->MessageBackground()->GetColor());
+    messagePixel = PixelAt(message->MessageBackground()->GetSceneObject(), 0.4f, 0.3f);
+  };
   for (size_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300)) << words[i].Word;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          shootCombo();
+          return driver.WordShown(*board, words[i]) && (i == 0 || comboShot);
+        },
+        300))
+        << words[i].Word;
   }
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->Key(), "combo_01");
+  EXPECT_TRUE(Near(messagePixel, messageColor)) << Text(messagePixel) << " for " << Text(messageColor);
   Frames(2);
   Shot("board-level1.png");
   ASSERT_TRUE(lastShot);

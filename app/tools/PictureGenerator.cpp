@@ -1,6 +1,7 @@
 // Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page, the map's
-// node pictures, and the map's location, level-node and world-node pictures as picture bundles
-// beside the resources) and writes them as PNG files.
+// node pictures, the daily puzzle's weekday backgrounds, and the map's location, level-node and
+// world-node pictures and the "homescreen" picture as picture bundles beside the resources) and
+// writes them as PNG files.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
 // file does.
 #include <algorithm>
@@ -222,6 +223,18 @@ Canvas DrawLocation(std::string_view location) {
     c.Fill(Color32(185, 163, 95, 255), disc(0.8f, -0.5f, 0.9f));
     c.Fill(Color32(143, 123, 64, 255), disc(0.1f, -1.05f, 1.1f));
     c.Fill(Color32(90, 74, 46, 255), ridge(-0.75f, 0.06f, 3.f, 2.f));
+  } else if (location == "homescreen") {
+    // A meadow with a cottage: the picture shown when a region's own cannot be had.
+    c.Fill(Color32(198, 226, 240, 255), all);
+    c.Fill(Color32(255, 236, 170, 255), disc(0.55f, 0.6f, 0.14f));
+    c.Fill(Color32(150, 196, 120, 255), ridge(-0.1f, 0.07f, 2.5f, 0.8f));
+    c.Fill(Color32(176, 98, 70, 255),
+           [](float u, float v) { return std::fabs(u + 0.3f) <= 0.22f && v >= -0.3f && v <= -0.12f; });
+    c.Fill(Color32(120, 60, 48, 255), peak(-0.3f, 0.3f, -0.12f, 0.02f));
+    c.Fill(Color32(250, 230, 160, 255),
+           [](float u, float v) { return std::fabs(u + 0.3f) <= 0.05f && v >= -0.3f && v <= -0.2f; });
+    c.Fill(Color32(98, 156, 88, 255), ridge(-0.45f, 0.05f, 3.5f, 2.f));
+    c.Fill(Color32(64, 112, 64, 255), ridge(-0.78f, 0.04f, 5.f, 0.4f));
   } else if (location == "canyon") {
     c.Fill(Color32(247, 217, 181, 255), all);
     c.Fill(Color32(255, 240, 200, 255), disc(-0.3f, 0.6f, 0.15f));
@@ -275,6 +288,43 @@ Canvas DrawWorldNode(Color32 fill, char initial, int size) {
   return c;
 }
 
+// The daily puzzle's weekday pictures, 1 for Sunday to 7 for Saturday: one sky colour and sun
+// height per day over the same rolling hills, so each day reads as its own.
+Canvas DrawWeekday(int day) {
+  struct Palette {
+    Color32 sky, sun, far, near;
+    float sunU, sunV;
+  };
+  const Palette palettes[7] = {
+      {Color32(250, 214, 170, 255), Color32(255, 246, 214, 255), Color32(214, 140, 110, 255),
+       Color32(150, 86, 80, 255), -0.4f, 0.5f},
+      {Color32(196, 222, 244, 255), Color32(255, 250, 220, 255), Color32(120, 160, 200, 255),
+       Color32(70, 104, 150, 255), 0.4f, 0.62f},
+      {Color32(206, 236, 214, 255), Color32(250, 244, 190, 255), Color32(112, 176, 132, 255),
+       Color32(58, 112, 82, 255), -0.2f, 0.7f},
+      {Color32(232, 220, 246, 255), Color32(255, 240, 250, 255), Color32(160, 130, 200, 255),
+       Color32(100, 76, 150, 255), 0.5f, 0.45f},
+      {Color32(250, 236, 180, 255), Color32(255, 255, 230, 255), Color32(210, 170, 80, 255),
+       Color32(150, 110, 50, 255), 0.0f, 0.55f},
+      {Color32(190, 232, 236, 255), Color32(255, 250, 230, 255), Color32(90, 170, 176, 255),
+       Color32(40, 110, 120, 255), -0.5f, 0.66f},
+      {Color32(70, 80, 130, 255), Color32(240, 240, 214, 255), Color32(60, 64, 110, 255),
+       Color32(36, 40, 74, 255), 0.45f, 0.6f},
+  };
+  const Palette& p = palettes[(day - 1) % 7];
+  Canvas c(kLocationWidth, kLocationHeight);
+  c.Fill(p.sky, [](float, float) { return true; });
+  const float su = p.sunU, sv = p.sunV;
+  c.Fill(p.sun, [=](float u, float v) {
+    const float du = u - su, dv = (v - sv) * kAspect;
+    return du * du + dv * dv <= 0.04f;
+  });
+  const float phase = 0.9f * static_cast<float>(day);
+  c.Fill(p.far, [=](float u, float v) { return v <= -0.05f + 0.09f * std::sin(2.2f * u + phase); });
+  c.Fill(p.near, [=](float u, float v) { return v <= -0.5f + 0.06f * std::sin(3.4f * u - phase); });
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +348,7 @@ int main(int argc, char** argv) {
       {"spinning_wheel_ticket_icon", Shape::Square, Color32(230, 126, 34, 255), "W"},
       {"trivia_wheel_icon", Shape::Circle, Color32(22, 160, 133, 255), "Q"},
       {"timed_no_ads_icon", Shape::Square, Color32(192, 57, 43, 255), "AD"},
+      {"travel_points_icon", Shape::Star, Color32(64, 196, 214, 255), ""},
   };
   for (const Icon& icon : icons) {
     ok &= DrawIcon(icon, 96).Write(root / "ResourceIcons" / (std::string(icon.name) + ".png"));
@@ -486,6 +537,14 @@ int main(int argc, char** argv) {
     const char initial = static_cast<char>(world.location[0] - 'a' + 'A');
     ok &= DrawWorldNode(world.colour, initial, 256).Write(bundles / (name + "_png") / (name + ".bytes"));
   }
+
+  // The picture a rescue region falls back to, as its bundle.
+  ok &= DrawLocation("homescreen").Write(bundles / "homescreen_png" / "homescreen.bytes");
+
+  // The daily puzzle's weekday backgrounds, built in.
+  for (int day = 1; day <= 7; ++day)
+    ok &= DrawWeekday(day).Write(root / "DailyPuzzles" / "Backgrounds" /
+                                 ("daily_" + std::to_string(day) + ".png"));
 
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;

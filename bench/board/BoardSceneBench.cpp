@@ -1,6 +1,8 @@
 // The board screen in the booted game, headless: one frame of a 7 × 7 campaign level with its
-// tiles while a finger is mid-drag over its wheel and a found word's letters are in flight, and
-// the push of the board screen from the title with its first frame.
+// tiles while a finger is mid-drag over its wheel and a found word's letters are in flight, the
+// same level's frames while a combo message scales in and its travel points fly with their trail
+// (against the same frames without a combo), and the push of the board screen from the title
+// with its first frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "framework/io/PathsManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/map/EventModeHandlers.hpp"
@@ -124,6 +127,50 @@ void BM_BoardSceneFrameMidDragWithReveal(benchmark::State& state) {
   host.Step();
 }
 BENCHMARK(BM_BoardSceneFrameMidDragWithReveal)->Unit(benchmark::kMillisecond);
+
+// Frames 31 to 58 after a combo (0.52 s to 0.97 s: the message still scaling and fading, the
+// points rising, then flying with their trail), 28 frames an iteration; with `combo` off the
+// same frames of the idle board, the baseline.
+void BoardFramesAfterCombo(benchmark::State& state, bool combo) {
+  constexpr int kLead = 30;
+  constexpr int kMeasured = 28;
+  BootedTitle booted;
+  Engyn::HeadlessHost& host = booted.game->Host();
+  Engyn::Ref<BoardSceneController> screen = booted.Push(booted.SevenBySevenLevel());
+  booted.driver->WaitForWheel(*screen);
+  Engyn::Ref<ComboController> controller = screen->ComboController();
+  if (!controller || !controller->Enabled()) {
+    state.SkipWithError("combos are off on the level");
+    return;
+  }
+  controller->ValidWords(1);
+  int messages = 0, particles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (combo) controller->ValidWords(1);
+    host.StepFrames(kLead);
+    state.ResumeTiming();
+    host.StepFrames(kMeasured);
+    state.PauseTiming();
+    particles = static_cast<int>(controller->AnimatingParticles().size());
+    messages =
+        static_cast<int>(screen->GetSceneObject().GetComponentsInChildren<ComboMessagesController>().size());
+    // Every flight landed before the next round.
+    host.StepFrames(120);
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = kMeasured;
+  state.counters["particles"] = particles;
+  state.counters["messages"] = messages;
+}
+void BM_BoardSceneFramesWithCombo(benchmark::State& state) {
+  BoardFramesAfterCombo(state, true);
+}
+void BM_BoardSceneFramesWithoutCombo(benchmark::State& state) {
+  BoardFramesAfterCombo(state, false);
+}
+BENCHMARK(BM_BoardSceneFramesWithCombo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardSceneFramesWithoutCombo)->Unit(benchmark::kMillisecond);
 
 void BM_BoardScenePushWithFirstFrame(benchmark::State& state) {
   BootedTitle booted;

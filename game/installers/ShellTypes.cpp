@@ -4,6 +4,7 @@
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
+#include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -25,4 +26,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AutoSortingLayerController>(registry, 0, "game");
   Engyn::RegisterComponent<TextureLoadController>(registry, 0, "game");
   Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
 }

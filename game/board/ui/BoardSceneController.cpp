@@ -111,6 +111,7 @@ void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
                                       std::shared_ptr<EventModeHandlers> eventModeHandlers) {
   _eventModeHandlers = std::move(eventModeHandlers);
   if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
+  if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);
   if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), this);
 }
 

@@ -1,0 +1,91 @@
+#include "game/shell/ui/CustomBlurImage.hpp"
+
+#include <algorithm>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "game/shell/BlurBackgroundDataModel.hpp"
+#include "platform/engyn/assets/Blit.hpp"
+#include "platform/engyn/assets/GlobalKeywords.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+
+namespace {
+constexpr Engyn::EnumName kKernelNames[] = {{"Small", 0}, {"Medium", 1}, {"Big", 2}};
+}
+
+std::span<const Engyn::EnumName> EngynEnumNames(CustomBlurImage::BlurKernelSize*) {
+  return kKernelNames;
+}
+
+void CustomBlurImage::Awake() {
+  if (!image) image = GetComponent<Engyn::Image>();
+}
+
+void CustomBlurImage::Setup(const BlurBackgroundDataModel* data) {
+  if (!data || !data->Enable || !data->Data) return;
+  const auto& d = *data->Data;
+  auto value = [&d](const char* key) { return d.GetValue(key); };
+  if (auto v = value("KernelSize")) kernelSize = static_cast<BlurKernelSize>(std::clamp(v->ToInt(), 0, 2));
+  if (auto v = value("Interpolation")) interpolation = static_cast<float>(v->ToDouble());
+  if (auto v = value("Downsample")) downsample = v->ToInt();
+  if (auto v = value("Iterations")) iterations = v->ToInt();
+  if (auto v = value("GammaCorrection")) gammaCorrection = v->ToBool();
+}
+
+void CustomBlurImage::DoBlur(const Engyn::Ref<Engyn::Texture2D>& source) {
+  if (!blurMaterial || !source) return;
+  texture = source;
+  const auto shift = static_cast<unsigned>(downsample) % 32u;
+  const int w = source->Width() >> shift;
+  const int h = source->Height() >> shift;
+  if (w < 1 || h < 1) return;
+  _width = w;
+  _height = h;
+  Engyn::Ref<Engyn::RenderTarget> rt = Engyn::RenderTarget::Borrow(w, h, 24);
+  Engyn::Blit(source, rt);
+  if (image) {
+    Blur(rt, rt);
+    Show(rt);
+    _blurred = true;
+    _made = true;
+  }
+  Engyn::RenderTarget::GiveBack(rt);
+}
+
+void CustomBlurImage::UnBlur() {
+  if (!_made || !texture) return;
+  Engyn::Ref<Engyn::RenderTarget> rt = Engyn::RenderTarget::Borrow(_width, _height, 24);
+  Engyn::Blit(texture, rt);
+  if (image) Show(rt);
+  _blurred = false;
+  Engyn::RenderTarget::GiveBack(rt);
+}
+
+void CustomBlurImage::Blur(const Engyn::Ref<Engyn::RenderTarget>& source,
+                           const Engyn::Ref<Engyn::RenderTarget>& destination) {
+  if (!source || !destination || !blurMaterial) return;
+  if (gammaCorrection)
+    Engyn::GlobalKeywords::Enable(kGammaKeyword);
+  else
+    Engyn::GlobalKeywords::Disable(kGammaKeyword);
+  Engyn::Ref<Engyn::RenderTarget> temporary = Engyn::RenderTarget::Borrow(source->Width(), source->Height());
+  const int k = static_cast<int>(kernelSize);
+  for (int i = 0; i < iterations; ++i) {
+    blurMaterial->SetFloat(kRadius, interpolation * static_cast<float>(i + 1));
+    Engyn::Blit(source, temporary, blurMaterial, 2 * k + 1);
+    Engyn::Blit(temporary, i + 1 == iterations ? destination : source, blurMaterial, 2 * k + 2);
+  }
+  Engyn::RenderTarget::GiveBack(temporary);
+}
+
+void CustomBlurImage::Show(const Engyn::Ref<Engyn::RenderTarget>& target) {
+  Engyn::Ref<Engyn::RenderTarget> before = Engyn::RenderTarget::Active();
+  Engyn::RenderTarget::SetActive(target);
+  Engyn::Ref<Engyn::Texture2D> copy = Engyn::Texture2D::Create(target->Width(), target->Height());
+  copy->ReadPixels(
+      Engyn::Rect(0.f, 0.f, static_cast<float>(target->Width()), static_cast<float>(target->Height())), 0, 0);
+  copy->Apply();
+  Engyn::RenderTarget::SetActive(before);
+  image->SetSprite(Engyn::Sprite::Create(
+      copy, Engyn::Rect(0.f, 0.f, static_cast<float>(copy->Width()), static_cast<float>(copy->Height())),
+      Engyn::Vector2(0.5f, 0.5f)));
+}
