@@ -145,6 +145,11 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageKey(), "growing_layout_base_complete");
   EXPECT_EQ(message->MessageBackground()->GetColor(), QPUtils::ColorBasicGreen);
+  // Before the new step's tiles exist its words are refused.
+  validated.clear();
+  Validate("sac");
+  ASSERT_EQ(validated.size(), 1u);
+  EXPECT_EQ(std::get<0>(validated[0]), Result::Invalid);
   ASSERT_TRUE(host.StepUntil([&] { return board->TileList().size() > 6; }, 300, 1.0 / 60));
   EXPECT_NEAR(Now() - done, 2.5f, 2.5f / 60.f) << "the board of the new step waits 2.5 s";
 

@@ -14,7 +14,12 @@
 
 IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) {
   const auto manager = _manager.lock();
-  if (manager && (*manager)->CanBePlayedAtOtherStep(word)) return Result::Invalid;
+  if (!manager) return Result::NO_RESULT;
+  const GrowingLayoutManager& mode = **manager;
+  if (mode.CanBePlayedAtOtherStep(word)) return Result::Invalid;
+  // Until its board is generated a new step's words have no tiles to show: found then, they
+  // would stay hidden for good.
+  if (mode.MustGenerateBoard() && mode.WordsToDiscover().contains(word)) return Result::Invalid;
   return Result::NO_RESULT;
 }
 

@@ -35,7 +35,8 @@ class GrowingLayoutManagerCurrentStep {
 
 class GrowingLayoutManager;
 
-// Refuses a word of another step than the current one while it is still to be found.
+// Refuses a word still to be found of another step than the current one, and any word still to
+// be found while the current step's board waits to be generated.
 class GrowingLayoutWordChecker : public IWordChecker {
  public:
   // Holds the mode weakly: the chain may outlive it until the next level start rebuilds it.
