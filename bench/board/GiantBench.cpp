@@ -1,6 +1,7 @@
 // The giant board: the giant stage of the 20 x 20 fixture's level start (content size, padding to
 // the viewport, the tiles and items placed in the scroll view, the zoom limits) on its generated
-// board, and one frame of an automatic pan, game side (the scroll view's own frame not counted).
+// board, alone and after the generation of the tiles, and one frame of an automatic pan, game side
+// (the scroll view's own frame not counted).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,6 +47,21 @@ void BM_GiantInitialization(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(giant.f.board->TileList().size());
 }
 BENCHMARK(BM_GiantInitialization)->Unit(benchmark::kMillisecond);
+
+// The generation of the level's tiles in the tile parent, then the giant stage.
+void BM_GiantGenerationAndInitialization(benchmark::State& state) {
+  GiantBoard giant;
+  for (auto _ : state) {
+    state.PauseTiming();
+    giant.f.board->Reset();
+    giant.f.host.Step();
+    state.ResumeTiming();
+    giant.f.board->BoardGenerator().GenerateBoard();
+    giant.View().Initialize();
+  }
+  state.counters["tiles"] = static_cast<double>(giant.f.board->TileList().size());
+}
+BENCHMARK(BM_GiantGenerationAndInitialization)->Unit(benchmark::kMillisecond);
 
 void BM_GiantPanFrame(benchmark::State& state) {
   GiantBoard giant;
