@@ -14,6 +14,8 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -163,6 +165,50 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
     EXPECT_TRUE(!screen || left->BaseBoardController()->TopBarView()->BackButtonEnabled);
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
+  }
+}
+
+TEST_F(BoardScreen, TheLosePopupShowsTheModesReasonAndItsExitCostsNoLife) {
+  Open();
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<LosePopupController>(
+      *stack, Engyn::Resources::Load<LosePopupController>("LosePopup"), {}, false);
+  ASSERT_TRUE(popup);
+  screen->BaseBoardController()->ConfigureLevelLosePopup(*popup);
+  auto description = popup->GetTransform()
+                         .Find("Panel/Description")
+                         ->GetSceneObject()
+                         .GetComponent<Lanternfold::Locale::LocalizedTextMesh>();
+  EXPECT_EQ(description->GetLocalizedTextKey()->Key(),
+            screen->BaseBoardController()->Level()->SharedData()->ModeLoseTid);
+  Host().StepFrames(30);
+  const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
+  popup->Exit();
+  ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
+  EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives);
+}
+
+TEST_F(BoardScreen, TheLevelCompletePopupGoesOnToTheNextLevelOrOutOfTheBoard) {
+  for (const bool playNext : {true, false}) {
+    SCOPED_TRACE(playNext);
+    Open();
+    auto& handler =
+        static_cast<ModeFakes::FakeEndLevelPopupHandler&>(screen->Handlers()->EndLevelPopupHandler());
+    handler.playNext = playNext;
+    auto popup = UIStackControllerExtension::InstantiateAndPushView<EndLevelPopupController>(
+        *stack, Engyn::Resources::Load<EndLevelPopupController>("EndLevelPopup"), {}, false);
+    ASSERT_TRUE(popup);
+    screen->BaseBoardController()->ConfigureEndLevelPopup(*popup);
+    ASSERT_TRUE(driver->WaitUntil([&] { return popup->AlreadyComplete; }, 600));
+    const int32_t level = screen->CurrentLevel;
+    popup->OnNextLevel();
+    if (playNext) {
+      ASSERT_TRUE(driver->WaitUntil([&] { return screen->CurrentLevel == level + 1; }, 300));
+      EXPECT_EQ(exits, 0);
+      EXPECT_TRUE(Bar().GetSceneObject().ActiveSelf()) << "the top bar is back";
+      screen->QuitLevelWithoutRemovingLives();
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300));
   }
 }
 

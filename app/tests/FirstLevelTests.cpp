@@ -35,6 +35,7 @@
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
@@ -178,12 +179,34 @@ TEST_F(FirstLevel, PlayedHeadless) {
     }
   }
 
-  // Won once; the level-complete popup, then Next.
+  // Won once; the level-complete popup counts the level's travel points into the total, shows
+  // the chapter bar, then Next.
+  const int64_t levelPoints =
+      player->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+  const int64_t totalBefore = player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
+  EXPECT_GT(levelPoints, 0);
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   EXPECT_EQ(won, 1);
+  std::vector<std::string> counted;
+  bool barBeforeNext = false;
   ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+      [&] {
+        const std::string text = popup->ScoreText()->Text();
+        if (popup->ScoreText()->GetSceneObject().ActiveInHierarchy() &&
+            (counted.empty() || counted.back() != text))
+          counted.push_back(text);
+        const bool next = popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy();
+        if (next) barBeforeNext = popup->ChapterRewardWidget()->GetSceneObject().ActiveInHierarchy();
+        return next;
+      },
+      600));
+  EXPECT_TRUE(barBeforeNext) << "the chapter bar is shown before the next button";
+  ASSERT_FALSE(counted.empty());
+  EXPECT_EQ(counted.front(), std::to_string(totalBefore));
+  EXPECT_EQ(counted.back(), std::to_string(totalBefore + levelPoints));
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS),
+            totalBefore + levelPoints);
   host.StepFrames(10);
   EXPECT_EQ(player->HighestLevelNotCompleted(), 2);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
@@ -228,6 +251,52 @@ TEST_F(FirstLevel, PlayedHeadless) {
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   EXPECT_EQ(Lanternfold::Dependency::Services::Resolve<PlayerModel>()->HighestLevelNotCompleted(), 2);
+}
+
+// The first shipped level with a chapter reward: the reward flies into the top bar's gold and the
+// wallet grows by it once; the level's reward is marked obtained.
+TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Engyn::HeadlessHost& host = game->Host();
+  FirstLevelDriver driver(host);
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
+  player->SetHighestLevelNotCompleted(5);
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+  ASSERT_TRUE(board && board->Level());
+  ASSERT_EQ(board->Level()->Level(), 5);
+  ASSERT_TRUE(board->Level()->HasReward());
+  const int64_t reward = board->Level()->Reward()->Get(QPResourcesUtils::ResourceType::GOLD);
+  ASSERT_GT(reward, 0);
+  for (const WordData& word : board->Level()->Words()) {
+    if (board->IsWordAlreadyFound(word.Word)) continue;
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(word.Word); }, 300)) << word.Word;
+  }
+  const int64_t gold = player->Resources().Get(QPResourcesUtils::ResourceType::GOLD);
+  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->ChapterRewardWidget()->Reward());
+  const ResourceContainer* counter =
+      screen->TopBar()->TopBarView()->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
+  ASSERT_TRUE(counter && counter->Container);
+  Engyn::Transform* home = counter->Container->GetTransform().Parent();
+  // In flight: the counter waits over the popup, the wallet not yet credited.
+  ASSERT_TRUE(driver.WaitUntil([&] { return popup->ChapterRewardWidget()->RewardFlightStarted(); }, 600));
+  EXPECT_EQ(counter->Container->GetTransform().Parent(), popup->FakeTopBar().Get());
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::GOLD), gold);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::GOLD), gold + reward);
+  EXPECT_EQ(counter->Container->GetTransform().Parent(), home) << "the counter is back in the top bar";
+  EXPECT_TRUE(player->IsLevelRewardObtained(5));
+  host.StepFrames(60);
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::GOLD), gold + reward) << "credited once";
 }
 
 TEST_F(FirstLevel, OffscreenShots) {
@@ -316,8 +385,11 @@ TEST_F(FirstLevel, OffscreenShots) {
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 120));
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
   Frames(30);
+  // The counted score and the chapter bar, as drawn.
+  EXPECT_NE(popup->ScoreText()->Text(), "0");
+  EXPECT_TRUE(popup->ChapterRewardWidget()->GetSceneObject().ActiveInHierarchy());
   Shot("level-complete.png");
 }
 

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/TravelParticleController.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/installers/GameTypes.hpp"
+#include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/LevelModel.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -118,5 +122,87 @@ void BM_HudSceneFrameWithFlights(benchmark::State& state) {
   for (auto _ : state) host.Step();
 }
 BENCHMARK(BM_HudSceneFrameWithFlights)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The level-complete popup: its template instantiated, Init over a bundle of fakes (a chapter of
+// five levels with its bar, separators and icons) and its first frame; a later frame of its
+// sequence (the appear tweens, the count, the bar) alone; and a frame of the head-up display
+// scene with the popup over it. Headless, without a services root (every service the popup
+// resolves is absent, so the wallet steps do nothing and only the views run).
+std::shared_ptr<LevelModel> Level() {
+  auto data = Lanternfold::Attributes::JsonAttrParser()
+                  .ParseString(R"({"data":{"letters":["A","R","T"],"board":[["R","A","T"]]}})")
+                  ->AsDic();
+  return std::make_shared<LevelModel>(*data, 0, 3, nullptr, std::nullopt);
+}
+
+struct Popup {
+  std::shared_ptr<EventModeHandlers> bundle = ModeFakes::MakeFakeBundle(false);
+  std::shared_ptr<LevelModel> level = Level();
+  Ref<EndLevelPopupController> popup;
+
+  void Open(Engyn::Transform* parent = nullptr) {
+    auto copy = Engyn::Instantiate(Engyn::Resources::Load<SceneObject>("EndLevelPopup"), parent);
+    popup = copy->GetComponent<EndLevelPopupController>();
+    popup->Init(level, {}, nullptr, bundle.get());
+  }
+  void Close() { Engyn::Destroy(&popup->GetSceneObject()); }
+};
+
+void BM_EndLevelPopupInitAndFirstFrame(benchmark::State& state) {
+  Engyn::HeadlessHost host;
+  Register();
+  Popup warm;
+  warm.Open();
+  host.Step();
+  warm.Close();
+  host.Step();
+  for (auto _ : state) {
+    Popup p;
+    p.Open();
+    host.Step();
+    state.PauseTiming();
+    p.Close();
+    host.Step();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EndLevelPopupInitAndFirstFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Frames 0.4 s to 1.4 s after the opening: the appear tweens, the hold and the bar.
+void BM_EndLevelPopupSequenceFrame(benchmark::State& state) {
+  Engyn::HeadlessHost host;
+  Register();
+  Popup p;
+  p.Open();
+  host.StepFrames(24);
+  int frames = 0;
+  for (auto _ : state) {
+    host.Step();
+    if (++frames == 60) {
+      state.PauseTiming();
+      p.Close();
+      host.Step();
+      p = Popup();
+      p.Open();
+      host.StepFrames(24);
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_EndLevelPopupSequenceFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_HudSceneFrameWithThePopupOver(benchmark::State& state) {
+  Engyn::HeadlessHost host;
+  Register();
+  const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
+  auto scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
+  host.Step();
+  Popup p;
+  p.Open();
+  host.StepFrames(24);
+  for (auto _ : state) host.Step();
+}
+BENCHMARK(BM_HudSceneFrameWithThePopupOver)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/engyn/core/Object.hpp"
@@ -7,4 +8,8 @@
 class RegionDataModel : public Engyn::Object {
  public:
   std::string Id;
+  // The name of the region's background picture bundle (downloaded as that name + "_png").
+  std::string BackgroundBundle;
+  // The points completing the region is worth.
+  int64_t Score = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,4 +22,10 @@ class RegionManager : public Engyn::Object {
     return false;
   }
   virtual std::vector<std::shared_ptr<RegionDataModel>> RegionsCompleted() const { return {}; }
+  // The next regions to unlock from a level on (the ones of the lowest unlock level at least
+  // `level`); none here.
+  virtual std::vector<std::shared_ptr<RegionDataModel>> GetNextUnlockRegion(int32_t level) const {
+    (void)level;
+    return {};
+  }
 };

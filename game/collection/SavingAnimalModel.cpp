@@ -76,6 +76,7 @@ int64_t SavingAnimalModel::AddAnimalPieces(const std::shared_ptr<AnimalDataModel
   LastSavingAnimal->EarnedPieces = EarnedPieces;
   if (added.empty() || static_cast<int32_t>(EarnedPieces.size()) < currentAnimal->PiecesCount) return 0;
   LastSavingAnimal->RescuedAnimal = true;
+  LastSavingAnimal->RescuedAnimalData = currentAnimal;
   RescuedAnimals.push_back(AnimalId);
   AnimalId.clear();
   EarnedPieces.clear();

@@ -28,6 +28,10 @@ class SavingAnimalModel : public Engyn::Object {
     std::vector<int32_t> LastAddedAnimalPieces;
     std::vector<int32_t> EarnedPieces;
     bool RescuedAnimal = false;
+    // The animal rescued and the region completed by that level, each with the points it is
+    // worth; none when it did neither.
+    std::shared_ptr<AnimalDataModel> RescuedAnimalData;
+    std::shared_ptr<RegionDataModel> CompletedRegion;
   };
 
   // A fresh rescue of the region manager's available animal.

@@ -15,6 +15,7 @@
 #include "game/progression/VanityManager.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
+#include "game/social/EmptyShareController.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
@@ -38,6 +39,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IGameSocialUserManager>().ToSingle<EmptyGameSocialUserManager>();
   container.BindDefault<IGameSocialConnectionController>().ToSingle<EmptyGameSocialConnectionController>();
   container.BindDefault<LinkingManager>().ToSingle<LinkingManager>();
+  container.BindDefault<IShareController>().ToSingle<EmptyShareController>();
   // No advert network or store prompt: the board's requests go nowhere.
   container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();

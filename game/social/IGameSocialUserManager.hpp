@@ -1,6 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "platform/engyn/scene/Ref.hpp"
+
+namespace Engyn {
+class Texture2D;
+}
 
 // The player's friends as the game shows them. Until the social features are built there are no
 // real users on the map and no names: the answers below are those of a player without friends.
@@ -28,4 +35,18 @@ class IGameSocialUserManager {
     return {};
   }
   virtual bool ShouldDisplayUserName() { return false; }
+  // The next (or previous) friend on the map from a level: their level, their picture to the
+  // callback; false when there is none.
+  using ImageCallback = std::function<void(const Engyn::Ref<Engyn::Texture2D>&)>;
+  virtual bool TryDisplayNextFacebookUser(int32_t levelNumber, int32_t& userLevel, ImageCallback callback) {
+    (void)levelNumber, (void)callback;
+    userLevel = 0;
+    return false;
+  }
+  virtual bool TryDisplayPreviousFacebookUser(int32_t levelNumber, int32_t& userLevel,
+                                              ImageCallback callback) {
+    (void)levelNumber, (void)callback;
+    userLevel = 0;
+    return false;
+  }
 };

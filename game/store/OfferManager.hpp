@@ -11,4 +11,6 @@ class OfferManager : public Engyn::Object {
     (void)productId;
     return false;
   }
+  // Tries to pick and start one timed offer: none to start here.
+  virtual void TryTriggerOffer() {}
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguageStoredData.hpp"
@@ -57,7 +58,7 @@ struct Fixture : ScreenTest::ScreenFixture {
                          MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
                          nullptr);
   }
-  // The player's wallet and highest campaign level.
+  // The player's wallet and highest campaign level, with an empty rescue record.
   void SetPlayer(ResourcePool wallet, int32_t level) {
     auto record = std::make_shared<LanguageStoredData>();
     record->Level = level;
@@ -66,6 +67,7 @@ struct Fixture : ScreenTest::ScreenFixture {
     d.Resources = std::make_shared<ResourcePool>(std::move(wallet));
     d.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
+    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
     playerModel->Init(std::move(d));
   }
 

@@ -2,8 +2,10 @@
 
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
@@ -21,6 +23,10 @@
 #include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
+#include "game/events/ui/EventsButtonController.hpp"
+#include "game/shell/ui/RewardsWidget.hpp"
+#include "game/store/ui/PiggyBankContributionController.hpp"
+#include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -44,6 +50,13 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomTravelParticleController>(registry, 0, "game");
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
+  // The level end's pieces from the neighbouring subsystems, in their least forms.
+  Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<PiggyBankContributionController>(registry, 0, "game");
+  Engyn::RegisterComponent<EventsButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
   Engyn::RegisterComponent<DictionaryViewController>(registry, 0, "game");
 }

@@ -1,60 +1,362 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/board-screens/ui/IEndLevelInfoIconDataProvider.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/BundlePreloadManager.hpp"
+#include "game/collection/RegionDataModel.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/InGameNotificationManager.hpp"
+#include "game/shell/ui/PlayableDirectorExtensions.hpp"
+#include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"
-#include "platform/engyn/controls/Button.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/IPiggyBankFeatureStatus.hpp"
+#include "game/store/IPiggyBankManager.hpp"
+#include "game/store/IPiggyBankScheduleManager.hpp"
+#include "game/store/OfferManager.hpp"
+#include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+using Lanternfold::Base::Log;
 using Lanternfold::GUIControl::UIStackController;
+using Type = QPResourcesUtils::ResourceType;
+
+EndLevelPopupController::EndLevelPopupController() : Wait100Milliseconds(0.1f) {}
 
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
                                    BaseBoardController* baseBoard, EventModeHandlers* eventModeHandlers) {
+  // 1.
+  _player = RootServices::TryResolve<PlayerModel>();
+  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  _offerManager = RootServices::TryResolve<OfferManager>();
+  _interstitialAdsManager = RootServices::TryResolve<InterstitialAdsManager>();
+  if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
+    notifications->ClearVisualNotifications();
+  // 2.
   _levelModel = std::move(level);
   _topBar = std::move(topBar);
   _baseBoard = baseBoard;
   _eventModeHandlers = eventModeHandlers;
+  // The bundle is the board screen's; a restart may free the screen before this popup, whose
+  // going away still marks a reward in flight through it.
+  if (_baseBoard && _baseBoard->BoardSceneController() &&
+      _baseBoard->BoardSceneController()->Handlers().get() == _eventModeHandlers)
+    _handlersUntilComplete = _baseBoard->BoardSceneController()->Handlers();
   _initialized = true;
+  if (_topBar) _topBar->GetSceneObject().SetActive(false);
+  // 3.
+  if (_introAnimation && _introAnimation->WrapMode() != Engyn::DirectorWrapMode::None)
+    _introAnimation->SetWrapMode(Engyn::DirectorWrapMode::None);
+  if (_director) {
+    _director->SetWrapMode(Engyn::DirectorWrapMode::Hold);
+    _director->SetPlayOnAwake(false);
+  }
+  // 4.
+  if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
+  // 5.
   if (_eventModeHandlers && _levelTitle && _levelModel)
     _eventModeHandlers->EndLevelPopupHandler().SetEndLevelTitle(*_levelTitle, *_levelModel);
+  // 6.
+  if (_chapterRewardWidget) _chapterRewardWidget->GetSceneObject().SetActive(false);
+  if (_scoreFx) _scoreFx->SetActive(false);
+  if (_scoreWidget) _scoreWidget->SetActive(false);
   if (_nextButton) _nextButton->GetSceneObject().SetActive(false);
   TopBarActive(false);
+  // 7.
+  const int32_t levelNumber = _levelModel ? _levelModel->Level() : 0;
+  int32_t first = levelNumber;
+  int32_t last = levelNumber;
+  std::vector<int32_t> levelsWithRewards;
+  if (_eventModeHandlers) {
+    LevelProvider& provider = _eventModeHandlers->LevelProvider();
+    std::tie(first, last) = provider.GetFirstAndLastLevelInChapter(levelNumber);
+    levelsWithRewards = provider.GetLevelsWithRewards(first, last);
+  }
+  if (!levelsWithRewards.empty()) {
+    // 8.
+    if (last != levelsWithRewards.back())
+      Log::e("Last level of the chapter " + std::to_string(last) +
+             " should have a reward. Last reward found at level " + std::to_string(levelsWithRewards.back()));
+    std::shared_ptr<ResourcePool> reward;
+    if (levelsWithRewards.front() == levelNumber && _eventModeHandlers)
+      if (auto rewarding = _eventModeHandlers->LevelProvider().GetLevel(levelNumber, 0))
+        reward = rewarding->Reward();
+    if (_chapterRewardWidget)
+      _chapterRewardWidget->Init(this,
+                                 _eventModeHandlers ? &_eventModeHandlers->LevelTrackingHandler() : nullptr,
+                                 int64_t{first} - 1, last, int64_t{levelNumber} - 1, levelNumber,
+                                 std::move(reward), std::move(levelsWithRewards));
+  } else {
+    // 9.
+    _skipChapterRewards = true;
+    if (_player && last >= _player->HighestLevelNotCompleted()) Log::e(NoRewardPerChapterText);
+  }
+  // 10.
+  if (_piggyContributionController) {
+    _piggyContributionController->GetSceneObject().SetActive(false);
+    _piggyContributionController->ToggleButton(false);
+  }
 }
 
-void EndLevelPopupController::TopBarActive(bool active) {
-  if (_topBar) _topBar->GetSceneObject().SetActive(active);
+void EndLevelPopupController::TopBarActive(bool enabled) {
+  if (_fakeTopBarRaycaster) _fakeTopBarRaycaster->SetEnabled(enabled);
+  if (_topBar) _topBar->SetInteractable(enabled);
 }
 
 void EndLevelPopupController::OnAppeared() {
   UIViewController::OnAppeared();
-  if (_appeared) return;
-  _appeared = true;
+  if (!_firstAppeared) return;
+  _firstAppeared = false;
   SoundPlayer::Play("stg_mp_win");
-  // Nothing to count yet: the level's sequence is complete at once.
+  if (_introAnimation) _introAnimation->SetPlayOnAwake(false);
+  const int s = _canvas ? _canvas->SortingOrder() : 0;
+  if (_rendererGlowVFX) _rendererGlowVFX->SetSortingOrder(s + 4);
+  if (_rendererImpactVFX) _rendererImpactVFX->SetSortingOrder(s + 1);
+  if (_rendererRescueVFX) _rendererRescueVFX->SetSortingOrder(s + 2);
+  if (_rendererRescue2VFX) _rendererRescue2VFX->SetSortingOrder(s + 2);
+  if (_canvasMainArea) _canvasMainArea->SetSortingOrder(s + 3);
+  if (_fakeTopBarCanvas) _fakeTopBarCanvas->SetSortingOrder(s + 5);
+}
+
+void EndLevelPopupController::OnSignalStartScoreAnimation() {
+  if (_isIntroFinished) {
+    if (_director) PlayableDirectorExtensions::JumpTo(*_director, MarkerTrackName);
+    return;
+  }
+  if (_sequenceStarted) return;
+  _sequenceStarted = true;
+  StartCoroutine(EndLevelRoutine(Engyn::Ref<EndLevelPopupController>(this)));
+}
+
+void EndLevelPopupController::OnIntroFinished() {
+  _isIntroFinished = true;
+}
+
+bool EndLevelPopupController::AppendAppear(Engyn::tween::Sequence& sequence, Engyn::SceneObject* element) {
+  if (!element) return false;
+  if (element->ActiveSelf()) {
+    Log::e(NotInactiveText);
+    return false;
+  }
+  Engyn::Ref<Engyn::CanvasGroup> group = element->GetComponent<Engyn::CanvasGroup>();
+  if (!group) {
+    Log::e(NoCanvasGroupText);
+    return false;
+  }
+  Engyn::Transform& transform = element->GetTransform();
+  transform.SetLocalScale({0.f, 0.f, 0.f});
+  group->SetAlpha(0.f);
+  Engyn::Ref<Engyn::SceneObject> target{element};
+  sequence.AppendCallback([target] {
+    if (target) target->SetActive(true);
+  });
+  sequence.Append(Engyn::tween::LocalScale(transform, 1.f, ElementAppearAnimDuration));
+  sequence.Join(Engyn::tween::Fade(*group, 1.f, ElementAppearAnimDuration));
+  return true;
+}
+
+Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopupController> self) {
+  if (!self) co_return;
+  // 1. Appear.
+  {
+    auto sequence = Engyn::tween::MakeSequence();
+    sequence->SetTarget(self.Get());
+    self->AppendAppear(*sequence, self->_scoreWidget.Get());
+    if (!self->_skipChapterRewards && self->_chapterRewardWidget)
+      self->AppendAppear(*sequence, &self->_chapterRewardWidget->GetSceneObject());
+  }
+  co_yield Engyn::WaitForSeconds{self->_skipChapterRewards ? kAppearWaitWithoutChapter : kAppearWait};
+  if (!self) co_return;
+  // 2. Score.
+  co_yield ScoreRoutine(self);
+  if (!self) co_return;
+  // 3. Chapter reward.
+  if (!self->_skipChapterRewards && self->_chapterRewardWidget) {
+    auto done = std::make_shared<bool>(false);
+    self->_chapterRewardWidget->StartProgressBarAnimation([done] { *done = true; });
+    while (!*done) {
+      co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
+      if (!self) co_return;
+    }
+  }
+  // 4. Piggy bank.
+  if (self->HasToShowPiggyContribution() && self->_piggyContributionController) {
+    auto done = std::make_shared<bool>(false);
+    self->_piggyContributionController->GetSceneObject().SetActive(true);
+    Engyn::Subscription finished =
+        self->_piggyContributionController->ContributionAnimationFinished.Subscribe([done] { *done = true; });
+    self->_piggyContributionController->Play();
+    while (!*done) {
+      co_yield nullptr;
+      if (!self) co_return;
+    }
+  }
+  // 5. The mode's own animation.
+  bool handled = false;
+  if (self->_eventModeHandlers) {
+    self->_eventModeHandlers->EndLevelPopupHandler().DoWithEndLevelAndAnimationAction(
+        [&self, &handled](const EndLevelPopupHandler::EndLevelAndAnimation& action) {
+          handled = true;
+          Engyn::Ref<EndLevelPopupController> popup = self;
+          action(*self.Get(), [popup] {
+            if (popup) popup.Get()->OnAnimationsComplete();
+          });
+        });
+  }
+  if (!handled && self) self->OnAnimationsComplete();
+}
+
+Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupController> self) {
+  if (!self) co_return;
+  EndLevelPopupController& popup = *self.Get();
+  // 1.
+  const int64_t points =
+      QPResourcesUtils::GetResource(popup._player.get(), Type::CURRENT_LEVEL_TRAVEL_POINTS);
+  if (points <= 0 || !popup._player) co_return;
+  // 2.
+  if (popup._scoreFx) popup._scoreFx->SetActive(true);
+  if (popup._director) {
+    popup._director->GetSceneObject().SetActive(true);
+    popup._director->Play();
+  }
+  // 3.
+  const int sounds = static_cast<int>(std::min<int64_t>(MaxScoreTextAnimDuration, points));
+  // 4.
+  QPResourcesUtils::ModifyResource(*popup._player, Type::TRAVEL_POINTS, points, false);
+  QPResourcesUtils::ModifyResource(*popup._player, Type::CURRENT_LEVEL_TRAVEL_POINTS, -points, false);
+  // 5. What the rescue adds is counted by its own popup.
+  int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
+  if (const auto& rescue = popup._player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+    if (rescue->LastSavingAnimal->CompletedRegion) start -= rescue->LastSavingAnimal->CompletedRegion->Score;
+    if (rescue->LastSavingAnimal->RescuedAnimalData)
+      start -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+  }
+  // 6.
+  if (popup._scoreText) popup._scoreText->SetText(std::to_string(start));
+  co_yield Engyn::WaitForSeconds{kScoreHold};
+  if (!self) co_return;
+  // 7. The count is a float tween over what is added, written as whole numbers.
+  if (self->_scoreText) {
+    Engyn::Ref<Engyn::TextLabel> text = self->_scoreText;
+    auto counted = std::make_shared<float>(0.f);
+    auto tween =
+        Engyn::tween::To([counted] { return *counted; },
+                         [counted, text, start](const float& value) {
+                           *counted = value;
+                           // Whole numbers counted up: the total shows only once the count ends.
+                           if (text)
+                             text->SetText(std::to_string(start + static_cast<int64_t>(std::floor(value))));
+                         },
+                         static_cast<float>(points), static_cast<float>(sounds) * kScoreSoundInterval);
+    tween->SetTarget(text.Get());
+    tween->SetEase(Engyn::Ease::Linear);
+  }
+  if (self->_trackingManager)
+    self->_trackingManager->EconomyTrack(Type::TRAVEL_POINTS, points, self->_baseBoard, "map", "", "");
+  // 8.
+  for (int i = 0; i < sounds; ++i) {
+    SoundPlayer::Play("sfx_travel_points");
+    co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
+    if (!self) co_return;
+  }
+}
+
+bool EndLevelPopupController::HasToShowPiggyContribution() const {
+  auto status = RootServices::TryResolve<IPiggyBankFeatureStatus>();
+  auto bank = RootServices::TryResolve<IPiggyBankManager>();
+  auto schedule = RootServices::TryResolve<IPiggyBankScheduleManager>();
+  return status && bank && schedule && status->Active() && bank->LevelBankFillAmount() > 0 &&
+         schedule->IsScheduleRunning();
+}
+
+void EndLevelPopupController::OnAnimationsComplete() {
+  if (AlreadyComplete) return;
+  // 1.
+  if (_eventModeHandlers && _levelModel && _levelModel->SharedData()) {
+    EndLevelPopupHandler& handler = _eventModeHandlers->EndLevelPopupHandler();
+    if (!_rewardSettled && handler.DoesLevelHasReward(*_levelModel->SharedData()))
+      handler.OnRewarded(*_levelModel);
+  }
+  _rewardSettled = true;
+  _handlersUntilComplete.reset();
+  // 2.
   AlreadyComplete = true;
   if (_nextButton) _nextButton->GetSceneObject().SetActive(true);
+  if (_piggyContributionController) _piggyContributionController->ToggleButton(true);
+  // 3.
+  ShowInfoIcons();
+  // 4.
+  TopBarActive(true);
+  if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
+    notifications->CheckShowMessage();
+}
+
+void EndLevelPopupController::ShowInfoIcons() {
+  for (const auto& provider : RootServices::TryResolveList<IEndLevelInfoIconDataProvider>()) {
+    if (!provider || !provider->IsActive()) continue;
+    const Engyn::Ref<Engyn::CanvasGroup>& container =
+        provider->Position() == EndLevelInfoIconPosition::LEFT ? _leftIconsContainer : _rightIconsContainer;
+    Engyn::Ref<Engyn::SceneObject> icon = provider->IconTemplate();
+    if (!container || !icon) continue;
+    Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(icon, &container->GetTransform(), false);
+    copy->SetActive(true);
+    _infoIcons.push_back(copy);
+  }
+  for (const auto* group : {&_leftIconsContainer, &_rightIconsContainer}) {
+    if (!*group) continue;
+    (*group)->SetAlpha(0.f);
+    Engyn::tween::Fade(*group->Get(), 1.f, kInfoIconsAppearAnimDuration);
+  }
+}
+
+void EndLevelPopupController::RewardsAnimations(const std::shared_ptr<ResourcePool>& rewards,
+                                                RewardsWidget& rewardsWidget,
+                                                std::function<void()> onFinish) {
+  RewardWidgetAnimationHelper::Animate(rewardsWidget, rewards, _topBar, _fakeTopBar, std::move(onFinish));
 }
 
 void EndLevelPopupController::OnNextLevel() {
   if (_tapToContinue) return;
+  if (_director) _director->GetSceneObject().SetActive(false);
   _tapToContinue = true;
-  auto player = RootServices::TryResolve<PlayerModel>();
-  if (player && player->HighestLevelNotCompleted() == 2) {
-    if (auto tracking = RootServices::TryResolve<TrackingManager>())
-      tracking->TrackFunnelStep(FunnelStep::TAP_TO_CONTINUE_LEVEL_1);
-  }
+  if (_player && _player->HighestLevelNotCompleted() == 2 && _trackingManager)
+    _trackingManager->TrackFunnelStep(FunnelStep::TAP_TO_CONTINUE_LEVEL_1);
   Hide();
   SoundPlayer::Play("btn_close");
+}
+
+void EndLevelPopupController::OnClickRescuePoint() {
+  if (!_canvasGroupRescuePoint || _canvasGroupRescuePoint->Alpha() != 1.f) return;
+  if (!_nextButton || !_nextButton->GetSceneObject().ActiveSelf()) return;
+  if (auto stack = RootServices::TryResolve<UIStackController>())
+    UIStackControllerExtension::InstantiateAndPushView<ScoreTutorialPopupController>(
+        *stack, ScoreTutorialPopupController::LoadPrefab());
+  SoundPlayer::Play("btn_main");
 }
 
 void EndLevelPopupController::Close() {
@@ -65,8 +367,7 @@ void EndLevelPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (!_tapToContinue) return;
   TopBarActive(true);
-  auto player = RootServices::TryResolve<PlayerModel>();
-  if (player && player->JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
+  if (_player && _player->JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
     _eventModeHandlers->EndLevelPopupHandler().ShowGetAnimalPopup(
         [self] {
@@ -85,7 +386,7 @@ void EndLevelPopupController::GoOnNextLevel() {
   // 1.
   if (screen) screen->BlurBackground(false);
   SoundPlayer::Play("btn_main");
-  TopBarActive(true);
+  if (_topBar) _topBar->GetSceneObject().SetActive(true);
   // 2.
   const bool firstTime = !_baseBoard->IsRepeatingLevel();
   if (const auto& rater = _baseBoard->GameRater()) rater->OnLevelCompleted(firstTime);
@@ -93,17 +394,58 @@ void EndLevelPopupController::GoOnNextLevel() {
   if (_eventModeHandlers && _levelModel &&
       _eventModeHandlers->EndLevelPopupHandler().CanPlayNextLevel(*_levelModel, firstTime)) {
     try {
+      if (_offerManager) _offerManager->TryTriggerOffer();
       if (screen) {
         screen->GetSceneObject().SetActive(true);
         screen->PlayNextLevel();
       }
+      PreDownloadRegions();
     } catch (const std::exception& e) {
-      Lanternfold::Base::Log::e(e.what());
+      Log::e(e.what());
     }
     return;
   }
   // 4.
   SoundPlayer::Play("btn_close");
-  if (auto stack = RootServices::TryResolve<UIStackController>()) stack->PopImmediate();
+  if (const auto& stack = _baseBoard->StackController())
+    stack->PopImmediate();
+  else if (auto bound = RootServices::TryResolve<UIStackController>())
+    bound->PopImmediate();
   if (screen) screen->QuitLevelWithVictoryCheck();
+}
+
+void EndLevelPopupController::PreDownloadRegions() {
+  auto regions = RootServices::TryResolve<RegionManager>();
+  if (!regions || !_player) return;
+  const auto next = regions->GetNextUnlockRegion(_player->GetLanguagesProgressionData().MaxLevel());
+  if (next.empty()) return;
+  auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
+  auto preload = RootServices::TryResolve<BundlePreloadManager>();
+  for (const auto& region : next) {
+    if (!region) continue;
+    const std::string bundle = region->BackgroundBundle + "_png";
+    if (bundles && bundles->IsAssetBundleDownloaded(bundle)) continue;
+    if (preload) preload->AddBundleToQueue(region->BackgroundBundle, "_png");
+  }
+}
+
+void EndLevelPopupController::SettleChapterReward() {
+  if (_rewardSettled || AlreadyComplete) return;
+  if (!_chapterRewardWidget || !_chapterRewardWidget->RewardFlightStarted()) return;
+  _rewardSettled = true;
+  if (_eventModeHandlers && _levelModel && _levelModel->SharedData()) {
+    EndLevelPopupHandler& handler = _eventModeHandlers->EndLevelPopupHandler();
+    if (handler.DoesLevelHasReward(*_levelModel->SharedData())) handler.OnRewarded(*_levelModel);
+  }
+}
+
+void EndLevelPopupController::OnDisable() {
+  SettleChapterReward();
+  UIViewController::OnDisable();
+}
+
+void EndLevelPopupController::OnDestroy() {
+  SettleChapterReward();
+  _handlersUntilComplete.reset();
+  UIViewController::OnDestroy();
 }

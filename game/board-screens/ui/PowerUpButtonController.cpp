@@ -9,7 +9,6 @@
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 
 void PowerUpButtonController::Awake() {
@@ -101,14 +100,5 @@ void PowerUpButtonController::Spend() {
 }
 
 void PowerUpButtonController::OpenStore() {
-  using Lanternfold::GUIControl::UIStackController;
-  Engyn::Ref<UIStackController> stack;
-  if (auto bound = RootServices::TryResolve<UIStackController>())
-    stack = Engyn::Ref<UIStackController>(bound.get());
-  if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
-  if (!stack) return;
-  UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-      *stack, StorePopupController::LoadPrefab(), [](StorePopupController& store) {
-        store.Init(StorePopupController::ShopOpeningSource::POWER_UP_BUTTON);
-      });
+  StorePopupController::Open(StorePopupController::ShopOpeningSource::POWER_UP_BUTTON);
 }

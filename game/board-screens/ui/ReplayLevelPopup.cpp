@@ -1,6 +1,31 @@
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 
+#include "framework/base/Log.hpp"
+#include "game/analytics/TrackingManager.hpp"
+#include "game/board/TimedHintManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/HintManager.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+// A global of the configuration as a number; 0 when absent.
+int64_t GlobalNumber(const char* key) {
+  auto game = RootServices::TryResolve<GameModel>();
+  if (!game || !game->Config()) return 0;
+  auto node = game->Config()->GetGlobal(key);
+  if (!node || !node->AsValue()) return 0;
+  return node->AsValue()->ToLong();
+}
+
+}  // namespace
 
 void ReplayLevelPopup::InitReplayBomb(std::function<void()> no, std::function<void()> yes,
                                       std::shared_ptr<HintManager> hintManager,
@@ -20,6 +45,7 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
                             std::shared_ptr<HintManager> hintManager,
                             std::shared_ptr<TimedHintManager> timedHintManager,
                             BaseBoardController* baseBoard) {
+  // 1.
   _noPressed = std::move(no);
   _yesPressed = std::move(yes);
   _hintManager = std::move(hintManager);
@@ -27,5 +53,62 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
   _baseBoard = baseBoard;
   _titleKey = kind.TitleKey;
   _trackingRepeatSubcategory = kind.TrackingSubcategory;
+  _player = RootServices::TryResolve<PlayerModel>();
+  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  // 2. A negative price would pay the player for the replay.
+  _cost = GlobalNumber(kind.GoldCostKey);
+  if (_cost < 0) {
+    Lanternfold::Base::Log::e(std::string("ReplayLevelPopup: \"") + kind.GoldCostKey +
+                              "\" is below 0; counted as 0");
+    _cost = 0;
+  }
+  if (_costLabel) _costLabel->SetText(std::to_string(_cost));
+  // 3.
+  if (_title) {
+    auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kind.TitleKey);
+    key->AddParamValue(static_cast<int32_t>(GlobalNumber(kind.ExtraKey)));
+    _title->SetLocalizedTextKey(std::move(key));
+  }
+  // 4.
   GetSceneObject().SetActive(true);
+  _shown = true;
+  if (_hintManager) _hintManager->AddLock(this, HintManager::DeactivationType::STANDARD);
+  if (_timedHintManager) _timedHintManager->UnscheduleUpdate();
+  SoundPlayer::Play("sfx_negative");
+}
+
+void ReplayLevelPopup::OnYesPressed() {
+  if (!_shown) return;
+  const int64_t gold = QPResourcesUtils::GetResource(_player.get(), QPResourcesUtils::ResourceType::GOLD);
+  if (!_player || gold < _cost) {
+    if (_topBarController && _topBarController->TopBarView())
+      _topBarController->TopBarView()->OnBuyButtonPressed();
+    return;
+  }
+  QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD, -_cost, _baseBoard,
+                                          TrackingCategory, _trackingRepeatSubcategory, "");
+  if (_timedHintManager) _timedHintManager->ScheduleUpdate();
+  if (_yesPressed) _yesPressed();
+  Close();
+  SoundPlayer::Play("btn_shop");
+  SoundPlayer::Play("sfx_stinger_positive_achievement_02");
+}
+
+void ReplayLevelPopup::OnNoPressed() {
+  if (!_shown) return;
+  if (_noPressed) _noPressed();
+  Close();
+  SoundPlayer::Play("sfx_stinger_game_lost");
+}
+
+void ReplayLevelPopup::Close() {
+  _shown = false;
+  GetSceneObject().SetActive(false);
+  if (_hintManager) _hintManager->RemoveLock(this);
+}
+
+void ReplayLevelPopup::OnDestroy() {
+  if (_shown && _hintManager) _hintManager->RemoveLock(this);
+  _shown = false;
+  Behaviour::OnDestroy();
 }

@@ -4,14 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 class BaseBoardController;
 class HintManager;
+class PlayerModel;
 class TimedHintManager;
+class TrackingManager;
 
-// The second chance of a bomb or timed level, shown by activating its object. For now it keeps
-// its kind and the board's answers; the price and the buttons come with the popup's own screen.
+// The second chance of a bomb or timed level: more tries or more time for gold, or giving up.
+// A part of the board screen, shown by activating it; while it shows, the hint arrow is locked
+// and the timed hints are stopped.
 class ReplayLevelPopup : public Engyn::Behaviour {
   ENGYN_TYPE(ReplayLevelPopup, (Engyn::Behaviour))
  public:
@@ -25,6 +32,21 @@ class ReplayLevelPopup : public Engyn::Behaviour {
                                    "bomb_level"};
   static constexpr ReplayKind Time{"replay_popup_time_title", "replay_time_level_gold_cost",
                                    "replay_time_level_extra_time", "time_level"};
+  static constexpr const char* TrackingCategory = "repeat_level";
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_title", _title);
+    v("_costLabel", _costLabel);
+    v("_topBarController", _topBarController);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnYesPressed", &ReplayLevelPopup::OnYesPressed);
+    m("OnNoPressed", &ReplayLevelPopup::OnNoPressed);
+    m("Close", &ReplayLevelPopup::Close);
+  }
 
   void InitReplayBomb(std::function<void()> no, std::function<void()> yes,
                       std::shared_ptr<HintManager> hintManager,
@@ -33,15 +55,31 @@ class ReplayLevelPopup : public Engyn::Behaviour {
                       std::shared_ptr<HintManager> hintManager,
                       std::shared_ptr<TimedHintManager> timedHintManager, BaseBoardController* baseBoard);
 
+  // Buys the replay, or opens the store from the top bar when the gold is short. Only while the
+  // popup shows: a second press before it has closed would charge twice.
+  void OnYesPressed();
+  void OnNoPressed();
+  // Hides the popup and lifts its hint lock.
+  void Close();
+
   const std::string& TrackingRepeatSubcategory() const { return _trackingRepeatSubcategory; }
   const std::string& TitleKey() const { return _titleKey; }
   BaseBoardController* BaseBoard() const { return _baseBoard; }
+  int64_t Cost() const { return _cost; }
+  const Engyn::Ref<::TopBarController>& TopBar() const { return _topBarController; }
+  bool Shown() const { return _shown; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void Init(const ReplayKind& kind, std::function<void()> no, std::function<void()> yes,
             std::shared_ptr<HintManager> hintManager, std::shared_ptr<TimedHintManager> timedHintManager,
             BaseBoardController* baseBoard);
 
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _title;
+  Engyn::Ref<Engyn::TextLabel> _costLabel;
+  Engyn::Ref<::TopBarController> _topBarController;
   std::function<void()> _noPressed;
   std::function<void()> _yesPressed;
   std::shared_ptr<HintManager> _hintManager;
@@ -50,4 +88,8 @@ class ReplayLevelPopup : public Engyn::Behaviour {
   BaseBoardController* _baseBoard = nullptr;
   std::string _titleKey;
   std::string _trackingRepeatSubcategory;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<TrackingManager> _trackingManager;
+  int64_t _cost = 0;
+  bool _shown = false;
 };

@@ -8,6 +8,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -89,6 +90,10 @@ void TopBarView::MakeDictionaryDisappear(bool instant) {
     return;
   }
   Engyn::tween::LocalScale(transform, 0.f, kDictionaryDisappearDuration);
+}
+
+void TopBarView::OnBuyButtonPressed() {
+  StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
 }
 
 void TopBarView::OnBackPressed() {

@@ -40,6 +40,7 @@ class TopBarView : public Engyn::Behaviour {
   template <class M>
   static void Methods(M& m) {
     m("OnBackPressed", &TopBarView::OnBackPressed);
+    m("OnBuyButtonPressed", &TopBarView::OnBuyButtonPressed);
   }
 
   static constexpr const char* LevelKey = "campaign_language_level";
@@ -69,6 +70,8 @@ class TopBarView : public Engyn::Behaviour {
   // The back button (and the back key): on a board whose level is not being won, the level is
   // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
   void OnBackPressed();
+  // The buy action: pushes the store popup, opened from the top bar.
+  void OnBuyButtonPressed();
   // The bar fades in, and out (its input off while out).
   static constexpr float kAppearDuration = 0.2f;
   void OnAppear();

@@ -1,7 +1,11 @@
 #include "game/store/ui/StorePopupController.hpp"
 
+#include "framework/gui/UIStackController.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 Engyn::Ref<StorePopupController> StorePopupController::LoadPrefab() {
   return Engyn::Resources::Load<StorePopupController>(TemplateName);
@@ -9,6 +13,17 @@ Engyn::Ref<StorePopupController> StorePopupController::LoadPrefab() {
 
 Engyn::Ref<StorePopupController> StorePopupController::LoadOfferPrefab() {
   return Engyn::Resources::Load<StorePopupController>(OfferTemplateName);
+}
+
+Engyn::Ref<StorePopupController> StorePopupController::Open(ShopOpeningSource openingSource) {
+  using Lanternfold::GUIControl::UIStackController;
+  Engyn::Ref<UIStackController> stack;
+  if (auto bound = RootServices::TryResolve<UIStackController>())
+    stack = Engyn::Ref<UIStackController>(bound.get());
+  if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
+  if (!stack) return {};
+  return UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
+      *stack, LoadPrefab(), [openingSource](StorePopupController& store) { store.Init(openingSource); });
 }
 
 void StorePopupController::Init(ShopOpeningSource openingSource) {

@@ -38,6 +38,9 @@ class StorePopupController : public Lanternfold::GUIControl::UIViewController {
   static Engyn::Ref<StorePopupController> LoadPrefab();
   // The same for the offer variant, "OfferPopup" (it comes with the offers).
   static Engyn::Ref<StorePopupController> LoadOfferPrefab();
+  // A copy pushed on the screen stack (the bound one, else the scene's screens) and set up with
+  // the opening source; none without a stack or template.
+  static Engyn::Ref<StorePopupController> Open(ShopOpeningSource openingSource);
 
   // Records why the store was opened (the opening's tracking comes with the store's events).
   void Init(ShopOpeningSource openingSource);

@@ -1,0 +1,190 @@
+#include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/analytics/TrackingManager.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/map/LevelTrackingHandler.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+EndLevelProgressBarWidget::EndLevelProgressBarWidget() : _wait200Milliseconds(0.2f) {}
+
+void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
+                                     LevelTrackingHandler* levelTrackingHandler, int64_t baseScore,
+                                     int64_t targetScore, int64_t currentScore, int64_t finalScore,
+                                     std::shared_ptr<ResourcePool> reward,
+                                     std::vector<int32_t> levelsWithRewards) {
+  // 1.
+  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  _endLevelPopupController = controller;
+  _levelTrackingHandler = levelTrackingHandler;
+  _baseScore = baseScore;
+  _targetScore = targetScore;
+  _currentScore = currentScore;
+  _finalScore = finalScore;
+  _reward = std::move(reward);
+  _levelsWithRewards = std::move(levelsWithRewards);
+  if (_rewardsWidget) {
+    _rewardGroup = _rewardsWidget->GetSceneObject().GetComponent<Engyn::CanvasGroup>();
+    if (_rewardGroup) _rewardGroup->SetAlpha(0.f);
+  }
+  // 2.
+  if (_progressBar) _progressBar->SetValue(GetPercentage(_currentScore));
+  // 3.
+  if (_rewardsWidget) _rewardsWidget->Init(_reward, 1, false, nullptr);
+  // 4. The level just won is the chapter's last.
+  if (_targetScore - _currentScore <= 1 && _progressBarText && _progressBarText->Label())
+    _progressBarText->Label()->SetEnabled(false);
+  // 5.
+  UpdateText(_currentScore - _baseScore, LevelsInChapter());
+  // 6.
+  PlaceSeparators(kSeparatorLimit);
+  PlaceRewardIcons();
+}
+
+float EndLevelProgressBarWidget::GetPercentage(int64_t score) const {
+  const int64_t levels = LevelsInChapter();
+  // A chapter without levels (its last below its first) is complete.
+  if (levels <= 0) return 1.f;
+  return std::min(1.f,
+                  static_cast<float>(static_cast<double>(score - _baseScore) / static_cast<double>(levels)));
+}
+
+void EndLevelProgressBarWidget::UpdateText(int64_t levelCompleted, int64_t totalLevels) {
+  if (!_progressBarText) return;
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(ProgressKey);
+  key->AddParamValue(levelCompleted);
+  key->AddParamValue(totalLevels);
+  _progressBarText->SetLocalizedTextKey(std::move(key));
+}
+
+void EndLevelProgressBarWidget::PlaceSeparators(int limit) {
+  const int64_t levels = LevelsInChapter();
+  if ((limit != 0 && levels > limit) || levels < 2) return;
+  if (!_barSeparator || !_separatorParent) return;
+  const float step = _separatorParent->GetRect().width / static_cast<float>(levels);
+  const Engyn::Vector2 templatePosition = _barSeparator->AnchoredPosition();
+  for (int64_t k = 1; k < levels; ++k) {
+    Engyn::Ref<Engyn::RectTransform> copy =
+        Engyn::Instantiate(_barSeparator, &_separatorParent.Get()->GetTransform(), false);
+    copy->SetAnchoredPosition({std::nearbyint(static_cast<float>(k) * step), templatePosition.y});
+    copy->GetSceneObject().SetActive(true);
+    _separators.push_back(copy);
+  }
+}
+
+void EndLevelProgressBarWidget::PlaceRewardIcons() {
+  const int64_t levels = LevelsInChapter();
+  if (levels <= 0 || !_progressBarRewardIcon || !_progressBar) return;
+  auto bar = _progressBar->GetSceneObject().GetComponent<Engyn::RectTransform>();
+  if (!bar) return;
+  const float width = bar->GetRect().width;
+  const Engyn::Vector2 templatePosition = _progressBarRewardIcon->AnchoredPosition();
+  const Engyn::Vector3 templateScale = _progressBarRewardIcon->LocalScale();
+  for (int32_t level : _levelsWithRewards) {
+    Engyn::Ref<Engyn::RectTransform> copy =
+        Engyn::Instantiate(_progressBarRewardIcon, &bar->GetTransform(), false);
+    const float x = width / static_cast<float>(levels) * static_cast<float>(level - _baseScore);
+    copy->SetAnchoredPosition({std::nearbyint(x), templatePosition.y});
+    if (level == _targetScore) copy->SetLocalScale(templateScale * kLastRewardIconScale);
+    copy->GetSceneObject().SetActive(true);
+    _rewardIcons.push_back(copy);
+  }
+}
+
+void EndLevelProgressBarWidget::StartProgressBarAnimation(std::function<void()> onRewardAnimationFinished) {
+  _onRewardAnimationFinished = std::move(onRewardAnimationFinished);
+  StartCoroutine(BarRoutine(Engyn::Ref<EndLevelProgressBarWidget>(this)));
+}
+
+Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgressBarWidget> self) {
+  if (!self) co_return;
+  // 1.
+  const float final = self->GetPercentage(self->_finalScore);
+  const float start = self->_progressBar ? self->_progressBar->Value() : 0.f;
+  const float step = (final - start) / static_cast<float>(_kAnimationDeltaTime);
+  // 2.
+  for (int i = 0; i < _kAnimationDeltaTime; ++i) {
+    if (self->_progressBar) self->_progressBar->SetValue(self->_progressBar->Value() + step);
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  // 3.
+  if (self->_progressBar) self->_progressBar->SetValue(final);
+  self->UpdateText(std::min(self->_finalScore, self->_targetScore) - self->_baseScore,
+                   self->LevelsInChapter());
+  // 4.
+  if (!self->_reward || self->_reward->Count() == 0) {
+    self->Finish();
+    co_return;
+  }
+  co_yield Engyn::WaitForSeconds{self->_wait200Milliseconds};
+  if (!self) co_return;
+  self->StartRewardAnimation();
+}
+
+void EndLevelProgressBarWidget::StartRewardAnimation() {
+  // 1.
+  SoundPlayer::Play("sfx_coin_collected_01");
+  // 2.
+  if (_rewardIconBig) {
+    const auto first = _reward->FirstElement();
+    QPResourcesUtils::ShowResourceInImage(*_rewardIconBig, QPResourcesUtils::ResourceNameToType(first.first),
+                                          QPResourcesUtils::ResourceIconSize::Big);
+  }
+  // 3.
+  auto sequence = Engyn::tween::MakeSequence();
+  sequence->AppendInterval(kRewardPause);
+  const float fadeAt = kRewardPause;
+  if (_scoreVisuals) sequence->Insert(fadeAt, Engyn::tween::Fade(*_scoreVisuals, 0.f, kRewardFade));
+  if (_rewardIconBigGroup)
+    sequence->Insert(fadeAt, Engyn::tween::Fade(*_rewardIconBigGroup, 1.f, kRewardFade));
+  if (_rewardGroup) sequence->Insert(fadeAt, Engyn::tween::Fade(*_rewardGroup, 1.f, kRewardFade));
+  sequence->AppendInterval(kRewardFade + kRewardPause);
+  sequence->SetTarget(this);
+  // 4.
+  Engyn::Ref<EndLevelProgressBarWidget> self{this};
+  sequence->OnComplete([self] {
+    if (!self) return;
+    EndLevelProgressBarWidget& widget = *self.Get();
+    if (!widget._rewardsWidget) {
+      widget.TrackReward();
+      widget.Finish();
+      return;
+    }
+    widget._rewardFlightStarted = true;
+    EndLevelPopupController* popup = widget._endLevelPopupController;
+    RewardWidgetAnimationHelper::Animate(
+        *widget._rewardsWidget, widget._reward, popup ? popup->TopBar() : Engyn::Ref<::TopBarView>{},
+        popup ? popup->FakeTopBar() : Engyn::Ref<Engyn::Transform>{}, [self] {
+          if (!self) return;
+          self.Get()->TrackReward();
+          self.Get()->Finish();
+        });
+  });
+}
+
+void EndLevelProgressBarWidget::TrackReward() {
+  if (!_trackingManager || !_reward) return;
+  IBoardTrackingInfoHelper* board =
+      _endLevelPopupController ? _endLevelPopupController->BaseBoard() : nullptr;
+  const std::string category =
+      _levelTrackingHandler ? _levelTrackingHandler->TrackingCategory() : std::string();
+  for (const auto& [name, amount] : *_reward)
+    _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, board, category,
+                                   RewardSubcategory, "");
+}
+
+void EndLevelProgressBarWidget::Finish() {
+  if (auto done = std::move(_onRewardAnimationFinished)) done();
+}
