@@ -216,15 +216,24 @@ TEST_F(BoardModes, GiantShotZoomedOutAfterItsEntry) {
       [&] { return std::abs(scroll->Content()->LocalScale().x - scroll->CurrentZoom()) < 1e-4f; }, 600));
   for (int i = 0; i < 3; ++i) frame();
 
-  Engyn::Ref<Engyn::Texture2D> shot = sdl->Capture();
-  ASSERT_TRUE(shot);
-  const std::filesystem::path path = std::filesystem::current_path() / "giant.png";
-  const std::vector<uint8_t> png = shot->EncodeToPNG();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  std::fwrite(png.data(), 1, png.size(), f);
-  std::fclose(f);
-  std::cout << "shot: " << path.string() << "\n";
+  auto write = [&](const std::string& name) {
+    Engyn::Ref<Engyn::Texture2D> shot = sdl->Capture();
+    ASSERT_TRUE(shot);
+    const std::filesystem::path path = std::filesystem::current_path() / name;
+    const std::vector<uint8_t> png = shot->EncodeToPNG();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(png.data(), 1, png.size(), f);
+    std::fclose(f);
+    std::cout << "shot: " << path.string() << "\n";
+  };
+  write("giant.png");
+  // Zoomed in at the left edge: the arrows point to the board out of view.
+  scroll->SetCurrentZoom(1.f);
+  for (int i = 0; i < 90; ++i) frame();
+  scroll->SetNormalizedPosition({0.f, 0.5f});
+  for (int i = 0; i < 5; ++i) frame();
+  write("giant-zoomed.png");
 }
 
 }  // namespace
