@@ -134,6 +134,8 @@ std::string Text(Engyn::Color32 c) {
 }
 
 TEST_F(FirstLevel, PlayedHeadless) {
+  // Destroyed objects still held; earlier tests of this program may leave some.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   Engyn::HeadlessHost& host = game->Host();
   FirstLevelDriver driver(host);
@@ -244,6 +246,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   EXPECT_TRUE(wBar.expired());
   EXPECT_TRUE(wBundle.expired());
   EXPECT_TRUE(wConfig.expired());
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing destroyed stays held";
 
   // Saved, then read by a restart on the same data folder.
   Lanternfold::Dependency::Services::Resolve<IGameSaver>()->SaveGame();

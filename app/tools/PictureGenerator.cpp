@@ -323,6 +323,26 @@ int main(int argc, char** argv) {
   arrow.Fill(Color32(255, 190, 40, 255), arrowShape(-0.04f));
   ok &= arrow.Write(root / "Board" / "hint_arrow.png");
 
+  // The board items' pictures: a brown bag tied at its neck, and a soft disc behind icons.
+  Canvas bag(192);
+  auto bagShape = [](float grow) {
+    return [grow](float u, float v) {
+      const float body = u * u / ((0.82f + grow) * (0.82f + grow)) +
+                         (v + 0.22f) * (v + 0.22f) / ((0.68f + grow) * (0.68f + grow));
+      const bool neck = std::fabs(u) <= 0.2f + grow && v >= 0.3f && v <= 0.62f;
+      const bool top = std::fabs(u) <= (v - 0.5f) * 1.3f + grow && v >= 0.5f && v <= 0.92f + grow;
+      return body <= 1.f || neck || top;
+    };
+  };
+  bag.Fill(Color32(92, 56, 24, 255), bagShape(0.05f));
+  bag.Fill(Color32(176, 118, 60, 255), bagShape(0.f));
+  bag.Fill(Color32(230, 180, 70, 255),
+           [](float u, float v) { return std::fabs(u) <= 0.26f && std::fabs(v - 0.42f) <= 0.05f; });
+  ok &= bag.Write(root / "Board" / "Items" / "bag.png");
+  Canvas itemDisc(128);
+  itemDisc.Circle(Color32(255, 255, 255, 255), 0.96f);
+  ok &= itemDisc.Write(root / "Board" / "Items" / "item_disc.png");
+
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {

@@ -1,37 +1,54 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "game/model/BaseCollectibleModel.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
 class SceneObject;
 }
+class BaseBoardController;
 class TileState;
 
-// The item placed on a board tile (a component of the item's object).
+// The item placed on a board tile, as the board's data sees it. The items themselves are scene
+// components built on CollectibleBehaviour (game/board-screens/ui), which holds their common
+// state: tries, badge, animator and the word notice. The virtual slots run in this order.
 class ICollectible {
  public:
   virtual ~ICollectible() = default;
-  // Turns the item off, so that it is not offered again on this board.
-  virtual void Disable() = 0;
-  // The tile the item stands on (none before it is placed).
-  virtual Engyn::Ref<TileState> GetTile() const = 0;
-  // The tile takes the item (Tile.UpdateCollectible); nothing in the base.
-  virtual void SetTile(const Engyn::Ref<TileState>& tile) { (void)tile; }
   // The item's kind; NONE for an item that does not say.
   virtual BaseCollectibleModel::CollectibleType Type() const {
     return BaseCollectibleModel::CollectibleType::NONE;
   }
+  // Called by the spawner right after the item is made for a tile. Nothing here.
+  virtual void Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
+                    BaseBoardController* baseBoardController) {
+    (void)tile;
+    (void)model;
+    (void)baseBoardController;
+  }
+  // Shows the item (after Init). Nothing here.
+  virtual void Enable() {}
+  // Turns the item off, so that it is not offered again on this board.
+  virtual void Disable() = 0;
+  // A costing word was written. Nothing here.
+  virtual void UpdateTry(QPUtils::WordValidationResult result) { (void)result; }
+  // The item is collected: its tile's letter was revealed. Nothing here.
+  virtual void OnCollecting() {}
+  // The board's removal check takes the item off; here it is switched off.
+  virtual void Remove() { Disable(); }
+  // A word was completed on the board (or a single tile revealed). Nothing here.
+  virtual void OnWordCompleted() {}
+
+  // The tile the item stands on (none before it is placed).
+  virtual Engyn::Ref<TileState> GetTile() const = 0;
+  // The tile takes the item (Tile.UpdateCollectible); nothing here.
+  virtual void SetTile(const Engyn::Ref<TileState>& tile) { (void)tile; }
   // Tries left before the item acts; −1 for an item without tries.
   virtual int32_t RemainingTries() const { return -1; }
   virtual void SetRemainingTries(int32_t tries) { (void)tries; }
-  // The item is collected: its tile's letter was revealed. Nothing in the base.
-  virtual void OnCollecting() {}
-  // A word was completed on the board (or a single tile revealed). Nothing in the base.
-  virtual void OnWordCompleted() {}
-  // Takes the item off the board; the base switches it off.
-  virtual void Remove() { Disable(); }
   // The scene object the item is a component of; none for an item that is not a component.
   virtual Engyn::Ref<Engyn::SceneObject> CollectibleObject() const;
 };

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "game/model/ExtraScoreCollectibleModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "platform/engyn/core/Color.hpp"
@@ -33,10 +36,19 @@ class MultiplayerModel : public Engyn::Object {
   static constexpr Engyn::Color DefaultPlayerColor{0.30588236f, 0.6039216f, 0.35686275f, 1.f};
   static constexpr Engyn::Color DefaultOpponentColor{0.7058824f, 0.30588236f, 0.30588236f, 1.f};
 
+  // The colour tier of an extra-score value: the index of the last threshold of the function's
+  // tiers ("collectibles_mult_tiers" for Mult, "collectibles_sum_tiers" otherwise) that the value
+  // reaches; -1 below the first or without tiers.
+  int32_t GetTierIndex(int32_t scoreValue, ExtraScoreCollectibleModel::Function collectibleType) const;
+  const std::vector<int32_t>& SumTiers() const { return _sumTiers; }
+  const std::vector<int32_t>& MultTiers() const { return _multTiers; }
+
  private:
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _table;
   std::shared_ptr<LevelModelCollection> _levels;
   std::shared_ptr<MultiplayerLevelDataHandler> _dataHandler;
   Engyn::Color _playerColor = DefaultPlayerColor;
   Engyn::Color _opponentColor = DefaultOpponentColor;
+  std::vector<int32_t> _sumTiers;
+  std::vector<int32_t> _multTiers;
 };

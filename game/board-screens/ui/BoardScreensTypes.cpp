@@ -1,14 +1,21 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board-screens/ui/BagCollectible.hpp"
+#include "game/board-screens/ui/CollectibleAnimator.hpp"
+#include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
+#include "game/board-screens/ui/ExtraScoreCollectible.hpp"
+#include "game/board-screens/ui/FeatureCollectible.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/PowerUpCollectible.hpp"
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
+#include "game/board-screens/ui/ResourceCollectible.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
@@ -59,4 +66,11 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
   Engyn::RegisterComponent<DictionaryViewController>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleAnimator>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleBehaviour>(registry, 0, "game");
+  Engyn::RegisterComponent<BagCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<ResourceCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<PowerUpCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<ExtraScoreCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureCollectible>(registry, 0, "game");
 }

@@ -1,30 +1,55 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 
+#include "framework/gui/UILayersController.hpp"
+#include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/TileState.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
+#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+namespace {
+
+void RefreshLayerCameras() {
+  using Lanternfold::GUIControl::UILayersController;
+  using Lanternfold::GUIControl::UIViewController;
+  Engyn::Ref<UILayersController> layers;
+  if (const UIViewController::LayersProvider& provider = UIViewController::LayersControllerProvider())
+    layers = provider();
+  else if (auto bound = RootServices::TryResolve<UILayersController>())
+    layers = Engyn::Ref<UILayersController>(bound);
+  if (layers) layers->RefreshCameras();
+}
+
+}  // namespace
+
 Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
     const std::shared_ptr<BaseCollectibleModel>& collectibleModel, const Engyn::Ref<TileState>& tile) {
   if (!collectibleModel) return {};
+  Engyn::Ref<ICollectible> item;
   for (const auto& itemTemplate : _collectibleTemplates) {
     if (!itemTemplate) continue;
     Engyn::Ref<ICollectible> kind = itemTemplate->GetComponent<ICollectible>();
     if (!kind || kind->Type() != collectibleModel->Type) continue;
     Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(itemTemplate, &GetTransform(), false);
-    Engyn::Ref<ICollectible> item = copy ? copy->GetComponent<ICollectible>() : Engyn::Ref<ICollectible>();
+    if (!copy) break;
+    item = copy->GetComponent<ICollectible>();
     auto* tileComponent = dynamic_cast<Engyn::Component*>(tile.Get());
-    auto* itemRect = dynamic_cast<Engyn::RectTransform*>(copy ? &copy->GetTransform() : nullptr);
+    auto* itemRect = dynamic_cast<Engyn::RectTransform*>(&copy->GetTransform());
     auto* tileRect =
         tile && tileComponent ? dynamic_cast<Engyn::RectTransform*>(&tileComponent->GetTransform()) : nullptr;
     if (itemRect && tileRect) SetSizeCollectible(*itemRect, *tileRect);
-    return item;
+    if (item) {
+      item->Init(tile, collectibleModel, _baseBoardController);
+      item->Enable();
+    }
+    break;
   }
-  return {};
+  RefreshLayerCameras();
+  return item;
 }
 
 void CollectibleSpawner::SetSizeCollectible(Engyn::RectTransform& collectibleRect,

@@ -7,13 +7,15 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+class BaseBoardController;
 class BaseCollectibleModel;
-class BoardModel;
 class ICollectible;
 class TileState;
 
 // Makes the item shown on a tile from the first of its templates whose item is of the model's
-// kind, as a child of the spawner; none for a kind without a template.
+// kind, as a child of the spawner, and sets it up for the board; none for a kind without a
+// template. Every spawn refreshes the UI layers' cameras so that a new item draws in the board's
+// layer.
 class CollectibleSpawner : public Engyn::Behaviour {
   ENGYN_TYPE(CollectibleSpawner, (Engyn::Behaviour))
  public:
@@ -30,18 +32,19 @@ class CollectibleSpawner : public Engyn::Behaviour {
     _collectibleTemplates = std::move(templates);
   }
   // The board of the level; set at each level start, just before Clear.
-  BoardModel* BaseBoardController() const { return _baseBoardController; }
-  void SetBoard(BoardModel* board) { _baseBoardController = board; }
+  ::BaseBoardController* BaseBoardController() const { return _baseBoardController; }
+  void SetBoard(::BaseBoardController* board) { _baseBoardController = board; }
 
-  // None for no model or a kind without a template.
+  // None for no model or a kind without a template; templates destroyed or left empty are
+  // passed over.
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& collectibleModel,
                                             const Engyn::Ref<TileState>& tile);
   // The item's rectangle takes the tile's placement.
   static void SetSizeCollectible(Engyn::RectTransform& collectibleRect, const Engyn::RectTransform& tileRect);
-  // Destroys every item spawned so far.
+  // Destroys every item spawned so far, inactive ones included.
   void Clear();
 
  private:
   std::vector<Engyn::Ref<Engyn::SceneObject>> _collectibleTemplates;
-  BoardModel* _baseBoardController = nullptr;
+  ::BaseBoardController* _baseBoardController = nullptr;
 };

@@ -757,3 +757,11 @@ void BoardSceneController::OnDestroyed() {
   for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(nullptr);
   KillUnblocking();
 }
+
+void BoardSceneController::OnDestroy() {
+  UIViewController::OnDestroy();
+  // The stack holds the screen while it is stacked, and popups opened over it may hold the screen;
+  // a screen destroyed with the scene, not popped, gets no OnDestroyed.
+  _stackController = {};
+  _externalPopups.clear();
+}

@@ -271,6 +271,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   Engyn::Ref<BoardSceneController> SelfRef();

@@ -241,6 +241,8 @@ void WordPreview::OnBonusWordFlyArrived() {
 
 void WordPreview::OnDestroy() {
   _sceneUpdate.Reset();
+  // Queued steps hold the kept animations and callbacks that hold this preview.
+  _actionManager.Clear();
   for (auto* anim : {&_softClearAnim, &_shakeAnim, &_growAnim, &_blinkGrowAnim}) {
     if (*anim) (*anim)->Kill();
     anim->reset();

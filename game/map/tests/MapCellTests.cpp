@@ -341,6 +341,17 @@ TEST_F(MapCellTest, ALevelMissingFromTheCollectionHidesItsPooledNode) {
   EXPECT_FALSE(cell->GetLevelNode(401));
 }
 
+TEST_F(MapCellTest, TheNodesGoWithTheirCell) {
+  Bind({Cell(LevelPoints(3), 3)}, 0, 1);
+  std::weak_ptr<Engyn::EngineObject> node = cell->GetLevelNode(1).Owner();
+  ASSERT_FALSE(node.expired());
+  Engyn::Destroy(root.Get());
+  root = {};
+  cell = {};
+  host.StepFrames(2);
+  EXPECT_TRUE(node.expired());
+}
+
 TEST_F(MapCellTest, NodeLooksAtNextLevel312) {
   auto c = Cell(LevelPoints(3), 3);
   player->SetHighestLevelNotCompleted(312);

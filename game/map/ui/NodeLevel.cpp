@@ -89,7 +89,10 @@ void NodeLevel::SetArt(NodeState state) {
   });
   std::shared_ptr<LevelModelShared> level = _levelModel;
   std::shared_ptr<EventModeHandlers> bundle = _eventModeHandlers;
-  OnEnabledAction = [self, state, level, bundle] {
+  // Held by the node itself: a strong handle here would keep the node alive for ever.
+  Engyn::WeakRef<NodeLevel> weak(self);
+  OnEnabledAction = [weak, state, level, bundle] {
+    Engyn::Ref<NodeLevel> self = weak.Lock();
     if (!self || !bundle || !bundle->MapModifier()) return;
     bundle->MapModifier()->DoWithButtomImagePressed(state, *level, [self](const std::string& name) {
       if (!self) return;

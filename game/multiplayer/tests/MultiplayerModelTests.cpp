@@ -1,4 +1,4 @@
-// The duels' colours from their configuration table.
+// The duels' colours and extra-score tiers from their configuration table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,33 @@ TEST(MultiplayerModelTest, PlayerAndOpponentColours) {
     EXPECT_EQ(model.PlayerColor(), c.player);
     EXPECT_EQ(model.OpponentColor(), c.opponent);
   }
+}
+
+TEST(MultiplayerModelTest, TierIndexIsTheLastThresholdOfTheFunctionsTiersReached) {
+  using Function = ExtraScoreCollectibleModel::Function;
+  auto doc = Lanternfold::Attributes::JsonAttrParser()
+                 .ParseString(R"({"multiplayer": {"collectibles_sum_tiers": [2, 4, 6],
+                                                 "collectibles_mult_tiers": [3]}})")
+                 ->AsDic();
+  MultiplayerModel model(*doc, nullptr);
+  struct Case {
+    int32_t value;
+    Function function;
+    int32_t tier;
+  };
+  const Case cases[] = {{1, Function::Sum, -1}, {2, Function::Sum, 0},  {5, Function::Sum, 1},
+                        {6, Function::Sum, 2},  {60, Function::Sum, 2}, {2, Function::Mult, -1},
+                        {3, Function::Mult, 0}, {9, Function::Mult, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(model.GetTierIndex(c.value, c.function), c.tier)
+        << c.value << " " << static_cast<int>(c.function);
+
+  auto none =
+      Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"multiplayer": {"rewards": {}}})")->AsDic();
+  MultiplayerModel untiered(*none, nullptr);
+  EXPECT_TRUE(untiered.SumTiers().empty());
+  EXPECT_EQ(untiered.GetTierIndex(5, Function::Sum), -1);
+  EXPECT_EQ(untiered.GetTierIndex(5, Function::Mult), -1);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class TweenManager {
   ~TweenManager() {
     // Break cycles of callbacks holding their own tweens.
     for (auto& t : _active) t->DropCallbacks();
+    for (auto& t : _held) t->DropCallbacks();
   }
 
   template <class T>
@@ -93,11 +94,25 @@ class TweenManager {
         if (keep != i) _active[keep] = std::move(t);
         ++keep;
       } else {
-        if (!t->_active && !t->_parent && t->_poolKind >= 0) _free[t->_poolKind].push_back(std::move(t));
+        if (!t->_active && !t->_parent && t->_poolKind >= 0) _held.push_back(std::move(t));
         t.reset();
       }
     }
     _active.resize(keep);
+    // An ended tween waits until nobody else holds it, then lets go of its closures and of what
+    // they hold (a destroyed object's own callbacks would keep it alive) and is free for reuse.
+    size_t held = 0;
+    for (size_t i = 0; i < _held.size(); ++i) {
+      TweenPtr& t = _held[i];
+      if (t.use_count() == 1) {
+        t->ResetState();
+        _free[t->_poolKind].push_back(std::move(t));
+      } else {
+        if (held != i) _held[held] = std::move(t);
+        ++held;
+      }
+    }
+    _held.resize(held);
   }
 
   template <class F>
@@ -129,6 +144,8 @@ class TweenManager {
   std::vector<TweenPtr> _active;
   std::vector<Tween*> _snapshot;
   std::vector<TweenPtr> _free[KindCount];
+  // Ended tweens still held outside the manager.
+  std::vector<TweenPtr> _held;
   bool _stepping = false;
 };
 

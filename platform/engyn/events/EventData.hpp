@@ -84,7 +84,8 @@ class PointerEventData : public BaseEventData {
   const Ref<SceneObject>& PointerPress() const { return _pointerPress; }
   // A different object moves the current one to LastPress.
   void SetPointerPress(const Ref<SceneObject>& object);
-  const Ref<SceneObject>& LastPress() const { return _lastPress; }
+  // Held weakly: the last press outlives its object's use (a screen left through its button).
+  Ref<SceneObject> LastPress() const { return _lastPress.Lock(); }
 
   bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.f; }
   bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0.f; }
@@ -94,7 +95,7 @@ class PointerEventData : public BaseEventData {
 
  private:
   Ref<SceneObject> _pointerPress;
-  Ref<SceneObject> _lastPress;
+  WeakRef<SceneObject> _lastPress;
 };
 
 enum class MoveDirection : uint8_t { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };

@@ -145,6 +145,8 @@ void EventSystem::ChangeEventModule(BaseInputModule* module) {
 }
 
 void EventSystem::Update() {
+  // A destroyed selection reads as none already; its handle goes too, so its memory can.
+  if (!_currentSelected && !_currentSelected.IsPlainNull()) _currentSelected.Reset();
   if (Current() != this) return;
   TickModules();
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
+#include "game/board-screens/tests/CollectibleTestSupport.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
@@ -74,6 +75,23 @@ TEST_F(FramesTest, TheHudWithLettersAndCoinsInFlight) {
   }
   host.StepFrames(24);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "hud-letters-and-coins");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+// The items' fixture level before its first word: a bag, a power-up and a resource on their tiles.
+struct ItemsFrame : CollectibleTest::ItemsFixture {
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+};
+
+TEST_F(ItemsFrame, TheItemsLevelBeforeItsFirstWord) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SetUpItems();
+  // The test scene's own two tiles would stand beside the level's.
+  hud->GetTransform().Find("Canvas/Board")->GetSceneObject().SetActive(false);
+  Play(CollectibleTest::FixtureLevel("ItemsLevel.json"));
+  Seconds(1.5);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "board-items");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u);
 }

@@ -70,6 +70,25 @@ TEST(Tween, ValuesAlongTheWayByEaseAndCurve) {
   }
 }
 
+TEST(Tween, AnEndedTweenLetsGoOfItsClosuresOnceNobodyHoldsIt) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "completed");
+    HeadlessHost host(Quarter());
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    auto t = tween::To([captured] { return 0.f; }, [captured](const float&) {}, 1.f, 0.5f);
+    t->OnComplete([captured] {});
+    captured.reset();
+    if (killed) t->Kill();
+    host.StepFrames(3);
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_FALSE(watch.expired()) << "its handle still reads the ended tween";
+    t.reset();
+    host.Step();
+    EXPECT_TRUE(watch.expired());
+  }
+}
+
 TEST(Tween, DelayHoldsTheStartAndANegativeDelayCountsAsNone) {
   HeadlessHost host(Quarter());
   Value a, b;

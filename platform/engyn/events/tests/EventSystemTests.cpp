@@ -244,6 +244,27 @@ TEST_F(EventSystemRules, SelectionOrderSameObjectAndReentry) {
   EXPECT_FALSE(system->AlreadySelecting());
 }
 
+TEST_F(EventSystemRules, ADestroyedSelectionOrLastPressKeepsNoObjectAlive) {
+  Ref<SceneObject> es = SceneObject::Create("EventSystem");
+  Ref<EventSystem> system = es->AddComponent<EventSystem>();
+  Ref<SceneObject> chosen = SceneObject::Create("Chosen"), pressed = SceneObject::Create("Pressed");
+  system->SetSelectedObject(chosen);
+  PointerEventData d(nullptr);
+  d.SetPointerPress(pressed);
+  d.SetPointerPress(nullptr);
+  ASSERT_EQ(d.LastPress().Get(), pressed.Get());
+  std::weak_ptr<EngineObject> selectedMemory = chosen.Owner(), pressedMemory = pressed.Owner();
+  Destroy(chosen.Get());
+  Destroy(pressed.Get());
+  chosen = {};
+  pressed = {};
+  host.StepFrames(2);
+  EXPECT_TRUE(system->CurrentSelectedObject() == nullptr);
+  EXPECT_TRUE(d.LastPress() == nullptr);
+  EXPECT_TRUE(selectedMemory.expired());
+  EXPECT_TRUE(pressedMemory.expired());
+}
+
 TEST_F(EventSystemRules, FocusFollowsTheApp) {
   Ref<EventSystem> system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
   host.Input().Focus(false);
