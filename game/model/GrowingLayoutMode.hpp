@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,12 @@ class GrowingLayoutMode : public SpecificMode {
       if (entry.first == word) return entry.second;
     }
     return -1;
+  }
+  // The step of a board word; −1 for a word the level does not list.
+  int32_t GetStepForWord(std::string_view word) const { return GetStep(word); }
+  // The word -> step table, a copy the caller may change.
+  std::map<std::string, int32_t, std::less<>> GetDictionaryCopy() const {
+    return {Steps.begin(), Steps.end()};
   }
   std::vector<std::pair<std::string, int32_t>> Steps;
 };

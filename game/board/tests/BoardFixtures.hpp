@@ -73,7 +73,10 @@ class TestBoardOf : public Base {
     this->SetLevel(std::move(level));
     this->CommonInit(handlers);
   }
-  void OnEnterLevel() override { ++EnteredLevels; }
+  void OnEnterLevel() override {
+    ++EnteredLevels;
+    if (OnEntered) OnEntered();
+  }
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
     Base::SetCoroutineRunner(std::move(runner));
   }
@@ -94,6 +97,8 @@ class TestBoardOf : public Base {
   void SetConfigModel(std::shared_ptr<ConfigModel> config) { this->_configModel = std::move(config); }
 
   int32_t EnteredLevels = 0;
+  // Runs at each level entry (a test reads its save there, as the modes' boards do).
+  std::function<void()> OnEntered;
   std::function<void(BoardResult)> OnTrackLevelEnd;
   // The save of the level in play; none keeps no save.
   std::shared_ptr<SavedLevelModel> Saved;

@@ -91,6 +91,9 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   std::shared_ptr<Board> board;
   std::vector<std::tuple<Result, bool, std::string>> validated;
   Engyn::Subscription validatedSubscription;
+  // The factory of the level's game mode, set before SetUpWorld; the classic modes without one.
+  std::unique_ptr<IGameModeFactory> modeFactory;
+  Engyn::Ref<Engyn::SceneObject> canvas;
 
   // Level `level` of the campaign on the player's side; the board not started yet.
   void SetUpWorld(int32_t highestLevel = 10) {
@@ -116,7 +119,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     runner = std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
         std::shared_ptr<void>(), runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get());
     screen = MakeScreen();
-    auto canvas = Engyn::Build("Canvas").Add<Engyn::RectTransform>().Add<Engyn::Canvas>().Spawn();
+    canvas = Engyn::Build("Canvas").Add<Engyn::RectTransform>().Add<Engyn::Canvas>().Spawn();
     config->DefaultBackBoard = Engyn::Build("BackBoard")
                                    .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) {
                                      r.SetSizeDelta(Engyn::Vector2(1080.f, 900.f));
@@ -131,6 +134,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     config->TravelingLetterPrefab = Engyn::Resources::Load<Engyn::SceneObject>("Board/TravelingLetterNormal");
     ModeFakes::Parts parts;
     parts.gameModeFactory = std::make_unique<ClassicModes>();
+    if (modeFactory) parts.gameModeFactory = std::move(modeFactory);
     calls = parts.calls;
     bundle = parts.Build();
     board = std::make_shared<Board>(screen.Get());

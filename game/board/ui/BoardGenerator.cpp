@@ -45,6 +45,20 @@ void BoardGenerator::GenerateBoard() {
   _onBoardGenerated.Raise();
 }
 
+void BoardGenerator::GenerateBoardKeepingTiles() {
+  CalculateBoardSizes(true);
+  const size_t first = _tileList.size();
+  GenerateTiles();
+  std::vector<Engyn::Ref<TileState>> added(_tileList.begin() + static_cast<std::ptrdiff_t>(first),
+                                           _tileList.end());
+  const auto& mode = _baseBoardController.GameModeManager();
+  if (!mode || mode->IsTilesModificationAllowed()) {
+    ModifyTiles(added);
+    CheckCollectibles(added);
+  }
+  _onBoardGenerated.Raise();
+}
+
 int32_t BoardGenerator::TileSeparation() const {
   return _config ? _config->TileSeparation : 1;
 }
@@ -64,7 +78,7 @@ float BoardGenerator::LineHeight() const {
   return _finalSize.y + static_cast<float>(TileSeparation());
 }
 
-void BoardGenerator::CalculateBoardSizes() {
+void BoardGenerator::CalculateBoardSizes(bool keepGrid) {
   Engyn::Ref<Engyn::RectTransform> backBoard = TileParent();
   const float width = backBoard ? backBoard->GetRect().width : 0.f;
   const float height = backBoard ? backBoard->GetRect().height : 0.f;
@@ -79,7 +93,7 @@ void BoardGenerator::CalculateBoardSizes() {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
 
-  CreateGrid();
+  if (!keepGrid) CreateGrid();
 
   const int32_t sep = TileSeparation();
   const float columnSide = (width - static_cast<float>(sep * (columns - 1))) / static_cast<float>(columns);
@@ -204,17 +218,26 @@ void BoardGenerator::UnRegisterTileValidator(IBoardGeneratorTileValidator* valid
 }
 
 void BoardGenerator::ModifyTiles() {
+  ModifyTiles(_tileList);
+}
+
+void BoardGenerator::ModifyTiles(std::vector<Engyn::Ref<TileState>>& tiles) {
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
   if (!level) return;
   for (const auto& modifier : RootServices::TryResolveList<ITilesModifier>())
     if (modifier)
-      modifier->ModifyTiles(_tileList, static_cast<int32_t>(_tileList.size()),
-                            _baseBoardController.CurrentGameType(), *level);
+      modifier->ModifyTiles(tiles, static_cast<int32_t>(tiles.size()), _baseBoardController.CurrentGameType(),
+                            *level);
 }
 
 void BoardGenerator::CheckCollectibles() {
-  RemoveExistingCollectiblesIfNeeded();
-  for (const auto& tile : _tileList) {
+  CheckCollectibles(_tileList);
+}
+
+void BoardGenerator::CheckCollectibles(const std::vector<Engyn::Ref<TileState>>& tiles) {
+  for (const auto& tile : tiles)
+    if (tile) CheckRemoveCollectible(*tile);
+  for (const auto& tile : tiles) {
     Engyn::Ref<ICollectible> item =
         tile && tile->HasCollectible() ? tile->Collectible() : Engyn::Ref<ICollectible>();
     if (item) {

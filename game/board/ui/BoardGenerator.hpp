@@ -35,13 +35,20 @@ class BoardGenerator : public OnBaseBoardStartInitManager {
 
   // Sizes, tiles, then (when the mode allows it) the modifiers and the items' checks.
   void GenerateBoard();
-  void CalculateBoardSizes();
+  // A board that grows: no grid reset; only empty cells the validators accept get new tiles,
+  // appended to the grid and the tile list, and only the new tiles go through the modifiers
+  // and the items' checks (their item entries appended, so the lists stay parallel).
+  void GenerateBoardKeepingTiles();
+  // Sizes and margins; the grid is made again unless `keepGrid`.
+  void CalculateBoardSizes(bool keepGrid = false);
   // Destroys the grid's tiles and gives it one empty slot per cell of the level.
   void CreateGrid();
   void GenerateTiles();
   // Every bound tile modifier, in the order the services give them.
   void ModifyTiles();
+  void ModifyTiles(std::vector<Engyn::Ref<TileState>>& tiles);
   void CheckCollectibles();
+  void CheckCollectibles(const std::vector<Engyn::Ref<TileState>>& tiles);
   void RemoveExistingCollectiblesIfNeeded();
   void CheckRemoveCollectible(TileState& tile);
   // False for bags, resources and squirrels: a replayed level does not offer them again.

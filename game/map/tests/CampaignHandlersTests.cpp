@@ -13,7 +13,6 @@
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/DailyPuzzleGameModeManager.hpp"
-#include "game/board/GiantGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 // Every part the board screen's fields name, so the screen can be made here.
@@ -29,6 +28,7 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"

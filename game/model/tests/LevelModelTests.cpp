@@ -251,6 +251,11 @@ TEST(LevelModelTypes, TypeAndSharedData) {
   ASSERT_TRUE(steps);
   EXPECT_EQ(steps->GetStep("ab"), 3);
   EXPECT_EQ(steps->GetStep("cd"), 1);
+  EXPECT_EQ(steps->GetStepForWord("zz"), -1);
+  auto table = steps->GetDictionaryCopy();
+  EXPECT_EQ(table.size(), 2u);
+  table.erase("ab");
+  EXPECT_EQ(steps->GetStepForWord("ab"), 3) << "the copy is the caller's";
   EXPECT_EQ(Build(BoardLevel("[]", R"("custom_data":{"mode":"growing"})")).GetSpecificMode(), nullptr);
 
   // Forced and daily-puzzle types win over the items.

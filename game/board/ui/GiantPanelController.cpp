@@ -1,0 +1,20 @@
+#include "game/board/ui/GiantPanelController.hpp"
+
+#include "framework/gui/PinchableScrollRect.hpp"
+#include "game/board/ui/GiantViewController.hpp"
+
+void GiantPanelController::Init(GiantGameModeManager&, GiantViewController& view) {
+  _view = &view;
+}
+
+void GiantPanelController::Release(const GiantViewController& view) {
+  if (_view == &view) _view = nullptr;
+}
+
+void GiantPanelController::OnBoardMoved(Engyn::Vector2 delta) {
+  if (_view) _view->OnBoardMoved(delta);
+}
+
+void GiantPanelController::OnBoardMoved() {
+  OnBoardMoved(GiantScrollRect ? GiantScrollRect->NormalizedPosition() : Engyn::Vector2{});
+}

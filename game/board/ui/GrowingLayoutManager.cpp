@@ -1,0 +1,156 @@
+#include "game/board/ui/GrowingLayoutManager.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardGenerator.hpp"
+#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/model/GrowingLayoutMode.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/WordData.hpp"
+#include "platform/engyn/core/Text.hpp"
+
+IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) {
+  const auto manager = _manager.lock();
+  if (!manager) return Result::NO_RESULT;
+  const GrowingLayoutManager& mode = **manager;
+  if (mode.CanBePlayedAtOtherStep(word)) return Result::Invalid;
+  // Until its board is generated a new step's words have no tiles to show: found then, they
+  // would stay hidden for good.
+  if (mode.MustGenerateBoard() && mode.WordsToDiscover().contains(word)) return Result::Invalid;
+  return Result::NO_RESULT;
+}
+
+GrowingLayoutManager::GrowingLayoutManager(::BaseBoardController& baseBoardController)
+    : GameModeManager(baseBoardController), _board(baseBoardController) {
+  if (const auto& level = baseBoardController.Level())
+    _mode = std::dynamic_pointer_cast<GrowingLayoutMode>(level->GetSpecificMode());
+  _view = std::make_unique<GrowingLayoutScrollAnimationManager>(*this, baseBoardController);
+  RegisterOnStartInitManager(&_startInitStage);
+  RegisterOnInitializedManager(&_initializedStage);
+}
+
+GrowingLayoutManager::~GrowingLayoutManager() = default;
+
+GameModeView& GrowingLayoutManager::View() {
+  return *_view;
+}
+
+void GrowingLayoutManager::OnStartInit() {
+  // 1.
+  _currentStep.SetValue(0);
+  _tileValidator.Init(_board.Level(), _board);
+  _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
+  _board.BoardGenerator().RegisterTileValidator(&_tileValidator);
+  // 2.
+  _revealSubscription = _board.OnWordRevealAnimationFinished().Subscribe(
+      [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
+  _wordsToDiscover = _mode ? _mode->GetDictionaryCopy() : decltype(_wordsToDiscover)();
+  _maxRows.reset();
+  // 3.
+  AddOnStopAction([this] {
+    _revealSubscription.Reset();
+    _board.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
+  });
+}
+
+void GrowingLayoutManager::OnInitialized() {
+  const auto& level = _board.Level();
+  if (!_mode || !level || level->GetSpecificMode() != _mode) return;
+  // 1.
+  if (const auto& validation = _board.WordValidationManager())
+    validation->RegisterWordChecker(std::make_shared<GrowingLayoutWordChecker>(_lifetime));
+  // 2. A restored level.
+  for (const auto& found : _board.WordsFound()) {
+    if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
+  }
+  // 3. Every step shown when nothing is left to find.
+  int32_t step = std::numeric_limits<int32_t>::max();
+  for (const auto& [word, wordStep] : _wordsToDiscover) step = std::min(step, wordStep);
+  if (_wordsToDiscover.empty()) {
+    step = 0;
+    for (const auto& [word, wordStep] : _mode->Steps) step = std::max(step, wordStep);
+  }
+  _currentStep.SetValue(step);
+  // 4. The first generation is the ordinary one.
+  _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Loading;
+  _board.BoardGenerator().GenerateBoard();
+  _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Classic;
+  // 5. The save is read again over the tiles now there; its words replace the ones read before
+  // the tiles existed, so none is listed twice.
+  _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
+  if (_board.SavedLevelData()) _board.WordsFound().clear();
+  _board.Load();
+}
+
+int32_t GrowingLayoutManager::MaxRows() const {
+  if (_maxRows) return *_maxRows;
+  int32_t largest = 0;
+  const auto& level = _board.Level();
+  for (int32_t step = 0; _mode && level; ++step) {
+    int32_t top = std::numeric_limits<int32_t>::max();
+    int32_t bottom = std::numeric_limits<int32_t>::min();
+    bool any = false;
+    for (const WordData& word : level->Words()) {
+      if (_mode->GetStepForWord(word.Word) != step) continue;
+      any = true;
+      const int32_t extent = word.Direction == WordData::WordDirection::HORIZONTAL
+                                 ? 1
+                                 : static_cast<int32_t>(Engyn::Utf8::CodePointCount(word.Word));
+      top = std::min(top, word.Row);
+      bottom = std::max(bottom, word.Row + extent);
+    }
+    if (!any) break;
+    largest = std::max(largest, bottom - top);
+  }
+  _maxRows = 1 + largest;
+  return *_maxRows;
+}
+
+std::vector<std::string> GrowingLayoutManager::GetWordListForStep(int32_t step) const {
+  std::vector<std::string> words;
+  if (!_mode) return words;
+  for (const auto& [word, wordStep] : _mode->Steps)
+    if (wordStep == step) words.push_back(word);
+  return words;
+}
+
+bool GrowingLayoutManager::CanBePlayedAtOtherStep(const std::string& word) const {
+  auto it = _wordsToDiscover.find(word);
+  return it != _wordsToDiscover.end() && it->second != _currentStep.Value();
+}
+
+void GrowingLayoutManager::AddBoardGenerationLock(const void* locker) {
+  _boardGenerationLocks.push_back(locker);
+}
+
+void GrowingLayoutManager::RemoveBoardGenerationLock(const void* locker) {
+  if (auto it = std::find(_boardGenerationLocks.begin(), _boardGenerationLocks.end(), locker);
+      it != _boardGenerationLocks.end())
+    _boardGenerationLocks.erase(it);
+  if (_boardGenerationLocks.empty()) GenerateBoard();
+}
+
+void GrowingLayoutManager::GenerateBoard() {
+  if (!_mustGenerateBoard) return;
+  _mustGenerateBoard = false;
+  _board.BoardGenerator().GenerateBoardKeepingTiles();
+  _onBoardGenerated.Raise();
+}
+
+void GrowingLayoutManager::OnWordRevealAnimationFinished(const WordData& word) {
+  // 1.
+  if (auto it = _wordsToDiscover.find(word.Word); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
+  // 2.
+  for (const auto& [remaining, step] : _wordsToDiscover)
+    if (step == _currentStep.Value()) return;
+  // 3. The level completes the usual way.
+  if (_wordsToDiscover.empty()) return;
+  // 4.
+  _currentStep.SetValue(_currentStep.Value() + 1);
+  _onNewStep.Raise();
+  _mustGenerateBoard = true;
+  if (_boardGenerationLocks.empty()) GenerateBoard();
+}
