@@ -12,6 +12,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/board-screens/ui/IEndLevelInfoIconDataProvider.hpp"
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
@@ -766,3 +767,64 @@ TEST_F(Share, EachButtonSharesItsWayAndAFailedShareClosesThePopup) {
 }
 
 }  // namespace
+
+// The portrait block: the mode's made-up user when the player has no friends, hidden (its frame
+// dimmed) when there is nobody; the user's level goes into the template's text key either way.
+struct NeighbourModifier : ModeFakes::FakeMapModifier {
+  bool TryDisplayNextFakeUser(int32_t level, Engyn::Image&, int32_t& userLevel) override {
+    userLevel = level + 2;
+    return true;
+  }
+};
+
+TEST_F(LevelEnd, ThePortraitShowsTheMadeUpNeighbourOrHidesWithItsFrameDimmed) {
+  ModeFakes::Parts parts;
+  parts.mapModifier = std::make_unique<NeighbourModifier>();
+  auto bundle = parts.Build();
+  auto level = MakeLevel(5);
+
+  struct Block {
+    Ref<Engyn::Image> frame;
+    Ref<EndLevelPortraitWidget> widget;
+  };
+  auto makeBlock = [&] {
+    Block b;
+    auto frame = Engyn::SceneObject::Create("Frame", canvas->GetTransform());
+    b.frame = frame->AddComponent<Engyn::Image>();
+    auto mask = Engyn::SceneObject::Create("Mask", frame->GetTransform());
+    auto portrait = Engyn::SceneObject::Create("Portrait", mask->GetTransform());
+    auto text = Engyn::SceneObject::Create("Level", frame->GetTransform());
+    text->AddComponent<Engyn::TextLabel>();
+    auto localized = text->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
+    localized->SetStoredKey("portrait_level");
+    b.widget = frame->AddComponent<EndLevelPortraitWidget>();
+    b.widget->SetParts(portrait->AddComponent<Engyn::Image>(), localized);
+    return b;
+  };
+  auto params = [](const Block& b) {
+    std::vector<std::string> out;
+    for (const auto& p : b.widget->LevelText()->GetLocalizedTextKey()->Params()) out.push_back(p.Key());
+    return std::make_pair(b.widget->LevelText()->GetLocalizedTextKey()->Key(), out);
+  };
+
+  Block next = makeBlock();
+  next.widget->SetNextPlayer(bundle.get(), *level, nullptr);
+  EXPECT_TRUE(next.widget->Portrait()->GetTransform().Parent()->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(next.frame->GetColor().a, 1.f);
+  EXPECT_EQ(params(next), std::make_pair(std::string("portrait_level"), std::vector<std::string>{"7"}));
+
+  Block previous = makeBlock();
+  previous.widget->SetPreviousPlayer(bundle.get(), *level, nullptr);
+  EXPECT_FALSE(previous.widget->Portrait()->GetTransform().Parent()->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(previous.frame->GetColor().a, EndLevelPortraitWidget::kHiddenFrameAlpha);
+  EXPECT_FALSE(previous.widget->LevelText()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(params(previous), std::make_pair(std::string("portrait_level"), std::vector<std::string>{"0"}));
+
+  // A friend's picture fills the portrait whole, centred.
+  next.widget->UserImageCallback(Engyn::Texture2D::Create(16, 8, "friend"));
+  const auto& sprite = next.widget->Portrait()->GetSprite();
+  ASSERT_TRUE(sprite);
+  EXPECT_FLOAT_EQ(sprite->GetRect().width, 16.f);
+  EXPECT_FLOAT_EQ(sprite->Pivot().x, 0.5f);
+  EXPECT_FLOAT_EQ(sprite->Pivot().y, 0.5f);
+}

@@ -11,6 +11,7 @@
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/board-screens/ui/ExtraScoreCollectible.hpp"
 #include "game/board-screens/ui/FeatureCollectible.hpp"
@@ -64,6 +65,7 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<EndLevelPortraitWidget>(registry, 0, "game");
   // The level end's pieces from the neighbouring subsystems, in their least forms.
   Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<PiggyBankContributionController>(registry, 0, "game");
