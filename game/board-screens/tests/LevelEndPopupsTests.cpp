@@ -581,6 +581,10 @@ struct Replay : LevelEnd {
         [this](const TimedHintManager::UpdateCallback&) { ++unscheduled; }, intervals, LevelType::NORMAL,
         true);
   }
+  // The popup keeps the timed hints, whose callbacks count into this fixture: it goes first.
+  ~Replay() override {
+    if (holder) Engyn::DestroyImmediate(holder);
+  }
 };
 
 TEST_F(Replay, TheTableOfBothKindsBuysOrSendsToTheStoreOrGivesUp) {
