@@ -16,24 +16,38 @@ std::string TrackingManager::GetTrackingString(std::string_view name) {
   return out;
 }
 
-void TrackingManager::LevelStart(std::string_view levelType, bool firstTime, bool hasStarted,
-                                 std::string_view city, int32_t level, int32_t levelModelIndex,
-                                 std::string_view levelDay, std::string_view eventId, int32_t botLevel,
-                                 int64_t opponentUserId, std::string_view matchId, bool isFriendlyMatch,
-                                 std::string_view matchRequestId) {
-  LevelTrackData d;
-  d.Event = LevelTrackData::LevelStartEvent;
+namespace {
+
+// The fields every level event carries.
+TrackingManager::LevelTrackData LevelEvent(const char* event, std::string_view levelType, bool firstTime,
+                                           std::string_view city, int32_t level, int32_t levelModelIndex,
+                                           std::string_view levelDay, std::string_view eventId,
+                                           std::string_view matchId) {
+  TrackingManager::LevelTrackData d;
+  d.Event = event;
   d.LevelType = levelType;
   d.FirstTime = firstTime;
-  d.HasStarted = hasStarted;
   d.City = city;
   d.Level = level;
   d.LevelModelIndex = levelModelIndex;
   d.LevelDay = levelDay;
   d.EventId = eventId;
+  d.MatchId = matchId;
+  return d;
+}
+
+}  // namespace
+
+void TrackingManager::LevelStart(std::string_view levelType, bool firstTime, bool hasStarted,
+                                 std::string_view city, int32_t level, int32_t levelModelIndex,
+                                 std::string_view levelDay, std::string_view eventId, int32_t botLevel,
+                                 int64_t opponentUserId, std::string_view matchId, bool isFriendlyMatch,
+                                 std::string_view matchRequestId) {
+  LevelTrackData d = LevelEvent(LevelTrackData::LevelStartEvent, levelType, firstTime, city, level,
+                                levelModelIndex, levelDay, eventId, matchId);
+  d.HasStarted = hasStarted;
   d.BotLevel = botLevel;
   d.OpponentUserId = opponentUserId;
-  d.MatchId = matchId;
   d.IsFriendlyMatch = isFriendlyMatch;
   d.MatchRequestId = matchRequestId;
   TrackLevel(d);
@@ -45,24 +59,16 @@ void TrackingManager::LevelEnd(const ::WordValidatorTracker* wordValidatorTracke
                                int64_t timePlayed, ::QuitReason quitReason, std::string_view levelDay,
                                std::string_view eventId, int32_t botLevel, int64_t opponentUserId,
                                std::string_view matchId, std::string_view matchRequestId) {
-  LevelTrackData d;
-  d.Event = LevelTrackData::LevelEndEvent;
+  LevelTrackData d = LevelEvent(LevelTrackData::LevelEndEvent, levelType, firstTime, city, level,
+                                levelModelIndex, levelDay, eventId, matchId);
   d.WordValidatorTracker = wordValidatorTracker;
-  d.LevelType = levelType;
-  d.FirstTime = firstTime;
-  d.City = city;
-  d.Level = level;
-  d.LevelModelIndex = levelModelIndex;
   d.LevelPoints = levelPoints;
   d.TotalPoints = totalPoints;
   d.Result = result;
   d.TimePlayed = timePlayed;
   d.QuitReason = quitReason;
-  d.LevelDay = levelDay;
-  d.EventId = eventId;
   d.BotLevel = botLevel;
   d.OpponentUserId = opponentUserId;
-  d.MatchId = matchId;
   d.MatchRequestId = matchRequestId;
   TrackLevel(d);
 }
@@ -71,17 +77,9 @@ void TrackingManager::WordFound(std::string_view levelType, bool firstTime, std:
                                 int32_t level, int32_t levelModelIndex, std::string_view word,
                                 std::string_view levelDay, std::string_view eventId,
                                 std::string_view matchId) {
-  LevelTrackData d;
-  d.Event = LevelTrackData::WordFoundEvent;
-  d.LevelType = levelType;
-  d.FirstTime = firstTime;
-  d.City = city;
-  d.Level = level;
-  d.LevelModelIndex = levelModelIndex;
+  LevelTrackData d = LevelEvent(LevelTrackData::WordFoundEvent, levelType, firstTime, city, level,
+                                levelModelIndex, levelDay, eventId, matchId);
   d.Word = word;
-  d.LevelDay = levelDay;
-  d.EventId = eventId;
-  d.MatchId = matchId;
   TrackLevel(d);
 }
 

@@ -18,6 +18,7 @@
 
 namespace Engyn {
 class LegacyAnimation;
+class Graphic;
 class TextLabel;
 class Transform;
 }  // namespace Engyn
@@ -115,8 +116,8 @@ class QPUtils {
 
   static void DeltaUpdateLocalPosition(Engyn::Transform& transform, float deltaX = 0.f, float deltaY = 0.f,
                                        float deltaZ = 0.f);
-  // The label's colour with another alpha.
-  static void SetAlpha(Engyn::TextLabel& text, float alpha);
+  // The graphic's colour (a label's, an image's) with another alpha.
+  static void SetAlpha(Engyn::Graphic& graphic, float alpha);
 
   // Every validator is asked; true only when all of them accept the reward.
   static bool ValidateReward(const ResourcePool& rewards, PlayerModel* player);

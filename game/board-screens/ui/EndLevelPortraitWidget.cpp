@@ -6,6 +6,7 @@
 #include "game/map/EventModeHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -56,11 +57,8 @@ void EndLevelPortraitWidget::HidePortrait() {
     if (parent) {
       parent->GetSceneObject().SetActive(false);
       if (Engyn::Transform* frame = parent->Parent()) {
-        if (auto image = frame->GetSceneObject().GetComponent<Engyn::Image>()) {
-          Engyn::Color c = image->GetColor();
-          c.a = kHiddenFrameAlpha;
-          image->SetColor(c);
-        }
+        if (auto image = frame->GetSceneObject().GetComponent<Engyn::Image>())
+          QPUtils::SetAlpha(*image, kHiddenFrameAlpha);
       }
     }
   }

@@ -15,6 +15,7 @@
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
@@ -109,14 +110,10 @@ void MapScrollList::Start() {
   if (_centerButton) _centerButton->Init(this);
 
   if (_botBackgroundView) {
-    Engyn::Color c = _botBackgroundView->GetColor();
-    c.a = 1.f;
-    _botBackgroundView->SetColor(c);
+    QPUtils::SetAlpha(*_botBackgroundView, 1.f);
   }
   if (_topBackgroundView) {
-    Engyn::Color c = _topBackgroundView->GetColor();
-    c.a = 0.f;
-    _topBackgroundView->SetColor(c);
+    QPUtils::SetAlpha(*_topBackgroundView, 0.f);
     auto fade = Engyn::tween::MakeSequence();
     fade->Append(Engyn::tween::Fade(*_topBackgroundView, 1.f, kBackgroundFadeSeconds));
     fade->SetId(kBackgroundFadeId);
@@ -350,14 +347,10 @@ void MapScrollList::ChangeCurrentWorld(int32_t index) {
   if (_botBackgroundView && _topBackgroundView) {
     _botBackgroundView->SetSprite(_topBackgroundView->GetSprite());
     _botBackgroundView->SetMaterial(_topBackgroundView->GetMaterial());
-    Engyn::Color c = _botBackgroundView->GetColor();
-    c.a = 1.f;
-    _botBackgroundView->SetColor(c);
+    QPUtils::SetAlpha(*_botBackgroundView, 1.f);
   }
   if (_topBackgroundView) {
-    Engyn::Color c = _topBackgroundView->GetColor();
-    c.a = 0.f;
-    _topBackgroundView->SetColor(c);
+    QPUtils::SetAlpha(*_topBackgroundView, 0.f);
   }
   if (_backgroundFX) _backgroundFX->SetActive(false);
   Engyn::Ref<MapScrollList> self(this);
@@ -384,9 +377,7 @@ void MapScrollList::OnFailDownloadTexture() {
   if (_topBackgroundView && _botBackgroundView) {
     _topBackgroundView->SetSprite(_botBackgroundView->GetSprite());
     _topBackgroundView->SetMaterial(_botBackgroundView->GetMaterial());
-    Engyn::Color c = _topBackgroundView->GetColor();
-    c.a = 1.f;
-    _topBackgroundView->SetColor(c);
+    QPUtils::SetAlpha(*_topBackgroundView, 1.f);
   }
 }
 

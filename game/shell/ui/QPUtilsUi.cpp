@@ -50,8 +50,8 @@ void QPUtils::PlayShake(Engyn::Transform& transform, WordData::WordDirection wor
   seq->SetTarget(&transform);
 }
 
-void QPUtils::SetAlpha(Engyn::TextLabel& text, float alpha) {
-  Engyn::Color c = text.GetColor();
+void QPUtils::SetAlpha(Engyn::Graphic& graphic, float alpha) {
+  Engyn::Color c = graphic.GetColor();
   c.a = alpha;
-  text.SetColor(c);
+  graphic.SetColor(c);
 }
