@@ -1,4 +1,5 @@
-// The configuration document through the configuration parser and the game model's reward stacks.
+// The configuration document through the configuration parser, the game model's reward stacks
+// and its event skins.
 // A document may fail only as documented: a negative amount in a pool (ResourceException).
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/script-events/ScriptModelParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/events/EventsSkinsModel.hpp"
 #include "game/ads-notifications/NotificationConfigParser.hpp"
 #include "game/model/ConfigParser.hpp"
 #include "game/model/GameModel.hpp"
@@ -39,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Parse(document);
   } catch (const ResourceException&) {
     return 0;
+  }
+  if (const auto& skins = game.EventsSkinsModel()) {
+    FuzzCheck(skins->DefaultSkinData().Id == EventsSkinsModel::kDefaultSkinId, "the default skin has another id");
+    (void)skins->CurrentSkinData();
   }
   size_t entries = 0;
   for (const char* id :

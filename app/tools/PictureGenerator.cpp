@@ -426,6 +426,57 @@ int main(int argc, char** argv) {
   itemDisc.Circle(Color32(255, 255, 255, 255), 0.96f);
   ok &= itemDisc.Write(root / "Board" / "Items" / "item_disc.png");
 
+  // The bomb: a dark round body with a shine, a brass cap, a fuse and its spark.
+  Canvas bomb(192);
+  bomb.Fill(Color32(20, 22, 30, 255), [](float u, float v) { return u * u + (v + 0.12f) * (v + 0.12f) <= 0.72f; });
+  bomb.Fill(Color32(52, 56, 70, 255), [](float u, float v) {
+    return u * u + (v + 0.12f) * (v + 0.12f) <= 0.62f;
+  });
+  bomb.Fill(Color32(150, 160, 185, 255), [](float u, float v) {
+    const float du = u + 0.32f, dv = v - 0.18f;
+    return du * du + dv * dv * 2.2f <= 0.02f;
+  });
+  bomb.Fill(Color32(190, 150, 60, 255),
+            [](float u, float v) { return std::fabs(u) <= 0.2f && v >= 0.58f && v <= 0.74f; });
+  bomb.Fill(Color32(120, 90, 50, 255), [](float u, float v) {
+    const float c = 0.74f + 0.5f * (u - 0.05f) - 1.6f * (u - 0.05f) * (u - 0.05f);
+    return u >= 0.f && u <= 0.5f && std::fabs(v - c) <= 0.045f;
+  });
+    bomb.Fill(Color32(255, 170, 40, 255), [](float u, float v) {
+    const float du = u - 0.52f, dv = v - 0.86f;
+    return du * du + dv * dv <= 0.012f;
+  });
+  bomb.Fill(Color32(255, 240, 160, 255), [](float u, float v) {
+    const float du = u - 0.52f, dv = v - 0.86f;
+    return du * du + dv * dv <= 0.003f;
+  });
+  ok &= bomb.Write(root / "Board" / "Items" / "bomb.png");
+
+  // The squirrel's atlas page: a sitting squirrel facing left, its bushy tail curled up behind.
+  Canvas squirrel(256);
+  auto ellipse = [](float cu, float cv, float ru, float rv) {
+    return [=](float u, float v) {
+      const float du = (u - cu) / ru, dv = (v - cv) / rv;
+      return du * du + dv * dv <= 1.f;
+    };
+  };
+  const Color32 fur(196, 112, 48, 255), dark(130, 66, 26, 255), belly(246, 214, 170, 255);
+  squirrel.Fill(dark, ellipse(0.42f, 0.18f, 0.42f, 0.72f));
+  squirrel.Fill(fur, ellipse(0.42f, 0.2f, 0.34f, 0.64f));
+  squirrel.Fill(dark, ellipse(0.58f, 0.78f, 0.22f, 0.18f));
+  squirrel.Fill(fur, ellipse(-0.1f, -0.32f, 0.38f, 0.5f));
+  squirrel.Fill(belly, ellipse(-0.2f, -0.36f, 0.2f, 0.36f));
+  squirrel.Fill(fur, ellipse(-0.3f, 0.3f, 0.3f, 0.27f));
+  squirrel.Fill(fur, [](float u, float v) {
+    return v >= 0.46f && v <= 0.72f && std::fabs(u + 0.22f - (v - 0.46f) * 0.3f) <= (0.72f - v) * 0.4f;
+  });
+  squirrel.Fill(belly, ellipse(-0.5f, 0.22f, 0.12f, 0.1f));
+  squirrel.Fill(Color32(30, 20, 16, 255), ellipse(-0.36f, 0.36f, 0.055f, 0.065f));
+  squirrel.Fill(Color32(30, 20, 16, 255), ellipse(-0.6f, 0.25f, 0.04f, 0.035f));
+  squirrel.Fill(dark, ellipse(-0.12f, -0.84f, 0.2f, 0.08f));
+  squirrel.Fill(dark, ellipse(-0.38f, -0.1f, 0.1f, 0.08f));
+  ok &= squirrel.Write(root / "Board" / "Squirrel" / "Squirrel_Atlas.png");
+
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {

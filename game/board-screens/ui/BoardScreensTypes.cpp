@@ -2,6 +2,7 @@
 
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BagCollectible.hpp"
+#include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
 #include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
@@ -21,6 +22,7 @@
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 #include "game/board-screens/ui/ResourceCollectible.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
+#include "game/board-screens/ui/SquirrelCollectible.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
@@ -38,6 +40,7 @@
 #include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
+#include "game/shell/ui/SpineLoader.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -80,6 +83,9 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PowerUpCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<ExtraScoreCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<BombCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<SquirrelCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
   Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
   Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");

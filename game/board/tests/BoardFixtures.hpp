@@ -102,10 +102,14 @@ class TestBoardOf : public Base {
   std::function<void(BoardResult)> OnTrackLevelEnd;
   // The save of the level in play; none keeps no save.
   std::shared_ptr<SavedLevelModel> Saved;
+  // Items the board spawns itself (a squirrel's coins) come from the settings' spawner, as on
+  // the board screen, instead of test items.
+  bool SpawnsShippedItems = false;
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<TileState>&) override {
+                                            const Engyn::Ref<TileState>& tile) override {
+    if (SpawnsShippedItems) return Base::SpawnCollectible(model, tile);
     return MakeItem(model->Type, model->Tries);
   }
 };

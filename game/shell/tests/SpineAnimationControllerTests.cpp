@@ -1,11 +1,15 @@
-// A character's clips played as a chain: in order, each for its length, with callbacks between,
-// skipping what cannot play, and a new chain cutting the running one short.
+// A character's clips played as a chain: in order, each for its length, with callbacks and waits
+// between, skipping what cannot play, and a new chain cutting the running one short; and the
+// loader that builds the character's skeleton.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/events/EventsSkinsModel.hpp"
+#include "game/model/tests/ModelTestSupport.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
+#include "game/shell/ui/SpineLoader.hpp"
 #include "platform/engyn/anim/SkeletonData.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -103,6 +107,87 @@ TEST_F(SpineChain, WithoutASkeletonOrWhileInactiveClipsAreSkippedAndCallbacksSti
   EXPECT_FALSE(controller->IsRunning());
   controller->Play("d").DoAnimation("wave", false, 0.f);
   EXPECT_EQ(Clip(), "wave");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpineChain, WaitsHoldTheChainAndTheReadyActionRunsAtOnceWhenReady) {
+  controller->Play("leave").DoWait(0.5f).DoCallback([this] { heard.push_back("waited"); });
+  Seconds(0.45f);
+  EXPECT_TRUE(heard.empty());
+  Seconds(0.1f);
+  EXPECT_EQ(heard, std::vector<std::string>{"waited"});
+
+  int ready = 0;
+  controller->SetOnSpineAnimationReady([&ready] { ++ready; });
+  EXPECT_EQ(ready, 1) << "already ready";
+  skeleton->Clear();
+  EXPECT_FALSE(controller->IsSpineAnimationReady());
+  controller->SetOnSpineAnimationReady([&ready] { ++ready; });
+  EXPECT_EQ(ready, 1) << "kept for the loader";
+  controller->AnimationReady();
+  EXPECT_EQ(ready, 2);
+}
+
+// The loader over the shipped resources: the built-in squirrel, a configured one that is not
+// there, data without pages, and the same data twice.
+class SpineLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
+    auto object = Engyn::SceneObject::Create("Squirrel");
+    object->AddComponent<Engyn::RectTransform>();
+    skeleton = object->AddComponent<Engyn::SkeletonGraphic>();
+    loader = object->AddComponent<SpineLoader>();
+    controller = object->AddComponent<SpineAnimationController>();
+    controller->SetSkeleton(skeleton);
+    controller->SetOnSpineAnimationReady([this] { ++ready; });
+  }
+  void TearDown() override { Engyn::Resources::SetRoot({}); }
+
+  Engyn::HeadlessHost host;
+  ModelTest::ScopedLogCapture log;
+  Engyn::Ref<Engyn::SkeletonGraphic> skeleton;
+  Engyn::Ref<SpineLoader> loader;
+  Engyn::Ref<SpineAnimationController> controller;
+  int ready = 0;
+  const SpineAssetData shipped = EventsSkinsModel::BuiltInSquirrel();
+};
+
+TEST_F(SpineLoading, TheSkinsSkeletonOrTheDefaultOneIsBuiltAndTheControllerToldOnce) {
+  loader->LoadAsset(shipped, shipped);
+  ASSERT_TRUE(skeleton->IsValid());
+  EXPECT_TRUE(skeleton->Enabled());
+  EXPECT_EQ(skeleton->SkeletonDataAsset(), shipped.Json);
+  for (const char* clip : {"idle", "jump_coin_in", "jump_coin_end", "jump_no_coin_ALL"})
+    EXPECT_GT(skeleton->AnimationDuration(clip), 0.f) << clip;
+  EXPECT_EQ(ready, 1);
+  EXPECT_TRUE(log.log->Errors.empty());
+
+  loader->LoadAsset(shipped, shipped);
+  EXPECT_EQ(ready, 1) << "the asset already loaded is ignored";
+
+  const SpineAssetData missing("Events/Nowhere_SkeletonData", "Events/Nowhere_Atlas", {"Events/Nowhere_Atlas"});
+  loader->LoadAsset(missing, shipped);
+  EXPECT_TRUE(skeleton->IsValid()) << "the default instead";
+  EXPECT_EQ(ready, 2);
+  ASSERT_EQ(log.log->Errors.size(), 1u);
+  EXPECT_EQ(log.log->Errors[0], "Assets are not correct. Check: Events/Nowhere_SkeletonData , Events/Nowhere_Atlas , "
+                                "Events/Nowhere_Atlas ");
+
+  loader->LoadAsset(SpineAssetData("a", "b", {}), shipped);
+  EXPECT_EQ(log.log->Errors.back(), SpineLoader::kNoTextureError);
+  EXPECT_TRUE(skeleton->IsValid()) << "nothing changes";
+  EXPECT_EQ(loader->Data(), missing);
+
+  const SpineAssetData alsoMissing("x", "y", {"z"});
+  loader->LoadAsset(alsoMissing, missing);
+  EXPECT_FALSE(skeleton->IsValid());
+  EXPECT_FALSE(skeleton->Enabled());
+  EXPECT_EQ(log.log->Errors.back().rfind("Could not recover. Assets for default are not correct. Check: ", 0), 0u);
+  EXPECT_EQ(ready, 2);
 }
 
 }  // namespace

@@ -27,6 +27,25 @@ SpineAnimationController& SpineAnimationController::DoCallback(std::function<voi
   return *this;
 }
 
+SpineAnimationController& SpineAnimationController::DoWait(float seconds) {
+  Append(Step{{}, false, 0.f, {}, seconds > 0.f ? seconds : 0.f});
+  return *this;
+}
+
+bool SpineAnimationController::IsSpineAnimationReady() const {
+  return _skeletonGraphic && _skeletonGraphic->IsValid();
+}
+
+void SpineAnimationController::SetOnSpineAnimationReady(std::function<void()> action) {
+  _onSpineAnimationReady = std::move(action);
+  if (IsSpineAnimationReady()) AnimationReady();
+}
+
+void SpineAnimationController::AnimationReady() {
+  // A copy: the action may set another.
+  if (std::function<void()> action = _onSpineAnimationReady) action();
+}
+
 void SpineAnimationController::Append(Step step) {
   if (!_chain) _chain = std::make_shared<Chain>();
   _chain->steps.push_back(std::move(step));
@@ -57,6 +76,10 @@ Engyn::Routine SpineAnimationController::Run(std::shared_ptr<Chain> chain,
     chain->steps.pop_front();
     if (step.action) {
       step.action();
+      continue;
+    }
+    if (step.clip.empty()) {
+      if (step.wait > 0.f) co_yield Engyn::WaitForSeconds{step.wait};
       continue;
     }
     const Engyn::Ref<Engyn::SkeletonGraphic>& skeleton = self->_skeletonGraphic;

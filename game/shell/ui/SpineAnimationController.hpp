@@ -29,6 +29,15 @@ class SpineAnimationController : public Engyn::Behaviour {
   SpineAnimationController& DoAnimation(const std::string& clip, bool loop, float mixDuration);
   // Runs the action when the chain reaches it.
   SpineAnimationController& DoCallback(std::function<void()> action);
+  // Waits that many seconds (also while the skeleton is not ready).
+  SpineAnimationController& DoWait(float seconds);
+
+  // The skeleton has its data.
+  bool IsSpineAnimationReady() const;
+  // Kept, and run at once when the skeleton is already ready; otherwise the loader runs it
+  // once it has built the skeleton (AnimationReady).
+  void SetOnSpineAnimationReady(std::function<void()> action);
+  void AnimationReady();
 
   const std::string& CurrentId() const { return _chainId; }
   // A chain has steps left to run.
@@ -45,6 +54,7 @@ class SpineAnimationController : public Engyn::Behaviour {
     bool loop = false;
     float mixDuration = 0.f;
     std::function<void()> action;
+    float wait = 0.f;
   };
   // Shared with its routine, which outlives neither the chain's replacement nor this component.
   struct Chain {
@@ -59,4 +69,5 @@ class SpineAnimationController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::SkeletonGraphic> _skeletonGraphic;
   std::string _chainId;
   std::shared_ptr<Chain> _chain;
+  std::function<void()> _onSpineAnimationReady;
 };

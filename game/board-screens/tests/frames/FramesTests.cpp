@@ -13,10 +13,13 @@
 #include "game/board-screens/OxfordGameDictionaryController.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/tests/CollectibleTestSupport.hpp"
+#include "game/board-screens/tests/HazardItemsTestSupport.hpp"
+#include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/SquirrelCollectible.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -25,7 +28,9 @@
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 
@@ -99,6 +104,54 @@ TEST_F(ItemsFrame, TheItemsLevelBeforeItsFirstWord) {
   Play(CollectibleTest::FixtureLevel("ItemsLevel.json"));
   Seconds(1.5);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "board-items");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+// A bomb level declined, caught in its blast, and a squirrel level caught with the coins in the
+// air: the board on the scene's camera canvas, as the board screen draws it.
+struct HazardFrames : CollectibleTest::HazardsFixture {
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  void SetUpOnCamera() {
+    SetUpHazards();
+    hud->GetTransform().Find("Canvas/Board")->GetSceneObject().SetActive(false);
+    auto onCanvas = canvas->GetComponent<Engyn::Canvas>();
+    onCanvas->SetRenderMode(Engyn::RenderMode::ScreenSpaceCamera);
+    onCanvas->SetWorldCamera(hud->GetTransform().Find("UICamera")->GetSceneObject().GetComponent<Engyn::Camera>());
+  }
+};
+
+TEST_F(HazardFrames, TheBombsBlast) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SetUpOnCamera();
+  PlayLevel(CollectibleTest::FixtureLevel("BombLevel.json"));
+  for (int i = 0; i < 3; ++i) {
+    Validate("tsar");
+    Seconds(0.5);
+  }
+  ASSERT_TRUE(Until([&] { return replay->Shown(); }, 3));
+  replay->OnNoPressed();
+  ASSERT_TRUE(Until([&] { return Played(BombCollectible::kExplodeSound) > 0; }, 2));
+  Seconds(0.1);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "bomb-blast");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+TEST_F(HazardFrames, TheSquirrelsCoinsInTheAir) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SetUpOnCamera();
+  PlayLevel(CollectibleTest::FixtureLevel("SquirrelLevel.json"));
+  auto squirrel = ItemAt<SquirrelCollectible>(2, 1);
+  ASSERT_TRUE(squirrel);
+  Validate("tsar");
+  Seconds(1);
+  const std::string resting = Engyn::WriteReviewFrame(sdl, host, "squirrel-on-the-board");
+  ASSERT_FALSE(resting.empty());
+  dynamic_cast<Tile&>(*squirrel->GetTile()).RevealLetter();
+  ASSERT_TRUE(Until([&] { return squirrel->Coins().size() == 2 && squirrel->Coins()[1]->CollectibleObject()->ActiveSelf(); }, 3));
+  Seconds(0.3);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "squirrel-coins");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u);
 }
