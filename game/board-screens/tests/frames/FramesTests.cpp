@@ -118,6 +118,11 @@ struct HazardFrames : CollectibleTest::HazardsFixture {
     auto onCanvas = canvas->GetComponent<Engyn::Canvas>();
     onCanvas->SetRenderMode(Engyn::RenderMode::ScreenSpaceCamera);
     onCanvas->SetWorldCamera(hud->GetTransform().Find("UICamera")->GetSceneObject().GetComponent<Engyn::Camera>());
+    // In front of the scene's backdrop.
+    onCanvas->SetPlaneDistance(50.f);
+    onCanvas->SetSortingOrder(10);
+    // The wheel is the board screen's, below the board; here it would stand over it.
+    wheel->GetSceneObject().SetActive(false);
   }
 };
 
@@ -130,9 +135,12 @@ TEST_F(HazardFrames, TheBombsBlast) {
     Seconds(0.5);
   }
   ASSERT_TRUE(Until([&] { return replay->Shown(); }, 3));
+  const std::string exploding = Engyn::WriteReviewFrame(sdl, host, "bomb-exploding");
+  ASSERT_FALSE(exploding.empty());
   replay->OnNoPressed();
   ASSERT_TRUE(Until([&] { return Played(BombCollectible::kExplodeSound) > 0; }, 2));
-  Seconds(0.1);
+  // The tiles a few frames into their flight off the board.
+  Frames(2);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "bomb-blast");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u);
@@ -149,8 +157,10 @@ TEST_F(HazardFrames, TheSquirrelsCoinsInTheAir) {
   const std::string resting = Engyn::WriteReviewFrame(sdl, host, "squirrel-on-the-board");
   ASSERT_FALSE(resting.empty());
   dynamic_cast<Tile&>(*squirrel->GetTile()).RevealLetter();
-  ASSERT_TRUE(Until([&] { return squirrel->Coins().size() == 2 && squirrel->Coins()[1]->CollectibleObject()->ActiveSelf(); }, 3));
-  Seconds(0.3);
+  // The first coin in the air, the squirrel still there.
+  ASSERT_TRUE(Until(
+      [&] { return squirrel->Coins().size() == 2 && squirrel->Coins()[0]->CollectibleObject()->ActiveSelf(); }, 3));
+  Frames(4);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "squirrel-coins");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u);
