@@ -54,7 +54,7 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
   auto board = std::make_shared<BoardFixtures::TestBoardOf<NormalBoardController>>();
   auto backBoard = Engyn::Build("BackBoard")
                        .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) { r.SetSizeDelta({1000.f, 900.f}); })
-                       .Spawn(scene->GetTransform().Find("Canvas"));
+                       .Spawn(scene->GetTransform().Find("Canvas").Get());
   config->DefaultBackBoard = backBoard->GetComponent<Engyn::RectTransform>();
   config->TilePrefab = Engyn::Resources::Load<Tile>("Board/Tile");
   auto spawner = Engyn::Build("Collectibles")
@@ -91,18 +91,25 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
   auto costingWord = [&] {
     for (const auto& item : items) item->WordValidated(Result::Invalid, true, word);
   };
+  Ref<SquirrelCollectible> squirrel;
+  for (const auto& item : items)
+    if (auto* s = dynamic_cast<SquirrelCollectible*>(item.Get())) squirrel = Ref<SquirrelCollectible>(s);
   costingWord();
   host.StepFrames(5);
   int frame = 0;
+  int moves = 0;
   for (auto _ : state) {
     if (++frame % 20 == 0) {
       state.PauseTiming();
+      const Engyn::Vector2Int before = squirrel->GetTile()->BoardPosition();
       costingWord();
+      moves += squirrel->GetTile()->BoardPosition() != before;
       state.ResumeTiming();
     }
     host.Step();
   }
   state.counters["items"] = static_cast<double>(items.size());
+  state.counters["squirrel jumps"] = moves;
 }
 BENCHMARK(BM_BombLevelFrameWithFlashesAndAJump)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
