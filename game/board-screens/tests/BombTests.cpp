@@ -227,3 +227,27 @@ TEST_F(Bombs, ATileOnTheBombsOwnPlaceIsLeftWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board closed while its bombs explode and while one is defused: nothing of theirs holds on.
+TEST_F(Bombs, ClosingTheBoardMidExplosionOrDefuseLeavesNothingHeld) {
+  for (const char* word : {"tsar", "rat"}) {
+    SCOPED_TRACE(word);
+    PlayOneBomb(1);
+    const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
+    Validate(word);
+    Seconds(0.8);
+    EXPECT_TRUE(first->IsPlaying(first->ExplosionStartAnimation()) || first->IsPlaying(first->DefuseAnimation()));
+    board->Close();
+    board->Reset();
+    spawner->Clear();
+    first = {};
+    Seconds(3);
+    EXPECT_FALSE(replay->Shown()) << "no popup from a closed board";
+    EXPECT_FALSE(message->GetSceneObject().ActiveSelf());
+    EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore);
+  }
+}
+
+}  // namespace

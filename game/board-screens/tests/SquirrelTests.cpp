@@ -215,3 +215,27 @@ TEST_F(Squirrels, WithoutALimitACoinGoesOnEveryFreeTileAndWithoutKnownCoinsItSti
 }
 
 }  // namespace
+
+namespace {
+
+// The board closed mid-jump and mid-catch: nothing of the squirrel's holds on.
+TEST_F(Squirrels, ClosingTheBoardMidJumpOrMidCatchLeavesNothingHeld) {
+  for (const char* word : {"tsar", "rata"}) {
+    SCOPED_TRACE(word);
+    PlaySquirrelLevel();
+    const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
+    Seconds(1);
+    const int tweensBefore = Engyn::tween::ActiveCount();
+    Validate(word);
+    Seconds(word[0] == 't' ? 0.3 : 1.2);
+    board->Close();
+    board->Reset();
+    spawner->Clear();
+    squirrel = {};
+    Seconds(3);
+    EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore);
+    EXPECT_LE(Engyn::tween::ActiveCount(), tweensBefore) << "no move or coin jump left running";
+  }
+}
+
+}  // namespace
