@@ -9,8 +9,8 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/script-events/ScriptModelParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "game/events/EventsSkinsModel.hpp"
 #include "game/ads-notifications/NotificationConfigParser.hpp"
+#include "game/events/EventsSkinsModel.hpp"
 #include "game/model/ConfigParser.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameModelRewardStacks.hpp"
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (const auto& skins = game.EventsSkinsModel()) {
-    FuzzCheck(skins->DefaultSkinData().Id == EventsSkinsModel::kDefaultSkinId, "the default skin has another id");
+    FuzzCheck(skins->DefaultSkinData().Id == EventsSkinsModel::kDefaultSkinId,
+              "the default skin has another id");
     (void)skins->CurrentSkinData();
   }
   size_t entries = 0;

@@ -1,6 +1,6 @@
-// Draws the game's flat pictures (resource icons, avatars, the gift-box atlas page, the map's
-// node pictures, the daily puzzle's weekday backgrounds, and the map's location, level-node and
-// world-node pictures and the "homescreen" picture as picture bundles beside the resources) and
+// Draws the game's flat pictures (resource icons, avatars, the gift-box and squirrel atlas pages,
+// the board items' bag, disc and bomb, the map's node pictures, the daily puzzle's weekday
+// backgrounds, and the map's location, level-node and world-node pictures and the "homescreen" picture as picture bundles beside the resources) and
 // writes them as PNG files.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
 // file does.
@@ -428,10 +428,10 @@ int main(int argc, char** argv) {
 
   // The bomb: a dark round body with a shine, a brass cap, a fuse and its spark.
   Canvas bomb(192);
-  bomb.Fill(Color32(20, 22, 30, 255), [](float u, float v) { return u * u + (v + 0.12f) * (v + 0.12f) <= 0.72f; });
-  bomb.Fill(Color32(52, 56, 70, 255), [](float u, float v) {
-    return u * u + (v + 0.12f) * (v + 0.12f) <= 0.62f;
-  });
+  bomb.Fill(Color32(20, 22, 30, 255),
+            [](float u, float v) { return u * u + (v + 0.12f) * (v + 0.12f) <= 0.72f; });
+  bomb.Fill(Color32(52, 56, 70, 255),
+            [](float u, float v) { return u * u + (v + 0.12f) * (v + 0.12f) <= 0.62f; });
   bomb.Fill(Color32(150, 160, 185, 255), [](float u, float v) {
     const float du = u + 0.32f, dv = v - 0.18f;
     return du * du + dv * dv * 2.2f <= 0.02f;
@@ -442,7 +442,7 @@ int main(int argc, char** argv) {
     const float c = 0.74f + 0.5f * (u - 0.05f) - 1.6f * (u - 0.05f) * (u - 0.05f);
     return u >= 0.f && u <= 0.5f && std::fabs(v - c) <= 0.045f;
   });
-    bomb.Fill(Color32(255, 170, 40, 255), [](float u, float v) {
+  bomb.Fill(Color32(255, 170, 40, 255), [](float u, float v) {
     const float du = u - 0.52f, dv = v - 0.86f;
     return du * du + dv * dv <= 0.012f;
   });

@@ -53,7 +53,9 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
   auto config = std::make_shared<BoardConfigData>();
   auto board = std::make_shared<BoardFixtures::TestBoardOf<NormalBoardController>>();
   auto backBoard = Engyn::Build("BackBoard")
-                       .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) { r.SetSizeDelta({1000.f, 900.f}); })
+                       .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) {
+                         r.SetSizeDelta({1000.f, 900.f});
+                       })
                        .Spawn(scene->GetTransform().Find("Canvas").Get());
   config->DefaultBackBoard = backBoard->GetComponent<Engyn::RectTransform>();
   config->TilePrefab = Engyn::Resources::Load<Tile>("Board/Tile");
@@ -67,7 +69,8 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
                      .Spawn(&backBoard->GetTransform())
                      ->GetComponent<CollectibleSpawner>();
   auto screen = Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene");
-  spawner->SetCollectibleTemplates(screen->GetComponentsInChildren<CollectibleSpawner>(true)[0]->CollectibleTemplates());
+  spawner->SetCollectibleTemplates(
+      screen->GetComponentsInChildren<CollectibleSpawner>(true)[0]->CollectibleTemplates());
   spawner->SetBoard(board.get());
   config->CollectibleSpawner = spawner;
   board->SetConfig(config);

@@ -40,13 +40,17 @@ struct Bombs : HazardsFixture {
   bool BadgeShown(const Ref<BombCollectible>& bomb) const {
     return bomb->BadgeBackground()->GetSceneObject().ActiveSelf();
   }
-  size_t Effects(Tile& tile) const { return tile.GetSceneObject().GetComponentsInChildren<Engyn::ParticleSystem>().size(); }
+  size_t Effects(Tile& tile) const {
+    return tile.GetSceneObject().GetComponentsInChildren<Engyn::ParticleSystem>().size();
+  }
   // A word that costs every bomb a try.
   void Miss() {
     Validate("tsar");
     Frames(1);
   }
-  bool WaitPopup() { return Until([&] { return replay->Shown(); }, 3); }
+  bool WaitPopup() {
+    return Until([&] { return replay->Shown(); }, 3);
+  }
 };
 
 TEST_F(Bombs, TwoCostingWordsFlashAndCountThenTheThirdStartsTheExplosionAndAPurchaseRestoresBoth) {
@@ -113,8 +117,8 @@ TEST_F(Bombs, DecliningBlowsTheOtherTilesAwayHalfASecondLaterAndFailsTheLevelOnc
   };
   std::vector<Watched> watched;
   for (auto [r, c] : {std::pair{2, 1}, std::pair{0, 0}})
-    watched.push_back({&TileAt(r, c), TileAt(r, c).GetTransform().LocalPosition(),
-                       TileAt(r, c).GetTransform().Position()});
+    watched.push_back(
+        {&TileAt(r, c), TileAt(r, c).GetTransform().LocalPosition(), TileAt(r, c).GetTransform().Position()});
   const Engyn::Vector3 origin = bombTile.GetTransform().Position();
   const Engyn::Vector3 bombLocal = bombTile.GetTransform().LocalPosition();
   Miss();
@@ -164,7 +168,8 @@ TEST_F(Bombs, TheWordRevealingTheBombCostsItNoTryAndDefusesIt) {
   EXPECT_FALSE(first->GetSceneObject().ActiveSelf()) << "disabled";
   const float shown = Now();
   ASSERT_TRUE(Until([&] { return !message->GetSceneObject().ActiveSelf(); }, 4));
-  EXPECT_NEAR(Now() - shown, MessageSystemController::kAppearDuration + 1.5f + MessageSystemController::kFadeDuration,
+  EXPECT_NEAR(Now() - shown,
+              MessageSystemController::kAppearDuration + 1.5f + MessageSystemController::kFadeDuration,
               3.f / 60);
   Miss();
   EXPECT_EQ(first->RemainingTries(), 3) << "a defused bomb hears no more words";
@@ -238,7 +243,8 @@ TEST_F(Bombs, ClosingTheBoardMidExplosionOrDefuseLeavesNothingHeld) {
     const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
     Validate(word);
     Seconds(0.8);
-    EXPECT_TRUE(first->IsPlaying(first->ExplosionStartAnimation()) || first->IsPlaying(first->DefuseAnimation()));
+    EXPECT_TRUE(first->IsPlaying(first->ExplosionStartAnimation()) ||
+                first->IsPlaying(first->DefuseAnimation()));
     board->Close();
     board->Reset();
     spawner->Clear();

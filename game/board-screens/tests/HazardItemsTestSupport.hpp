@@ -25,8 +25,9 @@ struct HazardsFixture : ItemsFixture {
   void SetUpHazards(const std::string& globals = kGlobals) {
     SetUpItems();
     SetGlobals(globals);
-    for (const char* sound : {"sfx_bomb_countdown", "sfx_bomb_explode", "sfx_bomb_defuse", "sfx_squirrel_jump",
-                              "sfx_squirrel_land", "sfx_squirrel_coin", "sfx_squirrel_leave"})
+    for (const char* sound :
+         {"sfx_bomb_countdown", "sfx_bomb_explode", "sfx_bomb_defuse", "sfx_squirrel_jump",
+          "sfx_squirrel_land", "sfx_squirrel_coin", "sfx_squirrel_leave"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     screenCopy = Engyn::SceneObject::Create("ScreenCopy");
     screenCopy->SetActive(false);
@@ -36,7 +37,8 @@ struct HazardsFixture : ItemsFixture {
     message = Engyn::Instantiate(Engyn::Resources::Load<MessageSystemController>("Board/BoardMessage"),
                                  &canvas->GetTransform());
     message->GetSceneObject().SetActive(false);
-    wheel = Engyn::Instantiate(Engyn::Resources::Load<LetterSelector>("Board/LetterWheel"), &canvas->GetTransform());
+    wheel = Engyn::Instantiate(Engyn::Resources::Load<LetterSelector>("Board/LetterWheel"),
+                               &canvas->GetTransform());
     config->ReplayLevelPopup = replay;
     config->MessageSystemController = message;
     config->LetterSelector = wheel;
@@ -47,9 +49,9 @@ struct HazardsFixture : ItemsFixture {
   }
   void SetGlobals(const std::string& globals) {
     using namespace Lanternfold::Attributes;
-    game->Config()->Init(JsonAttrParser().ParseString(globals)->AsDic(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr,
-                         nullptr, nullptr, nullptr);
+    game->Config()->Init(JsonAttrParser().ParseString(globals)->AsDic(), MakeAttr<AttrDic>(),
+                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                         {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   }
   // The level in play, the wheel on as at a level start, and a save to follow.
   void PlayLevel(std::shared_ptr<LevelModel> level) {

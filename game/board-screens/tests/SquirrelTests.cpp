@@ -94,7 +94,8 @@ TEST_F(Squirrels, TheBookkeepingMovesAtOnceAndTheSquirrelFollowsAfterItsJumpClip
   const Engyn::Vector2Int target = Where();
   ASSERT_NE(target, squirrel->InitialPos());
   EXPECT_EQ(squirrel->NextPosition(), target);
-  EXPECT_EQ(board->GetTileFromPosition(target)->Collectible().Get(), static_cast<ICollectible*>(squirrel.Get()));
+  EXPECT_EQ(board->GetTileFromPosition(target)->Collectible().Get(),
+            static_cast<ICollectible*>(squirrel.Get()));
   EXPECT_EQ(squirrel->AnimationController()->CurrentId(), SquirrelCollectible::kJumpStartChain);
   const Engyn::Vector3 tileLocal = TileAt(target.x, target.y).GetTransform().LocalPosition();
   const float clip = Skeleton()->AnimationDuration(SquirrelCollectible::kJumpInClip);
@@ -118,13 +119,15 @@ TEST_F(Squirrels, ItStaysWithoutAFreeTileOrWhenTheSquirrelsAreAsManyAsTheWordsLe
   EXPECT_EQ(Where(), squirrel->InitialPos());
 
   // Two words, two squirrels.
-  PlayLevel(LevelWithItems({"cats", "a...", "r..."}, R"([{"squirrel":{"pos":[0,2],"reward":{"type":"gold","amount":5}}},)"
-                                                      R"({"squirrel":{"pos":[2,0],"reward":{"type":"gold","amount":5}}}])"));
+  PlayLevel(LevelWithItems({"cats", "a...", "r..."},
+                           R"([{"squirrel":{"pos":[0,2],"reward":{"type":"gold","amount":5}}},)"
+                           R"({"squirrel":{"pos":[2,0],"reward":{"type":"gold","amount":5}}}])"));
   ASSERT_TRUE(ItemAt<SquirrelCollectible>(0, 2) && ItemAt<SquirrelCollectible>(2, 0));
   Validate("tsar");
   Seconds(1);
   EXPECT_EQ(Jumps(), 0);
-  EXPECT_TRUE(ItemAt<SquirrelCollectible>(0, 2) && ItemAt<SquirrelCollectible>(2, 0)) << "nobody jumped or left";
+  EXPECT_TRUE(ItemAt<SquirrelCollectible>(0, 2) && ItemAt<SquirrelCollectible>(2, 0))
+      << "nobody jumped or left";
 }
 
 TEST_F(Squirrels, CaughtItLeavesHiddenCoinsThatJumpOutOneByOneThenHidesAndGoesAndIsNotOfferedAgain) {

@@ -77,7 +77,8 @@ void BombCollectible::MoreTriesPurchased() {
   if (!_baseBoardController) return;
   TileBoardHelper::WithAllCollectible(BaseCollectibleModel::CollectibleType::BOMB, *_baseBoardController,
                                       [](const Engyn::Ref<TileState>& tile) {
-                                        auto* bomb = dynamic_cast<BombCollectible*>(tile->Collectible().Get());
+                                        auto* bomb =
+                                            dynamic_cast<BombCollectible*>(tile->Collectible().Get());
                                         if (bomb && bomb->RemainingTries() < 1) bomb->MoreTries();
                                       });
 }

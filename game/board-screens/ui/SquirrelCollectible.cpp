@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/model/WordData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/EventsSkinsModel.hpp"
@@ -11,6 +10,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/WordData.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
@@ -44,7 +44,8 @@ void SquirrelCollectible::LoadSkeleton() {
   const std::shared_ptr<::EventsSkinsModel> shipped =
       game && game->EventsSkinsModel()
           ? nullptr
-          : std::make_shared<::EventsSkinsModel>(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>());
+          : std::make_shared<::EventsSkinsModel>(
+                Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>());
   const ::EventsSkinsModel& skins = shipped ? *shipped : *game->EventsSkinsModel();
   loader->LoadAsset(skins.CurrentSkinData().SquirrelAssetData, skins.DefaultSkinData().SquirrelAssetData);
 }
@@ -77,7 +78,8 @@ void SquirrelCollectible::OnWordRevealAnimationFinished(const WordData& wordData
 
 void SquirrelCollectible::Jump() {
   if (!_baseBoardController) return;
-  if (_baseBoardController->CheckRemoveCollectibleType(BaseCollectibleModel::CollectibleType::SQUIRREL)) return;
+  if (_baseBoardController->CheckRemoveCollectibleType(BaseCollectibleModel::CollectibleType::SQUIRREL))
+    return;
   Engyn::Ref<TileState> tile = GetTile();
   if (!tile) return;
   const Engyn::Ref<ICollectible> self(static_cast<ICollectible*>(this));
@@ -86,7 +88,8 @@ void SquirrelCollectible::Jump() {
   _nextPosition = _baseBoardController->GetRandomPositionOnAvailableWord(from);
   if (_nextPosition == from) return;
   // The board's bookkeeping moves at once; the object follows with the jump.
-  if (Engyn::Ref<TileState> destination = _baseBoardController->ChangeCollectiblePosition(self, from, _nextPosition);
+  if (Engyn::Ref<TileState> destination =
+          _baseBoardController->ChangeCollectiblePosition(self, from, _nextPosition);
       destination && destination != tile) {
     _tile = destination;
     _nextPosition = destination->BoardPosition();
@@ -211,13 +214,15 @@ Engyn::Routine SquirrelCollectible::AnimateRewards(Engyn::WeakRef<SquirrelCollec
     co_yield Engyn::WaitForSeconds{kCoinInterval};
     Engyn::Ref<SquirrelCollectible> squirrel = self.Lock();
     if (!squirrel) co_return;
-    Engyn::Ref<Engyn::SceneObject> object = item ? item->CollectibleObject() : Engyn::Ref<Engyn::SceneObject>();
+    Engyn::Ref<Engyn::SceneObject> object =
+        item ? item->CollectibleObject() : Engyn::Ref<Engyn::SceneObject>();
     if (!object) continue;
     item->Enable();
     Engyn::Transform& transform = object->GetTransform();
     const Engyn::Vector3 landing = transform.Position();
     transform.SetPosition(start);
-    Engyn::tween::Jump(transform, landing, squirrel->_forceJump, squirrel->_numberJumps, squirrel->_timeJumpCoins);
+    Engyn::tween::Jump(transform, landing, squirrel->_forceJump, squirrel->_numberJumps,
+                       squirrel->_timeJumpCoins);
     SoundPlayer::Play(kCoinSound);
   }
 }

@@ -73,7 +73,9 @@ class SquirrelCollectible : public CollectibleBehaviour {
   void LeaveCoins();
   void HideSquirrel();
 
-  const std::shared_ptr<::SquirrelCollectibleModel>& SquirrelCollectibleModel() const { return _squirrelModel; }
+  const std::shared_ptr<::SquirrelCollectibleModel>& SquirrelCollectibleModel() const {
+    return _squirrelModel;
+  }
   Engyn::Vector2Int InitialPos() const { return _initialPos; }
   Engyn::Vector2Int NextPosition() const { return _nextPosition; }
   const Engyn::Ref<SpineAnimationController>& AnimationController() const {

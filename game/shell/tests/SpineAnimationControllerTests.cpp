@@ -169,13 +169,15 @@ TEST_F(SpineLoading, TheSkinsSkeletonOrTheDefaultOneIsBuiltAndTheControllerToldO
   loader->LoadAsset(shipped, shipped);
   EXPECT_EQ(ready, 1) << "the asset already loaded is ignored";
 
-  const SpineAssetData missing("Events/Nowhere_SkeletonData", "Events/Nowhere_Atlas", {"Events/Nowhere_Atlas"});
+  const SpineAssetData missing("Events/Nowhere_SkeletonData", "Events/Nowhere_Atlas",
+                               {"Events/Nowhere_Atlas"});
   loader->LoadAsset(missing, shipped);
   EXPECT_TRUE(skeleton->IsValid()) << "the default instead";
   EXPECT_EQ(ready, 2);
   ASSERT_EQ(log.log->Errors.size(), 1u);
-  EXPECT_EQ(log.log->Errors[0], "Assets are not correct. Check: Events/Nowhere_SkeletonData , Events/Nowhere_Atlas , "
-                                "Events/Nowhere_Atlas ");
+  EXPECT_EQ(log.log->Errors[0],
+            "Assets are not correct. Check: Events/Nowhere_SkeletonData , Events/Nowhere_Atlas , "
+            "Events/Nowhere_Atlas ");
 
   loader->LoadAsset(SpineAssetData("a", "b", {}), shipped);
   EXPECT_EQ(log.log->Errors.back(), SpineLoader::kNoTextureError);
@@ -186,7 +188,8 @@ TEST_F(SpineLoading, TheSkinsSkeletonOrTheDefaultOneIsBuiltAndTheControllerToldO
   loader->LoadAsset(alsoMissing, missing);
   EXPECT_FALSE(skeleton->IsValid());
   EXPECT_FALSE(skeleton->Enabled());
-  EXPECT_EQ(log.log->Errors.back().rfind("Could not recover. Assets for default are not correct. Check: ", 0), 0u);
+  EXPECT_EQ(log.log->Errors.back().rfind("Could not recover. Assets for default are not correct. Check: ", 0),
+            0u);
   EXPECT_EQ(ready, 2);
 }
 

@@ -30,9 +30,9 @@
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
-#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 
 namespace {
 
@@ -117,7 +117,8 @@ struct HazardFrames : CollectibleTest::HazardsFixture {
     hud->GetTransform().Find("Canvas/Board")->GetSceneObject().SetActive(false);
     auto onCanvas = canvas->GetComponent<Engyn::Canvas>();
     onCanvas->SetRenderMode(Engyn::RenderMode::ScreenSpaceCamera);
-    onCanvas->SetWorldCamera(hud->GetTransform().Find("UICamera")->GetSceneObject().GetComponent<Engyn::Camera>());
+    onCanvas->SetWorldCamera(
+        hud->GetTransform().Find("UICamera")->GetSceneObject().GetComponent<Engyn::Camera>());
     // In front of the scene's backdrop.
     onCanvas->SetPlaneDistance(50.f);
     onCanvas->SetSortingOrder(10);
@@ -159,7 +160,10 @@ TEST_F(HazardFrames, TheSquirrelsCoinsInTheAir) {
   dynamic_cast<Tile&>(*squirrel->GetTile()).RevealLetter();
   // The first coin in the air, the squirrel still there.
   ASSERT_TRUE(Until(
-      [&] { return squirrel->Coins().size() == 2 && squirrel->Coins()[0]->CollectibleObject()->ActiveSelf(); }, 3));
+      [&] {
+        return squirrel->Coins().size() == 2 && squirrel->Coins()[0]->CollectibleObject()->ActiveSelf();
+      },
+      3));
   Frames(4);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "squirrel-coins");
   ASSERT_FALSE(file.empty());
