@@ -1,7 +1,7 @@
 // Draws the game's flat pictures (resource icons, avatars, the gift-box and squirrel atlas pages,
 // the board items' bag, disc and bomb, the map's node pictures, the daily puzzle's weekday
-// backgrounds, and the map's location, level-node and world-node pictures and the "homescreen" picture as picture bundles beside the resources) and
-// writes them as PNG files.
+// backgrounds, and the map's location, level-node and world-node pictures and the "homescreen"
+// picture as picture bundles beside the resources) and writes them as PNG files.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
 // file does.
 #include <algorithm>
