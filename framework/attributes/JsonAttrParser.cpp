@@ -381,12 +381,19 @@ class TreeBuilder {
     const size_t base = _members.size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.Size();
+    // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
+    uint64_t seen = 0;
+    bool mayRepeat = false;
     if (*_s.p == '}') {
       ++_s.p;
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        _members.push_back(Text());
+        const AttrSlot key = Text();
+        const uint64_t bit = KeyBit(key);
+        mayRepeat |= (seen & bit) != 0;
+        seen |= bit;
+        _members.push_back(key);
         NeedByte();
         if (*_s.p != ':') _s.FailUnexpected(_s.p);
         ++_s.p;
@@ -410,7 +417,7 @@ class TreeBuilder {
     if (depth > 1 && (weight || _members.size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
       const size_t members = _members.size();
-      const size_t count = Dedupe(base, weight);
+      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
       if (_members.size() != members) textRoom = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
@@ -425,7 +432,7 @@ class TreeBuilder {
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
                                       _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
-    const bool distinct = DistinctKeys(base, count);
+    const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
     for (size_t i = base; i < _members.size(); i += 2) {
       AttrSlot key = Settle(_members[i], stageBase, area, tail);
