@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -24,10 +24,19 @@ namespace {
 
 using Mossglyphs::Testing::FirstLevelDriver;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time, so a frame's figure is not stretched by the other work on a loaded
+// machine (a preemption mid-frame would make the longest frame of a pass the scheduler's).
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
 
 double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return Clock::now() - start;
 }
 
 // The booted game with the map shown and settled, the player at level 1.
@@ -144,37 +153,48 @@ void BM_MapScreenNodePressToBoardFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScreenNodePressToBoardFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The way back from the board: the frames from the one in which the map starts to appear to the
-// one that lifts its blocker (the appear routine's end), each timed. The time shown is each
-// pass's longest frame; `mean_us` is the mean frame, `frames` the frames of a pass. The board's
-// push and intro are untimed.
+// The way back from the board: the frames from the one in which the map shows again to the one
+// that lifts its blocker (the appear routine's end), each timed. The time shown is each pass's
+// longest frame; `first_us` is the mean of the first frame (the board's leaving, the map's tree
+// enabled again, its list refreshed, its canvases built, the routine's first step), `later_max_us`
+// the mean of each pass's longest later frame, `mean_us` the mean frame, `frames` the frames of a
+// pass. The board's push and intro are untimed.
 void BM_MapScreenAppearRoutineFrames(benchmark::State& state) {
   MapScreen screen;
   screen.Host().StepFrames(90);
-  double totalSeconds = 0;
-  int64_t totalFrames = 0;
+  double totalSeconds = 0, firstSeconds = 0, laterLongest = 0;
+  int64_t totalFrames = 0, passes = 0;
   for (auto _ : state) {
     screen.Host().Input().TapAt(screen.PlayerNodePoint());
     Engyn::Ref<BoardSceneController> board = screen.WaitForBoardReady();
     screen.driver->TapPath(FirstLevelDriver::PathOf(board->TopBar()->GetSceneObject()) + "/Back");
-    double longest = 0;
+    double longest = 0, longestLater = 0;
+    int frames = 0;
     for (int i = 0; i < 900 && !screen.Settled(); ++i) {
       const Clock::time_point start = Clock::now();
       screen.Host().Step();
       const double seconds = Since(start);
-      if (screen.map->State() == ViewState::Appearing || screen.map->State() == ViewState::Shown) {
-        longest = std::max(longest, seconds);
-        totalSeconds += seconds;
-        ++totalFrames;
-      }
+      if (screen.map->State() != ViewState::Appearing && screen.map->State() != ViewState::Shown) continue;
+      if (++frames == 1)
+        firstSeconds += seconds;
+      else
+        longestLater = std::max(longestLater, seconds);
+      longest = std::max(longest, seconds);
+      totalSeconds += seconds;
+      ++totalFrames;
     }
     if (!screen.Settled()) {
       state.SkipWithError("the map did not settle");
       return;
     }
     state.SetIterationTime(longest);
+    laterLongest += longestLater;
+    ++passes;
     screen.Host().StepFrames(90);
   }
+  const auto perPass = [passes](double v) { return passes ? v / static_cast<double>(passes) * 1e6 : 0.; };
+  state.counters["first_us"] = perPass(firstSeconds);
+  state.counters["later_max_us"] = perPass(laterLongest);
   state.counters["mean_us"] = totalFrames ? totalSeconds / static_cast<double>(totalFrames) * 1e6 : 0.;
   state.counters["frames"] =
       benchmark::Counter(static_cast<double>(totalFrames), benchmark::Counter::kAvgIterations);
