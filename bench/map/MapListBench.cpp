@@ -174,7 +174,8 @@ void BM_MapCellPathLineRebuilt(benchmark::State& state) {
   scene.host.StepFrames(5);
   std::shared_ptr<MapCellData> cell;
   for (int32_t i = 0; i < scene.model->TotalCells(); ++i)
-    if (auto c = scene.model->GetCellData(i); c && (!cell || c->PathData().Count() > cell->PathData().Count()))
+    if (auto c = scene.model->GetCellData(i);
+        c && (!cell || c->PathData().Count() > cell->PathData().Count()))
       cell = c;
   const std::vector<MapCellViewsHolder*> holders = scene.list->VisibleHolders();
   if (!cell || cell->PathData().Empty() || holders.empty() || !holders.front()->Cell() ||

@@ -57,7 +57,8 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
     map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
     if (!map) throw std::runtime_error("no map under the board");
     Back(board);
-    if (!driver->WaitUntil([this] { return Settled(); }, 600)) throw std::runtime_error("the map did not settle");
+    if (!driver->WaitUntil([this] { return Settled(); }, 600))
+      throw std::runtime_error("the map did not settle");
   }
   ~MapScreen() override {
     map = {};
