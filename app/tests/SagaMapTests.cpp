@@ -189,11 +189,12 @@ TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
   ASSERT_FALSE(map->Blocked());
   const int32_t beyond = 20 * 25 + 1;  // the shipped map's 25 cells of 20 levels
   ASSERT_EQ(map->List()->CellIndexFromLevel(beyond), 0) << "the coming-soon item";
+  const std::shared_ptr<EventModeHandlers> shown = map->Bundle();
   map->LoadLevel(beyond);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   EXPECT_TRUE(PlaysInfiniteContent(*screen));
-  EXPECT_NE(screen->Handlers(), map->Bundle()) << "a campaign launch makes a new bundle";
+  EXPECT_NE(screen->Handlers(), shown) << "a campaign launch makes a new bundle";
 }
 
 TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {
