@@ -36,6 +36,7 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
@@ -245,6 +246,25 @@ TEST_F(BoardScreen, FailLevelDeletesTheSavedLevelOnly) {
   EXPECT_FALSE(player->SavedLevel());
   EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives);
   EXPECT_EQ(player->HighestLevelNotCompleted(), highest);
+}
+
+TEST_F(BoardScreen, AScreenStillOpenWhenTheGameEndsIsFreedWithIt) {
+  // Earlier tests of this program may leave their own.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
+  Open();
+  std::weak_ptr<Engyn::EngineObject> wScreen = screen.Owner();
+  std::weak_ptr<BaseBoardController> wBoard = screen->BaseBoardController();
+  std::weak_ptr<UIStackController> wStack = stack;
+  screen = {};
+  stack.reset();
+  player.reset();
+  driver.reset();
+  game.reset();
+  // The board holds the stack and the stack held the screen: nothing of them may outlive the game.
+  EXPECT_TRUE(wScreen.expired());
+  EXPECT_TRUE(wBoard.expired());
+  EXPECT_TRUE(wStack.expired());
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore);
 }
 
 TEST_F(BoardScreen, TheBlockerShowsAtOnceAndFadesOut) {

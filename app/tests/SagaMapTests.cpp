@@ -83,6 +83,8 @@ void PlayLevel(FirstLevelDriver& driver, BoardSceneController& screen) {
 }
 
 TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
+  // Destroyed objects still held; earlier tests of this program may leave some.
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   Engyn::HeadlessHost& host = game->Host();
   FirstLevelDriver driver(host);
@@ -146,17 +148,20 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   EXPECT_EQ(player->HighestLevelNotCompleted(), 2);
   std::weak_ptr<Engyn::EngineObject> wList = map->List().Owner();
   std::weak_ptr<Engyn::EngineObject> wNode = two.Owner();
+  std::weak_ptr<Engyn::EngineObject> wScreen = screen.Owner();
   screen = {};
   map = {};
   one = two = {};
+  centre = {};
   title = {};
   popup = {};
   player.reset();
   game.reset();
-  // Nothing of the map's list outlives the game. (The screen object itself is still held by the
-  // board's leftovers through the stack: those are the board suite's to count.)
+  // Nothing of the map's list or of the board screen left open outlives the game.
   EXPECT_TRUE(wList.expired());
   EXPECT_TRUE(wNode.expired());
+  EXPECT_TRUE(wScreen.expired());
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing destroyed stays held";
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   auto again = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   EXPECT_EQ(again->HighestLevelNotCompleted(), 2);

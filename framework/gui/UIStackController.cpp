@@ -618,6 +618,11 @@ void UIStackController::OnDestroy() {
     _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, kRestartKey, [] {}));
     _appEvents = nullptr;
   }
+  // A destroyed stack holds its views no longer: a view that holds the stack (a board screen
+  // through its board) would otherwise keep both alive.
+  _actionCoroutine = {};
+  _stack.clear();
+  _views.clear();
 }
 
 void ScreensController::Update() {

@@ -10,6 +10,7 @@
 #include "framework/gui/tests/GuiTestSupport.hpp"
 #include "framework/utils/UpdateCoroutineRunner.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 
 namespace Lanternfold::GUIControl::Tests {
 namespace {
@@ -431,6 +432,25 @@ TEST_F(StackTest, ClearDestroysEverything) {
   EXPECT_EQ(StateOf(b), ViewState::Destroyed);
   EXPECT_EQ(stack->Count(), 0);
   EXPECT_EQ(TakeEvents(), Strings({"B PopUntilPos 0"}));
+}
+
+TEST_F(StackTest, ADestroyedStackHoldsItsViewsNoLonger) {
+  // As at a scene's end: the stack and its views go together, and a handle on the stack (a
+  // view's own, say) must not keep the views alive through the stack.
+  Ref<TestPopup> a = Screen("A");
+  Ref<TestPopup> b = Popup("B");
+  stack->PushImmediate(a);
+  stack->PushImmediate(b);
+  ASSERT_TRUE(Settle());
+  std::weak_ptr<Engyn::EngineObject> wa = a.Owner(), wb = b.Owner();
+  Engyn::DestroyImmediate(Ref<SceneObject>(&a->GetSceneObject()));
+  Engyn::DestroyImmediate(Ref<SceneObject>(&b->GetSceneObject()));
+  Engyn::DestroyImmediate(Ref<SceneObject>(&stack->GetSceneObject()));
+  a = b = {};
+  gui.host.StepFrames(1);  // the engine keeps what it destroyed until the frame ends
+  EXPECT_EQ(stack.Get()->Count(), 0);
+  EXPECT_TRUE(wa.expired());
+  EXPECT_TRUE(wb.expired());
 }
 
 TEST_F(StackTest, RemoveScreenReportsOnlyRemove) {
