@@ -25,7 +25,7 @@ bool EconomyManager::ApplyReward(QPEconomy::RewardType rewardType) {
   ResourcePool reward;
   if (!_playerModel || !TryGetReward(rewardType, reward)) return false;
   QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, reward, true,
-                                        _boardTrackingInfoHelper ? _boardTrackingInfoHelper.Get() : nullptr,
+                                        _boardTrackingInfoHelper.lock().get(),
                                         QPEconomy::GetTrackCategoryForReward(rewardType), "", "", false);
   return true;
 }
