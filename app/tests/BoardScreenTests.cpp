@@ -15,10 +15,10 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/analytics/TrackingManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
@@ -34,10 +34,10 @@
 #include "game/map/ILivesTrackingManager.hpp"
 #include "game/map/LivesTrackingManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
-#include "game/model/LevelManager.hpp"
-#include "game/model/LevelModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -545,9 +545,10 @@ TEST_F(BoardScreen, TheBoardDataTrackersReadTheBoardInPlayThenNone) {
 
 // The daily puzzle's board screen over the recording bundle (its level is the bundle's).
 std::shared_ptr<DailyPuzzleModel> Puzzle() {
-  return std::make_shared<DailyPuzzleModel>(
-      Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"year": 2026, "month": 3, "day": 14})")->AsDic(),
-      nullptr);
+  return std::make_shared<DailyPuzzleModel>(Lanternfold::Attributes::JsonAttrParser()
+                                                .ParseString(R"({"year": 2026, "month": 3, "day": 14})")
+                                                ->AsDic(),
+                                            nullptr);
 }
 
 TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {

@@ -451,7 +451,8 @@ class PushingReminder : public Engyn::Object, public IAdsReminderManager {
       : _stack(std::move(stack)) {}
   Engyn::Ref<Engyn::SceneObject> TryShowAdsReminder(std::function<void()>) override {
     ++Asked;
-    auto view = Engyn::SceneObject::Create("Reminder")->AddComponent<Lanternfold::GUIControl::UIViewController>();
+    auto view =
+        Engyn::SceneObject::Create("Reminder")->AddComponent<Lanternfold::GUIControl::UIViewController>();
     _stack->Push(view);
     return Engyn::Ref<Engyn::SceneObject>(&view->GetSceneObject());
   }

@@ -258,7 +258,9 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<::LetterSelector> LetterSelector() const { return _letterSelector; }
   Engyn::Ref<::GotItPopupController> GotItPopupController() const { return _gotItPopupController; }
   Engyn::Ref<::ComboController> ComboController() const { return _comboController; }
-  const Engyn::Ref<MultiplayerComboController>& MultiplayerCombo() const { return _multiplayerComboController; }
+  const Engyn::Ref<MultiplayerComboController>& MultiplayerCombo() const {
+    return _multiplayerComboController;
+  }
   const Engyn::Ref<TriviaQuestionsPanelController>& TriviaQuestionsPanel() const {
     return _triviaQuestionsPanelController;
   }

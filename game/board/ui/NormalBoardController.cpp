@@ -65,7 +65,8 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
   SetIsRepeatingLevel(Level() && Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
   // 3. Combos for a first play only; never the duel's.
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(!IsRepeatingLevel());
-  if (Config() && Config()->MultiplayerComboController) Config()->MultiplayerComboController->SetEnabled(false);
+  if (Config() && Config()->MultiplayerComboController)
+    Config()->MultiplayerComboController->SetEnabled(false);
   // 4. The bar's bonus words shown, its butterfly points hidden.
   if (auto view = TopBarView()) {
     if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);

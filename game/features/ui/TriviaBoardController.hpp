@@ -5,7 +5,8 @@
 // running out of time fails nothing while a found word flies or the level's end plays.
 class TriviaBoardController : public NormalBoardController {
  public:
-  TriviaBoardController(std::shared_ptr<::HintManager> hintManager, ::BoardSceneController* boardSceneController);
+  TriviaBoardController(std::shared_ptr<::HintManager> hintManager,
+                        ::BoardSceneController* boardSceneController);
 
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
             ::EventModeHandlers& eventModeHandlers) override;

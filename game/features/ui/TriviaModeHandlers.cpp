@@ -16,15 +16,14 @@
 #include "game/model/RootServices.hpp"
 
 TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions)
-    : EventModeHandlers(std::make_unique<DoNothingEndLevelSaveHandler>(),
-                        std::make_unique<EmptyStartLevelPopupHandler>(),
-                        std::make_unique<TriviaEndLevelPopupHandler>(),
-                        std::make_unique<TriviaLevelProvider>(std::move(questions)),
-                        std::make_unique<StandardSaveLevelHandler>(false),
-                        std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},
-                        std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
-                        // The trivia look (the bucket's background) comes with the trivia feature.
-                        std::make_unique<StandardBoardModifier>(),
-                        std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
-                        std::make_unique<StandardGameModeFactory>(), nullptr,
-                        std::make_unique<EmptyContentHandler>()) {}
+    : EventModeHandlers(
+          std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
+          std::make_unique<TriviaEndLevelPopupHandler>(),
+          std::make_unique<TriviaLevelProvider>(std::move(questions)),
+          std::make_unique<StandardSaveLevelHandler>(false),
+          std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},
+          std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          // The trivia look (the bucket's background) comes with the trivia feature.
+          std::make_unique<StandardBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {}

@@ -9,7 +9,8 @@ class MatchInfo;
 // rules (claimed words, the opponent, the bot) come with the duel itself.
 class MultiplayerBoardController : public NormalBoardController {
  public:
-  MultiplayerBoardController(std::shared_ptr<::MatchInfo> matchInfo, std::shared_ptr<::HintManager> hintManager,
+  MultiplayerBoardController(std::shared_ptr<::MatchInfo> matchInfo,
+                             std::shared_ptr<::HintManager> hintManager,
                              ::BoardSceneController* boardSceneController);
 
   const std::shared_ptr<::MatchInfo>& MatchInfo() const { return _matchInfo; }
