@@ -11,33 +11,51 @@
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "game/features/ui/TriviaBoardController.hpp"
+#include "game/features/ui/TriviaModeHandlers.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
+#include "game/map/ILivesTrackingManager.hpp"
+#include "game/map/LivesTrackingManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
+#include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+#include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
 namespace {
@@ -109,7 +127,12 @@ class BoardScreen : public AppTest {
     auto prefab = Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene");
     ASSERT_TRUE(prefab);
     screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-        *stack, prefab, [&](BoardSceneController& s) { s.Init(level, {}, bundle, false); });
+        *stack, prefab, [&](BoardSceneController& s) {
+          if (initForm)
+            initForm(s, bundle);
+          else
+            s.Init(level, {}, bundle, false);
+        });
     ASSERT_TRUE(screen);
     exits = 0;
     exitSubscription = screen->OnExitBoard().Subscribe([this] { ++exits; });
@@ -132,6 +155,8 @@ class BoardScreen : public AppTest {
   Engyn::Ref<BoardSceneController> screen;
   ModeFakes::CallLog calls;
   std::vector<bool> quits;
+  // Another game type's Init, with the recording bundle; the campaign's when unset.
+  std::function<void(BoardSceneController&, const std::shared_ptr<EventModeHandlers>&)> initForm;
   int mapCheckerAsked = 0;
   int exits = 0;
   Engyn::Subscription exitSubscription;
@@ -344,13 +369,31 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   std::vector<bool> pressed;
   auto s = screen->OnSelectLetterPowerUpPressed().Subscribe(
       [&pressed](bool cancelled) { pressed.push_back(cancelled); });
+  auto canvas = screen->SelectPowerUpButton()->GetSceneObject().GetComponent<Engyn::Canvas>();
+  ASSERT_TRUE(canvas) << "the select button draws on a canvas of its own";
+  const int order = canvas->SortingOrder();
+  const int blockerOrder =
+      screen->BlockingImage()->GetSceneObject().GetComponentInParent<Engyn::Canvas>()->SortingOrder();
   screen->SelectLetterPowerUp();
   EXPECT_TRUE(screen->SelectLetterPowerUpActive());
   EXPECT_FALSE(screen->LetterSelector()->Enabled);
+  EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1) << "the button over the veil";
+  Host().StepFrames(10);
+  {
+    // The veil takes every tap but the button's own.
+    Engyn::PointerEventData tap(Engyn::EventSystem::Current());
+    tap.position = FirstLevelDriver::PointOf(screen->SelectPowerUpButton()->GetSceneObject());
+    std::vector<Engyn::RaycastResult> hits;
+    Engyn::EventSystem::Current()->RaycastAll(tap, hits);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &screen->SelectPowerUpButton()->GetSceneObject());
+    EXPECT_EQ(hits[1].gameObject.Get(), &screen->BlockingImage()->GetSceneObject());
+  }
   screen->SelectLetterPowerUp();
   EXPECT_FALSE(screen->SelectLetterPowerUpActive());
   EXPECT_TRUE(screen->LetterSelector()->Enabled);
   EXPECT_EQ(pressed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(canvas->SortingOrder(), order);
 
   const int64_t selects = Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
@@ -358,7 +401,9 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   auto lists = screen->BaseBoardController()->BuildTilesSelectableByPowerUps();
   ASSERT_FALSE(lists.empty());
   Tile& tile = *lists.front().front().Get();
+  EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1);
   screen->OnLetterSelected(tile);
+  EXPECT_EQ(canvas->SortingOrder(), order);
   EXPECT_FALSE(screen->SelectLetterPowerUpActive());
   EXPECT_TRUE(screen->LetterSelector()->Enabled);
   EXPECT_TRUE(Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT) == selects - 1 ||
@@ -450,6 +495,194 @@ TEST_F(BoardScreen, TheCampaignBoardOfARepeatOrWithoutSaves) {
     screen->QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
+}
+
+TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
+  auto match = std::make_shared<MatchInfo>();
+  struct Case {
+    const char* name;
+    std::function<void(BoardSceneController&, const std::shared_ptr<EventModeHandlers>&)> init;
+    int32_t currentLevel;
+    BoardModel::GameType gameType;
+  };
+  const Case cases[] = {
+      {"campaign", {}, 1, BoardModel::GameType::SAGA_MAP},
+      {"duel",
+       [match](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+         s.Init(match, 3, {}, bundle);
+       },
+       3, BoardModel::GameType::MULTIPLAYER},
+      {"trivia",
+       [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>&) {
+         s.Init(std::make_shared<TriviaModeHandlers>(std::vector<std::shared_ptr<LevelModel>>{
+             Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0)}));
+       },
+       0, BoardModel::GameType::TRIVIA},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    initForm = c.init;
+    Open();
+    const auto& board = screen->BaseBoardController();
+    EXPECT_EQ(screen->CurrentLevel, c.currentLevel);
+    EXPECT_EQ(board->CurrentGameType(), c.gameType);
+    EXPECT_EQ(screen->IsTrivialMode(), c.gameType == BoardModel::GameType::TRIVIA);
+    auto duel = std::dynamic_pointer_cast<MultiplayerBoardController>(board);
+    EXPECT_EQ(duel != nullptr, c.gameType == BoardModel::GameType::MULTIPLAYER);
+    if (duel) {
+      EXPECT_EQ(duel->MatchInfo(), match);
+    }
+    // The duel's counter counts this board's words, and no board but the duel's switches it on.
+    EXPECT_EQ(screen->MultiplayerCombo()->BaseBoardController(), board);
+    EXPECT_FALSE(screen->MultiplayerCombo()->Enabled());
+    EXPECT_EQ(board->Config()->MultiplayerComboController, screen->MultiplayerCombo());
+    EXPECT_FALSE(screen->TriviaQuestionsPanel()->GetSceneObject().ActiveSelf()) << "hidden from the start";
+    EXPECT_EQ(board->Config()->TriviaQuestionsPanelController, screen->TriviaQuestionsPanel());
+    if (c.gameType == BoardModel::GameType::TRIVIA) {
+      EXPECT_FALSE(screen->ComboController()->Enabled());
+      // Running out of time while a found word flies fails nothing.
+      const auto& words = board->Level()->Words();
+      ASSERT_FALSE(words.empty());
+      board->WordValidationManager()->Validate(words.front().Word, true);
+      ASSERT_TRUE(board->WordFoundAnimPlaying());
+      board->FailLevel();
+      EXPECT_EQ(board->LevelResult(), BoardResult::None);
+    }
+    screen->QuitLevelWithoutRemovingLives();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+TEST_F(BoardScreen, TheBoardDataTrackersReadTheBoardInPlayThenNone) {
+  auto lives = std::dynamic_pointer_cast<LivesTrackingManager>(Services::Resolve<ILivesTrackingManager>());
+  ASSERT_TRUE(lives);
+  Open();
+  EXPECT_EQ(lives->BoardTracker().get(), screen->BaseBoardController().get());
+  screen->QuitLevelWithoutRemovingLives();
+  ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  EXPECT_FALSE(lives->BoardTracker());
+}
+
+// The daily puzzle's board screen over the recording bundle (its level is the bundle's).
+std::shared_ptr<DailyPuzzleModel> Puzzle() {
+  return std::make_shared<DailyPuzzleModel>(Lanternfold::Attributes::JsonAttrParser()
+                                                .ParseString(R"({"year": 2026, "month": 3, "day": 14})")
+                                                ->AsDic(),
+                                            nullptr);
+}
+
+TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
+  struct Case {
+    const char* name;
+    void (BoardSceneController::*leave)();
+  };
+  const Case cases[] = {{"PlayNextLevel", &BoardSceneController::PlayNextLevel},
+                        {"ReplayCurrentLevel", &BoardSceneController::ReplayCurrentLevel},
+                        {"QuitLevelAndRemoveLife", &BoardSceneController::QuitLevelAndRemoveLife}};
+  initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+    s.Init(Puzzle(), {}, bundle);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A campaign save in progress: a life lost would delete it with the life.
+    auto saved =
+        PlayerModel::CreateNewSavedLevelData(*Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0));
+    player->SetSavedLevel(saved);
+    Open();
+    EXPECT_EQ(screen->CurrentLevel, BoardSceneController::kDailyPuzzleLevel);
+    EXPECT_TRUE(screen->IsDailyPuzzle());
+    calls->clear();
+    ((*screen).*c.leave)();
+    ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 400)) << "back to the map";
+    EXPECT_EQ(screen ? screen->CurrentLevel : BoardSceneController::kDailyPuzzleLevel,
+              BoardSceneController::kDailyPuzzleLevel);
+    for (const auto& call : *calls) EXPECT_EQ(call.rfind("GetLevel", 0), std::string::npos) << call;
+    EXPECT_EQ(player->SavedLevel(), saved) << "no life lost, so the save stays";
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
+  for (const bool daily : {true, false}) {
+    SCOPED_TRACE(daily ? "daily" : "campaign");
+    if (daily)
+      initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+        s.Init(Puzzle(), {}, bundle);
+      };
+    else
+      initForm = {};
+    Open();
+    Engyn::Button& hint = *screen->HintPowerUpButton()->GetButton();
+    Engyn::Button& superHint = *screen->SuperHintPowerUpButton()->GetButton();
+    int revealed = 0;
+    auto s = screen->BaseBoardController()->OnTileRevealed().Subscribe([&revealed] { ++revealed; });
+    screen->HintPowerUp();
+    EXPECT_EQ(hint.Interactable(), !daily);
+    EXPECT_EQ(superHint.Interactable(), !daily);
+    ASSERT_TRUE(driver->WaitUntil([&] { return revealed > 0; }, 300));
+    EXPECT_TRUE(hint.Interactable());
+    EXPECT_TRUE(superHint.Interactable());
+    screen->QuitLevelWithoutRemovingLives();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+TEST_F(BoardScreen, TheFinishedRecordKeepsCollectedBagsAndResourcesOfTheirVariant) {
+  Open();
+  auto board = std::dynamic_pointer_cast<NormalBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board && board->FinishedLevel());
+  const int32_t variant = board->Level()->LevelModelIndex();
+  const auto& tiles = board->TileList();
+  ASSERT_GE(tiles.size(), 5u);
+  struct Case {
+    BoardModel::CollectibleType type;
+    bool recorded;
+  };
+  using Type = BoardModel::CollectibleType;
+  const Case cases[] = {{Type::BAG, true},
+                        {Type::RESOURCE, true},
+                        {Type::BOMB, false},
+                        {Type::POWER_UP, false},
+                        {Type::SQUIRREL, false}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(static_cast<int>(cases[i].type));
+    Tile& tile = dynamic_cast<Tile&>(*tiles[i]);
+    board->UpdateFinishedLevelData(tile, cases[i].type);
+    const auto* grid = board->FinishedLevel()->GetObtainedRewards(variant);
+    ASSERT_TRUE(grid);
+    const auto p = tile.BoardPosition();
+    EXPECT_EQ((*grid)[static_cast<size_t>(p.x)][static_cast<size_t>(p.y)], cases[i].recorded);
+  }
+  EXPECT_FALSE(board->FinishedLevel()->GetObtainedRewards(variant + 1)) << "no other variant";
+}
+
+TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
+  Open();
+  BaseBoardController& board = *screen->BaseBoardController();
+  auto popupTemplate = Engyn::SceneObject::Create("GetAnimalPopup");
+  popupTemplate->AddComponent<GetAnimalPopupController>();
+  popupTemplate->SetActive(false);
+  board.Config()->GetAnimalPopupPrefab = popupTemplate;
+  auto saved = player->SavingAnimal();
+  auto rescue = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
+  rescue->LastSavingAnimal = std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
+  player->SetSavingAnimal(rescue);
+  int wentOn = 0;
+  screen->Handlers()->EndLevelPopupHandler().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);
+  ASSERT_TRUE(driver->WaitUntil(
+      [&] {
+        const auto& nodes = stack->Stack();
+        return !nodes.empty() && dynamic_cast<GetAnimalPopupController*>(nodes.back()->Controller.Get());
+      },
+      60));
+  EXPECT_EQ(wentOn, 0) << "not before the player has seen the animal";
+  Host().StepFrames(30);
+  stack->Pop();
+  ASSERT_TRUE(driver->WaitUntil([&] { return wentOn > 0; }, 120));
+  Host().StepFrames(30);
+  EXPECT_EQ(wentOn, 1);
+  player->SetSavingAnimal(saved);
+  Engyn::Destroy(popupTemplate);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/model/ui/RewardsWidgetView.hpp"
 #include "game/model/ui/UiElementResizer.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
+#include "game/multiplayer/ui/MultiplayerTypes.hpp"
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
@@ -102,6 +103,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
   RegisterBoardScreensTypes(registry);
+  RegisterMultiplayerTypes(registry);
   // The lives' screens and the price widget they show.
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");

@@ -53,8 +53,9 @@ class EndLevelPopupHandler {
   // Opens the end-level popup from the stored configuration's template on the stored board's
   // screen; the board configures it.
   void ShowEndLevelPopup();
-  // When the player has just rescued an animal, opens the get-animal popup with the go-on action
-  // and the board; otherwise nothing (the action is not called).
+  // When the player has just rescued an animal, opens the get-animal popup of the board's
+  // configuration with the go-on action and the board (without that template, goes on at once);
+  // otherwise nothing (the action is not called).
   void ShowGetAnimalPopup(std::function<void()> goOnNextLevel, BaseBoardController& baseBoardController);
 
  protected:

@@ -5,6 +5,6 @@
 void LivesTrackingManager::TrackLivesChange(int64_t changeAmount, LivesChangeSource category) {
   if (changeAmount == 0 || !_trackingManager) return;
   _trackingManager->EconomyTrack(QPResourcesUtils::ResourceType::LIVE, changeAmount,
-                                 _boardTrackingInfoHelper ? _boardTrackingInfoHelper.Get() : nullptr,
+                                 _boardTrackingInfoHelper.lock().get(),
                                  TrackingManager::GetTrackingString(category), "", "");
 }

@@ -14,12 +14,12 @@ class LivesTrackingManager : public Engyn::Object, public ILivesTrackingManager 
       : _trackingManager(std::move(trackingManager)) {}
 
   void TrackLivesChange(int64_t changeAmount, LivesChangeSource category) override;
-  void SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {
+  void SetBoardTracker(std::weak_ptr<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {
     _boardTrackingInfoHelper = std::move(boardTrackingInfoHelper);
   }
-  const Engyn::Ref<IBoardTrackingInfoHelper>& BoardTracker() const { return _boardTrackingInfoHelper; }
+  std::shared_ptr<IBoardTrackingInfoHelper> BoardTracker() const { return _boardTrackingInfoHelper.lock(); }
 
  private:
   std::shared_ptr<TrackingManager> _trackingManager;
-  Engyn::Ref<IBoardTrackingInfoHelper> _boardTrackingInfoHelper;
+  std::weak_ptr<IBoardTrackingInfoHelper> _boardTrackingInfoHelper;
 };

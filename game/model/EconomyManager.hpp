@@ -28,14 +28,14 @@ class EconomyManager : public Engyn::Object, public IEconomyManager {
   [[nodiscard]] bool TryGetReward(QPEconomy::RewardType rewardType, ResourcePool& reward) override;
   bool ApplyReward(QPEconomy::RewardType rewardType) override;
   std::string GetGoldRewardAmount(QPEconomy::RewardType rewardType) override;
-  void SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {
+  void SetBoardTracker(std::weak_ptr<IBoardTrackingInfoHelper> boardTrackingInfoHelper) override {
     _boardTrackingInfoHelper = std::move(boardTrackingInfoHelper);
   }
 
  private:
   ResourcePoolParser _rewardParser;
   std::vector<std::pair<QPEconomy::RewardType, ResourcePool>> _rewards;
-  Engyn::Ref<IBoardTrackingInfoHelper> _boardTrackingInfoHelper;
+  std::weak_ptr<IBoardTrackingInfoHelper> _boardTrackingInfoHelper;
   std::shared_ptr<ConfigModel> _configModel;
   std::shared_ptr<PlayerModel> _playerModel;
 };

@@ -1,11 +1,12 @@
 #pragma once
-#include "game/board/IBoardTrackingInfoHelper.hpp"
-#include "platform/engyn/scene/Ref.hpp"
+#include <memory>
 
-// Takes the running board as the source of board tracking fields; the board screen sets itself
-// when it starts and clears it (none) when it is destroyed.
+#include "game/board/IBoardTrackingInfoHelper.hpp"
+
+// Takes the running board as the source of board tracking fields; the board screen hands it its
+// board when it starts and none when it is destroyed. Weakly: the screen owns the board.
 class IBoardDataTracker {
  public:
   virtual ~IBoardDataTracker() = default;
-  virtual void SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper> boardTrackingInfoHelper) = 0;
+  virtual void SetBoardTracker(std::weak_ptr<IBoardTrackingInfoHelper> boardTrackingInfoHelper) = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
@@ -441,6 +442,59 @@ TEST_F(BoardParts, TheBoardAnimatorFadesInThenSignalsTheIntro) {
   animator->PlayLevelDisappearAnimation();
   Seconds(0.6);
   EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
+}
+
+// The remove-ads reminder as a view it pushes over the board, counting how often it is asked.
+class PushingReminder : public Engyn::Object, public IAdsReminderManager {
+ public:
+  explicit PushingReminder(Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack)
+      : _stack(std::move(stack)) {}
+  Engyn::Ref<Engyn::SceneObject> TryShowAdsReminder(std::function<void()>) override {
+    ++Asked;
+    auto view =
+        Engyn::SceneObject::Create("Reminder")->AddComponent<Lanternfold::GUIControl::UIViewController>();
+    _stack->Push(view);
+    return Engyn::Ref<Engyn::SceneObject>(&view->GetSceneObject());
+  }
+  int Asked = 0;
+
+ private:
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stack;
+};
+
+struct AdvertReminder : RevealFixture {
+  std::shared_ptr<InterstitialAdsManager> ads = std::make_shared<InterstitialAdsManager>();
+  std::shared_ptr<PushingReminder> reminder;
+  void SetUp() override {
+    moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      reminder = std::make_shared<PushingReminder>(stack);
+      c.Bind<InterstitialAdsManager>().ToInstance(ads);
+      c.Bind<IAdsReminderManager>().ToInstance(reminder);
+    };
+    SetUpWorld();
+  }
+};
+
+TEST_F(AdvertReminder, OnlyAClosingVideoAdvertQueuesTheReminderOnceOverTheBoard) {
+  Start(kLampPie);
+  Frames(2);
+  const std::pair<AdState, AdState> others[] = {{AdState::UNINITIALIZED, AdState::INITIALIZING},
+                                                {AdState::IDLE, AdState::LOADING},
+                                                {AdState::LOADING, AdState::AVAILABLE},
+                                                {AdState::AVAILABLE, AdState::ABOUT_TO_SHOW},
+                                                {AdState::ABOUT_TO_SHOW, AdState::SHOWING}};
+  for (const auto& [from, to] : others) ads->OnVideoAdsStateUpdate.Raise(from, to);
+  EXPECT_EQ(reminder->Asked, 0);
+  EXPECT_TRUE(screen->ExternalPopups().empty());
+
+  ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
+  EXPECT_EQ(reminder->Asked, 1);
+  EXPECT_EQ(screen->ExternalPopups().size(), 1u);
+  // While the reminder is over the board, the next closing advert adds none.
+  Frames(2);
+  ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
+  EXPECT_EQ(reminder->Asked, 1);
+  EXPECT_EQ(screen->ExternalPopups().size(), 1u);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
+#include "game/features/ui/TriviaBoardController.hpp"
+#include "game/features/ui/TriviaModeHandlers.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
@@ -42,6 +45,10 @@
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
+#include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+#include "game/multiplayer/ui/MultiplayerComboController.hpp"
+#include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -73,6 +80,7 @@ void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
   _dailyPuzzle = nullptr;
+  if (_triviaQuestionsPanelController) _triviaQuestionsPanelController->GetSceneObject().SetActive(false);
 }
 
 // Entry.
@@ -97,6 +105,21 @@ void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBack
            });
 }
 
+void BoardSceneController::Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level,
+                                Engyn::Ref<Engyn::Sprite> oldBackground,
+                                std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+  InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
+           [this, matchInfo](std::shared_ptr<HintManager> hints) {
+             return std::make_shared<MultiplayerBoardController>(matchInfo, std::move(hints), this);
+           });
+}
+
+void BoardSceneController::Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers) {
+  InitWith(0, {}, std::move(eventModeHandlers), [this](std::shared_ptr<HintManager> hints) {
+    return std::make_shared<TriviaBoardController>(std::move(hints), this);
+  });
+}
+
 void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
                                 Engyn::Ref<Engyn::Sprite> oldBackground,
                                 std::shared_ptr<EventModeHandlers> eventModeHandlers) {
@@ -112,6 +135,7 @@ void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
   _eventModeHandlers = std::move(eventModeHandlers);
   if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
   if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);
+  if (_multiplayerComboController) _multiplayerComboController->SetBaseBoardController(_baseBoardController);
   if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), this);
 }
 
@@ -135,11 +159,7 @@ void BoardSceneController::OnStart() {
   _externalPopups.clear();
 
   // 2. The board controller is the source of the trackers' board fields.
-  for (auto& tracker : _boardDataTrackers)
-    tracker->SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper>(
-        dynamic_cast<Engyn::EngineObject*>(static_cast<Engyn::Object*>(_baseBoardController.get()))
-            ? _baseBoardController.get()
-            : nullptr));
+  for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(_baseBoardController);
 
   // 3. The word texts follow the board's word checks.
   if (_boardTextFeedbackController && _baseBoardController)
@@ -206,6 +226,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   config->GiantPanelController = _giantPanelController;
   config->LosePopupPrefab = _losePopupPrefab;
   config->ComboController = _comboController;
+  config->MultiplayerComboController = _multiplayerComboController;
+  config->MultiplayerIngameController = _multiplayerIngameController;
   config->TopBarController = _topBar;
   config->DictionaryViewControllerPrefab = _dictionaryPopupPrefab;
   config->TravelingLetterPrefab = _travelingLetterPrefab;
@@ -220,6 +242,7 @@ void BoardSceneController::LoadLevel(bool onStart) {
   config->GetAnimalPopupPrefab = _getAnimalPopupPrefab;
   config->DailyGoalProgressPopupPrefab = _dailyGoalProgressPopup;
   config->DailyGoalPopupPrefab = _dailyGoalPopup;
+  config->TriviaQuestionsPanelController = _triviaQuestionsPanelController;
 
   // 2. A tutorial level in a saving mode starts fresh.
   _levelModel = GetCurrentLevelModel();
@@ -713,7 +736,7 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
 }
 
 bool BoardSceneController::IsTrivialMode() const {
-  return false;
+  return dynamic_cast<const TriviaBoardController*>(_baseBoardController.get()) != nullptr;
 }
 
 // Frames and life cycle.
@@ -755,7 +778,7 @@ void BoardSceneController::OnDestroyed() {
   _superHintSpent = {};
   _selectSpent = {};
   _tileRevealed = {};
-  for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(nullptr);
+  for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker({});
   KillUnblocking();
 }
 

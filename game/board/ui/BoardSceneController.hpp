@@ -19,7 +19,10 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/multiplayer/ui/MultiplayerComboController.hpp"
+#include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -64,7 +67,10 @@ class ILivesUIFlowHelper;
 class LetterSelector;
 class LevelModel;
 class MapModel;
+class MatchInfo;
 class MessageSystemController;
+class MultiplayerComboController;
+class MultiplayerIngameController;
 class PlayerModel;
 class PowerUpButtonController;
 class ReplayLevelPopup;
@@ -74,6 +80,8 @@ class Tile;
 class TimeLeftController;
 class TopBarController;
 class TrackingManager;
+class TriviaModeHandlers;
+class TriviaQuestionsPanelController;
 enum class LivesChangeSource : int32_t;
 
 // The level screen: one board (a campaign level, a duel, the puzzle of the day or a trivia
@@ -119,6 +127,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
     v("_collectibleSpawner", _collectibleSpawner);
     v("_collectiblesRoot", _collectiblesRoot);
     v("_comboController", _comboController);
+    v("_multiplayerComboController", _multiplayerComboController);
     v("_letterSelector", _letterSelector);
     v("_messageSystemController", _messageSystemController);
     v("_giantPanelController", _giantPanelController);
@@ -132,11 +141,13 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
     v("_dailyGoalProgressPopup", _dailyGoalProgressPopup);
     v("_dailyGoalPopup", _dailyGoalPopup);
     v("_dictionaryPopupPrefab", _dictionaryPopupPrefab);
+    v("multiplayerIngameController", _multiplayerIngameController);
     v("_travelingLetterMultiplayer", _travelingLetterMultiplayer);
     v("_travelingExtraScoreMultiplayer", _travelingExtraScoreMultiplayer);
     v("_travelingLetterPrefab", _travelingLetterPrefab);
     v("_travelingLetterHintPrefab", _travelingLetterHintPrefab);
     v("_travelingLetterForLetterSelection", _travelingLetterForLetterSelection);
+    v("_triviaQuestionsPanelController", _triviaQuestionsPanelController);
   }
   template <class M>
   static void Methods(M& m) {
@@ -152,8 +163,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
   void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
             std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent);
+  void Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+            std::shared_ptr<EventModeHandlers> eventModeHandlers);
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
             std::shared_ptr<EventModeHandlers> eventModeHandlers);
+  // A trivia run: question 0 first, no previous background.
+  void Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
   void InitWith(
       int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
@@ -243,6 +258,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<::LetterSelector> LetterSelector() const { return _letterSelector; }
   Engyn::Ref<::GotItPopupController> GotItPopupController() const { return _gotItPopupController; }
   Engyn::Ref<::ComboController> ComboController() const { return _comboController; }
+  const Engyn::Ref<MultiplayerComboController>& MultiplayerCombo() const {
+    return _multiplayerComboController;
+  }
+  const Engyn::Ref<TriviaQuestionsPanelController>& TriviaQuestionsPanel() const {
+    return _triviaQuestionsPanelController;
+  }
   const Engyn::Ref<Engyn::Image>& BlockingImage() const { return _blockingImage; }
   const Engyn::Ref<::TopBarController>& TopBar() const { return _topBar; }
   const Engyn::Ref<PowerUpButtonController>& HintPowerUpButton() const { return _hintPowerUp; }
@@ -314,6 +335,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<CollectibleSpawner> _collectibleSpawner;
   Engyn::Ref<Engyn::SceneObject> _collectiblesRoot;
   Engyn::Ref<::ComboController> _comboController;
+  Engyn::Ref<MultiplayerComboController> _multiplayerComboController;
   Engyn::Ref<::LetterSelector> _letterSelector;
   Engyn::Ref<MessageSystemController> _messageSystemController;
   Engyn::Ref<GiantPanelController> _giantPanelController;
@@ -327,11 +349,13 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Engyn::SceneObject> _dailyGoalProgressPopup;
   Engyn::Ref<Engyn::SceneObject> _dailyGoalPopup;
   Engyn::Ref<Engyn::SceneObject> _dictionaryPopupPrefab;
+  Engyn::Ref<MultiplayerIngameController> _multiplayerIngameController;
   Engyn::Ref<Engyn::SceneObject> _travelingLetterMultiplayer;
   Engyn::Ref<Engyn::SceneObject> _travelingExtraScoreMultiplayer;
   Engyn::Ref<Engyn::SceneObject> _travelingLetterPrefab;
   Engyn::Ref<Engyn::SceneObject> _travelingLetterHintPrefab;
   Engyn::Ref<Engyn::SceneObject> _travelingLetterForLetterSelection;
+  Engyn::Ref<TriviaQuestionsPanelController> _triviaQuestionsPanelController;
 
   // Services and state.
   std::shared_ptr<::BaseBoardController> _baseBoardController;

@@ -15,7 +15,9 @@
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -28,8 +30,10 @@ void RegisterBoardSceneTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BoardBackgroundLoader>(registry, 0, "game");
   Engyn::RegisterComponent<BoardSceneController>(registry, 0, "game");
   Engyn::RegisterComponent<BoardTutorialManager>(registry, 0, "game");
+  Engyn::RegisterComponent<GetAnimalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<GiantPanelController>(registry, 0, "game");
   Engyn::RegisterComponent<GotItPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LosePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ShareScreenShotHintPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<TriviaQuestionsPanelController>(registry, 0, "game");
 }

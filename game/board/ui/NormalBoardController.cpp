@@ -17,6 +17,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -64,6 +65,8 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
   SetIsRepeatingLevel(Level() && Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
   // 3. Combos for a first play only; never the duel's.
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(!IsRepeatingLevel());
+  if (Config() && Config()->MultiplayerComboController)
+    Config()->MultiplayerComboController->SetEnabled(false);
   // 4. The bar's bonus words shown, its butterfly points hidden.
   if (auto view = TopBarView()) {
     if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);

@@ -23,8 +23,7 @@ namespace {
 using namespace LivesTest;
 using Events = std::vector<std::pair<int64_t, std::string>>;
 
-class FakeBoardInfo : public Engyn::Behaviour, public IBoardTrackingInfoHelper {
-  ENGYN_TYPE(FakeBoardInfo, (Engyn::Behaviour))
+class FakeBoardInfo : public IBoardTrackingInfoHelper {
  public:
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic&) override {}
 };
@@ -149,13 +148,12 @@ TEST(LivesTrackingTest, ChangesAreEconomyEventsOfLivesWithTheSourcesName) {
   EXPECT_EQ(d.BaseBoard, nullptr);
 
   // The board in play is the events' source until it is cleared or destroyed.
-  Engyn::HeadlessHost host;
-  auto board = Engyn::SceneObject::Create("Board")->AddComponent<FakeBoardInfo>();
-  world.livesTracking->SetBoardTracker(Engyn::Ref<IBoardTrackingInfoHelper>(board.Get()));
+  auto board = std::make_shared<FakeBoardInfo>();
+  world.livesTracking->SetBoardTracker(board);
   world.livesTracking->TrackLivesChange(2, LivesChangeSource::GoldPurchase);
   ASSERT_EQ(world.tracked.size(), 2u);
-  EXPECT_EQ(world.tracked[1].BaseBoard, board.Get());
-  Engyn::DestroyImmediate(&board->GetSceneObject());
+  EXPECT_EQ(world.tracked[1].BaseBoard, board.get());
+  board.reset();
   world.livesTracking->TrackLivesChange(1, LivesChangeSource::AutoRefill);
   ASSERT_EQ(world.tracked.size(), 3u);
   EXPECT_EQ(world.tracked[2].BaseBoard, nullptr);

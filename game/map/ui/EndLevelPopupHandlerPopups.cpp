@@ -7,6 +7,7 @@
 #include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/map/EndLevelPopupHandler.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -65,7 +66,15 @@ void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLeve
   const auto& player = baseBoardController.Player();
   const auto& rescue = player ? player->SavingAnimal() : nullptr;
   if (!rescue || !rescue->LastSavingAnimal) return;
-  // The rescue collection's popup, which would present the animal and then go on, is not built
-  // yet: go on at once so the player is never left waiting.
-  if (goOnNextLevel) goOnNextLevel();
+  const auto& config = baseBoardController.Config();
+  if (!config || !config->GetAnimalPopupPrefab) {
+    // A board without the popup's template goes on at once, so the player is never left waiting.
+    if (goOnNextLevel) goOnNextLevel();
+    return;
+  }
+  if (auto popup = PushCopy<GetAnimalPopupController>(baseBoardController, config->GetAnimalPopupPrefab,
+                                                      "get-animal popup"))
+    popup->Init(std::move(goOnNextLevel), &baseBoardController);
+  else if (goOnNextLevel)
+    goOnNextLevel();
 }

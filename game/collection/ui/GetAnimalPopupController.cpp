@@ -1,0 +1,12 @@
+#include "game/collection/ui/GetAnimalPopupController.hpp"
+
+void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board) {
+  _goOnNextLevel = std::move(goOnNextLevel);
+  _board = board;
+}
+
+void GetAnimalPopupController::OnDisappeared() {
+  UIViewController::OnDisappeared();
+  // Once: the action loads a level or leaves the board.
+  if (auto goOn = std::exchange(_goOnNextLevel, nullptr)) goOn();
+}

@@ -1,0 +1,24 @@
+#include "game/features/ui/TriviaBoardController.hpp"
+
+#include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/ComboController.hpp"
+
+TriviaBoardController::TriviaBoardController(std::shared_ptr<::HintManager> hintManager,
+                                             ::BoardSceneController* boardSceneController)
+    : NormalBoardController(std::move(hintManager), boardSceneController) {
+  SetCurrentGameType(GameType::TRIVIA);
+}
+
+void TriviaBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
+                                 ::EventModeHandlers& eventModeHandlers) {
+  NormalBoardController::Init(std::move(config), std::move(level), eventModeHandlers);
+  if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(false);
+}
+
+void TriviaBoardController::FailLevel() {
+  if (WordFoundAnimPlaying()) return;
+  if (const auto& animations = BaseBoardAnimationManager(); animations && animations->IsPlayingFinishLevel())
+    return;
+  NormalBoardController::FailLevel();
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/map/EndLevelPopupHandler.hpp"
+
+// The end of a trivia question: no level rewards and no next level from a popup; the board is
+// left without costing a life, whatever the result.
+class TriviaEndLevelPopupHandler : public EndLevelPopupHandler {
+ public:
+  bool DoesLevelHasReward(const LevelModelShared&) override { return false; }
+  bool DoesLevelHasReward(const DailyPuzzleModel&) override { return false; }
+  std::shared_ptr<ResourcePool> GetReward(const LevelModel& levelModel) override;
+  void OnRewarded(const LevelModel& levelModel) override;
+  bool CanPlayNextLevel(const LevelModel&, bool) override { return false; }
+  void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
+                 BoardResult result) override;
+};

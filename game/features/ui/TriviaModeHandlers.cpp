@@ -1,0 +1,29 @@
+#include "game/features/ui/TriviaModeHandlers.hpp"
+
+#include "game/features/TriviaLevelProvider.hpp"
+#include "game/features/ui/TriviaEndLevelPopupHandler.hpp"
+#include "game/map/DoNothingEndLevelSaveHandler.hpp"
+#include "game/map/EmptyContentHandler.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/map/StandardGameModeFactory.hpp"
+#include "game/map/StandardMapConfigProvider.hpp"
+#include "game/map/StandardMusicHandler.hpp"
+#include "game/map/StandardSaveLevelHandler.hpp"
+#include "game/map/ui/EmptyStartLevelPopupHandler.hpp"
+#include "game/map/ui/StandardBoardModifier.hpp"
+#include "game/map/ui/StandardLevelMapModifier.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/RootServices.hpp"
+
+TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions)
+    : EventModeHandlers(
+          std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
+          std::make_unique<TriviaEndLevelPopupHandler>(),
+          std::make_unique<TriviaLevelProvider>(std::move(questions)),
+          std::make_unique<StandardSaveLevelHandler>(false),
+          std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},
+          std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          // The trivia look (the bucket's background) comes with the trivia feature.
+          std::make_unique<StandardBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {}

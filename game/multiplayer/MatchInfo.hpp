@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// One duel, as matchmaking or an accepted friendly request hands it to the board screen, which
+// passes it on to the duel's board controller.
+class MatchInfo {
+ public:
+  std::string MatchId;
+};

@@ -1,0 +1,10 @@
+#include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+
+#include "game/multiplayer/MatchInfo.hpp"
+
+MultiplayerBoardController::MultiplayerBoardController(std::shared_ptr<::MatchInfo> matchInfo,
+                                                       std::shared_ptr<::HintManager> hintManager,
+                                                       ::BoardSceneController* boardSceneController)
+    : NormalBoardController(std::move(hintManager), boardSceneController), _matchInfo(std::move(matchInfo)) {
+  SetCurrentGameType(GameType::MULTIPLAYER);
+}

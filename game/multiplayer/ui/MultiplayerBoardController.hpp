@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "game/board/ui/NormalBoardController.hpp"
+
+class MatchInfo;
+
+// The board of a duel: a campaign board of the duel's game type that keeps its match. The duel's
+// rules (claimed words, the opponent, the bot) come with the duel itself.
+class MultiplayerBoardController : public NormalBoardController {
+ public:
+  MultiplayerBoardController(std::shared_ptr<::MatchInfo> matchInfo,
+                             std::shared_ptr<::HintManager> hintManager,
+                             ::BoardSceneController* boardSceneController);
+
+  const std::shared_ptr<::MatchInfo>& MatchInfo() const { return _matchInfo; }
+
+ private:
+  std::shared_ptr<::MatchInfo> _matchInfo;
+};

@@ -1,0 +1,15 @@
+#include "game/multiplayer/ui/MultiplayerTypes.hpp"
+
+#include "game/multiplayer/ui/MultiplayerComboController.hpp"
+#include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerIngameController.hpp"
+#include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<MultiplayerComboController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerEndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerIngameController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerLobbyController>(registry, 0, "game");
+}
