@@ -38,6 +38,13 @@ struct ComponentClass {
   // remember it instead of casting each time. Main thread only, as the engine is.
   static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
   mutable std::vector<std::pair<const TypeInfo*, std::ptrdiff_t>> casts;
+
+  // What the passes above the scene work out once per class (by casts) and keep here, so a walk
+  // reads it from the class instead of searching a table: one slot per pass, Unknown until
+  // then. Main thread only.
+  enum Memo { CanvasKinds, LayoutKinds, MemoCount };
+  static constexpr int64_t Unknown = INT64_MIN;
+  mutable int64_t memo[MemoCount] = {Unknown, Unknown};
 };
 
 namespace detail {

@@ -221,14 +221,14 @@ class Boxed : public Behaviour {
     Super::Fields(v);
     v("inside", inside);
     v("boxed", box->value);
-    v("self", self);
+    v("root", root);
   }
   struct Box {
     int32_t value = 0;
   };
   int32_t inside = 0;
   std::unique_ptr<Box> box = std::make_unique<Box>();
-  Ref<Boxed> self;
+  Ref<SceneObject> root;
 };
 
 TEST(Instantiate, FieldsOutsideTheComponentAreCopiedIntoTheCopysOwn) {
@@ -237,12 +237,13 @@ TEST(Instantiate, FieldsOutsideTheComponentAreCopiedIntoTheCopysOwn) {
   Ref<Boxed> b = tpl->AddComponent<Boxed>();
   b->inside = 4;
   b->box->value = 9;
-  b->self = b;
-  Ref<Boxed> copy = Instantiate(tpl)->GetComponent<Boxed>();
+  b->root = tpl;
+  Ref<SceneObject> made = Instantiate(tpl);
+  Ref<Boxed> copy = made->GetComponent<Boxed>();
   EXPECT_EQ(copy->inside, 4);
   EXPECT_EQ(copy->box->value, 9);
   EXPECT_NE(copy->box.get(), b->box.get());
-  EXPECT_EQ(copy->self, copy);
+  EXPECT_EQ(copy->root, made);
 }
 
 // A copy's parts share their memory: a part held after the rest of its copy (and after the
