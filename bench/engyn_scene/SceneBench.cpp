@@ -1,6 +1,10 @@
 // The frame loop over many behaviours, component lookup and template copies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+
+#include "bench/PairedRatios.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -163,13 +167,29 @@ void BM_InstantiateRow(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs/object"] = static_cast<double>(allocations) / objects;
 }
-BENCHMARK(BM_InstantiateRow)
-    ->Arg(5)
-    ->Arg(16)
-    ->Arg(50)
-    ->Arg(192)
-    ->Arg(500)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_InstantiateRow)->Arg(5)->Arg(16)->Arg(50)->Arg(192)->Arg(500);
+
+void PrintTargets() {
+  Bench::PrintTarget("Instantiate + DestroyImmediate, 17 objects",
+                     Bench::Median("BM_InstantiateTemplate") * 1e6, "us", true, 10);
+  // Per object, each row against the smallest (11 objects), paired by repetition.
+  double worst = 0;
+  for (int cells : {16, 50, 192, 500}) {
+    const double objects = 1.0 + 2.0 * cells;
+    worst = std::max(worst, Bench::MedianRatio("BM_InstantiateRow/" + std::to_string(cells),
+                                               "BM_InstantiateRow/5", 1.0 / objects, 1.0 / 11.0));
+  }
+  Bench::PrintTarget("cost per object, worst of 33-1,001 objects / 11 objects", worst, "x", true, 1.3);
+  Bench::PrintTarget("cost per object, 1,001 / 11 objects",
+                     Bench::MedianRatio("BM_InstantiateRow/500", "BM_InstantiateRow/5", 1.0 / 1001, 1.0 / 11),
+                     "x", true, 1.3);
+  for (const char* n : {"1000", "5000", "20000"})
+    Bench::PrintFigure((std::string("frame with ") + n + " ticked behaviours").c_str(),
+                       Bench::Median(std::string("BM_FrameWithTickedBehaviours/") + n) * 1e6, "us");
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunPaired(argc, argv, PrintTargets);
+}

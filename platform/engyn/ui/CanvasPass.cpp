@@ -81,9 +81,7 @@ struct Projector {
 // What the pass cares about in a component, by its class: a failed dynamic_cast walks the
 // class's whole base list, and the walk visits a few of them per object.
 enum KindBits : uint8_t { IsCanvas = 1, IsGroup = 2, IsGraphic = 4, IsRenderer = 8, IsMask = 16 };
-uint8_t KindOf(const Component& c) {
-  int64_t& memo = c.Class().memo[ComponentClass::CanvasKinds];
-  if (memo != ComponentClass::Unknown) return static_cast<uint8_t>(memo);
+[[gnu::noinline]] uint8_t FindKindOf(const Component& c, int64_t& memo) {
   uint8_t bits = 0;
   if (dynamic_cast<const Canvas*>(&c)) bits |= IsCanvas;
   if (dynamic_cast<const CanvasGroup*>(&c)) bits |= IsGroup;
@@ -92,6 +90,11 @@ uint8_t KindOf(const Component& c) {
   if (dynamic_cast<const RectMask*>(&c) || dynamic_cast<const Mask*>(&c)) bits |= IsMask;
   memo = bits;
   return bits;
+}
+// Known after the first look at a class: the walks ask for every component they pass.
+inline uint8_t KindOf(const Component& c) {
+  int64_t& memo = c.Class().memo[ComponentClass::CanvasKinds];
+  return memo != ComponentClass::Unknown ? static_cast<uint8_t>(memo) : FindKindOf(c, memo);
 }
 
 template <class T>

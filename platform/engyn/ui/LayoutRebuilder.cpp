@@ -31,22 +31,24 @@ struct LayoutClass {
   std::ptrdiff_t element;
 };
 
-LayoutClass LayoutClassOf(const Component& c) {
+[[gnu::noinline]] void FindLayoutClassOf(const Component& c, int64_t& memo) {
+  uint8_t bits = 0;
+  std::ptrdiff_t element = 0;
+  if (const auto* e = dynamic_cast<const ILayoutElement*>(&c)) {
+    bits |= IsElement;
+    element = reinterpret_cast<const char*>(e) - reinterpret_cast<const char*>(&c);
+  }
+  if (dynamic_cast<const ILayoutController*>(&c)) bits |= IsController;
+  if (dynamic_cast<const ILayoutSelfController*>(&c)) bits |= IsSelfController;
+  if (dynamic_cast<const ILayoutGroup*>(&c)) bits |= IsGroup;
+  if (dynamic_cast<const ILayoutIgnorer*>(&c)) bits |= IsIgnorer;
+  memo = static_cast<int64_t>(element) * 256 + bits;
+}
+
+inline LayoutClass LayoutClassOf(const Component& c) {
   const ComponentClass* cls = &c.Class();
   int64_t& memo = cls->memo[ComponentClass::LayoutKinds];
-  if (memo == ComponentClass::Unknown) {
-    uint8_t bits = 0;
-    std::ptrdiff_t element = 0;
-    if (const auto* e = dynamic_cast<const ILayoutElement*>(&c)) {
-      bits |= IsElement;
-      element = reinterpret_cast<const char*>(e) - reinterpret_cast<const char*>(&c);
-    }
-    if (dynamic_cast<const ILayoutController*>(&c)) bits |= IsController;
-    if (dynamic_cast<const ILayoutSelfController*>(&c)) bits |= IsSelfController;
-    if (dynamic_cast<const ILayoutGroup*>(&c)) bits |= IsGroup;
-    if (dynamic_cast<const ILayoutIgnorer*>(&c)) bits |= IsIgnorer;
-    memo = static_cast<int64_t>(element) * 256 + bits;
-  }
+  if (memo == ComponentClass::Unknown) FindLayoutClassOf(c, memo);
   const int64_t bits = memo & 255;  // the offset may be negative: it is the exact quotient
   return {cls, static_cast<uint8_t>(bits), static_cast<std::ptrdiff_t>((memo - bits) / 256)};
 }
