@@ -102,6 +102,7 @@ inline void PrintTarget(const char* what, double value, const char* unit, bool a
 
 // A figure with no target of its own.
 inline void PrintFigure(const char* what, double value, const char* unit) {
+  if (value == 0) return;  // not run
   std::printf("  %-58s %9.3f %s\n", what, value, unit);
 }
 

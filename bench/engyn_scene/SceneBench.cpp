@@ -106,8 +106,13 @@ BENCHMARK(BM_GetComponent<Scorer, false>)->Name("BM_GetComponentMissing");
 
 // Destroyed objects (and copies waiting for their Start) are let go after the frame, so a loop
 // that never ends one would measure an ever-growing heap; a frame now and then, untimed, frees them.
-void FreeDestroyedNowAndThen(benchmark::State& state, HeadlessHost& host, int copies) {
-  if (copies % 64 != 0) return;
+// The frame comes after about a thousand copied objects whatever the template's size, so every row
+// leaves the same heap behind (a frame every 64 copies let the largest leave 64,000 objects).
+void FreeDestroyedNowAndThen(benchmark::State& state, HeadlessHost& host, int& objectsSinceFrame,
+                             int objects) {
+  objectsSinceFrame += objects;
+  if (objectsSinceFrame < 1088) return;
+  objectsSinceFrame = 0;
   state.PauseTiming();
   host.Step();
   state.ResumeTiming();
@@ -126,11 +131,11 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     if (i > 0) cells[i]->_neighbours.push_back(cells[i - 1]);
     if (i + 1 < cells.size()) cells[i]->_neighbours.push_back(cells[i + 1]);
   }
-  int copies = 0;
+  int copied = 0;
   for (auto _ : state) {
     Ref<SceneObject> copy = Instantiate(tpl);
     DestroyImmediate(copy);
-    FreeDestroyedNowAndThen(state, host, ++copies);
+    FreeDestroyedNowAndThen(state, host, copied, 17);
   }
   state.counters["objects/s"] =
       benchmark::Counter(17.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -154,13 +159,13 @@ void BM_InstantiateRow(benchmark::State& state) {
   }
   const double objects = 1.0 + 2.0 * count;
   uint64_t allocations = 0;
-  int copies = 0;
+  int copied = 0;
   for (auto _ : state) {
     const uint64_t before = Testing::AllocationCount();
     Ref<SceneObject> copy = Instantiate(tpl);
     allocations = Testing::AllocationCount() - before;
     DestroyImmediate(copy);
-    FreeDestroyedNowAndThen(state, host, ++copies);
+    FreeDestroyedNowAndThen(state, host, copied, static_cast<int>(objects));
   }
   state.counters["objects"] = objects;
   state.counters["ns/object"] = benchmark::Counter(objects * static_cast<double>(state.iterations()),
