@@ -1,6 +1,10 @@
 // The frame loop over many behaviours, component lookup and template copies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+
+#include "bench/PairedRatios.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -102,8 +106,13 @@ BENCHMARK(BM_GetComponent<Scorer, false>)->Name("BM_GetComponentMissing");
 
 // Destroyed objects (and copies waiting for their Start) are let go after the frame, so a loop
 // that never ends one would measure an ever-growing heap; a frame now and then, untimed, frees them.
-void FreeDestroyedNowAndThen(benchmark::State& state, HeadlessHost& host, int copies) {
-  if (copies % 64 != 0) return;
+// The frame comes after about a thousand copied objects whatever the template's size, so every row
+// leaves the same heap behind (a frame every 64 copies let the largest leave 64,000 objects).
+void FreeDestroyedNowAndThen(benchmark::State& state, HeadlessHost& host, int& objectsSinceFrame,
+                             int objects) {
+  objectsSinceFrame += objects;
+  if (objectsSinceFrame < 1088) return;
+  objectsSinceFrame = 0;
   state.PauseTiming();
   host.Step();
   state.ResumeTiming();
@@ -122,11 +131,11 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     if (i > 0) cells[i]->_neighbours.push_back(cells[i - 1]);
     if (i + 1 < cells.size()) cells[i]->_neighbours.push_back(cells[i + 1]);
   }
-  int copies = 0;
+  int copied = 0;
   for (auto _ : state) {
     Ref<SceneObject> copy = Instantiate(tpl);
     DestroyImmediate(copy);
-    FreeDestroyedNowAndThen(state, host, ++copies);
+    FreeDestroyedNowAndThen(state, host, copied, 17);
   }
   state.counters["objects/s"] =
       benchmark::Counter(17.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -150,26 +159,42 @@ void BM_InstantiateRow(benchmark::State& state) {
   }
   const double objects = 1.0 + 2.0 * count;
   uint64_t allocations = 0;
-  int copies = 0;
+  int copied = 0;
   for (auto _ : state) {
     const uint64_t before = Testing::AllocationCount();
     Ref<SceneObject> copy = Instantiate(tpl);
     allocations = Testing::AllocationCount() - before;
     DestroyImmediate(copy);
-    FreeDestroyedNowAndThen(state, host, ++copies);
+    FreeDestroyedNowAndThen(state, host, copied, static_cast<int>(objects));
   }
   state.counters["objects"] = objects;
   state.counters["ns/object"] = benchmark::Counter(objects * static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs/object"] = static_cast<double>(allocations) / objects;
 }
-BENCHMARK(BM_InstantiateRow)
-    ->Arg(5)
-    ->Arg(16)
-    ->Arg(50)
-    ->Arg(192)
-    ->Arg(500)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_InstantiateRow)->Arg(5)->Arg(16)->Arg(50)->Arg(192)->Arg(500);
+
+void PrintTargets() {
+  Bench::PrintTarget("Instantiate + DestroyImmediate, 17 objects",
+                     Bench::Median("BM_InstantiateTemplate") * 1e6, "us", true, 10);
+  // Per object, each row against the smallest (11 objects), paired by repetition.
+  double worst = 0;
+  for (int cells : {16, 50, 192, 500}) {
+    const double objects = 1.0 + 2.0 * cells;
+    worst = std::max(worst, Bench::MedianRatio("BM_InstantiateRow/" + std::to_string(cells),
+                                               "BM_InstantiateRow/5", 1.0 / objects, 1.0 / 11.0));
+  }
+  Bench::PrintTarget("cost per object, worst of 33-1,001 objects / 11 objects", worst, "x", true, 1.3);
+  Bench::PrintTarget("cost per object, 1,001 / 11 objects",
+                     Bench::MedianRatio("BM_InstantiateRow/500", "BM_InstantiateRow/5", 1.0 / 1001, 1.0 / 11),
+                     "x", true, 1.3);
+  for (const char* n : {"1000", "5000", "20000"})
+    Bench::PrintFigure((std::string("frame with ") + n + " ticked behaviours").c_str(),
+                       Bench::Median(std::string("BM_FrameWithTickedBehaviours/") + n) * 1e6, "us");
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunPaired(argc, argv, PrintTargets);
+}

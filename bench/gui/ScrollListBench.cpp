@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/PairedRatios.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIScrollRectDataSource.hpp"
 #include "framework/gui/UIScrollRectExtension.hpp"
@@ -201,4 +202,25 @@ void BM_FrameContentMovedListOff(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameContentMovedListOff)->Unit(benchmark::kMicrosecond);
 
+void PrintTargets() {
+  auto us = [](const char* run) { return Bench::Median(run) * 1e6; };
+  auto allocs = [](const char* run) { return Bench::MedianCounter(run, "allocs/iter"); };
+  Bench::PrintTarget("RefreshCameras, 10 controllers", us("BM_RefreshCameras"), "us", true, 500);
+  Bench::PrintTarget("popup push + pop, per frame",
+                     Bench::MedianCounter("BM_PushPopPopupOverFiveScreens", "per_frame_us"), "us", true, 50);
+  Bench::PrintTarget("list refresh, 5 px move", us("BM_RefreshNoBoundaryCrossed"), "us", true, 5);
+  Bench::PrintTarget("list refresh, one cell recycled", us("BM_RefreshRecyclingOneCell"), "us", true, 50);
+  Bench::PrintTarget("whole frame, 5 px move", us("BM_FrameNoBoundaryCrossed"), "us", true, 5);
+  Bench::PrintTarget("whole frame, 5 px move: allocations", allocs("BM_FrameNoBoundaryCrossed"), "", true, 0);
+  Bench::PrintTarget("whole frame, one cell recycled", us("BM_FrameRecyclingOneCell"), "us", true, 50);
+  Bench::PrintFigure("whole frame, nothing moved", us("BM_FrameNothingMoved"), "us");
+  Bench::PrintFigure("whole frame, content moved, list off", us("BM_FrameContentMovedListOff"), "us");
+  Bench::PrintFigure("whole frame, 5 px move / nothing moved (paired)",
+                     Bench::MedianRatio("BM_FrameNoBoundaryCrossed", "BM_FrameNothingMoved"), "x");
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunPaired(argc, argv, PrintTargets);
+}

@@ -14,6 +14,7 @@
 
 #include "app/OfflineServicesInstaller.hpp"
 #include "app/TerminalStartup.hpp"
+#include "bench/PairedRatios.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
@@ -202,4 +203,20 @@ void BM_HeadlessStartToGameWasLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartToGameWasLoaded)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void PrintTargets() {
+  auto ms = [](const char* run) { return Bench::Median(run) * 1e3; };
+  Bench::PrintTarget("GameParser.Parse, 304 KB (CPU)", ms("BM_GameParserParseShippedSize"), "ms", true, 10);
+  Bench::PrintTarget("offline LoadLanguage (CPU)", ms("BM_OfflineLoadLanguage"), "ms", true, 60);
+  Bench::PrintTarget("PlayerParser.Parse, 234 KB (CPU)", ms("BM_PlayerParse200KB"), "ms", true, 5);
+  Bench::PrintTarget("PlayerParser.Serialize, 234 KB (CPU)", ms("BM_PlayerSerialize200KB"), "ms", true, 4);
+  Bench::PrintTarget("29 KB save written (CPU)", ms("BM_PlayerSaveTypical30KB"), "ms", true, 2);
+  Bench::PrintTarget("Load(null), shipped content (CPU)", ms("BM_LoadShippedContent"), "ms", true, 30);
+  Bench::PrintTarget("headless start to the game loaded (CPU)", ms("BM_HeadlessStartToGameWasLoaded"), "ms",
+                     true, 50);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunPaired(argc, argv, PrintTargets);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engyn/core/Mathf.hpp"
+#include "platform/engyn/core/Matrix4x4.hpp"
 #include "platform/engyn/events/EventData.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -49,8 +50,10 @@ ScrollView::Bounds ScrollView::GetBounds() const {
   RectTransform* view = ViewRect();
   if (!m_Content || !view) return {};
   Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{-Mathf::Infinity, -Mathf::Infinity};
+  // One inverse for the four corners (InverseTransformPoint would make it for each).
+  const Matrix4x4 toView = view->WorldToLocalMatrix();
   for (const Vector3& w : m_Content->GetWorldCorners()) {
-    Vector3 p = view->InverseTransformPoint(w);
+    Vector3 p = toView.MultiplyPoint3x4(w);
     lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
     hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
   }
@@ -209,7 +212,8 @@ void ScrollView::LateUpdate() {
   if (_viewBounds != _prevViewBounds || _contentBounds != _prevContentBounds ||
       m_Content->AnchoredPosition() != _prevPosition) {
     UpdatePrevData();
-    m_OnValueChanged.Invoke(NormalizedPosition());
+    // The bounds are current here (every move above updated them).
+    m_OnValueChanged.Invoke(Vector2{NormalizedPosition(0), NormalizedPosition(1)});
   }
   _scrolling = false;
 }

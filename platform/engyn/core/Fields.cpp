@@ -44,7 +44,10 @@ void CopyValue(void* d, void* s, const FieldOps& ops, RefRemapper& remap) {
   }
   switch (ops.kind) {
     case FieldKind::Ref:
-      ops.setRef(d, remap.Map(ops.getRef(s)));
+      if (ops.copyRef)
+        ops.copyRef(d, s, remap);
+      else
+        ops.setRef(d, remap.Map(ops.getRef(s)));
       break;
     case FieldKind::List: {
       size_t n = ops.size(s);
@@ -136,6 +139,26 @@ void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap)
   fields(const_cast<void*>(src), recorder);
   Applier applier(recorded, remap);
   fields(dst, applier);
+}
+
+void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap, size_t size) {
+  if (!fields) return;
+  ScopedRecord record;
+  std::vector<FieldRef>& recorded = record.List();
+  Recorder recorder(recorded);
+  fields(const_cast<void*>(src), recorder);
+  const auto* from = static_cast<const char*>(src);
+  for (const FieldRef& f : recorded) {
+    const auto* at = static_cast<const char*>(f.ptr);
+    if (at < from || at >= from + size) {
+      Applier applier(recorded, remap);
+      fields(dst, applier);
+      return;
+    }
+  }
+  auto* to = static_cast<char*>(dst);
+  for (const FieldRef& f : recorded)
+    CopyValue(to + (static_cast<const char*>(f.ptr) - from), f.ptr, *f.ops, remap);
 }
 
 void ClearRefFields(void* object, FieldsFn fields) {

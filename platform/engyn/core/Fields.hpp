@@ -30,6 +30,7 @@ namespace Engyn {
 
 class EngineObject;
 class FieldVisitor;
+class RefRemapper;
 struct PersistentCall;
 
 enum class FieldKind : uint8_t {
@@ -80,6 +81,9 @@ struct FieldOps {
   const TypeInfo& (*refTarget)() = nullptr;
   EngineObject* (*getRef)(const void*) = nullptr;
   bool (*setRef)(void*, const std::shared_ptr<EngineObject>&) = nullptr;
+  // Ref: a copy from `src` to `dst` through a remapper, as setRef(getRef) would do it but without
+  // looking the type up again when the target's counterpart is of its exact class (may be null).
+  void (*copyRef)(void* dst, const void* src, RefRemapper& remap) = nullptr;
   // List
   const FieldOps* element = nullptr;
   size_t (*size)(const void*) = nullptr;
@@ -263,6 +267,13 @@ class RefRemapper {
  public:
   virtual ~RefRemapper() = default;
   virtual std::shared_ptr<EngineObject> Map(EngineObject* source) = 0;
+  // The same answer without a handle: true with `copy` set to the counterpart, or to null for an
+  // object kept as it is; false when this remapper answers through Map only.
+  virtual bool Counterpart(EngineObject* source, EngineObject*& copy) {
+    (void)source;
+    (void)copy;
+    return false;
+  }
 };
 
 using FieldsFn = void (*)(void* object, FieldVisitor&);
@@ -270,6 +281,10 @@ using FieldsFn = void (*)(void* object, FieldVisitor&);
 // Copies the fields `fields` lists from `src` to `dst` (two objects of the same type), sending
 // each reference through `remap`.
 void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap);
+// The same for two objects of one complete type `size` bytes long whose walk has no restore
+// hook: fields recorded inside the source are written at the same offset in the copy, without a
+// second walk (fields found elsewhere fall back to the walk).
+void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap, size_t size);
 // Clears every reference the fields hold (lists and nested structs included).
 void ClearRefFields(void* object, FieldsFn fields);
 

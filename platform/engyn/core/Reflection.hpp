@@ -34,6 +34,12 @@ struct TypeAccess {
       if (v.Walk() == FieldWalk::Restore) t.OnAfterRestore();
   }
   template <class T>
+  static constexpr bool HasRestoreHook() {
+    return requires(T & t) {
+      t.OnAfterRestore();
+    };
+  }
+  template <class T>
   static constexpr FieldsFn FieldsOf() {
     return &VisitFields<T>;
   }

@@ -10,6 +10,7 @@
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
+#include "platform/engyn/scene/CopyBlock.hpp"
 
 namespace Engyn {
 
@@ -20,7 +21,13 @@ class Behaviour;
 struct ComponentClass {
   const TypeInfo* type = nullptr;
   std::shared_ptr<Component> (*create)() = nullptr;  // null for abstract types
+  // The same, its memory taken from a copy's block (Instantiate).
+  std::shared_ptr<Component> (*createIn)(detail::CopyBlock&) = nullptr;
   FieldsFn fields = nullptr;
+  // The object's size, and whether its class acts after a restore walk: a copy without such a
+  // hook writes each recorded field at its offset instead of walking the new object again.
+  size_t size = 0;
+  bool restoreHook = false;
   bool isBehaviour = false;
   bool updates = false;      // overrides Update
   bool lateUpdates = false;  // overrides LateUpdate
@@ -31,6 +38,13 @@ struct ComponentClass {
   // remember it instead of casting each time. Main thread only, as the engine is.
   static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
   mutable std::vector<std::pair<const TypeInfo*, std::ptrdiff_t>> casts;
+
+  // What the passes above the scene work out once per class (by casts) and keep here, so a walk
+  // reads it from the class instead of searching a table: one slot per pass, Unknown until
+  // then. Main thread only.
+  enum Memo { CanvasKinds, LayoutKinds, MemoCount };
+  static constexpr int64_t Unknown = INT64_MIN;
+  mutable int64_t memo[MemoCount] = {Unknown, Unknown};
 };
 
 namespace detail {
@@ -42,9 +56,15 @@ ComponentClass MakeComponentClass() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Engyn::Component");
   ComponentClass c;
   c.type = &TypeOf<T>();
-  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     c.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    c.createIn = [](CopyBlock& block) {
+      return std::static_pointer_cast<Component>(std::allocate_shared<T>(CopyAllocator<T>(block)));
+    };
+  }
   c.fields = TypeAccess::FieldsOf<T>();
+  c.size = sizeof(T);
+  c.restoreHook = TypeAccess::HasRestoreHook<T>();
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     c.isBehaviour = true;
     c.updates = TypeAccess::OverridesUpdate<T, Behaviour>();

@@ -1,5 +1,6 @@
 #include "platform/engyn/scene/Instantiate.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/CopyBlock.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Scene.hpp"
@@ -36,6 +38,7 @@ class Cloner final : public RefRemapper {
  public:
   Cloner() : _scratch(TakeScratch()), _table(_scratch->table), _pairs(_scratch->pairs) {}
   ~Cloner() {
+    if (_block) _block->Close();
     _table.clear();
     _pairs.clear();
     std::unique_ptr<Scratch>& spare = Spare();
@@ -48,10 +51,18 @@ class Cloner final : public RefRemapper {
     const size_t count = Count(original);
     _table.assign(std::bit_ceil(2 * count + 1), Link{});
     _pairs.reserve(count);
-    auto root = std::make_shared<SceneObject>();
+    _left = Bytes(original);
+    std::shared_ptr<SceneObject> root = NewObject(original);
     CopyNode(original, *root);
-    for (auto& [src, dst] : _pairs)
-      CopyFields(dynamic_cast<void*>(dst), dynamic_cast<const void*>(src), dst->_class->fields, *this);
+    for (auto& [src, dst] : _pairs) {
+      const ComponentClass& cls = *dst->_class;
+      void* to = dynamic_cast<void*>(dst);
+      const void* from = dynamic_cast<const void*>(src);
+      if (cls.restoreHook || !cls.size)
+        CopyFields(to, from, cls.fields, *this);
+      else
+        CopyFields(to, from, cls.fields, *this, cls.size);
+    }
     // The fields hold each rectangle's anchored position; the local positions follow from it
     // (the copy's root has no parent rectangle yet).
     if (auto* rt = ComponentAs<RectTransform>(*root->_transform)) rt->ApplyStoredPlacement();
@@ -65,6 +76,10 @@ class Cloner final : public RefRemapper {
     if (!source) return nullptr;
     if (EngineObject* copy = Find(source)) return copy->shared_from_this();
     return source->shared_from_this();
+  }
+  bool Counterpart(EngineObject* source, EngineObject*& copy) override {
+    copy = source ? Find(source) : nullptr;
+    return true;
   }
 
  private:
@@ -105,16 +120,13 @@ class Cloner final : public RefRemapper {
     dst._layer = src._layer;
     dst._tag = src._tag;
     Remember(&src, &dst);
-    if (const ComponentClass& tc = *src._transform->_class; &tc != dst._transform->_class)
-      Transform::Replace(dst, std::static_pointer_cast<Transform>(tc.create()), tc);
     Pair(*src._transform, *dst._transform);
-    dst._components.reserve(src._components.size());
     for (size_t i = 1; i < src._components.size(); ++i) {
       const Component& c = *src._components[i];
       const ComponentClass& cls = *c._class;
       if (!cls.create)
         throw NotSupportedError("\"" + cls.type->FullName() + "\" cannot be copied: it has no factory.");
-      std::shared_ptr<Component> copy = cls.create();
+      std::shared_ptr<Component> copy = cls.createIn ? cls.createIn(*_block) : cls.create();
       copy->_object = &dst;
       copy->_class = &cls;
       if (cls.isBehaviour)
@@ -124,11 +136,41 @@ class Cloner final : public RefRemapper {
     }
     dst._transform->_children.reserve(src._transform->_children.size());
     for (const auto& child : src._transform->_children) {
-      auto copy = std::make_shared<SceneObject>();
+      std::shared_ptr<SceneObject> copy = NewObject(*child);
       copy->_transform->_parent = dst._transform;
       dst._transform->_children.push_back(copy);
       CopyNode(*child, *copy);
     }
+  }
+  // The room an object's parts take in a block: each with its shared count, rounded up.
+  static size_t PartBytes(size_t size) { return size + 48; }
+  static size_t ObjectBytes(const SceneObject& o) {
+    size_t n = PartBytes(sizeof(SceneObject));
+    for (const auto& c : o._components) n += PartBytes(c->_class->size);
+    return n;
+  }
+  static size_t Bytes(const SceneObject& o) {
+    size_t n = ObjectBytes(o);
+    for (const auto& child : o._transform->_children) n += Bytes(*child);
+    return n;
+  }
+
+  // An empty object whose transform is of the source's transform class, its parts (and those
+  // CopyNode adds) in the current block. Blocks stay small enough for the heap's ordinary bins.
+  std::shared_ptr<SceneObject> NewObject(const SceneObject& src) {
+    constexpr size_t kBlockBytes = 64 * 1024;
+    const size_t need = ObjectBytes(src);
+    if (!_block || _block->Room() < need) {
+      if (_block) _block->Close();
+      _block = CopyBlock::Make(std::max(need, std::min(_left, kBlockBytes)));
+    }
+    _left -= std::min(_left, need);
+    const ComponentClass& tc = *src._transform->_class;
+    if (!tc.createIn)
+      throw NotSupportedError("\"" + tc.type->FullName() + "\" cannot be copied: it has no factory.");
+    return std::allocate_shared<SceneObject>(CopyAllocator<SceneObject>(*_block),
+                                             std::static_pointer_cast<Transform>(tc.createIn(*_block)), tc,
+                                             src._components.size());
   }
   void Pair(const Component& src, Component& dst) {
     _pairs.emplace_back(&src, &dst);
@@ -136,6 +178,8 @@ class Cloner final : public RefRemapper {
   }
 
   std::unique_ptr<Scratch> _scratch;
+  CopyBlock* _block = nullptr;  // the block parts are taken from, held until the next or the end
+  size_t _left = 0;             // room the rest of the copy is expected to need
   std::vector<Link>& _table;
   std::vector<std::pair<const Component*, Component*>>& _pairs;
 };

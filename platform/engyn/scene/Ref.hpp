@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
@@ -181,21 +182,42 @@ bool IsAlive(const Ref<T>& r) {
 
 template <class T>
 struct FieldTraits<Ref<T>> {
+  static bool SetRef(void* p, const std::shared_ptr<EngineObject>& o) {
+    auto& r = *static_cast<Ref<T>*>(p);
+    if (!o) {
+      r.Reset();
+      return true;
+    }
+    Ref<T> next = Ref<T>::FromObject(o);
+    if (next.IsPlainNull()) return false;
+    r = std::move(next);
+    return true;
+  }
+  static void CopyRef(void* d, const void* s, RefRemapper& remap) {
+    const auto& from = *static_cast<const Ref<T>*>(s);
+    auto& to = *static_cast<Ref<T>*>(d);
+    EngineObject* source = from.Target();
+    EngineObject* copy = nullptr;
+    if (!source || !remap.Counterpart(source, copy)) {
+      SetRef(d, remap.Map(source));
+    } else if (!copy) {
+      to = from;  // kept: the same object
+    } else if (typeid(*copy) == typeid(*source)) {
+      // The same class, so T sits at the same offset in both.
+      const std::ptrdiff_t at =
+          reinterpret_cast<const char*>(from.Get()) - reinterpret_cast<const char*>(source);
+      to = Ref<T>::Aliasing(copy->shared_from_this(),
+                            reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + at));
+    } else {
+      SetRef(d, copy->shared_from_this());
+    }
+  }
   static constexpr FieldOps Ops() {
     FieldOps ops{FieldKind::Ref, &TypeOf<Ref<T>>, true, detail::AssignOf<Ref<T>>()};
     ops.refTarget = &TypeOf<T>;
     ops.getRef = [](const void* p) { return static_cast<const Ref<T>*>(p)->Target(); };
-    ops.setRef = [](void* p, const std::shared_ptr<EngineObject>& o) {
-      auto& r = *static_cast<Ref<T>*>(p);
-      if (!o) {
-        r.Reset();
-        return true;
-      }
-      Ref<T> next = Ref<T>::FromObject(o);
-      if (next.IsPlainNull()) return false;
-      r = std::move(next);
-      return true;
-    };
+    ops.setRef = &SetRef;
+    ops.copyRef = &CopyRef;
     return ops;
   }
 };

@@ -44,6 +44,17 @@ SceneObject::SceneObject() {
   SetName("New Object");
 }
 
+SceneObject::SceneObject(std::shared_ptr<Transform> transform, const ComponentClass& transformClass,
+                         size_t components) {
+  _components.reserve(components);
+  transform->_object = this;
+  transform->_class = &transformClass;
+  _transform = transform.get();
+  _components.push_back(std::move(transform));
+  SetName("New Object");
+  _transform->OnReplacedTransform();
+}
+
 // Only templates and destroyed objects get here (the world holds every live one). Parts
 // still held elsewhere are cut loose: children become template roots, components read as
 // destroyed.

@@ -53,6 +53,10 @@ class SceneObject final : public EngineObject {
   ENGYN_TYPE(SceneObject, (EngineObject))
  public:
   SceneObject();  // engine use; call Create
+  // Engine use: with `transform` (of class `transformClass`) in place of a plain transform, and
+  // room for `components` components, the transform included.
+  SceneObject(std::shared_ptr<Transform> transform, const ComponentClass& transformClass,
+              size_t components = 1);
   ~SceneObject() override;
 
   // A new active root object in the engine's active scene.

@@ -81,23 +81,20 @@ struct Projector {
 // What the pass cares about in a component, by its class: a failed dynamic_cast walks the
 // class's whole base list, and the walk visits a few of them per object.
 enum KindBits : uint8_t { IsCanvas = 1, IsGroup = 2, IsGraphic = 4, IsRenderer = 8, IsMask = 16 };
-uint8_t KindOf(const Component& c) {
-  struct Entry {
-    const ComponentClass* cls;
-    uint8_t bits;
-  };
-  static std::vector<Entry> cache;  // the main thread's, as the engine is
-  const ComponentClass* cls = &c.Class();
-  for (const Entry& e : cache)
-    if (e.cls == cls) return e.bits;
+[[gnu::noinline]] uint8_t FindKindOf(const Component& c, int64_t& memo) {
   uint8_t bits = 0;
   if (dynamic_cast<const Canvas*>(&c)) bits |= IsCanvas;
   if (dynamic_cast<const CanvasGroup*>(&c)) bits |= IsGroup;
   if (dynamic_cast<const Graphic*>(&c)) bits |= IsGraphic;
   if (dynamic_cast<const Renderer*>(&c)) bits |= IsRenderer;
   if (dynamic_cast<const RectMask*>(&c) || dynamic_cast<const Mask*>(&c)) bits |= IsMask;
-  cache.push_back({cls, bits});
+  memo = bits;
   return bits;
+}
+// Known after the first look at a class: the walks ask for every component they pass.
+inline uint8_t KindOf(const Component& c) {
+  int64_t& memo = c.Class().memo[ComponentClass::CanvasKinds];
+  return memo != ComponentClass::Unknown ? static_cast<uint8_t>(memo) : FindKindOf(c, memo);
 }
 
 template <class T>

@@ -31,16 +31,7 @@ struct LayoutClass {
   std::ptrdiff_t element;
 };
 
-LayoutClass LayoutClassOf(const Component& c) {
-  static std::vector<LayoutClass> cache;
-  static LayoutClass last{nullptr, 0, 0};  // walks ask about the same class many times in a row
-  const ComponentClass* cls = &c.Class();
-  if (last.cls == cls) return last;
-  for (const LayoutClass& e : cache)
-    if (e.cls == cls) {
-      last = e;
-      return e;
-    }
+[[gnu::noinline]] void FindLayoutClassOf(const Component& c, int64_t& memo) {
   uint8_t bits = 0;
   std::ptrdiff_t element = 0;
   if (const auto* e = dynamic_cast<const ILayoutElement*>(&c)) {
@@ -51,9 +42,15 @@ LayoutClass LayoutClassOf(const Component& c) {
   if (dynamic_cast<const ILayoutSelfController*>(&c)) bits |= IsSelfController;
   if (dynamic_cast<const ILayoutGroup*>(&c)) bits |= IsGroup;
   if (dynamic_cast<const ILayoutIgnorer*>(&c)) bits |= IsIgnorer;
-  cache.push_back({cls, bits, element});
-  last = cache.back();
-  return last;
+  memo = static_cast<int64_t>(element) * 256 + bits;
+}
+
+inline LayoutClass LayoutClassOf(const Component& c) {
+  const ComponentClass* cls = &c.Class();
+  int64_t& memo = cls->memo[ComponentClass::LayoutKinds];
+  if (memo == ComponentClass::Unknown) FindLayoutClassOf(c, memo);
+  const int64_t bits = memo & 255;  // the offset may be negative: it is the exact quotient
+  return {cls, static_cast<uint8_t>(bits), static_cast<std::ptrdiff_t>((memo - bits) / 256)};
 }
 
 uint8_t LayoutKindOf(const Component& c) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/engyn/core/Action.hpp"
@@ -209,6 +210,65 @@ TEST(Instantiate, NullOrDestroyedOriginalIsAnError) {
   Destroy(gone);
   host.Step();
   EXPECT_THROW(Instantiate(gone), DestroyedObjectError);
+}
+
+// A serialized field that lives outside the component (behind a pointer), next to one inside it.
+class Boxed : public Behaviour {
+  ENGYN_TYPE(Boxed, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("inside", inside);
+    v("boxed", box->value);
+    v("root", root);
+  }
+  struct Box {
+    int32_t value = 0;
+  };
+  int32_t inside = 0;
+  std::unique_ptr<Box> box = std::make_unique<Box>();
+  Ref<SceneObject> root;
+};
+
+TEST(Instantiate, FieldsOutsideTheComponentAreCopiedIntoTheCopysOwn) {
+  HeadlessHost host;
+  Ref<SceneObject> tpl = SceneObject::CreateTemplate("Boxed");
+  Ref<Boxed> b = tpl->AddComponent<Boxed>();
+  b->inside = 4;
+  b->box->value = 9;
+  b->root = tpl;
+  Ref<SceneObject> made = Instantiate(tpl);
+  Ref<Boxed> copy = made->GetComponent<Boxed>();
+  EXPECT_EQ(copy->inside, 4);
+  EXPECT_EQ(copy->box->value, 9);
+  EXPECT_NE(copy->box.get(), b->box.get());
+  EXPECT_EQ(copy->root, made);
+}
+
+// A copy's parts share their memory: a part held after the rest of its copy (and after the
+// engine) is gone stays readable, and letting go of it frees the rest (the sanitizer build checks).
+TEST(Instantiate, APartOfACopyOutlivesTheRestOfIt) {
+  Ref<Target> kept;
+  Ref<Transform> keptTransform;
+  {
+    Fixture f;
+    for (int i = 0; i < 3; ++i) {
+      Ref<SceneObject> copy = Instantiate(f.tpl);
+      if (i == 1) {
+        keptTransform = copy->GetTransform().Find("Child");
+        kept = keptTransform->GetComponent<Target>();
+      }
+      Destroy(copy);
+    }
+    f.host.StepFrames(2);
+    ASSERT_FALSE(kept);
+    EXPECT_FALSE(kept.IsPlainNull());
+  }
+  EXPECT_EQ(kept.Get()->label, "child");
+  EXPECT_TRUE(keptTransform.Get()->IsDestroyed());
+  kept.Reset();
+  keptTransform.Reset();
 }
 
 }  // namespace

@@ -360,6 +360,29 @@ TEST(Layout, NotANumberFromAnInputCountsAsZero) {
   EXPECT_FLOAT_EQ(PlaceOf(*b).width, 30.f);
 }
 
+// An element whose interface comes before its component base: the interface sits before the
+// component in the object, and the layout still reaches it.
+class InterfaceFirst : public ILayoutElement, public Behaviour {
+  ENGYN_TYPE(InterfaceFirst, (Engyn::Behaviour))
+ public:
+  float PreferredWidth() const override { return 42.f; }
+};
+
+TEST(Layout, AnElementWhoseInterfaceComesFirstIsRead) {
+  HeadlessHost host;
+  RegisterTypes();
+  Ref<Canvas> canvas = MakeCanvas("C");
+  Ref<RectTransform> group = MakeRect("Group", canvas->GetTransform(), {100, 100});
+  Ref<HorizontalLayoutGroup> g = group->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+  g->SetChildForceExpandWidth(false);
+  Ref<RectTransform> a = MakeRect("A", *group);
+  Ref<InterfaceFirst> e = a->GetSceneObject().AddComponent<InterfaceFirst>();
+  ASSERT_LT(static_cast<const void*>(static_cast<ILayoutElement*>(e.Get())),
+            static_cast<const void*>(static_cast<Component*>(e.Get())));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  EXPECT_FLOAT_EQ(PlaceOf(*a).width, 42.f);
+}
+
 // Per value the elements of the highest priority that set it win, each value on its own; the
 // one-walk sizes a group reads agree with the single-value calls.
 TEST(Layout, ElementPrioritiesChooseEachValueOnItsOwn) {
