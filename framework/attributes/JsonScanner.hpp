@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/attributes/Utf8Validate.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 // The byte-level pieces of JSON reading shared by the token reader and the tree builder: strict
@@ -125,54 +126,9 @@ struct JsonScanner {
     return e;
   }
 
-  // UTF-8 check of a text known to hold some non-ASCII byte: each sequence is checked for its length,
-  // overlong forms, surrogates and the U+10FFFF limit. Longer texts go 16 bytes a step, multi-byte
-  // text included, where the processor can (ValidUtf8Blocks).
-  static bool ValidUtf8(const char* t, size_t n) {
-    return n >= 32 ? ValidUtf8Blocks(t, n) : ValidUtf8Bytes(t, n);
-  }
-  static bool ValidUtf8Blocks(const char* t, size_t n);
-  // The same a sequence at a time, ASCII runs skipped 16 bytes a step.
-  static bool ValidUtf8Bytes(const char* t, size_t n) {
-    const auto* b = reinterpret_cast<const unsigned char*>(t);
-    size_t i = 0;
-    while (i < n) {
-#if defined(__SSE2__)
-      if (n - i >= 16) {
-        const unsigned high = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
-        if (!high) {
-          i += 16;
-          continue;
-        }
-        i += static_cast<size_t>(__builtin_ctz(high));
-      }
-#endif
-      const unsigned c = b[i];
-      if (c < 0x80) {
-        ++i;
-        continue;
-      }
-      const auto cont = [&](size_t k) { return (b[k] & 0xC0) == 0x80; };
-      if (c >= 0xC2 && c <= 0xDF) {
-        if (n - i < 2 || !cont(i + 1)) return false;
-        i += 2;
-      } else if (c >= 0xE0 && c <= 0xEF) {
-        if (n - i < 3 || !cont(i + 1) || !cont(i + 2)) return false;
-        // E0 needs A0..BF after it (no overlong form), ED 80..9F (no surrogate).
-        if ((c == 0xE0 && b[i + 1] < 0xA0) || (c == 0xED && b[i + 1] > 0x9F)) return false;
-        i += 3;
-      } else if (c >= 0xF0 && c <= 0xF4) {
-        if (n - i < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
-        // F0 needs 90..BF after it (no overlong form), F4 80..8F (nothing past U+10FFFF).
-        if ((c == 0xF0 && b[i + 1] < 0x90) || (c == 0xF4 && b[i + 1] > 0x8F)) return false;
-        i += 4;
-      } else {
-        return false;
-      }
-    }
-    return true;
-  }
+  // UTF-8 check of a text known to hold some non-ASCII byte (Utf8Validate.hpp).
+  static bool ValidUtf8(const char* t, size_t n) { return Detail::ValidUtf8(t, n); }
+  static bool ValidUtf8Blocks(const char* t, size_t n) { return Detail::ValidUtf8Blocks(t, n); }
 
   // A code point below U+110000 that is no surrogate, as UTF-8, in one append.
   static void AppendCodePoint(std::string& out, char32_t cp) {
