@@ -52,6 +52,23 @@ struct JsonHexTable {
 };
 inline constexpr JsonHexTable kJsonHex{};
 
+// What each one-letter escape stands for by the byte after the backslash, 0 where that byte makes no
+// escape ('u' is read apart).
+struct JsonEscapeTable {
+  char v[256];
+  constexpr JsonEscapeTable() : v() {
+    v['"'] = '"';
+    v['\\'] = '\\';
+    v['/'] = '/';
+    v['b'] = '\b';
+    v['f'] = '\f';
+    v['n'] = '\n';
+    v['r'] = '\r';
+    v['t'] = '\t';
+  }
+};
+inline constexpr JsonEscapeTable kJsonEscape{};
+
 // A window [begin, end) of the input; `final` when nothing follows `end`. Scan functions return false
 // when the window ends inside the token and more input may come (p is then unchanged).
 struct JsonScanner {
@@ -130,30 +147,28 @@ struct JsonScanner {
   static bool ValidUtf8(const char* t, size_t n) { return Detail::ValidUtf8(t, n); }
   static bool ValidUtf8Blocks(const char* t, size_t n) { return Detail::ValidUtf8Blocks(t, n); }
 
-  // A code point below U+110000 that is no surrogate, as UTF-8, in one append.
-  static void AppendCodePoint(std::string& out, char32_t cp) {
-    char b[4];
-    size_t n;
+  // A code point below U+110000 that is no surrogate, as UTF-8 at w; the end of what it wrote.
+  static char* PutCodePoint(char* w, char32_t cp) {
     if (cp < 0x80) {
-      b[0] = static_cast<char>(cp);
-      n = 1;
-    } else if (cp < 0x800) {
-      b[0] = static_cast<char>(0xC0 | (cp >> 6));
-      b[1] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 2;
-    } else if (cp < 0x10000) {
-      b[0] = static_cast<char>(0xE0 | (cp >> 12));
-      b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      b[2] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 3;
-    } else {
-      b[0] = static_cast<char>(0xF0 | (cp >> 18));
-      b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      b[3] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 4;
+      *w = static_cast<char>(cp);
+      return w + 1;
     }
-    out.append(b, n);
+    if (cp < 0x800) {
+      w[0] = static_cast<char>(0xC0 | (cp >> 6));
+      w[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      return w + 2;
+    }
+    if (cp < 0x10000) {
+      w[0] = static_cast<char>(0xE0 | (cp >> 12));
+      w[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      w[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      return w + 3;
+    }
+    w[0] = static_cast<char>(0xF0 | (cp >> 18));
+    w[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    w[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    w[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return w + 4;
   }
 
   int Hex4(const char* q) const {
@@ -186,89 +201,71 @@ struct JsonScanner {
     const char* q = from;
     const char* run = p + 1;
     unsigned high = seen;
+    // Decoded bytes are written through a cursor: `out` is grown ahead of it (past `len`) and cut back
+    // to `len` however the scan ends.
+    size_t len = out.size();
+    struct Trim {
+      std::string& s;
+      const size_t& len;
+      ~Trim() { s.resize(len); }
+    } trim{out, len};
     for (;;) {
       q = FindStringSpecial(q, end, high);
       if (q == end) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
+      // The plain run before q, and room for what one escape decodes to (at most four bytes).
+      const size_t n = static_cast<size_t>(q - run);
+      if (out.size() - len < n + 4) out.resize(len + n + 4 + 64);
+      char* w = out.data() + len;
+      std::memcpy(w, run, n);
+      w += n;
       const char c = *q;
       if (c == '"') {
-        out.append(run, q);
+        len = static_cast<size_t>(w - out.data());
         if ((high & 0x80) && !ValidUtf8(p + 1, static_cast<size_t>(q - (p + 1))))
           Fail("Invalid UTF-8 in string", p);
         p = q + 1;
         return true;
       }
       if (c != '\\') Fail("Control character in string", q);
-      out.append(run, q);
       if (end - q < 2) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
-      switch (q[1]) {
-        case '"':
-          out += '"';
-          q += 2;
-          break;
-        case '\\':
-          out += '\\';
-          q += 2;
-          break;
-        case '/':
-          out += '/';
-          q += 2;
-          break;
-        case 'b':
-          out += '\b';
-          q += 2;
-          break;
-        case 'f':
-          out += '\f';
-          q += 2;
-          break;
-        case 'n':
-          out += '\n';
-          q += 2;
-          break;
-        case 'r':
-          out += '\r';
-          q += 2;
-          break;
-        case 't':
-          out += '\t';
-          q += 2;
-          break;
-        case 'u': {
-          if (end - q < 6) {
-            if (!final) return false;
-            Fail("Unterminated string", p);
-          }
-          char32_t cp = static_cast<char32_t>(Hex4(q + 2));
-          q += 6;
-          if (cp >= 0xD800 && cp <= 0xDBFF) {
-            // A high surrogate joins the low one that follows; alone it becomes U+FFFD.
-            if (end - q < 6 && !final) return false;
-            if (end - q >= 6 && q[0] == '\\' && q[1] == 'u') {
-              char32_t lo = static_cast<char32_t>(Hex4(q + 2));
-              if (lo >= 0xDC00 && lo <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                q += 6;
-              } else {
-                cp = Engyn::Utf8::Replacement;
-              }
+      if (q[1] != 'u') {
+        const char d = kJsonEscape.v[static_cast<unsigned char>(q[1])];
+        if (!d) Fail("Invalid escape sequence", q);
+        *w++ = d;
+        q += 2;
+      } else {
+        if (end - q < 6) {
+          if (!final) return false;
+          Fail("Unterminated string", p);
+        }
+        char32_t cp = static_cast<char32_t>(Hex4(q + 2));
+        q += 6;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          // A high surrogate joins the low one that follows; alone it becomes U+FFFD.
+          if (end - q < 6 && !final) return false;
+          if (end - q >= 6 && q[0] == '\\' && q[1] == 'u') {
+            char32_t lo = static_cast<char32_t>(Hex4(q + 2));
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+              q += 6;
             } else {
               cp = Engyn::Utf8::Replacement;
             }
-          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          } else {
             cp = Engyn::Utf8::Replacement;
           }
-          AppendCodePoint(out, cp);
-          break;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          cp = Engyn::Utf8::Replacement;
         }
-        default:
-          Fail("Invalid escape sequence", q);
+        w = PutCodePoint(w, cp);
       }
+      len = static_cast<size_t>(w - out.data());
       run = q;
     }
   }
