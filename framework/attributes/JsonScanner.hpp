@@ -199,28 +199,35 @@ struct JsonScanner {
   }
   bool ScanString(std::string& out, const char* from, unsigned seen) {
     const char* q = from;
-    const char* run = p + 1;
     unsigned high = seen;
-    // Decoded bytes are written through a cursor: `out` is grown ahead of it (past `len`) and cut back
-    // to `len` however the scan ends.
+    // Decoded bytes are written through a cursor: `out` is grown ahead of it and cut back to the
+    // decoded text when the scan ends (to what it held before, when it fails or needs more input).
     size_t len = out.size();
     struct Trim {
       std::string& s;
       const size_t& len;
       ~Trim() { s.resize(len); }
     } trim{out, len};
+    size_t slack = 64;
+    const auto grow = [&](char* w, size_t need) {
+      const size_t at = static_cast<size_t>(w - out.data());
+      out.resize(at + need + slack);
+      slack *= 2;
+      return out.data() + at;
+    };
+    // What an earlier scan saw before `from` holds no escape.
+    const size_t plain = static_cast<size_t>(q - (p + 1));
+    char* w = grow(out.data() + len, plain + 20);
+    std::memcpy(w, p + 1, plain);
+    w += plain;
     for (;;) {
-      q = FindStringSpecial(q, end, high);
+      q = CopyToSpecial(q, w, high, out, grow);
       if (q == end) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
-      // The plain run before q, and room for what one escape decodes to (at most four bytes).
-      const size_t n = static_cast<size_t>(q - run);
-      if (out.size() - len < n + 4) out.resize(len + n + 4 + 64);
-      char* w = out.data() + len;
-      std::memcpy(w, run, n);
-      w += n;
+      // Room for what one escape decodes to (at most four bytes).
+      if (out.data() + out.size() - w < 4) w = grow(w, 4);
       const char c = *q;
       if (c == '"') {
         len = static_cast<size_t>(w - out.data());
@@ -265,9 +272,42 @@ struct JsonScanner {
         }
         w = PutCodePoint(w, cp);
       }
-      len = static_cast<size_t>(w - out.data());
-      run = q;
     }
+  }
+
+  // Copies plain string bytes from q to w up to the first '"', '\\' or control character (or the end of
+  // the window), 16 bytes a step where it can; where it stopped. `grow` makes room at w.
+  template <class Grow>
+  const char* CopyToSpecial(const char* q, char*& w, unsigned& high, std::string& out, Grow& grow) const {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    while (end - q >= 16) {
+      if (out.data() + out.size() - w < 16) w = grow(w, 16);
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
+                                     _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      // The whole block is stored; the cursor moves only over its plain bytes.
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      if (_mm_movemask_epi8(x)) high |= 0x80;
+      if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+        w += k;
+        return q + k;
+      }
+      q += 16;
+      w += 16;
+    }
+#endif
+    for (; q < end; ++q) {
+      const unsigned char c = static_cast<unsigned char>(*q);
+      if (c == '"' || c == '\\' || c < 0x20) return q;
+      high |= c;
+      if (out.data() + out.size() - w < 1) w = grow(w, 1);
+      *w++ = static_cast<char>(c);
+    }
+    return q;
   }
 
   // The number at p (a '-' or a digit), converted as it is scanned: up to 19 significant digits are
