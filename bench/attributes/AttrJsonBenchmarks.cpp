@@ -455,6 +455,55 @@ void BM_Serialize_Indented(benchmark::State& state) {
   Label(state, bytes);
 }
 
+// String-heavy parse and serialize (this block): the compact serialize of a tree whose every value has
+// been read (each value a node of its own, the reader's texts marked as checked UTF-8), and of the
+// same tree built through the setters (texts the writer has to check).
+AttrPtr<Attr> Rebuild(const AttrPtr<Attr>& a) {
+  if (a && a->IsDic()) {
+    AttrPtr<AttrDic> d = MakeAttr<AttrDic>();
+    for (const auto& [key, node] : *a->AsDic()) {
+      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
+        d->SetValue(key, std::string(StaticAttrCast<AttrString>(node)->Value()));
+      else
+        d->Set(key, Rebuild(node));
+    }
+    return d;
+  }
+  if (a && a->IsList()) {
+    AttrPtr<AttrList> l = MakeAttr<AttrList>();
+    for (const auto& node : *a->AsList()) {
+      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
+        l->AddValue(std::string(StaticAttrCast<AttrString>(node)->Value()));
+      else
+        l->Add(Rebuild(node));
+    }
+    return l;
+  }
+  return a ? a->Clone() : nullptr;
+}
+
+void SerializeLoop(benchmark::State& state, const AttrPtr<Attr>& tree) {
+  JsonAttrSerializer writer;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = writer.SerializeString(tree);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  Label(state, bytes);
+}
+
+void BM_Serialize_CompactRead(benchmark::State& state) {
+  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
+  Sink sink;
+  Read(tree, sink);
+  SerializeLoop(state, tree);
+}
+
+void BM_Serialize_CompactBuilt(benchmark::State& state) {
+  SerializeLoop(state, Rebuild(JsonAttrParser().Parse(Bytes(Text(state)))));
+}
+
 void BM_RapidJson_Parse(benchmark::State& state) {
   const std::string& json = Text(state);
   for (auto _ : state) {
@@ -602,6 +651,10 @@ void PrintTable() {
     ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.5);
     ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
+    ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead",
+          true, 1.2);
+    ratio("compact serialize (setter texts) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactBuilt",
+          true, 1.2);
     // A time ratio: the streaming parse's time over the tree parse's.
     ratio("streaming parse time / tree parse time", "BM_Parse_Stream", "BM_Parse_Bytes", false, 1.5);
     const Heap heap = MeasureHeap(doc.text);
@@ -624,6 +677,8 @@ void Register() {
       {"BM_ParseRead", BM_ParseRead},
       {"BM_Serialize_Compact", BM_Serialize_Compact},
       {"BM_Serialize_Indented", BM_Serialize_Indented},
+      {"BM_Serialize_CompactRead", BM_Serialize_CompactRead},
+      {"BM_Serialize_CompactBuilt", BM_Serialize_CompactBuilt},
       {"BM_RapidJson_Parse", BM_RapidJson_Parse},
       {"BM_RapidJson_ParseWalk", BM_RapidJson_ParseWalk},
       {"BM_RapidJson_Writer", BM_RapidJson_Writer},

@@ -11,6 +11,7 @@
 
 #include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrNumberFormat.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonScanner.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
@@ -40,6 +41,8 @@ class JsonWriter {
     if (!node) return Raw("null", 4);
     switch (node->AttrType()) {
       case AttrType::VALUE:
+        if (static_cast<const AttrValue*>(node)->AttrValueType() == AttrValueType::STRING)
+          return String(static_cast<const AttrString*>(node));
         return Scalar(static_cast<const AttrValue*>(node)->Scalar());
       case AttrType::DICTIONARY:
         return Dic(*static_cast<const AttrDic*>(node), depth);
@@ -122,6 +125,7 @@ class JsonWriter {
     throw Engyn::SerializationError("Unsupported attr value type.");
   }
 
+  void String(const AttrString* s) { String(s->Value(), s->IsCheckedUtf8()); }
   // `checked`: the text is known to be valid UTF-8 (the reader checked it).
   void String(std::string_view s, bool checked = false) {
     size_t start = static_cast<size_t>(_p - _out.data());
@@ -374,7 +378,7 @@ std::string JsonAttrSerializer::SerializeString(const AttrPtr<Attr>& attr) const
     ScalarRef v = static_cast<const AttrValue*>(attr.get())->Scalar();
     if (v.type == AttrValueType::EMPTY) return NullString;
     if (v.type != AttrValueType::STRING) return attr->ToString();
-    w.String(v.s);
+    w.String(static_cast<const AttrString*>(attr.get()));
   } else {
     w.Node(attr.get(), 0);
   }
