@@ -108,10 +108,20 @@ __attribute__((target("ssse3"))) bool ValidUtf8Ssse3(const unsigned char* b, siz
     }
     prev = in;
   }
-  // The rest padded with zero bytes, at least one: a sequence cut off at the end is too short.
-  alignas(16) unsigned char last[16] = {};
-  std::memcpy(last, b + i, n - i);
-  check.Check(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), prev, error);
+  if (i == n) {
+    // Ending on an edge: wrong when the last block left a sequence open.
+    error = _mm_or_si128(error, _mm_subs_epu8(prev, incompleteMax));
+  } else if (n >= 32) {
+    // The last 16 bytes, checked after the 16 before them (some bytes twice), and no sequence open.
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16));
+    check.Check(in, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 32)), error);
+    error = _mm_or_si128(error, _mm_subs_epu8(in, incompleteMax));
+  } else {
+    // The rest padded with zero bytes: a sequence cut off at the end is too short.
+    alignas(16) unsigned char last[16] = {};
+    std::memcpy(last, b + i, n - i);
+    check.Check(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), prev, error);
+  }
   return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
 }
 
@@ -158,9 +168,17 @@ MG_AVX2 bool ValidUtf8Avx2(const unsigned char* b, size_t n) {
       check.Check(in, prev, error);
     prev = in;
   }
-  alignas(32) unsigned char last[32] = {};
-  std::memcpy(last, b + i, n - i);
-  check.Check(_mm256_load_si256(reinterpret_cast<const __m256i*>(last)), prev, error);
+  if (i == n) {
+    error = _mm256_or_si256(error, _mm256_subs_epu8(prev, incompleteMax));
+  } else if (n >= 64) {
+    const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + n - 32));
+    check.Check(in, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + n - 64)), error);
+    error = _mm256_or_si256(error, _mm256_subs_epu8(in, incompleteMax));
+  } else {
+    alignas(32) unsigned char last[32] = {};
+    std::memcpy(last, b + i, n - i);
+    check.Check(_mm256_load_si256(reinterpret_cast<const __m256i*>(last)), prev, error);
+  }
   return _mm256_testz_si256(error, error);
 }
 #undef MG_AVX2
