@@ -430,9 +430,9 @@ void BM_ParseRead(benchmark::State& state) {
   Label(state, json.size());
 }
 
-void BM_Serialize_Compact(benchmark::State& state) {
-  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
+void SerializeLoop(benchmark::State& state, const AttrPtr<Attr>& tree, bool pretty = false) {
   JsonAttrSerializer writer;
+  writer.SetPrettyPrint(pretty);
   size_t bytes = 0;
   for (auto _ : state) {
     std::string out = writer.SerializeString(tree);
@@ -442,17 +442,12 @@ void BM_Serialize_Compact(benchmark::State& state) {
   Label(state, bytes);
 }
 
+void BM_Serialize_Compact(benchmark::State& state) {
+  SerializeLoop(state, JsonAttrParser().Parse(Bytes(Text(state))));
+}
+
 void BM_Serialize_Indented(benchmark::State& state) {
-  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
-  JsonAttrSerializer writer;
-  writer.SetPrettyPrint(true);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::string out = writer.SerializeString(tree);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  Label(state, bytes);
+  SerializeLoop(state, JsonAttrParser().Parse(Bytes(Text(state))), true);
 }
 
 // String-heavy parse and serialize (this block): the compact serialize of a tree whose every value has
@@ -480,17 +475,6 @@ AttrPtr<Attr> Rebuild(const AttrPtr<Attr>& a) {
     return l;
   }
   return a ? a->Clone() : nullptr;
-}
-
-void SerializeLoop(benchmark::State& state, const AttrPtr<Attr>& tree) {
-  JsonAttrSerializer writer;
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::string out = writer.SerializeString(tree);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  Label(state, bytes);
 }
 
 void BM_Serialize_CompactRead(benchmark::State& state) {

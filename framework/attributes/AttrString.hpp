@@ -25,6 +25,8 @@ class AttrString final : public AttrValue {
   ~AttrString() override;
 
   std::string_view Value() const { return {Data(), Size()}; }
+  // A text of up to this many bytes lies in the node, which has 16 readable bytes at Value().data().
+  static constexpr size_t kInlineMax = 16;
   // The text is known to be valid UTF-8: the JSON reader checked it, or the node made it (a number's
   // or a bool's text), or it was copied from such a text. A writer need not check it again.
   bool IsCheckedUtf8() const { return (_size & kChecked) != 0; }
@@ -58,7 +60,7 @@ class AttrString final : public AttrValue {
 
  private:
   // Up to this many bytes live in the node; a longer text in a block the node owns, or in the arena.
-  static constexpr size_t kSmall = 16;
+  static constexpr size_t kSmall = kInlineMax;
   static constexpr uint64_t kBorrowed = uint64_t{1} << 63;
   static constexpr uint64_t kChecked = uint64_t{1} << 62;
 
