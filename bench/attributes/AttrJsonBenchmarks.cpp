@@ -453,25 +453,38 @@ void BM_Serialize_Indented(benchmark::State& state) {
 // String-heavy parse and serialize (this block): the compact serialize of a tree whose every value has
 // been read (each value a node of its own, the reader's texts marked as checked UTF-8), and of the
 // same tree built through the setters (texts the writer has to check).
+template <class Put>
+bool PutScalar(const AttrPtr<Attr>& node, Put put) {
+  if (!node || !node->IsValue()) return false;
+  AttrPtr<AttrValue> v = node->AsValue();
+  switch (v->AttrValueType()) {
+    case AttrValueType::STRING:
+      return put(std::string(StaticAttrCast<AttrString>(v)->Value()));
+    case AttrValueType::BOOL:
+      return put(v->ToBool());
+    case AttrValueType::INT:
+      return put(v->ToInt());
+    case AttrValueType::LONG:
+      return put(v->ToLong());
+    case AttrValueType::FLOAT:
+    case AttrValueType::DOUBLE:
+      return put(v->ToDouble());
+    default:
+      return false;
+  }
+}
+
 AttrPtr<Attr> Rebuild(const AttrPtr<Attr>& a) {
   if (a && a->IsDic()) {
     AttrPtr<AttrDic> d = MakeAttr<AttrDic>();
-    for (const auto& [key, node] : *a->AsDic()) {
-      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
-        d->SetValue(key, std::string(StaticAttrCast<AttrString>(node)->Value()));
-      else
-        d->Set(key, Rebuild(node));
-    }
+    for (const auto& [key, node] : *a->AsDic())
+      if (!PutScalar(node, [&, &key = key](const auto& v) { return d->SetValue(key, v); })) d->Set(key, Rebuild(node));
     return d;
   }
   if (a && a->IsList()) {
     AttrPtr<AttrList> l = MakeAttr<AttrList>();
-    for (const auto& node : *a->AsList()) {
-      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
-        l->AddValue(std::string(StaticAttrCast<AttrString>(node)->Value()));
-      else
-        l->Add(Rebuild(node));
-    }
+    for (const auto& node : *a->AsList())
+      if (!PutScalar(node, [&](const auto& v) { return l->AddValue(v); })) l->Add(Rebuild(node));
     return l;
   }
   return a ? a->Clone() : nullptr;
@@ -637,7 +650,7 @@ void PrintTable() {
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
     ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead",
           true, 1.2);
-    ratio("compact serialize (setter texts) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactBuilt",
+    ratio("compact serialize (built by setters) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactBuilt",
           true, 1.2);
     // A time ratio: the streaming parse's time over the tree parse's.
     ratio("streaming parse time / tree parse time", "BM_Parse_Stream", "BM_Parse_Bytes", false, 1.5);
