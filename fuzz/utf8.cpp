@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(ValidUtf8(t, n) == expected, "the chosen check disagrees with the decoder");
     FuzzCheck(ValidUtf8Blocks(t, n) == expected, "the block check disagrees with the decoder");
     for (Utf8Check way : {Utf8Check::Scalar, Utf8Check::Ssse3, Utf8Check::Avx2})
-      if (Utf8CheckAvailable(way)) FuzzCheck(ValidUtf8With(way, t, n) == expected, "a way disagrees with the decoder");
+      if (Utf8CheckAvailable(way))
+        FuzzCheck(ValidUtf8With(way, t, n) == expected, "a way disagrees with the decoder");
   }
   return 0;
 }

@@ -478,7 +478,8 @@ AttrPtr<Attr> Rebuild(const AttrPtr<Attr>& a) {
   if (a && a->IsDic()) {
     AttrPtr<AttrDic> d = MakeAttr<AttrDic>();
     for (const auto& [key, node] : *a->AsDic())
-      if (!PutScalar(node, [&, &key = key](const auto& v) { return d->SetValue(key, v); })) d->Set(key, Rebuild(node));
+      if (!PutScalar(node, [&, &key = key](const auto& v) { return d->SetValue(key, v); }))
+        d->Set(key, Rebuild(node));
     return d;
   }
   if (a && a->IsList()) {
@@ -648,10 +649,10 @@ void PrintTable() {
     ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.5);
     ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
-    ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead",
-          true, 1.2);
-    ratio("compact serialize (built by setters) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactBuilt",
-          true, 1.2);
+    ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead", true,
+          1.2);
+    ratio("compact serialize (built by setters) vs Writer", "BM_RapidJson_Writer",
+          "BM_Serialize_CompactBuilt", true, 1.2);
     // A time ratio: the streaming parse's time over the tree parse's.
     ratio("streaming parse time / tree parse time", "BM_Parse_Stream", "BM_Parse_Bytes", false, 1.5);
     const Heap heap = MeasureHeap(doc.text);

@@ -178,7 +178,8 @@ AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
       }
       [[fallthrough]];
     default:
-      made = IsCheckedText() ? MakeAttr<AttrString>(in, CheckedText{TextView()}) : MakeAttr<AttrString>(in, TextView());
+      made = IsCheckedText() ? MakeAttr<AttrString>(in, CheckedText{TextView()})
+                             : MakeAttr<AttrString>(in, TextView());
       break;
   }
   Release();

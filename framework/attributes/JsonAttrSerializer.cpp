@@ -94,7 +94,8 @@ class JsonWriter {
 #if defined(__SSE2__)
     // From the words themselves: a slot just read is often still on its way to memory.
     if (n <= AttrSlot::kInlineTextMax &&
-        ShortPlain(_mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())), n))
+        ShortPlain(_mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())),
+                   n))
       return;
 #endif
     String(s.TextView(), s.IsCheckedText());
@@ -144,9 +145,9 @@ class JsonWriter {
   // backslash or control byte); false, writing nothing, when they are not.
   bool ShortPlain(__m128i x, size_t n) {
     const __m128i ctrl = _mm_set1_epi8(0x1F);
-    const __m128i m =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-                     _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+    const __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
     const unsigned special =
         (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
         ((1u << n) - 1);

@@ -144,8 +144,12 @@ struct JsonScanner {
   }
 
   // UTF-8 check of a text known to hold some non-ASCII byte (Utf8Validate.hpp).
-  static bool ValidUtf8(const char* t, size_t n) { return Detail::ValidUtf8(t, n); }
-  static bool ValidUtf8Blocks(const char* t, size_t n) { return Detail::ValidUtf8Blocks(t, n); }
+  static bool ValidUtf8(const char* t, size_t n) {
+    return Detail::ValidUtf8(t, n);
+  }
+  static bool ValidUtf8Blocks(const char* t, size_t n) {
+    return Detail::ValidUtf8Blocks(t, n);
+  }
 
   // A code point below U+110000 that is no surrogate, as UTF-8 at w; the end of what it wrote.
   static char* PutCodePoint(char* w, char32_t cp) {

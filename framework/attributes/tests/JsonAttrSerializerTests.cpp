@@ -192,8 +192,9 @@ TEST(JsonAttrSerializerTest, TextNodesKeepTheCheckedMarkOnlyForTheTextItWasGiven
   const std::string badWritten = "\"bad \xEF\xBF\xBD text, long enough for a block\"";
   JsonAttrParser parser;
   JsonAttrSerializer w;
-  AttrPtr<AttrDic> doc = parser.ParseString(R"({"long":")" + longText + R"(","short":"\u00e9t\u00e9",)" +
-                                            R"("esc":"\u00e9 \ud83d\ude00 then a longer tail of text"})")
+  AttrPtr<AttrDic> doc = parser
+                             .ParseString(R"({"long":")" + longText + R"(","short":"\u00e9t\u00e9",)" +
+                                          R"("esc":"\u00e9 \ud83d\ude00 then a longer tail of text"})")
                              ->AsDic();
   const auto text = [](const AttrPtr<Attr>& a) { return StaticAttrCast<AttrString>(a); };
   struct Case {
@@ -207,7 +208,8 @@ TEST(JsonAttrSerializerTest, TextNodesKeepTheCheckedMarkOnlyForTheTextItWasGiven
       {"its copy", text(doc->Get("long")->Clone()), true},
       {"a text of a copied document", text(doc->Clone()->AsDic()->Get("long")), true},
       {"a lone text document", text(parser.ParseString("\"" + longText + "\"")), true},
-      {"a number's text", [] {
+      {"a number's text",
+       [] {
          auto s = MakeAttr<AttrString>("x");
          s->SetDouble(2.5);
          return s;

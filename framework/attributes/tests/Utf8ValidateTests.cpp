@@ -96,7 +96,9 @@ TEST(Utf8ValidateTest, EveryFormAtEveryPlaceInEveryWay) {
             };
             for (Utf8Check way : ways)
               if (Utf8CheckAvailable(way))
-                check(way == Utf8Check::Scalar ? "scalar" : way == Utf8Check::Ssse3 ? "16-byte" : "32-byte",
+                check(way == Utf8Check::Scalar  ? "scalar"
+                      : way == Utf8Check::Ssse3 ? "16-byte"
+                                                : "32-byte",
                       ValidUtf8With(way, text.data(), text.size()));
             check("chosen", ValidUtf8(text.data(), text.size()));
             check("chosen blocks", ValidUtf8Blocks(text.data(), text.size()));
