@@ -195,14 +195,19 @@ class TreeBuilder {
     if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
     return s.GetTag() == AttrSlot::kNode ? 0 : 1;
   }
-  // The weight of slots [from, end) as a leaf, or 0 when they cannot make one.
-  static size_t LeafWeight(const std::vector<AttrSlot>& slots, size_t from) {
+  // The weight of slots [from, end) as a leaf, or 0 when they cannot make one; `textRoom` gets the
+  // room for their pending texts in the same walk (valid only when the weight is not 0).
+  static size_t LeafWeight(const std::vector<AttrSlot>& slots, size_t from, size_t& textRoom) {
     size_t weight = 0;
+    size_t room = 0;
     for (size_t i = from; i < slots.size() && weight <= kLeafWeightMax; ++i) {
-      size_t w = LeafWeight(slots[i]);
+      const AttrSlot& s = slots[i];
+      size_t w = LeafWeight(s);
       if (!w) return 0;
       weight += w;
+      if (IsPending(s)) room += AttrSlot::TextRoom(s.PendingLength());
     }
+    textRoom = room;
     return weight <= kLeafWeightMax ? weight : 0;
   }
   // Room for the pending texts among slots [from, end).
@@ -231,29 +236,22 @@ class TreeBuilder {
     return room;
   }
 
-  // Lays out slots [from, end) as a leaf in the staging buffer, after the leaves they refer to (staged
-  // from `stageBase` on); false when it would be too large.
+  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
+  // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
   bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
-                 uint16_t count, size_t weight, AttrSlot& out) {
+                 uint16_t count, size_t weight, size_t textRoom, AttrSlot& out) {
     const size_t n = slots.size() - from;
-    const size_t textRoom = TextRoom(slots, from);
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.Size() - stageBase + textRoom + own;
     if (bytes >= kLeafBytesMax || _stage.Size() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
       return false;
-    // The texts first, then the leaf, whose slots refer back to them; a text's spill lands in room
-    // written after it.
+    // The texts first, then the leaf, whose slots refer back to them, in one walk. A text's spill (at
+    // most 8 bytes past its room) lands in the next text's room, written after it, or in the leaf's
+    // count and start, written last.
     _stage.Reserve(textRoom + own + AttrAccess::kSlack);
     const size_t textAt = _stage.Push(textRoom);
     const size_t leafAt = _stage.Push(own);
-    for (size_t i = 0, at = textAt; i < n; ++i)
-      if (IsPending(slots[from + i])) at += LayOut(_stage.At(at), slots[from + i]);
     char* leaf = _stage.At(leafAt);
-    const uint32_t c = count;
-    const int32_t start =
-        static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
-    std::memcpy(leaf, &c, 4);
-    std::memcpy(leaf + 4, &start, 4);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     for (size_t i = 0, at = textAt; i < n; ++i) {
       const AttrSlot& child = slots[from + i];
@@ -262,7 +260,7 @@ class TreeBuilder {
       };
       if (IsPending(child)) {
         mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
-        at += AttrSlot::TextRoom(child.PendingLength());
+        at += LayOut(_stage.At(at), child);
       } else if (IsPendingLeaf(child)) {
         const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
@@ -271,6 +269,11 @@ class TreeBuilder {
         mine[i] = child;
       }
     }
+    const uint32_t c = count;
+    const int32_t start =
+        static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
+    std::memcpy(leaf, &c, 4);
+    std::memcpy(leaf + 4, &start, 4);
     out = AttrSlot::PendingLeaf(tag, static_cast<uint32_t>(leafAt), count, static_cast<uint16_t>(weight));
     return true;
   }
@@ -360,8 +363,10 @@ class TreeBuilder {
         weight -= LeafWeight(_members[j + 1]) + 1;
         _members[j + 1] = _members[i + 1];
       } else {
-        _members[kept] = key;
-        _members[kept + 1] = _members[i + 1];
+        if (kept != i) {
+          _members[kept] = key;
+          _members[kept + 1] = _members[i + 1];
+        }
         kept += 2;
       }
     }
@@ -376,12 +381,19 @@ class TreeBuilder {
     const size_t base = _members.size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.Size();
+    // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
+    uint64_t seen = 0;
+    bool mayRepeat = false;
     if (*_s.p == '}') {
       ++_s.p;
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        _members.push_back(Text());
+        const AttrSlot key = Text();
+        const uint64_t bit = KeyBit(key);
+        mayRepeat |= (seen & bit) != 0;
+        seen |= bit;
+        _members.push_back(key);
         NeedByte();
         if (*_s.p != ':') _s.FailUnexpected(_s.p);
         ++_s.p;
@@ -400,13 +412,16 @@ class TreeBuilder {
         break;
       }
     }
-    size_t weight = depth > 1 ? LeafWeight(_members, base) : 0;
+    size_t textRoom = 0;
+    size_t weight = depth > 1 ? LeafWeight(_members, base, textRoom) : 0;
     if (depth > 1 && (weight || _members.size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
-      const size_t count = Dedupe(base, weight);
+      const size_t members = _members.size();
+      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
+      if (_members.size() != members) textRoom = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
-                    weight, leaf)) {
+                    weight, textRoom, leaf)) {
         _members.resize(base);
         return leaf;
       }
@@ -417,7 +432,7 @@ class TreeBuilder {
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
                                       _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
     PlaceStaged(stageBase, tail, area);
-    const bool distinct = DistinctKeys(base, count);
+    const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
     for (size_t i = base; i < _members.size(); i += 2) {
       AttrSlot key = Settle(_members[i], stageBase, area, tail);
@@ -459,11 +474,12 @@ class TreeBuilder {
         break;
       }
     }
-    const size_t weight = depth > 1 ? LeafWeight(_items, base) : 0;
+    size_t textRoom = 0;
+    const size_t weight = depth > 1 ? LeafWeight(_items, base, textRoom) : 0;
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.size() - base), weight, leaf)) {
+                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
         _items.resize(base);
         return leaf;
       }

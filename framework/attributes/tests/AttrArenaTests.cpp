@@ -94,6 +94,39 @@ TEST(AttrArenaTest, NodesSetIntoAnotherTreeStayValid) {
   EXPECT_EQ(JsonAttrSerializer().SerializeString(copy), R"({"a":9,"b":{"c":[1]}})");
 }
 
+// A read node is covered by its document until the document lets go of it while someone else still
+// holds it: then it holds the arena itself. Whichever holder goes last, the arena goes with it exactly
+// once (a double release shows as a use after free, a missing one as a leak under asan).
+TEST(AttrArenaTest, NodeSharedBetweenHoldersOutlivesWhicheverGoesFirst) {
+  enum class First { Document, OtherTree, Handle };
+  for (First first : {First::Document, First::OtherTree, First::Handle}) {
+    SCOPED_TRACE(static_cast<int>(first));
+    AttrPtr<AttrDic> root = ParseDic();
+    auto other = MakeAttr<AttrDic>();
+    AttrPtr<Attr> obj = root->Get("obj");
+    AttrPtr<Attr> n = root->Get("n");
+    other->Set("obj", obj);
+    other->Set("n", n);
+    // Shared within the document too: two of its children hold the same node.
+    root->Set("again", obj);
+    auto drop = [&](First which) {
+      if (which == First::Document) root = nullptr;
+      if (which == First::OtherTree) other = nullptr;
+      if (which == First::Handle) obj = n = nullptr;
+    };
+    drop(first);
+    const AttrPtr<Attr> seen = root ? root->Get("obj") : other ? other->Get("obj") : nullptr;
+    if (seen) {
+      EXPECT_EQ(JsonAttrSerializer().SerializeString(seen), R"({"a":1,"b":{"c":[1]}})");
+    }
+    if (obj) {
+      EXPECT_EQ(obj->AsDic()->Get("b")->AsDic()->Get("c")->AsList()->Get<int32_t>(0), 1);
+    }
+    for (First next : {First::Document, First::OtherTree, First::Handle})
+      if (next != first) drop(next);
+  }
+}
+
 // A failed parse gives back what it made; documents of a single value have an arena too.
 TEST(AttrArenaTest, FailedAndScalarDocuments) {
   JsonAttrParser parser;
