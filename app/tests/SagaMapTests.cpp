@@ -5,6 +5,8 @@
 // invisible driver, with shots of the map after the back button and of level 2's board.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,19 +18,24 @@
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/EventModeHandlers.hpp"
+#include "game/map/InfiniteContentLevelProvider.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/map/ui/NodeStateController.hpp"
+#include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/IGameSaver.hpp"
+#include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -155,6 +162,61 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   EXPECT_EQ(again->HighestLevelNotCompleted(), 2);
   EXPECT_EQ(again->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS),
             travelBefore + travelEarned);
+}
+
+// The map pushed by the test, as the title or an event's launcher pushes it, settled.
+Engyn::Ref<MapViewController> PushMap(FirstLevelDriver& driver,
+                                      const std::function<void(MapViewController&)>& setup) {
+  auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
+      *stack, MapViewController::LoadPrefab(), setup);
+  if (map) driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600);
+  return map;
+}
+
+bool PlaysInfiniteContent(const BoardSceneController& screen) {
+  return screen.Handlers() &&
+         dynamic_cast<InfiniteContentLevelProvider*>(&screen.Handlers()->LevelProvider());
+}
+
+TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  Engyn::Ref<MapViewController> map =
+      PushMap(driver, [](MapViewController& view) { view.SetupView(false, {}, false); });
+  ASSERT_TRUE(map);
+  ASSERT_FALSE(map->Blocked());
+  const int32_t beyond = 20 * 25 + 1;  // the shipped map's 25 cells of 20 levels
+  ASSERT_EQ(map->List()->CellIndexFromLevel(beyond), 0) << "the coming-soon item";
+  const std::shared_ptr<EventModeHandlers> shown = map->Bundle();
+  map->LoadLevel(beyond);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(PlaysInfiniteContent(*screen));
+  EXPECT_NE(screen->Handlers(), shown) << "a campaign launch makes a new bundle";
+}
+
+TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  std::shared_ptr<EventModeHandlers> bundle = StandardMapViewEventHandleFactory::CreateEventHandler(false);
+  auto levels = Lanternfold::Dependency::Services::Resolve<LevelManager>()->Levels();
+  Engyn::Ref<MapViewController> map =
+      PushMap(driver, [&](MapViewController& view) { view.SetupEventView(false, levels, bundle, nullptr); });
+  ASSERT_TRUE(map);
+  auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  for (int32_t level : {1, 2}) {
+    ASSERT_TRUE(driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600));
+    map->LoadLevel(level);
+    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Handlers(), bundle) << level;
+    EXPECT_FALSE(PlaysInfiniteContent(*screen));
+    stack->Pop();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board is left";
+  }
 }
 
 TEST_F(SagaMap, OffscreenShots) {

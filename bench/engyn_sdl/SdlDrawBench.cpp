@@ -61,7 +61,7 @@ struct Screen300 {
 void BM_SubmitDrawList(benchmark::State& state) {
   Screen300 s;
   for (auto _ : state) {
-    s.sdl.Drawer().Draw(s.List(), 960);
+    s.sdl.Drawer().Draw(s.List(), GameArea{0, 0, 540, 960});
     state.PauseTiming();
     SDL_RenderFlush(s.sdl.Renderer());
     state.ResumeTiming();
@@ -73,7 +73,7 @@ BENCHMARK(BM_SubmitDrawList)->Unit(benchmark::kMicrosecond);
 void BM_SoftwareRenderedFrame(benchmark::State& state) {
   Screen300 s;
   for (auto _ : state) {
-    s.sdl.Drawer().Draw(s.List(), 960);
+    s.sdl.Drawer().Draw(s.List(), GameArea{0, 0, 540, 960});
     SDL_RenderFlush(s.sdl.Renderer());
   }
 }

@@ -1,6 +1,7 @@
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 
 #include "framework/asset-bundles/AssetBundle.hpp"
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 
 namespace Lanternfold::AssetBundlesClient {
 
@@ -18,7 +19,12 @@ bool AssetBundleLoadAssetOperation::Update() {
     _error = "The bundle or asset name cannot name a file";
     return false;
   }
-  _asset = AssetBundle(_bundleName, _folder).LoadAsset(_assetName, *_type, _error);
+  // The bundle the engine keeps for this folder, when there is one: while an asset it gave is
+  // alive, it gives the same one again instead of reading and decoding its file anew.
+  std::string notLoaded;
+  _bundle = AssetBundleManager::GetLoadedAssetBundle(_bundleName, notLoaded);
+  if (!_bundle || _bundle->Folder() != _folder) _bundle = std::make_shared<AssetBundle>(_bundleName, _folder);
+  _asset = _bundle->LoadAsset(_assetName, *_type, _error);
   return false;
 }
 

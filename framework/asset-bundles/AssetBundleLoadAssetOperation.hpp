@@ -12,6 +12,8 @@ class TypeInfo;
 
 namespace Lanternfold::AssetBundlesClient {
 
+class AssetBundle;
+
 // One asset load from a bundle: it reads its file at its first Update, so it completes a frame
 // after it was asked for; the routine that asked waits for it.
 class AssetBundleLoadAssetOperation : public Engyn::Object {
@@ -29,6 +31,9 @@ class AssetBundleLoadAssetOperation : public Engyn::Object {
   const std::string& Folder() const { return _folder; }
   // Why the asset could not be loaded; empty when it was.
   const std::string& Error() const { return _error; }
+  // The bundle the asset was read through (the engine's kept one when there was one); none
+  // before the load.
+  const std::shared_ptr<AssetBundle>& Bundle() const { return _bundle; }
 
   // The loaded asset as a T, or none when it could not be loaded (or is no T).
   template <class T>
@@ -41,6 +46,7 @@ class AssetBundleLoadAssetOperation : public Engyn::Object {
   std::string _assetName;
   const Engyn::TypeInfo* _type;
   std::string _folder;
+  std::shared_ptr<AssetBundle> _bundle;
   std::shared_ptr<Engyn::EngineObject> _asset;
   std::string _error;
   bool _done = false;

@@ -121,9 +121,13 @@ std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::strin
   return it->second;
 }
 
-void AssetBundleManager::MarkLoaded(const std::string& name, const std::string& folder) {
+void AssetBundleManager::MarkLoaded(const std::string& name, const std::string& folder,
+                                    std::shared_ptr<AssetBundle> bundle) {
   BundleState& state = State();
-  if (state.loaded.count(name) == 0) state.loaded.emplace(name, std::make_shared<AssetBundle>(name, folder));
+  // One kept from another bundles folder is stale: the one from this folder takes its place.
+  if (auto it = state.loaded.find(name); it != state.loaded.end() && it->second->Folder() == folder) return;
+  if (!bundle || bundle->Folder() != folder) bundle = std::make_shared<AssetBundle>(name, folder);
+  state.loaded.insert_or_assign(name, std::move(bundle));
 }
 
 Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName, std::string assetName,
@@ -153,7 +157,8 @@ Engyn::Routine AssetBundleManager::LoadRoutine(std::shared_ptr<AssetBundleLoadAs
     co_yield nullptr;
   } while (operation->Update());
   // Once an asset came from its folder, the bundle is on the device.
-  if (operation->Error().empty()) MarkLoaded(operation->BundleName(), operation->Folder());
+  if (operation->Error().empty())
+    MarkLoaded(operation->BundleName(), operation->Folder(), operation->Bundle());
   if (onRequestChanged) onRequestChanged(operation);
 }
 

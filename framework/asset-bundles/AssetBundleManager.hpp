@@ -78,7 +78,9 @@ class AssetBundleManager : public Engyn::Object {
  private:
   static Engyn::Routine LoadRoutine(std::shared_ptr<AssetBundleLoadAssetOperation> operation,
                                     LoadAssetCallback onRequestChanged);
-  static void MarkLoaded(const std::string& name, const std::string& folder);
+  // Keeps `bundle` (one that already gave assets) when given, else a new one for the folder.
+  static void MarkLoaded(const std::string& name, const std::string& folder,
+                         std::shared_ptr<AssetBundle> bundle = nullptr);
 
   std::string _bundlesFolder;
   bool _transformNamesToLowercase = false;

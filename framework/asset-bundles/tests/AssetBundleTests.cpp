@@ -80,6 +80,31 @@ TEST_F(AssetBundleTest, AnAssetCompletesAFrameAfterItsRequest) {
   EXPECT_TRUE(log->Errors.empty());
 }
 
+// A second request while the first one's asset is alive gets that asset, its file not read again
+// (nor a picture decoded again); once nothing holds it, the file is read anew.
+TEST_F(AssetBundleTest, AnAssetStillAliveIsGivenAgain) {
+  auto load = [this] {
+    done.clear();
+    Request("words_bytes", "words");
+    runner->Update();
+    runner->Update();
+    EXPECT_EQ(done.size(), 1u);
+    return done.empty() ? nullptr : done[0]->GetAsset<Engyn::TextAsset>();
+  };
+  Engyn::Ref<Engyn::TextAsset> first = load();
+  ASSERT_TRUE(first);
+  Write("words_bytes/words.bytes", "changed");
+  Engyn::Ref<Engyn::TextAsset> second = load();
+  EXPECT_EQ(second.Get(), first.Get());
+  first = {};
+  second = {};
+  done.clear();
+  Engyn::Ref<Engyn::TextAsset> third = load();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(std::string(third->Text()), "changed");
+  EXPECT_TRUE(log->Errors.empty());
+}
+
 TEST_F(AssetBundleTest, WhatLoadsNothing) {
   struct Case {
     const char* bundle;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/map/tests/MapSceneSupport.hpp"
+#include "game/map/ui/NodePressController.hpp"
 #include "platform/engyn/headless/FakeInput.hpp"
 
 namespace {
@@ -25,6 +26,24 @@ TEST_F(MapScene, TheShippedMapOpensOnLevelOneWithItsPictures) {
   const auto& top = list->Background()->GetSprite();
   ASSERT_TRUE(top && top->Texture());
   EXPECT_EQ(top->Texture()->Name(), "bg_forest");
+}
+
+// The pressed picture comes from its bundle a frame after the node is set up; a node bound again
+// with the same picture has it at once, the same texture, not read and decoded again.
+TEST_F(MapScene, ANodeBoundAgainKeepsItsPressedPicture) {
+  host.StepFrames(5);
+  Engyn::Ref<NodeLevel> first = list->HolderOfItem(25) ? list->HolderOfItem(25)->GetLevelNode(1) : nullptr;
+  ASSERT_TRUE(first && first->PressController());
+  const Engyn::Ref<Engyn::Texture2D> pressed = first->PressController()->CurrentPressTexture;
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(pressed->Name(), "normal_node_press");
+  list->Refresh();
+  first = list->HolderOfItem(25) ? list->HolderOfItem(25)->GetLevelNode(1) : nullptr;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->PressController()->CurrentPressTexture.Get(), pressed.Get());
+  host.StepFrames(3);
+  EXPECT_EQ(first->PressController()->CurrentPressTexture.Get(), pressed.Get());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 TEST_F(MapScene, DraggedByFingerOverAllTwentyFiveCellsToTheComingSoonSign) {

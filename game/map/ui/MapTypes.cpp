@@ -1,11 +1,19 @@
 #include "game/map/ui/MapTypes.hpp"
 
+#include "game/map/ui/AchievementsButtonController.hpp"
+#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
+#include "game/map/ui/FacebookButtonController.hpp"
+#include "game/map/ui/FacebookCommunityButtonController.hpp"
+#include "game/map/ui/FeatureMapButtonController.hpp"
+#include "game/map/ui/GameTypeReminderPopupManager.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/MultiplayerButtonController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/map/ui/NodePressController.hpp"
@@ -14,9 +22,14 @@
 #include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
+#include "game/map/ui/PiggyBankButtonController.hpp"
+#include "game/map/ui/TimedOfferButtonWidget.hpp"
+#include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
+#include "game/map/ui/VanityButtonController.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
+#include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Material.hpp"
@@ -50,4 +63,18 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MapScrollList>(registry, 0, "game");
   Engyn::RegisterComponent<MapNameController>(registry, 0, "game");
   Engyn::RegisterComponent<UISetActiveController>(registry, 0, "game");
+  // The side buttons, the feature buttons, the reminders and the calendar.
+  Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarController>(registry, 0, "game");
+  Engyn::RegisterComponent<FacebookButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<FacebookCommunityButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureMapButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameTypeReminderPopupManager>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<PiggyBankButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<TimedOfferButtonWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<TournamentPreviewButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityButtonController>(registry, 0, "game");
 }

@@ -6,25 +6,31 @@
 #include "game/ads-notifications/ui/GameNotificationPopupInserter.hpp"
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/events/EventModel.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/ui/AvatarRewardPopupInserter.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/TimedOfferPopupInserter.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/TransformExtension.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/PiggyBankPopupInserter.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
@@ -42,6 +48,10 @@ void Fade(const Engyn::Ref<Engyn::CanvasGroup>& group, float to, float seconds) 
     return;
   }
   Engyn::tween::Fade(*group, to, seconds);
+}
+
+void SetActive(const Engyn::Ref<Engyn::Button>& button, bool active) {
+  if (button) button->GetSceneObject().SetActive(active);
 }
 
 bool ConfigFlag(const char* key) {
@@ -65,13 +75,49 @@ void MapViewController::InitReferences() {
   if (_initialized) return;
   _initialized = true;
   _playerModel = RootServices::TryResolve<PlayerModel>();
+  _featuresMapIconComponents = RootServices::TryResolveList<IFeatureIconComponent>();
+  if (_gameTypeReminderPopupManagerPrefab) {
+    _gameTypeReminderPopupManager = Engyn::Instantiate(_gameTypeReminderPopupManagerPrefab, &GetTransform());
+    if (_gameTypeReminderPopupManager)
+      _gameTypeReminderPopupManager->MultiplayerButtonController = _multiplayerButtonController;
+  }
+  if (_eventsButtonController) _eventsButtonController->MapLevelLoader = this;
   SetUpLiveOpsIcons();
 }
 
-// No feature icon is bound yet, so no feature button is made and nothing waits for the player's
-// level; the subscription is still the screen's own, dropped with it.
 void MapViewController::SetUpLiveOpsIcons() {
   _levelChanged.Reset();
+  const int32_t maxLevel = _playerModel ? _playerModel->GetLanguagesProgressionData().MaxLevel() : 0;
+  bool waitingForLevel = false;
+  for (const std::shared_ptr<IFeatureIconComponent>& icon : _featuresMapIconComponents) {
+    if (!icon || !icon->IsActive()) continue;
+    if ((icon->IsUnlocked() || icon->IsRewardToCollect()) && !HasFeatureIcon(icon)) {
+      Engyn::Ref<FeatureMapButtonController> prefab = FeatureMapButtonController::LoadPrefab();
+      if (!prefab || !_leftButtonCanvas) continue;
+      Engyn::Ref<FeatureMapButtonController> button =
+          TransformExtension::InstantiateElement(&_leftButtonCanvas->GetTransform(), prefab);
+      if (!button) continue;
+      button->Init(icon);
+      _featureMapButtons[icon.get()] = button;
+    } else if (maxLevel < icon->MinLevel()) {
+      waitingForLevel = true;
+    }
+  }
+  // The player's level may unlock the others later. The subscription is the screen's own, so a
+  // map destroyed without its back button leaves no handler on the player.
+  if (waitingForLevel && _playerModel)
+    _levelChanged = _playerModel->OnLevelChanged.Subscribe(
+        Engyn::Action<>::Bind(this, &MapViewController::SetUpLiveOpsIcons));
+}
+
+bool MapViewController::HasFeatureIcon(const std::shared_ptr<IFeatureIconComponent>& icon) const {
+  return icon && _featureMapButtons.contains(icon.get());
+}
+
+Engyn::Ref<FeatureMapButtonController> MapViewController::FeatureButton(
+    const std::shared_ptr<IFeatureIconComponent>& icon) const {
+  auto found = icon ? _featureMapButtons.find(icon.get()) : _featureMapButtons.end();
+  return found == _featureMapButtons.end() ? Engyn::Ref<FeatureMapButtonController>() : found->second;
 }
 
 void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background,
@@ -90,7 +136,8 @@ void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite>
 }
 
 void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollection> levels,
-                                       std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+                                       std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                       std::shared_ptr<EventModel> runningEvent) {
   _unlockingWorld = false;
   _refreshEventHandlerAtLevelLaunch = false;
   _eventModeHandlers = std::move(eventModeHandlers);
@@ -98,7 +145,27 @@ void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollectio
   std::shared_ptr<MapModel> map =
       _eventModeHandlers ? _eventModeHandlers->MapModelProvider().MapModel() : nullptr;
   if (_mapScrollList && map) _mapScrollList->Initialize(map, _eventModeHandlers, std::move(levels));
+  Engyn::Ref<::TopBarView> bar = TopBarView();
+  if (bar && bar->EventTimer && runningEvent)
+    bar->EventTimer->SetUp(static_cast<double>(runningEvent->EndTimestamp), false,
+                           CounterComponent::DisplayType::FULL);
+  if (bar && _eventModeHandlers && _eventModeHandlers->MapModifier()) {
+    IMapModifier& modifier = *_eventModeHandlers->MapModifier();
+    Engyn::Ref<Engyn::Image> background = bar->EventTimerBackground;
+    modifier.DoWithTimerBackground([background](const std::string& texture) {
+      if (background) TextureLoadManager::LoadTexture(texture, background, ShowSpinner::FALSE, 0.5f);
+    });
+    Engyn::Ref<CounterComponent> timer = bar->EventTimer;
+    modifier.DoWithTimerColor([timer](const Engyn::Color& color) {
+      if (timer) timer->SetColor(color);
+    });
+  }
   if (_leftButtonCanvas) _leftButtonCanvas->GetSceneObject().SetActive(false);
+  if (bar) {
+    SetActive(bar->BackButton, true);
+    SetActive(bar->SettingsButton, false);
+    SetActive(bar->SettingsButtonBis, true);
+  }
 }
 
 void MapViewController::SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) {
@@ -121,9 +188,9 @@ void MapViewController::OnAppeared() {
   // Not kept: the routine's frame holds the screen. Hidden, the screen's routines stop by themselves.
   StartCoroutine(AppearRoutine(Engyn::Ref<MapViewController>(this)));
   if (!ConfigFlag(kCommunityButtonKey) && _communityButton) {
+    _communityButton->GetSceneObject().SetActive(false);
     if (_facebookButton)
       _facebookButton->GetTransform().SetPosition(_communityButton->GetTransform().Position());
-    _communityButton->SetActive(false);
   }
 }
 
@@ -175,7 +242,10 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
     map._popupPool.Add(std::make_shared<AvatarRewardPopupInserter>(map._comingFromLevelNumber,
                                                                    map._comingFromLevelFirstTime),
                        kAvatarRewardPriority);
-  // 8. No game-type reminder popup is built yet: its manager queues nothing.
+  // 8.
+  if (map._gameTypeReminderPopupManager && map._eventModeHandlers && map._eventModeHandlers->MapModifier() &&
+      map._eventModeHandlers->MapModifier()->ShowGameTypeReminders())
+    map._gameTypeReminderPopupManager->QueueAllPopups(map._popupPool);
   // 9.
   map._popupPool.Add(std::make_shared<GameNotificationPopupInserter>(), kGameNotificationPriority);
   // 10.
@@ -185,7 +255,8 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   // 12.
   map._unlockingWorld = false;
   map._comingFromLevelChecks = false;
-  // 13. The shipped template sets no side button, so none is told.
+  // 13.
+  map.TellSideButtonsAppeared();
   // 14.
   co_yield Engyn::WaitForSeconds{1.f};
   if (!self) co_return;
@@ -193,13 +264,52 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   self->OnMapStabilized.Raise();
 }
 
-void MapViewController::LoadLevel(int32_t level) {
-  // A second press while the first launch's animations run would push a second board.
-  if (Blocked()) return;
-  const bool isInfiniteContent = _mapScrollList && _mapScrollList->CellIndexFromLevel(level) == 0;
+void MapViewController::TellSideButtonsAppeared() {
+  if (_facebookButton) _facebookButton->Init(FacebookActionSource::Map);
+  if (_eventsButtonController) _eventsButtonController->OnAppeared();
+  if (_multiplayerButtonController) _multiplayerButtonController->OnAppeared();
+  if (_dailyButtonController) _dailyButtonController->OnAppeared();
+  if (_achievementsButtonController) _achievementsButtonController->OnAppeared();
+  if (_tournamentPreviewController) _tournamentPreviewController->OnAppeared();
+  if (_piggyBankButtonController) _piggyBankButtonController->OnAppeared();
+  if (_vanityButtonController) _vanityButtonController->OnAppeared();
+  if (_facebookButton) _facebookButton->OnAppeared();
+  if (_timedOfferButton) _timedOfferButton->OnAppeared();
+  for (const auto& [icon, button] : _featureMapButtons)
+    if (button) button->OnAppeared();
+}
+
+bool MapViewController::BeginLeaving() {
+  // A second press while the first launch's animations run would push a second screen.
+  if (Blocked()) return false;
   DisappearAnimations(DisappearDuration);
+  return true;
+}
+
+void MapViewController::LoadLevel(int32_t level) {
+  const bool isInfiniteContent = _mapScrollList && _mapScrollList->CellIndexFromLevel(level) == 0;
+  if (!BeginLeaving()) return;
   if (Engyn::Ref<::TopBarView> bar = TopBarView()) bar->PrepareGameplayState();
   PushLevel(level, isInfiniteContent);
+}
+
+void MapViewController::LoadDailyPuzzle(Engyn::Ref<CalendarController>) {
+  auto stack = RootServices::TryResolve<UIStackController>();
+  Engyn::Ref<CalendarController> prefab = CalendarController::LoadPrefab();
+  // Without a calendar the map stays as it is rather than fading out over nothing.
+  if (!stack || !prefab || !BeginLeaving()) return;
+  UIStackControllerExtension::InstantiateAndPushView<CalendarController>(
+      *stack, prefab,
+      [background = CurrentBackground()](CalendarController& calendar) { calendar.Init(background); });
+}
+
+void MapViewController::LoadMultiplayerLobby(
+    Engyn::Ref<Lanternfold::GUIControl::UIViewController> multiplayerLobbyPrefab) {
+  auto stack = RootServices::TryResolve<UIStackController>();
+  if (!stack || !multiplayerLobbyPrefab || Blocked()) return;
+  _multiplayerLobbyPrefab = std::move(multiplayerLobbyPrefab);
+  BeginLeaving();
+  UIStackControllerExtension::InstantiateAndPushView(*stack, _multiplayerLobbyPrefab);
 }
 
 void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
@@ -261,6 +371,13 @@ void MapViewController::OnButtonBack() {
   _levelChanged.Reset();
   HideImmediate(false);
   SoundPlayer::Play("btn_close");
+}
+
+// Destroyed by other means than the screen factory (a restart): the player model must not keep
+// calling it.
+void MapViewController::OnDestroy() {
+  _levelChanged.Reset();
+  UIViewController::OnDestroy();
 }
 
 void MapViewController::OnDestroyed() {

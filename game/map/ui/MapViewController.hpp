@@ -1,11 +1,26 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/events/ui/EventsButtonController.hpp"
 #include "game/map/IMapLevelLoader.hpp"
+#include "game/map/ui/AchievementsButtonController.hpp"
+#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarController.hpp"
+#include "game/map/ui/FacebookButtonController.hpp"
+#include "game/map/ui/FacebookCommunityButtonController.hpp"
+#include "game/map/ui/FeatureMapButtonController.hpp"
+#include "game/map/ui/GameTypeReminderPopupManager.hpp"
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
+#include "game/map/ui/MultiplayerButtonController.hpp"
+#include "game/map/ui/PiggyBankButtonController.hpp"
+#include "game/map/ui/TimedOfferButtonWidget.hpp"
+#include "game/map/ui/TournamentPreviewButtonController.hpp"
+#include "game/map/ui/VanityButtonController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -14,7 +29,9 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
+class EventModel;
 class EventModeHandlers;
+class IFeatureIconComponent;
 class LevelModelCollection;
 class PlayerModel;
 
@@ -42,9 +59,19 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
     v("_blockerImage", _blockerImage);
     v("_topBarController", _topBarController);
     v("_mapNameController", _mapNameController);
+    v("_eventsButtonController", _eventsButtonController);
+    v("_multiplayerButtonController", _multiplayerButtonController);
+    v("_dailyButtonController", _dailyButtonController);
+    v("_achievementsButtonController", _achievementsButtonController);
+    v("_tournamentPreviewController", _tournamentPreviewController);
+    v("_piggyBankButtonController", _piggyBankButtonController);
+    v("_vanityButtonController", _vanityButtonController);
     v("_facebookButton", _facebookButton);
     v("_communityButton", _communityButton);
+    v("_timedOfferButton", _timedOfferButton);
     v("_boardScenePrefab", _boardScenePrefab);
+    v("_avatarRewardPopupPrefab", _avatarRewardPopupPrefab);
+    v("_gameTypeReminderPopupManagerPrefab", _gameTypeReminderPopupManagerPrefab);
     v("DisappearDuration", DisappearDuration);
   }
 
@@ -60,9 +87,11 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   // Before the map shows: whether a world is being unlocked, the picture to start from and whether
   // the content is infinite. The campaign's bundle is made anew at every level launch.
   virtual void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent);
-  // An event's map: its levels and bundle, kept for every launch.
+  // An event's map: its levels and bundle, kept for every launch; the left buttons hidden and the
+  // top bar counting down to the event's end.
   void SetupEventView(bool unlockingWorld, std::shared_ptr<LevelModelCollection> levels,
-                      std::shared_ptr<EventModeHandlers> eventModeHandlers);
+                      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                      std::shared_ptr<EventModel> runningEvent);
   // Coming back from a level: the map's checks of what the level earned run on appear.
   virtual void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime);
   virtual void SetupDisableComingFromLevelChecks();
@@ -74,6 +103,13 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   void DisappearAnimations(float duration);
   void AppearAnimations();
   void CanvasAppearAnimation();
+  // The daily puzzle's calendar over the map, given the map's top picture (the argument is unused:
+  // the calendar's own template is loaded). Ignored while the blocker is up.
+  void LoadDailyPuzzle(Engyn::Ref<CalendarController> calendarControllerPrefab);
+  // The duel lobby over the map, from the duel button's template. Ignored while the blocker is up.
+  void LoadMultiplayerLobby(Engyn::Ref<Lanternfold::GUIControl::UIViewController> multiplayerLobbyPrefab);
+  // Whether the map holds a button for that feature.
+  bool HasFeatureIcon(const std::shared_ptr<IFeatureIconComponent>& icon) const;
   // Refills the map list and centres it on the current level at once (after a language load).
   virtual void ReloadData();
   void OnButtonBack();
@@ -91,16 +127,26 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   const Engyn::Ref<::MapScrollList>& List() const { return _mapScrollList; }
   ::PopupPool& PopupPool() { return _popupPool; }
   const std::shared_ptr<EventModeHandlers>& Bundle() const { return _eventModeHandlers; }
+  const Engyn::Ref<GameTypeReminderPopupManager>& ReminderManager() const {
+    return _gameTypeReminderPopupManager;
+  }
+  Engyn::Ref<FeatureMapButtonController> FeatureButton(
+      const std::shared_ptr<IFeatureIconComponent>& icon) const;
 
  protected:
   void OnLoad() override;
   void OnAppeared() override;
   void OnDestroyed() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
   void InitReferences();
   void SetUpLiveOpsIcons();
+  void TellSideButtonsAppeared();
+  // A launch under way: the blocker up, the canvases fading out; false (and nothing done) when
+  // one is already under way.
+  bool BeginLeaving();
   void SetBlocker(bool shown);
   static Engyn::Routine AppearRoutine(Engyn::Ref<MapViewController> self);
 
@@ -111,12 +157,29 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<Engyn::SceneObject> _blockerImage;
   Engyn::Ref<TopBarController> _topBarController;
   Engyn::Ref<MapNameController> _mapNameController;
-  Engyn::Ref<Engyn::SceneObject> _facebookButton;
-  Engyn::Ref<Engyn::SceneObject> _communityButton;
+  // The side buttons; each may be unset.
+  Engyn::Ref<EventsButtonController> _eventsButtonController;
+  Engyn::Ref<MultiplayerButtonController> _multiplayerButtonController;
+  Engyn::Ref<CalendarButtonController> _dailyButtonController;
+  Engyn::Ref<AchievementsButtonController> _achievementsButtonController;
+  Engyn::Ref<TournamentPreviewButtonController> _tournamentPreviewController;
+  Engyn::Ref<PiggyBankButtonController> _piggyBankButtonController;
+  Engyn::Ref<VanityButtonController> _vanityButtonController;
+  Engyn::Ref<FacebookButtonController> _facebookButton;
+  Engyn::Ref<FacebookCommunityButtonController> _communityButton;
+  Engyn::Ref<TimedOfferButtonWidget> _timedOfferButton;
   // The board screen's template.
   Engyn::Ref<Engyn::SceneObject> _boardScenePrefab;
+  // The new-avatar popup (its inserter's least form shows none yet) and the reminders' manager.
+  Engyn::Ref<Lanternfold::GUIControl::UIViewController> _avatarRewardPopupPrefab;
+  Engyn::Ref<GameTypeReminderPopupManager> _gameTypeReminderPopupManagerPrefab;
+  Engyn::Ref<GameTypeReminderPopupManager> _gameTypeReminderPopupManager;
+  Engyn::Ref<Lanternfold::GUIControl::UIViewController> _multiplayerLobbyPrefab;
 
   std::shared_ptr<PlayerModel> _playerModel;
+  // Every bound feature, in resolve order, and the button made for each.
+  std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;
+  std::map<const IFeatureIconComponent*, Engyn::Ref<FeatureMapButtonController>> _featureMapButtons;
   ::PopupPool _popupPool;
   std::shared_ptr<EventModeHandlers> _eventModeHandlers;
   bool _refreshEventHandlerAtLevelLaunch = true;

@@ -99,9 +99,15 @@ void NodeLevel::SetArt(NodeState state) {
     if (!self || !bundle || !bundle->MapModifier()) return;
     bundle->MapModifier()->DoWithButtomImagePressed(state, *level, [self](const std::string& name) {
       if (!self) return;
-      self->LoadSpriteAsync(name, [self](Engyn::Ref<Engyn::Sprite> sprite) {
-        if (self && self->_pressController && sprite)
-          self->_pressController->CurrentPressTexture = sprite->Texture();
+      if (self->_pressedTexture && self->_pressedName == name) {
+        if (self->_pressController) self->_pressController->CurrentPressTexture = self->_pressedTexture;
+        return;
+      }
+      self->LoadSpriteAsync(name, [self, name](Engyn::Ref<Engyn::Sprite> sprite) {
+        if (!self || !sprite) return;
+        self->_pressedName = name;
+        self->_pressedTexture = sprite->Texture();
+        if (self->_pressController) self->_pressController->CurrentPressTexture = sprite->Texture();
       });
     });
   };

@@ -20,6 +20,7 @@ class Image;
 class SceneObject;
 class Sprite;
 class TextLabel;
+class Texture2D;
 class Transform;
 }  // namespace Engyn
 
@@ -89,4 +90,8 @@ class NodeLevel : public Engyn::Behaviour {
   std::shared_ptr<LevelModelShared> _levelModel;
   IMapLevelLoader* _levelLoader = nullptr;
   std::shared_ptr<EventModeHandlers> _eventModeHandlers;
+  // The pressed picture last loaded, kept while the node lives: a pooled node bound again (or
+  // shown again) with the same picture takes it at once instead of decoding it anew.
+  std::string _pressedName;
+  Engyn::Ref<Engyn::Texture2D> _pressedTexture;
 };

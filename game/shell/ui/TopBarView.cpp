@@ -140,6 +140,11 @@ void TopBarView::OnBackPressed() {
   screen->QuitLevelPlayerDriven();
 }
 
+void TopBarView::PrepareGameplayState() {
+  if (SettingsButtonBis) SettingsButtonBis->GetSceneObject().SetActive(false);
+  _gameplayState = true;
+}
+
 void TopBarView::OnAppear() {
   auto group = GetComponent<Engyn::CanvasGroup>();
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();

@@ -4,12 +4,14 @@
 
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class Button;
@@ -37,6 +39,10 @@ class TopBarView : public Engyn::Behaviour {
     v("DictionaryButton", DictionaryButton);
     v("ButterflyPointsContainer", _butterflyPointsContainer);
     v("_levelLabel", _levelLabel);
+    v("SettingsButton", SettingsButton);
+    v("SettingsButtonBis", SettingsButtonBis);
+    v("EventTimer", EventTimer);
+    v("EventTimerBackground", EventTimerBackground);
   }
   template <class M>
   static void Methods(M& m) {
@@ -80,11 +86,17 @@ class TopBarView : public Engyn::Behaviour {
   void OnAppear();
   void OnDisappear();
   // The board's bar: no second settings button, no language button.
-  void PrepareGameplayState() { _gameplayState = true; }
+  void PrepareGameplayState();
   bool GameplayState() const { return _gameplayState; }
   const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
 
   Engyn::Ref<Engyn::Button> BackButton;
+  Engyn::Ref<Engyn::Button> SettingsButton;
+  // The settings button of an event's map, in the main one's stead.
+  Engyn::Ref<Engyn::Button> SettingsButtonBis;
+  // The countdown to an event's end on its map, and the picture behind it; none when the bar has none.
+  Engyn::Ref<CounterComponent> EventTimer;
+  Engyn::Ref<Engyn::Image> EventTimerBackground;
   Engyn::Ref<Engyn::Button> DictionaryButton;
   // The back button reacts.
   bool BackButtonEnabled = true;
