@@ -430,9 +430,9 @@ void BM_ParseRead(benchmark::State& state) {
   Label(state, json.size());
 }
 
-void BM_Serialize_Compact(benchmark::State& state) {
-  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
+void SerializeLoop(benchmark::State& state, const AttrPtr<Attr>& tree, bool pretty = false) {
   JsonAttrSerializer writer;
+  writer.SetPrettyPrint(pretty);
   size_t bytes = 0;
   for (auto _ : state) {
     std::string out = writer.SerializeString(tree);
@@ -442,17 +442,64 @@ void BM_Serialize_Compact(benchmark::State& state) {
   Label(state, bytes);
 }
 
+void BM_Serialize_Compact(benchmark::State& state) {
+  SerializeLoop(state, JsonAttrParser().Parse(Bytes(Text(state))));
+}
+
 void BM_Serialize_Indented(benchmark::State& state) {
-  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
-  JsonAttrSerializer writer;
-  writer.SetPrettyPrint(true);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::string out = writer.SerializeString(tree);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
+  SerializeLoop(state, JsonAttrParser().Parse(Bytes(Text(state))), true);
+}
+
+// String-heavy parse and serialize (this block): the compact serialize of a tree whose every value has
+// been read (each value a node of its own, the reader's texts marked as checked UTF-8), and of the
+// same tree built through the setters (texts the writer has to check).
+template <class Put>
+bool PutScalar(const AttrPtr<Attr>& node, Put put) {
+  if (!node || !node->IsValue()) return false;
+  AttrPtr<AttrValue> v = node->AsValue();
+  switch (v->AttrValueType()) {
+    case AttrValueType::STRING:
+      return put(std::string(StaticAttrCast<AttrString>(v)->Value()));
+    case AttrValueType::BOOL:
+      return put(v->ToBool());
+    case AttrValueType::INT:
+      return put(v->ToInt());
+    case AttrValueType::LONG:
+      return put(v->ToLong());
+    case AttrValueType::FLOAT:
+    case AttrValueType::DOUBLE:
+      return put(v->ToDouble());
+    default:
+      return false;
   }
-  Label(state, bytes);
+}
+
+AttrPtr<Attr> Rebuild(const AttrPtr<Attr>& a) {
+  if (a && a->IsDic()) {
+    AttrPtr<AttrDic> d = MakeAttr<AttrDic>();
+    for (const auto& [key, node] : *a->AsDic())
+      if (!PutScalar(node, [&, &key = key](const auto& v) { return d->SetValue(key, v); }))
+        d->Set(key, Rebuild(node));
+    return d;
+  }
+  if (a && a->IsList()) {
+    AttrPtr<AttrList> l = MakeAttr<AttrList>();
+    for (const auto& node : *a->AsList())
+      if (!PutScalar(node, [&](const auto& v) { return l->AddValue(v); })) l->Add(Rebuild(node));
+    return l;
+  }
+  return a ? a->Clone() : nullptr;
+}
+
+void BM_Serialize_CompactRead(benchmark::State& state) {
+  AttrPtr<Attr> tree = JsonAttrParser().Parse(Bytes(Text(state)));
+  Sink sink;
+  Read(tree, sink);
+  SerializeLoop(state, tree);
+}
+
+void BM_Serialize_CompactBuilt(benchmark::State& state) {
+  SerializeLoop(state, Rebuild(JsonAttrParser().Parse(Bytes(Text(state)))));
 }
 
 void BM_RapidJson_Parse(benchmark::State& state) {
@@ -602,6 +649,10 @@ void PrintTable() {
     ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.5);
     ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
+    ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead", true,
+          1.2);
+    ratio("compact serialize (built by setters) vs Writer", "BM_RapidJson_Writer",
+          "BM_Serialize_CompactBuilt", true, 1.2);
     // A time ratio: the streaming parse's time over the tree parse's.
     ratio("streaming parse time / tree parse time", "BM_Parse_Stream", "BM_Parse_Bytes", false, 1.5);
     const Heap heap = MeasureHeap(doc.text);
@@ -624,6 +675,8 @@ void Register() {
       {"BM_ParseRead", BM_ParseRead},
       {"BM_Serialize_Compact", BM_Serialize_Compact},
       {"BM_Serialize_Indented", BM_Serialize_Indented},
+      {"BM_Serialize_CompactRead", BM_Serialize_CompactRead},
+      {"BM_Serialize_CompactBuilt", BM_Serialize_CompactBuilt},
       {"BM_RapidJson_Parse", BM_RapidJson_Parse},
       {"BM_RapidJson_ParseWalk", BM_RapidJson_ParseWalk},
       {"BM_RapidJson_Writer", BM_RapidJson_Writer},

@@ -77,6 +77,12 @@ AttrSlot AttrSlot::HeapText(std::string_view text) {
   return Make(kHeapText, static_cast<const char*>(block));
 }
 
+AttrSlot AttrSlot::TextCopy(std::string_view text, bool checked) {
+  AttrSlot s = Text(text);
+  if (checked && s.GetTag() == kHeapText) MarkChecked(const_cast<char*>(s.Load<const char*>()));
+  return s;
+}
+
 AttrType AttrSlot::ChildType() const {
   switch (GetTag()) {
     case kNode:
@@ -167,12 +173,13 @@ AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {
     case kBlockText:
       // A text in a block of the document's arena stays there: the node holds the arena.
       if (arena) {
-        made = MakeAttr<AttrString>(in, ArenaText{TextView()});
+        made = MakeAttr<AttrString>(in, ArenaText{TextView(), IsCheckedText()});
         break;
       }
       [[fallthrough]];
     default:
-      made = MakeAttr<AttrString>(in, TextView());
+      made = IsCheckedText() ? MakeAttr<AttrString>(in, CheckedText{TextView()})
+                             : MakeAttr<AttrString>(in, TextView());
       break;
   }
   Release();
@@ -223,7 +230,7 @@ bool AttrSlot::GetScalar(ScalarRef& out) const {
 
 AttrSlot AttrSlot::Clone() const {
   uint8_t t = GetTag();
-  if (t == kHeapText || t == kBlockText) return Text(TextView());
+  if (t == kHeapText || t == kBlockText) return TextCopy(TextView(), IsCheckedText());
   if (t == kLeafList || t == kLeafDic) return AdoptNode(MaterializeLeaf());
   if (t != kNode) return *this;
   const Attr* node = Load<Attr*>();
@@ -233,7 +240,7 @@ AttrSlot AttrSlot::Clone() const {
     case AttrValueType::EMPTY:
       return Empty();
     case AttrValueType::STRING:
-      return Text(v.s);
+      return TextCopy(v.s, static_cast<const AttrString*>(node)->IsCheckedUtf8());
     case AttrValueType::BOOL:
       return Bool(v.b);
     case AttrValueType::INT:

@@ -79,6 +79,8 @@ class AttrSlot {
     return Raw(lo, hi | Top(static_cast<uint8_t>(n)));
   }
   static AttrSlot HeapText(std::string_view text);
+  // A copy of a text that keeps its "checked UTF-8" mark when it has one.
+  static AttrSlot TextCopy(std::string_view text, bool checked);
   // A text already laid out at `block` ([8-byte length][bytes]) inside the container's block.
   static AttrSlot BlockText(const char* block) { return Make(kBlockText, block); }
   static AttrSlot Pending(uint64_t offset, uint32_t length) { return Raw(offset, length | Top(kPending)); }
@@ -106,7 +108,8 @@ class AttrSlot {
   }
   static size_t TextRoom(size_t length) { return (8 + length + 7) & ~size_t{7}; }
   // The top bit of a laid-out text's length: the JSON reader checked its bytes as UTF-8, so a writer
-  // need not check them again. Copies of the bytes keep it; texts from anywhere else never have it.
+  // need not check them again. Copies of the bytes, and copies of the text (TextCopy), keep it; texts
+  // from anywhere else never have it.
   static constexpr uint64_t kCheckedBit = uint64_t{1} << 63;
   static void MarkChecked(char* laidOut) {
     uint64_t n;
@@ -115,7 +118,7 @@ class AttrSlot {
     std::memcpy(laidOut, &n, 8);
   }
   bool IsCheckedText() const {
-    if (GetTag() != kBlockText) return false;
+    if (GetTag() != kBlockText && GetTag() != kHeapText) return false;
     uint64_t n;
     std::memcpy(&n, Load<const char*>(), 8);
     return (n & kCheckedBit) != 0;

@@ -22,10 +22,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view lower) {
 AttrString::AttrString(Detail::ArenaText t) : AttrValue(AttrValueType::STRING) {
   if (t.text.size() <= kSmall) {
     Init(t.text);
-    return;
+  } else {
+    _u.text = t.text.data();
+    _size = t.text.size() | kBorrowed;
   }
-  _u.text = t.text.data();
-  _size = t.text.size() | kBorrowed;
+  if (t.checked) _size |= kChecked;
 }
 
 AttrString::~AttrString() {
@@ -44,15 +45,16 @@ void AttrString::Init(std::string_view v) {
 }
 
 void AttrString::Free() {
-  if (_size > kSmall && !(_size & kBorrowed)) ::operator delete(const_cast<char*>(_u.text));
+  if (Size() > kSmall && !(_size & kBorrowed)) ::operator delete(const_cast<char*>(_u.text));
 }
 
-void AttrString::Assign(std::string_view v) {
+void AttrString::Assign(std::string_view v, bool checked) {
   // The new text may lie in the old one: the old block goes after the copy.
-  const uint64_t old = _size;
+  const bool ownedBlock = Size() > kSmall && !(_size & kBorrowed);
   const char* oldText = _u.text;
   Init(v);
-  if (old > kSmall && !(old & kBorrowed)) ::operator delete(const_cast<char*>(oldText));
+  if (checked) _size |= kChecked;
+  if (ownedBlock) ::operator delete(const_cast<char*>(oldText));
 }
 
 AttrPtr<Attr> AttrString::Clone() const {
@@ -85,19 +87,19 @@ double AttrString::ToDouble() const {
 }
 
 void AttrString::SetBool(bool v) {
-  Assign(Engyn::BoolText(v));
+  Assign(Engyn::BoolText(v), true);
 }
 void AttrString::SetInt(int32_t v) {
-  Assign(Detail::IntegerText(v));
+  Assign(Detail::IntegerText(v), true);
 }
 void AttrString::SetLong(int64_t v) {
-  Assign(Detail::IntegerText(v));
+  Assign(Detail::IntegerText(v), true);
 }
 void AttrString::SetFloat(float v) {
-  Assign(Detail::GeneralText(v));
+  Assign(Detail::GeneralText(v), true);
 }
 void AttrString::SetDouble(double v) {
-  Assign(Detail::GeneralText(v));
+  Assign(Detail::GeneralText(v), true);
 }
 
 }  // namespace Lanternfold::Attributes

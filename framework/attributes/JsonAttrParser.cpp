@@ -100,7 +100,7 @@ class TreeBuilder {
     AttrSlot root = Value(0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
-      node = MakeAttr<AttrString>(Detail::InArena{_arena}, PendingText(root));
+      node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
     } else {
       node = root.Node(_arena);
       root.Release();

@@ -10,7 +10,10 @@
 #endif
 
 #include "framework/attributes/AttrAccess.hpp"
+#include "framework/attributes/AttrDouble.hpp"
+#include "framework/attributes/AttrInt.hpp"
 #include "framework/attributes/AttrNumberFormat.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonScanner.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
@@ -40,7 +43,17 @@ class JsonWriter {
     if (!node) return Raw("null", 4);
     switch (node->AttrType()) {
       case AttrType::VALUE:
-        return Scalar(static_cast<const AttrValue*>(node)->Scalar());
+        // The kinds a read makes most often, straight from their nodes.
+        switch (static_cast<const AttrValue*>(node)->AttrValueType()) {
+          case AttrValueType::STRING:
+            return String(static_cast<const AttrString*>(node));
+          case AttrValueType::INT:
+            return Integer(static_cast<const AttrInt*>(node)->Value());
+          case AttrValueType::DOUBLE:
+            return Real(static_cast<const AttrDouble*>(node)->Value());
+          default:
+            return Scalar(static_cast<const AttrValue*>(node)->Scalar());
+        }
       case AttrType::DICTIONARY:
         return Dic(*static_cast<const AttrDic*>(node), depth);
       case AttrType::LIST:
@@ -79,25 +92,11 @@ class JsonWriter {
   void Text(const AttrSlot& s) {
     const uint8_t n = s.GetTag();
 #if defined(__SSE2__)
-    if (n <= AttrSlot::kInlineTextMax) {
-      // From the words themselves: a slot just read is often still on its way to memory.
-      __m128i x = _mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord()));
-      const __m128i ctrl = _mm_set1_epi8(0x1F);
-      __m128i m = _mm_or_si128(
-          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
-      unsigned special =
-          (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
-          ((1u << n) - 1);
-      if (!special) {
-        Ensure(18);
-        *_p++ = '"';
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(_p), x);
-        _p += n;
-        *_p++ = '"';
-        return;
-      }
-    }
+    // From the words themselves: a slot just read is often still on its way to memory.
+    if (n <= AttrSlot::kInlineTextMax &&
+        ShortPlain(_mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())),
+                   n))
+      return;
 #endif
     String(s.TextView(), s.IsCheckedText());
   }
@@ -122,6 +121,15 @@ class JsonWriter {
     throw Engyn::SerializationError("Unsupported attr value type.");
   }
 
+  void String(const AttrString* s) {
+    const std::string_view v = s->Value();
+#if defined(__SSE2__)
+    if (v.size() <= AttrString::kInlineMax &&
+        ShortPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data())), v.size()))
+      return;
+#endif
+    String(v, s->IsCheckedUtf8());
+  }
   // `checked`: the text is known to be valid UTF-8 (the reader checked it).
   void String(std::string_view s, bool checked = false) {
     size_t start = static_cast<size_t>(_p - _out.data());
@@ -132,6 +140,27 @@ class JsonWriter {
   }
 
  private:
+#if defined(__SSE2__)
+  // The first n (at most 16) bytes of x written as a text when they are plain ASCII (no quote,
+  // backslash or control byte); false, writing nothing, when they are not.
+  bool ShortPlain(__m128i x, size_t n) {
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    const __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+    const unsigned special =
+        (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
+        ((1u << n) - 1);
+    if (special) return false;
+    Ensure(18);
+    *_p++ = '"';
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(_p), x);
+    _p += n;
+    *_p++ = '"';
+    return true;
+  }
+#endif
+
   void Ensure(size_t n) {
     if (static_cast<size_t>(_end - _p) >= n) return;
     size_t used = static_cast<size_t>(_p - _out.data());
@@ -374,7 +403,7 @@ std::string JsonAttrSerializer::SerializeString(const AttrPtr<Attr>& attr) const
     ScalarRef v = static_cast<const AttrValue*>(attr.get())->Scalar();
     if (v.type == AttrValueType::EMPTY) return NullString;
     if (v.type != AttrValueType::STRING) return attr->ToString();
-    w.String(v.s);
+    w.String(static_cast<const AttrString*>(attr.get()));
   } else {
     w.Node(attr.get(), 0);
   }

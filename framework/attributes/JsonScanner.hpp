@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/attributes/Utf8Validate.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 // The byte-level pieces of JSON reading shared by the token reader and the tree builder: strict
@@ -50,6 +51,23 @@ struct JsonHexTable {
   }
 };
 inline constexpr JsonHexTable kJsonHex{};
+
+// What each one-letter escape stands for by the byte after the backslash, 0 where that byte makes no
+// escape ('u' is read apart).
+struct JsonEscapeTable {
+  char v[256];
+  constexpr JsonEscapeTable() : v() {
+    v['"'] = '"';
+    v['\\'] = '\\';
+    v['/'] = '/';
+    v['b'] = '\b';
+    v['f'] = '\f';
+    v['n'] = '\n';
+    v['r'] = '\r';
+    v['t'] = '\t';
+  }
+};
+inline constexpr JsonEscapeTable kJsonEscape{};
 
 // A window [begin, end) of the input; `final` when nothing follows `end`. Scan functions return false
 // when the window ends inside the token and more input may come (p is then unchanged).
@@ -125,79 +143,36 @@ struct JsonScanner {
     return e;
   }
 
-  // UTF-8 check of a text known to hold some non-ASCII byte: each sequence is checked for its length,
-  // overlong forms, surrogates and the U+10FFFF limit. Longer texts go 16 bytes a step, multi-byte
-  // text included, where the processor can (ValidUtf8Blocks).
+  // UTF-8 check of a text known to hold some non-ASCII byte (Utf8Validate.hpp).
   static bool ValidUtf8(const char* t, size_t n) {
-    return n >= 32 ? ValidUtf8Blocks(t, n) : ValidUtf8Bytes(t, n);
+    return Detail::ValidUtf8(t, n);
   }
-  static bool ValidUtf8Blocks(const char* t, size_t n);
-  // The same a sequence at a time, ASCII runs skipped 16 bytes a step.
-  static bool ValidUtf8Bytes(const char* t, size_t n) {
-    const auto* b = reinterpret_cast<const unsigned char*>(t);
-    size_t i = 0;
-    while (i < n) {
-#if defined(__SSE2__)
-      if (n - i >= 16) {
-        const unsigned high = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
-        if (!high) {
-          i += 16;
-          continue;
-        }
-        i += static_cast<size_t>(__builtin_ctz(high));
-      }
-#endif
-      const unsigned c = b[i];
-      if (c < 0x80) {
-        ++i;
-        continue;
-      }
-      const auto cont = [&](size_t k) { return (b[k] & 0xC0) == 0x80; };
-      if (c >= 0xC2 && c <= 0xDF) {
-        if (n - i < 2 || !cont(i + 1)) return false;
-        i += 2;
-      } else if (c >= 0xE0 && c <= 0xEF) {
-        if (n - i < 3 || !cont(i + 1) || !cont(i + 2)) return false;
-        // E0 needs A0..BF after it (no overlong form), ED 80..9F (no surrogate).
-        if ((c == 0xE0 && b[i + 1] < 0xA0) || (c == 0xED && b[i + 1] > 0x9F)) return false;
-        i += 3;
-      } else if (c >= 0xF0 && c <= 0xF4) {
-        if (n - i < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
-        // F0 needs 90..BF after it (no overlong form), F4 80..8F (nothing past U+10FFFF).
-        if ((c == 0xF0 && b[i + 1] < 0x90) || (c == 0xF4 && b[i + 1] > 0x8F)) return false;
-        i += 4;
-      } else {
-        return false;
-      }
-    }
-    return true;
+  static bool ValidUtf8Blocks(const char* t, size_t n) {
+    return Detail::ValidUtf8Blocks(t, n);
   }
 
-  // A code point below U+110000 that is no surrogate, as UTF-8, in one append.
-  static void AppendCodePoint(std::string& out, char32_t cp) {
-    char b[4];
-    size_t n;
+  // A code point below U+110000 that is no surrogate, as UTF-8 at w; the end of what it wrote.
+  static char* PutCodePoint(char* w, char32_t cp) {
     if (cp < 0x80) {
-      b[0] = static_cast<char>(cp);
-      n = 1;
-    } else if (cp < 0x800) {
-      b[0] = static_cast<char>(0xC0 | (cp >> 6));
-      b[1] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 2;
-    } else if (cp < 0x10000) {
-      b[0] = static_cast<char>(0xE0 | (cp >> 12));
-      b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      b[2] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 3;
-    } else {
-      b[0] = static_cast<char>(0xF0 | (cp >> 18));
-      b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      b[3] = static_cast<char>(0x80 | (cp & 0x3F));
-      n = 4;
+      *w = static_cast<char>(cp);
+      return w + 1;
     }
-    out.append(b, n);
+    if (cp < 0x800) {
+      w[0] = static_cast<char>(0xC0 | (cp >> 6));
+      w[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      return w + 2;
+    }
+    if (cp < 0x10000) {
+      w[0] = static_cast<char>(0xE0 | (cp >> 12));
+      w[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      w[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      return w + 3;
+    }
+    w[0] = static_cast<char>(0xF0 | (cp >> 18));
+    w[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    w[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    w[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return w + 4;
   }
 
   int Hex4(const char* q) const {
@@ -228,93 +203,115 @@ struct JsonScanner {
   }
   bool ScanString(std::string& out, const char* from, unsigned seen) {
     const char* q = from;
-    const char* run = p + 1;
     unsigned high = seen;
+    // Decoded bytes are written through a cursor: `out` is grown ahead of it and cut back to the
+    // decoded text when the scan ends (to what it held before, when it fails or needs more input).
+    size_t len = out.size();
+    struct Trim {
+      std::string& s;
+      const size_t& len;
+      ~Trim() { s.resize(len); }
+    } trim{out, len};
+    size_t slack = 64;
+    const auto grow = [&](char* w, size_t need) {
+      const size_t at = static_cast<size_t>(w - out.data());
+      out.resize(at + need + slack);
+      slack *= 2;
+      return out.data() + at;
+    };
+    // What an earlier scan saw before `from` holds no escape.
+    const size_t plain = static_cast<size_t>(q - (p + 1));
+    char* w = grow(out.data() + len, plain + 20);
+    std::memcpy(w, p + 1, plain);
+    w += plain;
     for (;;) {
-      q = FindStringSpecial(q, end, high);
+      q = CopyToSpecial(q, w, high, out, grow);
       if (q == end) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
+      // Room for what one escape decodes to (at most four bytes).
+      if (out.data() + out.size() - w < 4) w = grow(w, 4);
       const char c = *q;
       if (c == '"') {
-        out.append(run, q);
+        len = static_cast<size_t>(w - out.data());
         if ((high & 0x80) && !ValidUtf8(p + 1, static_cast<size_t>(q - (p + 1))))
           Fail("Invalid UTF-8 in string", p);
         p = q + 1;
         return true;
       }
       if (c != '\\') Fail("Control character in string", q);
-      out.append(run, q);
       if (end - q < 2) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
-      switch (q[1]) {
-        case '"':
-          out += '"';
-          q += 2;
-          break;
-        case '\\':
-          out += '\\';
-          q += 2;
-          break;
-        case '/':
-          out += '/';
-          q += 2;
-          break;
-        case 'b':
-          out += '\b';
-          q += 2;
-          break;
-        case 'f':
-          out += '\f';
-          q += 2;
-          break;
-        case 'n':
-          out += '\n';
-          q += 2;
-          break;
-        case 'r':
-          out += '\r';
-          q += 2;
-          break;
-        case 't':
-          out += '\t';
-          q += 2;
-          break;
-        case 'u': {
-          if (end - q < 6) {
-            if (!final) return false;
-            Fail("Unterminated string", p);
-          }
-          char32_t cp = static_cast<char32_t>(Hex4(q + 2));
-          q += 6;
-          if (cp >= 0xD800 && cp <= 0xDBFF) {
-            // A high surrogate joins the low one that follows; alone it becomes U+FFFD.
-            if (end - q < 6 && !final) return false;
-            if (end - q >= 6 && q[0] == '\\' && q[1] == 'u') {
-              char32_t lo = static_cast<char32_t>(Hex4(q + 2));
-              if (lo >= 0xDC00 && lo <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                q += 6;
-              } else {
-                cp = Engyn::Utf8::Replacement;
-              }
+      if (q[1] != 'u') {
+        const char d = kJsonEscape.v[static_cast<unsigned char>(q[1])];
+        if (!d) Fail("Invalid escape sequence", q);
+        *w++ = d;
+        q += 2;
+      } else {
+        if (end - q < 6) {
+          if (!final) return false;
+          Fail("Unterminated string", p);
+        }
+        char32_t cp = static_cast<char32_t>(Hex4(q + 2));
+        q += 6;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+          // A high surrogate joins the low one that follows; alone it becomes U+FFFD.
+          if (end - q < 6 && !final) return false;
+          if (end - q >= 6 && q[0] == '\\' && q[1] == 'u') {
+            char32_t lo = static_cast<char32_t>(Hex4(q + 2));
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+              q += 6;
             } else {
               cp = Engyn::Utf8::Replacement;
             }
-          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          } else {
             cp = Engyn::Utf8::Replacement;
           }
-          AppendCodePoint(out, cp);
-          break;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+          cp = Engyn::Utf8::Replacement;
         }
-        default:
-          Fail("Invalid escape sequence", q);
+        w = PutCodePoint(w, cp);
       }
-      run = q;
     }
+  }
+
+  // Copies plain string bytes from q to w up to the first '"', '\\' or control character (or the end of
+  // the window), 16 bytes a step where it can; where it stopped. `grow` makes room at w.
+  template <class Grow>
+  const char* CopyToSpecial(const char* q, char*& w, unsigned& high, std::string& out, Grow& grow) const {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    while (end - q >= 16) {
+      if (out.data() + out.size() - w < 16) w = grow(w, 16);
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
+                                     _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      // The whole block is stored; the cursor moves only over its plain bytes.
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      if (_mm_movemask_epi8(x)) high |= 0x80;
+      if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+        w += k;
+        return q + k;
+      }
+      q += 16;
+      w += 16;
+    }
+#endif
+    for (; q < end; ++q) {
+      const unsigned char c = static_cast<unsigned char>(*q);
+      if (c == '"' || c == '\\' || c < 0x20) return q;
+      high |= c;
+      if (out.data() + out.size() - w < 1) w = grow(w, 1);
+      *w++ = static_cast<char>(c);
+    }
+    return q;
   }
 
   // The number at p (a '-' or a digit), converted as it is scanned: up to 19 significant digits are

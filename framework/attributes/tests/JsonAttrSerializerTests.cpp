@@ -183,6 +183,58 @@ TEST(JsonAttrSerializerTest, CheckedTextsFromTheReaderAndTextsSetLater) {
   EXPECT_EQ(w.SerializeString(tree->Get("plain")), "\"bad \xEF\xBF\xBD text, long enough for a block\"");
 }
 
+// The text node's "checked UTF-8" mark goes with the text it was given for, and with copies of it,
+// never with a text the program set afterwards: a node that had the mark and then took invalid bytes
+// is written with replacements, like any unchecked text.
+TEST(JsonAttrSerializerTest, TextNodesKeepTheCheckedMarkOnlyForTheTextItWasGivenFor) {
+  const std::string longText = "caf\xC3\xA9 cr\xC3\xA8me \xE6\x97\xA5\xE6\x9C\xAC and some more words";
+  const std::string bad = std::string("bad \xC3") + " text, long enough for a block";
+  const std::string badWritten = "\"bad \xEF\xBF\xBD text, long enough for a block\"";
+  JsonAttrParser parser;
+  JsonAttrSerializer w;
+  AttrPtr<AttrDic> doc = parser
+                             .ParseString(R"({"long":")" + longText + R"(","short":"\u00e9t\u00e9",)" +
+                                          R"("esc":"\u00e9 \ud83d\ude00 then a longer tail of text"})")
+                             ->AsDic();
+  const auto text = [](const AttrPtr<Attr>& a) { return StaticAttrCast<AttrString>(a); };
+  struct Case {
+    const char* what;
+    AttrPtr<AttrString> node;
+    bool checked;
+  };
+  const Case cases[] = {
+      {"long text read from a document", text(doc->Get("long")), true},
+      {"escaped text read from a document", text(doc->Get("esc")), true},
+      {"its copy", text(doc->Get("long")->Clone()), true},
+      {"a text of a copied document", text(doc->Clone()->AsDic()->Get("long")), true},
+      {"a lone text document", text(parser.ParseString("\"" + longText + "\"")), true},
+      {"a number's text",
+       [] {
+         auto s = MakeAttr<AttrString>("x");
+         s->SetDouble(2.5);
+         return s;
+       }(),
+       true},
+      {"a text set by the program", MakeAttr<AttrString>(longText), false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.node) << c.what;
+    EXPECT_EQ(c.node->IsCheckedUtf8(), c.checked) << c.what;
+  }
+  // A marked node, a marked text slot and a copied marked slot that then take invalid bytes.
+  AttrPtr<AttrString> read = text(doc->Get("esc"));
+  read->SetString(bad);
+  EXPECT_FALSE(read->IsCheckedUtf8());
+  EXPECT_EQ(w.SerializeString(read), badWritten);
+  AttrPtr<AttrDic> copy = doc->Clone()->AsDic();
+  copy->SetValue("long", bad);
+  EXPECT_EQ(w.SerializeString(copy->Get("long")), badWritten);
+  EXPECT_EQ(w.SerializeString(copy->Clone()->AsDic()->Get("long")), badWritten);
+  // What kept the mark is written as it was read.
+  EXPECT_EQ(w.SerializeString(doc->Get("long")), "\"" + longText + "\"");
+  EXPECT_EQ(w.SerializeString(doc->Clone()->AsDic()->Get("short")), "\"\xC3\xA9t\xC3\xA9\"");
+}
+
 TEST(JsonAttrSerializerTest, IndentedLayout) {
   JsonAttrSerializer w;
   w.SetPrettyPrint(true);
