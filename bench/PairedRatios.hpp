@@ -22,6 +22,7 @@ struct Repetition {
   // The CPU time of one iteration (the process's for cases that measure it): a loaded machine
   // stretches wall time by whatever else runs.
   double seconds = 0;
+  double wallSeconds = 0;  // for the programs that compare wall time against other libraries
   std::map<std::string, double> counters;
 };
 
@@ -49,6 +50,7 @@ class PairedReporter : public benchmark::ConsoleReporter {
         if (reps.size() <= k) reps.resize(k + 1);
         const double perIteration = r.iterations ? 1.0 / static_cast<double>(r.iterations) : 0.0;
         reps[k].seconds = r.cpu_accumulated_time * perIteration;
+        reps[k].wallSeconds = r.real_accumulated_time * perIteration;
         for (const auto& [name, counter] : r.counters) reps[k].counters[name] = counter.value;
       } else if (r.aggregate_name == "median") {
         shown.push_back(r);
@@ -78,14 +80,16 @@ inline double MedianCounter(const std::string& run, const std::string& counter) 
     if (auto it = r.counters.find(counter); it != r.counters.end()) v.push_back(it->second);
   return MedianOf(v);
 }
-// The median over k of (time of `a` at k × aScale) / (time of `b` at k × bScale).
-inline double MedianRatio(const std::string& a, const std::string& b, double aScale = 1, double bScale = 1) {
+// The median over k of (time of `a` at k × aScale) / (time of `b` at k × bScale); CPU time unless
+// `wall`.
+inline double MedianRatio(const std::string& a, const std::string& b, double aScale = 1, double bScale = 1,
+                          bool wall = false) {
   const std::vector<Repetition>& x = Recorded()[a];
   const std::vector<Repetition>& y = Recorded()[b];
+  auto time = [wall](const Repetition& r) { return wall ? r.wallSeconds : r.seconds; };
   std::vector<double> ratios;
   for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
-    if (x[k].seconds > 0 && y[k].seconds > 0)
-      ratios.push_back(x[k].seconds * aScale / (y[k].seconds * bScale));
+    if (time(x[k]) > 0 && time(y[k]) > 0) ratios.push_back(time(x[k]) * aScale / (time(y[k]) * bScale));
   return MedianOf(ratios);
 }
 
@@ -107,8 +111,8 @@ inline void PrintFigure(const char* what, double value, const char* unit) {
 }
 
 // Runs the cases with the shared machine's defaults (15 interleaved repetitions unless the
-// command line says otherwise, 0.1 s each), then `printTargets`.
-inline int RunPaired(int argc, char** argv, void (*printTargets)()) {
+// command line says otherwise, `minTime` each), then `printTargets`.
+inline int RunPaired(int argc, char** argv, void (*printTargets)(), const char* minTime = "0.1") {
   std::vector<char*> args(argv, argv + argc);
   std::vector<std::string> defaults;
   auto given = [&](const char* flag) {
@@ -117,7 +121,7 @@ inline int RunPaired(int argc, char** argv, void (*printTargets)()) {
     return false;
   };
   if (!given("--benchmark_repetitions")) defaults.emplace_back("--benchmark_repetitions=15");
-  if (!given("--benchmark_min_time")) defaults.emplace_back("--benchmark_min_time=0.1");
+  if (!given("--benchmark_min_time")) defaults.emplace_back(std::string("--benchmark_min_time=") + minTime);
   if (!given("--benchmark_enable_random_interleaving"))
     defaults.emplace_back("--benchmark_enable_random_interleaving=true");
   for (std::string& d : defaults) args.push_back(d.data());

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PairedRatios.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrString.hpp"
@@ -563,43 +564,12 @@ void BM_Simdjson_ParseWalk(benchmark::State& state) {
   Label(state, padded.size());
 }
 
-// The time of every repetition of each case, keyed by function name and document, in repetition order.
-// Repetitions are interleaved at random, so repetition k of two cases ran close together in time.
-std::map<std::pair<std::string, int>, std::vector<double>> gRepMs;
-
-class PairedReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    std::vector<Run> shown;
-    for (const Run& r : runs) {
-      const std::pair<std::string, int> key{r.run_name.function_name, std::atoi(r.run_name.args.c_str())};
-      if (r.run_type == Run::RT_Iteration) {
-        if (r.error_occurred) continue;
-        std::vector<double>& reps = gRepMs[key];
-        const size_t k = static_cast<size_t>(r.repetition_index);
-        if (reps.size() <= k) reps.resize(k + 1, 0.0);
-        reps[k] = r.GetAdjustedRealTime();
-      } else if (r.aggregate_name == "min" || r.aggregate_name == "median") {
-        shown.push_back(r);
-      }
-    }
-    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
-  }
-};
-
-// The median over repetitions k of base[k] / ours[k] (a speed ratio: above 1, ours is faster). Pairing
-// cancels most of the load that both runs of a pair saw; the median drops the pairs a burst split.
+// The median over repetitions k of base[k] / ours[k] in wall time (a speed ratio: above 1, ours is
+// faster). Pairing cancels most of the load that both runs of a pair saw; the median drops the pairs
+// a burst split.
 double MedianRatio(const char* base, const char* ours, int doc) {
-  auto b = gRepMs.find({base, doc});
-  auto o = gRepMs.find({ours, doc});
-  if (b == gRepMs.end() || o == gRepMs.end()) return 0;
-  std::vector<double> ratios;
-  for (size_t k = 0; k < std::min(b->second.size(), o->second.size()); ++k)
-    if (b->second[k] > 0 && o->second[k] > 0) ratios.push_back(b->second[k] / o->second[k]);
-  if (ratios.empty()) return 0;
-  std::sort(ratios.begin(), ratios.end());
-  const size_t n = ratios.size();
-  return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  const std::string arg = "/" + std::to_string(doc);
+  return Bench::MedianRatio(base + arg, ours + arg, 1, 1, true);
 }
 
 // Heap of a tree after parse and after a full read, and of RapidJSON's document (its pool).
@@ -662,10 +632,6 @@ void PrintTable() {
   }
 }
 
-double Minimum(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
-}
-
 void Register() {
   using Fn = void (*)(benchmark::State&);
   const std::pair<const char*, Fn> cases[] = {
@@ -686,33 +652,13 @@ void Register() {
   for (const auto& [name, fn] : cases) {
     auto* b = benchmark::RegisterBenchmark(name, fn);
     for (int i = 0; i < static_cast<int>(Docs().size()); ++i) b->Arg(i);
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Minimum);
+    b->Unit(benchmark::kMillisecond);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Defaults for a shared machine: interleaved repetitions, compared by the median of paired ratios.
-  std::vector<char*> args(argv, argv + argc);
-  std::vector<std::string> defaults;
-  auto given = [&](const char* flag) {
-    for (int i = 1; i < argc; ++i)
-      if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
-    return false;
-  };
-  if (!given("--benchmark_repetitions")) defaults.emplace_back("--benchmark_repetitions=15");
-  if (!given("--benchmark_enable_random_interleaving"))
-    defaults.emplace_back("--benchmark_enable_random_interleaving=true");
-  if (!given("--benchmark_min_time")) defaults.emplace_back("--benchmark_min_time=0.05");
-  for (std::string& d : defaults) args.push_back(d.data());
-  int count = static_cast<int>(args.size());
   Register();
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  PairedReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintTable();
-  benchmark::Shutdown();
-  return 0;
+  return Bench::RunPaired(argc, argv, PrintTable, "0.05");
 }
