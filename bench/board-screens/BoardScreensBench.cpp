@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/board-screens/ShippedContent.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/TravelParticleController.hpp"
@@ -29,16 +30,6 @@ namespace {
 
 using Engyn::Ref;
 using Engyn::SceneObject;
-
-void Register() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    RegisterTemplateTypes(registry);
-    return true;
-  }();
-  (void)done;
-  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
-}
 
 // Tiles in rows of ten under `board`, each showing a letter.
 std::vector<Ref<Tile>> MakeTiles(Engyn::Transform& board, int count) {
@@ -88,7 +79,7 @@ struct Flights {
 
 void BM_FlightsFrameGameSide(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   auto air = SceneObject::Create("Air");
   air->AddComponent<Engyn::RectTransform>();
   auto board = SceneObject::Create("Board", air->GetTransform());
@@ -110,7 +101,7 @@ BENCHMARK(BM_FlightsFrameGameSide)->Unit(benchmark::kMicrosecond)->Iterations(12
 
 void BM_HudSceneFrameWithFlights(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
   auto scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
   host.Step();
@@ -150,7 +141,7 @@ struct Popup {
 
 void BM_EndLevelPopupInitAndFirstFrame(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   Popup warm;
   warm.Open();
   host.Step();
@@ -171,7 +162,7 @@ BENCHMARK(BM_EndLevelPopupInitAndFirstFrame)->Unit(benchmark::kMicrosecond)->Ite
 // Frames 0.4 s to 1.4 s after the opening: the appear tweens, the hold and the bar.
 void BM_EndLevelPopupSequenceFrame(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   Popup p;
   p.Open();
   host.StepFrames(24);
@@ -194,7 +185,7 @@ BENCHMARK(BM_EndLevelPopupSequenceFrame)->Unit(benchmark::kMicrosecond)->Iterati
 
 void BM_HudSceneFrameWithThePopupOver(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
   auto scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
   host.Step();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/board-screens/ShippedContent.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/Installer.hpp"
@@ -36,16 +37,6 @@
 namespace {
 
 using Engyn::Ref;
-
-void Register() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    RegisterTemplateTypes(registry);
-    return true;
-  }();
-  (void)done;
-  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
-}
 
 // Answers nothing: every word of the benchmark is cached.
 class SilentDictionary : public Engyn::Object, public IGameDictionary {
@@ -82,7 +73,7 @@ BENCHMARK(BM_StartQueryOf20CachedWords)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenBonusWordsPopupWith200Words(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   auto tpl = BonusWordsPopupController::LoadTemplate();
   const auto words = Words(200);
   host.Step();
@@ -120,7 +111,7 @@ constexpr const char* kScreen = R"({"root": {"name": "Screen", "components": [{"
 
 void BM_FrameOf30CoinClaim(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   auto player = std::make_shared<PlayerModel>();
   auto game = std::make_shared<GameModel>();
   auto stack =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/board-screens/ShippedContent.hpp"
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
@@ -31,19 +32,9 @@ namespace {
 using Engyn::Ref;
 using Result = QPUtils::WordValidationResult;
 
-void Register() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    RegisterTemplateTypes(registry);
-    return true;
-  }();
-  (void)done;
-  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
-}
-
 void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
   Engyn::HeadlessHost host;
-  Register();
+  BenchContent::UseShippedContent();
   Engyn::Random::InitState(3);
   const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
   auto scene = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
