@@ -1,0 +1,235 @@
+// The whole game process on its embedded offline default, from exec to the terminal's "The game was
+// loaded.": the CPU it took (user and system, every thread), its page faults and peak memory. Each
+// repetition starts the executable on a fresh data folder, stops it the moment the line arrives,
+// reads its counters from /proc, then lets it quit and reaps it (the whole run's rusage).
+//
+// MG_START_EXE=<path> measures another build of the game (scripts/play runs build/default's).
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/PairedRatios.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoadedLine = "The game was loaded.\n";
+
+std::string Executable() {
+  const char* given = std::getenv("MG_START_EXE");
+  return given && *given ? given : MG_MOSSGLYPHS_EXE;
+}
+
+// What /proc says of a stopped process.
+struct Snapshot {
+  double cpuSeconds = 0;                      // every live thread's time on a core (nanoseconds in schedstat)
+  double userSeconds = 0, systemSeconds = 0;  // the whole group's, in clock ticks
+  double minorFaults = 0, majorFaults = 0;
+  double threads = 0, peakRssKb = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Read(pid_t pid, Snapshot& out) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  DIR* tasks = ::opendir((proc + "/task").c_str());
+  if (!tasks) return false;
+  while (dirent* e = ::readdir(tasks)) {
+    if (e->d_name[0] == '.') continue;
+    std::istringstream s(ReadFile(proc + "/task/" + e->d_name + "/schedstat"));
+    unsigned long long ns = 0;
+    s >> ns;
+    out.cpuSeconds += static_cast<double>(ns) * 1e-9;
+  }
+  ::closedir(tasks);
+  // Fields after the command's closing parenthesis: state is field 3, minflt 10, majflt 12, utime
+  // 14, stime 15, num_threads 20.
+  const std::string stat = ReadFile(proc + "/stat");
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream s(stat.substr(close + 2));
+  std::vector<std::string> f;
+  for (std::string w; s >> w;) f.push_back(w);
+  if (f.size() < 18) return false;
+  const double tick = 1.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  out.minorFaults = std::stod(f[7]);
+  out.majorFaults = std::stod(f[9]);
+  out.userSeconds = std::stod(f[11]) * tick;
+  out.systemSeconds = std::stod(f[12]) * tick;
+  out.threads = std::stod(f[17]);
+  std::istringstream status(ReadFile(proc + "/status"));
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) out.peakRssKb = std::stod(line.substr(6));
+  return true;
+}
+
+struct Run {
+  bool ok = false;
+  std::string error;
+  Snapshot atLine;
+  rusage whole{};
+};
+
+// One start on a fresh data folder; `mode` is "--headless" or "--offscreen".
+Run StartOnce(const char* mode) {
+  Run run;
+  char pattern[] = "/tmp/mg_bench_process_XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    run.error = "no temporary folder";
+    return run;
+  }
+  const std::string exe = Executable();
+  std::vector<std::string> args = {exe, mode, "--until-loaded", "--data-dir", pattern};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // No display either way, as on a machine without one; the rest of the environment as it is.
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+        std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+      env.push_back(*e);
+  env.push_back(nullptr);
+
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    run.error = "no pipe";
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (spawned != 0) {
+    ::close(out[0]);
+    run.error = "cannot start " + exe + ": " + std::strerror(spawned);
+    return run;
+  }
+
+  std::string seen;
+  bool stopped = false;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    if (stopped) continue;
+    seen.append(buffer, static_cast<size_t>(n));
+    if (seen.find(kLoadedLine) == std::string::npos) continue;
+    // Stopped at once, so what runs after the line (the quit) stays out of the figure.
+    ::kill(pid, SIGSTOP);
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    stopped = Read(pid, run.atLine);
+    ::kill(pid, SIGCONT);
+    if (!stopped) run.error = "cannot read /proc of the game";
+    stopped = true;
+  }
+  ::close(out[0]);
+  int status = 0;
+  while (::wait4(pid, &status, 0, &run.whole) < 0 && errno == EINTR) {
+  }
+  std::error_code ec;
+  fs::remove_all(pattern, ec);
+  if (seen.find(kLoadedLine) == std::string::npos)
+    run.error = "the game did not say it was loaded";
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    run.error = "the game did not exit 0";
+  run.ok = run.error.empty();
+  return run;
+}
+
+double Seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// One process a repetition; the counters are its figures (the case's own time is the bench
+// program's, waiting on the child).
+void BM_ProcessStartToGameWasLoaded(benchmark::State& state, const char* mode) {
+  for (auto _ : state) {
+    const Run run = StartOnce(mode);
+    if (!run.ok) {
+      state.SkipWithError(run.error.c_str());
+      return;
+    }
+    state.counters["cpu_ms"] = run.atLine.cpuSeconds * 1e3;
+    state.counters["user_ms"] = run.atLine.userSeconds * 1e3;
+    state.counters["sys_ms"] = run.atLine.systemSeconds * 1e3;
+    state.counters["minflt"] = run.atLine.minorFaults;
+    state.counters["majflt"] = run.atLine.majorFaults;
+    state.counters["threads"] = run.atLine.threads;
+    state.counters["peak_rss_mb"] = run.atLine.peakRssKb / 1024.0;
+    state.counters["run_user_ms"] = Seconds(run.whole.ru_utime) * 1e3;
+    state.counters["run_sys_ms"] = Seconds(run.whole.ru_stime) * 1e3;
+  }
+}
+BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, headless, "--headless")
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, offscreen, "--offscreen")
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->Unit(benchmark::kMillisecond);
+
+// A counter's median with the lowest and highest repetition beside it.
+void PrintSpread(const std::string& run, const char* counter, const char* what, const char* unit) {
+  std::vector<double> v;
+  for (const Bench::Repetition& r : Bench::Recorded()[run])
+    if (auto it = r.counters.find(counter); it != r.counters.end()) v.push_back(it->second);
+  if (v.empty()) return;
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  std::printf("  %-58s %9.3f %-3s (%zu runs, %.3f to %.3f)\n", what, Bench::MedianOf(v), unit, v.size(), *lo,
+              *hi);
+}
+
+void PrintTargets() {
+  std::printf("  game: %s\n", Executable().c_str());
+  for (const char* mode : {"headless", "offscreen"}) {
+    const std::string run = std::string("BM_ProcessStartToGameWasLoaded/") + mode;
+    const std::string title = std::string("exec to \"The game was loaded.\", ") + mode + " (CPU)";
+    Bench::PrintTarget(title.c_str(), Bench::MedianCounter(run, "cpu_ms"), "ms", true, 50);
+    PrintSpread(run, "cpu_ms", "  CPU, every run", "ms");
+    PrintSpread(run, "user_ms", "  user (clock ticks)", "ms");
+    PrintSpread(run, "sys_ms", "  system (clock ticks)", "ms");
+    PrintSpread(run, "minflt", "  page faults (minor)", "");
+    PrintSpread(run, "peak_rss_mb", "  peak resident memory", "MB");
+    PrintSpread(run, "threads", "  threads at the line", "");
+    PrintSpread(run, "run_user_ms", "  whole run to exit: user", "ms");
+    PrintSpread(run, "run_sys_ms", "  whole run to exit: system", "ms");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunPaired(argc, argv, PrintTargets);
+}
