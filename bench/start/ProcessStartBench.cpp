@@ -4,6 +4,8 @@
 // reads its counters from /proc, then lets it quit and reaps it (the whole run's rusage).
 //
 // MG_START_EXE=<path> measures another build of the game (scripts/play runs build/default's).
+// MG_START_KILL=1 kills the game at the line instead (a profile of the whole bench then shows the
+// start alone: `perf record -g build/bench/bench/bench_start`); the whole run's figures are then 0.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,6 +39,11 @@ constexpr const char* kLoadedLine = "The game was loaded.\n";
 std::string Executable() {
   const char* given = std::getenv("MG_START_EXE");
   return given && *given ? given : MG_MOSSGLYPHS_EXE;
+}
+
+bool KillAtLine() {
+  const char* kill = std::getenv("MG_START_KILL");
+  return kill && std::strcmp(kill, "1") == 0;
 }
 
 // What /proc says of a stopped process.
@@ -149,7 +156,7 @@ Run StartOnce(const char* mode) {
     int status = 0;
     ::waitpid(pid, &status, WUNTRACED);
     stopped = Read(pid, run.atLine);
-    ::kill(pid, SIGCONT);
+    ::kill(pid, KillAtLine() ? SIGKILL : SIGCONT);
     if (!stopped) run.error = "cannot read /proc of the game";
     stopped = true;
   }
@@ -161,6 +168,8 @@ Run StartOnce(const char* mode) {
   fs::remove_all(pattern, ec);
   if (seen.find(kLoadedLine) == std::string::npos)
     run.error = "the game did not say it was loaded";
+  else if (KillAtLine())
+    run.whole = {};
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     run.error = "the game did not exit 0";
   run.ok = run.error.empty();

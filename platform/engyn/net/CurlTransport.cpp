@@ -7,21 +7,57 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/SharedLibrary.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 
 namespace Engyn {
 
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's functions, opened with the first transport: the many libraries libcurl brings (TLS,
+// name lookup, compression, directories) stay out of runs that send nothing.
+struct CurlApi {
+// clang-format off
+#define ENGYN_CURL_FUNCTIONS(X) \
+  X(global_init)                \
+  X(easy_cleanup)               \
+  X(easy_getinfo)               \
+  X(easy_init)                  \
+  X(easy_perform)               \
+  X(easy_setopt)                \
+  X(easy_strerror)              \
+  X(multi_add_handle)           \
+  X(multi_cleanup)              \
+  X(multi_info_read)            \
+  X(multi_init)                 \
+  X(multi_perform)              \
+  X(multi_poll)                 \
+  X(multi_remove_handle)        \
+  X(multi_strerror)             \
+  X(slist_append)               \
+  X(slist_free_all)
+// clang-format on
+#define ENGYN_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
+  ENGYN_CURL_FUNCTIONS(ENGYN_CURL_MEMBER)
+#undef ENGYN_CURL_MEMBER
+};
+
+const CurlApi& Curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    const SharedLibrary library = SharedLibrary::Open("libcurl.so.4");
+#define ENGYN_CURL_BIND(name) library.Bind(a.name, "curl_" #name);
+    ENGYN_CURL_FUNCTIONS(ENGYN_CURL_BIND)
+#undef ENGYN_CURL_BIND
+    a.global_init(CURL_GLOBAL_DEFAULT);
+    return a;
+  }();
+  return api;
 }
 
 int SslIndex() {
@@ -75,8 +111,8 @@ struct CurlTransport::Impl {
     Transfer() = default;
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-      if (easy) curl_easy_cleanup(easy);
-      if (headers) curl_slist_free_all(headers);
+      if (easy) Curl().easy_cleanup(easy);
+      if (headers) Curl().slist_free_all(headers);
     }
   };
 
@@ -164,14 +200,14 @@ struct CurlTransport::Impl {
   // Sets up `t` for its request; false with the response filled when that cannot be done.
   bool Configure(Transfer& t, double timeoutSeconds) {
     const WebRequest& req = *t.request;
-    t.easy = curl_easy_init();
+    t.easy = Curl().easy_init();
     if (!t.easy) {
       t.response = Failure("Cannot start the transfer");
       return false;
     }
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
-      if (rc == CURLE_OK) rc = curl_easy_setopt(t.easy, option, value);
+      if (rc == CURLE_OK) rc = Curl().easy_setopt(t.easy, option, value);
     };
     const bool pinned = req.GetCertificateCheck() && req.Scheme() == "https";
     set(CURLOPT_URL, req.Url().c_str());
@@ -213,12 +249,12 @@ struct CurlTransport::Impl {
       hasContentType |= EqualsNoCase(name, "Content-Type");
       // "Name;" is how curl sends a header with an empty value.
       std::string line = value.empty() ? name + ";" : name + ": " + value;
-      t.headers = curl_slist_append(t.headers, line.c_str());
+      t.headers = Curl().slist_append(t.headers, line.c_str());
     }
     if (!hasContentType)
-      t.headers = curl_slist_append(
+      t.headers = Curl().slist_append(
           t.headers, body.empty() ? "Content-Type:" : "Content-Type: application/octet-stream");
-    t.headers = curl_slist_append(t.headers, "Expect:");  // no 100-continue round trip
+    t.headers = Curl().slist_append(t.headers, "Expect:");  // no 100-continue round trip
     set(CURLOPT_HTTPHEADER, t.headers);
 
     if (!options.trustedCertificatesPem.empty()) {
@@ -238,7 +274,7 @@ struct CurlTransport::Impl {
     if (rc != CURLE_OK) {
       t.response = Failure(pinned && rc == CURLE_NOT_BUILT_IN
                                ? "Certificate checks are not available"
-                               : std::string("Cannot set up the transfer: ") + curl_easy_strerror(rc));
+                               : std::string("Cannot set up the transfer: ") + Curl().easy_strerror(rc));
       return false;
     }
     return true;
@@ -247,7 +283,7 @@ struct CurlTransport::Impl {
   static WebResponse Outcome(Transfer& t) {
     WebResponse r = std::move(t.response);
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.responseCode = status;
     if (t.code == CURLE_OK) {
       if (status >= 400) {
@@ -274,7 +310,7 @@ struct CurlTransport::Impl {
     } else if (t.code == CURLE_UNSUPPORTED_PROTOCOL) {
       r.error = "Unsupported protocol";
     } else {
-      r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(t.code));
+      r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(Curl().easy_strerror(t.code));
     }
     return r;
   }
@@ -285,15 +321,15 @@ struct CurlTransport::Impl {
     auto t = std::move(it->second);
     transfers.erase(it);
     byRequest.erase(t->request.get());
-    curl_multi_remove_handle(multi, easy);
+    Curl().multi_remove_handle(multi, easy);
     return t;
   }
 };
 
 CurlTransport::CurlTransport(CurlTransportOptions options) : _impl(std::make_unique<Impl>()) {
-  GlobalInit();
+  Curl();  // throws when libcurl cannot be loaded
   _impl->options = std::move(options);
-  _impl->multi = curl_multi_init();
+  _impl->multi = Curl().multi_init();
   if (!_impl->multi) throw InvalidOperationError("Cannot start the web transport");
 }
 
@@ -302,7 +338,7 @@ CurlTransport::~CurlTransport() {
   while (!_impl->transfers.empty()) running.push_back(_impl->Take(_impl->transfers.begin()->first));
   for (auto& t : running) Finish(*t->request, Failure("Request aborted"));
   running.clear();
-  curl_multi_cleanup(_impl->multi);
+  Curl().multi_cleanup(_impl->multi);
 }
 
 void CurlTransport::Begin(const std::shared_ptr<WebRequest>& request) {
@@ -313,9 +349,9 @@ void CurlTransport::Begin(const std::shared_ptr<WebRequest>& request) {
     Finish(*request, std::move(t->response));
     return;
   }
-  CURLMcode mc = curl_multi_add_handle(_impl->multi, t->easy);
+  CURLMcode mc = Curl().multi_add_handle(_impl->multi, t->easy);
   if (mc != CURLM_OK) {
-    Finish(*request, Failure(std::string("Cannot start the transfer: ") + curl_multi_strerror(mc)));
+    Finish(*request, Failure(std::string("Cannot start the transfer: ") + Curl().multi_strerror(mc)));
     return;
   }
   _impl->byRequest[request.get()] = t->easy;
@@ -330,10 +366,10 @@ void CurlTransport::Cancel(WebRequest& request) {
 void CurlTransport::Poll() {
   if (_impl->transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(_impl->multi, &running);
+  Curl().multi_perform(_impl->multi, &running);
   std::vector<std::unique_ptr<Impl::Transfer>> done;
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(_impl->multi, &left)) {
+  while (CURLMsg* msg = Curl().multi_info_read(_impl->multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     CURLcode code = msg->data.result;  // the message dies with the handle's removal
     if (auto t = _impl->Take(msg->easy_handle)) {
@@ -347,7 +383,7 @@ void CurlTransport::Poll() {
 
 void CurlTransport::PollFor(std::chrono::milliseconds wait) {
   if (!_impl->transfers.empty())
-    curl_multi_poll(_impl->multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    Curl().multi_poll(_impl->multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
   Poll();
 }
 
@@ -362,7 +398,7 @@ void CurlTransport::Perform(const std::shared_ptr<WebRequest>& request, double t
     Finish(*request, std::move(t.response));
     return;
   }
-  t.code = curl_easy_perform(t.easy);
+  t.code = Curl().easy_perform(t.easy);
   Finish(*request, Impl::Outcome(t));
 }
 

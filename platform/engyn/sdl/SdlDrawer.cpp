@@ -1,12 +1,11 @@
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/engyn/assets/ImageEffects.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -36,8 +35,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _rende
 SdlDrawer::~SdlDrawer() {
   _textCache.reset();
   for (auto& [id, t] : _textures) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.grey) SDL_DestroyTexture(t.grey);
+    if (t.texture) Sdl().SDL_DestroyTexture(t.texture);
+    if (t.grey) Sdl().SDL_DestroyTexture(t.grey);
   }
 }
 
@@ -47,20 +46,20 @@ SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
   entry.lastFrame = _frame;
   if (entry.texture && entry.version == texture->Version()) return entry.texture;
   if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
-    SDL_DestroyTexture(entry.texture);
+    Sdl().SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
-    if (entry.grey) SDL_DestroyTexture(entry.grey);
+    if (entry.grey) Sdl().SDL_DestroyTexture(entry.grey);
     entry.grey = nullptr;
   }
   if (!entry.texture) {
-    entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      texture->Width(), texture->Height());
+    entry.texture = Sdl().SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            texture->Width(), texture->Height());
     if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    Sdl().SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    Sdl().SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   }
   // Rows go up bottom first, so texture v runs as the engine's does: no flip.
-  SDL_UpdateTexture(entry.texture, nullptr, texture->GetPixels32().data(), texture->Width() * 4);
+  Sdl().SDL_UpdateTexture(entry.texture, nullptr, texture->GetPixels32().data(), texture->Width() * 4);
   entry.source = texture;
   entry.version = texture->Version();
   entry.width = texture->Width();
@@ -73,15 +72,15 @@ SDL_Texture* SdlDrawer::GreyTextureOf(const Ref<Texture2D>& texture) {
   CachedTexture& entry = _textures[texture->GetInstanceID()];
   if (entry.grey && entry.greyVersion == entry.version) return entry.grey;
   if (!entry.grey) {
-    entry.grey = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, entry.width,
-                                   entry.height);
+    entry.grey = Sdl().SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         entry.width, entry.height);
     if (!entry.grey) return nullptr;
-    SDL_SetTextureBlendMode(entry.grey, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
+    Sdl().SDL_SetTextureBlendMode(entry.grey, SDL_BLENDMODE_BLEND);
+    Sdl().SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
   }
   std::vector<Color32> grey(texture->GetPixels32().size());
   ImageEffects::Greyscale(texture->GetPixels32(), grey);
-  SDL_UpdateTexture(entry.grey, nullptr, grey.data(), entry.width * 4);
+  Sdl().SDL_UpdateTexture(entry.grey, nullptr, grey.data(), entry.width * 4);
   entry.greyVersion = entry.version;
   return entry.grey;
 }
@@ -89,8 +88,8 @@ SDL_Texture* SdlDrawer::GreyTextureOf(const Ref<Texture2D>& texture) {
 void SdlDrawer::Sweep() {
   for (auto it = _textures.begin(); it != _textures.end();) {
     if (!it->second.source) {  // destroyed
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+      if (it->second.texture) Sdl().SDL_DestroyTexture(it->second.texture);
+      if (it->second.grey) Sdl().SDL_DestroyTexture(it->second.grey);
       it = _textures.erase(it);
     } else {
       ++it;
@@ -102,12 +101,12 @@ void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
   _area = area;
   const SDL_Rect whole{area.x, area.y, area.width, area.height};
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
-  SDL_RenderClear(_renderer);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(_renderer, &whole);
+  Sdl().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
+  Sdl().SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+  Sdl().SDL_RenderClear(_renderer);
+  Sdl().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  Sdl().SDL_RenderFillRect(_renderer, &whole);
   for (const DrawCommand& c : list.commands) {
     if (c.kind == DrawKind::Renderer) continue;
     if (c.kind == DrawKind::Graphic && c.vertexCount < 4) continue;
@@ -120,9 +119,9 @@ void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
       const int y0 = static_cast<int>(std::floor(OutY(c.clipRect.yMax())));
       const int y1 = static_cast<int>(std::ceil(OutY(c.clipRect.yMin())));
       const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-      if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &whole, &clip)) continue;  // clipped away
+      if (r.w <= 0 || r.h <= 0 || !Sdl().SDL_IntersectRect(&r, &whole, &clip)) continue;  // clipped away
     }
-    SDL_RenderSetClipRect(_renderer, &clip);
+    Sdl().SDL_RenderSetClipRect(_renderer, &clip);
     const bool grey = IsGrey(c);
     if (c.kind == DrawKind::Triangles)
       DrawTriangles(list, c, grey);
@@ -131,7 +130,7 @@ void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
     else
       DrawQuads(list, c, grey ? GreyTextureOf(c.texture) : TextureOf(c.texture), grey);
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
   Sweep();
 }
 
@@ -159,10 +158,10 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
     idx[4] = b + 2;
     idx[5] = b + 3;
   }
-  SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
-                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
-                        texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
-                        _indices.data(), static_cast<int>(quads * 6), sizeof(int));
+  Sdl().SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
+                              reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
+                              texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
+                              _indices.data(), static_cast<int>(quads * 6), sizeof(int));
 }
 
 void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {
@@ -177,10 +176,10 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool g
   }
   for (uint32_t i = 0; i < c.indexCount; ++i) _indices[i] = static_cast<int>(list.indices[c.firstIndex + i]);
   // Untextured geometry blends by the renderer's draw mode, so vertex alpha holds.
-  SDL_RenderGeometryRaw(_renderer, nullptr, _xy.data(), 2 * sizeof(float),
-                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int), nullptr, 0,
-                        static_cast<int>(c.vertexCount), _indices.data(), static_cast<int>(c.indexCount),
-                        sizeof(int));
+  Sdl().SDL_RenderGeometryRaw(_renderer, nullptr, _xy.data(), 2 * sizeof(float),
+                              reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int), nullptr, 0,
+                              static_cast<int>(c.vertexCount), _indices.data(),
+                              static_cast<int>(c.indexCount), sizeof(int));
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
@@ -258,22 +257,22 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
         colors[i] = SDL_Color{vc.r, vc.g, vc.b, vc.a};
       }
       static const int indices[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors, sizeof(SDL_Color),
-                            uvs, 2 * sizeof(float), 4, indices, 6, sizeof(int));
+      Sdl().SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors,
+                                  sizeof(SDL_Color), uvs, 2 * sizeof(float), 4, indices, 6, sizeof(int));
     }
   }
 }
 
 Ref<Texture2D> SdlDrawer::Capture() {
   int ow = 0, oh = 0;
-  if (SDL_GetRendererOutputSize(_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {};
+  if (Sdl().SDL_GetRendererOutputSize(_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {};
   SDL_Rect area{_area.x, _area.y, _area.width, _area.height};
   // Before the first frame, or after a shrink the area has not followed yet: what is there.
   SDL_Rect output{0, 0, ow, oh};
-  if (!SDL_IntersectRect(&area, &output, &area)) return {};
+  if (!Sdl().SDL_IntersectRect(&area, &output, &area)) return {};
   const int w = area.w, h = area.h;
   std::vector<Color32> top(static_cast<size_t>(w) * static_cast<size_t>(h));
-  if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) return {};
+  if (Sdl().SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) return {};
   std::vector<Color32> bottomUp(top.size());
   for (int y = 0; y < h; ++y)
     std::copy_n(top.begin() + static_cast<ptrdiff_t>(y) * w, w,

@@ -1,7 +1,5 @@
 #include "platform/engyn/sdl/SdlHost.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 #include "platform/engyn/sdl/SdlInput.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
@@ -19,57 +18,63 @@ namespace Engyn {
 
 SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireDisplay)
     : _engine(engine), _app(app), _options(std::move(options)) {
+  try {
+    Sdl();
+  } catch (const std::exception& e) {
+    throw NoDisplay(e.what());  // no SDL on this machine: no window either
+  }
   // Touches and the mouse each arrive once: no emulation of one by the other.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  Sdl().SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Sdl().SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Sdl().SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool started = false;
   if (_options.offscreen) {
     for (const char* driver : {"offscreen", "dummy"}) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+      Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
         started = true;
         break;
       }
     }
   } else {
-    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    started = Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
   if (!started) {
-    std::string reason = SDL_GetError();
-    SDL_Quit();
+    std::string reason = Sdl().SDL_GetError();
+    Sdl().SDL_Quit();
     throw NoDisplay(reason.empty() ? "SDL's video could not start" : reason);
   }
   const std::string driver = VideoDriver();
   if (requireDisplay && driver != "x11" && driver != "wayland") {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Quit();
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Sdl().SDL_Quit();
     throw NoDisplay("SDL found only its \"" + driver + "\" video driver");
   }
-  _window = SDL_CreateWindow(
+  _window = Sdl().SDL_CreateWindow(
       "Mossglyphs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height,
       SDL_WINDOW_RESIZABLE | (_options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_window) {
-    std::string reason = std::string("the window did not open: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Quit();
+    std::string reason = std::string("the window did not open: ") + Sdl().SDL_GetError();
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Sdl().SDL_Quit();
     throw NoDisplay(reason);
   }
   if (!_options.offscreen)
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    _renderer = Sdl().SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!_renderer) {
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _renderer = Sdl().SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     _software = true;
   }
   if (!_renderer) {
-    std::string reason = std::string("no renderer: ") + SDL_GetError();
-    SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Quit();
+    std::string reason = std::string("no renderer: ") + Sdl().SDL_GetError();
+    Sdl().SDL_DestroyWindow(_window);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Sdl().SDL_Quit();
     throw NoDisplay(reason);
   }
   float ddpi = 0.f;
-  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f)
+  if (Sdl().SDL_GetDisplayDPI(Sdl().SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0 &&
+      ddpi > 0.f)
     _displayDpi = ddpi;
   _text = std::make_shared<SdlTextLayout>();
   TextLayout::Install(_text);
@@ -77,7 +82,7 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   InputSystem& input = engine.Module<InputSystem>();
   input.SetMousePresent(true);
   _input = std::make_unique<SdlInput>(input, app);
-  SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
+  Sdl().SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
   _width = std::max(1, _pendingWidth);
   _height = std::max(1, _pendingHeight);
   WriteScreen();
@@ -89,32 +94,32 @@ SdlHost::~SdlHost() {
   _drawer.reset();
   TextLayout::Install(nullptr);
   _text.reset();
-  if (_renderer) SDL_DestroyRenderer(_renderer);
-  if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  SDL_Quit();
+  if (_renderer) Sdl().SDL_DestroyRenderer(_renderer);
+  if (_window) Sdl().SDL_DestroyWindow(_window);
+  Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  Sdl().SDL_Quit();
 }
 
 std::string SdlHost::VideoDriver() const {
-  const char* d = SDL_GetCurrentVideoDriver();
+  const char* d = Sdl().SDL_GetCurrentVideoDriver();
   return d ? d : "";
 }
 
 bool SdlHost::Minimized() const {
-  return _input->Minimized() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+  return _input->Minimized() || (Sdl().SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void SdlHost::BeginFrame() {
   SDL_Event e;
   bool resized = false;
-  while (SDL_PollEvent(&e)) {
+  while (Sdl().SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       resized = true;  // a storm of these is applied once, at its newest size
       continue;
     }
     _input->Handle(e);
   }
-  if (resized) SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
+  if (resized) Sdl().SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
   // A minimised window reports no size: lay out at the last real one.
   if (_pendingWidth > 0 && _pendingHeight > 0) {
     _width = _pendingWidth;
@@ -126,7 +131,7 @@ void SdlHost::BeginFrame() {
 void SdlHost::WriteScreen() {
   _area = GameArea::Fit(_width, _height, _options.width, _options.height);
   int pointsWide = 0, pointsHigh = 0;
-  SDL_GetWindowSize(_window, &pointsWide, &pointsHigh);
+  Sdl().SDL_GetWindowSize(_window, &pointsWide, &pointsHigh);
   const float perPointX = pointsWide > 0 ? static_cast<float>(_width) / static_cast<float>(pointsWide) : 1.f;
   const float perPointY = pointsHigh > 0 ? static_cast<float>(_height) / static_cast<float>(pointsHigh) : 1.f;
   _input->SetArea(_area, _width, _height, perPointX, perPointY);
@@ -154,7 +159,7 @@ void SdlHost::EndFrame(bool present) {
 }
 
 void SdlHost::Present() {
-  SDL_RenderPresent(_renderer);
+  Sdl().SDL_RenderPresent(_renderer);
 }
 
 Ref<Texture2D> SdlHost::Capture() {

@@ -1,11 +1,10 @@
 #include "platform/engyn/sdl/SdlInput.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/events/Input.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 
 namespace Engyn {
 namespace {
@@ -104,7 +103,7 @@ void SdlInput::Handle(const SDL_Event& e) {
         dx = -dx;
         dy = -dy;
       }
-      if (SDL_GetModState() & KMOD_CTRL) {
+      if (Sdl().SDL_GetModState() & KMOD_CTRL) {
         Pinch(dy);
       } else {
         RawInputEvent w{K::Wheel, 0, _mouse};

@@ -1,10 +1,8 @@
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 
 namespace Engyn {
 namespace {
@@ -42,13 +40,13 @@ std::vector<std::filesystem::path> SdlTextLayout::DefaultFolders() {
 }
 
 SdlTextLayout::SdlTextLayout(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)) {
-  TTF_Init();  // counted: every layout quits its own
+  Sdl().TTF_Init();  // counted: every layout quits its own
 }
 
 SdlTextLayout::~SdlTextLayout() {
   for (auto& [key, face] : _faces)
-    if (face) TTF_CloseFont(face);
-  TTF_Quit();
+    if (face) Sdl().TTF_CloseFont(face);
+  Sdl().TTF_Quit();
 }
 
 std::filesystem::path SdlTextLayout::FacePath(const Font* font, FontStyle style) const {
@@ -68,10 +66,10 @@ TTF_Font* SdlTextLayout::Open(const std::filesystem::path& path, int size) const
   auto key = std::make_pair(path.string(), size);
   auto it = _faces.find(key);
   if (it != _faces.end()) return it->second;
-  TTF_Font* face = TTF_OpenFont(key.first.c_str(), size);
+  TTF_Font* face = Sdl().TTF_OpenFont(key.first.c_str(), size);
   if (!face && _reported.insert(key.first).second)
-    Debug::LogError("The font face '" + key.first + "' could not be opened: " + TTF_GetError());
-  if (face) TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    Debug::LogError("The font face '" + key.first + "' could not be opened: " + Sdl().TTF_GetError());
+  if (face) Sdl().TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   _faces.emplace(key, face);
   return face;
 }
@@ -90,8 +88,8 @@ float SdlTextLayout::Advance(const Font* font, const TextGlyph& glyph) const {
   auto it = advances.find(glyph.codePoint);
   if (it == advances.end()) {
     int advance = 0;
-    if (TTF_GlyphMetrics32(face, static_cast<Uint32>(glyph.codePoint), nullptr, nullptr, nullptr, nullptr,
-                           &advance) != 0)
+    if (Sdl().TTF_GlyphMetrics32(face, static_cast<Uint32>(glyph.codePoint), nullptr, nullptr, nullptr,
+                                 nullptr, &advance) != 0)
       advance = static_cast<int>(MetricSize * FixedMetricTextLayout::AdvanceFactor);
     it = advances.emplace(glyph.codePoint, static_cast<float>(advance)).first;
   }
@@ -103,12 +101,13 @@ TextLineMetrics SdlTextLayout::LineMetrics(const Font* font, float size, FontSty
   TTF_Font* face = path.empty() ? nullptr : Open(path, MetricSize);
   if (!face) return _fallback.LineMetrics(font, size, style);
   const float scale = size / MetricSize;
-  return {static_cast<float>(TTF_FontHeight(face)) * scale, static_cast<float>(TTF_FontAscent(face)) * scale};
+  return {static_cast<float>(Sdl().TTF_FontHeight(face)) * scale,
+          static_cast<float>(Sdl().TTF_FontAscent(face)) * scale};
 }
 
 SdlTextCache::~SdlTextCache() {
   for (auto& e : _entries)
-    if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+    if (e.line.texture) Sdl().SDL_DestroyTexture(e.line.texture);
 }
 
 SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixelSize,
@@ -123,15 +122,15 @@ SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixe
   }
   Line line;
   if (TTF_Font* face = _layout.FaceAt(font, style, pixelSize)) {
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = Sdl().TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface) {
-      line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      line.texture = Sdl().SDL_CreateTextureFromSurface(_renderer, surface);
       line.width = surface->w;
       line.height = surface->h;
-      SDL_FreeSurface(surface);
+      Sdl().SDL_FreeSurface(surface);
       if (line.texture) {
-        SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+        Sdl().SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+        Sdl().SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
       }
     }
   }
@@ -147,7 +146,7 @@ void SdlTextCache::Evict() {
   // The newest entry stays even when it alone is over the bound: it is drawn this frame.
   while (_bytes > _bound && _entries.size() > 1) {
     Entry& last = _entries.back();
-    if (last.line.texture) SDL_DestroyTexture(last.line.texture);
+    if (last.line.texture) Sdl().SDL_DestroyTexture(last.line.texture);
     _bytes -= last.bytes;
     _index.erase(last.key);
     _entries.pop_back();

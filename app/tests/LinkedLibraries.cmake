@@ -1,0 +1,16 @@
+# The game's executable links no window, font or web library: those are opened when a window or a
+# web request first needs them, so a headless start loads none of what they bring.
+# -DEXE=<executable> -DOBJDUMP=<objdump>
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed (${rc})")
+endif()
+string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+if(NOT needed)
+  message(FATAL_ERROR "no NEEDED entries read from ${EXE}")
+endif()
+foreach(entry ${needed})
+  if(entry MATCHES "libSDL2|libcurl")
+    message(FATAL_ERROR "${EXE} links ${entry}: it must be opened at run time instead")
+  endif()
+endforeach()
