@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -773,7 +774,18 @@ class FieldWriter final : public FieldVisitor {
 std::string detail::ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw IOError("Cannot open '" + file.string() + "'");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A regular file in one read of its size; whatever else (or a file that grew) byte-wise after.
+  std::string text;
+  std::error_code ec;
+  if (const uintmax_t size = std::filesystem::file_size(file, ec);
+      !ec && size > 0 && size < text.max_size()) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw IOError("Cannot read '" + file.string() + "'");
+    if (!in) return text;  // it was shorter by now: its end was reached
+  }
+  text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) throw IOError("Cannot read '" + file.string() + "'");
   return text;
 }

@@ -136,7 +136,9 @@ class ResourceStore {
     if (item.object || item.loading) return item.object;  // loading: a cycle finds the top object
     const ResourceEntry& e = item.entry;
     const std::string file = e.file.string();
-    const std::string text = detail::ReadWholeFile(e.file);
+    // Pictures and sounds read their own files.
+    const bool textual = e.kind != AssetKind::Texture && e.kind != AssetKind::Audio;
+    const std::string text = textual ? detail::ReadWholeFile(e.file) : std::string();
     const std::string name = e.path.substr(e.path.rfind('/') + 1);
     auto created = [this, index](const std::shared_ptr<EngineObject>& o) {
       _items[index].object = o;
