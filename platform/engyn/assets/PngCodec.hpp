@@ -25,6 +25,12 @@ class PngCodec {
 
   // False with `error` set when the data is no PNG, is damaged or is too large.
   static bool Decode(std::span<const uint8_t> data, Image& out, std::string& error);
+  // The size in the header, after Decode's checks of the signature, the header and the bounds
+  // (false with Decode's error when one fails); the pixels are not read.
+  static bool ReadSize(std::span<const uint8_t> data, int& width, int& height, std::string& error);
+  // True when every chunk up to IEND is whole with a matching CRC, IHDR first and image data
+  // present: what Decode could still find wrong then is inside the compressed pixels.
+  static bool ChunksIntact(std::span<const uint8_t> data);
   // False with `error` set when the size is out of bounds or the pixels do not match it.
   static bool Encode(int width, int height, std::span<const Color32> pixels, std::vector<uint8_t>& out,
                      std::string& error);

@@ -6,10 +6,12 @@
 #include "platform/engyn/assets/PngCodec.hpp"
 #include "platform/engyn/assets/RenderTarget.hpp"
 #include "platform/engyn/assets/ScreenCapture.hpp"
+#include "platform/engyn/core/Debug.hpp"
 
 namespace Engyn {
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  Decoded();
   Ref<Texture2D> frame;
   std::span<const Color32> from;
   int fw = 0, fh = 0;
@@ -63,19 +65,50 @@ Ref<Texture2D> Texture2D::FromPng(std::span<const uint8_t> png, std::string name
   return Ref<Texture2D>(std::move(t));
 }
 
+Ref<Texture2D> Texture2D::FromPngOnFirstUse(std::string png, std::string name, std::string& error) {
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+  int width = 0, height = 0;
+  if (!PngCodec::ChunksIntact(bytes) || !PngCodec::ReadSize(bytes, width, height, error))
+    return FromPng(bytes, std::move(name), error);
+  auto t = std::make_shared<Texture2D>();
+  t->_width = width;
+  t->_height = height;
+  t->_pixels.clear();
+  t->_png = std::move(png);
+  t->SetName(std::move(name));
+  return Ref<Texture2D>(std::move(t));
+}
+
+void Texture2D::Decode() const {
+  const std::string png = std::move(_png);
+  _png.clear();
+  PngCodec::Image image;
+  std::string error;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+  if (PngCodec::Decode(bytes, image, error) && image.width == _width && image.height == _height) {
+    _pixels = std::move(image.pixels);
+    return;
+  }
+  _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), Color32());
+  Debug::LogError("The picture '" + Name() + "' could not be decoded: " + error, this);
+}
+
 Color32 Texture2D::GetPixel32(int x, int y) const {
+  Decoded();
   x = std::clamp(x, 0, _width - 1);
   y = std::clamp(y, 0, _height - 1);
   return _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
+  Decoded();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
   _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = color;
   ++_version;
 }
 
 bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+  Decoded();
   if (pixels.size() != _pixels.size()) return false;
   std::copy(pixels.begin(), pixels.end(), _pixels.begin());
   ++_version;
@@ -88,11 +121,13 @@ bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string& error) {
   _width = image.width;
   _height = image.height;
   _pixels = std::move(image.pixels);
+  _png.clear();
   ++_version;
   return true;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG(std::string& error) const {
+  Decoded();
   std::vector<uint8_t> out;
   PngCodec::Encode(_width, _height, _pixels, out, error);
   return out;

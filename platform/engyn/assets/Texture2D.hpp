@@ -22,6 +22,12 @@ class Texture2D final : public EngineObject {
   static Ref<Texture2D> Create(int width, int height, std::string name = {});
   // A texture decoded from PNG bytes; none, with `error` set, when they are no usable PNG.
   static Ref<Texture2D> FromPng(std::span<const uint8_t> png, std::string name, std::string& error);
+  // The same, with the pixels decoded when first read (drawn, read, changed or encoded): a picture
+  // only referred to and never drawn, as in a headless run, costs its header alone. Fails now as
+  // FromPng does whenever the header or any chunk is damaged (those are decoded at once); should the
+  // compressed pixels of an intact file turn out damaged, the pixels stay transparent and the
+  // fault is logged as an error.
+  static Ref<Texture2D> FromPngOnFirstUse(std::string png, std::string name, std::string& error);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -32,7 +38,10 @@ class Texture2D final : public EngineObject {
   // Out-of-range coordinates are ignored.
   void SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32(color)); }
   void SetPixel32(int x, int y, Color32 color);
-  std::span<const Color32> GetPixels32() const { return _pixels; }
+  std::span<const Color32> GetPixels32() const {
+    Decoded();
+    return _pixels;
+  }
   // False (and nothing changed) when the count is not width x height.
   bool SetPixels32(std::span<const Color32> pixels);
   // Takes the size and pixels of the PNG; false, unchanged, with `error` set when it is no usable PNG.
@@ -54,9 +63,16 @@ class Texture2D final : public EngineObject {
   uint32_t Version() const { return _version; }
 
  private:
+  // The pixels of a PNG still waiting, decoded now.
+  void Decoded() const {
+    if (!_png.empty()) Decode();
+  }
+  void Decode() const;
+
   int _width = 1;
   int _height = 1;
-  std::vector<Color32> _pixels = std::vector<Color32>(1);
+  mutable std::vector<Color32> _pixels = std::vector<Color32>(1);
+  mutable std::string _png;  // the PNG not yet decoded, or empty
   uint32_t _version = 1;
 };
 

@@ -30,10 +30,8 @@ void Floats(const Json& v, const std::string& file, const std::string& path, flo
 
 LoadedTexture ReadTexture(const std::filesystem::path& png, const std::string& name) {
   const std::string file = png.string();
-  const std::string bytes = ReadWholeFile(png);
   std::string error;
-  Ref<Texture2D> texture =
-      Texture2D::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
+  Ref<Texture2D> texture = Texture2D::FromPngOnFirstUse(ReadWholeFile(png), name, error);
   if (!texture) throw SerializationError(file + ": " + error);
 
   float ppu = Sprite::DefaultPixelsPerUnit;

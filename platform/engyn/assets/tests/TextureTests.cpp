@@ -2,8 +2,10 @@
 // that rectangles and layers add.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,12 +142,74 @@ TEST(Png, TruncatedCorruptAndOversizedFilesFailCleanly) {
     EXPECT_FALSE(PngCodec::Decode(c.bytes, image, error));
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_TRUE(image.pixels.empty());
+    // Decoding on first use fails at once, with the same words.
+    std::string later;
+    EXPECT_FALSE(Texture2D::FromPngOnFirstUse(std::string(c.bytes.begin(), c.bytes.end()), c.what, later));
+    EXPECT_EQ(later, error);
   }
   std::string error;
   std::vector<uint8_t> out;
   EXPECT_FALSE(PngCodec::Encode(0, 5, {}, out, error));
   std::vector<Color32> two(2);
   EXPECT_FALSE(PngCodec::Encode(3, 3, two, out, error));
+}
+
+TEST(Png, DecodedOnFirstUseGivesThePixelsFromPng) {
+  const std::vector<uint8_t> png = Checker(5, 3);
+  std::string error;
+  Ref<Texture2D> now = Texture2D::FromPng(png, "now", error);
+  Ref<Texture2D> later = Texture2D::FromPngOnFirstUse(std::string(png.begin(), png.end()), "later", error);
+  ASSERT_TRUE(now && later) << error;
+  EXPECT_EQ(later->Width(), 5);
+  EXPECT_EQ(later->Height(), 3);
+  EXPECT_EQ(later->GetPixel32(4, 2), now->GetPixel32(4, 2));
+  ASSERT_EQ(later->GetPixels32().size(), now->GetPixels32().size());
+  EXPECT_TRUE(std::equal(now->GetPixels32().begin(), now->GetPixels32().end(), later->GetPixels32().begin()));
+  // Every way in decodes first: a change keeps the rest of the picture, an encode gives it back.
+  Ref<Texture2D> changed =
+      Texture2D::FromPngOnFirstUse(std::string(png.begin(), png.end()), "changed", error);
+  changed->SetPixel32(0, 0, Color32(1, 2, 3, 4));
+  EXPECT_EQ(changed->GetPixel32(1, 0), now->GetPixel32(1, 0));
+  EXPECT_EQ(changed->GetPixel32(0, 0), Color32(1, 2, 3, 4));
+  Ref<Texture2D> encoded =
+      Texture2D::FromPngOnFirstUse(std::string(png.begin(), png.end()), "encoded", error);
+  EXPECT_EQ(encoded->EncodeToPNG(), now->EncodeToPNG());
+  Ref<Texture2D> replaced =
+      Texture2D::FromPngOnFirstUse(std::string(png.begin(), png.end()), "replaced", error);
+  const std::vector<Color32> blank(15, Color32(9, 9, 9, 9));
+  EXPECT_TRUE(replaced->SetPixels32(blank));
+  EXPECT_EQ(replaced->GetPixel32(2, 1), Color32(9, 9, 9, 9));
+}
+
+TEST(Png, DamagedPixelsInIntactChunksAreLoggedWhenFirstUsed) {
+  HeadlessHost host;
+  std::vector<uint8_t> png = Checker(4, 4);
+  // The compressed pixels garbled with every chunk's checksum made right again.
+  size_t at = 8;
+  for (;;) {
+    const uint32_t length = uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 |
+                            uint32_t{png[at + 2]} << 8 | uint32_t{png[at + 3]};
+    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT") {
+      for (size_t i = at + 8 + 2; i < at + 8 + length; ++i) png[i] ^= 0x5a;
+      uint32_t crc = 0xffffffffu;
+      for (size_t i = at + 4; i < at + 8 + length; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+      }
+      for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<uint8_t>(~crc >> (24 - 8 * i));
+      break;
+    }
+    at += 12 + length;
+  }
+  ASSERT_TRUE(PngCodec::ChunksIntact(png));
+  std::string error;
+  ASSERT_FALSE(PngCodec::Decode(png, *std::make_unique<PngCodec::Image>(), error));
+  Ref<Texture2D> t = Texture2D::FromPngOnFirstUse(std::string(png.begin(), png.end()), "garbled", error);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(host.Log().Count(LogType::Error), 0u);
+  EXPECT_EQ(t->GetPixel32(1, 1), Color32(0, 0, 0, 0));
+  EXPECT_EQ(t->GetPixels32().size(), 16u);
+  EXPECT_TRUE(host.Log().Contains(LogType::Error, "The picture 'garbled' could not be decoded: damaged PNG"));
 }
 
 TEST_F(TextureFixture, OnePngGivesTheTextureAndTheSpriteShapedByItsMeta) {
