@@ -29,6 +29,9 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   Sdl().SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool started = false;
   if (_options.offscreen) {
+    // The software renderer draws into the window's own pixels: no GL texture behind them, which
+    // would start a GL driver (a thread per core and some 70 MB) for a window nobody sees.
+    Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     for (const char* driver : {"offscreen", "dummy"}) {
       Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
       if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
