@@ -318,6 +318,7 @@ struct JsonScanner {
   // gathered with the decimal exponent, and the double is made from those two; longer ones are read
   // again from the text.
   bool ScanNumber(JsonNumber& n) {
+    if (ScanShortNumber(n)) return true;
     const char* q = p;
     const bool negative = *q == '-';
     if (negative) ++q;
@@ -416,6 +417,62 @@ struct JsonScanner {
     }
     p = q;
     return true;
+  }
+
+  // The common short forms, a word at a time: up to seven integer digits, then optionally a point and
+  // up to seven fraction digits, then a delimiter, with the bytes read inside the window. False (p
+  // unchanged) for any other form, which the full scan reads (and reports, when it is wrong).
+  bool ScanShortNumber(JsonNumber& n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (end - p < 32) return false;
+    const char* q = p;
+    const bool negative = *q == '-';
+    q += negative;
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    const unsigned k = DigitRun(w);
+    if (k == 0 || k == 8 || (k > 1 && *q == '0')) return false;
+    uint64_t acc = DigitsValue(w, k);
+    q += k;
+    if (*q == '.') {
+      std::memcpy(&w, q + 1, 8);
+      const unsigned m = DigitRun(w);
+      if (m == 0 || m == 8 || !IsJsonDelimiter(q[1 + m])) return false;
+      static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+      acc = acc * kTens[m] + DigitsValue(w, m);
+      // At most 14 digits and a negative exponent of at most 7: both operands of the division are
+      // exact, so this is the full scan's correctly rounded value.
+      const double v = static_cast<double>(acc) / static_cast<double>(kTens[m]);
+      n.isInteger = false;
+      n.real = negative ? -v : v;
+      p = q + 1 + m;
+      return true;
+    }
+    if (!IsJsonDelimiter(*q)) return false;
+    n.isInteger = true;
+    n.integer = negative ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
+    p = q;
+    return true;
+#else
+    (void)n;
+    return false;
+#endif
+  }
+  // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
+  // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
+  static unsigned DigitRun(uint64_t w) {
+    const uint64_t flags = ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
+    return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
+  }
+  // The value of the word's first k digits (0 < k < 8), as the eight-digit combine of EightDigits with
+  // leading zeros.
+  static uint64_t DigitsValue(uint64_t w, unsigned k) {
+    w = ((w - 0x3030303030303030ULL) & (~uint64_t{0} >> (64 - 8 * k))) << (64 - 8 * k);
+    w = (w * 10) + (w >> 8);
+    w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+         (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+        32;
+    return static_cast<uint32_t>(w);
   }
 
   // Gathers whole runs of eight digits at q into acc while they keep it within 19 significant digits.

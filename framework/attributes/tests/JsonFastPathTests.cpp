@@ -196,6 +196,43 @@ TEST(JsonFastPathTest, IntegersOfEveryLengthReadAsTheLibraryReadsThem) {
     }
 }
 
+// Short numbers are read a word at a time when enough input follows them; each form must read, or
+// fail, exactly as it does at the end of the input, where the byte-at-a-time scan reads it.
+TEST(JsonFastPathTest, ShortNumbersReadTheSameWithAndWithoutInputAfterThem) {
+  const char* forms[] = {
+      "0", "-0", "7", "-7", "1234567", "-1234567", "12345678", "-12345678", "2147483647", "-2147483648",
+      "0.0", "-0.0", "0.5", "-0.5", "0.05", "0.0000001", "12.34", "1.2345678", "1234567.1234567",
+      "1234567.12345678", "9999999.9999999", "0.1234567", "0.30000001", "1.5e3", "1.5E-3", "1e5", "-0e0",
+      // forms the full scan rejects
+      "01", "-01", "00.5", "1.", "-", "-.5", "1.x", "1x", "1.2.3", "1-", "1e", "0x10", "1.5e", "--1",
+  };
+  const char* delimiters[] = {",", "]", " ", "\n", "\t", "\r"};
+  for (const char* form : forms)
+    for (const char* delimiter : delimiters) {
+      // The same document but for white space after the number, where white space may go.
+      const std::string d = delimiter;
+      const std::string room(40, ' ');
+      const std::string head = "[" + std::string(form) + d;
+      const std::string tight = d == "," ? head + "0]" : d == "]" ? head : head + "]";
+      const std::string roomy = d == "," ? head + room + "0]" : d == "]" ? head + room : head + room + "]";
+      for (Path path : kPaths) {
+        SCOPED_TRACE(std::string(Name(path)) + " " + roomy);
+        const std::string failure = Failure(path, tight);
+        EXPECT_EQ(Failure(path, roomy), failure);
+        if (!failure.empty()) continue;
+        AttrPtr<AttrValue> a = ParseBy(path, tight)->AsList()->GetValue(0);
+        AttrPtr<AttrValue> b = ParseBy(path, roomy)->AsList()->GetValue(0);
+        ASSERT_EQ(b->AttrValueType(), a->AttrValueType());
+        if (a->AttrValueType() == AttrValueType::DOUBLE) {
+          EXPECT_EQ(std::bit_cast<uint64_t>(b->ToDouble()), std::bit_cast<uint64_t>(a->ToDouble()));
+          EXPECT_EQ(std::bit_cast<uint64_t>(a->ToDouble()), std::bit_cast<uint64_t>(SimpleDouble(form)));
+        } else {
+          EXPECT_EQ(b->ToLong(), a->ToLong());
+        }
+      }
+    }
+}
+
 TEST(JsonFastPathTest, GeneratedDoublesReadAsTheLibraryReadsThem) {
   std::mt19937_64 rng(20260101);
   std::string json = "[";
