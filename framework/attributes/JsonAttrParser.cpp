@@ -195,21 +195,29 @@ class TreeBuilder {
     if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
     return s.GetTag() == AttrSlot::kNode ? 0 : 1;
   }
-  // The weight of slots [from, end) as a leaf, or 0 when they cannot make one; `textRoom` gets the
-  // room for their pending texts in the same walk (valid only when the weight is not 0).
-  static size_t LeafWeight(const std::vector<AttrSlot>& slots, size_t from, size_t& textRoom) {
+  // What an open container's children add up to, taken as each is read: their slots as a leaf (with
+  // those of nested leaves), whether a node among them keeps them from being one, and the room their
+  // pending texts take.
+  struct Tally {
     size_t weight = 0;
     size_t room = 0;
-    for (size_t i = from; i < slots.size() && weight <= kLeafWeightMax; ++i) {
-      const AttrSlot& s = slots[i];
-      size_t w = LeafWeight(s);
-      if (!w) return 0;
-      weight += w;
-      if (IsPending(s)) room += AttrSlot::TextRoom(s.PendingLength());
+    bool node = false;
+    void Add(const AttrSlot& s) {
+      // In the builder's slots every tag from kPending on is a pending text or leaf.
+      const uint8_t t = s.GetTag();
+      if (t < AttrSlot::kPending) {
+        ++weight;
+        node |= t == AttrSlot::kNode;
+      } else if (t <= AttrSlot::kPendingInput) {
+        ++weight;
+        room += AttrSlot::TextRoom(s.PendingLength());
+      } else {
+        weight += 1 + s.PendingLeafWeight();
+      }
     }
-    textRoom = room;
-    return weight <= kLeafWeightMax ? weight : 0;
-  }
+    // The weight as a leaf, or 0 when the children cannot make one.
+    size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
+  };
   // Room for the pending texts among slots [from, end).
   size_t TextRoom(const std::vector<AttrSlot>& slots, size_t from) const {
     size_t room = 0;
@@ -258,15 +266,15 @@ class TreeBuilder {
       const auto back = [&](size_t position) {
         return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
       };
-      if (IsPending(child)) {
+      if (child.GetTag() < AttrSlot::kPending) {
+        mine[i] = child;
+      } else if (IsPending(child)) {
         mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
         at += LayOut(_stage.At(at), child);
-      } else if (IsPendingLeaf(child)) {
+      } else {
         const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
                                      back(child.PendingLeafPosition()));
-      } else {
-        mine[i] = child;
       }
     }
     const uint32_t c = count;
@@ -287,6 +295,7 @@ class TreeBuilder {
   }
   // A child as its container's block holds it: staged leaves and pending texts moved in.
   AttrSlot Settle(const AttrSlot& s, size_t stageBase, char* area, char*& tail) const {
+    if (s.GetTag() < AttrSlot::kPending) return s;
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);
@@ -384,12 +393,14 @@ class TreeBuilder {
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
     bool mayRepeat = false;
+    Tally tally;
     if (*_s.p == '}') {
       ++_s.p;
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         const AttrSlot key = Text();
+        tally.Add(key);
         const uint64_t bit = KeyBit(key);
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
@@ -400,6 +411,7 @@ class TreeBuilder {
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Value(depth);
+        tally.Add(v);
         _members.push_back(v);
         NeedByte();
         if (*_s.p == ',') {
@@ -412,13 +424,13 @@ class TreeBuilder {
         break;
       }
     }
-    size_t textRoom = 0;
-    size_t weight = depth > 1 ? LeafWeight(_members, base, textRoom) : 0;
+    size_t textRoom = tally.room;
+    size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _members.size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
       const size_t members = _members.size();
       const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
-      if (_members.size() != members) textRoom = TextRoom(_members, base);
+      if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, leaf)) {
@@ -429,8 +441,8 @@ class TreeBuilder {
     char* tail;
     char* area;
     const size_t count = (_members.size() - base) / 2;
-    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
-                                      _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
+    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), _stage.Size() - stageBase + tally.room,
+                                      tail, _arena);
     PlaceStaged(stageBase, tail, area);
     const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
@@ -457,11 +469,13 @@ class TreeBuilder {
     const size_t base = _items.size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.Size();
+    Tally tally;
     if (*_s.p == ']') {
       ++_s.p;
     } else {
       for (;;) {
         AttrSlot v = Value(depth);
+        tally.Add(v);
         _items.push_back(v);
         NeedByte();
         if (*_s.p == ',') {
@@ -474,8 +488,8 @@ class TreeBuilder {
         break;
       }
     }
-    size_t textRoom = 0;
-    const size_t weight = depth > 1 ? LeafWeight(_items, base, textRoom) : 0;
+    const size_t textRoom = tally.room;
+    const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
@@ -487,7 +501,7 @@ class TreeBuilder {
     char* tail;
     char* area;
     AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
-                                         _stage.Size() - stageBase + TextRoom(_items, base), tail, _arena);
+                                         _stage.Size() - stageBase + tally.room, tail, _arena);
     PlaceStaged(stageBase, tail, area);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
