@@ -28,14 +28,7 @@ class ByteStack {
   char* At(size_t position) { return _data + position; }
   // Room for n more bytes at the end; their position.
   size_t Push(size_t n) {
-    if (_capacity - _size < n) {
-      size_t capacity = std::max(_capacity * 2, _size + n + 4096);
-      char* data = new char[capacity];
-      if (_size) std::memcpy(data, _data, _size);
-      delete[] _data;
-      _data = data;
-      _capacity = capacity;
-    }
+    if (_capacity - _size < n) Grow(n);
     size_t at = _size;
     _size += n;
     return at;
@@ -48,6 +41,15 @@ class ByteStack {
   }
 
  private:
+  [[gnu::noinline]] void Grow(size_t n) {
+    size_t capacity = std::max(_capacity * 2, _size + n + 4096);
+    char* data = new char[capacity];
+    if (_size) std::memcpy(data, _data, _size);
+    delete[] _data;
+    _data = data;
+    _capacity = capacity;
+  }
+
   char* _data = nullptr;
   size_t _size = 0;
   size_t _capacity = 0;
@@ -128,7 +130,7 @@ class TreeBuilder {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
 
-  AttrSlot Text() {
+  [[gnu::always_inline]] AttrSlot Text() {
     const char* plain;
     size_t n;
     const char* stop;
@@ -140,9 +142,14 @@ class TreeBuilder {
       if (n > UINT32_MAX) _s.Fail("Text too long", plain);
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
+    return EscapedText(stop, high);
+  }
+  // A text with escapes, decoded into the scratch text from where the plain scan stopped; kept apart so
+  // the plain path above saves no registers for it.
+  [[gnu::noinline]] AttrSlot EscapedText(const char* stop, unsigned high) {
     const size_t start = _text.size();
     _s.ScanString(_text, stop, high);
-    n = _text.size() - start;
+    const size_t n = _text.size() - start;
     if (n <= AttrSlot::kInlineTextMax) {
       AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
       _text.resize(start);
@@ -246,7 +253,7 @@ class TreeBuilder {
 
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
   // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
+  [[gnu::always_inline]] bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
                  uint16_t count, size_t weight, size_t textRoom, AttrSlot& out) {
     const size_t n = slots.size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;

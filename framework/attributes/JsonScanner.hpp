@@ -317,8 +317,9 @@ struct JsonScanner {
   // The number at p (a '-' or a digit), converted as it is scanned: up to 19 significant digits are
   // gathered with the decimal exponent, and the double is made from those two; longer ones are read
   // again from the text.
-  bool ScanNumber(JsonNumber& n) {
-    if (ScanShortNumber(n)) return true;
+  bool ScanNumber(JsonNumber& n) { return ScanShortNumber(n) || ScanLongNumber(n); }
+  // The same for any form, kept apart so the short path saves no registers for it.
+  bool ScanLongNumber(JsonNumber& n) {
     const char* q = p;
     const bool negative = *q == '-';
     if (negative) ++q;
@@ -419,11 +420,12 @@ struct JsonScanner {
     return true;
   }
 
-  // The common short forms, a word at a time: up to seven integer digits, then optionally a point and
-  // up to seven fraction digits, then a delimiter, with the bytes read inside the window. False (p
-  // unchanged) for any other form, which the full scan reads (and reports, when it is wrong).
+  // The common short forms, a word at a time: up to fifteen integer digits, or up to seven followed by a
+  // point and up to seven fraction digits, then a delimiter, with the bytes read inside the window.
+  // False (p unchanged) for any other form, which the full scan reads (and reports, when it is wrong).
   bool ScanShortNumber(JsonNumber& n) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     if (end - p < 32) return false;
     const char* q = p;
     const bool negative = *q == '-';
@@ -431,14 +433,22 @@ struct JsonScanner {
     uint64_t w;
     std::memcpy(&w, q, 8);
     const unsigned k = DigitRun(w);
-    if (k == 0 || k == 8 || (k > 1 && *q == '0')) return false;
+    if (k == 0 || (k > 1 && *q == '0')) return false;
     uint64_t acc = DigitsValue(w, k);
     q += k;
+    if (k == 8) {
+      // Up to seven more digits, and no point after them.
+      std::memcpy(&w, q, 8);
+      const unsigned more = DigitRun(w);
+      if (more == 8) return false;
+      if (more) acc = acc * kTens[more] + DigitsValue(w, more);
+      q += more;
+      if (*q == '.') return false;
+    }
     if (*q == '.') {
       std::memcpy(&w, q + 1, 8);
       const unsigned m = DigitRun(w);
       if (m == 0 || m == 8 || !IsJsonDelimiter(q[1 + m])) return false;
-      static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
       acc = acc * kTens[m] + DigitsValue(w, m);
       // At most 14 digits and a negative exponent of at most 7: both operands of the division are
       // exact, so this is the full scan's correctly rounded value.
@@ -464,7 +474,7 @@ struct JsonScanner {
     const uint64_t flags = ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
     return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
   }
-  // The value of the word's first k digits (0 < k < 8), as the eight-digit combine of EightDigits with
+  // The value of the word's first k digits (0 < k <= 8), as the eight-digit combine of EightDigits with
   // leading zeros.
   static uint64_t DigitsValue(uint64_t w, unsigned k) {
     w = ((w - 0x3030303030303030ULL) & (~uint64_t{0} >> (64 - 8 * k))) << (64 - 8 * k);
