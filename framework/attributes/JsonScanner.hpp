@@ -404,69 +404,98 @@ struct JsonScanner {
         auto r = std::from_chars(p, q, n.integer);
         if (r.ec != std::errc()) Fail("Integer out of range", p);
       }
-    } else if (!truncated && acc <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
+    } else {
+      n.real = RealFrom(acc, exponent10, negative, truncated, q);
+    }
+    p = q;
+    return true;
+  }
+  // The double of the number [p, q) from its first 19 significant digits `acc` (`truncated` when more
+  // followed) and its decimal exponent.
+  double RealFrom(uint64_t acc, int64_t exponent10, bool negative, bool truncated, const char* q) const {
+    if (!truncated && acc <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
       // Both operands exact, so the one rounding gives the correctly rounded value.
       static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
       const double v = exponent10 < 0 ? static_cast<double>(acc) / kPow10[-exponent10]
                                       : static_cast<double>(acc) * kPow10[exponent10];
-      n.real = negative ? -v : v;
-    } else {
-      if (truncated || !DecimalToDouble(acc, exponent10, negative, n.real)) n.real = ReadDouble(p, q);
-      if (std::isinf(n.real)) Fail("Number out of range", p);
+      return negative ? -v : v;
     }
-    p = q;
-    return true;
+    double real;
+    if (truncated || !DecimalToDouble(acc, exponent10, negative, real)) real = ReadDouble(p, q);
+    if (std::isinf(real)) Fail("Number out of range", p);
+    return real;
   }
 
-  // The common short forms, a word at a time: up to fifteen integer digits, or up to seven followed by a
-  // point and up to seven fraction digits, then a delimiter, with the bytes read inside the window.
-  // False (p unchanged) for any other form, which the full scan reads (and reports, when it is wrong).
+  // The common forms, a word at a time: up to fifteen integer digits, optionally a point and up to
+  // fifteen fraction digits, at most nineteen digits in all (so none is dropped), no exponent, then a
+  // delimiter, with the bytes read inside the window. False (p unchanged) for any other form, which
+  // the full scan reads (and reports, when it is wrong).
   bool ScanShortNumber(JsonNumber& n) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    if (end - p < 32) return false;
+    if (end - p < 40) return false;
     const char* q = p;
     const bool negative = *q == '-';
     q += negative;
     uint64_t w;
     std::memcpy(&w, q, 8);
-    const unsigned k = DigitRun(w);
+    unsigned k = DigitRun(w);
     if (k == 0 || (k > 1 && *q == '0')) return false;
     uint64_t acc = DigitsValue(w, k);
     q += k;
-    if (k == 8) {
-      // Up to seven more digits, and no point after them.
-      std::memcpy(&w, q, 8);
-      const unsigned more = DigitRun(w);
-      if (more == 8) return false;
-      if (more) acc = acc * kTens[more] + DigitsValue(w, more);
-      q += more;
-      if (*q == '.') return false;
-    }
-    if (*q == '.') {
-      std::memcpy(&w, q + 1, 8);
-      const unsigned m = DigitRun(w);
-      if (m == 0 || m == 8 || !IsJsonDelimiter(q[1 + m])) return false;
-      acc = acc * kTens[m] + DigitsValue(w, m);
-      // At most 14 digits and a negative exponent of at most 7: both operands of the division are
-      // exact, so this is the full scan's correctly rounded value.
-      const double v = static_cast<double>(acc) / static_cast<double>(kTens[m]);
-      n.isInteger = false;
-      n.real = negative ? -v : v;
-      p = q + 1 + m;
+    if (k == 8 && !MoreDigits(q, acc, k)) return false;
+    if (*q != '.') {
+      if (!IsJsonDelimiter(*q)) return false;
+      n.isInteger = true;
+      n.integer = negative ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
+      p = q;
       return true;
     }
-    if (!IsJsonDelimiter(*q)) return false;
-    n.isInteger = true;
-    n.integer = negative ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
-    p = q;
+    const char* f = q + 1;
+    std::memcpy(&w, f, 8);
+    unsigned m = DigitRun(w);
+    if (m == 0) return false;
+    uint64_t fraction = DigitsValue(w, m);
+    f += m;
+    if (m == 8 && !MoreDigits(f, fraction, m)) return false;
+    if (k + m > 19 || !IsJsonDelimiter(*f)) return false;
+    n.isInteger = false;
+    n.real = RealFrom(acc * kPow10Int[m] + fraction, -static_cast<int64_t>(m), negative, false, f);
+    p = f;
     return true;
 #else
     (void)n;
     return false;
 #endif
+  }
+  static constexpr uint64_t kPow10Int[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000};
+  // After a word of eight digits at q: up to seven more, gathered into acc and counted in `count`;
+  // false when eight more follow.
+  static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    const unsigned more = DigitRun(w);
+    if (more == 8) return false;
+    if (more) acc = acc * kPow10Int[more] + DigitsValue(w, more);
+    q += more;
+    count += more;
+    return true;
   }
   // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
   // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
