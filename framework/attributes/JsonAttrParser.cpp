@@ -253,8 +253,9 @@ class TreeBuilder {
 
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
   // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
-                 uint16_t count, size_t weight, size_t textRoom, AttrSlot& out) {
+  [[gnu::always_inline]] bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase,
+                                        uint8_t tag, uint16_t count, size_t weight, size_t textRoom,
+                                        AttrSlot& out) {
     const size_t n = slots.size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.Size() - stageBase + textRoom + own;

@@ -88,8 +88,26 @@ struct JsonScanner {
   bool SkipWhite() {
     // Every white-space byte is at most ' ', and compact text has none: one compare decides.
     if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
+    // The one space after a colon of indented text.
+    if (end - p >= 2 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
+      ++p;
+      return true;
+    }
 #if defined(__SSE2__)
-    // Indented text: runs of a newline and spaces, taken 16 bytes a step.
+    // Indented text: runs of a newline and spaces, taken 16 bytes a step; a run that stops at another
+    // byte up to ' ' goes on below.
+    while (end - p >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i white =
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
+      if (other) {
+        p += __builtin_ctz(other);
+        if (static_cast<unsigned char>(*p) > ' ') return true;
+        break;
+      }
+      p += 16;
+    }
     while (end - p >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const __m128i white = _mm_or_si128(
@@ -317,7 +335,9 @@ struct JsonScanner {
   // The number at p (a '-' or a digit), converted as it is scanned: up to 19 significant digits are
   // gathered with the decimal exponent, and the double is made from those two; longer ones are read
   // again from the text.
-  bool ScanNumber(JsonNumber& n) { return ScanShortNumber(n) || ScanLongNumber(n); }
+  bool ScanNumber(JsonNumber& n) {
+    return ScanShortNumber(n) || ScanLongNumber(n);
+  }
   // The same for any form, kept apart so the short path saves no registers for it.
   bool ScanLongNumber(JsonNumber& n) {
     const char* q = p;
@@ -500,7 +520,8 @@ struct JsonScanner {
   // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
   // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
   static unsigned DigitRun(uint64_t w) {
-    const uint64_t flags = ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
+    const uint64_t flags =
+        ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
     return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
   }
   // The value of the word's first k digits (0 < k <= 8), as the eight-digit combine of EightDigits with
