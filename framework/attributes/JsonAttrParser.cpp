@@ -126,6 +126,11 @@ class TreeBuilder {
     return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
   }
 
+  // Drops the slots from `base` on (plain bytes: nothing to release or move).
+  static void Truncate(std::vector<AttrSlot>& slots, size_t base) {
+    slots.erase(slots.begin() + base, slots.end());
+  }
+
   void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
@@ -442,7 +447,7 @@ class TreeBuilder {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, leaf)) {
-        _members.resize(base);
+        Truncate(_members, base);
         return leaf;
       }
     }
@@ -464,7 +469,7 @@ class TreeBuilder {
         AttrAccess::Put(*dic, key, value);
     }
     if (plain) AttrAccess::MarkPlain(*dic);
-    _members.resize(base);
+    Truncate(_members, base);
     _text.resize(textBase);
     _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(dic);
@@ -502,7 +507,7 @@ class TreeBuilder {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
                     static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
-        _items.resize(base);
+        Truncate(_items, base);
         return leaf;
       }
     }
@@ -518,7 +523,7 @@ class TreeBuilder {
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
-    _items.resize(base);
+    Truncate(_items, base);
     _text.resize(textBase);
     _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(list);
