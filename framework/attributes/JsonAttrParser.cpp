@@ -1,6 +1,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -16,50 +17,84 @@ namespace Lanternfold::Attributes {
 using Detail::AttrAccess;
 using Detail::AttrSlot;
 
-// Bytes pushed and popped at the end, without the zero fill of a std::vector.
-class ByteStack {
+// Where closed leaves are laid out: room in the document's arena, so each leaf stays where it was
+// first written and its container's block only points at it. Positions only grow; a leaf and all it
+// refers to lie together in one chunk: when a new leaf's nested leaves and its own room do not fit
+// the current chunk, they are copied into a new one, whose copy later lookups find.
+class LeafStage {
  public:
-  ByteStack() = default;
-  ByteStack(const ByteStack&) = delete;
-  ByteStack& operator=(const ByteStack&) = delete;
-  ~ByteStack() { delete[] _data; }
-
-  size_t Size() const { return _size; }
-  char* At(size_t position) { return _data + position; }
-  // Room for n more bytes at the end; their position.
-  size_t Push(size_t n) {
-    if (_capacity - _size < n) Grow(n);
-    size_t at = _size;
-    _size += n;
-    return at;
+  struct Chunk {
+    char* base;
+    uint64_t from;  // positions [from, to) are at base
+    uint64_t to;
+    uint64_t capacity;
+  };
+  LeafStage(std::vector<Chunk>& chunks, Detail::AttrArena& arena) : _chunks(chunks), _arena(arena) {
+    _chunks.clear();
   }
-  void Resize(size_t size) { _size = size; }
-  // Room for n more bytes beyond the end, without using it.
-  void Reserve(size_t n) {
-    size_t at = Push(n);
-    _size = at;
+
+  uint64_t End() const { return _end; }
+  // The address of a staged position.
+  char* At(uint64_t position) const {
+    const Chunk& c = _chunks.back();
+    if (position >= c.from && position < c.to) return c.base + (position - c.from);
+    return Find(position);
+  }
+  // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
+  // them.
+  bool Fits(uint64_t from, size_t more) const {
+    if (_chunks.empty()) return false;
+    const Chunk& c = _chunks.back();
+    return from >= c.from && c.capacity - (_end - c.from) >= more;
+  }
+  // Copies positions [from, End()) into a new chunk with `more` bytes of room after them.
+  [[gnu::noinline]] void Move(uint64_t from, size_t more) {
+    // Chunks double from a small first one, so a small document takes little room.
+    const uint64_t bytes = _end - from;
+    _next = std::min<uint64_t>(std::max<uint64_t>(_next * 2, 256), kChunkMax);
+    const uint64_t capacity = std::max<uint64_t>(_next, bytes + more);
+    char* base = static_cast<char*>(_arena.Allocate(capacity));
+    // The newest copy of each position: a chunk's later part may have been copied on already.
+    for (uint64_t v = from; v < _end;) {
+      size_t k = _chunks.size();
+      while (k-- > 0 && !(v >= _chunks[k].from && v < _chunks[k].to)) {
+      }
+      uint64_t stop = _chunks[k].to;
+      for (size_t later = k + 1; later < _chunks.size(); ++later)
+        if (_chunks[later].from > v) stop = std::min(stop, _chunks[later].from);
+      std::memcpy(base + (v - from), _chunks[k].base + (v - _chunks[k].from), stop - v);
+      v = stop;
+    }
+    _chunks.push_back({base, from, _end, capacity});
+  }
+  // Takes n bytes of the room; their position.
+  uint64_t Take(size_t n) {
+    const uint64_t at = _end;
+    _end += n;
+    _chunks.back().to = _end;
+    return at;
   }
 
  private:
-  [[gnu::noinline]] void Grow(size_t n) {
-    size_t capacity = std::max(_capacity * 2, _size + n + 4096);
-    char* data = new char[capacity];
-    if (_size) std::memcpy(data, _data, _size);
-    delete[] _data;
-    _data = data;
-    _capacity = capacity;
+  [[gnu::noinline]] char* Find(uint64_t position) const {
+    for (size_t i = _chunks.size(); i-- > 0;) {
+      const Chunk& c = _chunks[i];
+      if (position >= c.from && position < c.to) return c.base + (position - c.from);
+    }
+    return nullptr;
   }
-
-  char* _data = nullptr;
-  size_t _size = 0;
-  size_t _capacity = 0;
+  static constexpr uint64_t kChunkMax = uint64_t{64} << 10;
+  std::vector<Chunk>& _chunks;
+  Detail::AttrArena& _arena;
+  uint64_t _end = 0;
+  uint64_t _next = 0;
 };
 
 struct JsonAttrParser::Scratch {
-  std::vector<AttrSlot> items;     // children of the open lists
-  std::vector<AttrSlot> members;   // key and value of each member of the open dictionaries
-  std::string text;                // decoded texts longer than a slot holds, until their container closes
-  ByteStack stage;                 // closed leaves laid out as they will be, until their container closes
+  std::vector<AttrSlot> items;    // children of the open lists
+  std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
+  std::string text;               // decoded texts longer than a slot holds, until their container closes
+  std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
 
@@ -76,9 +111,9 @@ class TreeBuilder {
       : _items(scratch.items),
         _members(scratch.members),
         _text(scratch.text),
-        _stage(scratch.stage),
         _keyTable(scratch.keyTable),
-        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))) {
+        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))),
+        _stage(scratch.stage, *_arena) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -90,7 +125,6 @@ class TreeBuilder {
     _items.clear();
     _members.clear();
     _text.clear();
-    _stage.Resize(0);
     // The nodes made hold the arena from here on.
     _arena->Release();
   }
@@ -256,22 +290,36 @@ class TreeBuilder {
     return room;
   }
 
+  // Where the stage is copied from when the leaf closing at `depth` does not fit its chunk: the start
+  // of the outermost open container that may still become a leaf with it, so that one need not be
+  // moved again (and leave a chunk mostly unused behind).
+  uint64_t MoveFrom(int depth, uint64_t stageBase) const {
+    uint64_t from = stageBase;
+    for (int d = depth - 1; d > 1; --d) {
+      const Open& o = _open[static_cast<size_t>(d)];
+      if (o.tally->node || o.tally->weight > kLeafWeightMax) break;
+      from = o.stageBase;
+    }
+    return from;
+  }
+
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
   // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase,
-                                        uint8_t tag, uint16_t count, size_t weight, size_t textRoom,
-                                        AttrSlot& out) {
+  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
+                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
+                                        size_t textRoom, AttrSlot& out) {
     const size_t n = slots.size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
-    const size_t bytes = _stage.Size() - stageBase + textRoom + own;
-    if (bytes >= kLeafBytesMax || _stage.Size() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
+    const size_t bytes = _stage.End() - stageBase + textRoom + own;
+    if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
       return false;
     // The texts first, then the leaf, whose slots refer back to them, in one walk. A text's spill (at
     // most 8 bytes past its room) lands in the next text's room, written after it, or in the leaf's
     // count and start, written last.
-    _stage.Reserve(textRoom + own + AttrAccess::kSlack);
-    const size_t textAt = _stage.Push(textRoom);
-    const size_t leafAt = _stage.Push(own);
+    const size_t room = textRoom + own + AttrAccess::kSlack;
+    if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
+    const size_t textAt = _stage.Take(textRoom);
+    const size_t leafAt = _stage.Take(own);
     char* leaf = _stage.At(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     for (size_t i = 0, at = textAt; i < n; ++i) {
@@ -299,15 +347,8 @@ class TreeBuilder {
     return true;
   }
 
-  // Copies the leaves staged from `stageBase` on into a block at `tail`, where `area` receives them.
-  void PlaceStaged(size_t stageBase, char*& tail, char*& area) {
-    const size_t bytes = _stage.Size() - stageBase;
-    area = tail;
-    if (bytes) std::memcpy(area, _stage.At(stageBase), bytes);
-    tail += bytes;
-  }
   // A child as its container's block holds it: staged leaves and pending texts moved in.
-  AttrSlot Settle(const AttrSlot& s, size_t stageBase, char* area, char*& tail) const {
+  AttrSlot Settle(const AttrSlot& s, char*& tail) const {
     if (s.GetTag() < AttrSlot::kPending) return s;
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
@@ -316,7 +357,7 @@ class TreeBuilder {
     }
     if (IsPendingLeaf(s)) {
       const uint8_t tag = s.GetTag() == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
-      return AttrSlot::Leaf(tag, area + (s.PendingLeafPosition() - stageBase));
+      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
     }
     return s;
   }
@@ -402,11 +443,12 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _members.size();
     const size_t textBase = _text.size();
-    const size_t stageBase = _stage.Size();
+    const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
     bool mayRepeat = false;
     Tally tally;
+    _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
       ++_s.p;
     } else {
@@ -445,23 +487,20 @@ class TreeBuilder {
       const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
       if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
-      if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
+      if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, leaf)) {
         Truncate(_members, base);
         return leaf;
       }
     }
     char* tail;
-    char* area;
     const size_t count = (_members.size() - base) / 2;
-    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), _stage.Size() - stageBase + tally.room,
-                                      tail, _arena);
-    PlaceStaged(stageBase, tail, area);
+    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
     for (size_t i = base; i < _members.size(); i += 2) {
-      AttrSlot key = Settle(_members[i], stageBase, area, tail);
-      AttrSlot value = Settle(_members[i + 1], stageBase, area, tail);
+      AttrSlot key = Settle(_members[i], tail);
+      AttrSlot value = Settle(_members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
       if (distinct)
         AttrAccess::Fill(*dic, key, value);
@@ -471,7 +510,6 @@ class TreeBuilder {
     if (plain) AttrAccess::MarkPlain(*dic);
     Truncate(_members, base);
     _text.resize(textBase);
-    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(dic);
   }
 
@@ -481,8 +519,9 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _items.size();
     const size_t textBase = _text.size();
-    const size_t stageBase = _stage.Size();
+    const size_t stageBase = _stage.End();
     Tally tally;
+    _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == ']') {
       ++_s.p;
     } else {
@@ -505,27 +544,24 @@ class TreeBuilder {
     const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
-      if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
+      if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
                     static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
         Truncate(_items, base);
         return leaf;
       }
     }
     char* tail;
-    char* area;
-    AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
-                                         _stage.Size() - stageBase + tally.room, tail, _arena);
-    PlaceStaged(stageBase, tail, area);
+    AttrList* list =
+        AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base), tally.room, tail, _arena);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
-      AttrSlot item = Settle(_items[i], stageBase, area, tail);
+      AttrSlot item = Settle(_items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
     Truncate(_items, base);
     _text.resize(textBase);
-    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(list);
   }
 
@@ -551,9 +587,15 @@ class TreeBuilder {
   std::vector<AttrSlot>& _items;
   std::vector<AttrSlot>& _members;
   std::string& _text;
-  ByteStack& _stage;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder
+  LeafStage _stage;
+  // The open containers by depth: where their leaves began on the stage, and their children so far.
+  struct Open {
+    uint64_t stageBase;
+    const Tally* tally;
+  };
+  std::array<Open, Detail::kMaxJsonDepth + 1> _open;
 };
 
 }  // namespace

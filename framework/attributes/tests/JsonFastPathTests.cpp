@@ -2,6 +2,7 @@
 // byte-at-a-time ones, and against the plain library routines on generated input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -611,6 +612,69 @@ TEST(JsonFastPathTest, GeneratedDocumentsAgreeOnEveryPathAndRoundTrip) {
         EXPECT_TRUE(Attr::Equals(simple.get(), back.get()));
         EXPECT_EQ(writer->SerializeString(back), written);
       }
+    }
+  }
+}
+
+// Small containers of scalars and of such containers, with texts from empty to longer than the
+// reader's room for them in one piece.
+void GenerateLeaf(std::mt19937& rng, std::string& out, int depth) {
+  const bool dic = rng() % 2;
+  out += dic ? '{' : '[';
+  for (int i = 0, n = static_cast<int>(rng() % 6); i < n; ++i) {
+    if (i) out += ',';
+    if (dic) out += "\"k" + std::to_string(i) + "\":";
+    switch (rng() % 6) {
+      case 0:
+        if (depth < 4) {
+          GenerateLeaf(rng, out, depth + 1);
+          break;
+        }
+        [[fallthrough]];
+      case 1:
+        out += '"' + std::string(rng() % 40, static_cast<char>('a' + rng() % 26)) + '"';
+        break;
+      case 2:
+        out += '"' + std::string(rng() % 97 == 0 ? 70000 + rng() % 100 : 15 + rng() % 300, 'q') + '"';
+        break;
+      case 3:
+        out += std::to_string(static_cast<int32_t>(rng()));
+        break;
+      case 4:
+        out += "-12.75";
+        break;
+      default:
+        out += "true";
+    }
+  }
+  out += dic ? '}' : ']';
+}
+
+TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
+  // Thousands of them under one list lie in many pieces of the document's room, some laid out again
+  // when one would cross into the next; every one must read back as the token reader reads it.
+  std::mt19937 rng(777);
+  JsonAttrSerializer compact;
+  for (int round = 0; round < 3; ++round) {
+    std::string json = "{\"rows\":[";
+    for (int i = 0; i < 4000; ++i) {
+      if (i) json += ',';
+      GenerateLeaf(rng, json, 0);
+    }
+    json += "]}";
+    // The token reader, fed in reads of a few kilobytes (a byte a read would take long on the long
+    // texts).
+    size_t pos = 0;
+    AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
+      const size_t n = std::min({count, size_t{4096}, json.size() - pos});
+      std::memcpy(buffer, json.data() + pos, n);
+      pos += n;
+      return n;
+    });
+    for (Path path : {Path::Text, Path::Bytes}) {
+      AttrPtr<Attr> tree = ParseBy(path, json);
+      EXPECT_TRUE(Attr::Equals(simple.get(), tree.get()));
+      EXPECT_EQ(compact.SerializeString(tree), compact.SerializeString(simple));
     }
   }
 }
