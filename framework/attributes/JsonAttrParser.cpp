@@ -20,7 +20,9 @@ using Detail::AttrSlot;
 // Where closed leaves are laid out: room in the document's arena, so each leaf stays where it was
 // first written and its container's block only points at it. Positions only grow; a leaf and all it
 // refers to lie together in one chunk: when a new leaf's nested leaves and its own room do not fit
-// the current chunk, they are copied into a new one, whose copy later lookups find.
+// the current chunk, they are copied into a new one. Every chunk that holds a leaf's position holds
+// the whole leaf (a copy starts where an open container started, so it never cuts a closed leaf), and
+// a leaf is not changed once written, so a lookup may take any of them.
 class LeafStage {
  public:
   struct Chunk {
@@ -77,9 +79,21 @@ class LeafStage {
 
  private:
   [[gnu::noinline]] char* Find(uint64_t position) const {
+    // A container settles its leaves in order: the chunk of the last lookup, or the next, mostly.
+    for (size_t i : {_hint, _hint + 1}) {
+      if (i >= _chunks.size()) continue;
+      const Chunk& c = _chunks[i];
+      if (position >= c.from && position < c.to) {
+        _hint = i;
+        return c.base + (position - c.from);
+      }
+    }
     for (size_t i = _chunks.size(); i-- > 0;) {
       const Chunk& c = _chunks[i];
-      if (position >= c.from && position < c.to) return c.base + (position - c.from);
+      if (position >= c.from && position < c.to) {
+        _hint = i;
+        return c.base + (position - c.from);
+      }
     }
     return nullptr;
   }
@@ -88,6 +102,7 @@ class LeafStage {
   Detail::AttrArena& _arena;
   uint64_t _end = 0;
   uint64_t _next = 0;
+  mutable size_t _hint = 0;
 };
 
 struct JsonAttrParser::Scratch {
