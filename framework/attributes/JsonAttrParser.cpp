@@ -117,9 +117,9 @@ namespace {
 
 // Recursive descent from memory into the tree. The children of an open container wait on a stack,
 // scalars and short texts inline, longer texts where they were read. A small container of scalars
-// (a leaf) is laid out, texts included, in a staging buffer when it closes; any other container is
-// made when it closes, in one block with its children, their texts and the staged leaves below it
-// (one copy of the staged bytes, whose references are relative).
+// (a leaf) is laid out, texts included, on the leaf stage in the document's arena when it closes; any
+// other container is made when it closes, in one block with its children and their texts, pointing
+// at the leaves below it where they lie.
 class TreeBuilder {
  public:
   TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch)
@@ -318,8 +318,8 @@ class TreeBuilder {
     return from;
   }
 
-  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
-  // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
+  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
+  // leaves they refer to (staged from `stageBase` on); false when it would be too large.
   [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
                                         size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
                                         size_t textRoom, AttrSlot& out) {
@@ -362,7 +362,7 @@ class TreeBuilder {
     return true;
   }
 
-  // A child as its container's block holds it: staged leaves and pending texts moved in.
+  // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
   AttrSlot Settle(const AttrSlot& s, char*& tail) const {
     if (s.GetTag() < AttrSlot::kPending) return s;
     if (IsPending(s)) {
