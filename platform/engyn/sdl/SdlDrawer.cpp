@@ -224,8 +224,8 @@ void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
       std::memcpy(&cb, &_colors[b], 4);
       std::memcpy(&cc, &_colors[c], 4);
       auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
-        return static_cast<Uint8>(std::lround(w * static_cast<float>(x) + u * static_cast<float>(y) +
-                                              v * static_cast<float>(z)));
+        return static_cast<Uint8>(
+            std::lround(w * static_cast<float>(x) + u * static_cast<float>(y) + v * static_cast<float>(z)));
       };
       out = {mix(ca.r, cb.r, cc.r), mix(ca.g, cb.g, cc.g), mix(ca.b, cb.b, cc.b), mix(ca.a, cb.a, cc.a)};
       int packed = 0;

@@ -186,13 +186,15 @@ TEST(SdlDrawerLarge, APictureStretchedOverA1080By1920WindowDrawsItsFourQuarters)
   std::vector<Color32> pixels(static_cast<size_t>(kW * kH));
   const Color32 quarter[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) pixels[static_cast<size_t>(y * kW + x)] = quarter[(y >= kH / 2) * 2 + (x >= kW / 2)];
+    for (int x = 0; x < kW; ++x)
+      pixels[static_cast<size_t>(y * kW + x)] = quarter[(y >= kH / 2) * 2 + (x >= kW / 2)];
   Ref<Texture2D> texture = Texture2D::Create(kW, kH, "quarters");
   texture->SetPixels32(pixels);
   Ref<SceneObject> root = SceneObject::Create("Canvas");
   root->AddComponent<RectTransform>();
   root->AddComponent<Canvas>();
-  Ref<Image> picture = Panel(root->GetTransform(), "Picture", {1080, 1920}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
+  Ref<Image> picture =
+      Panel(root->GetTransform(), "Picture", {1080, 1920}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
   picture->SetSprite(Sprite::Create(texture, Rect(0, 0, kW, kH), {0.5f, 0.5f}));
   sdl.BeginFrame();
   host.Step();
@@ -202,10 +204,16 @@ TEST(SdlDrawerLarge, APictureStretchedOverA1080By1920WindowDrawsItsFourQuarters)
   ASSERT_EQ(shot->Width(), 1080);
   ASSERT_EQ(shot->Height(), 1920);
   // Inside each quarter, away from the seams the filter blends, and across the diagonal.
-  for (const auto& [x, y, want] : std::vector<std::tuple<int, int, Color32>>{
-           {20, 20, quarter[0]}, {500, 900, quarter[0]}, {1060, 20, quarter[1]}, {580, 900, quarter[1]},
-           {20, 1900, quarter[2]}, {500, 1020, quarter[2]}, {1060, 1900, quarter[3]}, {580, 1020, quarter[3]},
-           {270, 480, quarter[0]}, {810, 1440, quarter[3]}}) {
+  for (const auto& [x, y, want] : std::vector<std::tuple<int, int, Color32>>{{20, 20, quarter[0]},
+                                                                             {500, 900, quarter[0]},
+                                                                             {1060, 20, quarter[1]},
+                                                                             {580, 900, quarter[1]},
+                                                                             {20, 1900, quarter[2]},
+                                                                             {500, 1020, quarter[2]},
+                                                                             {1060, 1900, quarter[3]},
+                                                                             {580, 1020, quarter[3]},
+                                                                             {270, 480, quarter[0]},
+                                                                             {810, 1440, quarter[3]}}) {
     EXPECT_EQ(shot->GetPixel32(x, y), want) << x << ", " << y;
   }
 }
