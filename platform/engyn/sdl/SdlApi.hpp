@@ -20,6 +20,7 @@ namespace Engyn {
   X(SDL_GetDisplayDPI)            \
   X(SDL_GetError)                 \
   X(SDL_GetModState)              \
+  X(SDL_GetRendererInfo)          \
   X(SDL_GetRendererOutputSize)    \
   X(SDL_GetWindowDisplayIndex)    \
   X(SDL_GetWindowFlags)           \
@@ -28,6 +29,7 @@ namespace Engyn {
   X(SDL_IntersectRect)            \
   X(SDL_PollEvent)                \
   X(SDL_Quit)                     \
+  X(SDL_QueryTexture)             \
   X(SDL_QuitSubSystem)            \
   X(SDL_RenderClear)              \
   X(SDL_RenderFillRect)           \
