@@ -26,8 +26,9 @@ class ListAdapterCore : public Behaviour {
   using ProgressCallback = std::function<bool(float progress)>;
 
   // Sets the item count (negative: ArgumentError); sizes come from CollectItemsSizes and
-  // every holder in view is bound again (in place when the count is the same, see Refresh). With `contentPanelEndEdgeStationary` the content's
-  // end edge keeps its place in the viewport instead of its start edge.
+  // every holder in view is bound again, in place when the count is the same (see Refresh).
+  // With `contentPanelEndEdgeStationary` the content's end edge keeps its place in the viewport
+  // instead of its start edge.
   void ResetItems(int count, bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
   // Lays out again after size changes and binds every holder in view again. A holder still in
   // view that may show its item (IsRecyclable) is placed and bound where it is, without being

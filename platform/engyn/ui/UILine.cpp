@@ -33,11 +33,12 @@ bool Same(Vector2 a, Vector2 b) {
   return a.x == b.x && a.y == b.y;
 }
 bool SamePoints(const std::vector<UILine::Point>& a, const std::vector<UILine::Point>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const UILine::Point& x, const UILine::Point& y) {
-    return Same(x.position, y.position) && x.hasPrevCurve == y.hasPrevCurve &&
-           Same(x.prevCurvePosition, y.prevCurvePosition) && x.hasNextCurve == y.hasNextCurve &&
-           Same(x.nextCurvePosition, y.nextCurvePosition) && x.width == y.width && x.angle == y.angle;
-  });
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const UILine::Point& x, const UILine::Point& y) {
+        return Same(x.position, y.position) && x.hasPrevCurve == y.hasPrevCurve &&
+               Same(x.prevCurvePosition, y.prevCurvePosition) && x.hasNextCurve == y.hasNextCurve &&
+               Same(x.nextCurvePosition, y.nextCurvePosition) && x.width == y.width && x.angle == y.angle;
+      });
 }
 
 void Append(std::vector<Sample>& out, Sample s) {
