@@ -1,9 +1,12 @@
 #include "framework/attributes/Attr.hpp"
 
+#include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrList.hpp"
+
+#include <utility>
 
 namespace Lanternfold::Attributes {
 
@@ -28,9 +31,48 @@ AttrPtr<AttrList> Attr::AssertList() const {
 }
 
 void Attr::DestroyInArena() const noexcept {
+  if (IsView()) return DestroyView();
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
   const_cast<Attr*>(this)->~Attr();
   arena->Release();
+}
+
+void Attr::DestroyView() const noexcept {
+  // The room goes back to the arena's free list; the container is let go last, since it may take the
+  // arena with it. A container view is parked instead, whole and in its container's list, until the
+  // next view is made in the arena or its container goes: a loop over a container read through
+  // temporary handles begins after they are gone, and takes it back (HoldView).
+  Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  Detail::ViewLink& link = Detail::AttrArena::LinkOf(this);
+  Attr* parent = link.parent;
+  arena->Lock();
+  if (!IsValue()) {
+    link.parked = true;
+    link.nextParked = std::exchange(arena->Parked(), const_cast<Attr*>(this));
+  } else {
+    Detail::UnlinkView(const_cast<Attr*>(this), *parent);
+    const_cast<Attr*>(this)->~Attr();
+    arena->FreeViewRoom(this);
+  }
+  arena->Unlock();
+  parent->Release();
+}
+
+void Attr::KeepView() {
+  Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  const Detail::ViewLink link = Detail::AttrArena::LinkOf(this);
+  // A view container's slots are its document's until it is kept itself.
+  link.parent->Keep();
+  arena->Lock();
+  Detail::UnlinkView(this, *link.parent);
+  _isView.store(false, std::memory_order_relaxed);
+  Retain();  // the slot's reference
+  Detail::AttrAccess::ChildSlot(*link.parent, link.index) = Detail::AttrSlot::AdoptNode(this);
+  Detail::AttrAccess::ClearPlain(*link.parent);
+  arena->Unlock();
+  // Kept, it holds the arena as every node there does, and no longer its container.
+  arena->Retain();
+  link.parent->Release();
 }
 
 std::string Attr::ToString() const {

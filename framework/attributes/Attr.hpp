@@ -73,8 +73,10 @@ class Attr : public Engyn::Object {
   // Intrusive count used by AttrPtr.
   void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   void Release() const noexcept {
-    // The last reference: nobody else can reach the node, so no atomic update is needed.
-    if (_refs.load(std::memory_order_acquire) == 1 || _refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // The last reference: nobody else can reach the node, so no atomic update is needed. A view can
+    // still be found by a read of its container, so its count always goes down atomically.
+    if ((_refs.load(std::memory_order_acquire) == 1 && !_isView.load(std::memory_order_relaxed)) ||
+        _refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       if (_inArena)
         DestroyInArena();
       else
@@ -91,6 +93,29 @@ class Attr : public Engyn::Object {
     _inArena = true;
     Detail::AttrArena::Of(this)->Retain();
   }
+  // For a node just constructed in a view room (AttrArena::ViewRoom): it lives in the arena but holds
+  // its container, not the arena, until it is kept.
+  void EnterView() noexcept {
+    _inArena = true;
+    _isView.store(true, std::memory_order_relaxed);
+  }
+  // No references: a parked container view (see DestroyView), or a node going away.
+  bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }
+  // A reference taken unless the count already reached zero (a view going away on another thread).
+  bool TryRetain() const noexcept {
+    int32_t n = _refs.load(std::memory_order_relaxed);
+    while (n != 0 && !_refs.compare_exchange_weak(n, n + 1, std::memory_order_relaxed)) {
+    }
+    return n != 0;
+  }
+  // A view is a node read from a container slot that does not hold it: it stands for that slot while
+  // someone holds it (the container gives the same node to later reads), and is made a kept node in
+  // the slot before anything changes it, its container or the slot.
+  bool IsView() const noexcept { return _isView.load(std::memory_order_relaxed); }
+  // Makes a view a kept node: its container's slot holds it from now on.
+  void Keep() {
+    if (IsView()) KeepView();
+  }
   // The document arena the node lives in, or null for a node on the heap.
   Detail::AttrArena* Arena() const noexcept { return _inArena ? Detail::AttrArena::Of(this) : nullptr; }
 
@@ -98,16 +123,22 @@ class Attr : public Engyn::Object {
   explicit Attr(Attributes::AttrType type, uint8_t valueType = 0)
       : _attrType(static_cast<uint8_t>(type)), _valueType(valueType) {}
   uint8_t ValueTypeByte() const { return _valueType; }
+  // Every change of a node starts here.
+  void BeforeChange() { Keep(); }
 
  private:
   void DestroyInArena() const noexcept;
+  void DestroyView() const noexcept;
+  void KeepView();
 
   // Kinds as bytes beside the count, so a value node is 24 bytes.
   mutable std::atomic<int32_t> _refs{0};
   const uint8_t _attrType;
   const uint8_t _valueType;
   bool _inArena = false;
+  std::atomic<bool> _isView{false};
 };
+static_assert(sizeof(std::atomic<bool>) == 1);
 
 inline bool operator==(const Attr& a, const Attr& b) {
   return Attr::Equals(&a, &b);

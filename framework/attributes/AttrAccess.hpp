@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -54,6 +56,38 @@ struct AttrAccess {
     dic->_capacity = count;
     return dic;
   }
+  // A container view in `room` (from AttrArena::ViewRoom) over the `count` children at `slots`, which
+  // stay where they are, in the document's arena; every child is already written.
+  template <class T, class S>
+  static T* ViewOver(void* room, S* slots, uint32_t count) {
+    static_assert(sizeof(T) <= AttrArena::kViewNodeMax);
+    auto* node = ::new (room) T();
+    node->EnterView();
+    node->InitFirstRef();
+    if constexpr (std::is_same_v<T, AttrList>)
+      node->_items = slots;
+    else
+      node->_entries = slots;
+    node->_capacity = count;
+    node->_size = count;
+    node->_plainChildren = true;
+    return node;
+  }
+  // A container's live views, the slot of its child at `index` (a dictionary's value), and the mark
+  // that its children own nothing, cleared when one becomes a node.
+  static std::atomic<Attr*>& Views(Attr& c) {
+    return c.IsDic() ? static_cast<AttrDic&>(c)._views : static_cast<AttrList&>(c)._views;
+  }
+  static AttrSlot& ChildSlot(Attr& c, uint32_t index) {
+    return c.IsDic() ? static_cast<AttrDic&>(c)._entries[index].value
+                     : static_cast<AttrList&>(c)._items[index];
+  }
+  static void ClearPlain(Attr& c) {
+    if (c.IsDic())
+      static_cast<AttrDic&>(c)._plainChildren = false;
+    else
+      static_cast<AttrList&>(c)._plainChildren = false;
+  }
   // For containers just built whose children own nothing: no release needed when they go.
   static void MarkPlain(const AttrList& list) { list._plainChildren = true; }
   static void MarkPlain(const AttrDic& dic) { dic._plainChildren = true; }
@@ -72,6 +106,7 @@ struct AttrAccess {
   }
   // Set with a key slot the dictionary takes over; a repeated key keeps its first place.
   static void Put(AttrDic& dic, AttrSlot key, AttrSlot value) {
+    dic.Changing();
     int32_t i = dic.FindKey(key);
     if (i < 0) return dic.PutNew(key, value);
     key.Release();

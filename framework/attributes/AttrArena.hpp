@@ -3,13 +3,30 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Lanternfold::Attributes {
+class Attr;
+}
+
 namespace Lanternfold::Attributes::Detail {
+
+// Where a view node stands: its container, its place there, and the next view of the same
+// container; for a container view, whether it is parked (see Attr::DestroyView) and the arena's next
+// parked one. It lies before the arena's address in the view's room.
+struct ViewLink {
+  Attr* parent;
+  Attr* next;
+  Attr* nextParked;
+  uint32_t index;
+  bool parked;
+};
 
 // Room for the nodes of one parsed document: its containers (made at parse) and the nodes its reads
 // make, bump-allocated from a few large blocks and freed together when the last of them is gone.
 // Every node placed here holds one reference to the arena, so a node kept after its document, or set
 // into another tree, keeps the arena alive. Allocation is not locked: it happens where the tree is
 // built or first read, which is never concurrent for one document; references may go on any thread.
+// A read of a scalar, a text or a small container from a container here keeps nothing: it gives a
+// view node in a room taken from a free list and given back when the view goes (see Attr).
 class AttrArena {
  public:
   // A new arena holding one reference for the caller; `firstBlock` sizes its first block.
@@ -34,6 +51,40 @@ class AttrArena {
   // The arena a node placed by NodeRoom lives in.
   static AttrArena* Of(const void* node) { return *(static_cast<AttrArena* const*>(node) - 1); }
 
+  // Views: every node kind fits a room. The lock covers the free list and the containers' lists of
+  // live views, which a release on another thread may change while the document is read.
+  static constexpr size_t kViewNodeMax = 64;
+  void Lock() noexcept {
+    while (_lock.exchange(true, std::memory_order_acquire))
+      while (_lock.load(std::memory_order_relaxed)) {
+      }
+  }
+  void Unlock() noexcept { _lock.store(false, std::memory_order_release); }
+  // Room for a view node, under the lock: its link before it, then the arena's address.
+  void* ViewRoom() {
+    char* room;
+    if (_freeViews) {
+      room = static_cast<char*>(_freeViews);
+      _freeViews = *static_cast<void**>(_freeViews);
+    } else {
+      room = static_cast<char*>(Allocate(kViewRoomBytes));
+    }
+    *reinterpret_cast<AttrArena**>(room + sizeof(ViewLink)) = this;
+    return room + sizeof(ViewLink) + sizeof(AttrArena*);
+  }
+  // Gives a view's room back, under the lock.
+  void FreeViewRoom(const void* node) {
+    void* room = const_cast<char*>(static_cast<const char*>(node) - sizeof(ViewLink) - sizeof(AttrArena*));
+    *static_cast<void**>(room) = _freeViews;
+    _freeViews = room;
+  }
+  // Container views whose last handle went, linked through their ViewLink; under the lock.
+  Attr*& Parked() { return _parked; }
+  static ViewLink& LinkOf(const void* node) {
+    return *reinterpret_cast<ViewLink*>(
+        const_cast<char*>(static_cast<const char*>(node) - sizeof(AttrArena*) - sizeof(ViewLink)));
+  }
+
   void Retain() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   void Release() noexcept {
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy(this);
@@ -51,7 +102,13 @@ class AttrArena {
   void* AllocateSlow(size_t bytes);
   static void Destroy(AttrArena* arena);
 
+  static constexpr size_t kViewRoomBytes = sizeof(ViewLink) + sizeof(AttrArena*) + kViewNodeMax;
+  static_assert(sizeof(ViewLink) % 8 == 0);
+
   std::atomic<int64_t> _refs{1};
+  std::atomic<bool> _lock{false};
+  void* _freeViews = nullptr;
+  Attr* _parked = nullptr;
   char* _cur = nullptr;
   char* _end = nullptr;
   Block* _blocks = nullptr;

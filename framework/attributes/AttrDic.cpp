@@ -49,6 +49,7 @@ AttrDic::AttrDic(const AttrList& list) : AttrDic() {
 }
 
 AttrDic::~AttrDic() {
+  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) {
     _entries[i].key.Drop();
     _entries[i].value.Drop();
@@ -129,6 +130,7 @@ void AttrDic::IndexRemove(uint32_t i) {
 }
 
 void AttrDic::PutNew(AttrSlot key, AttrSlot value) {
+  Changing();
   _plainChildren = false;
   uint32_t i;
   if (_freeList >= 0) {
@@ -145,6 +147,7 @@ void AttrDic::PutNew(AttrSlot key, AttrSlot value) {
 }
 
 void AttrDic::Put(std::string_view key, AttrSlot value) {
+  Changing();
   _plainChildren = false;
   int32_t i = Find(key);
   if (i >= 0) {
@@ -156,30 +159,31 @@ void AttrDic::Put(std::string_view key, AttrSlot value) {
 }
 
 AttrPtr<Attr> AttrDic::Get(std::string_view key) const {
-  _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return AttrEmpty::Shared();
-  return _entries[i].value.Node(Arena());
+  return ReadAt(static_cast<uint32_t>(i));
 }
 
 AttrPtr<AttrValue> AttrDic::GetValue(std::string_view key) const {
-  _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return AttrEmpty::Shared();
-  AttrPtr<Attr> node = _entries[i].value.Node(Arena());
+  // A container under the key is not made into a node only to be refused.
+  if (_entries[i].value.IsLeaf()) return MakeAttr<AttrEmpty>();
+  AttrPtr<Attr> node = ReadAt(static_cast<uint32_t>(i));
   if (node && node->IsValue()) return StaticAttrCast<AttrValue>(node);
   return MakeAttr<AttrEmpty>();
 }
 
 bool AttrDic::TryGet(std::string_view key, AttrPtr<Attr>& node) const {
-  _plainChildren = false;
   int32_t i = Find(key);
   if (i < 0) return false;
-  node = _entries[i].value.Node(Arena());
+  node = ReadAt(static_cast<uint32_t>(i));
   return true;
 }
 
 bool AttrDic::Set(std::string_view key, AttrPtr<Attr> node) {
+  // A view stored elsewhere is kept where it was read first, so it holds no container of its own.
+  if (node) node->Keep();
   Put(key, AttrSlot::AdoptNode(node.Detach()));
   return true;
 }
@@ -192,6 +196,7 @@ bool AttrDic::SetValue(std::string_view key, std::string_view v) {
 bool AttrDic::Remove(std::string_view key) {
   int32_t i = Find(key);
   if (i < 0) return false;
+  Changing();
   if (_index) IndexRemove(static_cast<uint32_t>(i));
   Entry& e = _entries[i];
   e.key.Release();
@@ -204,6 +209,7 @@ bool AttrDic::Remove(std::string_view key) {
 }
 
 void AttrDic::Clear() {
+  Changing();
   ReleaseAll();
   _size = 0;
   _freeList = -1;

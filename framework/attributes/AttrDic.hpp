@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -32,9 +33,10 @@ class AttrDic final : public Attr {
     Iterator(const AttrDic* dic, Entry* p) : _dic(dic), _p(p), _end(dic->_entries + dic->_size) {
       SkipFree();
     }
+    // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
+    Iterator(const AttrDic* dic, Entry* p, AttrPtr<Attr> hold) : Iterator(dic, p) { _hold = std::move(hold); }
     value_type operator*() const {
-      _dic->_plainChildren = false;
-      return {_p->key.TextView(), _p->value.Node(_dic->Arena())};
+      return {_p->key.TextView(), _dic->ReadAt(static_cast<uint32_t>(_p - _dic->_entries))};
     }
     Iterator& operator++() {
       ++_p;
@@ -50,6 +52,7 @@ class AttrDic final : public Attr {
     const AttrDic* _dic;
     Entry* _p;
     Entry* _end;
+    AttrPtr<Attr> _hold;
   };
 
   ~AttrDic() override;
@@ -59,7 +62,10 @@ class AttrDic final : public Attr {
 
   int32_t Count() const { return static_cast<int32_t>(_size) - _freeCount; }
   std::vector<std::string> Keys() const;
-  Iterator begin() const { return {this, _entries}; }
+  Iterator begin() const {
+    if (IsView()) return {this, _entries, Detail::HoldView(const_cast<AttrDic&>(*this))};
+    return {this, _entries};
+  }
   Iterator end() const { return {this, _entries + _size}; }
 
   // The node under the key, or an empty value (not stored) when the key is absent.
@@ -134,6 +140,16 @@ class AttrDic final : public Attr {
   // Up to this many places a scan beats an index; past it the index is made on the first lookup.
   static constexpr uint32_t kScanMax = 16;
 
+  // The child's node: a kept one, or a read of its slot (Detail::ReadSlot).
+  AttrPtr<Attr> ReadAt(uint32_t i) const {
+    if (Attr* node = _entries[i].value.NodePtr()) return AttrPtr<Attr>(node);
+    return Detail::ReadSlot(const_cast<AttrDic&>(*this), i);
+  }
+  // Before any change: a view is kept, and so are the views of the children.
+  void Changing() {
+    Keep();
+    if (_views.load(std::memory_order_relaxed)) Detail::KeepViews(*this);
+  }
   int32_t Find(std::string_view key) const;
   // The same for a key slot: inline keys compare as two words.
   int32_t FindKey(const Detail::AttrSlot& key) const;
@@ -157,6 +173,8 @@ class AttrDic final : public Attr {
   // No child holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.
   mutable bool _plainChildren = false;
+  // The children's live views, linked through their ViewLink.
+  mutable std::atomic<Attr*> _views{nullptr};
 };
 
 }  // namespace Lanternfold::Attributes

@@ -26,21 +26,27 @@ double AttrDouble::ToDouble() const {
   return _value;
 }
 void AttrDouble::SetBool(bool v) {
+  BeforeChange();
   _value = v ? 1.0 : 0.0;
 }
 void AttrDouble::SetInt(int32_t v) {
+  BeforeChange();
   _value = v;
 }
 void AttrDouble::SetLong(int64_t v) {
+  BeforeChange();
   _value = static_cast<double>(v);
 }
 void AttrDouble::SetFloat(float v) {
+  BeforeChange();
   _value = v;
 }
 void AttrDouble::SetDouble(double v) {
+  BeforeChange();
   _value = v;
 }
 void AttrDouble::SetString(std::string_view v) {
+  BeforeChange();
   double r = 0;
   _value = Detail::ParseDeviceNumber(v, r) ? r : 0.0;
 }

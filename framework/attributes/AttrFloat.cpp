@@ -26,21 +26,27 @@ double AttrFloat::ToDouble() const {
   return _value;
 }
 void AttrFloat::SetBool(bool v) {
+  BeforeChange();
   _value = v ? 1.0f : 0.0f;
 }
 void AttrFloat::SetInt(int32_t v) {
+  BeforeChange();
   _value = static_cast<float>(v);
 }
 void AttrFloat::SetLong(int64_t v) {
+  BeforeChange();
   _value = static_cast<float>(v);
 }
 void AttrFloat::SetFloat(float v) {
+  BeforeChange();
   _value = v;
 }
 void AttrFloat::SetDouble(double v) {
+  BeforeChange();
   _value = Detail::NearestFloat(v);
 }
 void AttrFloat::SetString(std::string_view v) {
+  BeforeChange();
   float r = 0;
   _value = Detail::ParseDeviceNumber(v, r) ? r : 0.0f;
 }

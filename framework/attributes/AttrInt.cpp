@@ -23,21 +23,27 @@ double AttrInt::ToDouble() const {
   return _value;
 }
 void AttrInt::SetBool(bool v) {
+  BeforeChange();
   _value = v ? 1 : 0;
 }
 void AttrInt::SetInt(int32_t v) {
+  BeforeChange();
   _value = v;
 }
 void AttrInt::SetLong(int64_t v) {
+  BeforeChange();
   _value = static_cast<int32_t>(v);
 }  // low 32 bits
 void AttrInt::SetFloat(float v) {
+  BeforeChange();
   _value = Detail::TruncateToInt32(v);
 }
 void AttrInt::SetDouble(double v) {
+  BeforeChange();
   _value = Detail::TruncateToInt32(v);
 }
 void AttrInt::SetString(std::string_view v) {
+  BeforeChange();
   int32_t r = 0;
   _value = Detail::ParseInteger(v, r) ? r : 0;
 }

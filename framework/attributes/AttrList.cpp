@@ -33,6 +33,7 @@ AttrList::AttrList(const AttrDic& dic) : AttrList() {
 }
 
 AttrList::~AttrList() {
+  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) _items[i].Drop();
   if (_ownsItems) ::operator delete(_items);
 }
@@ -48,16 +49,14 @@ void AttrList::Reserve(uint32_t capacity) {
 }
 
 AttrPtr<Attr> AttrList::Get(int32_t idx) const {
-  _plainChildren = false;
   if (idx < 0) ThrowIndex();
   if (idx >= Count()) return AttrEmpty::Shared();
-  return _items[idx].Node(Arena());
+  return ReadAt(static_cast<uint32_t>(idx));
 }
 
 AttrPtr<AttrValue> AttrList::GetValue(int32_t idx) const {
-  _plainChildren = false;
   if (idx < 0 || idx >= Count()) ThrowIndex();
-  AttrPtr<Attr> node = _items[idx].Node(Arena());
+  AttrPtr<Attr> node = ReadAt(static_cast<uint32_t>(idx));
   if (!node) return AttrEmpty::Shared();
   return node->AsValue();
 }
@@ -70,12 +69,16 @@ bool AttrList::Refused(const AttrSlot& s) const {
 }
 
 bool AttrList::Add(AttrPtr<Attr> node) {
+  // A view stored elsewhere is kept where it was read first, so it holds no container of its own.
+  if (node) node->Keep();
   if (Refused(Peek(node))) return false;
   Append(AttrSlot::AdoptNode(node.Detach()));
   return true;
 }
 
 bool AttrList::Set(int32_t idx, AttrPtr<Attr> node) {
+  if (node) node->Keep();
+  Changing();
   _plainChildren = false;
   if (Refused(Peek(node))) return false;
   if (idx < 0 || idx >= Count()) ThrowIndex();
@@ -85,6 +88,7 @@ bool AttrList::Set(int32_t idx, AttrPtr<Attr> node) {
 }
 
 bool AttrList::Insert(int32_t idx, AttrPtr<Attr> node) {
+  if (node) node->Keep();
   if (idx < 0 || idx > Count() || Refused(Peek(node))) return false;
   return InsertSlot(idx, AttrSlot::AdoptNode(node.Detach()));
 }
@@ -99,6 +103,7 @@ bool AttrList::AddSlot(AttrSlot s) {
 }
 
 bool AttrList::SetSlot(int32_t idx, AttrSlot s) {
+  Changing();
   _plainChildren = false;
   if (Refused(s)) {
     s.Release();
@@ -114,6 +119,7 @@ bool AttrList::SetSlot(int32_t idx, AttrSlot s) {
 }
 
 bool AttrList::InsertSlot(int32_t idx, AttrSlot s) {
+  Changing();
   _plainChildren = false;
   if (idx < 0 || idx > Count() || Refused(s)) {
     s.Release();
@@ -127,6 +133,7 @@ bool AttrList::InsertSlot(int32_t idx, AttrSlot s) {
 }
 
 void AttrList::Clear() {
+  Changing();
   for (uint32_t i = 0; i < _size; ++i) _items[i].Release();
   _size = 0;
 }
@@ -146,6 +153,7 @@ bool AttrList::Remove(const AttrPtr<Attr>& node) {
 
 void AttrList::RemoveAt(int32_t idx) {
   if (idx < 0 || idx >= Count()) ThrowIndex();
+  Changing();
   _items[idx].Release();
   std::memmove(static_cast<void*>(_items + idx), _items + idx + 1, sizeof(AttrSlot) * (_size - idx - 1));
   --_size;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -25,10 +26,10 @@ class AttrList final : public Attr {
     using difference_type = std::ptrdiff_t;
 
     Iterator(const AttrList* list, Detail::AttrSlot* p) : _list(list), _p(p) {}
-    AttrPtr<Attr> operator*() const {
-      _list->_plainChildren = false;
-      return _p->Node(_list->Arena());
-    }
+    // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
+    Iterator(const AttrList* list, Detail::AttrSlot* p, AttrPtr<Attr> hold)
+        : _list(list), _p(p), _hold(std::move(hold)) {}
+    AttrPtr<Attr> operator*() const { return _list->ReadAt(static_cast<uint32_t>(_p - _list->_items)); }
     Iterator& operator++() {
       ++_p;
       return *this;
@@ -38,6 +39,7 @@ class AttrList final : public Attr {
    private:
     const AttrList* _list;
     Detail::AttrSlot* _p;
+    AttrPtr<Attr> _hold;
   };
 
   ~AttrList() override;
@@ -46,7 +48,10 @@ class AttrList final : public Attr {
   static void operator delete(void* p) { ::operator delete(p); }
 
   int32_t Count() const { return static_cast<int32_t>(_size); }
-  Iterator begin() const { return Iterator(this, _items); }
+  Iterator begin() const {
+    if (IsView()) return Iterator(this, _items, Detail::HoldView(const_cast<AttrList&>(*this)));
+    return Iterator(this, _items);
+  }
   Iterator end() const { return Iterator(this, _items + _size); }
   bool AllowDuplicates() const { return _allowDuplicates; }
   void SetAllowDuplicates(bool allow) { _allowDuplicates = allow; }
@@ -144,12 +149,23 @@ class AttrList final : public Attr {
   friend struct Detail::AttrAccess;
 
  private:
+  // The item's node: a kept one, or a read of its slot (Detail::ReadSlot).
+  AttrPtr<Attr> ReadAt(uint32_t i) const {
+    if (Attr* node = _items[i].NodePtr()) return AttrPtr<Attr>(node);
+    return Detail::ReadSlot(const_cast<AttrList&>(*this), i);
+  }
+  // Before any change: a view is kept, and so are the views of the items.
+  void Changing() {
+    Keep();
+    if (_views.load(std::memory_order_relaxed)) Detail::KeepViews(*this);
+  }
   bool Refused(const Detail::AttrSlot& s) const;
   bool AddSlot(Detail::AttrSlot s);
   bool SetSlot(int32_t idx, Detail::AttrSlot s);
   bool InsertSlot(int32_t idx, Detail::AttrSlot s);
   void Reserve(uint32_t capacity);
   void Append(Detail::AttrSlot s) {
+    Changing();
     _plainChildren = false;
     if (_size == _capacity) Reserve(_capacity < 4 ? 4 : _capacity * 2);
     _items[_size++] = s;
@@ -163,6 +179,8 @@ class AttrList final : public Attr {
   // No item holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.
   mutable bool _plainChildren = false;
+  // The items' live views, linked through their ViewLink.
+  mutable std::atomic<Attr*> _views{nullptr};
 };
 
 }  // namespace Lanternfold::Attributes

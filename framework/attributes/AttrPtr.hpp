@@ -65,10 +65,18 @@ namespace Detail {
 struct InArena {
   AttrArena* arena;
 };
+// The same for a view node, in a room from AttrArena::ViewRoom.
+struct InView {
+  void* room;
+};
 template <class... Args>
 struct FirstIsInArena : std::false_type {};
 template <class A, class... Rest>
 struct FirstIsInArena<A, Rest...> : std::is_same<std::remove_cvref_t<A>, InArena> {};
+template <class... Args>
+struct FirstIsInView : std::false_type {};
+template <class A, class... Rest>
+struct FirstIsInView<A, Rest...> : std::is_same<std::remove_cvref_t<A>, InView> {};
 }  // namespace Detail
 
 // The node handle of T, made from T's constructor arguments. Nodes live only behind handles.
@@ -86,6 +94,13 @@ template <class T, class... Args>
     } else {
       node = new T(static_cast<V>(std::get<1>(refs)));
     }
+  } else if constexpr (Detail::FirstIsInView<Args...>::value) {
+    static_assert(sizeof...(Args) == 2, "a view is made from one argument");
+    static_assert(sizeof(T) <= Detail::AttrArena::kViewNodeMax);
+    auto refs = std::forward_as_tuple(std::forward<Args>(args)...);
+    using V = std::tuple_element_t<1, std::tuple<Args&&...>>;
+    node = ::new (std::get<0>(refs).room) T(static_cast<V>(std::get<1>(refs)));
+    node->EnterView();
   } else {
     node = new T(std::forward<Args>(args)...);
   }

@@ -10,6 +10,8 @@
 #include "framework/attributes/AttrString.hpp"
 #include "framework/base/Hashes.hpp"
 
+#include <utility>
+
 namespace Lanternfold::Attributes::Detail {
 
 namespace {
@@ -96,8 +98,28 @@ AttrType AttrSlot::ChildType() const {
   }
 }
 
+void AttrSlot::RebaseLeaf(const AttrSlot& copy, const char* from, const char* to, ptrdiff_t delta) {
+  char* leaf = const_cast<char*>(copy.Load<const char*>());
+  auto* slots = reinterpret_cast<AttrSlot*>(leaf + 8);
+  for (uint32_t i = 0, n = copy.LeafSlotCount(); i < n; ++i) {
+    AttrSlot c = slots[i];
+    const uint8_t t = c.GetTag();
+    if (t == kBlockText || t == kLeafList || t == kLeafDic) {
+      const char* at = c.Load<const char*>();
+      if (at >= from && at < to) {
+        c = Make(t, at + delta);
+        slots[i] = c;
+      }
+      if (t != kBlockText) RebaseLeaf(c, from, to, delta);
+    } else if (t == kRelLeafList || t == kRelLeafDic) {
+      RebaseLeaf(Make(t == kRelLeafList ? kLeafList : kLeafDic, leaf + c.Load<int64_t>()), from, to, delta);
+    }
+  }
+}
+
 Attr* AttrSlot::MaterializeLeaf(AttrArena* arena) const {
-  // The leaf's bytes are copied as they are; its own children are then read from the copy.
+  // The leaf's bytes are copied as they are; its own children are then read from the copy. A leaf
+  // read as a view holds some references made absolute: those are moved to the copy.
   const char* from = LeafRangeStart();
   const size_t bytes = static_cast<size_t>(LeafRangeEnd() - from);
   const size_t leafAt = static_cast<size_t>(Load<const char*>() - from);
@@ -107,6 +129,7 @@ Attr* AttrSlot::MaterializeLeaf(AttrArena* arena) const {
     AttrList* list = AttrAccess::NewList(n, bytes, tail, arena);
     std::memcpy(tail, from, bytes);
     const AttrSlot copy = Leaf(kLeafList, tail + leafAt);
+    RebaseLeaf(copy, from, from + bytes, tail - from);
     for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*list, copy.LeafChild(i));
     AttrAccess::MarkPlain(*list);
     return list;
@@ -114,6 +137,7 @@ Attr* AttrSlot::MaterializeLeaf(AttrArena* arena) const {
   AttrDic* dic = AttrAccess::NewDic(n, bytes, tail, arena);
   std::memcpy(tail, from, bytes);
   const AttrSlot copy = Leaf(kLeafDic, tail + leafAt);
+  RebaseLeaf(copy, from, from + bytes, tail - from);
   for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*dic, copy.LeafChild(2 * i), copy.LeafChild(2 * i + 1));
   AttrAccess::MarkPlain(*dic);
   return dic;
@@ -136,6 +160,186 @@ Attr* AttrSlot::MaterializeLeafInPlace(AttrArena* arena) const {
   for (uint32_t i = 0; i < n; ++i) AttrAccess::Fill(*dic, LeafChild(2 * i), LeafChild(2 * i + 1));
   AttrAccess::MarkPlain(*dic);
   return dic;
+}
+
+Attr* AttrSlot::ViewLeaf(void* room) const {
+  // Each relative reference is made absolute in its place (read before its slot is written); one
+  // already absolute is left as it is, so a later reader writes nothing.
+  char* leaf = const_cast<char*>(Load<const char*>());
+  auto* slots = reinterpret_cast<AttrSlot*>(leaf + 8);
+  for (uint32_t i = 0, n = LeafSlotCount(); i < n; ++i) {
+    if (slots[i].GetTag() >= kRelText) {
+      const AttrSlot c = LeafChild(i);
+      slots[i] = c;
+    }
+  }
+  const uint32_t n = LeafCount();
+  if (GetTag() == kLeafList) return AttrAccess::ViewOver<AttrList>(room, slots, n);
+  return AttrAccess::ViewOver<AttrDic>(room, reinterpret_cast<AttrEntry*>(slots), n);
+}
+
+Attr* AttrSlot::MakeView(void* room) const {
+  const InView in{room};
+  switch (GetTag()) {
+    case kLeafList:
+    case kLeafDic:
+      return ViewLeaf(room);
+    case kBool:
+      return MakeAttr<AttrBool>(in, BoolValue()).Detach();
+    case kInt:
+      return MakeAttr<AttrInt>(in, IntValue()).Detach();
+    case kLong:
+      return MakeAttr<AttrLong>(in, LongValue()).Detach();
+    case kFloat:
+      return MakeAttr<AttrFloat>(in, FloatValue()).Detach();
+    case kDouble:
+      return MakeAttr<AttrDouble>(in, DoubleValue()).Detach();
+    case kBlockText:
+      // The text stays in the document's arena, which the view's container holds.
+      return MakeAttr<AttrString>(in, ArenaText{TextView(), IsCheckedText()}).Detach();
+    default:
+      return MakeAttr<AttrString>(in, TextView()).Detach();
+  }
+}
+
+void UnlinkView(Attr* view, Attr& parent) {
+  std::atomic<Attr*>& head = AttrAccess::Views(parent);
+  Attr* next = AttrArena::LinkOf(view).next;
+  if (head.load(std::memory_order_relaxed) == view) return head.store(next, std::memory_order_relaxed);
+  for (Attr* v = head.load(std::memory_order_relaxed); v;) {
+    ViewLink& link = AttrArena::LinkOf(v);
+    if (link.next == view) {
+      link.next = next;
+      return;
+    }
+    v = link.next;
+  }
+}
+
+namespace {
+struct ArenaLock {
+  explicit ArenaLock(AttrArena* a) : arena(a) { arena->Lock(); }
+  ~ArenaLock() { arena->Unlock(); }
+  ArenaLock(const ArenaLock&) = delete;
+  ArenaLock& operator=(const ArenaLock&) = delete;
+  AttrArena* arena;
+};
+
+// Slots a view is made of: what it reads lies in the slot or in the document's arena.
+bool Viewable(uint8_t t) {
+  return t <= AttrSlot::kInlineTextMax || t == AttrSlot::kBlockText ||
+         (t >= AttrSlot::kBool && t <= AttrSlot::kDouble) || t == AttrSlot::kLeafList ||
+         t == AttrSlot::kLeafDic;
+}
+
+void RemoveParked(AttrArena* arena, Attr* view) {
+  for (Attr** p = &arena->Parked(); *p; p = &AttrArena::LinkOf(*p).nextParked) {
+    if (*p == view) {
+      *p = AttrArena::LinkOf(view).nextParked;
+      break;
+    }
+  }
+  AttrArena::LinkOf(view).parked = false;
+}
+
+// A parked view and the parked containers above it made live again, each held by the one below it
+// (the first by the caller); under the lock.
+void Revive(AttrArena* arena, Attr* view) {
+  for (Attr* v = view;;) {
+    RemoveParked(arena, v);
+    v->InitRefs(1);
+    Attr* parent = AttrArena::LinkOf(v).parent;
+    if (!parent->IsView() || !AttrArena::LinkOf(parent).parked) return parent->Retain();
+    v = parent;
+  }
+}
+
+// Parked views are made whole rooms again when the next view is made; under the lock. All of them
+// leave their containers' lists first, so none of them has a view left when it goes.
+void EvictParked(AttrArena* arena) {
+  Attr* parked = std::exchange(arena->Parked(), nullptr);
+  for (Attr* v = parked; v; v = AttrArena::LinkOf(v).nextParked) UnlinkView(v, *AttrArena::LinkOf(v).parent);
+  for (Attr* v = parked; v;) {
+    Attr* next = AttrArena::LinkOf(v).nextParked;
+    AttrAccess::Views(*v).store(nullptr, std::memory_order_relaxed);
+    v->~Attr();
+    arena->FreeViewRoom(v);
+    v = next;
+  }
+}
+
+// The parked views of a container that goes, and theirs; under the lock.
+void DropList(AttrArena* arena, Attr* head) {
+  for (Attr* v = head; v;) {
+    Attr* next = AttrArena::LinkOf(v).next;
+    RemoveParked(arena, v);
+    DropList(arena, AttrAccess::Views(*v).exchange(nullptr, std::memory_order_relaxed));
+    v->~Attr();
+    arena->FreeViewRoom(v);
+    v = next;
+  }
+}
+}  // namespace
+
+AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
+  AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
+  const uint8_t t = slot.GetTag();
+  if (t == AttrSlot::kNode) return AttrPtr<Attr>(slot.NodePtr());
+  if (t == AttrSlot::kNull) return nullptr;
+  if (t == AttrSlot::kEmpty) return AttrEmpty::Shared();
+  // A parked container is read through a reference that outlived its handles: live again first.
+  AttrPtr<Attr> revived;
+  if (parent.IsView() && parent.Unreferenced()) revived = HoldView(parent);
+  AttrArena* arena = parent.Arena();
+  if (!arena || !Viewable(t)) {
+    // A node kept in the slot; a view container's slots are its document's, so it is kept first.
+    parent.Keep();
+    AttrAccess::ClearPlain(parent);
+    return slot.Node(arena);
+  }
+  std::atomic<Attr*>& views = AttrAccess::Views(parent);
+  ArenaLock lock(arena);
+  if (arena->Parked()) EvictParked(arena);
+  // A view going away on another thread (no references left) is passed over: it is not given again.
+  for (Attr* v = views.load(std::memory_order_relaxed); v; v = AttrArena::LinkOf(v).next)
+    if (AttrArena::LinkOf(v).index == index && v->TryRetain()) return AttrPtr<Attr>::Adopt(v);
+  Attr* node = slot.MakeView(arena->ViewRoom());
+  AttrArena::LinkOf(node) = {&parent, views.load(std::memory_order_relaxed), nullptr, index, false};
+  views.store(node, std::memory_order_relaxed);
+  parent.Retain();
+  return AttrPtr<Attr>::Adopt(node);
+}
+
+AttrPtr<Attr> HoldView(Attr& view) {
+  if (!view.Unreferenced()) return AttrPtr<Attr>(&view);
+  AttrArena* arena = view.Arena();
+  ArenaLock lock(arena);
+  // Unparked it has no references yet: a view going away on another thread, which cannot be held.
+  if (!AttrArena::LinkOf(&view).parked) return nullptr;
+  Revive(arena, &view);
+  return AttrPtr<Attr>::Adopt(&view);
+}
+
+void DropViews(Attr& container) {
+  AttrArena* arena = container.Arena();
+  ArenaLock lock(arena);
+  DropList(arena, AttrAccess::Views(container).exchange(nullptr, std::memory_order_relaxed));
+}
+
+void KeepViews(Attr& parent) {
+  std::atomic<Attr*>& views = AttrAccess::Views(parent);
+  AttrArena* arena = parent.Arena();
+  for (;;) {
+    Attr* v;
+    {
+      ArenaLock lock(arena);
+      for (v = views.load(std::memory_order_relaxed); v && !v->TryRetain(); v = AttrArena::LinkOf(v).next) {
+      }
+    }
+    if (!v) return;
+    const AttrPtr<Attr> held = AttrPtr<Attr>::Adopt(v);
+    v->Keep();
+  }
 }
 
 AttrPtr<Attr> AttrSlot::Node(AttrArena* arena) {

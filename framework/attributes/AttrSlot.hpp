@@ -12,8 +12,9 @@ namespace Lanternfold::Attributes::Detail {
 // A child of a dictionary or a list, or a dictionary key: 16 bytes, moved as plain bytes. It holds a
 // scalar or a text of up to 14 bytes inline, a longer text in a block of its own or in its
 // container's block, a small container of scalars laid out in its container's block (a leaf), or a
-// node (one counted reference). Scalars and leaves stay so until someone asks for their node; the
-// node made then is kept, so later reads return that same node. The container owns its slots and
+// node (one counted reference). Scalars and leaves stay so until someone asks for their node: in a
+// document's arena a read gives a view that keeps nothing in the slot (ReadSlot); elsewhere the node
+// made then is kept, so later reads return that same node. The container owns its slots and
 // releases them; nothing here is automatic.
 class AttrSlot {
  public:
@@ -213,6 +214,9 @@ class AttrSlot {
   // A new node in the arena over the leaf's own slots, which it takes over: the leaf must lie in a
   // block of that arena and no other slot may refer to it.
   Attr* MaterializeLeafInPlace(AttrArena* arena) const;
+  // A view node in `room` (from AttrArena::ViewRoom) of a scalar, a text in the document or a leaf,
+  // holding its first reference; a leaf's view lies over the leaf's slots, which stay the slot's.
+  Attr* MakeView(void* room) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;
@@ -236,6 +240,12 @@ class AttrSlot {
     return Raw(lo, Top(tag));
   }
   [[nodiscard]] static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
+  // Writes the leaf's relative references as absolute ones where they lie (once: a leaf read again
+  // finds them so), then lays a view over its slots in `room`.
+  Attr* ViewLeaf(void* room) const;
+  // In a copy of a leaf's bytes that lay at [from, to): absolute references into that range, its
+  // nested leaves' included, are moved by `delta` to the copy.
+  static void RebaseLeaf(const AttrSlot& copy, const char* from, const char* to, ptrdiff_t delta);
   template <class T>
   T Load() const {
     T v;
@@ -249,6 +259,19 @@ class AttrSlot {
 };
 
 static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
+
+// A read of the child at `index` of the container `parent` whose slot holds no node: a view when the
+// container is in a document's arena (see Attr::IsView), else a node kept in the slot; null for a
+// null child.
+AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index);
+// A handle on a container view, made live again when it is parked.
+AttrPtr<Attr> HoldView(Attr& view);
+// A container going away gives back the rooms of its parked views.
+void DropViews(Attr& container);
+// Takes a view out of its container's list of views; under the arena's lock.
+void UnlinkView(Attr* view, Attr& parent);
+// Makes every live view of the container a kept node, before it changes.
+void KeepViews(Attr& parent);
 
 // A dictionary member; a freed place has kFree in both.
 struct AttrEntry {

@@ -49,6 +49,7 @@ void AttrString::Free() {
 }
 
 void AttrString::Assign(std::string_view v, bool checked) {
+  BeforeChange();
   // The new text may lie in the old one: the old block goes after the copy.
   const bool ownedBlock = Size() > kSmall && !(_size & kBorrowed);
   const char* oldText = _u.text;

@@ -1,6 +1,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -16,48 +17,99 @@ namespace Lanternfold::Attributes {
 using Detail::AttrAccess;
 using Detail::AttrSlot;
 
-// Bytes pushed and popped at the end, without the zero fill of a std::vector.
-class ByteStack {
+// Where closed leaves are laid out: room in the document's arena, so each leaf stays where it was
+// first written and its container's block only points at it. Positions only grow; a leaf and all it
+// refers to lie together in one chunk: when a new leaf's nested leaves and its own room do not fit
+// the current chunk, they are copied into a new one. Every chunk that holds a leaf's position holds
+// the whole leaf (a copy starts where an open container started, so it never cuts a closed leaf), and
+// a leaf is not changed once written, so a lookup may take any of them.
+class LeafStage {
  public:
-  ByteStack() = default;
-  ByteStack(const ByteStack&) = delete;
-  ByteStack& operator=(const ByteStack&) = delete;
-  ~ByteStack() { delete[] _data; }
-
-  size_t Size() const { return _size; }
-  char* At(size_t position) { return _data + position; }
-  // Room for n more bytes at the end; their position.
-  size_t Push(size_t n) {
-    if (_capacity - _size < n) {
-      size_t capacity = std::max(_capacity * 2, _size + n + 4096);
-      char* data = new char[capacity];
-      if (_size) std::memcpy(data, _data, _size);
-      delete[] _data;
-      _data = data;
-      _capacity = capacity;
-    }
-    size_t at = _size;
-    _size += n;
-    return at;
+  struct Chunk {
+    char* base;
+    uint64_t from;  // positions [from, to) are at base
+    uint64_t to;
+    uint64_t capacity;
+  };
+  LeafStage(std::vector<Chunk>& chunks, Detail::AttrArena& arena) : _chunks(chunks), _arena(arena) {
+    _chunks.clear();
   }
-  void Resize(size_t size) { _size = size; }
-  // Room for n more bytes beyond the end, without using it.
-  void Reserve(size_t n) {
-    size_t at = Push(n);
-    _size = at;
+
+  uint64_t End() const { return _end; }
+  // The address of a staged position.
+  char* At(uint64_t position) const {
+    const Chunk& c = _chunks.back();
+    if (position >= c.from && position < c.to) return c.base + (position - c.from);
+    return Find(position);
+  }
+  // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
+  // them.
+  bool Fits(uint64_t from, size_t more) const {
+    if (_chunks.empty()) return false;
+    const Chunk& c = _chunks.back();
+    return from >= c.from && c.capacity - (_end - c.from) >= more;
+  }
+  // Copies positions [from, End()) into a new chunk with `more` bytes of room after them.
+  [[gnu::noinline]] void Move(uint64_t from, size_t more) {
+    // Chunks double from a small first one, so a small document takes little room.
+    const uint64_t bytes = _end - from;
+    _next = std::min<uint64_t>(std::max<uint64_t>(_next * 2, 256), kChunkMax);
+    const uint64_t capacity = std::max<uint64_t>(_next, bytes + more);
+    char* base = static_cast<char*>(_arena.Allocate(capacity));
+    // The newest copy of each position: a chunk's later part may have been copied on already.
+    for (uint64_t v = from; v < _end;) {
+      size_t k = _chunks.size();
+      while (k-- > 0 && !(v >= _chunks[k].from && v < _chunks[k].to)) {
+      }
+      uint64_t stop = _chunks[k].to;
+      for (size_t later = k + 1; later < _chunks.size(); ++later)
+        if (_chunks[later].from > v) stop = std::min(stop, _chunks[later].from);
+      std::memcpy(base + (v - from), _chunks[k].base + (v - _chunks[k].from), stop - v);
+      v = stop;
+    }
+    _chunks.push_back({base, from, _end, capacity});
+  }
+  // Takes n bytes of the room; their position.
+  uint64_t Take(size_t n) {
+    const uint64_t at = _end;
+    _end += n;
+    _chunks.back().to = _end;
+    return at;
   }
 
  private:
-  char* _data = nullptr;
-  size_t _size = 0;
-  size_t _capacity = 0;
+  [[gnu::noinline]] char* Find(uint64_t position) const {
+    // A container settles its leaves in order: the chunk of the last lookup, or the next, mostly.
+    for (size_t i : {_hint, _hint + 1}) {
+      if (i >= _chunks.size()) continue;
+      const Chunk& c = _chunks[i];
+      if (position >= c.from && position < c.to) {
+        _hint = i;
+        return c.base + (position - c.from);
+      }
+    }
+    for (size_t i = _chunks.size(); i-- > 0;) {
+      const Chunk& c = _chunks[i];
+      if (position >= c.from && position < c.to) {
+        _hint = i;
+        return c.base + (position - c.from);
+      }
+    }
+    return nullptr;
+  }
+  static constexpr uint64_t kChunkMax = uint64_t{64} << 10;
+  std::vector<Chunk>& _chunks;
+  Detail::AttrArena& _arena;
+  uint64_t _end = 0;
+  uint64_t _next = 0;
+  mutable size_t _hint = 0;
 };
 
 struct JsonAttrParser::Scratch {
-  std::vector<AttrSlot> items;     // children of the open lists
-  std::vector<AttrSlot> members;   // key and value of each member of the open dictionaries
-  std::string text;                // decoded texts longer than a slot holds, until their container closes
-  ByteStack stage;                 // closed leaves laid out as they will be, until their container closes
+  std::vector<AttrSlot> items;    // children of the open lists
+  std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
+  std::string text;               // decoded texts longer than a slot holds, until their container closes
+  std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
 
@@ -65,18 +117,18 @@ namespace {
 
 // Recursive descent from memory into the tree. The children of an open container wait on a stack,
 // scalars and short texts inline, longer texts where they were read. A small container of scalars
-// (a leaf) is laid out, texts included, in a staging buffer when it closes; any other container is
-// made when it closes, in one block with its children, their texts and the staged leaves below it
-// (one copy of the staged bytes, whose references are relative).
+// (a leaf) is laid out, texts included, on the leaf stage in the document's arena when it closes; any
+// other container is made when it closes, in one block with its children and their texts, pointing
+// at the leaves below it where they lie.
 class TreeBuilder {
  public:
   TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch)
       : _items(scratch.items),
         _members(scratch.members),
         _text(scratch.text),
-        _stage(scratch.stage),
         _keyTable(scratch.keyTable),
-        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))) {
+        _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))),
+        _stage(scratch.stage, *_arena) {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
@@ -88,7 +140,6 @@ class TreeBuilder {
     _items.clear();
     _members.clear();
     _text.clear();
-    _stage.Resize(0);
     // The nodes made hold the arena from here on.
     _arena->Release();
   }
@@ -124,11 +175,16 @@ class TreeBuilder {
     return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
   }
 
+  // Drops the slots from `base` on (plain bytes: nothing to release or move).
+  static void Truncate(std::vector<AttrSlot>& slots, size_t base) {
+    slots.erase(slots.begin() + base, slots.end());
+  }
+
   void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
 
-  AttrSlot Text() {
+  [[gnu::always_inline]] AttrSlot Text() {
     const char* plain;
     size_t n;
     const char* stop;
@@ -140,9 +196,14 @@ class TreeBuilder {
       if (n > UINT32_MAX) _s.Fail("Text too long", plain);
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
+    return EscapedText(stop, high);
+  }
+  // A text with escapes, decoded into the scratch text from where the plain scan stopped; kept apart so
+  // the plain path above saves no registers for it.
+  [[gnu::noinline]] AttrSlot EscapedText(const char* stop, unsigned high) {
     const size_t start = _text.size();
     _s.ScanString(_text, stop, high);
-    n = _text.size() - start;
+    const size_t n = _text.size() - start;
     if (n <= AttrSlot::kInlineTextMax) {
       AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
       _text.resize(start);
@@ -195,21 +256,29 @@ class TreeBuilder {
     if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
     return s.GetTag() == AttrSlot::kNode ? 0 : 1;
   }
-  // The weight of slots [from, end) as a leaf, or 0 when they cannot make one; `textRoom` gets the
-  // room for their pending texts in the same walk (valid only when the weight is not 0).
-  static size_t LeafWeight(const std::vector<AttrSlot>& slots, size_t from, size_t& textRoom) {
+  // What an open container's children add up to, taken as each is read: their slots as a leaf (with
+  // those of nested leaves), whether a node among them keeps them from being one, and the room their
+  // pending texts take.
+  struct Tally {
     size_t weight = 0;
     size_t room = 0;
-    for (size_t i = from; i < slots.size() && weight <= kLeafWeightMax; ++i) {
-      const AttrSlot& s = slots[i];
-      size_t w = LeafWeight(s);
-      if (!w) return 0;
-      weight += w;
-      if (IsPending(s)) room += AttrSlot::TextRoom(s.PendingLength());
+    bool node = false;
+    void Add(const AttrSlot& s) {
+      // In the builder's slots every tag from kPending on is a pending text or leaf.
+      const uint8_t t = s.GetTag();
+      if (t < AttrSlot::kPending) {
+        ++weight;
+        node |= t == AttrSlot::kNode;
+      } else if (t <= AttrSlot::kPendingInput) {
+        ++weight;
+        room += AttrSlot::TextRoom(s.PendingLength());
+      } else {
+        weight += 1 + s.PendingLeafWeight();
+      }
     }
-    textRoom = room;
-    return weight <= kLeafWeightMax ? weight : 0;
-  }
+    // The weight as a leaf, or 0 when the children cannot make one.
+    size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
+  };
   // Room for the pending texts among slots [from, end).
   size_t TextRoom(const std::vector<AttrSlot>& slots, size_t from) const {
     size_t room = 0;
@@ -236,21 +305,36 @@ class TreeBuilder {
     return room;
   }
 
-  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf in the staging buffer,
-  // after the leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  bool StageLeaf(const std::vector<AttrSlot>& slots, size_t from, size_t stageBase, uint8_t tag,
-                 uint16_t count, size_t weight, size_t textRoom, AttrSlot& out) {
+  // Where the stage is copied from when the leaf closing at `depth` does not fit its chunk: the start
+  // of the outermost open container that may still become a leaf with it, so that one need not be
+  // moved again (and leave a chunk mostly unused behind).
+  uint64_t MoveFrom(int depth, uint64_t stageBase) const {
+    uint64_t from = stageBase;
+    for (int d = depth - 1; d > 1; --d) {
+      const Open& o = _open[static_cast<size_t>(d)];
+      if (o.tally->node || o.tally->weight > kLeafWeightMax) break;
+      from = o.stageBase;
+    }
+    return from;
+  }
+
+  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
+  // leaves they refer to (staged from `stageBase` on); false when it would be too large.
+  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
+                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
+                                        size_t textRoom, AttrSlot& out) {
     const size_t n = slots.size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
-    const size_t bytes = _stage.Size() - stageBase + textRoom + own;
-    if (bytes >= kLeafBytesMax || _stage.Size() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
+    const size_t bytes = _stage.End() - stageBase + textRoom + own;
+    if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
       return false;
     // The texts first, then the leaf, whose slots refer back to them, in one walk. A text's spill (at
     // most 8 bytes past its room) lands in the next text's room, written after it, or in the leaf's
     // count and start, written last.
-    _stage.Reserve(textRoom + own + AttrAccess::kSlack);
-    const size_t textAt = _stage.Push(textRoom);
-    const size_t leafAt = _stage.Push(own);
+    const size_t room = textRoom + own + AttrAccess::kSlack;
+    if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
+    const size_t textAt = _stage.Take(textRoom);
+    const size_t leafAt = _stage.Take(own);
     char* leaf = _stage.At(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     for (size_t i = 0, at = textAt; i < n; ++i) {
@@ -258,15 +342,15 @@ class TreeBuilder {
       const auto back = [&](size_t position) {
         return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
       };
-      if (IsPending(child)) {
+      if (child.GetTag() < AttrSlot::kPending) {
+        mine[i] = child;
+      } else if (IsPending(child)) {
         mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
         at += LayOut(_stage.At(at), child);
-      } else if (IsPendingLeaf(child)) {
+      } else {
         const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
                                      back(child.PendingLeafPosition()));
-      } else {
-        mine[i] = child;
       }
     }
     const uint32_t c = count;
@@ -278,15 +362,9 @@ class TreeBuilder {
     return true;
   }
 
-  // Copies the leaves staged from `stageBase` on into a block at `tail`, where `area` receives them.
-  void PlaceStaged(size_t stageBase, char*& tail, char*& area) {
-    const size_t bytes = _stage.Size() - stageBase;
-    area = tail;
-    if (bytes) std::memcpy(area, _stage.At(stageBase), bytes);
-    tail += bytes;
-  }
-  // A child as its container's block holds it: staged leaves and pending texts moved in.
-  AttrSlot Settle(const AttrSlot& s, size_t stageBase, char* area, char*& tail) const {
+  // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
+  AttrSlot Settle(const AttrSlot& s, char*& tail) const {
+    if (s.GetTag() < AttrSlot::kPending) return s;
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);
@@ -294,7 +372,7 @@ class TreeBuilder {
     }
     if (IsPendingLeaf(s)) {
       const uint8_t tag = s.GetTag() == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
-      return AttrSlot::Leaf(tag, area + (s.PendingLeafPosition() - stageBase));
+      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
     }
     return s;
   }
@@ -380,16 +458,19 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _members.size();
     const size_t textBase = _text.size();
-    const size_t stageBase = _stage.Size();
+    const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
     bool mayRepeat = false;
+    Tally tally;
+    _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
       ++_s.p;
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         const AttrSlot key = Text();
+        tally.Add(key);
         const uint64_t bit = KeyBit(key);
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
@@ -400,6 +481,7 @@ class TreeBuilder {
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Value(depth);
+        tally.Add(v);
         _members.push_back(v);
         NeedByte();
         if (*_s.p == ',') {
@@ -412,31 +494,28 @@ class TreeBuilder {
         break;
       }
     }
-    size_t textRoom = 0;
-    size_t weight = depth > 1 ? LeafWeight(_members, base, textRoom) : 0;
+    size_t textRoom = tally.room;
+    size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _members.size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
       const size_t members = _members.size();
       const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
-      if (_members.size() != members) textRoom = TextRoom(_members, base);
+      if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
-      if (StageLeaf(_members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
+      if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, leaf)) {
-        _members.resize(base);
+        Truncate(_members, base);
         return leaf;
       }
     }
     char* tail;
-    char* area;
     const size_t count = (_members.size() - base) / 2;
-    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count),
-                                      _stage.Size() - stageBase + TextRoom(_members, base), tail, _arena);
-    PlaceStaged(stageBase, tail, area);
+    AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
     for (size_t i = base; i < _members.size(); i += 2) {
-      AttrSlot key = Settle(_members[i], stageBase, area, tail);
-      AttrSlot value = Settle(_members[i + 1], stageBase, area, tail);
+      AttrSlot key = Settle(_members[i], tail);
+      AttrSlot value = Settle(_members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
       if (distinct)
         AttrAccess::Fill(*dic, key, value);
@@ -444,9 +523,8 @@ class TreeBuilder {
         AttrAccess::Put(*dic, key, value);
     }
     if (plain) AttrAccess::MarkPlain(*dic);
-    _members.resize(base);
+    Truncate(_members, base);
     _text.resize(textBase);
-    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(dic);
   }
 
@@ -456,12 +534,15 @@ class TreeBuilder {
     NeedByte();
     const size_t base = _items.size();
     const size_t textBase = _text.size();
-    const size_t stageBase = _stage.Size();
+    const size_t stageBase = _stage.End();
+    Tally tally;
+    _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == ']') {
       ++_s.p;
     } else {
       for (;;) {
         AttrSlot v = Value(depth);
+        tally.Add(v);
         _items.push_back(v);
         NeedByte();
         if (*_s.p == ',') {
@@ -474,31 +555,28 @@ class TreeBuilder {
         break;
       }
     }
-    size_t textRoom = 0;
-    const size_t weight = depth > 1 ? LeafWeight(_items, base, textRoom) : 0;
+    const size_t textRoom = tally.room;
+    const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
-      if (StageLeaf(_items, base, stageBase, AttrSlot::kPendingLeafList,
+      if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
                     static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
-        _items.resize(base);
+        Truncate(_items, base);
         return leaf;
       }
     }
     char* tail;
-    char* area;
-    AttrList* list = AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base),
-                                         _stage.Size() - stageBase + TextRoom(_items, base), tail, _arena);
-    PlaceStaged(stageBase, tail, area);
+    AttrList* list =
+        AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base), tally.room, tail, _arena);
     bool plain = true;
     for (size_t i = base; i < _items.size(); ++i) {
-      AttrSlot item = Settle(_items[i], stageBase, area, tail);
+      AttrSlot item = Settle(_items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
-    _items.resize(base);
+    Truncate(_items, base);
     _text.resize(textBase);
-    _stage.Resize(stageBase);
     return AttrSlot::AdoptNode(list);
   }
 
@@ -524,9 +602,15 @@ class TreeBuilder {
   std::vector<AttrSlot>& _items;
   std::vector<AttrSlot>& _members;
   std::string& _text;
-  ByteStack& _stage;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder
+  LeafStage _stage;
+  // The open containers by depth: where their leaves began on the stage, and their children so far.
+  struct Open {
+    uint64_t stageBase;
+    const Tally* tally;
+  };
+  std::array<Open, Detail::kMaxJsonDepth + 1> _open;
 };
 
 }  // namespace

@@ -88,8 +88,26 @@ struct JsonScanner {
   bool SkipWhite() {
     // Every white-space byte is at most ' ', and compact text has none: one compare decides.
     if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
+    // The one space after a colon of indented text.
+    if (end - p >= 2 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
+      ++p;
+      return true;
+    }
 #if defined(__SSE2__)
-    // Indented text: runs of a newline and spaces, taken 16 bytes a step.
+    // Indented text: runs of a newline and spaces, taken 16 bytes a step; a run that stops at another
+    // byte up to ' ' goes on below.
+    while (end - p >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i white =
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu;
+      if (other) {
+        p += __builtin_ctz(other);
+        if (static_cast<unsigned char>(*p) > ' ') return true;
+        break;
+      }
+      p += 16;
+    }
     while (end - p >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const __m128i white = _mm_or_si128(
@@ -318,6 +336,10 @@ struct JsonScanner {
   // gathered with the decimal exponent, and the double is made from those two; longer ones are read
   // again from the text.
   bool ScanNumber(JsonNumber& n) {
+    return ScanShortNumber(n) || ScanLongNumber(n);
+  }
+  // The same for any form, kept apart so the short path saves no registers for it.
+  bool ScanLongNumber(JsonNumber& n) {
     const char* q = p;
     const bool negative = *q == '-';
     if (negative) ++q;
@@ -402,20 +424,115 @@ struct JsonScanner {
         auto r = std::from_chars(p, q, n.integer);
         if (r.ec != std::errc()) Fail("Integer out of range", p);
       }
-    } else if (!truncated && acc <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
+    } else {
+      n.real = RealFrom(acc, exponent10, negative, truncated, q);
+    }
+    p = q;
+    return true;
+  }
+  // The double of the number [p, q) from its first 19 significant digits `acc` (`truncated` when more
+  // followed) and its decimal exponent.
+  double RealFrom(uint64_t acc, int64_t exponent10, bool negative, bool truncated, const char* q) const {
+    if (!truncated && acc <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
       // Both operands exact, so the one rounding gives the correctly rounded value.
       static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
       const double v = exponent10 < 0 ? static_cast<double>(acc) / kPow10[-exponent10]
                                       : static_cast<double>(acc) * kPow10[exponent10];
-      n.real = negative ? -v : v;
-    } else {
-      if (truncated || !DecimalToDouble(acc, exponent10, negative, n.real)) n.real = ReadDouble(p, q);
-      if (std::isinf(n.real)) Fail("Number out of range", p);
+      return negative ? -v : v;
     }
-    p = q;
+    double real;
+    if (truncated || !DecimalToDouble(acc, exponent10, negative, real)) real = ReadDouble(p, q);
+    if (std::isinf(real)) Fail("Number out of range", p);
+    return real;
+  }
+
+  // The common forms, a word at a time: up to fifteen integer digits, optionally a point and up to
+  // fifteen fraction digits, at most nineteen digits in all (so none is dropped), no exponent, then a
+  // delimiter, with the bytes read inside the window. False (p unchanged) for any other form, which
+  // the full scan reads (and reports, when it is wrong).
+  bool ScanShortNumber(JsonNumber& n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (end - p < 40) return false;
+    const char* q = p;
+    const bool negative = *q == '-';
+    q += negative;
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    unsigned k = DigitRun(w);
+    if (k == 0 || (k > 1 && *q == '0')) return false;
+    uint64_t acc = DigitsValue(w, k);
+    q += k;
+    if (k == 8 && !MoreDigits(q, acc, k)) return false;
+    if (*q != '.') {
+      if (!IsJsonDelimiter(*q)) return false;
+      n.isInteger = true;
+      n.integer = negative ? -static_cast<int64_t>(acc) : static_cast<int64_t>(acc);
+      p = q;
+      return true;
+    }
+    const char* f = q + 1;
+    std::memcpy(&w, f, 8);
+    unsigned m = DigitRun(w);
+    if (m == 0) return false;
+    uint64_t fraction = DigitsValue(w, m);
+    f += m;
+    if (m == 8 && !MoreDigits(f, fraction, m)) return false;
+    if (k + m > 19 || !IsJsonDelimiter(*f)) return false;
+    n.isInteger = false;
+    n.real = RealFrom(acc * kPow10Int[m] + fraction, -static_cast<int64_t>(m), negative, false, f);
+    p = f;
     return true;
+#else
+    (void)n;
+    return false;
+#endif
+  }
+  static constexpr uint64_t kPow10Int[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000};
+  // After a word of eight digits at q: up to seven more, gathered into acc and counted in `count`;
+  // false when eight more follow.
+  static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    const unsigned more = DigitRun(w);
+    if (more == 8) return false;
+    if (more) acc = acc * kPow10Int[more] + DigitsValue(w, more);
+    q += more;
+    count += more;
+    return true;
+  }
+  // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
+  // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
+  static unsigned DigitRun(uint64_t w) {
+    const uint64_t flags =
+        ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
+    return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
+  }
+  // The value of the word's first k digits (0 < k <= 8), as the eight-digit combine of EightDigits with
+  // leading zeros.
+  static uint64_t DigitsValue(uint64_t w, unsigned k) {
+    w = ((w - 0x3030303030303030ULL) & (~uint64_t{0} >> (64 - 8 * k))) << (64 - 8 * k);
+    w = (w * 10) + (w >> 8);
+    w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+         (((w >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+        32;
+    return static_cast<uint32_t>(w);
   }
 
   // Gathers whole runs of eight digits at q into acc while they keep it within 19 significant digits.

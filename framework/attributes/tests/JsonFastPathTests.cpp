@@ -2,6 +2,7 @@
 // byte-at-a-time ones, and against the plain library routines on generated input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -94,6 +95,17 @@ TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
         EXPECT_EQ(Failure(path, wrong), "Unexpected character 'x' at offset " + std::to_string(3 + n) + ".");
         EXPECT_EQ(Failure(path, "[1," + w),
                   "Unexpected end of data at offset " + std::to_string(3 + n) + ".");
+
+        // Indentation (a newline and spaces) that runs into a tab, a return or a control byte.
+        std::string indent(n, ' ');
+        if (n) indent[0] = '\n';
+        for (const char* tail : {"\t 2]", "\r\n2]"}) {
+          AttrPtr<Attr> two = ParseBy(path, "[1," + indent + tail);
+          ASSERT_TRUE(two && two->IsList());
+          EXPECT_EQ(two->AsList()->GetValue(1)->ToInt(), 2);
+        }
+        EXPECT_EQ(Failure(path, "[1," + indent + "\x01]"),
+                  "Unexpected byte 0x01 at offset " + std::to_string(3 + n) + ".");
       }
 }
 
@@ -192,6 +204,103 @@ TEST(JsonFastPathTest, IntegersOfEveryLengthReadAsTheLibraryReadsThem) {
         EXPECT_EQ(v->AttrValueType(),
                   expected >= INT32_MIN && expected <= INT32_MAX ? AttrValueType::INT : AttrValueType::LONG);
         EXPECT_EQ(v->ToLong(), expected);
+      }
+    }
+}
+
+// Short numbers are read a word at a time when enough input follows them; each form must read, or
+// fail, exactly as it does at the end of the input, where the byte-at-a-time scan reads it.
+TEST(JsonFastPathTest, ShortNumbersReadTheSameWithAndWithoutInputAfterThem) {
+  const char* forms[] = {
+      "0",
+      "-0",
+      "7",
+      "-7",
+      "1234567",
+      "-1234567",
+      "12345678",
+      "-12345678",
+      "2147483647",
+      "-2147483648",
+      "1700000000",
+      "123456789012345",
+      "-123456789012345",
+      "1234567890123456",
+      "99999999",
+      "100000000",
+      "12345678.5",
+      "123456789.25",
+      "12345678e3",
+      "-17.127678190340756",
+      "9.7383514305791543",
+      "1454.4283803035862",
+      "123456789012.1234567",
+      "1234567890123.1234567",
+      "0.000000000000001",
+      "0.0000000000000001",
+      "12345678.12345678",
+      "-0.12345678901234567",
+      "9007199254740993.5",
+      "0.0",
+      "-0.0",
+      "0.5",
+      "-0.5",
+      "0.05",
+      "0.0000001",
+      "12.34",
+      "1.2345678",
+      "1234567.1234567",
+      "1234567.12345678",
+      "9999999.9999999",
+      "9999999999.999999999",
+      "0.1234567",
+      "0.30000001",
+      "1.5e3",
+      "1.5E-3",
+      "1e5",
+      "-0e0",
+      // forms the full scan rejects
+      "01",
+      "-01",
+      "00.5",
+      "1.",
+      "-",
+      "-.5",
+      "1.x",
+      "1x",
+      "1.2.3",
+      "1-",
+      "1e",
+      "0x10",
+      "1.5e",
+      "--1",
+      "0012345678",
+      "12345678x",
+      "123456789012345.",
+  };
+  const char* delimiters[] = {",", "]", " ", "\n", "\t", "\r"};
+  for (const char* form : forms)
+    for (const char* delimiter : delimiters) {
+      // The same document but for white space after the number, where white space may go.
+      const std::string d = delimiter;
+      const std::string room(40, ' ');
+      const std::string head = "[" + std::string(form) + d;
+      const std::string tight = d == "," ? head + "0]" : d == "]" ? head : head + "]";
+      const std::string roomy = d == "," ? head + room + "0]" : d == "]" ? head + room : head + room + "]";
+      for (Path path : kPaths) {
+        SCOPED_TRACE(std::string(Name(path)) + " " + roomy);
+        const std::string failure = Failure(path, tight);
+        EXPECT_EQ(Failure(path, roomy), failure);
+        if (!failure.empty()) continue;
+        AttrPtr<AttrValue> a = ParseBy(path, tight)->AsList()->GetValue(0);
+        AttrPtr<AttrValue> b = ParseBy(path, roomy)->AsList()->GetValue(0);
+        ASSERT_EQ(b->AttrValueType(), a->AttrValueType());
+        if (a->AttrValueType() == AttrValueType::DOUBLE) {
+          EXPECT_EQ(std::bit_cast<uint64_t>(b->ToDouble()), std::bit_cast<uint64_t>(a->ToDouble()));
+          EXPECT_EQ(std::bit_cast<uint64_t>(a->ToDouble()), std::bit_cast<uint64_t>(SimpleDouble(form)));
+        } else {
+          EXPECT_EQ(b->ToLong(), a->ToLong());
+        }
       }
     }
 }
@@ -503,6 +612,69 @@ TEST(JsonFastPathTest, GeneratedDocumentsAgreeOnEveryPathAndRoundTrip) {
         EXPECT_TRUE(Attr::Equals(simple.get(), back.get()));
         EXPECT_EQ(writer->SerializeString(back), written);
       }
+    }
+  }
+}
+
+// Small containers of scalars and of such containers, with texts from empty to longer than the
+// reader's room for them in one piece.
+void GenerateLeaf(std::mt19937& rng, std::string& out, int depth) {
+  const bool dic = rng() % 2;
+  out += dic ? '{' : '[';
+  for (int i = 0, n = static_cast<int>(rng() % 6); i < n; ++i) {
+    if (i) out += ',';
+    if (dic) out += "\"k" + std::to_string(i) + "\":";
+    switch (rng() % 6) {
+      case 0:
+        if (depth < 4) {
+          GenerateLeaf(rng, out, depth + 1);
+          break;
+        }
+        [[fallthrough]];
+      case 1:
+        out += '"' + std::string(rng() % 40, static_cast<char>('a' + rng() % 26)) + '"';
+        break;
+      case 2:
+        out += '"' + std::string(rng() % 97 == 0 ? 70000 + rng() % 100 : 15 + rng() % 300, 'q') + '"';
+        break;
+      case 3:
+        out += std::to_string(static_cast<int32_t>(rng()));
+        break;
+      case 4:
+        out += "-12.75";
+        break;
+      default:
+        out += "true";
+    }
+  }
+  out += dic ? '}' : ']';
+}
+
+TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
+  // Thousands of them under one list lie in many pieces of the document's room, some laid out again
+  // when one would cross into the next; every one must read back as the token reader reads it.
+  std::mt19937 rng(777);
+  JsonAttrSerializer compact;
+  for (int round = 0; round < 3; ++round) {
+    std::string json = "{\"rows\":[";
+    for (int i = 0; i < 4000; ++i) {
+      if (i) json += ',';
+      GenerateLeaf(rng, json, 0);
+    }
+    json += "]}";
+    // The token reader, fed in reads of a few kilobytes (a byte a read would take long on the long
+    // texts).
+    size_t pos = 0;
+    AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
+      const size_t n = std::min({count, size_t{4096}, json.size() - pos});
+      std::memcpy(buffer, json.data() + pos, n);
+      pos += n;
+      return n;
+    });
+    for (Path path : {Path::Text, Path::Bytes}) {
+      AttrPtr<Attr> tree = ParseBy(path, json);
+      EXPECT_TRUE(Attr::Equals(simple.get(), tree.get()));
+      EXPECT_EQ(compact.SerializeString(tree), compact.SerializeString(simple));
     }
   }
 }

@@ -31,6 +31,8 @@ int Pack(Color32 c) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
   if (_text) _textCache = std::make_unique<SdlTextCache>(renderer, *_text);
+  SDL_RendererInfo info{};
+  _softwareRaster = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -159,10 +161,7 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
     idx[4] = b + 2;
     idx[5] = b + 3;
   }
-  SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
-                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
-                        texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(quads * 4),
-                        _indices.data(), static_cast<int>(quads * 6), sizeof(int));
+  Submit(texture);
 }
 
 void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {
@@ -177,10 +176,83 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool g
   }
   for (uint32_t i = 0; i < c.indexCount; ++i) _indices[i] = static_cast<int>(list.indices[c.firstIndex + i]);
   // Untextured geometry blends by the renderer's draw mode, so vertex alpha holds.
-  SDL_RenderGeometryRaw(_renderer, nullptr, _xy.data(), 2 * sizeof(float),
-                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int), nullptr, 0,
-                        static_cast<int>(c.vertexCount), _indices.data(), static_cast<int>(c.indexCount),
-                        sizeof(int));
+  Submit(nullptr);
+}
+
+void SdlDrawer::Submit(SDL_Texture* texture) {
+  if (texture && _softwareRaster) SplitLargeTriangles(texture);
+  SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(int),
+                        texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(_colors.size()),
+                        _indices.data(), static_cast<int>(_indices.size()), sizeof(int));
+}
+
+// SDL's software rasteriser finds a texel from the triangle's doubled area times the texture's
+// side in 32-bit arithmetic: past about 2^29 it reads outside the texture (a picture stretched over
+// a 1080 x 1920 window drew as one broken triangle, then crashed). Such triangles are drawn as a
+// grid of smaller ones with the same corners, texture coordinates and colours.
+void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
+  constexpr double kSafeProduct = double(1 << 27);  // a quarter of where the overflow starts
+  const double side = std::max(1, std::max(tw, th));
+  const size_t triangles = _indices.size() / 3;
+  for (size_t t = 0; t < triangles; ++t) {
+    const int a = _indices[t * 3], b = _indices[t * 3 + 1], c = _indices[t * 3 + 2];
+    const double doubledArea = std::abs((_xy[b * 2] - _xy[a * 2]) * (_xy[c * 2 + 1] - _xy[a * 2 + 1]) -
+                                        (_xy[c * 2] - _xy[a * 2]) * (_xy[b * 2 + 1] - _xy[a * 2 + 1]));
+    const double product = doubledArea * side;
+    if (product <= kSafeProduct) continue;
+    // Each of the k * k pieces has 1 / k^2 of the area.
+    const int k = static_cast<int>(std::ceil(std::sqrt(product / kSafeProduct)));
+    // Grid point (i, j) is a + (b - a) i / k + (c - a) j / k, for i + j <= k.
+    std::vector<int>& grid = _gridScratch;
+    grid.assign(static_cast<size_t>((k + 1) * (k + 1)), -1);
+    auto point = [&](int i, int j) {
+      int& at = grid[static_cast<size_t>(i * (k + 1) + j)];
+      if (at >= 0) return at;
+      const float u = static_cast<float>(i) / static_cast<float>(k);
+      const float v = static_cast<float>(j) / static_cast<float>(k);
+      const float w = 1.f - u - v;
+      at = static_cast<int>(_colors.size());
+      for (int e = 0; e < 2; ++e) {
+        _xy.push_back(w * _xy[a * 2 + e] + u * _xy[b * 2 + e] + v * _xy[c * 2 + e]);
+        _uv.push_back(w * _uv[a * 2 + e] + u * _uv[b * 2 + e] + v * _uv[c * 2 + e]);
+      }
+      SDL_Color ca, cb, cc, out;
+      std::memcpy(&ca, &_colors[a], 4);
+      std::memcpy(&cb, &_colors[b], 4);
+      std::memcpy(&cc, &_colors[c], 4);
+      auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return static_cast<Uint8>(
+            std::lround(w * static_cast<float>(x) + u * static_cast<float>(y) + v * static_cast<float>(z)));
+      };
+      out = {mix(ca.r, cb.r, cc.r), mix(ca.g, cb.g, cc.g), mix(ca.b, cb.b, cc.b), mix(ca.a, cb.a, cc.a)};
+      int packed = 0;
+      std::memcpy(&packed, &out, 4);
+      _colors.push_back(packed);
+      return at;
+    };
+    bool first = true;
+    auto emit = [&](int p, int q, int r) {
+      if (first) {  // the first piece takes the big triangle's place
+        _indices[t * 3] = p;
+        _indices[t * 3 + 1] = q;
+        _indices[t * 3 + 2] = r;
+        first = false;
+        return;
+      }
+      _indices.push_back(p);
+      _indices.push_back(q);
+      _indices.push_back(r);
+    };
+    for (int i = 0; i < k; ++i) {
+      for (int j = 0; i + j < k; ++j) {
+        emit(point(i, j), point(i + 1, j), point(i, j + 1));
+        if (i + j + 1 < k) emit(point(i + 1, j), point(i + 1, j + 1), point(i, j + 1));
+      }
+    }
+  }
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
@@ -246,20 +318,16 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
       const Vector2 bottomLeft = tl.position + (bl.position - tl.position) * t;
       const Vector2 bottomRight = tr.position + (br.position - tr.position) * t;
       const Vector2 corners[4] = {bottomLeft, tl.position, tr.position, bottomRight};
-      const float uvs[8] = {0, 1, 0, 0, 1, 0, 1, 1};
-      float xy[8];
+      _uv.assign({0, 1, 0, 0, 1, 0, 1, 1});
+      _xy.resize(8);
+      _colors.resize(4);
       for (int i = 0; i < 4; ++i) {
-        xy[i * 2] = OutX(corners[i].x);
-        xy[i * 2 + 1] = OutY(corners[i].y);
+        _xy[i * 2] = OutX(corners[i].x);
+        _xy[i * 2 + 1] = OutY(corners[i].y);
+        _colors[i] = Pack(vertex(i < 2 ? runFirst : last, i).color);
       }
-      SDL_Color colors[4];
-      for (int i = 0; i < 4; ++i) {
-        const Color32 vc = vertex(i < 2 ? runFirst : last, i).color;
-        colors[i] = SDL_Color{vc.r, vc.g, vc.b, vc.a};
-      }
-      static const int indices[6] = {0, 1, 2, 0, 2, 3};
-      SDL_RenderGeometryRaw(_renderer, rendered.texture, xy, 2 * sizeof(float), colors, sizeof(SDL_Color),
-                            uvs, 2 * sizeof(float), 4, indices, 6, sizeof(int));
+      _indices.assign({0, 1, 2, 0, 2, 3});
+      Submit(rendered.texture);
     }
   }
 }

@@ -58,6 +58,9 @@ class SdlDrawer {
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
   void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
   void DrawText(const DrawList& list, const DrawCommand& c);
+  // Draws the scratch geometry (_xy, _uv, _colors, _indices).
+  void Submit(SDL_Texture* texture);
+  void SplitLargeTriangles(SDL_Texture* texture);
   // From the engine's screen (y up) to output pixels.
   float OutX(float x) const { return static_cast<float>(_area.x) + x; }
   float OutY(float y) const { return static_cast<float>(_area.y + _area.height) - y; }
@@ -71,6 +74,8 @@ class SdlDrawer {
   std::vector<int> _colors;
   std::vector<float> _uv;
   std::vector<int> _indices;
+  std::vector<int> _gridScratch;
+  bool _softwareRaster = false;
   uint64_t _frame = 0;
   GameArea _area;
 };

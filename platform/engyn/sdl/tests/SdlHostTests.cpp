@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -167,6 +171,51 @@ TEST_F(SdlHostTest, DrawsFlatPanelsAndBlendsAGroupAtHalfAlpha) {
   EXPECT_NEAR(mixed.r, 128, 2);
   EXPECT_EQ(mixed.g, 0);
   EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+// A small picture stretched over a tall window: the software rasteriser's texel lookup overflows
+// on triangles this large, which drew garbage and crashed the capture.
+TEST(SdlDrawerLarge, APictureStretchedOverA1080By1920WindowDrawsItsFourQuarters) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  HeadlessHost host{HeadlessOptions{.screen = {1080, 1920}}};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions(1080, 1920)};
+  // 360 x 640 in four quarters, bottom row first: red, green below; blue, white above.
+  constexpr int kW = 360, kH = 640;
+  std::vector<Color32> pixels(static_cast<size_t>(kW * kH));
+  const Color32 quarter[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      pixels[static_cast<size_t>(y * kW + x)] = quarter[(y >= kH / 2) * 2 + (x >= kW / 2)];
+  Ref<Texture2D> texture = Texture2D::Create(kW, kH, "quarters");
+  texture->SetPixels32(pixels);
+  Ref<SceneObject> root = SceneObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  Ref<Image> picture =
+      Panel(root->GetTransform(), "Picture", {1080, 1920}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
+  picture->SetSprite(Sprite::Create(texture, Rect(0, 0, kW, kH), {0.5f, 0.5f}));
+  sdl.BeginFrame();
+  host.Step();
+  sdl.EndFrame(false);
+  Ref<Texture2D> shot = sdl.Capture();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->Width(), 1080);
+  ASSERT_EQ(shot->Height(), 1920);
+  // Inside each quarter, away from the seams the filter blends, and across the diagonal.
+  for (const auto& [x, y, want] : std::vector<std::tuple<int, int, Color32>>{{20, 20, quarter[0]},
+                                                                             {500, 900, quarter[0]},
+                                                                             {1060, 20, quarter[1]},
+                                                                             {580, 900, quarter[1]},
+                                                                             {20, 1900, quarter[2]},
+                                                                             {500, 1020, quarter[2]},
+                                                                             {1060, 1900, quarter[3]},
+                                                                             {580, 1020, quarter[3]},
+                                                                             {270, 480, quarter[0]},
+                                                                             {810, 1440, quarter[3]}}) {
+    EXPECT_EQ(shot->GetPixel32(x, y), want) << x << ", " << y;
+  }
 }
 
 TEST(SdlTextLayout, WidthsGrowWrappedLinesFitAndAutoSizeFits) {

@@ -1,0 +1,232 @@
+// Reads of a parsed document keep nothing in the tree: they give views, which must behave as the kept
+// nodes they stand for. Leaks and uses after free show under the asan preset.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+
+using namespace Lanternfold::Attributes;
+
+namespace {
+
+const char* const kDocument =
+    R"({"n":5,"t":"short","long":"a text longer than fourteen bytes","f":true,"x":2.5,)"
+    R"("rows":[1,"two",{"k":"a long text inside a small list","deep":[3,4]},[5]],)"
+    R"("obj":{"a":1,"b":{"c":[1,"one more long text in a leaf"]}}})";
+
+AttrPtr<AttrDic> Parse() {
+  return JsonAttrParser().ParseString(kDocument)->AsDic();
+}
+
+std::string Json(const AttrPtr<Attr>& a) {
+  return JsonAttrSerializer().SerializeString(a);
+}
+
+// Every kind of read child, reached from the root; each is changed in place by `change`.
+struct Change {
+  const char* what;
+  std::function<void(const AttrPtr<AttrDic>&)> change;
+  const char* expected;  // the document's JSON afterwards
+};
+
+TEST(AttrViewTest, ChangesThroughReadValuesShowInTheTree) {
+  const Change cases[] = {
+      {"int", [](auto& r) { r->GetValue("n")->SetInt(7); }, R"("n":7,)"},
+      {"int made a text", [](auto& r) { r->GetValue("n")->SetString("8"); }, R"("n":8,)"},
+      {"short text", [](auto& r) { r->GetValue("t")->SetString("changed"); }, R"("t":"changed")"},
+      {"long text", [](auto& r) { r->GetValue("long")->SetString("new"); }, R"("long":"new")"},
+      {"bool", [](auto& r) { r->GetValue("f")->SetBool(false); }, R"("f":false)"},
+      {"in a small list", [](auto& r) { r->Get("rows")->AsList()->GetValue(1)->SetString("2"); },
+       R"("rows":[1,"2",)"},
+      {"two levels down",
+       [](auto& r) {
+         r->Get("rows")->AsList()->Get(2)->AsDic()->Get("deep")->AsList()->GetValue(1)->SetInt(9);
+       },
+       R"("deep":[3,9])"},
+      {"text in a nested leaf",
+       [](auto& r) {
+         r->Get("obj")->AsDic()->Get("b")->AsDic()->Get("c")->AsList()->GetValue(1)->SetString("x");
+       },
+       R"("c":[1,"x"])"},
+      {"a read container grown", [](auto& r) { r->Get("obj")->AsDic()->Get("b")->AsDic()->SetValue("z", 1); },
+       R"("b":{"c":)"},
+      {"a read container grown, seen through its parent",
+       [](auto& r) { r->Get("rows")->AsList()->Get(3)->AsList()->AddValue(6); }, R"([5,6]])"},
+  };
+  for (const Change& c : cases) {
+    SCOPED_TRACE(c.what);
+    AttrPtr<AttrDic> root = Parse();
+    c.change(root);
+    EXPECT_NE(Json(root).find(c.expected), std::string::npos) << Json(root);
+  }
+  // The grown container keeps its old children beside the new one.
+  AttrPtr<AttrDic> root = Parse();
+  root->Get("obj")->AsDic()->Get("b")->AsDic()->SetValue("z", 1);
+  EXPECT_EQ(Json(root->Get("obj")), R"({"a":1,"b":{"c":[1,"one more long text in a leaf"],"z":1}})");
+}
+
+TEST(AttrViewTest, ReadsWhileAHandleIsHeldGiveTheSameNode) {
+  AttrPtr<AttrDic> root = Parse();
+  const char* keys[] = {"n", "t", "long", "f", "x", "rows", "obj"};
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    AttrPtr<Attr> held = root->Get(key);
+    EXPECT_EQ(root->Get(key).get(), held.get());
+    bool seen = false;
+    for (const auto& [k, node] : *root)
+      if (k == key) seen = node.get() == held.get();
+    EXPECT_TRUE(seen);
+  }
+  AttrPtr<AttrList> rows = root->Get("rows")->AsList();
+  AttrPtr<Attr> deep = rows->Get(2)->AsDic()->Get("deep");
+  EXPECT_EQ(root->Get("rows")->AsList()->Get(2)->AsDic()->Get("deep").get(), deep.get());
+  AttrPtr<Attr> item = deep->AsList()->Get(0);
+  int i = 0;
+  for (const AttrPtr<Attr>& node : *deep->AsList())
+    if (i++ == 0) {
+      EXPECT_EQ(node.get(), item.get());
+    }
+  // Once changed it is kept: the same node on later reads, with no handle held in between.
+  root->GetValue("n")->SetInt(6);
+  EXPECT_EQ(root->GetValue("n")->ToInt(), 6);
+  AttrPtr<Attr> again = root->Get("n");
+  EXPECT_EQ(root->Get("n").get(), again.get());
+}
+
+// A value held while its container changes keeps its value; the tree shows the change.
+struct Move {
+  const char* what;
+  std::function<void(const AttrPtr<AttrDic>&)> change;
+  std::function<AttrPtr<Attr>(const AttrPtr<AttrDic>&)> read;       // the node held across the change
+  const char* heldJson;                                             // what it reads afterwards
+  const char* treeJson;                                             // the changed container afterwards
+  std::function<AttrPtr<Attr>(const AttrPtr<AttrDic>&)> readAgain;  // the held node's place, if any
+};
+
+TEST(AttrViewTest, HeldValuesOutliveTheirPlaces) {
+  auto rows = [](auto& r) { return r->Get("rows")->AsList(); };
+  const Move cases[] = {
+      {"key removed", [](auto& r) { r->Remove("n"); }, [](auto& r) { return r->Get("n"); }, "5", nullptr,
+       nullptr},
+      {"key replaced", [](auto& r) { r->SetValue("long", 1); }, [](auto& r) { return r->Get("long"); },
+       R"("a text longer than fourteen bytes")", nullptr, nullptr},
+      {"container cleared", [](auto& r) { r->Clear(); }, [](auto& r) { return r->Get("obj"); },
+       R"({"a":1,"b":{"c":[1,"one more long text in a leaf"]}})", nullptr, nullptr},
+      {"item erased before it", [&](auto& r) { rows(r)->RemoveAt(0); },
+       [&](auto& r) { return rows(r)->Get(1); }, R"("two")",
+       R"(["two",{"k":"a long text inside a small list","deep":[3,4]},[5]])",
+       [&](auto& r) { return rows(r)->Get(0); }},
+      {"item erased", [&](auto& r) { rows(r)->RemoveAt(3); }, [&](auto& r) { return rows(r)->Get(3); }, "[5]",
+       R"([1,"two",{"k":"a long text inside a small list","deep":[3,4]}])", nullptr},
+      {"moved by an insert", [&](auto& r) { rows(r)->InsertValue(0, 0); },
+       [&](auto& r) { return rows(r)->Get(2); }, R"({"k":"a long text inside a small list","deep":[3,4]})",
+       R"([0,1,"two",{"k":"a long text inside a small list","deep":[3,4]},[5]])",
+       [&](auto& r) { return rows(r)->Get(3); }},
+      {"list cleared", [&](auto& r) { rows(r)->Clear(); },
+       [&](auto& r) { return rows(r)->Get(2)->AsDic()->Get("deep"); }, "[3,4]", "[]", nullptr},
+      {"document released", [](auto&) {}, [](auto& r) { return r->Get("obj")->AsDic()->Get("b"); },
+       R"({"c":[1,"one more long text in a leaf"]})", nullptr, nullptr},
+  };
+  for (const Move& c : cases) {
+    SCOPED_TRACE(c.what);
+    AttrPtr<AttrDic> root = Parse();
+    AttrPtr<Attr> held = c.read(root);
+    c.change(root);
+    if (c.treeJson) {
+      EXPECT_EQ(Json(rows(root)), c.treeJson);
+    }
+    if (c.readAgain) {
+      EXPECT_EQ(c.readAgain(root).get(), held.get());
+    }
+    root = nullptr;  // the held node outlives its document too
+    EXPECT_EQ(Json(held), c.heldJson);
+  }
+}
+
+// A read node stored into a tree is kept where it was read: its document's containers and the other
+// tree share it, and no loop of references is left (a leak under asan).
+TEST(AttrViewTest, ReadNodesStoredElsewhereAreShared) {
+  AttrPtr<AttrDic> root = Parse();
+  auto other = MakeAttr<AttrList>();
+  other->Add(root->Get("obj")->AsDic()->Get("b"));
+  // Stored into a child of its own container, and into its own container under another key.
+  root->Get("rows")->AsList()->Add(root->Get("n"));
+  root->Set("again", root->Get("rows")->AsList()->Get(2));
+  root->Get("obj")->AsDic()->Get("b")->AsDic()->SetValue("y", 2);
+  EXPECT_EQ(Json(other), R"([{"c":[1,"one more long text in a leaf"],"y":2}])");
+  root->GetValue("n")->SetInt(50);
+  EXPECT_EQ(root->Get("rows")->AsList()->GetValue(4)->ToInt(), 50);
+  EXPECT_EQ(root->Get("again").get(), root->Get("rows")->AsList()->Get(2).get());
+  root = nullptr;
+  EXPECT_EQ(Json(other->Get(0)), R"({"c":[1,"one more long text in a leaf"],"y":2})");
+}
+
+// Small containers read once keep their children's places made absolute; copies of them, and of the
+// document, must not point back into it.
+TEST(AttrViewTest, CopiesOfReadContainersAreTheirOwn) {
+  AttrPtr<AttrDic> root = Parse();
+  const std::string before = Json(root);
+  std::string walked;
+  for (const auto& [key, node] : *root) walked += node->ToString();
+  (void)root->Get("obj")->AsDic()->Get("b")->AsDic()->Get("c")->AsList()->Get(1);
+  (void)root->Get("rows")->AsList()->Get(2)->AsDic()->Get("deep");
+  AttrPtr<Attr> copy = root->Clone();
+  AttrPtr<Attr> obj = root->Get("obj")->Clone();
+  EXPECT_EQ(Json(root), before);
+  root = nullptr;
+  EXPECT_EQ(Json(copy), before);
+  EXPECT_EQ(Json(obj), R"({"a":1,"b":{"c":[1,"one more long text in a leaf"]}})");
+  std::string again;
+  for (const auto& [key, node] : *copy->AsDic()) again += node->ToString();
+  EXPECT_EQ(again, walked);
+}
+
+// A loop over a container read through temporary handles: the loop holds the container.
+TEST(AttrViewTest, LoopsOverTemporaryReadsHoldTheirContainer) {
+  AttrPtr<AttrDic> root = Parse();
+  std::string seen;
+  for (const auto& node : *root->Get("rows")->AsList()) seen += node->ToString() + ";";
+  for (const auto& [key, node] : *root->Get("obj")->AsDic()->Get("b")->AsDic())
+    seen += std::string(key) + "=";
+  EXPECT_EQ(seen, "1;two;{k = a long text inside a small list, deep = [3,4]};[5];c=");
+  // Nested, each body reading other containers of the document, which gives their rooms back.
+  std::string nested;
+  for (const auto& item : *root->Get("rows")->AsList()) {
+    EXPECT_EQ(root->Get("obj")->AsDic()->Get("b")->AsDic()->Count(), 1);
+    if (item->IsDic())
+      for (const auto& n : *item->AsDic()->Get("deep")->AsList()) nested += n->ToString();
+  }
+  EXPECT_EQ(nested, "34");
+  // The loop's container changed inside the loop: kept, and the change shows.
+  for (const auto& item : *root->Get("rows")->AsList())
+    if (item->IsList()) item->AsList()->AddValue(6);
+  EXPECT_EQ(Json(root->Get("rows")),
+            R"([1,"two",{"k":"a long text inside a small list","deep":[3,4]},[5,6]])");
+}
+
+// Views may be let go on another thread while the document is read on this one.
+TEST(AttrViewTest, ViewsReleasedOnAnotherThread) {
+  AttrPtr<AttrDic> root = Parse();
+  std::vector<AttrPtr<Attr>> held;
+  for (int round = 0; round < 200; ++round) {
+    for (const auto& [key, node] : *root) held.push_back(node);
+    std::thread releaser([batch = std::move(held)]() mutable { batch.clear(); });
+    held.clear();
+    int64_t sum = 0;
+    for (const auto& node : *root->Get("rows")->AsList())
+      sum += node->IsValue() ? node->AsValue()->ToInt() : 1;
+    EXPECT_EQ(sum, 3);
+    EXPECT_EQ(root->GetValue("n")->ToInt(), 5);
+    releaser.join();
+  }
+}
+
+}  // namespace
