@@ -1,5 +1,6 @@
 #include "framework/attributes/AttrNumberFormat.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include <cfloat>
@@ -7,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Lanternfold::Attributes::Detail {
 
@@ -18,6 +23,10 @@ struct Digits {
   int exponent = 0;
   char digits[24];
 };
+
+// The fast path's fixed forms are laid out in a scratch block and copied whole (they are shorter).
+constexpr size_t kRoundTripRoom = 24;
+static_assert(kRoundTripRoom <= kNumberTextMax);
 
 // Splits to_chars' scientific text ("-d.ddde+XX") into digits and a decimal exponent.
 void Decompose(const char* p, Digits& d) {
@@ -323,20 +332,38 @@ bool SeventeenDigits(double value, int e, Digits& d) {
 
 using U128 = unsigned __int128;
 
-constexpr struct Pow10Table {
-  U128 p[23];
-  constexpr Pow10Table() : p() {
-    p[0] = 1;
-    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
-  }
-} kPow10x128;
+constexpr uint64_t kPow10u64[] = {1ULL,
+                                  10ULL,
+                                  100ULL,
+                                  1000ULL,
+                                  10000ULL,
+                                  100000ULL,
+                                  1000000ULL,
+                                  10000000ULL,
+                                  100000000ULL,
+                                  1000000000ULL,
+                                  10000000000ULL,
+                                  100000000000ULL,
+                                  1000000000000ULL,
+                                  10000000000000ULL,
+                                  100000000000000ULL,
+                                  1000000000000000ULL,
+                                  10000000000000000ULL,
+                                  100000000000000000ULL,
+                                  1000000000000000000ULL,
+                                  10000000000000000000ULL};
 
-// The whole part of x / 2^s and whether it rounds up; false on an exact half.
-bool Shifted(U128 x, int s, uint64_t& whole, bool& up) {
+// m * 10^n for n up to 21 (below 2^53 * 10^21 < 2^123).
+U128 TimesPow10(uint64_t m, int n) {
+  if (n <= 19) return U128{m} * kPow10u64[n];
+  return U128{m} * kPow10u64[19] * kPow10u64[n - 19];
+}
+
+// x / 2^s rounded to nearest (1 <= s < 128); false on an exact half.
+bool RoundShift(U128 x, int s, uint64_t& out) {
   const U128 rest = x & ((U128{1} << s) - 1);
   const U128 half = U128{1} << (s - 1);
-  whole = static_cast<uint64_t>(x >> s);
-  up = rest > half;
+  out = static_cast<uint64_t>(x >> s) + (rest > half);
   return rest != half;
 }
 
@@ -354,8 +381,9 @@ void EightDigits(char* out, uint32_t v) {
   std::memcpy(out + 6, kDigitPairs + 2 * (b % 100), 2);
 }
 
-// The 15 or 17 digits of x (which has exactly that many), in two independent halves.
-void FixedDigits(char* out, uint64_t x, int count) {
+// The 15 or 17 digits of x (which has exactly that many); the number of them left without the
+// trailing zeros.
+int FixedDigits(char* out, uint64_t x, int count) {
   const uint64_t high = x / 100000000;
   EightDigits(out + count - 8, static_cast<uint32_t>(x % 100000000));
   if (count == 17) {
@@ -366,75 +394,101 @@ void FixedDigits(char* out, uint64_t x, int count) {
     EightDigits(eight, static_cast<uint32_t>(high));
     std::memcpy(out, eight + 1, 7);
   }
+#if defined(__SSE2__)
+  // The last digit other than '0', from a mask of the first 16 and the 17th.
+  const __m128i zeros = _mm_set1_epi8('0');
+  uint32_t mask = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)), zeros)));
+  mask = ~mask & 0xFFFF;
+  if (count == 17 && out[16] != '0') mask |= 0x10000;
+  mask &= (1u << count) - 1;
+  return 32 - __builtin_clz(mask);  // x has a leading digit other than '0'
+#else
+  while (out[count - 1] == '0') --count;
+  return count;
+#endif
 }
 
-// The round-trip form from exact integers, for the normal doubles below 2^53 and from about 1e-6 on
-// (all but the rarest values in real documents): v = m * 2^-s, so v * 10^n is m * 10^n shifted, and
-// the 15-digit rounding is kept when it lies strictly inside the double's rounding interval, else
-// the 17-digit one is written. False for everything else and at the rare exact halves and interval
-// edges, which the general path decides.
+// The round-trip form from exact integers, for the normal doubles from about 1e-6 up to 1e15 (all but
+// the rarest values in real documents): v = m * 2^-s, so v * 10^n is m * 10^n shifted right by s.
+// The 15-digit rounding is kept when it lies strictly inside the double's rounding interval, else the
+// 17-digit one is written. False for everything else and at the rare exact halves and interval edges,
+// which the general path decides.
 bool FormatExact(char*& out, double value) {
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  // Zero, subnormals, powers of two (whose interval is lopsided), and from 2^53 on.
-  if (biased == 0 || fraction == 0 || biased >= 1075) return false;
+  // Zero, subnormals, and from 2^52 on.
+  if (biased == 0 || biased >= 1075) return false;
   const uint64_t m = fraction | (uint64_t{1} << 52);
   const int s = 1075 - biased;
-  if (s > 72) return false;  // below about 1e-6 the products would pass 128 bits
-  constexpr uint64_t k16 = 10000000000000000ULL, k15 = 1000000000000000ULL;
-  // The decimal exponent: an estimate from the binary one, corrected until v * 10^(16-e) has 17
-  // digits before the point.
-  int e = ((biased - 1023) * 78913) >> 18;  // floor of the binary exponent times log10(2)
-  uint64_t x17 = 0;
-  bool up = false, exact = false;
-  for (int tries = 0;; ++tries) {
-    const int n = 16 - e;
-    if (tries == 3 || n < 2 || n > 22) return false;
-    exact = Shifted(kPow10x128.p[n] * m, s, x17, up);
-    if (x17 < k16)
-      --e;
-    else if (x17 >= 10 * k16)
-      ++e;
-    else
-      break;
-  }
-  if (!exact) return false;
-  x17 += up;
-  int e17 = e;
-  if (x17 == 10 * k16) x17 = k16, ++e17;  // rounded up to the next power of ten
-  U128 scaled15 = kPow10x128.p[14 - e] * m;
-  uint64_t x15;
-  if (!Shifted(scaled15, s, x15, up)) return false;
-  x15 += up;
-  int e15 = e;
-  if (x15 == k15) {
-    x15 = k15 / 10, ++e15;
-    if (e15 > 14) return false;
-    scaled15 = kPow10x128.p[14 - e15] * m;
-  }
-  // Round trip: |x15 * 10^(e15-14) - m * 2^-s| < 2^-s / 2, scaled by 2 * 2^s * 10^(14-e15).
-  const U128 p10 = kPow10x128.p[14 - e15];
-  const U128 lhs = U128{x15} << (s + 1);
-  const U128 rhs = scaled15 << 1;
-  const U128 gap = lhs > rhs ? lhs - rhs : rhs - lhs;
+  // The decimal exponent is floor(binary exponent * log10(2)) or one more: v * 10^(14-e) has 15
+  // digits before the point for the right one, 16 for the one below.
+  int e = ((biased - 1023) * 78913) >> 18;
+  if (e < -6 || e > 14) return false;
+  const U128 low = TimesPow10(m, 14 - e);
+  const U128 high = TimesPow10(m, std::max(13 - e, 0));
+  const bool over = (low >> s) >= kPow10u64[15];
+  const U128 scaled = over ? high : low;
+  e += over;
+  const int n = 14 - e;
+  if (n < 0) return false;
+  uint64_t x;
+  if (!RoundShift(scaled, s, x)) return false;
+  // Round trip: the distance from x15 * 10^-n to v under half the gap to the neighbouring double, on
+  // the side x15 lies (the gap below a power of two is half as wide); all scaled by 2^(s+1) * 10^n.
+  const U128 lhs = U128{x} << (s + 1);
+  const U128 rhs = scaled << 1;
+  const U128 p10 = TimesPow10(1, n);
+  const bool below = lhs < rhs;
+  U128 gap = below ? rhs - lhs : lhs - rhs;
+  if (below && fraction == 0 && biased > 1) gap <<= 1;
   if (gap == p10) return false;
-  Digits d;
-  d.negative = value < 0;
   int precision;
   if (gap < p10) {
-    FixedDigits(d.digits, x15, 15);
-    d.count = 15;
-    d.exponent = e15;
+    if (x == kPow10u64[15]) x = kPow10u64[14], ++e;  // rounded up to the next power of ten
     precision = 15;
   } else {
-    FixedDigits(d.digits, x17, 17);
-    d.count = 17;
-    d.exponent = e17;
+    if (!RoundShift(scaled * 100, s, x)) return false;
+    if (x == kPow10u64[17]) x = kPow10u64[16], ++e;
     precision = 17;
   }
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-  out = Layout(out, d, precision);
+  char digits[32];
+  std::memset(digits, '0', sizeof digits);
+  const int count = FixedDigits(digits, x, precision);
+  // The fixed forms straight from the digits (they already hold the zeros a whole number needs),
+  // laid out with room to spare and copied as one block; the exponent forms as everywhere else.
+  if (e < -4) {
+    Digits d;
+    d.negative = value < 0;
+    std::memcpy(d.digits, digits, static_cast<size_t>(count));
+    d.count = count;
+    d.exponent = e;
+    out = Layout(out, d, precision);
+    return true;
+  }
+  char text[64];
+  char* t = text;
+  *t = '-';
+  t += value < 0;
+  size_t length;
+  if (e >= 0) {
+    std::memcpy(t, digits, 16);
+    if (count > e + 1) {
+      t[e + 1] = '.';
+      std::memcpy(t + e + 2, digits + e + 1, 16);
+      length = static_cast<size_t>(count) + 1;
+    } else {
+      length = static_cast<size_t>(e) + 1;
+    }
+  } else {
+    std::memcpy(t, "0.000000", 8);
+    std::memcpy(t + 1 - e, digits, 24);
+    length = static_cast<size_t>(1 - e + count);
+  }
+  length += static_cast<size_t>(t - text);
+  std::memcpy(out, text, kRoundTripRoom);
+  out += length;
   return true;
 }
 
@@ -452,6 +506,11 @@ char* FormatGeneral(char* out, float value, int precision) {
 
 char* FormatRoundTrip(char* out, double value) {
   if (FormatExact(out, value)) return out;
+  if (value == 0) {
+    if (std::signbit(value)) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
   char buf[48];
   // From 2^53 on the fixed text spells the exact integer, not the shortest digits: ask for those.
   auto r = std::fabs(value) < 9007199254740992.0

@@ -16,7 +16,8 @@ constexpr size_t kNumberTextMax = 32;
 char* FormatGeneral(char* out, double value, int precision);
 char* FormatGeneral(char* out, float value, int precision);
 // The 15-digit general form when it reads back as the same double, else the 17-digit form
-// (7 and 9 digits for a float). Finite values only.
+// (7 and 9 digits for a float). Finite values only. `out` needs kNumberTextMax bytes of room: the
+// bytes past the returned end may be overwritten.
 char* FormatRoundTrip(char* out, double value);
 char* FormatRoundTrip(char* out, float value);
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/attributes/AttrNumberFormat.hpp"
 
@@ -57,6 +60,75 @@ TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
     if (std::isfinite(f)) {
       ASSERT_EQ(RoundTrip(f), Reference(f, 7, 9)) << std::bit_cast<uint32_t>(f);
     }
+  }
+}
+
+TEST(AttrNumberFormatTest, RoundTripFormOnEdgeValues) {
+  // Pinned texts: zeros, subnormals, the ends of the range, 2^53 and its neighbours, and each side of
+  // the fixed/exponent thresholds (1E-4 and 10^15 or 10^17) and of the 15/17-digit choice.
+  const std::pair<double, const char*> pinned[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {-std::numeric_limits<double>::denorm_min(), "-4.94065645841247E-324"},
+      {DBL_MIN - std::numeric_limits<double>::denorm_min(), "2.2250738585072009E-308"},
+      {DBL_MIN, "2.2250738585072014E-308"},
+      {DBL_MAX, "1.7976931348623157E+308"},
+      {-DBL_MAX, "-1.7976931348623157E+308"},
+      {9007199254740991.0, "9007199254740991"},
+      {9007199254740992.0, "9007199254740992"},
+      {9007199254740994.0, "9007199254740994"},
+      {4503599627370496.0, "4503599627370496"},
+      {0.0001, "0.0001"},
+      {std::nextafter(0.0001, 0.0), "9.9999999999999991E-05"},
+      {0.00001, "1E-05"},
+      {1e-6, "1E-06"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {std::nextafter(1e15, 0.0), "999999999999999.88"},
+      {1e16, "1E+16"},
+      {1e17, "1E+17"},
+      {0.1, "0.1"},
+      {0.5, "0.5"},
+      {1.0, "1"},
+      {100.0, "100"},
+      {123456789012345.0, "123456789012345"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3, "0.33333333333333331"},
+      {12.34, "12.34"},
+      {-0.001, "-0.001"},
+      {1e22, "1E+22"},
+      {1e23, "1E+23"},
+      {5e-324 * 3, "1.48219693752374E-323"},
+      {0.125, "0.125"},
+      {2.5e-5, "2.5E-05"},
+      {999999999999999.9, "999999999999999.88"},
+      {0.9999999999999999, "0.99999999999999989"},
+  };
+  for (const auto& [value, text] : pinned) {
+    EXPECT_EQ(RoundTrip(value), text) << std::bit_cast<uint64_t>(value);
+  }
+  // Every power of ten and of two in range, a few doubles either side, both signs.
+  std::vector<double> values;
+  auto around = [&](double p) {
+    double up = p, down = p;
+    for (int i = 0; i < 4; ++i) {
+      values.push_back(up);
+      values.push_back(-down);
+      up = std::nextafter(up, INFINITY);
+      down = std::nextafter(down, 0.0);
+    }
+  };
+  for (int k = -323; k <= 308; ++k) {
+    const std::string power = "1e" + std::to_string(k);
+    double p = 0;
+    std::from_chars(power.data(), power.data() + power.size(), p);
+    around(p);
+  }
+  for (int k = -1074; k <= 1023; ++k) around(std::ldexp(1.0, k));
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;
+    ASSERT_EQ(RoundTrip(v), Reference(v, 15, 17)) << std::bit_cast<uint64_t>(v);
   }
 }
 
