@@ -1,6 +1,7 @@
 // The JSON writer's number forms: the round-trip text of every double and float (from the input's
 // bytes, and from decimals of 15-17 digits spelled by it) is the 15-digit (7) general form when that
-// reads back, else the 17-digit (9) one, and it reads back as the same value.
+// reads back, else the 17-digit (9) one, and it reads back as the same value; the JSON writer's form
+// is that text with ".0" after a whole number.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,10 @@ void Check(F v, int shortDigits, int longDigits) {
   F back{};
   std::from_chars(text.data(), text.data() + text.size(), back);
   FuzzCheck(back == v && std::signbit(back) == std::signbit(v), "the round-trip form does not read back");
+  const std::string real(buf, FormatRoundTripReal(buf, v));
+  const bool whole = text.find_first_of(".E") == std::string::npos;
+  FuzzCheck(real == (whole ? text + ".0" : text),
+            "the writer's form is not the round-trip form with its point");
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ char* FormatGeneral(char* out, float value, int precision);
 // bytes past the returned end may be overwritten.
 char* FormatRoundTrip(char* out, double value);
 char* FormatRoundTrip(char* out, float value);
+// The same with ".0" after a whole number, so it reads back as a real (the JSON writer's form).
+char* FormatRoundTripReal(char* out, double value);
+char* FormatRoundTripReal(char* out, float value);
 
 void AppendGeneral(std::string& out, double value);  // 15 digits
 void AppendGeneral(std::string& out, float value);   // 7 digits

@@ -34,6 +34,20 @@ std::string RoundTrip(F v) {
   return std::string(buf, FormatRoundTrip(buf, v));
 }
 
+// The JSON writer's form: the round-trip form, ".0" after a whole number.
+template <class F>
+std::string WithPoint(F v) {
+  std::string text = RoundTrip(v);
+  if (text.find_first_of(".E") == std::string::npos) text += ".0";
+  return text;
+}
+
+template <class F>
+std::string RoundTripReal(F v) {
+  char buf[kNumberTextMax];
+  return std::string(buf, FormatRoundTripReal(buf, v));
+}
+
 TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
   std::mt19937_64 rng(11);
   std::uniform_int_distribution<int> cents(-100000, 100000);
@@ -56,9 +70,11 @@ TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
     }
     if (!std::isfinite(d)) continue;
     ASSERT_EQ(RoundTrip(d), Reference(d, 15, 17)) << std::bit_cast<uint64_t>(d);
+    ASSERT_EQ(RoundTripReal(d), WithPoint(d)) << std::bit_cast<uint64_t>(d);
     float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
     if (std::isfinite(f)) {
       ASSERT_EQ(RoundTrip(f), Reference(f, 7, 9)) << std::bit_cast<uint32_t>(f);
+      ASSERT_EQ(RoundTripReal(f), WithPoint(f)) << std::bit_cast<uint32_t>(f);
     }
   }
 }
@@ -107,6 +123,7 @@ TEST(AttrNumberFormatTest, RoundTripFormOnEdgeValues) {
   };
   for (const auto& [value, text] : pinned) {
     EXPECT_EQ(RoundTrip(value), text) << std::bit_cast<uint64_t>(value);
+    EXPECT_EQ(RoundTripReal(value), WithPoint(value)) << std::bit_cast<uint64_t>(value);
   }
   // Every power of ten and of two in range, a few doubles either side, both signs.
   std::vector<double> values;
@@ -129,6 +146,7 @@ TEST(AttrNumberFormatTest, RoundTripFormOnEdgeValues) {
   for (double v : values) {
     if (!std::isfinite(v)) continue;
     ASSERT_EQ(RoundTrip(v), Reference(v, 15, 17)) << std::bit_cast<uint64_t>(v);
+    ASSERT_EQ(RoundTripReal(v), WithPoint(v)) << std::bit_cast<uint64_t>(v);
   }
 }
 
