@@ -1,5 +1,6 @@
 #include "framework/attributes/AttrNumberFormat.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include <cfloat>
@@ -7,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Lanternfold::Attributes::Detail {
 
@@ -18,6 +23,10 @@ struct Digits {
   int exponent = 0;
   char digits[24];
 };
+
+// The fast path's fixed forms are laid out in a scratch block and copied whole (they are shorter).
+constexpr size_t kRoundTripRoom = 24;
+static_assert(kRoundTripRoom <= kNumberTextMax);
 
 // Splits to_chars' scientific text ("-d.ddde+XX") into digits and a decimal exponent.
 void Decompose(const char* p, Digits& d) {
@@ -323,23 +332,134 @@ bool SeventeenDigits(double value, int e, Digits& d) {
 
 using U128 = unsigned __int128;
 
-constexpr struct Pow10Table {
-  U128 p[23];
-  constexpr Pow10Table() : p() {
-    p[0] = 1;
-    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
-  }
-} kPow10x128;
+constexpr uint64_t kPow10u64[] = {1ULL,
+                                  10ULL,
+                                  100ULL,
+                                  1000ULL,
+                                  10000ULL,
+                                  100000ULL,
+                                  1000000ULL,
+                                  10000000ULL,
+                                  100000000ULL,
+                                  1000000000ULL,
+                                  10000000000ULL,
+                                  100000000000ULL,
+                                  1000000000000ULL,
+                                  10000000000000ULL,
+                                  100000000000000ULL,
+                                  1000000000000000ULL,
+                                  10000000000000000ULL,
+                                  100000000000000000ULL,
+                                  1000000000000000000ULL,
+                                  10000000000000000000ULL};
 
-// The whole part of x / 2^s and whether it rounds up; false on an exact half.
-bool Shifted(U128 x, int s, uint64_t& whole, bool& up) {
+// m * 10^n for n up to 21 (below 2^53 * 10^21 < 2^123).
+U128 TimesPow10(uint64_t m, int n) {
+  if (n <= 19) return U128{m} * kPow10u64[n];
+  return U128{m} * kPow10u64[19] * kPow10u64[n - 19];
+}
+
+// x / 2^s rounded to nearest (1 <= s < 128); false on an exact half.
+bool RoundShift(U128 x, int s, uint64_t& out) {
   const U128 rest = x & ((U128{1} << s) - 1);
   const U128 half = U128{1} << (s - 1);
-  whole = static_cast<uint64_t>(x >> s);
-  up = rest > half;
+  out = static_cast<uint64_t>(x >> s) + (rest > half);
   return rest != half;
 }
 
+#if defined(__SSE2__)
+// The 16 digits of x (below 10^16, leading zeros included) as text; bit i of the result is set when
+// digit i is not '0'. Four 4-digit groups in 16-bit lanes, each split into two 2-digit halves and
+// those into tens and ones by multiplying with reciprocals (exact for these ranges).
+uint32_t SixteenDigits(__m128i& text, uint64_t x) {
+  const uint64_t high = x / 100000000, low = x % 100000000;
+  // The two halves split at 10^4 in their 64-bit lanes (v / 10^4 = v * 0xD1B71759 >> 45 below 2^32),
+  // then gathered as the 16-bit groups high / 10^4, high % 10^4, low / 10^4, low % 10^4.
+  const __m128i halves = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(high)),
+                                            _mm_cvtsi64_si128(static_cast<long long>(low)));
+  const __m128i q = _mm_srli_epi64(_mm_mul_epu32(halves, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
+  const __m128i r = _mm_sub_epi32(halves, _mm_mul_epu32(q, _mm_set1_epi32(10000)));
+  const __m128i y = _mm_shuffle_epi32(_mm_or_si128(q, _mm_slli_epi64(r, 16)), _MM_SHUFFLE(3, 1, 2, 0));
+  const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(y, _mm_set1_epi16(5243)), 3);  // y / 100
+  const __m128i rest = _mm_sub_epi16(y, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+  const __m128i pairs = _mm_unpacklo_epi16(hundreds, rest);           // 8 values < 100
+  const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));  // z / 10
+  const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+  const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
+  text = _mm_add_epi8(digits, _mm_set1_epi8('0'));
+  return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128()))) & 0xFFFF;
+}
+
+// The 15 or 17 digits of x (which has exactly that many); where they start, and how many are left
+// without the trailing zeros.
+const char* FixedDigits(char* out, uint64_t x, int precision, int& count) {
+  __m128i text;
+  if (precision == 15) {
+    const uint32_t nonzero = SixteenDigits(text, x) >> 1;  // x < 10^15: the first digit is a '0'
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), text);
+    count = 32 - __builtin_clz(nonzero);  // x's leading digit is not '0'
+    return out + 1;
+  }
+  out[0] = static_cast<char>('0' + x / 10000000000000000ULL);
+  const uint32_t nonzero = SixteenDigits(text, x % 10000000000000000ULL);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 1), text);
+  count = nonzero ? 33 - __builtin_clz(nonzero) : 1;
+  return out;
+}
+
+// The fixed form of 15 digits (their text in `digits`, `count` of them without the trailing zeros,
+// the first at 10^e) in one 16-byte word, when it fits one; `point` keeps ".0" after a whole number.
+// No byte goes through memory on the way: a word read back over narrower stores would wait on them.
+bool FixedForm15(char*& out, __m128i digits, int count, int e, bool negative, bool point) {
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  char* t = out;
+  *t = '-';
+  t += negative;
+  if (e >= 0) {
+    const bool whole = count <= e + 1;
+    if (whole && !point) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t), digits);
+      out = t + e + 1;
+      return true;
+    }
+    // The digits up to 10^0, the point, the rest one place on (a whole number's next digit is its
+    // ".0").
+    const __m128i place = _mm_set1_epi8(static_cast<char>(e + 1));
+    const __m128i before = _mm_cmpgt_epi8(place, index);
+    const __m128i dot = _mm_cmpeq_epi8(index, place);
+    const __m128i after = _mm_andnot_si128(_mm_or_si128(before, dot), _mm_slli_si128(digits, 1));
+    const __m128i text = _mm_or_si128(_mm_or_si128(_mm_and_si128(before, digits), after),
+                                      _mm_and_si128(dot, _mm_set1_epi8('.')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(t), text);
+    out = t + (whole ? e + 3 : count + 1);
+    return true;
+  }
+  // "0.", the zeros after the point, the digits.
+  const int lead = 1 - e;
+  if (e < -4 || lead + count > 16) return false;
+  __m128i shifted;
+  switch (lead) {
+    case 2:
+      shifted = _mm_slli_si128(digits, 2);
+      break;
+    case 3:
+      shifted = _mm_slli_si128(digits, 3);
+      break;
+    case 4:
+      shifted = _mm_slli_si128(digits, 4);
+      break;
+    default:
+      shifted = _mm_slli_si128(digits, 5);
+      break;
+  }
+  const __m128i prefix =
+      _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(lead)), index),
+                    _mm_setr_epi8('0', '.', '0', '0', '0', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_or_si128(shifted, prefix));
+  out = t + lead + count;
+  return true;
+}
+#else
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -354,11 +474,10 @@ void EightDigits(char* out, uint32_t v) {
   std::memcpy(out + 6, kDigitPairs + 2 * (b % 100), 2);
 }
 
-// The 15 or 17 digits of x (which has exactly that many), in two independent halves.
-void FixedDigits(char* out, uint64_t x, int count) {
+const char* FixedDigits(char* out, uint64_t x, int precision, int& count) {
   const uint64_t high = x / 100000000;
-  EightDigits(out + count - 8, static_cast<uint32_t>(x % 100000000));
-  if (count == 17) {
+  EightDigits(out + precision - 8, static_cast<uint32_t>(x % 100000000));
+  if (precision == 17) {
     out[0] = static_cast<char>('0' + high / 100000000);
     EightDigits(out + 1, static_cast<uint32_t>(high % 100000000));
   } else {
@@ -366,92 +485,130 @@ void FixedDigits(char* out, uint64_t x, int count) {
     EightDigits(eight, static_cast<uint32_t>(high));
     std::memcpy(out, eight + 1, 7);
   }
+  count = precision;
+  while (out[count - 1] == '0') --count;
+  return out;
 }
+#endif
 
-// The round-trip form from exact integers, for the normal doubles below 2^53 and from about 1e-6 on
-// (all but the rarest values in real documents): v = m * 2^-s, so v * 10^n is m * 10^n shifted, and
-// the 15-digit rounding is kept when it lies strictly inside the double's rounding interval, else
-// the 17-digit one is written. False for everything else and at the rare exact halves and interval
-// edges, which the general path decides.
-bool FormatExact(char*& out, double value) {
+// The round-trip form from exact integers, for the normal doubles from about 1e-6 up to 1e15 (all but
+// the rarest values in real documents): v = m * 2^-s, so v * 10^n is m * 10^n shifted right by s.
+// The 15-digit rounding is kept when it lies strictly inside the double's rounding interval, else the
+// 17-digit one is written. False for everything else and at the rare exact halves and interval edges,
+// which the general path decides. `point`: a whole number gets ".0" after it.
+bool FormatExact(char*& out, double value, bool point) {
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  // Zero, subnormals, powers of two (whose interval is lopsided), and from 2^53 on.
-  if (biased == 0 || fraction == 0 || biased >= 1075) return false;
+  // Zero, subnormals, and from 2^52 on.
+  if (biased == 0 || biased >= 1075) return false;
   const uint64_t m = fraction | (uint64_t{1} << 52);
   const int s = 1075 - biased;
-  if (s > 72) return false;  // below about 1e-6 the products would pass 128 bits
-  constexpr uint64_t k16 = 10000000000000000ULL, k15 = 1000000000000000ULL;
-  // The decimal exponent: an estimate from the binary one, corrected until v * 10^(16-e) has 17
-  // digits before the point.
-  int e = ((biased - 1023) * 78913) >> 18;  // floor of the binary exponent times log10(2)
-  uint64_t x17 = 0;
-  bool up = false, exact = false;
-  for (int tries = 0;; ++tries) {
-    const int n = 16 - e;
-    if (tries == 3 || n < 2 || n > 22) return false;
-    exact = Shifted(kPow10x128.p[n] * m, s, x17, up);
-    if (x17 < k16)
-      --e;
-    else if (x17 >= 10 * k16)
-      ++e;
-    else
-      break;
+  // The decimal exponent is floor(binary exponent * log10(2)) or one more: v * 10^(14-e) has 15
+  // digits before the point for the right one, 16 for the one below.
+  int e = ((biased - 1023) * 78913) >> 18;
+  if (e < -6 || e > 14) return false;
+  const U128 low = TimesPow10(m, 14 - e);
+  const U128 high = TimesPow10(m, std::max(13 - e, 0));
+  const bool over = (low >> s) >= kPow10u64[15];
+  const U128 scaled = over ? high : low;
+  e += over;
+  const int n = 14 - e;
+  if (n < 0) return false;
+  // x = v * 10^n rounded, and whether x * 10^-n reads back: its distance to v, in units of
+  // 2^-s * 10^-n, under half the gap to the neighbouring double on the side x lies (the gap below a
+  // power of two is half as wide). In 64 bits for the values from 2^-11 on.
+  const bool lopsided = fraction == 0 && biased > 1;
+  uint64_t x;
+  bool fits;
+  if (s < 64) {
+    const uint64_t lo = static_cast<uint64_t>(scaled), hi = static_cast<uint64_t>(scaled >> 64);
+    const uint64_t rest = lo & ((uint64_t{1} << s) - 1), half = uint64_t{1} << (s - 1);
+    if (rest == half) return false;
+    const bool up = rest > half;
+    x = ((lo >> s) | (hi << (64 - s))) + up;
+    const uint64_t twice = up ? ((half - (rest - half)) << 1) : rest << (1 + lopsided);
+    const uint64_t p10 = kPow10u64[n];
+    if (twice == p10) return false;
+    fits = twice < p10;
+  } else {
+    const U128 rest = scaled & ((U128{1} << s) - 1), half = U128{1} << (s - 1);
+    if (rest == half) return false;
+    const bool up = rest > half;
+    x = static_cast<uint64_t>(scaled >> s) + up;
+    const U128 twice = up ? ((half - (rest - half)) << 1) : rest << (1 + lopsided);
+    const U128 p10 = TimesPow10(1, n);
+    if (twice == p10) return false;
+    fits = twice < p10;
   }
-  if (!exact) return false;
-  x17 += up;
-  int e17 = e;
-  if (x17 == 10 * k16) x17 = k16, ++e17;  // rounded up to the next power of ten
-  U128 scaled15 = kPow10x128.p[14 - e] * m;
-  uint64_t x15;
-  if (!Shifted(scaled15, s, x15, up)) return false;
-  x15 += up;
-  int e15 = e;
-  if (x15 == k15) {
-    x15 = k15 / 10, ++e15;
-    if (e15 > 14) return false;
-    scaled15 = kPow10x128.p[14 - e15] * m;
-  }
-  // Round trip: |x15 * 10^(e15-14) - m * 2^-s| < 2^-s / 2, scaled by 2 * 2^s * 10^(14-e15).
-  const U128 p10 = kPow10x128.p[14 - e15];
-  const U128 lhs = U128{x15} << (s + 1);
-  const U128 rhs = scaled15 << 1;
-  const U128 gap = lhs > rhs ? lhs - rhs : rhs - lhs;
-  if (gap == p10) return false;
-  Digits d;
-  d.negative = value < 0;
   int precision;
-  if (gap < p10) {
-    FixedDigits(d.digits, x15, 15);
-    d.count = 15;
-    d.exponent = e15;
+  if (fits) {
+    if (x == kPow10u64[15]) x = kPow10u64[14], ++e;  // rounded up to the next power of ten
     precision = 15;
   } else {
-    FixedDigits(d.digits, x17, 17);
-    d.count = 17;
-    d.exponent = e17;
+    if (!RoundShift(scaled * 100, s, x)) return false;
+    if (x == kPow10u64[17]) x = kPow10u64[16], ++e;
     precision = 17;
   }
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-  out = Layout(out, d, precision);
+#if defined(__SSE2__)
+  if (precision == 15 && e <= 13) {
+    __m128i text;
+    const uint32_t nonzero = SixteenDigits(text, x) >> 1;  // x < 10^15: the first digit is a '0'
+    if (FixedForm15(out, _mm_srli_si128(text, 1), 32 - __builtin_clz(nonzero), e, value < 0, point))
+      return true;
+  }
+#endif
+  char room[48];
+  std::memset(room, '0', sizeof room);
+  int count;
+  const char* digits = FixedDigits(room, x, precision, count);
+  // The fixed forms straight from the digits (they already hold the zeros a whole number needs),
+  // laid out with room to spare and copied as one block; the exponent forms as everywhere else.
+  if (e < -4 || e > 12) {
+    Digits d;
+    d.negative = value < 0;
+    std::memcpy(d.digits, digits, static_cast<size_t>(count));
+    d.count = count;
+    d.exponent = e;
+    out = Layout(out, d, precision);
+    if (point && e >= 0 && count <= e + 1) *out++ = '.', *out++ = '0';
+    return true;
+  }
+  char text[64];
+  char* t = text;
+  *t = '-';
+  t += value < 0;
+  size_t length;
+  if (e >= 0) {
+    std::memcpy(t, digits, 16);
+    if (count > e + 1) {
+      t[e + 1] = '.';
+      std::memcpy(t + e + 2, digits + e + 1, 16);
+      length = static_cast<size_t>(count) + 1;
+    } else if (point) {
+      std::memcpy(t + e + 1, ".0", 2);
+      length = static_cast<size_t>(e) + 3;
+    } else {
+      length = static_cast<size_t>(e) + 1;
+    }
+  } else {
+    std::memcpy(t, "0.000000", 8);
+    std::memcpy(t + 1 - e, digits, 24);
+    length = static_cast<size_t>(1 - e + count);
+  }
+  length += static_cast<size_t>(t - text);
+  std::memcpy(out, text, kRoundTripRoom);
+  out += length;
   return true;
 }
 
-}  // namespace
-
-char* FormatGeneral(char* out, double value, int precision) {
-  if (!std::isfinite(value)) return SpecialText(out, value);
-  return FormatDigits(out, value, precision, precision);
-}
-
-char* FormatGeneral(char* out, float value, int precision) {
-  if (!std::isfinite(value)) return SpecialText(out, value);
-  return FormatDigits(out, value, precision, precision);
-}
-
-char* FormatRoundTrip(char* out, double value) {
-  if (FormatExact(out, value)) return out;
+// The round-trip form of the values the exact path leaves.
+char* RoundTripRest(char* out, double value) {
+  if (value == 0) {
+    if (std::signbit(value)) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
   char buf[48];
   // From 2^53 on the fixed text spells the exact integer, not the shortest digits: ask for those.
   auto r = std::fabs(value) < 9007199254740992.0
@@ -496,6 +653,46 @@ char* FormatRoundTrip(char* out, double value) {
     return Layout(out, d, 15);
   }
   return FormatDigits(out, value, 17, 17);
+}
+
+}  // namespace
+
+char* FormatGeneral(char* out, double value, int precision) {
+  if (!std::isfinite(value)) return SpecialText(out, value);
+  return FormatDigits(out, value, precision, precision);
+}
+
+char* FormatGeneral(char* out, float value, int precision) {
+  if (!std::isfinite(value)) return SpecialText(out, value);
+  return FormatDigits(out, value, precision, precision);
+}
+
+char* FormatRoundTrip(char* out, double value) {
+  if (FormatExact(out, value, false)) return out;
+  return RoundTripRest(out, value);
+}
+
+namespace {
+
+// ".0" after a text that has neither a point nor an exponent.
+char* WithPoint(char* start, char* end) {
+  for (const char* q = start; q < end; ++q)
+    if (*q == '.' || *q == 'E') return end;
+  end[0] = '.';
+  end[1] = '0';
+  return end + 2;
+}
+
+}  // namespace
+
+char* FormatRoundTripReal(char* out, double value) {
+  char* end = out;
+  if (FormatExact(end, value, true)) return end;
+  return WithPoint(out, RoundTripRest(out, value));
+}
+
+char* FormatRoundTripReal(char* out, float value) {
+  return WithPoint(out, FormatRoundTrip(out, value));
 }
 
 char* FormatRoundTrip(char* out, float value) {

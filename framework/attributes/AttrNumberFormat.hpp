@@ -16,9 +16,13 @@ constexpr size_t kNumberTextMax = 32;
 char* FormatGeneral(char* out, double value, int precision);
 char* FormatGeneral(char* out, float value, int precision);
 // The 15-digit general form when it reads back as the same double, else the 17-digit form
-// (7 and 9 digits for a float). Finite values only.
+// (7 and 9 digits for a float). Finite values only. `out` needs kNumberTextMax bytes of room: the
+// bytes past the returned end may be overwritten.
 char* FormatRoundTrip(char* out, double value);
 char* FormatRoundTrip(char* out, float value);
+// The same with ".0" after a whole number, so it reads back as a real (the JSON writer's form).
+char* FormatRoundTripReal(char* out, double value);
+char* FormatRoundTripReal(char* out, float value);
 
 void AppendGeneral(std::string& out, double value);  // 15 digits
 void AppendGeneral(std::string& out, float value);   // 7 digits

@@ -196,14 +196,9 @@ class JsonWriter {
       if (std::isnan(v)) return Raw("\"NaN\"", 5);
       return v > 0 ? Raw("\"Infinity\"", 10) : Raw("\"-Infinity\"", 11);
     }
-    Ensure(Detail::kNumberTextMax + 2);
-    char* start = _p;
-    _p = Detail::FormatRoundTrip(_p, v);
+    Ensure(Detail::kNumberTextMax);
     // Whole numbers keep a point so they read back as reals.
-    for (const char* q = start; q < _p; ++q)
-      if (*q == '.' || *q == 'E') return;
-    *_p++ = '.';
-    *_p++ = '0';
+    _p = Detail::FormatRoundTripReal(_p, v);
   }
 
   void Dic(const AttrDic& dic, int depth) {

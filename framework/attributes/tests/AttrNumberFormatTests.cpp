@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/attributes/AttrNumberFormat.hpp"
 
@@ -31,6 +34,20 @@ std::string RoundTrip(F v) {
   return std::string(buf, FormatRoundTrip(buf, v));
 }
 
+// The JSON writer's form: the round-trip form, ".0" after a whole number.
+template <class F>
+std::string WithPoint(F v) {
+  std::string text = RoundTrip(v);
+  if (text.find_first_of(".E") == std::string::npos) text += ".0";
+  return text;
+}
+
+template <class F>
+std::string RoundTripReal(F v) {
+  char buf[kNumberTextMax];
+  return std::string(buf, FormatRoundTripReal(buf, v));
+}
+
 TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
   std::mt19937_64 rng(11);
   std::uniform_int_distribution<int> cents(-100000, 100000);
@@ -53,10 +70,83 @@ TEST(AttrNumberFormatTest, RoundTripFormMatchesItsDefinition) {
     }
     if (!std::isfinite(d)) continue;
     ASSERT_EQ(RoundTrip(d), Reference(d, 15, 17)) << std::bit_cast<uint64_t>(d);
+    ASSERT_EQ(RoundTripReal(d), WithPoint(d)) << std::bit_cast<uint64_t>(d);
     float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
     if (std::isfinite(f)) {
       ASSERT_EQ(RoundTrip(f), Reference(f, 7, 9)) << std::bit_cast<uint32_t>(f);
+      ASSERT_EQ(RoundTripReal(f), WithPoint(f)) << std::bit_cast<uint32_t>(f);
     }
+  }
+}
+
+TEST(AttrNumberFormatTest, RoundTripFormOnEdgeValues) {
+  // Pinned texts: zeros, subnormals, the ends of the range, 2^53 and its neighbours, and each side of
+  // the fixed/exponent thresholds (1E-4 and 10^15 or 10^17) and of the 15/17-digit choice.
+  const std::pair<double, const char*> pinned[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {-std::numeric_limits<double>::denorm_min(), "-4.94065645841247E-324"},
+      {DBL_MIN - std::numeric_limits<double>::denorm_min(), "2.2250738585072009E-308"},
+      {DBL_MIN, "2.2250738585072014E-308"},
+      {DBL_MAX, "1.7976931348623157E+308"},
+      {-DBL_MAX, "-1.7976931348623157E+308"},
+      {9007199254740991.0, "9007199254740991"},
+      {9007199254740992.0, "9007199254740992"},
+      {9007199254740994.0, "9007199254740994"},
+      {4503599627370496.0, "4503599627370496"},
+      {0.0001, "0.0001"},
+      {std::nextafter(0.0001, 0.0), "9.9999999999999991E-05"},
+      {0.00001, "1E-05"},
+      {1e-6, "1E-06"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {std::nextafter(1e15, 0.0), "999999999999999.88"},
+      {1e16, "1E+16"},
+      {1e17, "1E+17"},
+      {0.1, "0.1"},
+      {0.5, "0.5"},
+      {1.0, "1"},
+      {100.0, "100"},
+      {123456789012345.0, "123456789012345"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3, "0.33333333333333331"},
+      {12.34, "12.34"},
+      {-0.001, "-0.001"},
+      {1e22, "1E+22"},
+      {1e23, "1E+23"},
+      {5e-324 * 3, "1.48219693752374E-323"},
+      {0.125, "0.125"},
+      {2.5e-5, "2.5E-05"},
+      {999999999999999.9, "999999999999999.88"},
+      {0.9999999999999999, "0.99999999999999989"},
+  };
+  for (const auto& [value, text] : pinned) {
+    EXPECT_EQ(RoundTrip(value), text) << std::bit_cast<uint64_t>(value);
+    EXPECT_EQ(RoundTripReal(value), WithPoint(value)) << std::bit_cast<uint64_t>(value);
+  }
+  // Every power of ten and of two in range, a few doubles either side, both signs.
+  std::vector<double> values;
+  auto around = [&](double p) {
+    double up = p, down = p;
+    for (int i = 0; i < 4; ++i) {
+      values.push_back(up);
+      values.push_back(-down);
+      up = std::nextafter(up, INFINITY);
+      down = std::nextafter(down, 0.0);
+    }
+  };
+  for (int k = -323; k <= 308; ++k) {
+    const std::string power = "1e" + std::to_string(k);
+    double p = 0;
+    std::from_chars(power.data(), power.data() + power.size(), p);
+    around(p);
+  }
+  for (int k = -1074; k <= 1023; ++k) around(std::ldexp(1.0, k));
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;
+    ASSERT_EQ(RoundTrip(v), Reference(v, 15, 17)) << std::bit_cast<uint64_t>(v);
+    ASSERT_EQ(RoundTripReal(v), WithPoint(v)) << std::bit_cast<uint64_t>(v);
   }
 }
 

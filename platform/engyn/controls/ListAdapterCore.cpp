@@ -108,16 +108,17 @@ void ListAdapterCore::ResetItems(int count, bool contentPanelEndEdgeStationary, 
   ItemSizes(count, _sizes);
   _sizes.resize(static_cast<size_t>(count), 0.f);
   for (float& s : _sizes) s = std::max(0.f, Finite(s, 0.f));
-  for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
-  _bound.clear();
-  Layout(contentPanelEndEdgeStationary, keepVelocity);
+  // The same count: the holders in view are bound again where they are (see UpdateVisible).
+  if (static_cast<size_t>(count) != _laidSizes.size()) {
+    for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
+    _bound.clear();
+  }
+  Layout(contentPanelEndEdgeStationary, keepVelocity, true);
 }
 
 void ListAdapterCore::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocity) {
   SetUp();
-  for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
-  _bound.clear();
-  Layout(contentPanelEndEdgeStationary, keepVelocity);
+  Layout(contentPanelEndEdgeStationary, keepVelocity, true);
 }
 
 void ListAdapterCore::Unbind(ItemViewsHolder& holder) {
@@ -126,7 +127,7 @@ void ListAdapterCore::Unbind(ItemViewsHolder& holder) {
   _spare.push_back(&holder);
 }
 
-void ListAdapterCore::Layout(bool endEdgeStationary, bool keepVelocity) {
+void ListAdapterCore::Layout(bool endEdgeStationary, bool keepVelocity, bool rebind) {
   const ListParams& p = BaseParams();
   const float spacing = Finite(p.spacing, 0.f);
   const float oldEndGap = _contentSize - ScrollPosition();
@@ -146,10 +147,10 @@ void ListAdapterCore::Layout(bool endEdgeStationary, bool keepVelocity) {
   const float position = endEdgeStationary ? _contentSize - oldEndGap : ScrollPosition();
   SetScrollPosition(std::clamp(position, 0.f, MaxScrollPosition()));
   if (!keepVelocity && _scroll) _scroll->StopMovement();
-  UpdateVisible();
+  UpdateVisible(rebind);
 }
 
-void ListAdapterCore::UpdateVisible() {
+void ListAdapterCore::UpdateVisible(bool rebind) {
   RectTransform* content = Content();
   if (!content) return;
   const int count = static_cast<int>(_starts.size());
@@ -177,17 +178,27 @@ void ListAdapterCore::UpdateVisible() {
   std::vector<ItemViewsHolder*> leaving, staying;
   for (ItemViewsHolder* h : _bound)
     (h->ItemIndex >= first && h->ItemIndex <= last ? staying : leaving).push_back(h);
-  if (leaving.empty() && staying.size() == static_cast<size_t>(last - first + 1)) return;
+  if (!rebind && leaving.empty() && staying.size() == static_cast<size_t>(last - first + 1)) return;
   std::vector<ItemViewsHolder*> bound;
   bound.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
   size_t keep = 0;
   for (int i = first; i <= last; ++i) {
-    if (keep < staying.size() && staying[keep]->ItemIndex == i) {
-      bound.push_back(staying[keep++]);
-      continue;
-    }
     ItemViewsHolder* holder = nullptr;
+    if (keep < staying.size() && staying[keep]->ItemIndex == i) {
+      ItemViewsHolder* held = staying[keep++];
+      if (!rebind) {
+        bound.push_back(held);
+        continue;
+      }
+      // Bound again in place, neither disabled nor enabled; one that may no longer show the
+      // item goes back with the leaving ones (another may take it below).
+      if (CanRecycle(*held, i))
+        holder = held;
+      else
+        leaving.push_back(held);
+    }
     for (auto* pool : {&leaving, &_spare}) {
+      if (holder) break;  // kept in place
       auto it =
           std::find_if(pool->begin(), pool->end(), [&](ItemViewsHolder* h) { return CanRecycle(*h, i); });
       if (it != pool->end()) {

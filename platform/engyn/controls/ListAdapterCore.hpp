@@ -26,10 +26,13 @@ class ListAdapterCore : public Behaviour {
   using ProgressCallback = std::function<bool(float progress)>;
 
   // Sets the item count (negative: ArgumentError); sizes come from CollectItemsSizes and
-  // every holder in view is bound again. With `contentPanelEndEdgeStationary` the content's
-  // end edge keeps its place in the viewport instead of its start edge.
+  // every holder in view is bound again, in place when the count is the same (see Refresh).
+  // With `contentPanelEndEdgeStationary` the content's end edge keeps its place in the viewport
+  // instead of its start edge.
   void ResetItems(int count, bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
-  // Lays out again after size changes and binds every holder in view again.
+  // Lays out again after size changes and binds every holder in view again. A holder still in
+  // view that may show its item (IsRecyclable) is placed and bound where it is, without being
+  // disabled and enabled; one that may not goes back to the spares, and the item takes another.
   void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
   // Puts the item's point at `itemPivot` (a fraction of the item from its start edge) at
   // `normalizedOffset` of the viewport from its start, as far as the content allows.
@@ -78,8 +81,9 @@ class ListAdapterCore : public Behaviour {
   ItemViewsHolder* BoundTo(int itemIndex) const;
   // The content holders are made under; none before the scroll view is found.
   RectTransform* Content() const;
-  // Brings the bound holders up to the scroll position now.
-  void UpdateVisible();
+  // Brings the bound holders up to the scroll position now; with `rebind`, those that stay are
+  // placed and bound again too.
+  void UpdateVisible(bool rebind = false);
   // Throws OutOfRangeError naming `index` when it is outside 0..count-1.
   static void CheckIndex(int index, int count);
   // Finds the scroll view and anchors its content; false without one (or its content).
@@ -88,7 +92,7 @@ class ListAdapterCore : public Behaviour {
   float ViewportCrossSize() const;
 
  private:
-  void Layout(bool endEdgeStationary, bool keepVelocity);
+  void Layout(bool endEdgeStationary, bool keepVelocity, bool rebind);
   void SetScrollPosition(float position);
   float TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const;
   void StopSmoothScroll();

@@ -14,11 +14,12 @@ std::span<const EnumName> EngynEnumNames(RenderMode*) {
 }
 
 namespace {
-// The nearest enabled canvas on `t` or above it.
+// The nearest enabled canvas on `t` or above it (asked of every object on the way: a final
+// class, so a compare of types rather than a cast).
 Canvas* EnabledCanvasAtOrAbove(const Transform* t) {
   for (; t; t = t->Parent())
     for (const auto& c : t->GetSceneObject().Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return canvas;
+      if (auto* canvas = ComponentAs<Canvas>(*c); canvas && canvas->Enabled()) return canvas;
   return nullptr;
 }
 }  // namespace

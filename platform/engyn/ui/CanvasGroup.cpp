@@ -9,13 +9,14 @@
 namespace Engyn {
 
 namespace {
-// Walks the groups that apply to `object`, nearest first, until one ignores its parents.
+// Walks the groups that apply to `object`, nearest first, until one ignores its parents. Each
+// object on the way is asked: CanvasGroup is final, so a compare of types rather than a cast.
 template <class F>
 void ForEachGroup(const SceneObject& object, F&& f) {
   for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
     bool stop = false;
     for (const auto& c : t->GetSceneObject().Components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      const auto* g = ComponentAs<CanvasGroup>(*c);
       if (!g || !g->IsActiveAndEnabled()) continue;
       f(*g);
       stop = stop || g->IgnoreParentGroups();

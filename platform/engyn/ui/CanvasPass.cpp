@@ -62,10 +62,12 @@ struct CameraState {
 struct Projector {
   explicit Projector(const CameraState& s) : state(s), inverse(Quaternion::Inverse(s.rotation)) {
     aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
+    // The UI camera looks straight ahead: the rotation would give back each point as it is.
+    unrotated = inverse.x == 0.f && inverse.y == 0.f && inverse.z == 0.f && inverse.w == 1.f;
   }
   Vector2 operator()(const Vector3& world) const {
     if (!state.camera) return {world.x, world.y};
-    Vector3 v = inverse * (world - state.position);
+    Vector3 v = unrotated ? world - state.position : inverse * (world - state.position);
     float halfH = state.orthographic ? state.size : v.z * state.tanHalf;
     float halfW = halfH * aspect;
     float nx = halfW != 0.f ? v.x / halfW : 0.f;
@@ -76,6 +78,7 @@ struct Projector {
   CameraState state;
   Quaternion inverse;
   float aspect = 1.f;
+  bool unrotated = false;
 };
 
 // What the pass cares about in a component, by its class: a failed dynamic_cast walks the
@@ -205,7 +208,7 @@ class CanvasBuilder {
 
     for (size_t i = 0; i < children.size(); ++i) {
       Transform& ct = children[i]->GetTransform();
-      Matrix4x4 cm = m * Matrix4x4::TRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
+      Matrix4x4 cm = m.ThenTRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
       auto* crt = ct.Class().type == &TypeOf<RectTransform>() ? static_cast<RectTransform*>(&ct) : nullptr;
       _path.push_back(static_cast<uint32_t>(i));
       Visit(ct, cm, crt ? crt->RectIn(rect) : Rect(), alpha, false, clip);
@@ -245,11 +248,17 @@ class CanvasBuilder {
     g._clipRect = clip.rect;
     if (g._mesh.empty()) return;
     const auto first = static_cast<uint32_t>(_cache.vertices.size());
+    _cache.vertices.resize(first + g._mesh.size());
+    DrawVertex* out = _cache.vertices.data() + first;
+    // A mesh is mostly of one colour: its byte form is worked out once per run of it.
+    Color lastColor = g._mesh.front().color;
+    Color32 lastBytes = Bytes(lastColor, alpha);
     for (const UIVertex& v : g._mesh) {
-      Vector2 screen = _project(m.MultiplyPoint3x4({v.position.x, v.position.y, 0.f}));
-      Color color = v.color;
-      color.a *= alpha;
-      _cache.vertices.push_back({screen, v.uv, Color32(color)});
+      if (!(v.color == lastColor)) {
+        lastColor = v.color;
+        lastBytes = Bytes(lastColor, alpha);
+      }
+      *out++ = {_project(m.MultiplyPoint3x4({v.position.x, v.position.y, 0.f})), v.uv, lastBytes};
     }
     DrawCommand cmd;
     cmd.kind = DrawKind::Graphic;
@@ -271,6 +280,11 @@ class CanvasBuilder {
     cmd.sortingLayerID = _unit.SortingLayerID();
     cmd.sortingOrder = _unit.SortingOrder();
     _cache.commands.push_back(std::move(cmd));
+  }
+
+  static Color32 Bytes(Color color, float alpha) {
+    color.a *= alpha;
+    return Color32(color);
   }
 
   void AddRenderer(Renderer& r, const Matrix4x4& m) {

@@ -28,6 +28,19 @@ Vector2 Bezier(Vector2 a, Vector2 c1, Vector2 c2, Vector2 b, float t) {
 // Samples closer than this are one sample: a zero-length piece has no direction.
 constexpr float MergeDistance = 1e-4f;
 
+// Bit for bit (Vector2's == forgives small differences, and a moved point must build anew).
+bool Same(Vector2 a, Vector2 b) {
+  return a.x == b.x && a.y == b.y;
+}
+bool SamePoints(const std::vector<UILine::Point>& a, const std::vector<UILine::Point>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const UILine::Point& x, const UILine::Point& y) {
+        return Same(x.position, y.position) && x.hasPrevCurve == y.hasPrevCurve &&
+               Same(x.prevCurvePosition, y.prevCurvePosition) && x.hasNextCurve == y.hasNextCurve &&
+               Same(x.nextCurvePosition, y.nextCurvePosition) && x.width == y.width && x.angle == y.angle;
+      });
+}
+
 void Append(std::vector<Sample>& out, Sample s) {
   if (!Finite(s.p)) return;
   if (!out.empty() && Vector2::Distance(out.back().p, s.p) <= MergeDistance) return;
@@ -184,7 +197,20 @@ void UILine::BuildGeometry(std::vector<UIVertex>& vertices, std::vector<uint32_t
 }
 
 void UILine::OnPopulateMesh(const Rect&, std::vector<UIVertex>& out) {
+  const Engyn::Color color = GetColor();
+  if (_built.valid && _built.lineWidth == _lineWidth && _built.visibleRatio == _visibleRatio &&
+      _built.segmentSteps == _segmentSteps && _built.color == color && SamePoints(_built.points, _points)) {
+    out = _built.vertices;  // the indices are still the strip's
+    return;
+  }
   BuildGeometry(out, _indices);
+  _built.points = _points;
+  _built.lineWidth = _lineWidth;
+  _built.visibleRatio = _visibleRatio;
+  _built.segmentSteps = _segmentSteps;
+  _built.color = color;
+  _built.vertices = out;
+  _built.valid = true;
 }
 
 }  // namespace Engyn

@@ -85,6 +85,16 @@ class UILine final : public Graphic {
   float _visibleRatio = 1.f;
   int _segmentSteps = DefaultSegmentSteps;
   std::vector<uint32_t> _indices;
+  // What the last strip was built from, and the strip: a path set again point by point to the
+  // same points (a list cell bound again) keeps it instead of sampling the curves anew.
+  struct Built {
+    std::vector<Point> points;
+    float lineWidth = 0.f, visibleRatio = 0.f;
+    int segmentSteps = 0;
+    Engyn::Color color;
+    std::vector<UIVertex> vertices;
+    bool valid = false;
+  } _built;
 };
 
 }  // namespace Engyn

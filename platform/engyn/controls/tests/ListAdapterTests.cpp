@@ -1,5 +1,6 @@
 // Recycling list and grid adapters: holders made once and rebound, scrolling to items, smooth
-// scrolls, refreshes that keep the end edge, shrinking counts and checked indices.
+// scrolls, refreshes that keep the end edge or rebind in place, shrinking counts and checked
+// indices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,9 +61,52 @@ class TestGrid : public GridAdapter<TestGridParams, TestHolder> {
   void UpdateViewsHolder(TestHolder&) override { ++binds; }
 };
 
+// Counts its holder's enables and disables.
+class EnableCounter : public Behaviour {
+  ENGYN_TYPE(EnableCounter, (Behaviour))
+ public:
+  int enables = 0, disables = 0;
+
+ protected:
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+};
+
+// A holder of one kind, made for it, showing an item's value.
+struct KindHolder : ItemViewsHolder {
+  int kind = -1;
+  int shown = -1;
+  Ref<EnableCounter> counter;
+};
+
+// Items of two kinds: a holder shows only items of its own kind.
+class KindList : public ListAdapter<TestParams, KindHolder> {
+  ENGYN_TYPE(KindList, (ListAdapter<TestParams, KindHolder>))
+ public:
+  std::vector<int> kinds, values;
+  int binds = 0;
+
+ protected:
+  std::unique_ptr<KindHolder> CreateViewsHolder(int itemIndex) override {
+    std::unique_ptr<KindHolder> holder = ListAdapter::CreateViewsHolder(itemIndex);
+    holder->kind = kinds[static_cast<size_t>(itemIndex)];
+    holder->counter = holder->root->GetSceneObject().AddComponent<EnableCounter>();
+    return holder;
+  }
+  bool IsRecyclable(KindHolder& holder, int itemIndex) override {
+    return holder.kind == kinds[static_cast<size_t>(itemIndex)];
+  }
+  void UpdateViewsHolder(KindHolder& holder) override {
+    ++binds;
+    holder.shown = values[static_cast<size_t>(holder.ItemIndex)];
+  }
+};
+
 void RegisterTypes() {
   static bool done = (RegisterComponent<TestList>(WidgetTests::WidgetTypes(), 0, "tests"),
-                      RegisterComponent<TestGrid>(WidgetTests::WidgetTypes(), 0, "tests"), true);
+                      RegisterComponent<TestGrid>(WidgetTests::WidgetTypes(), 0, "tests"),
+                      RegisterComponent<KindList>(WidgetTests::WidgetTypes(), 0, "tests"),
+                      RegisterComponent<EnableCounter>(WidgetTests::WidgetTypes(), 0, "tests"), true);
   (void)done;
 }
 
@@ -262,6 +306,74 @@ TEST_P(ListAdapters, SmoothScrollDiesWithTheAdapter) {
   const int whenDestroyed = calls;
   host.StepFrames(10);
   EXPECT_EQ(calls, whenDestroyed);
+}
+
+// A reload over the same items binds every holder in view again with the new values, without
+// disabling and enabling it; an item whose kind changed is shown by a holder of its kind, and
+// the holder it leaves is disabled with the spares.
+TEST_P(ListAdapters, AReloadOfTheSameCountRebindsTheHoldersInPlace) {
+  struct Case {
+    const char* name;
+    void (*reload)(KindList&);
+  };
+  const Case cases[] = {
+      {"Refresh", [](KindList& l) { l.Refresh(); }},
+      {"ResetItems with the same count", [](KindList& l) { l.ResetItems(50); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<KindList> kl = MakeAdapter<KindList>(horizontal, 500);
+    kl->Parameters().defaultItemSize = 100;
+    kl->kinds.assign(50, 0);
+    kl->values.resize(50);
+    for (int i = 0; i < 50; ++i) kl->values[static_cast<size_t>(i)] = i;
+    host.Step();
+    kl->ResetItems(50);
+    kl->ScrollTo(10);
+    const std::vector<KindHolder*> before = kl->VisibleHolders();
+    ASSERT_EQ(before.size(), 7u) << "five in view and a spare each side";
+    for (KindHolder* h : before) h->counter->enables = h->counter->disables = 0;
+
+    for (int& v : kl->values) v += 100;
+    kl->binds = 0;
+    c.reload(*kl);
+    EXPECT_EQ(kl->VisibleHolders(), before) << "the same holders, for the same items";
+    EXPECT_EQ(kl->binds, 7);
+    for (KindHolder* h : before) {
+      EXPECT_EQ(h->shown, h->ItemIndex + 100) << "item " << h->ItemIndex;
+      EXPECT_EQ(h->counter->enables, 0) << "item " << h->ItemIndex;
+      EXPECT_EQ(h->counter->disables, 0) << "item " << h->ItemIndex;
+    }
+
+    // Item 11 becomes the other kind: its old holder may not show it.
+    KindHolder* old = kl->HolderOfItem(11);
+    ASSERT_NE(old, nullptr);
+    kl->kinds[11] = 1;
+    kl->values[11] = 7;
+    c.reload(*kl);
+    KindHolder* now = kl->HolderOfItem(11);
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, old);
+    EXPECT_EQ(now->kind, 1);
+    EXPECT_EQ(now->shown, 7);
+    EXPECT_EQ(old->ItemIndex, -1);
+    EXPECT_FALSE(old->root->GetSceneObject().ActiveSelf()) << "back with the spares";
+    for (KindHolder* h : kl->VisibleHolders()) {
+      EXPECT_EQ(h->kind, kl->kinds[static_cast<size_t>(h->ItemIndex)]) << "item " << h->ItemIndex;
+      if (h->ItemIndex != 11) {
+        EXPECT_EQ(h->shown, h->ItemIndex + 100) << "item " << h->ItemIndex;
+      }
+    }
+    // And back: the spare of kind 0 shows it again.
+    kl->kinds[11] = 0;
+    c.reload(*kl);
+    EXPECT_EQ(kl->HolderOfItem(11), old);
+    EXPECT_EQ(old->shown, 7);
+    EXPECT_TRUE(old->root->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(kl->HoldersCreated(), 8);
+    Destroy(&kl->GetSceneObject());
+    host.Step();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, ListAdapters, ::testing::Values(false, true),

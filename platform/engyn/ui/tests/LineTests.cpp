@@ -184,6 +184,59 @@ TEST_F(LineFixture, StepsAndChangesRebuildOnlyWhenNeeded) {
   EXPECT_EQ(CanvasPass::Current().MeshRebuilds(), before + 2);
 }
 
+// A path laid again point by point (a list cell bound again) draws what it drew; any change, a
+// point moved by less than Vector2's == forgives included, draws anew.
+TEST_F(LineFixture, APathSetAgainDrawsTheSameStripAndAnyChangeANewOne) {
+  Point a = P(0, 0, 4), b = P(100, 0, 4);
+  a.hasNextCurve = true;
+  a.nextCurvePosition = {50, 50};
+  const std::vector<Point> path{a, b, P(100, 100, 4)};
+  const auto drawn = [&] {
+    host.Step();
+    const DrawList& list = host.GetDrawList();
+    EXPECT_EQ(list.commands.size(), 1u);
+    std::vector<DrawVertex> out;
+    if (list.commands.empty()) return out;
+    const DrawCommand& c = list.commands[0];
+    out.assign(list.vertices.begin() + c.firstVertex, list.vertices.begin() + c.firstVertex + c.vertexCount);
+    return out;
+  };
+  const auto same = [](const std::vector<DrawVertex>& x, const std::vector<DrawVertex>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const DrawVertex& u, const DrawVertex& v) {
+      return u.position.x == v.position.x && u.position.y == v.position.y && u.color == v.color;
+    });
+  };
+  struct Case {
+    const char* name;
+    void (*change)(std::vector<Point>&, UILine&);
+    bool sameStrip;
+  };
+  const Case cases[] = {
+      {"the same points", [](std::vector<Point>&, UILine&) {}, true},
+      {"a point moved by one step of its float",
+       [](std::vector<Point>& p, UILine&) { p[1].position.x = std::nextafter(100.f, 200.f); }, false},
+      {"a handle moved", [](std::vector<Point>& p, UILine&) { p[0].nextCurvePosition.y = 60; }, false},
+      {"a width changed", [](std::vector<Point>& p, UILine&) { p[2].width = 5; }, false},
+      {"another colour", [](std::vector<Point>&, UILine& l) { l.SetLineColor(Color(1, 0, 0, 1)); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line->SetLineColor(Color(1, 1, 1, 1));
+    line->SetPoints(path);
+    const std::vector<DrawVertex> before = drawn();
+    ASSERT_FALSE(before.empty());
+    std::vector<Point> again = path;
+    c.change(again, *line);
+    line->ClearPoints();
+    for (const Point& p : again) line->AddPoint(p);
+    const std::vector<DrawVertex> after = drawn();
+    EXPECT_EQ(same(before, after), c.sameStrip);
+    Geometry built;
+    line->BuildGeometry(built.vertices, built.indices);
+    EXPECT_EQ(after.size(), built.vertices.size()) << "what a build from scratch makes";
+  }
+}
+
 TEST_F(LineFixture, DrawListHoldsOneTrianglesItemPerLineInSortingOrder) {
   line->SetPoints({P(0, 0, 3), P(100, 0, 3)});
   Ref<Image> below = MakeImage("Below", canvas->GetTransform());
