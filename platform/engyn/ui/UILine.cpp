@@ -28,7 +28,7 @@ Vector2 Bezier(Vector2 a, Vector2 c1, Vector2 c2, Vector2 b, float t) {
 // Samples closer than this are one sample: a zero-length piece has no direction.
 constexpr float MergeDistance = 1e-4f;
 
-// Bit for bit (Vector2's == forgives small differences, and a moved point must build anew).
+// Exactly equal (Vector2's == forgives small differences, and a moved point must build anew).
 bool Same(Vector2 a, Vector2 b) {
   return a.x == b.x && a.y == b.y;
 }
