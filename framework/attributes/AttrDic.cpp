@@ -34,6 +34,15 @@ struct AttrDic::Index {
   static void Destroy(Index* index) { ::operator delete(index); }
 };
 
+AttrDic* AttrDic::NewEmpty() {
+  constexpr size_t head = (sizeof(AttrDic) + 7) & ~size_t{7};
+  char* block = static_cast<char*>(::operator new(head + sizeof(Entry) * kOwnRoom));
+  auto* dic = ::new (block) AttrDic();
+  dic->_entries = reinterpret_cast<Entry*>(block + head);
+  dic->_capacity = kOwnRoom;
+  return dic;
+}
+
 AttrDic::AttrDic(const AttrDic& other) : AttrDic() {
   Reserve(static_cast<uint32_t>(other.Count()));
   for (uint32_t i = 0; i < other._size; ++i) {
@@ -105,6 +114,26 @@ void AttrDic::Reserve(uint32_t capacity) {
   _entries = entries;
   _capacity = capacity;
   _ownsEntries = true;
+  if (_index) BuildIndex();
+}
+
+void AttrDic::FitStored(Attr* node) {
+  if (!node || node->Arena()) return;
+  if (node->IsDic())
+    static_cast<AttrDic*>(node)->FitToSize();
+  else if (node->IsList())
+    static_cast<AttrList*>(node)->FitToSize();
+}
+
+void AttrDic::FitToSize() {
+  if (_fitted || !_ownsEntries || _size == _capacity || _views.load(std::memory_order_relaxed)) return;
+  _fitted = true;
+  if (_size == 0) return;
+  auto* entries = static_cast<Entry*>(::operator new(sizeof(Entry) * _size));
+  std::memcpy(static_cast<void*>(entries), _entries, sizeof(Entry) * _size);
+  ::operator delete(_entries);
+  _entries = entries;
+  _capacity = _size;
   if (_index) BuildIndex();
 }
 
@@ -184,6 +213,7 @@ bool AttrDic::TryGet(std::string_view key, AttrPtr<Attr>& node) const {
 bool AttrDic::Set(std::string_view key, AttrPtr<Attr> node) {
   // A view stored elsewhere is kept where it was read first, so it holds no container of its own.
   if (node) node->Keep();
+  FitStored(node.get());
   Put(key, AttrSlot::AdoptNode(node.Detach()));
   return true;
 }

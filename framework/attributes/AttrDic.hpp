@@ -139,6 +139,16 @@ class AttrDic final : public Attr {
  private:
   // Up to this many places a scan beats an index; past it the index is made on the first lookup.
   static constexpr uint32_t kScanMax = 16;
+  // Members an empty dictionary made on the heap has room for in its own block (the node and these
+  // fill two cache lines), so a small one the program builds is one block, walked without a second
+  // wait on memory.
+  static constexpr uint32_t kOwnRoom = 2;
+  static AttrDic* NewEmpty();
+  // A container the program made and now stores in another one is most often complete: its children
+  // are moved once into a block of their size, so a built tree keeps no spare room between its parts
+  // (only the first time, so storing the same container again and again stays linear).
+  static void FitStored(Attr* node);
+  void FitToSize();
 
   // The child's node: a kept one, or a read of its slot (Detail::ReadSlot).
   AttrPtr<Attr> ReadAt(uint32_t i) const {
@@ -170,6 +180,7 @@ class AttrDic final : public Attr {
   int32_t _freeCount = 0;
   mutable Index* _index = nullptr;
   bool _ownsEntries = false;  // false while the entries live in this node's own block
+  bool _fitted = false;       // FitToSize ran once
   // No child holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.
   mutable bool _plainChildren = false;

@@ -21,6 +21,15 @@ AttrSlot Peek(const AttrPtr<Attr>& node) {
 }
 }  // namespace
 
+AttrList* AttrList::NewEmpty() {
+  constexpr size_t head = (sizeof(AttrList) + 7) & ~size_t{7};
+  char* block = static_cast<char*>(::operator new(head + sizeof(AttrSlot) * kOwnRoom));
+  auto* list = ::new (block) AttrList();
+  list->_items = reinterpret_cast<AttrSlot*>(block + head);
+  list->_capacity = kOwnRoom;
+  return list;
+}
+
 AttrList::AttrList(const AttrList& other) : AttrList() {
   Reserve(other._size);
   for (uint32_t i = 0; i < other._size; ++i) _items[_size++] = other._items[i].Clone();
@@ -48,6 +57,17 @@ void AttrList::Reserve(uint32_t capacity) {
   _ownsItems = true;
 }
 
+void AttrList::FitToSize() {
+  if (_fitted || !_ownsItems || _size == _capacity || _views.load(std::memory_order_relaxed)) return;
+  _fitted = true;
+  if (_size == 0) return;
+  auto* items = static_cast<AttrSlot*>(::operator new(sizeof(AttrSlot) * _size));
+  std::memcpy(static_cast<void*>(items), _items, sizeof(AttrSlot) * _size);
+  ::operator delete(_items);
+  _items = items;
+  _capacity = _size;
+}
+
 AttrPtr<Attr> AttrList::Get(int32_t idx) const {
   if (idx < 0) ThrowIndex();
   if (idx >= Count()) return AttrEmpty::Shared();
@@ -72,6 +92,7 @@ bool AttrList::Add(AttrPtr<Attr> node) {
   // A view stored elsewhere is kept where it was read first, so it holds no container of its own.
   if (node) node->Keep();
   if (Refused(Peek(node))) return false;
+  AttrDic::FitStored(node.get());
   Append(AttrSlot::AdoptNode(node.Detach()));
   return true;
 }
@@ -82,6 +103,7 @@ bool AttrList::Set(int32_t idx, AttrPtr<Attr> node) {
   _plainChildren = false;
   if (Refused(Peek(node))) return false;
   if (idx < 0 || idx >= Count()) ThrowIndex();
+  AttrDic::FitStored(node.get());
   _items[idx].Release();
   _items[idx] = AttrSlot::AdoptNode(node.Detach());
   return true;
@@ -90,6 +112,7 @@ bool AttrList::Set(int32_t idx, AttrPtr<Attr> node) {
 bool AttrList::Insert(int32_t idx, AttrPtr<Attr> node) {
   if (node) node->Keep();
   if (idx < 0 || idx > Count() || Refused(Peek(node))) return false;
+  AttrDic::FitStored(node.get());
   return InsertSlot(idx, AttrSlot::AdoptNode(node.Detach()));
 }
 

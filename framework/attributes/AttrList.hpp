@@ -159,6 +159,11 @@ class AttrList final : public Attr {
     Keep();
     if (_views.load(std::memory_order_relaxed)) Detail::KeepViews(*this);
   }
+  // Items an empty list made on the heap has room for in its own block (see AttrDic::kOwnRoom).
+  static constexpr uint32_t kOwnRoom = 5;
+  static AttrList* NewEmpty();
+  // See AttrDic::FitStored.
+  void FitToSize();
   bool Refused(const Detail::AttrSlot& s) const;
   bool AddSlot(Detail::AttrSlot s);
   bool SetSlot(int32_t idx, Detail::AttrSlot s);
@@ -175,6 +180,7 @@ class AttrList final : public Attr {
   uint32_t _size = 0;
   uint32_t _capacity = 0;
   bool _ownsItems = false;  // false while the items live in this node's own block
+  bool _fitted = false;     // FitToSize ran once
   bool _allowDuplicates = true;
   // No item holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.

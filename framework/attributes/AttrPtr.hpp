@@ -101,6 +101,9 @@ template <class T, class... Args>
     using V = std::tuple_element_t<1, std::tuple<Args&&...>>;
     node = ::new (std::get<0>(refs).room) T(static_cast<V>(std::get<1>(refs)));
     node->EnterView();
+  } else if constexpr (sizeof...(Args) == 0 && requires { T::NewEmpty(); }) {
+    // An empty container with room for its first children in its own block.
+    node = T::NewEmpty();
   } else {
     node = new T(std::forward<Args>(args)...);
   }

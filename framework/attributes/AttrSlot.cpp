@@ -8,6 +8,7 @@
 #include "framework/attributes/AttrInt.hpp"
 #include "framework/attributes/AttrLong.hpp"
 #include "framework/attributes/AttrString.hpp"
+#include "framework/attributes/Utf8Validate.hpp"
 #include "framework/base/Hashes.hpp"
 
 #include <utility>
@@ -73,16 +74,16 @@ struct DicView {
 
 }  // namespace
 
-AttrSlot AttrSlot::HeapText(std::string_view text) {
+AttrSlot AttrSlot::HeapText(std::string_view text, bool checked) {
   char* block = static_cast<char*>(::operator new(TextRoom(text.size())));
   LayOutText(block, text);
+  // Checked once here, so the writer need not check it on every write.
+  if (checked || ValidUtf8(text.data(), text.size())) MarkChecked(block);
   return Make(kHeapText, static_cast<const char*>(block));
 }
 
 AttrSlot AttrSlot::TextCopy(std::string_view text, bool checked) {
-  AttrSlot s = Text(text);
-  if (checked && s.GetTag() == kHeapText) MarkChecked(const_cast<char*>(s.Load<const char*>()));
-  return s;
+  return text.size() > kInlineTextMax ? HeapText(text, checked) : Text(text);
 }
 
 AttrType AttrSlot::ChildType() const {

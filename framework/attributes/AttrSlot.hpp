@@ -79,7 +79,8 @@ class AttrSlot {
     }
     return Raw(lo, hi | Top(static_cast<uint8_t>(n)));
   }
-  static AttrSlot HeapText(std::string_view text);
+  // A copy in a block of its own, marked as checked UTF-8 when `checked` says so or its bytes are.
+  static AttrSlot HeapText(std::string_view text, bool checked = false);
   // A copy of a text that keeps its "checked UTF-8" mark when it has one.
   static AttrSlot TextCopy(std::string_view text, bool checked);
   // A text already laid out at `block` ([8-byte length][bytes]) inside the container's block.
@@ -108,9 +109,9 @@ class AttrSlot {
     return TextRoom(text.size());
   }
   static size_t TextRoom(size_t length) { return (8 + length + 7) & ~size_t{7}; }
-  // The top bit of a laid-out text's length: the JSON reader checked its bytes as UTF-8, so a writer
-  // need not check them again. Copies of the bytes, and copies of the text (TextCopy), keep it; texts
-  // from anywhere else never have it.
+  // The top bit of a laid-out text's length: its bytes are valid UTF-8 (the JSON reader checked them,
+  // or HeapText did), so a writer need not check them again. Copies of the bytes, and copies of the
+  // text (TextCopy), keep it; a text without it may still be valid and is checked where it is written.
   static constexpr uint64_t kCheckedBit = uint64_t{1} << 63;
   static void MarkChecked(char* laidOut) {
     uint64_t n;

@@ -291,4 +291,107 @@ TEST(AttrListTest, ItemsKeepIdentityAndEnumerateInOrder) {
   EXPECT_FALSE(other == other2);
 }
 
+// Containers the program makes keep their first children in the node's own block, move them to a
+// block of their own as they grow, and to one of their size when they are stored in another
+// container. Each size either side of those moves, each way of storing, and changes after the store
+// (more children, removals, a Clear, a second store) keep every child, in order, as a plain model
+// says; a dictionary past the indexed size still finds every key.
+TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring) {
+  enum class Store { None, DicSet, ListAdd, ListSet, ListInsert };
+  const Store stores[] = {Store::None, Store::DicSet, Store::ListAdd, Store::ListSet, Store::ListInsert};
+  const auto store = [](Store how, const AttrPtr<Attr>& child) {
+    auto parent = MakeAttr<AttrList>();
+    parent->AddValue(0);
+    switch (how) {
+      case Store::None:
+        return AttrPtr<Attr>(parent);
+      case Store::DicSet: {
+        auto d = MakeAttr<AttrDic>();
+        d->Set("child", child);
+        return AttrPtr<Attr>(d);
+      }
+      case Store::ListAdd:
+        parent->Add(child);
+        break;
+      case Store::ListSet:
+        parent->Set(0, child);
+        break;
+      case Store::ListInsert:
+        parent->Insert(0, child);
+        break;
+    }
+    return AttrPtr<Attr>(parent);
+  };
+  const auto key = [](int i) {
+    return i % 3 ? "k" + std::to_string(i) : "a rather longer key " + std::to_string(i);
+  };
+  for (int n : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 16, 17, 40}) {
+    for (Store how : stores) {
+      SCOPED_TRACE("size " + std::to_string(n) + ", store " + std::to_string(static_cast<int>(how)));
+      auto dic = MakeAttr<AttrDic>();
+      auto list = MakeAttr<AttrList>();
+      std::vector<std::pair<std::string, int>> dicModel;
+      std::vector<int> listModel;
+      for (int i = 0; i < n; ++i) {
+        dic->SetValue(key(i), i);
+        dicModel.emplace_back(key(i), i);
+        if (i % 4 == 3) {
+          list->Add(MakeAttr<AttrInt>(i));
+        } else {
+          list->AddValue(i);
+        }
+        listModel.push_back(i);
+      }
+      const auto check = [&] {
+        ASSERT_EQ(dic->Count(), static_cast<int32_t>(dicModel.size()));
+        std::vector<std::pair<std::string, int>> seen;
+        for (const auto& [k, v] : *dic) seen.emplace_back(std::string(k), v->AsValue()->ToInt());
+        EXPECT_EQ(seen, dicModel);
+        for (const auto& [k, v] : dicModel) EXPECT_EQ(dic->GetValue(k)->ToInt(), v) << k;
+        EXPECT_FALSE(dic->ContainsKey("absent"));
+        ASSERT_EQ(list->Count(), static_cast<int32_t>(listModel.size()));
+        for (size_t i = 0; i < listModel.size(); ++i)
+          EXPECT_EQ(list->Get<int>(static_cast<int32_t>(i)), listModel[i]) << i;
+      };
+      check();
+      AttrPtr<Attr> dicParent = store(how, dic);
+      AttrPtr<Attr> listParent = store(how, list);
+      check();
+      // Changes after the store: removals (their places taken again), more children, a second store.
+      if (n > 1) {
+        EXPECT_TRUE(dic->Remove(dicModel[1].first));
+        dicModel.erase(dicModel.begin() + 1);
+        list->RemoveAt(1);
+        listModel.erase(listModel.begin() + 1);
+      }
+      for (int i = 100; i < 106; ++i) {
+        dic->SetValue(key(i), i);
+        dicModel.emplace_back(key(i), i);
+        list->AddValue(i);
+        listModel.push_back(i);
+      }
+      if (n > 1) {
+        // The freed place is taken by the first new key.
+        std::rotate(dicModel.begin() + 1, dicModel.end() - 6, dicModel.end() - 5);
+      }
+      check();
+      AttrPtr<Attr> again = store(how, dic);
+      AttrPtr<Attr> againList = store(how, list);
+      check();
+      EXPECT_TRUE(dic->Clone()->Equals(*dic));
+      dic->Clear();
+      list->Clear();
+      dicModel.clear();
+      listModel.clear();
+      for (int i = 0; i < 3; ++i) {
+        dic->SetValue(key(i), -i);
+        dicModel.emplace_back(key(i), -i);
+        list->AddValue(-i);
+        listModel.push_back(-i);
+      }
+      check();
+    }
+  }
+}
+
 }  // namespace

@@ -235,6 +235,47 @@ TEST(JsonAttrSerializerTest, TextNodesKeepTheCheckedMarkOnlyForTheTextItWasGiven
   EXPECT_EQ(w.SerializeString(doc->Clone()->AsDic()->Get("short")), "\"\xC3\xA9t\xC3\xA9\"");
 }
 
+// Texts set through the containers' setters are checked once when they are stored, and the writer
+// takes a valid one as it is: each is written exactly as the same text in a node the program made
+// (which the writer checks itself), invalid bytes replaced, wherever the text went (a dictionary's
+// value or key, a list's item, a copy, a node read from the slot).
+TEST(JsonAttrSerializerTest, TextsSetThroughTheSettersAreWrittenAsTheWriterWouldCheckThem) {
+  const std::string tail(20, 'z');
+  const std::string texts[] = {
+      "fifteen bytes!!",
+      "quote \" backslash \\ newline \n tab \t and more",
+      "caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\xA8 \xC2\x85 \xF0\x9F\x98\x80 long enough",
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0 " + tail + tail,
+      "stray \x80 continuation " + tail,
+      tail + " cut short \xE6\x97",
+      tail + " overlong \xC0\x80 form",
+      tail + " surrogate \xED\xA0\x80 half",
+      tail + " past the last \xF4\x90\x80\x80 code point",
+      tail + " lead \xF5\x80\x80\x80 byte",
+      "\xFF" + tail + tail + tail,
+      tail + tail + tail + "\xC3",
+  };
+  JsonAttrSerializer w;
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t);
+    const std::string want = w.SerializeString(MakeAttr<AttrString>(t));
+    auto dic = MakeAttr<AttrDic>();
+    dic->SetValue("v", t);
+    dic->SetValue(t, 1);
+    auto list = MakeAttr<AttrList>();
+    list->AddValue(t);
+    list->AddValue(0);
+    list->SetValue(1, t);
+    list->InsertValue(0, t);
+    const std::string dicWant = "{\"v\":" + want + "," + want + ":1}";
+    EXPECT_EQ(w.SerializeString(dic), dicWant);
+    EXPECT_EQ(w.SerializeString(dic->Clone()), dicWant);
+    EXPECT_EQ(w.SerializeString(dic->Get("v")), want);
+    EXPECT_EQ(w.SerializeString(list), "[" + want + "," + want + "," + want + "]");
+    EXPECT_EQ(w.SerializeString(list->Clone()->AsList()->Get(2)), want);
+  }
+}
+
 TEST(JsonAttrSerializerTest, IndentedLayout) {
   JsonAttrSerializer w;
   w.SetPrettyPrint(true);
