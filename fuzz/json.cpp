@@ -1,11 +1,14 @@
 // The JSON readers: the string path, the byte path, the stream path and the token reader. Only
-// their documented failures may escape, the byte and stream paths agree, and what the writer
-// writes reads back to the same text.
+// their documented failures may escape, the byte and stream paths agree, what the writer writes
+// reads back to the same text, and the same tree built through the setters is written the same.
 #include <cstdint>
 #include <span>
 #include <sstream>
 #include <string>
 
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/attributes/JsonStreamReader.hpp"
@@ -41,6 +44,44 @@ void RoundTrip(JsonAttrParser& parser, const AttrPtr<Attr>& tree) {
             "written JSON reads back to another text");
 }
 
+// The same tree made again through the containers' setters, as a program builds one.
+AttrPtr<Attr> Rebuilt(const AttrPtr<Attr>& a) {
+  if (a && a->IsDic()) {
+    AttrPtr<AttrDic> d = MakeAttr<AttrDic>();
+    for (const auto& [key, node] : *a->AsDic()) {
+      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
+        d->SetValue(key, std::string(node->AsValue()->ToString()));
+      else
+        d->Set(key, Rebuilt(node));
+    }
+    return d;
+  }
+  if (a && a->IsList()) {
+    AttrPtr<AttrList> l = MakeAttr<AttrList>();
+    for (const auto& node : *a->AsList()) {
+      if (node && node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::STRING)
+        l->AddValue(std::string(node->AsValue()->ToString()));
+      else
+        l->Add(Rebuilt(node));
+    }
+    return l;
+  }
+  return a ? a->Clone() : nullptr;
+}
+
+// A tree built through the setters is written as the parsed one, and a text of any bytes set through
+// them as the same text in a node.
+void BuiltTheSame(const AttrPtr<Attr>& tree, const std::string& text) {
+  JsonAttrSerializer writer;
+  if (tree && !tree->IsValue())
+    FuzzCheck(writer.SerializeString(Rebuilt(tree)) == writer.SerializeString(tree),
+              "a tree built through the setters is written differently");
+  AttrPtr<AttrList> l = MakeAttr<AttrList>();
+  l->AddValue(text);
+  FuzzCheck(writer.SerializeString(l) == "[" + writer.SerializeString(MakeAttr<AttrString>(text)) + "]",
+            "a text set through a setter is written differently");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AttrPtr<Attr> tree = parser.Parse(std::span<const uint8_t>(data, size));
     bytes = {true, tree ? writer.SerializeString(tree) : "<none>"};
     RoundTrip(parser, tree);
+    BuiltTheSame(tree, text);
   } catch (const Engyn::SerializationError&) {
   }
   try {
