@@ -76,7 +76,9 @@ class AttrDic final : public Attr {
   [[nodiscard]] bool TryGet(std::string_view key, AttrPtr<Attr>& node) const;
   bool ContainsKey(std::string_view key) const { return Find(key) >= 0; }
 
-  // Stores the node itself (null allowed), replacing an existing key in its place.
+  // Stores the node itself (null allowed), replacing an existing key in its place. A container stored
+  // the first time has its children's block fitted to their number (FitStored): like any change, not
+  // while another thread reads it.
   bool Set(std::string_view key, AttrPtr<Attr> node);
   bool SetValue(std::string_view key, std::string_view v);
   bool SetValue(std::string_view key, const char* v) { return SetValue(key, std::string_view(v ? v : "")); }

@@ -68,6 +68,7 @@ class AttrList final : public Attr {
     return node ? node->AsValue()->template ToValue<T>() : T{};
   }
 
+  // Add, Set and Insert store the node itself; a container is fitted as AttrDic::Set says.
   bool Add(AttrPtr<Attr> node);
   bool Set(int32_t idx, AttrPtr<Attr> node);
   bool Insert(int32_t idx, AttrPtr<Attr> node);
@@ -159,8 +160,9 @@ class AttrList final : public Attr {
     Keep();
     if (_views.load(std::memory_order_relaxed)) Detail::KeepViews(*this);
   }
-  // Items an empty list made on the heap has room for in its own block (see AttrDic::kOwnRoom).
-  static constexpr uint32_t kOwnRoom = 5;
+  // Items an empty list made on the heap has room for in its own block (the node and these are 96
+  // bytes; see AttrDic::kOwnRoom).
+  static constexpr uint32_t kOwnRoom = 3;
   static AttrList* NewEmpty();
   // See AttrDic::FitStored.
   void FitToSize();
