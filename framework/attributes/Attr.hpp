@@ -101,6 +101,8 @@ class Attr : public Engyn::Object {
   }
   // No references: a parked container view (see DestroyView), or a node going away.
   bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }
+  // One reference alone (the caller's): no one else reads the node, on this thread or another.
+  bool HeldOnce() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   // A reference taken unless the count already reached zero (a view going away on another thread).
   bool TryRetain() const noexcept {
     int32_t n = _refs.load(std::memory_order_relaxed);

@@ -118,7 +118,8 @@ void AttrDic::Reserve(uint32_t capacity) {
 }
 
 void AttrDic::FitStored(Attr* node) {
-  if (!node || node->Arena()) return;
+  // Only a container no one else holds: nobody can be walking the children it moves.
+  if (!node || node->Arena() || !node->HeldOnce()) return;
   if (node->IsDic())
     static_cast<AttrDic*>(node)->FitToSize();
   else if (node->IsList())

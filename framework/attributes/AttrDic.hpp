@@ -76,9 +76,7 @@ class AttrDic final : public Attr {
   [[nodiscard]] bool TryGet(std::string_view key, AttrPtr<Attr>& node) const;
   bool ContainsKey(std::string_view key) const { return Find(key) >= 0; }
 
-  // Stores the node itself (null allowed), replacing an existing key in its place. A container stored
-  // the first time has its children's block fitted to their number (FitStored): like any change, not
-  // while another thread reads it.
+  // Stores the node itself (null allowed), replacing an existing key in its place.
   bool Set(std::string_view key, AttrPtr<Attr> node);
   bool SetValue(std::string_view key, std::string_view v);
   bool SetValue(std::string_view key, const char* v) { return SetValue(key, std::string_view(v ? v : "")); }
@@ -146,9 +144,9 @@ class AttrDic final : public Attr {
   // wait on memory.
   static constexpr uint32_t kOwnRoom = 2;
   static AttrDic* NewEmpty();
-  // A container the program made and now stores in another one is most often complete: its children
-  // are moved once into a block of their size, so a built tree keeps no spare room between its parts
-  // (only the first time, so storing the same container again and again stays linear).
+  // A container the program made and now hands to another one (its handle the only one) is most
+  // often complete: its children are moved once into a block of their size, so a built tree keeps no
+  // spare room between its parts (only the first time, so storing it again and again stays linear).
   static void FitStored(Attr* node);
   void FitToSize();
 

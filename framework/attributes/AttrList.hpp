@@ -68,7 +68,6 @@ class AttrList final : public Attr {
     return node ? node->AsValue()->template ToValue<T>() : T{};
   }
 
-  // Add, Set and Insert store the node itself; a container is fitted as AttrDic::Set says.
   bool Add(AttrPtr<Attr> node);
   bool Set(int32_t idx, AttrPtr<Attr> node);
   bool Insert(int32_t idx, AttrPtr<Attr> node);

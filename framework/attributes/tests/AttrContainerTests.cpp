@@ -292,35 +292,38 @@ TEST(AttrListTest, ItemsKeepIdentityAndEnumerateInOrder) {
 }
 
 // Containers the program makes keep their first children in the node's own block, move them to a
-// block of their own as they grow, and to one of their size when they are stored in another
-// container. Each size either side of those moves, each way of storing, and changes after the store
+// block of their own as they grow, and to one of their size when their only handle is stored in
+// another container. Each size either side of those moves, each way of storing, and changes after the store
 // (more children, removals, a Clear, a second store) keep every child, in order, as a plain model
 // says; a dictionary past the indexed size still finds every key.
 TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring) {
   enum class Store { None, DicSet, ListAdd, ListSet, ListInsert };
   const Store stores[] = {Store::None, Store::DicSet, Store::ListAdd, Store::ListSet, Store::ListInsert};
-  const auto store = [](Store how, const AttrPtr<Attr>& child) {
+  // Hands the only handle over to a new parent (none: kept) and gives the child back from there.
+  const auto store = [](Store how, AttrPtr<Attr> child, AttrPtr<Attr>& parentOut) -> AttrPtr<Attr> {
     auto parent = MakeAttr<AttrList>();
     parent->AddValue(0);
+    parentOut = parent;
     switch (how) {
       case Store::None:
-        return AttrPtr<Attr>(parent);
+        return child;
       case Store::DicSet: {
         auto d = MakeAttr<AttrDic>();
-        d->Set("child", child);
-        return AttrPtr<Attr>(d);
+        d->Set("child", std::move(child));
+        parentOut = d;
+        return d->Get("child");
       }
       case Store::ListAdd:
-        parent->Add(child);
-        break;
+        parent->Add(std::move(child));
+        return parent->Get(1);
       case Store::ListSet:
-        parent->Set(0, child);
-        break;
+        parent->Set(0, std::move(child));
+        return parent->Get(0);
       case Store::ListInsert:
-        parent->Insert(0, child);
-        break;
+        parent->Insert(0, std::move(child));
+        return parent->Get(0);
     }
-    return AttrPtr<Attr>(parent);
+    return nullptr;
   };
   const auto key = [](int i) {
     return i % 3 ? "k" + std::to_string(i) : "a rather longer key " + std::to_string(i);
@@ -354,8 +357,9 @@ TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring)
           EXPECT_EQ(list->Get<int>(static_cast<int32_t>(i)), listModel[i]) << i;
       };
       check();
-      AttrPtr<Attr> dicParent = store(how, dic);
-      AttrPtr<Attr> listParent = store(how, list);
+      AttrPtr<Attr> dicParent, listParent;
+      dic = StaticAttrCast<AttrDic>(store(how, std::move(dic), dicParent));
+      list = StaticAttrCast<AttrList>(store(how, std::move(list), listParent));
       check();
       // Changes after the store: removals (their places taken again), more children, a second store.
       if (n > 1) {
@@ -375,8 +379,9 @@ TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring)
         std::rotate(dicModel.begin() + 1, dicModel.end() - 6, dicModel.end() - 5);
       }
       check();
-      AttrPtr<Attr> again = store(how, dic);
-      AttrPtr<Attr> againList = store(how, list);
+      AttrPtr<Attr> again, againList;
+      (void)store(how, dic, again);
+      (void)store(how, list, againList);
       check();
       EXPECT_TRUE(dic->Clone()->Equals(*dic));
       dic->Clear();
@@ -392,6 +397,32 @@ TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring)
       check();
     }
   }
+}
+
+// A container stored while it is walked (so held twice) keeps its children where they are: the walk
+// goes on over the same children.
+TEST(AttrContainerTest, AContainerStoredWhileItIsWalkedKeepsItsChildrenInPlace) {
+  auto dic = MakeAttr<AttrDic>();
+  auto list = MakeAttr<AttrList>();
+  for (int i = 0; i < 9; ++i) {
+    dic->SetValue("key" + std::to_string(i), i);
+    list->AddValue(i);
+  }
+  auto parent = MakeAttr<AttrDic>();
+  auto items = MakeAttr<AttrList>();
+  std::vector<int> seen;
+  for (const auto& [key, v] : *dic) {
+    parent->Set(key, dic);
+    seen.push_back(v->AsValue()->ToInt());
+  }
+  for (const AttrPtr<Attr>& item : *list) {
+    items->Add(list);
+    items->Insert(0, list);
+    seen.push_back(item->AsValue()->ToInt());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(parent->Count(), 9);
+  EXPECT_EQ(items->Count(), 18);
 }
 
 }  // namespace
