@@ -293,9 +293,9 @@ TEST(AttrListTest, ItemsKeepIdentityAndEnumerateInOrder) {
 
 // Containers the program makes keep their first children in the node's own block, move them to a
 // block of their own as they grow, and to one of their size when their only handle is stored in
-// another container. Each size either side of those moves, each way of storing, and changes after the store
-// (more children, removals, a Clear, a second store) keep every child, in order, as a plain model
-// says; a dictionary past the indexed size still finds every key.
+// another container. Each size either side of those moves, each way of storing, and changes after
+// the store (more children, removals, a Clear, a second store) keep every child, in order, as a
+// plain model says; a dictionary past the indexed size still finds every key.
 TEST(AttrContainerTest, BuiltContainersKeepTheirChildrenThroughGrowthAndStoring) {
   enum class Store { None, DicSet, ListAdd, ListSet, ListInsert };
   const Store stores[] = {Store::None, Store::DicSet, Store::ListAdd, Store::ListSet, Store::ListInsert};
