@@ -180,7 +180,7 @@ class TreeBuilder {
     slots.erase(slots.begin() + base, slots.end());
   }
 
-  void NeedByte() {
+  [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
 
@@ -213,6 +213,23 @@ class TreeBuilder {
     return AttrSlot::Pending(start, static_cast<uint32_t>(n));
   }
 
+  // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
+  // which saves a call each; the rest through Value.
+  [[gnu::always_inline]] AttrSlot Child(int depth) {
+    const char c = *_s.p;
+    if (c == '-' || Detail::IsJsonDigit(c)) return Number();
+    if (c == '"') return Text();
+    return Value(depth);
+  }
+  [[gnu::always_inline]] AttrSlot Number() {
+    Detail::JsonNumber n;
+    _s.ScanNumber(n);
+    if (!n.isInteger) return AttrSlot::Double(n.real);
+    if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
+      return AttrSlot::Int(static_cast<int32_t>(n.integer));
+    return AttrSlot::Long(n.integer);
+  }
+
   AttrSlot Value(int depth) {
     const char c = *_s.p;
     switch (c) {
@@ -233,12 +250,7 @@ class TreeBuilder {
       }
       default: {
         if (c != '-' && !Detail::IsJsonDigit(c)) _s.FailUnexpected(_s.p);
-        Detail::JsonNumber n;
-        _s.ScanNumber(n);
-        if (!n.isInteger) return AttrSlot::Double(n.real);
-        if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
-          return AttrSlot::Int(static_cast<int32_t>(n.integer));
-        return AttrSlot::Long(n.integer);
+        return Number();
       }
     }
   }
@@ -263,6 +275,7 @@ class TreeBuilder {
     size_t weight = 0;
     size_t room = 0;
     bool node = false;
+    bool nested = false;
     void Add(const AttrSlot& s) {
       // In the builder's slots every tag from kPending on is a pending text or leaf.
       const uint8_t t = s.GetTag();
@@ -274,8 +287,11 @@ class TreeBuilder {
         room += AttrSlot::TextRoom(s.PendingLength());
       } else {
         weight += 1 + s.PendingLeafWeight();
+        nested = true;
       }
     }
+    // Whether every child is a plain slot that a leaf takes as it is.
+    bool Plain() const { return room == 0 && !nested; }
     // The weight as a leaf, or 0 when the children cannot make one.
     size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
   };
@@ -318,25 +334,10 @@ class TreeBuilder {
     return from;
   }
 
-  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
-  // leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
-                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
-                                        size_t textRoom, AttrSlot& out) {
-    const size_t n = slots.size() - from;
-    const size_t own = 8 + sizeof(AttrSlot) * n;
-    const size_t bytes = _stage.End() - stageBase + textRoom + own;
-    if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
-      return false;
-    // The texts first, then the leaf, whose slots refer back to them, in one walk. A text's spill (at
-    // most 8 bytes past its room) lands in the next text's room, written after it, or in the leaf's
-    // count and start, written last.
-    const size_t room = textRoom + own + AttrAccess::kSlack;
-    if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
-    const size_t textAt = _stage.Take(textRoom);
-    const size_t leafAt = _stage.Take(own);
-    char* leaf = _stage.At(leafAt);
-    auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
+  // Writes a leaf's children that are not all plain slots: texts laid out from `textAt` on, nested
+  // leaves referred to where they lie.
+  void LayOutChildren(const std::vector<AttrSlot>& slots, size_t from, size_t n, AttrSlot* mine,
+                      size_t textAt, size_t leafAt) {
     for (size_t i = 0, at = textAt; i < n; ++i) {
       const AttrSlot& child = slots[from + i];
       const auto back = [&](size_t position) {
@@ -352,6 +353,32 @@ class TreeBuilder {
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
                                      back(child.PendingLeafPosition()));
       }
+    }
+  }
+
+  // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
+  // leaves they refer to (staged from `stageBase` on); false when it would be too large.
+  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
+                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
+                                        size_t textRoom, bool plain, AttrSlot& out) {
+    const size_t n = slots.size() - from;
+    const size_t own = 8 + sizeof(AttrSlot) * n;
+    const size_t bytes = _stage.End() - stageBase + textRoom + own;
+    if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
+      return false;
+    // The texts first, then the leaf, whose slots refer back to them, in one walk. A text's spill (at
+    // most 8 bytes past its room) lands in the next text's room, written after it, or in the leaf's
+    // count and start, written last.
+    const size_t room = textRoom + own + AttrAccess::kSlack;
+    if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
+    const size_t textAt = _stage.Take(textRoom);
+    const size_t leafAt = _stage.Take(own);
+    char* leaf = _stage.At(leafAt);
+    auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
+    if (plain) {
+      std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
+    } else {
+      LayOutChildren(slots, from, n, mine, textAt, leafAt);
     }
     const uint32_t c = count;
     const int32_t start =
@@ -480,7 +507,7 @@ class TreeBuilder {
         ++_s.p;
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Value(depth);
+        AttrSlot v = Child(depth);
         tally.Add(v);
         _members.push_back(v);
         NeedByte();
@@ -503,7 +530,7 @@ class TreeBuilder {
       if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
-                    weight, textRoom, leaf)) {
+                    weight, textRoom, tally.Plain(), leaf)) {
         Truncate(_members, base);
         return leaf;
       }
@@ -541,7 +568,7 @@ class TreeBuilder {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Value(depth);
+        AttrSlot v = Child(depth);
         tally.Add(v);
         _items.push_back(v);
         NeedByte();
@@ -560,7 +587,7 @@ class TreeBuilder {
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
+                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, tally.Plain(), leaf)) {
         Truncate(_items, base);
         return leaf;
       }
