@@ -422,10 +422,13 @@ class TreeBuilder {
   }
   bool DistinctKeysByTable(size_t base, size_t count) {
     const size_t mask = std::bit_ceil(2 * count) - 1;
+    // The hash's top bits: its low bits come from the low bytes of the key's words alone, so keys
+    // that differ only in their eighth byte ("level_10" and "level_19") would share a place.
+    const int shift = kKeyHashBits - std::countr_zero(mask + 1);
     _keyTable.assign(mask + 1, 0);
     for (size_t i = 0; i < count; ++i) {
       const AttrSlot& key = _members[base + 2 * i];
-      size_t at = KeyHash(key) & mask;
+      size_t at = KeyHash(key) >> shift;
       for (; _keyTable[at]; at = (at + 1) & mask)
         if (SameKey(key, _members[base + 2 * (_keyTable[at] - 1)])) return false;
       _keyTable[at] = static_cast<uint32_t>(i + 1);
@@ -433,7 +436,8 @@ class TreeBuilder {
     return true;
   }
   // A hash of the key's text taken a word at a time: an inline key's two words, or a long key's
-  // (more than 14 bytes) length and its first and last 8 bytes.
+  // (more than 14 bytes) length and its first and last 8 bytes; kKeyHashBits wide.
+  static constexpr int kKeyHashBits = 44;
   uint64_t KeyHash(const AttrSlot& key) const {
     if (!IsPending(key)) return key.WordMix() >> 20;
     std::string_view k = PendingText(key);
@@ -446,8 +450,13 @@ class TreeBuilder {
   // checks need no comparison at all.
   uint64_t KeyBit(const AttrSlot& key) const { return uint64_t{1} << (KeyHash(key) >> 38); }
   std::string_view KeyText(const AttrSlot& s) const { return IsPending(s) ? PendingText(s) : s.TextView(); }
-  bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
-    if (!IsPending(a) && !IsPending(b)) return a.SameText(b);
+  [[gnu::always_inline]] bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
+    // Inline keys compare as their two words.
+    if (a.GetTag() <= AttrSlot::kInlineTextMax || b.GetTag() <= AttrSlot::kInlineTextMax)
+      return a.LowWord() == b.LowWord() && a.HighWord() == b.HighWord();
+    return SameLongKey(a, b);
+  }
+  [[gnu::noinline]] bool SameLongKey(const AttrSlot& a, const AttrSlot& b) const {
     return KeyText(a) == KeyText(b);
   }
   // Drops repeated keys among the members from `base` as Set would (last value, first place); the

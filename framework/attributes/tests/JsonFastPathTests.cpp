@@ -357,12 +357,13 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
   // Up to 16 keys the reader checks repeats with a bit mask, past it with a table; either way the
   // last value wins in the first place, and lookups find every key afterwards.
   for (Path path : kPaths)
-    for (size_t count : {15u, 16u, 17u, 18u, 40u})
-      for (bool longKeys : {false, true})
+    for (size_t count : {15u, 16u, 17u, 18u, 40u, 300u})
+      // Short keys, long ones, and keys that differ only from their eighth byte on.
+      for (const char* stem : {"k", "a_rather_long_key_", "level_1"})
         for (size_t repeat : {size_t{0}, count / 2, count - 1}) {
-          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) +
-                       (longKeys ? " long" : " short") + " repeat " + std::to_string(repeat));
-          auto key = [&](size_t i) { return (longKeys ? "a_rather_long_key_" : "k") + std::to_string(i); };
+          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + " " + stem + " repeat " +
+                       std::to_string(repeat));
+          auto key = [&](size_t i) { return stem + std::to_string(i); };
           std::string json = "{\"d\":{";
           for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
           json += "\"" + key(repeat) + "\":-1}}";
