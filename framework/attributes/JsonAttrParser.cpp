@@ -180,6 +180,9 @@ class TreeBuilder {
     slots.erase(slots.begin() + base, slots.end());
   }
 
+  // Whether the next byte is c, with no white space before it (the common case, decided in one
+  // compare); NeedByte and a compare decide the rest.
+  [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
@@ -336,10 +339,9 @@ class TreeBuilder {
 
   // Writes a leaf's children that are not all plain slots: texts laid out from `textAt` on, nested
   // leaves referred to where they lie.
-  void LayOutChildren(const std::vector<AttrSlot>& slots, size_t from, size_t n, AttrSlot* mine,
-                      size_t textAt, size_t leafAt) {
+  void LayOutChildren(const AttrSlot* children, size_t n, AttrSlot* mine, size_t textAt, size_t leafAt) {
     for (size_t i = 0, at = textAt; i < n; ++i) {
-      const AttrSlot& child = slots[from + i];
+      const AttrSlot& child = children[i];
       const auto back = [&](size_t position) {
         return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
       };
@@ -378,7 +380,7 @@ class TreeBuilder {
     if (plain) {
       std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
     } else {
-      LayOutChildren(slots, from, n, mine, textAt, leafAt);
+      LayOutChildren(slots.data() + from, n, mine, textAt, leafAt);
     }
     const uint32_t c = count;
     const int32_t start =
@@ -511,16 +513,17 @@ class TreeBuilder {
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
         _members.push_back(key);
-        NeedByte();
-        if (*_s.p != ':') _s.FailUnexpected(_s.p);
+        if (!At(':')) {
+          NeedByte();
+          if (*_s.p != ':') _s.FailUnexpected(_s.p);
+        }
         ++_s.p;
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth);
         tally.Add(v);
         _members.push_back(v);
-        NeedByte();
-        if (*_s.p == ',') {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
           continue;
@@ -580,8 +583,7 @@ class TreeBuilder {
         AttrSlot v = Child(depth);
         tally.Add(v);
         _items.push_back(v);
-        NeedByte();
-        if (*_s.p == ',') {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
           continue;
