@@ -38,19 +38,15 @@ class LeafStage {
   uint64_t End() const { return _end; }
   // The address of a staged position.
   char* At(uint64_t position) const {
-    const Chunk& c = _chunks.back();
-    if (position >= c.from && position < c.to) return c.base + (position - c.from);
+    if (position >= _from && position < _end) return _base + (position - _from);
     return Find(position);
   }
   // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
   // them.
-  bool Fits(uint64_t from, size_t more) const {
-    if (_chunks.empty()) return false;
-    const Chunk& c = _chunks.back();
-    return from >= c.from && c.capacity - (_end - c.from) >= more;
-  }
+  bool Fits(uint64_t from, size_t more) const { return _base && from >= _from && _limit - _end >= more; }
   // Copies positions [from, End()) into a new chunk with `more` bytes of room after them.
   [[gnu::noinline]] void Move(uint64_t from, size_t more) {
+    Sync();
     // Chunks double from a small first one, so a small document takes little room.
     const uint64_t bytes = _end - from;
     _next = std::min<uint64_t>(std::max<uint64_t>(_next * 2, 256), kChunkMax);
@@ -68,17 +64,25 @@ class LeafStage {
       v = stop;
     }
     _chunks.push_back({base, from, _end, capacity});
+    _base = base;
+    _from = from;
+    _limit = from + capacity;
   }
   // Takes n bytes of the room; their position.
   uint64_t Take(size_t n) {
     const uint64_t at = _end;
     _end += n;
-    _chunks.back().to = _end;
     return at;
   }
 
  private:
+  // The current chunk is kept in the fields below as it grows; its entry is brought up to date when
+  // the others are looked at.
+  void Sync() const {
+    if (!_chunks.empty()) _chunks.back().to = _end;
+  }
   [[gnu::noinline]] char* Find(uint64_t position) const {
+    Sync();
     // A container settles its leaves in order: the chunk of the last lookup, or the next, mostly.
     for (size_t i : {_hint, _hint + 1}) {
       if (i >= _chunks.size()) continue;
@@ -102,6 +106,9 @@ class LeafStage {
   Detail::AttrArena& _arena;
   uint64_t _end = 0;
   uint64_t _next = 0;
+  char* _base = nullptr;  // the current chunk: positions [_from, _end) at _base, room up to _limit
+  uint64_t _from = 0;
+  uint64_t _limit = 0;
   mutable size_t _hint = 0;
 };
 
