@@ -224,11 +224,13 @@ class TreeBuilder {
   }
 
   // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
-  // which saves a call each; the rest through Value.
+  // and containers opened from it, which saves a call each; the rest through Value.
   [[gnu::always_inline]] AttrSlot Child(int depth) {
     const char c = *_s.p;
     if (c == '-' || Detail::IsJsonDigit(c)) return Number();
     if (c == '"') return Text();
+    if (c == '{') return Object(depth + 1);
+    if (c == '[') return Array(depth + 1);
     return Value(depth);
   }
   [[gnu::always_inline]] AttrSlot Number() {
