@@ -109,6 +109,52 @@ TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
       }
 }
 
+TEST(JsonFastPathTest, ColonsAndCommasRightAfterATokenOrAfterWhiteSpace) {
+  // A colon or comma straight after a token is taken in one compare, after white space through the
+  // white-space scan: both give the same tree, and the same error at the same offset.
+  struct Case {
+    const char* head;   // up to the place of the white space
+    const char* tail;   // what follows it; "" for the end of the input
+    const char* error;  // the failure's text before " at offset", at the tail's first byte; "" when none
+  };
+  const Case cases[] = {
+      {"{\"k\"", ":1}", ""},
+      {"{\"k\"", "x}", "Unexpected character 'x'"},
+      {"{\"k\"", "", "Unexpected end of data"},
+      {"{\"k\":1", ",\"j\":2}", ""},
+      {"{\"k\":1", "]", "Unexpected character ']'"},
+      {"{\"k\":1", "", "Unexpected end of data"},
+      {"{\"k\":\"a long text of the input\"", ",\"j\":\"b\"}", ""},
+      {"{\"k\":{}", ",\"j\":[]}", ""},
+      {"{\"k\":[1]", ":", "Unexpected character ':'"},
+      {"{\"k\":true", "}", ""},
+      {"[1", ",2]", ""},
+      {"[1", "}", "Unexpected character '}'"},
+      {"[1", "", "Unexpected end of data"},
+      {"[\"a\"", ",\"b\"]", ""},
+      {"[[]", ",{}]", ""},
+      {"[{}", "", "Unexpected end of data"},
+      {"[null", "\x02", "Unexpected byte 0x02"},
+  };
+  for (Path path : kPaths)
+    for (const char* w : {"", " ", "\n    ", "\t", "\r\n"})
+      for (const Case& c : cases) {
+        const std::string head = std::string(c.head) + w;
+        const std::string json = head + c.tail;
+        SCOPED_TRACE(std::string(Name(path)) + " " + json);
+        if (*c.error) {
+          EXPECT_EQ(Failure(path, json),
+                    std::string(c.error) + " at offset " + std::to_string(head.size()) + ".");
+        } else {
+          AttrPtr<Attr> tree = ParseBy(path, json);
+          AttrPtr<Attr> compact = ParseBy(path, std::string(c.head) + c.tail);
+          ASSERT_TRUE(tree && compact);
+          EXPECT_EQ(JsonAttrSerializer().SerializeString(tree),
+                    JsonAttrSerializer().SerializeString(compact));
+        }
+      }
+}
+
 double SimpleDouble(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
