@@ -86,12 +86,15 @@ struct JsonScanner {
 
   // Skips white space; true when a byte follows in the window.
   [[gnu::always_inline]] bool SkipWhite() {
-    // Every white-space byte is at most ' ', and compact text has none: one compare decides.
-    if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
-    // The one space after a colon of indented text.
-    if (end - p >= 2 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
-      ++p;
-      return true;
+    if (p < end) {
+      // Every white-space byte is at most ' ', and compact text has none: one compare decides.
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (c > ' ') return true;
+      // The one space after a colon of indented text.
+      if (c == ' ' && end - p >= 2 && static_cast<unsigned char>(p[1]) > ' ') {
+        ++p;
+        return true;
+      }
     }
 #if defined(__SSE2__)
     // A newline and the indent of the next line, mostly within 16 bytes.
