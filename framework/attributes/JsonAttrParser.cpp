@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrString.hpp"
@@ -195,6 +199,25 @@ class TreeBuilder {
   }
 
   [[gnu::always_inline]] AttrSlot Text() {
+#if defined(__SSE2__)
+    // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
+    // the quote. One block decides, and the slot is made from it.
+    const char* t = _s.p + 1;
+    if (_s.end - t >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+      const __m128i ctrl = _mm_set1_epi8(0x1F);
+      const __m128i m = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
+          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
+        _s.p = t + k + 1;
+        return AttrSlot::ShortText(t, k);
+      }
+    }
+#endif
     const char* plain;
     size_t n;
     const char* stop;
@@ -459,8 +482,12 @@ class TreeBuilder {
   }
   // One of 64 bits picked by the key's text: keys with different bits differ, so most repeated-key
   // checks need no comparison at all.
-  uint64_t KeyBit(const AttrSlot& key) const { return uint64_t{1} << (KeyHash(key) >> 38); }
-  std::string_view KeyText(const AttrSlot& s) const { return IsPending(s) ? PendingText(s) : s.TextView(); }
+  uint64_t KeyBit(const AttrSlot& key) const {
+    return uint64_t{1} << (KeyHash(key) >> 38);
+  }
+  std::string_view KeyText(const AttrSlot& s) const {
+    return IsPending(s) ? PendingText(s) : s.TextView();
+  }
   [[gnu::always_inline]] bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
     // Inline keys compare as their two words.
     if (a.GetTag() <= AttrSlot::kInlineTextMax || b.GetTag() <= AttrSlot::kInlineTextMax)

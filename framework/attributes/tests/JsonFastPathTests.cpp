@@ -155,6 +155,43 @@ TEST(JsonFastPathTest, ColonsAndCommasRightAfterATokenOrAfterWhiteSpace) {
       }
 }
 
+TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
+  // A text closed within the 16 bytes after its quote is read from one block; anything else in it (an
+  // escape, a backslash run before a quote, a control byte, UTF-8 whole, cut or wrong, an early
+  // quote) or input ending close after it goes the long way. Either way the tree reader gives what
+  // the token reader gives, value or error, as a key and as a value.
+  const std::string pieces[] = {"",     "\\n",      "\\\\", "\\\\\\\"", "\\\"", "\\\\\"x",
+                                "\x01", "\xC3\xA9", "\xC3", "\xFF",     "\"x"};
+  for (size_t length = 0; length <= 20; ++length)
+    for (size_t at = 0; at <= length; at += (length > 4 ? 3 : 1))
+      for (const std::string& piece : pieces)
+        for (size_t after : {0u, 1u, 13u, 16u, 30u})
+          for (bool key : {false, true}) {
+            std::string text(length, 'a');
+            for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+            text.insert(at, piece);
+            const std::string json =
+                (key ? "{\"" + text + "\":1}" : "[\"" + text + "\"]") + std::string(after, ' ');
+            SCOPED_TRACE(json);
+            const std::string expected = Failure(Path::Trickle, json);
+            for (Path path : {Path::Text, Path::Bytes}) {
+              SCOPED_TRACE(Name(path));
+              ASSERT_EQ(Failure(path, json), expected);
+              if (!expected.empty()) continue;
+              AttrPtr<Attr> tree = ParseBy(path, json);
+              AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
+              ASSERT_TRUE(tree && tokens);
+              EXPECT_EQ(JsonAttrSerializer().SerializeString(tree),
+                        JsonAttrSerializer().SerializeString(tokens));
+              if (key)
+                EXPECT_EQ(tree->AsDic()->Keys(), tokens->AsDic()->Keys());
+              else
+                EXPECT_EQ(static_cast<const AttrString&>(*tree->AsList()->GetValue(0)).Value(),
+                          static_cast<const AttrString&>(*tokens->AsList()->GetValue(0)).Value());
+            }
+          }
+}
+
 double SimpleDouble(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
