@@ -410,7 +410,8 @@ class TreeBuilder {
     char* leaf = _stage.At(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     if (plain) {
-      std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
+      // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
+      if (n) std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
     } else {
       LayOutChildren(slots.data() + from, n, mine, textAt, leafAt);
     }
