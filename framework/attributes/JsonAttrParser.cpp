@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/attributes/AttrAccess.hpp"
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrString.hpp"
@@ -38,19 +42,15 @@ class LeafStage {
   uint64_t End() const { return _end; }
   // The address of a staged position.
   char* At(uint64_t position) const {
-    const Chunk& c = _chunks.back();
-    if (position >= c.from && position < c.to) return c.base + (position - c.from);
+    if (position >= _from && position < _end) return _base + (position - _from);
     return Find(position);
   }
   // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
   // them.
-  bool Fits(uint64_t from, size_t more) const {
-    if (_chunks.empty()) return false;
-    const Chunk& c = _chunks.back();
-    return from >= c.from && c.capacity - (_end - c.from) >= more;
-  }
+  bool Fits(uint64_t from, size_t more) const { return _base && from >= _from && _limit - _end >= more; }
   // Copies positions [from, End()) into a new chunk with `more` bytes of room after them.
   [[gnu::noinline]] void Move(uint64_t from, size_t more) {
+    Sync();
     // Chunks double from a small first one, so a small document takes little room.
     const uint64_t bytes = _end - from;
     _next = std::min<uint64_t>(std::max<uint64_t>(_next * 2, 256), kChunkMax);
@@ -68,17 +68,25 @@ class LeafStage {
       v = stop;
     }
     _chunks.push_back({base, from, _end, capacity});
+    _base = base;
+    _from = from;
+    _limit = from + capacity;
   }
   // Takes n bytes of the room; their position.
   uint64_t Take(size_t n) {
     const uint64_t at = _end;
     _end += n;
-    _chunks.back().to = _end;
     return at;
   }
 
  private:
+  // The current chunk is kept in the fields below as it grows; its entry is brought up to date when
+  // the others are looked at.
+  void Sync() const {
+    if (!_chunks.empty()) _chunks.back().to = _end;
+  }
   [[gnu::noinline]] char* Find(uint64_t position) const {
+    Sync();
     // A container settles its leaves in order: the chunk of the last lookup, or the next, mostly.
     for (size_t i : {_hint, _hint + 1}) {
       if (i >= _chunks.size()) continue;
@@ -102,6 +110,9 @@ class LeafStage {
   Detail::AttrArena& _arena;
   uint64_t _end = 0;
   uint64_t _next = 0;
+  char* _base = nullptr;  // the current chunk: positions [_from, _end) at _base, room up to _limit
+  uint64_t _from = 0;
+  uint64_t _limit = 0;
   mutable size_t _hint = 0;
 };
 
@@ -180,11 +191,33 @@ class TreeBuilder {
     slots.erase(slots.begin() + base, slots.end());
   }
 
-  void NeedByte() {
+  // Whether the next byte is c, with no white space before it (the common case, decided in one
+  // compare); NeedByte and a compare decide the rest.
+  [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
+  [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
 
   [[gnu::always_inline]] AttrSlot Text() {
+#if defined(__SSE2__)
+    // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
+    // the quote. One block decides, and the slot is made from it.
+    const char* t = _s.p + 1;
+    if (_s.end - t >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+      const __m128i ctrl = _mm_set1_epi8(0x1F);
+      const __m128i m = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
+          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
+        _s.p = t + k + 1;
+        return AttrSlot::ShortText(t, k);
+      }
+    }
+#endif
     const char* plain;
     size_t n;
     const char* stop;
@@ -213,6 +246,25 @@ class TreeBuilder {
     return AttrSlot::Pending(start, static_cast<uint32_t>(n));
   }
 
+  // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
+  // and containers opened from it, which saves a call each; the rest through Value.
+  [[gnu::always_inline]] AttrSlot Child(int depth) {
+    const char c = *_s.p;
+    if (c == '-' || Detail::IsJsonDigit(c)) return Number();
+    if (c == '"') return Text();
+    if (c == '{') return Object(depth + 1);
+    if (c == '[') return Array(depth + 1);
+    return Value(depth);
+  }
+  [[gnu::always_inline]] AttrSlot Number() {
+    Detail::JsonNumber n;
+    _s.ScanNumber(n);
+    if (!n.isInteger) return AttrSlot::Double(n.real);
+    if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
+      return AttrSlot::Int(static_cast<int32_t>(n.integer));
+    return AttrSlot::Long(n.integer);
+  }
+
   AttrSlot Value(int depth) {
     const char c = *_s.p;
     switch (c) {
@@ -233,12 +285,7 @@ class TreeBuilder {
       }
       default: {
         if (c != '-' && !Detail::IsJsonDigit(c)) _s.FailUnexpected(_s.p);
-        Detail::JsonNumber n;
-        _s.ScanNumber(n);
-        if (!n.isInteger) return AttrSlot::Double(n.real);
-        if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
-          return AttrSlot::Int(static_cast<int32_t>(n.integer));
-        return AttrSlot::Long(n.integer);
+        return Number();
       }
     }
   }
@@ -263,6 +310,7 @@ class TreeBuilder {
     size_t weight = 0;
     size_t room = 0;
     bool node = false;
+    bool nested = false;
     void Add(const AttrSlot& s) {
       // In the builder's slots every tag from kPending on is a pending text or leaf.
       const uint8_t t = s.GetTag();
@@ -274,8 +322,11 @@ class TreeBuilder {
         room += AttrSlot::TextRoom(s.PendingLength());
       } else {
         weight += 1 + s.PendingLeafWeight();
+        nested = true;
       }
     }
+    // Whether every child is a plain slot that a leaf takes as it is.
+    bool Plain() const { return room == 0 && !nested; }
     // The weight as a leaf, or 0 when the children cannot make one.
     size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
   };
@@ -318,11 +369,32 @@ class TreeBuilder {
     return from;
   }
 
+  // Writes a leaf's children that are not all plain slots: texts laid out from `textAt` on, nested
+  // leaves referred to where they lie.
+  void LayOutChildren(const AttrSlot* children, size_t n, AttrSlot* mine, size_t textAt, size_t leafAt) {
+    for (size_t i = 0, at = textAt; i < n; ++i) {
+      const AttrSlot& child = children[i];
+      const auto back = [&](size_t position) {
+        return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
+      };
+      if (child.GetTag() < AttrSlot::kPending) {
+        mine[i] = child;
+      } else if (IsPending(child)) {
+        mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
+        at += LayOut(_stage.At(at), child);
+      } else {
+        const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
+        mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
+                                     back(child.PendingLeafPosition()));
+      }
+    }
+  }
+
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
   // leaves they refer to (staged from `stageBase` on); false when it would be too large.
   [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
                                         size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
-                                        size_t textRoom, AttrSlot& out) {
+                                        size_t textRoom, bool plain, AttrSlot& out) {
     const size_t n = slots.size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.End() - stageBase + textRoom + own;
@@ -337,21 +409,11 @@ class TreeBuilder {
     const size_t leafAt = _stage.Take(own);
     char* leaf = _stage.At(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
-    for (size_t i = 0, at = textAt; i < n; ++i) {
-      const AttrSlot& child = slots[from + i];
-      const auto back = [&](size_t position) {
-        return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
-      };
-      if (child.GetTag() < AttrSlot::kPending) {
-        mine[i] = child;
-      } else if (IsPending(child)) {
-        mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
-        at += LayOut(_stage.At(at), child);
-      } else {
-        const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
-        mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
-                                     back(child.PendingLeafPosition()));
-      }
+    if (plain) {
+      // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
+      if (n) std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
+    } else {
+      LayOutChildren(slots.data() + from, n, mine, textAt, leafAt);
     }
     const uint32_t c = count;
     const int32_t start =
@@ -395,10 +457,13 @@ class TreeBuilder {
   }
   bool DistinctKeysByTable(size_t base, size_t count) {
     const size_t mask = std::bit_ceil(2 * count) - 1;
+    // The hash's top bits: its low bits come from the low bytes of the key's words alone, so keys
+    // that differ only in their eighth byte ("level_10" and "level_19") would share a place.
+    const int shift = kKeyHashBits - std::countr_zero(mask + 1);
     _keyTable.assign(mask + 1, 0);
     for (size_t i = 0; i < count; ++i) {
       const AttrSlot& key = _members[base + 2 * i];
-      size_t at = KeyHash(key) & mask;
+      size_t at = KeyHash(key) >> shift;
       for (; _keyTable[at]; at = (at + 1) & mask)
         if (SameKey(key, _members[base + 2 * (_keyTable[at] - 1)])) return false;
       _keyTable[at] = static_cast<uint32_t>(i + 1);
@@ -406,7 +471,8 @@ class TreeBuilder {
     return true;
   }
   // A hash of the key's text taken a word at a time: an inline key's two words, or a long key's
-  // (more than 14 bytes) length and its first and last 8 bytes.
+  // (more than 14 bytes) length and its first and last 8 bytes; kKeyHashBits wide.
+  static constexpr int kKeyHashBits = 44;
   uint64_t KeyHash(const AttrSlot& key) const {
     if (!IsPending(key)) return key.WordMix() >> 20;
     std::string_view k = PendingText(key);
@@ -417,10 +483,19 @@ class TreeBuilder {
   }
   // One of 64 bits picked by the key's text: keys with different bits differ, so most repeated-key
   // checks need no comparison at all.
-  uint64_t KeyBit(const AttrSlot& key) const { return uint64_t{1} << (KeyHash(key) >> 38); }
-  std::string_view KeyText(const AttrSlot& s) const { return IsPending(s) ? PendingText(s) : s.TextView(); }
-  bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
-    if (!IsPending(a) && !IsPending(b)) return a.SameText(b);
+  uint64_t KeyBit(const AttrSlot& key) const {
+    return uint64_t{1} << (KeyHash(key) >> 38);
+  }
+  std::string_view KeyText(const AttrSlot& s) const {
+    return IsPending(s) ? PendingText(s) : s.TextView();
+  }
+  [[gnu::always_inline]] bool SameKey(const AttrSlot& a, const AttrSlot& b) const {
+    // Inline keys compare as their two words.
+    if (a.GetTag() <= AttrSlot::kInlineTextMax || b.GetTag() <= AttrSlot::kInlineTextMax)
+      return a.LowWord() == b.LowWord() && a.HighWord() == b.HighWord();
+    return SameLongKey(a, b);
+  }
+  [[gnu::noinline]] bool SameLongKey(const AttrSlot& a, const AttrSlot& b) const {
     return KeyText(a) == KeyText(b);
   }
   // Drops repeated keys among the members from `base` as Set would (last value, first place); the
@@ -475,16 +550,17 @@ class TreeBuilder {
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
         _members.push_back(key);
-        NeedByte();
-        if (*_s.p != ':') _s.FailUnexpected(_s.p);
+        if (!At(':')) {
+          NeedByte();
+          if (*_s.p != ':') _s.FailUnexpected(_s.p);
+        }
         ++_s.p;
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Value(depth);
+        AttrSlot v = Child(depth);
         tally.Add(v);
         _members.push_back(v);
-        NeedByte();
-        if (*_s.p == ',') {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
           continue;
@@ -503,7 +579,7 @@ class TreeBuilder {
       if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
-                    weight, textRoom, leaf)) {
+                    weight, textRoom, tally.Plain(), leaf)) {
         Truncate(_members, base);
         return leaf;
       }
@@ -541,11 +617,10 @@ class TreeBuilder {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Value(depth);
+        AttrSlot v = Child(depth);
         tally.Add(v);
         _items.push_back(v);
-        NeedByte();
-        if (*_s.p == ',') {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
           continue;
@@ -560,7 +635,7 @@ class TreeBuilder {
     if (depth > 1 && (weight || _items.size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, leaf)) {
+                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, tally.Plain(), leaf)) {
         Truncate(_items, base);
         return leaf;
       }

@@ -85,14 +85,36 @@ struct JsonScanner {
   }
 
   // Skips white space; true when a byte follows in the window.
-  bool SkipWhite() {
-    // Every white-space byte is at most ' ', and compact text has none: one compare decides.
-    if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
-    // The one space after a colon of indented text.
-    if (end - p >= 2 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
-      ++p;
-      return true;
+  [[gnu::always_inline]] bool SkipWhite() {
+    if (p < end) {
+      // Every white-space byte is at most ' ', and compact text has none: one compare decides.
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (c > ' ') return true;
+      // The one space after a colon of indented text.
+      if (c == ' ' && end - p >= 2 && static_cast<unsigned char>(p[1]) > ' ') {
+        ++p;
+        return true;
+      }
     }
+#if defined(__SSE2__)
+    // A newline and the indent of the next line, mostly within 16 bytes.
+    if (end - p >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i white =
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+      if (const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xFFFFu) {
+        const char* q = p + __builtin_ctz(other);
+        if (static_cast<unsigned char>(*q) > ' ') {
+          p = q;
+          return true;
+        }
+      }
+    }
+#endif
+    return SkipWhiteRun();
+  }
+  // The rest of SkipWhite: runs of white space, out of line so its callers stay small.
+  [[gnu::noinline]] bool SkipWhiteRun() {
 #if defined(__SSE2__)
     // Indented text: runs of a newline and spaces, taken 16 bytes a step; a run that stops at another
     // byte up to ' ' goes on below.

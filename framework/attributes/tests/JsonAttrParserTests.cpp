@@ -161,6 +161,28 @@ TEST(JsonAttrParserTest, ContainersAndRepeatedKeys) {
   }
 }
 
+TEST(JsonAttrParserTest, EmptyContainersClosedFirstByAFreshParser) {
+  // The first container a parser closes may be an empty one below the top, before its scratch slots
+  // ever held a child.
+  struct Case {
+    const char* json;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"[[]]", "[[]]"},
+      {"{\"a\":{}}", "{a = {}}"},
+      {"[[[[[]]]]]", "[[[[[]]]]]"},
+      {"{\"a\":[{}],\"b\":[]}", "{a = [{}], b = []}"},
+  };
+  for (Path path : kPaths)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(Name(path)) + " " + c.json);
+      AttrPtr<Attr> v = ParseBy(path, c.json);
+      ASSERT_TRUE(v);
+      EXPECT_EQ(v->ToString(), c.text);
+    }
+}
+
 TEST(JsonAttrParserTest, BlankInputsAndSecondElements) {
   JsonAttrParser parser;
   const std::string blanks[] = {"", "   ", " \t\r\n", std::string("\0 \0", 3)};

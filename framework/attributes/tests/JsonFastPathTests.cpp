@@ -109,6 +109,89 @@ TEST(JsonFastPathTest, WhiteSpaceRunsOfEveryLengthAroundWordEdges) {
       }
 }
 
+TEST(JsonFastPathTest, ColonsAndCommasRightAfterATokenOrAfterWhiteSpace) {
+  // A colon or comma straight after a token is taken in one compare, after white space through the
+  // white-space scan: both give the same tree, and the same error at the same offset.
+  struct Case {
+    const char* head;   // up to the place of the white space
+    const char* tail;   // what follows it; "" for the end of the input
+    const char* error;  // the failure's text before " at offset", at the tail's first byte; "" when none
+  };
+  const Case cases[] = {
+      {"{\"k\"", ":1}", ""},
+      {"{\"k\"", "x}", "Unexpected character 'x'"},
+      {"{\"k\"", "", "Unexpected end of data"},
+      {"{\"k\":1", ",\"j\":2}", ""},
+      {"{\"k\":1", "]", "Unexpected character ']'"},
+      {"{\"k\":1", "", "Unexpected end of data"},
+      {"{\"k\":\"a long text of the input\"", ",\"j\":\"b\"}", ""},
+      {"{\"k\":{}", ",\"j\":[]}", ""},
+      {"{\"k\":[1]", ":", "Unexpected character ':'"},
+      {"{\"k\":true", "}", ""},
+      {"[1", ",2]", ""},
+      {"[1", "}", "Unexpected character '}'"},
+      {"[1", "", "Unexpected end of data"},
+      {"[\"a\"", ",\"b\"]", ""},
+      {"[[]", ",{}]", ""},
+      {"[{}", "", "Unexpected end of data"},
+      {"[null", "\x02", "Unexpected byte 0x02"},
+  };
+  for (Path path : kPaths)
+    for (const char* w : {"", " ", "\n    ", "\t", "\r\n"})
+      for (const Case& c : cases) {
+        const std::string head = std::string(c.head) + w;
+        const std::string json = head + c.tail;
+        SCOPED_TRACE(std::string(Name(path)) + " " + json);
+        if (*c.error) {
+          EXPECT_EQ(Failure(path, json),
+                    std::string(c.error) + " at offset " + std::to_string(head.size()) + ".");
+        } else {
+          AttrPtr<Attr> tree = ParseBy(path, json);
+          AttrPtr<Attr> compact = ParseBy(path, std::string(c.head) + c.tail);
+          ASSERT_TRUE(tree && compact);
+          EXPECT_EQ(JsonAttrSerializer().SerializeString(tree),
+                    JsonAttrSerializer().SerializeString(compact));
+        }
+      }
+}
+
+TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
+  // A text closed within the 16 bytes after its quote is read from one block; anything else in it (an
+  // escape, a backslash run before a quote, a control byte, UTF-8 whole, cut or wrong, an early
+  // quote) or input ending close after it goes the long way. Either way the tree reader gives what
+  // the token reader gives, value or error, as a key and as a value.
+  const std::string pieces[] = {"",     "\\n",      "\\\\", "\\\\\\\"", "\\\"", "\\\\\"x",
+                                "\x01", "\xC3\xA9", "\xC3", "\xFF",     "\"x"};
+  for (size_t length = 0; length <= 20; ++length)
+    for (size_t at = 0; at <= length; at += (length > 4 ? 3 : 1))
+      for (const std::string& piece : pieces)
+        for (size_t after : {0u, 1u, 13u, 16u, 30u})
+          for (bool key : {false, true}) {
+            std::string text(length, 'a');
+            for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+            text.insert(at, piece);
+            const std::string json =
+                (key ? "{\"" + text + "\":1}" : "[\"" + text + "\"]") + std::string(after, ' ');
+            SCOPED_TRACE(json);
+            const std::string expected = Failure(Path::Trickle, json);
+            for (Path path : {Path::Text, Path::Bytes}) {
+              SCOPED_TRACE(Name(path));
+              ASSERT_EQ(Failure(path, json), expected);
+              if (!expected.empty()) continue;
+              AttrPtr<Attr> tree = ParseBy(path, json);
+              AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
+              ASSERT_TRUE(tree && tokens);
+              EXPECT_EQ(JsonAttrSerializer().SerializeString(tree),
+                        JsonAttrSerializer().SerializeString(tokens));
+              if (key)
+                EXPECT_EQ(tree->AsDic()->Keys(), tokens->AsDic()->Keys());
+              else
+                EXPECT_EQ(static_cast<const AttrString&>(*tree->AsList()->GetValue(0)).Value(),
+                          static_cast<const AttrString&>(*tokens->AsList()->GetValue(0)).Value());
+            }
+          }
+}
+
 double SimpleDouble(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
@@ -357,12 +440,13 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
   // Up to 16 keys the reader checks repeats with a bit mask, past it with a table; either way the
   // last value wins in the first place, and lookups find every key afterwards.
   for (Path path : kPaths)
-    for (size_t count : {15u, 16u, 17u, 18u, 40u})
-      for (bool longKeys : {false, true})
+    for (size_t count : {15u, 16u, 17u, 18u, 40u, 300u})
+      // Short keys, long ones, and keys that differ only from their eighth byte on.
+      for (const char* stem : {"k", "a_rather_long_key_", "level_1"})
         for (size_t repeat : {size_t{0}, count / 2, count - 1}) {
-          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) +
-                       (longKeys ? " long" : " short") + " repeat " + std::to_string(repeat));
-          auto key = [&](size_t i) { return (longKeys ? "a_rather_long_key_" : "k") + std::to_string(i); };
+          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + " " + stem + " repeat " +
+                       std::to_string(repeat));
+          auto key = [&](size_t i) { return stem + std::to_string(i); };
           std::string json = "{\"d\":{";
           for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
           json += "\"" + key(repeat) + "\":-1}}";
