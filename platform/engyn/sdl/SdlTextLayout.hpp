@@ -39,14 +39,37 @@ class SdlTextLayout final : public ITextLayout {
   TTF_Font* FaceAt(const Font* font, FontStyle style, int pixelSize) const;
   // The file the face comes from; empty when none is found.
   std::filesystem::path FacePath(const Font* font, FontStyle style) const;
+  // The same, kept by the layout for its lifetime (one address per face file); none when none
+  // is found.
+  const std::filesystem::path* FaceFilePath(const Font* font, FontStyle style) const;
 
  private:
-  TTF_Font* Open(const std::filesystem::path& path, int size) const;
+  // One face file: found once, its bytes mapped once (the face reads them as memory, not through
+  // a seek and a read per table or glyph), opened once per size.
+  struct FaceFile {
+    std::filesystem::path path;
+    const unsigned char* bytes = nullptr;  // mapped; none: not mapped (opened by path then)
+    size_t size = 0;
+    bool mapTried = false;
+    std::map<int, TTF_Font*> sizes;  // none: failed
+    TTF_Font* metric = nullptr;      // the MetricSize face, once opened
+    bool metricTried = false;
+    std::unordered_map<char32_t, float> advances;
+  };
+  // The face file of a font's style; none when no file is found (reported once).
+  FaceFile* Resolve(const Font* font, FontStyle style) const;
+  FaceFile* Find(const std::filesystem::path& folder, const std::string& file) const;
+  TTF_Font* Open(FaceFile& face, int size) const;
+  TTF_Font* MetricFace(FaceFile& face) const;
 
   std::vector<std::filesystem::path> _folders;
   FixedMetricTextLayout _fallback;
-  mutable std::map<std::pair<std::string, int>, TTF_Font*> _faces;  // (path, size); none: failed
-  mutable std::unordered_map<std::string, std::unordered_map<char32_t, float>> _advances;  // per path
+  mutable std::map<std::string, std::unique_ptr<FaceFile>> _files;          // by path
+  mutable std::map<std::pair<std::string, std::string>, FaceFile*> _found;  // (folder, file); none: missing
+  // By (font instance id, style); a font's faces never change once it is read.
+  mutable std::unordered_map<uint64_t, FaceFile*> _byFont;
+  mutable FaceFile* _defaults[4] = {};
+  mutable bool _defaultsResolved[4] = {};
   mutable std::set<std::string> _reported;
 };
 
@@ -75,7 +98,7 @@ class SdlTextCache {
   size_t ByteBound() const { return _bound; }
 
  private:
-  using Key = std::tuple<std::string, int, FontStyle, std::string>;
+  using Key = std::tuple<const std::filesystem::path*, int, FontStyle, std::string>;
   struct Entry {
     Key key;
     Line line;

@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/events/Input.hpp"
@@ -241,6 +249,61 @@ TEST(SdlTextLayout, MissingFacesFallBackToFixedMetrics) {
   SdlTextLayout layout({"/nonexistent-font-folder"});
   TextGlyph g{U'M', 20};
   EXPECT_FLOAT_EQ(layout.Advance(nullptr, g), FixedMetricTextLayout().Advance(nullptr, g));
+}
+
+// A font's own face file: a good copy measures and draws as the system face does; an empty,
+// broken or missing one falls back to the fixed metrics, draws nothing, and is reported once
+// however often it is asked for.
+TEST_F(SdlHostTest, AFontsOwnFaceFileMeasuresAndDrawsOrFallsBackOnce) {
+  SdlTextLayout layout;
+  const std::filesystem::path system = layout.FacePath(nullptr, FontStyle::Normal);
+  if (system.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  std::ifstream in(system, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file
+    const char* error;                 // "": measured by the face
+  };
+  const Case cases[] = {
+      {"copy", good, ""},
+      {"empty", std::string(), "could not be opened"},
+      {"broken", good.substr(0, 64) + std::string(4096, '\x7f'), "could not be opened"},
+      {"missing", std::nullopt, "was not found"},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mg_sdl_face_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  SdlTextCache cache(sdl.Renderer(), layout);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Log().Clear();
+    const std::string file = std::string(c.name) + ".ttf";
+    if (c.bytes) std::ofstream(folder / file, std::ios::binary) << *c.bytes;
+    Ref<Font> font = Font::FromJson(R"({"regular": ")" + file + R"("})", c.name, file, folder);
+    const TextGlyph m{U'M', 20}, w{U'W', 33};
+    for (int round = 0; round < 2; ++round) {
+      if (*c.error) {
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), m), FixedMetricTextLayout().Advance(nullptr, m));
+        EXPECT_FLOAT_EQ(layout.LineMetrics(font.Get(), 20, FontStyle::Normal).height,
+                        FixedMetricTextLayout().LineMetrics(nullptr, 20, FontStyle::Normal).height);
+        EXPECT_EQ(cache.Get(font.Get(), FontStyle::Normal, 24 + round, "Moss").texture, nullptr);
+      } else {
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), m), layout.Advance(nullptr, m));
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), w), layout.Advance(nullptr, w));
+        EXPECT_NE(cache.Get(font.Get(), FontStyle::Normal, 24 + round, "Moss").texture, nullptr);
+      }
+    }
+    std::filesystem::remove(folder / file);
+    const std::vector<std::string> errors = host.Log().Messages(LogType::Error);
+    if (*c.error) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    } else {
+      EXPECT_TRUE(errors.empty());
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdlHostTest, TheLineCacheStaysUnderItsByteBound) {
