@@ -110,14 +110,13 @@ SdlTextLayout::FaceFile* SdlTextLayout::Resolve(const Font* font, FontStyle styl
   return found;
 }
 
+const SdlTextLayout::FaceFile* SdlTextLayout::FaceFileOf(const Font* font, FontStyle style) const {
+  return Resolve(font, style);
+}
+
 std::filesystem::path SdlTextLayout::FacePath(const Font* font, FontStyle style) const {
   const FaceFile* file = Resolve(font, style);
   return file ? file->path : std::filesystem::path();
-}
-
-const std::filesystem::path* SdlTextLayout::FaceFilePath(const Font* font, FontStyle style) const {
-  const FaceFile* file = Resolve(font, style);
-  return file ? &file->path : nullptr;
 }
 
 TTF_Font* SdlTextLayout::Open(FaceFile& file, int size) const {
@@ -162,6 +161,11 @@ TTF_Font* SdlTextLayout::FaceAt(const Font* font, FontStyle style, int pixelSize
   return file ? Open(*file, std::max(1, pixelSize)) : nullptr;
 }
 
+TTF_Font* SdlTextLayout::FaceAt(const FaceFile& face, int pixelSize) const {
+  // The layout's own record: found by it, kept by it, only its caches change.
+  return Open(const_cast<FaceFile&>(face), std::max(1, pixelSize));
+}
+
 float SdlTextLayout::Advance(const Font* font, const TextGlyph& glyph) const {
   FaceFile* file = Resolve(font, glyph.style);
   TTF_Font* face = file ? MetricFace(*file) : nullptr;
@@ -191,18 +195,28 @@ SdlTextCache::~SdlTextCache() {
     if (e.line.texture) Sdl().SDL_DestroyTexture(e.line.texture);
 }
 
+void SdlTextCache::RendererDestroyed() {
+  _index.clear();
+  _entries.clear();
+  _bytes = 0;
+}
+
 SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixelSize,
                                      const std::string& text) {
-  const std::filesystem::path* path = _layout.FaceFilePath(font, style);
-  if (!path || text.empty()) return {};
-  Key key{path, pixelSize, style, text};
+  return GetFromFace(_layout.FaceFileOf(font, style), style, pixelSize, text);
+}
+
+SdlTextCache::Line SdlTextCache::GetFromFace(const SdlTextLayout::FaceFile* file, FontStyle style,
+                                             int pixelSize, const std::string& text) {
+  if (!file || text.empty()) return {};
+  Key key{file, pixelSize, style, text};
   auto it = _index.find(key);
   if (it != _index.end()) {
     _entries.splice(_entries.begin(), _entries, it->second);
     return it->second->line;
   }
   Line line;
-  if (TTF_Font* face = _layout.FaceAt(font, style, pixelSize)) {
+  if (TTF_Font* face = _layout.FaceAt(*file, pixelSize)) {
     SDL_Surface* surface = Sdl().TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface) {
       line.texture = Sdl().SDL_CreateTextureFromSurface(_renderer, surface);

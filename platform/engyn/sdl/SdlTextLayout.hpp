@@ -35,17 +35,21 @@ class SdlTextLayout final : public ITextLayout {
   float Advance(const Font* font, const TextGlyph& glyph) const override;
   TextLineMetrics LineMetrics(const Font* font, float size, FontStyle style) const override;
 
+  // A face file the layout found (it lives as long as the layout).
+  struct FaceFile;
+  // The face file of a font's style; none when no file is found (reported once).
+  const FaceFile* FaceFileOf(const Font* font, FontStyle style) const;
+
   // The face for drawing at a pixel size; none when it cannot be opened.
   TTF_Font* FaceAt(const Font* font, FontStyle style, int pixelSize) const;
+  TTF_Font* FaceAt(const FaceFile& face, int pixelSize) const;
   // The file the face comes from; empty when none is found.
   std::filesystem::path FacePath(const Font* font, FontStyle style) const;
-  // The same, kept by the layout for its lifetime (one address per face file); none when none
-  // is found.
-  const std::filesystem::path* FaceFilePath(const Font* font, FontStyle style) const;
 
  private:
   // One face file: found once, its bytes mapped once (the face reads them as memory, not through
   // a seek and a read per table or glyph), opened once per size.
+ public:
   struct FaceFile {
     std::filesystem::path path;
     const unsigned char* bytes = nullptr;  // mapped; none: not mapped (opened by path then)
@@ -56,7 +60,8 @@ class SdlTextLayout final : public ITextLayout {
     bool metricTried = false;
     std::unordered_map<char32_t, float> advances;
   };
-  // The face file of a font's style; none when no file is found (reported once).
+
+ private:
   FaceFile* Resolve(const Font* font, FontStyle style) const;
   FaceFile* Find(const std::filesystem::path& folder, const std::string& file) const;
   TTF_Font* Open(FaceFile& face, int size) const;
@@ -92,13 +97,19 @@ class SdlTextCache {
     int height = 0;
   };
   Line Get(const Font* font, FontStyle style, int pixelSize, const std::string& text);
+  // The same with the face already found (`face` none: nothing to draw).
+  Line GetFromFace(const SdlTextLayout::FaceFile* face, FontStyle style, int pixelSize,
+                   const std::string& text);
+
+  // The renderer went and took its textures with it: the lines are forgotten, not destroyed.
+  void RendererDestroyed();
 
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
   size_t ByteBound() const { return _bound; }
 
  private:
-  using Key = std::tuple<const std::filesystem::path*, int, FontStyle, std::string>;
+  using Key = std::tuple<const SdlTextLayout::FaceFile*, int, FontStyle, std::string>;
   struct Entry {
     Key key;
     Line line;
