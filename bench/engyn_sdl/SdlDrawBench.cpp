@@ -62,6 +62,7 @@ void BM_SubmitDrawList(benchmark::State& state) {
   Screen300 s;
   for (auto _ : state) {
     s.sdl.Drawer().Draw(s.List(), GameArea{0, 0, 540, 960});
+    s.sdl.Drawer().Flush();  // off-screen the drawing waits for a read
     state.PauseTiming();
     SDL_RenderFlush(s.sdl.Renderer());
     state.ResumeTiming();
@@ -74,6 +75,7 @@ void BM_SoftwareRenderedFrame(benchmark::State& state) {
   Screen300 s;
   for (auto _ : state) {
     s.sdl.Drawer().Draw(s.List(), GameArea{0, 0, 540, 960});
+    s.sdl.Drawer().Flush();
     SDL_RenderFlush(s.sdl.Renderer());
   }
 }

@@ -13,9 +13,9 @@ std::string LoaderError() {
 }
 }  // namespace
 
-SharedLibrary SharedLibrary::Open(const char* soname) {
+SharedLibrary SharedLibrary::Open(const char* soname, bool lazily) {
   // Already loaded (a test linking it directly, a second user) gives the same copy.
-  void* handle = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  void* handle = ::dlopen(soname, (lazily ? RTLD_LAZY : RTLD_NOW) | RTLD_LOCAL);
   if (!handle) throw InvalidOperationError(std::string("Cannot load ") + soname + ": " + LoaderError());
   return SharedLibrary(handle, soname);
 }

@@ -9,8 +9,11 @@ namespace Engyn {
 // good: its users keep pointers into it until the process ends.
 class SharedLibrary {
  public:
-  // Throws InvalidOperationError naming the library and the loader's reason.
-  static SharedLibrary Open(const char* soname);
+  // Throws InvalidOperationError naming the library and the loader's reason. `lazily`: the calls
+  // between the library and the libraries it brings are bound at their first call, not all at
+  // once (a library linked for immediate binding still binds at once); the functions taken with
+  // Symbol are found at once either way.
+  static SharedLibrary Open(const char* soname, bool lazily = false);
 
   // The address of `name`; throws when the library lacks it.
   void* Symbol(const char* name) const;

@@ -1,12 +1,15 @@
 #include "platform/engyn/net/CurlTransport.hpp"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
+#include <openssl/opensslv.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,21 +50,62 @@ struct CurlApi {
 #undef ENGYN_CURL_MEMBER
 };
 
-const CurlApi& Curl() {
-  static const CurlApi api = [] {
-    CurlApi a;
+// The TLS library's functions of the certificate hook, opened with libcurl (which loads it anyway)
+// rather than linked: a start that sends nothing does not load it.
+struct SslApi {
+// clang-format off
+#define ENGYN_SSL_FUNCTIONS(X)             \
+  X(CRYPTO_get_ex_new_index)               \
+  X(SSL_CTX_get_ex_data)                   \
+  X(SSL_CTX_set_ex_data)                   \
+  X(SSL_CTX_set_verify)                    \
+  X(SSL_get_SSL_CTX)                       \
+  X(SSL_get_ex_data_X509_STORE_CTX_idx)    \
+  X(X509_STORE_CTX_get_current_cert)       \
+  X(X509_STORE_CTX_get_error_depth)        \
+  X(X509_STORE_CTX_get_ex_data)            \
+  X(i2d_X509)
+// clang-format on
+#define ENGYN_SSL_MEMBER(name) decltype(&::name) name = nullptr;
+  ENGYN_SSL_FUNCTIONS(ENGYN_SSL_MEMBER)
+#undef ENGYN_SSL_MEMBER
+};
+
+struct Libraries {
+  CurlApi curl;
+  SslApi ssl;
+};
+
+const Libraries& Opened() {
+  static const Libraries libraries = [] {
+    Libraries l;
     const SharedLibrary library = SharedLibrary::Open("libcurl.so.4");
-#define ENGYN_CURL_BIND(name) library.Bind(a.name, "curl_" #name);
+#define ENGYN_CURL_BIND(name) library.Bind(l.curl.name, "curl_" #name);
     ENGYN_CURL_FUNCTIONS(ENGYN_CURL_BIND)
 #undef ENGYN_CURL_BIND
-    a.global_init(CURL_GLOBAL_DEFAULT);
-    return a;
+    // The soname of the major version the headers are of (libssl.so.3 for 3.x).
+    const std::string sslName = "libssl.so." + std::to_string(OPENSSL_VERSION_MAJOR);
+    const SharedLibrary ssl = SharedLibrary::Open(sslName.c_str());
+#define ENGYN_SSL_BIND(name) ssl.Bind(l.ssl.name, #name);
+    ENGYN_SSL_FUNCTIONS(ENGYN_SSL_BIND)
+#undef ENGYN_SSL_BIND
+    l.curl.global_init(CURL_GLOBAL_DEFAULT);
+    return l;
   }();
-  return api;
+  return libraries;
+}
+
+const CurlApi& Curl() {
+  return Opened().curl;
+}
+
+const SslApi& Ssl() {
+  return Opened().ssl;
 }
 
 int SslIndex() {
-  static int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  static int index =
+      Ssl().CRYPTO_get_ex_new_index(CRYPTO_EX_INDEX_SSL_CTX, 0, nullptr, nullptr, nullptr, nullptr);
   return index;
 }
 
@@ -167,18 +211,20 @@ struct CurlTransport::Impl {
   // OpenSSL calls this per certificate of the chain, root first; the leaf comes at depth 0.
   static int OnVerify(int preverifyOk, X509_STORE_CTX* store) {
     if (!preverifyOk) return 0;  // the chain check stays in force; the caller's check comes on top
-    if (X509_STORE_CTX_get_error_depth(store) != 0) return 1;
-    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-    auto* t = ssl ? static_cast<Transfer*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), SslIndex())) : nullptr;
+    if (Ssl().X509_STORE_CTX_get_error_depth(store) != 0) return 1;
+    auto* ssl = static_cast<SSL*>(
+        Ssl().X509_STORE_CTX_get_ex_data(store, Ssl().SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* t = ssl ? static_cast<Transfer*>(Ssl().SSL_CTX_get_ex_data(Ssl().SSL_get_SSL_CTX(ssl), SslIndex()))
+                  : nullptr;
     if (!t || !t->check) return 0;
     if (t->leafChecked) return t->leafAccepted;
     t->leafChecked = true;
-    X509* leaf = X509_STORE_CTX_get_current_cert(store);
-    int length = leaf ? i2d_X509(leaf, nullptr) : -1;
+    X509* leaf = Ssl().X509_STORE_CTX_get_current_cert(store);
+    int length = leaf ? Ssl().i2d_X509(leaf, nullptr) : -1;
     if (length > 0) {
       std::vector<uint8_t> der(static_cast<size_t>(length));
       unsigned char* out = der.data();
-      i2d_X509(leaf, &out);
+      Ssl().i2d_X509(leaf, &out);
       try {
         t->leafAccepted = t->check(der);
       } catch (const std::exception& e) {
@@ -192,8 +238,8 @@ struct CurlTransport::Impl {
 
   static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
-    if (SslIndex() < 0 || !SSL_CTX_set_ex_data(ctx, SslIndex(), user)) return CURLE_SSL_CERTPROBLEM;
-    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, &OnVerify);
+    if (SslIndex() < 0 || !Ssl().SSL_CTX_set_ex_data(ctx, SslIndex(), user)) return CURLE_SSL_CERTPROBLEM;
+    Ssl().SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, &OnVerify);
     return CURLE_OK;
   }
 

@@ -37,6 +37,7 @@ namespace Engyn {
   X(SDL_RenderPresent)            \
   X(SDL_RenderReadPixels)         \
   X(SDL_RenderSetClipRect)        \
+  X(SDL_RWFromConstMem)           \
   X(SDL_SetHint)                  \
   X(SDL_SetRenderDrawBlendMode)   \
   X(SDL_SetRenderDrawColor)       \
@@ -51,6 +52,7 @@ namespace Engyn {
   X(TTF_GlyphMetrics32)        \
   X(TTF_Init)                  \
   X(TTF_OpenFont)              \
+  X(TTF_OpenFontRW)            \
   X(TTF_Quit)                  \
   X(TTF_RenderUTF8_Blended)    \
   X(TTF_SetFontHinting)

@@ -43,6 +43,13 @@ SdlDrawer::~SdlDrawer() {
   }
 }
 
+void SdlDrawer::RendererDestroyed() {
+  if (_textCache) _textCache->RendererDestroyed();
+  _textures.clear();
+  _waiting = false;
+  _kept = {};
+}
+
 SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
   if (!texture) return nullptr;
   CachedTexture& entry = _textures[texture->GetInstanceID()];
@@ -103,38 +110,80 @@ void SdlDrawer::Sweep() {
 void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
   _area = area;
-  const SDL_Rect whole{area.x, area.y, area.width, area.height};
-  Sdl().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
-  Sdl().SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
-  Sdl().SDL_RenderClear(_renderer);
-  Sdl().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  Sdl().SDL_RenderFillRect(_renderer, &whole);
-  for (const DrawCommand& c : list.commands) {
+  Prepare(list);
+  Sweep();
+  if (_deferred) {
+    _kept = list;  // reuses the kept list's storage
+    _waiting = true;
+    return;
+  }
+  _waiting = false;
+  Replay(list);
+}
+
+void SdlDrawer::Flush() {
+  if (!_waiting) return;
+  _waiting = false;
+  Replay(_kept);
+}
+
+void SdlDrawer::Prepare(const DrawList& list) {
+  const SDL_Rect whole{_area.x, _area.y, _area.width, _area.height};
+  _prepared.assign(list.commands.size(), Prepared{});
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    Prepared& p = _prepared[i];
     if (c.kind == DrawKind::Renderer) continue;
     if (c.kind == DrawKind::Graphic && c.vertexCount < 4) continue;
     if (c.kind == DrawKind::Triangles && c.indexCount < 3) continue;
     // Nothing draws over the bars: every command is clipped to the area at least.
-    SDL_Rect clip = whole;
+    p.clip = whole;
     if (c.clipped) {
       const int x0 = static_cast<int>(std::floor(OutX(c.clipRect.xMin())));
       const int x1 = static_cast<int>(std::ceil(OutX(c.clipRect.xMax())));
       const int y0 = static_cast<int>(std::floor(OutY(c.clipRect.yMax())));
       const int y1 = static_cast<int>(std::ceil(OutY(c.clipRect.yMin())));
       const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-      if (r.w <= 0 || r.h <= 0 || !Sdl().SDL_IntersectRect(&r, &whole, &clip)) continue;  // clipped away
+      if (r.w <= 0 || r.h <= 0 || !Sdl().SDL_IntersectRect(&r, &whole, &p.clip)) continue;  // clipped away
     }
-    Sdl().SDL_RenderSetClipRect(_renderer, &clip);
-    const bool grey = IsGrey(c);
+    p.draw = true;
+    p.grey = IsGrey(c);
+    if (c.kind == DrawKind::Triangles) continue;
+    if (c.text) {
+      // Found now: the font may be gone by the time a deferred frame is drawn.
+      if (_text)
+        for (const TextDrawGlyph& g : c.text->glyphs) {
+          const size_t style = static_cast<size_t>(g.style) & 3;
+          if (!g.sprite && !g.placeholder && !p.faces[style])
+            p.faces[style] = _text->FaceFileOf(c.text->font.Get(), g.style);
+        }
+      continue;
+    }
+    p.texture = p.grey ? GreyTextureOf(c.texture) : TextureOf(c.texture);
+  }
+}
+
+void SdlDrawer::Replay(const DrawList& list) {
+  const SDL_Rect whole{_area.x, _area.y, _area.width, _area.height};
+  Sdl().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
+  Sdl().SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+  Sdl().SDL_RenderClear(_renderer);
+  Sdl().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  Sdl().SDL_RenderFillRect(_renderer, &whole);
+  for (size_t i = 0; i < list.commands.size() && i < _prepared.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    const Prepared& p = _prepared[i];
+    if (!p.draw) continue;
+    Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
     if (c.kind == DrawKind::Triangles)
-      DrawTriangles(list, c, grey);
+      DrawTriangles(list, c, p.grey);
     else if (c.text)
-      DrawText(list, c);
+      DrawText(list, c, p);
     else
-      DrawQuads(list, c, grey ? GreyTextureOf(c.texture) : TextureOf(c.texture), grey);
+      DrawQuads(list, c, p.texture, p.grey);
   }
   Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
-  Sweep();
 }
 
 void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey) {
@@ -255,7 +304,7 @@ void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
   }
 }
 
-void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
+void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p) {
   if (!_textCache) return;
   const TextDrawData& text = *c.text;
   const uint32_t quads = c.vertexCount / 4;
@@ -309,7 +358,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
       const float screenHeight = std::hypot(tl.position.x - bl.position.x, tl.position.y - bl.position.y);
       const float scale = boxHeight > 0.f ? screenHeight / boxHeight : 1.f;
       const int pixelSize = std::max(1, static_cast<int>(std::lround(first.size * scale)));
-      SdlTextCache::Line rendered = _textCache->Get(text.font.Get(), first.style, pixelSize, run);
+      SdlTextCache::Line rendered =
+          _textCache->GetFromFace(p.faces[static_cast<size_t>(first.style) & 3], first.style, pixelSize, run);
       g = last + 1;
       if (!rendered.texture) continue;
       // The line image from the top of the glyph boxes down, as tall as the face's height.
@@ -333,6 +383,7 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c) {
 }
 
 Ref<Texture2D> SdlDrawer::Capture() {
+  Flush();
   int ow = 0, oh = 0;
   if (Sdl().SDL_GetRendererOutputSize(_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {};
   SDL_Rect area{_area.x, _area.y, _area.width, _area.height};

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -7,15 +9,13 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/sdl/GameArea.hpp"
+#include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/ui/DrawList.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Engyn {
-
-class SdlTextCache;
-class SdlTextLayout;
 
 // Draws the engine's draw list with SDL_RenderGeometry: every quad as two triangles with its
 // vertex colours (canvas-group alpha included), blended; clip rectangles as the renderer's
@@ -34,11 +34,22 @@ class SdlDrawer {
   static constexpr Color32 BarColor{18, 20, 24, 255};
 
   // Clears the output to the bars and the game area to black, and draws `list` inside the area
-  // (the engine's screen), clipped to it.
+  // (the engine's screen), clipped to it. Deferred, the textures are uploaded and the faces found
+  // now, and the drawing waits for Flush.
   void Draw(const DrawList& list, const GameArea& area);
+  // With nothing presented (off-screen) a frame is seen only when it is read, and the next one
+  // covers it whole: each Draw then keeps its list, and Flush (or Capture) draws the one kept
+  // last, so frames nobody reads cost no drawing.
+  void SetDeferred(bool deferred) { _deferred = deferred; }
+  // Draws the frame Draw kept, if one waits.
+  void Flush();
   // The game area's pixels of the frame drawn last, as a texture (bottom row first); none when
   // they cannot be read.
   Ref<Texture2D> Capture();
+
+  // The renderer went and took its textures with it (SDL frees a renderer's textures): they are
+  // forgotten, not destroyed; nothing may be drawn after this.
+  void RendererDestroyed();
 
   size_t CachedTextures() const { return _textures.size(); }
   SdlTextCache* TextCache() { return _textCache.get(); }
@@ -53,11 +64,21 @@ class SdlDrawer {
     SDL_Texture* grey = nullptr;  // its "UI/Greyscale" copy, made on first use per version
     uint32_t greyVersion = 0;
   };
+  // What a command needs that may change or go before a deferred frame is drawn.
+  struct Prepared {
+    bool draw = false;
+    bool grey = false;
+    SDL_Rect clip{};
+    SDL_Texture* texture = nullptr;
+    const SdlTextLayout::FaceFile* faces[4] = {};  // a label's, by style
+  };
+  void Prepare(const DrawList& list);
+  void Replay(const DrawList& list);
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
   SDL_Texture* GreyTextureOf(const Ref<Texture2D>& texture);
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
   void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
-  void DrawText(const DrawList& list, const DrawCommand& c);
+  void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);
   // Draws the scratch geometry (_xy, _uv, _colors, _indices).
   void Submit(SDL_Texture* texture);
   void SplitLargeTriangles(SDL_Texture* texture);
@@ -76,6 +97,10 @@ class SdlDrawer {
   std::vector<int> _indices;
   std::vector<int> _gridScratch;
   bool _softwareRaster = false;
+  bool _deferred = false;
+  bool _waiting = false;            // _kept is not drawn yet
+  DrawList _kept;                   // deferred: the list of the last Draw
+  std::vector<Prepared> _prepared;  // per command of the last Draw
   uint64_t _frame = 0;
   GameArea _area;
 };

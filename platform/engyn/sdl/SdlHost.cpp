@@ -82,6 +82,7 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   _text = std::make_shared<SdlTextLayout>();
   TextLayout::Install(_text);
   _drawer = std::make_unique<SdlDrawer>(_renderer, _text.get());
+  _drawer->SetDeferred(_options.offscreen);
   InputSystem& input = engine.Module<InputSystem>();
   input.SetMousePresent(true);
   _input = std::make_unique<SdlInput>(input, app);
@@ -94,10 +95,14 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
 
 SdlHost::~SdlHost() {
   ScreenCapture::SetSource(std::move(_previousCapture));
+  // The renderer goes first: it drops the drawing it queued and nobody saw, and frees its textures.
+  // A texture destroyed before it would first run every queued frame: off-screen, where no frame
+  // is presented, that was the software drawing of every frame of the run, at the quit.
+  if (_renderer) Sdl().SDL_DestroyRenderer(_renderer);
+  if (_drawer) _drawer->RendererDestroyed();
   _drawer.reset();
   TextLayout::Install(nullptr);
   _text.reset();
-  if (_renderer) Sdl().SDL_DestroyRenderer(_renderer);
   if (_window) Sdl().SDL_DestroyWindow(_window);
   Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   Sdl().SDL_Quit();
@@ -162,6 +167,7 @@ void SdlHost::EndFrame(bool present) {
 }
 
 void SdlHost::Present() {
+  _drawer->Flush();
   Sdl().SDL_RenderPresent(_renderer);
 }
 

@@ -35,18 +35,46 @@ class SdlTextLayout final : public ITextLayout {
   float Advance(const Font* font, const TextGlyph& glyph) const override;
   TextLineMetrics LineMetrics(const Font* font, float size, FontStyle style) const override;
 
+  // A face file the layout found (it lives as long as the layout).
+  struct FaceFile;
+  // The face file of a font's style; none when no file is found (reported once).
+  const FaceFile* FaceFileOf(const Font* font, FontStyle style) const;
+
   // The face for drawing at a pixel size; none when it cannot be opened.
   TTF_Font* FaceAt(const Font* font, FontStyle style, int pixelSize) const;
+  TTF_Font* FaceAt(const FaceFile& face, int pixelSize) const;
   // The file the face comes from; empty when none is found.
   std::filesystem::path FacePath(const Font* font, FontStyle style) const;
 
  private:
-  TTF_Font* Open(const std::filesystem::path& path, int size) const;
+  // One face file: found once, its bytes mapped once (the face reads them as memory, not through
+  // a seek and a read per table or glyph), opened once per size.
+ public:
+  struct FaceFile {
+    std::filesystem::path path;
+    const unsigned char* bytes = nullptr;  // mapped; none: not mapped (opened by path then)
+    size_t size = 0;
+    bool mapTried = false;
+    std::map<int, TTF_Font*> sizes;  // none: failed
+    TTF_Font* metric = nullptr;      // the MetricSize face, once opened
+    bool metricTried = false;
+    std::unordered_map<char32_t, float> advances;
+  };
+
+ private:
+  FaceFile* Resolve(const Font* font, FontStyle style) const;
+  FaceFile* Find(const std::filesystem::path& folder, const std::string& file) const;
+  TTF_Font* Open(FaceFile& face, int size) const;
+  TTF_Font* MetricFace(FaceFile& face) const;
 
   std::vector<std::filesystem::path> _folders;
   FixedMetricTextLayout _fallback;
-  mutable std::map<std::pair<std::string, int>, TTF_Font*> _faces;  // (path, size); none: failed
-  mutable std::unordered_map<std::string, std::unordered_map<char32_t, float>> _advances;  // per path
+  mutable std::map<std::string, std::unique_ptr<FaceFile>> _files;          // by path
+  mutable std::map<std::pair<std::string, std::string>, FaceFile*> _found;  // (folder, file); none: missing
+  // By (font instance id, style); a font's faces never change once it is read.
+  mutable std::unordered_map<uint64_t, FaceFile*> _byFont;
+  mutable FaceFile* _defaults[4] = {};
+  mutable bool _defaultsResolved[4] = {};
   mutable std::set<std::string> _reported;
 };
 
@@ -69,13 +97,19 @@ class SdlTextCache {
     int height = 0;
   };
   Line Get(const Font* font, FontStyle style, int pixelSize, const std::string& text);
+  // The same with the face already found (`face` none: nothing to draw).
+  Line GetFromFace(const SdlTextLayout::FaceFile* face, FontStyle style, int pixelSize,
+                   const std::string& text);
+
+  // The renderer went and took its textures with it: the lines are forgotten, not destroyed.
+  void RendererDestroyed();
 
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
   size_t ByteBound() const { return _bound; }
 
  private:
-  using Key = std::tuple<std::string, int, FontStyle, std::string>;
+  using Key = std::tuple<const SdlTextLayout::FaceFile*, int, FontStyle, std::string>;
   struct Entry {
     Key key;
     Line line;

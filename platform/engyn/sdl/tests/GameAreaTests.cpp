@@ -115,6 +115,7 @@ class GameAreaWindow : public ::testing::Test {
   }
   // The whole output, bars included, top row first.
   std::vector<Color32> Output(int& width, int& height) {
+    sdl.Drawer().Flush();
     SDL_GetRendererOutputSize(sdl.Renderer(), &width, &height);
     std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     SDL_RenderReadPixels(sdl.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);

@@ -2,15 +2,27 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Screen.hpp"
@@ -22,6 +34,7 @@
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Engyn {
@@ -218,6 +231,84 @@ TEST(SdlDrawerLarge, APictureStretchedOverA1080By1920WindowDrawsItsFourQuarters)
   }
 }
 
+// Off-screen a frame is drawn when it is read. What the read shows is the frame as it ended, as
+// when it is drawn at once, whatever came after it and before the read: the picture repainted or
+// destroyed, the label's font destroyed, or the next frame laid out (a read from inside a frame
+// gives the previous one).
+TEST(SdlDeferredFrame, AReadShowsTheFrameAsItEndedWhateverCameAfter) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  struct Scene {
+    Ref<Texture2D> texture;
+    Ref<Font> font;
+    Ref<Image> picture;
+    Ref<TextLabel> label;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessHost&, Scene&)> after;  // between the frame's end and the read
+    bool deferred = true;                              // false: drawn at the frame's end, as in a window
+  };
+  const Case cases[] = {
+      {"nothing", [](HeadlessHost&, Scene&) {}},
+      {"drawn at once", [](HeadlessHost&, Scene&) {}, false},
+      {"picture repainted",
+       [](HeadlessHost&, Scene& s) {
+         s.texture->SetPixels32(std::vector<Color32>(64 * 64, Color32(0, 255, 0, 255)));
+         s.texture->Apply();
+       }},
+      {"picture destroyed", [](HeadlessHost&, Scene& s) { DestroyImmediate(s.texture); }},
+      {"font destroyed", [](HeadlessHost&, Scene& s) { DestroyImmediate(s.font); }},
+      {"next frame laid out",
+       [](HeadlessHost& h, Scene& s) {
+         s.picture->SetColor(Color(0.f, 0.f, 1.f, 1.f));
+         s.label->SetText("Glyphs");
+         h.Step();
+       }},
+  };
+  std::vector<Color32> expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+    SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+    SdlTextLayout layout;
+    if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    sdl.Drawer().SetDeferred(c.deferred);
+    Scene scene;
+    scene.texture = Texture2D::Create(64, 64, "red");
+    scene.texture->SetPixels32(std::vector<Color32>(64 * 64, Color32(255, 0, 0, 255)));
+    scene.font = Font::FromJson(R"({"regular": "DejaVuSans-Bold.ttf"})", "Bold", "Bold.font.json");
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    scene.picture = Panel(root->GetTransform(), "Picture", {200, 200}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
+    scene.picture->SetSprite(Sprite::Create(scene.texture, Rect(0, 0, 64, 64), {0.5f, 0.5f}));
+    Ref<RectTransform> rt = SceneObject::Create("Label", root->GetTransform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta({400, 80});
+    rt->SetAnchoredPosition({0, 300});
+    scene.label = rt->GetSceneObject().AddComponent<TextLabel>();
+    scene.label->SetFont(scene.font);
+    scene.label->SetFontSize(48);
+    scene.label->SetText("Moss");
+    sdl.BeginFrame();
+    host.Step();
+    sdl.EndFrame(false);
+    c.after(host, scene);
+    Ref<Texture2D> shot = sdl.Capture();
+    ASSERT_TRUE(shot);
+    const std::span<const Color32> pixels = shot->GetPixels32();
+    if (expected.empty()) {
+      expected.assign(pixels.begin(), pixels.end());
+      // The picture and the label are there to be kept.
+      EXPECT_EQ(shot->GetPixel32(270, 480), Color32(255, 0, 0, 255));
+      EXPECT_GT(std::count(expected.begin(), expected.end(), Color32(255, 255, 255, 255)), 100);
+      continue;
+    }
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.begin(), expected.end()));
+  }
+}
+
 TEST(SdlTextLayout, WidthsGrowWrappedLinesFitAndAutoSizeFits) {
   SdlTextLayout layout;
   if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
@@ -241,6 +332,61 @@ TEST(SdlTextLayout, MissingFacesFallBackToFixedMetrics) {
   SdlTextLayout layout({"/nonexistent-font-folder"});
   TextGlyph g{U'M', 20};
   EXPECT_FLOAT_EQ(layout.Advance(nullptr, g), FixedMetricTextLayout().Advance(nullptr, g));
+}
+
+// A font's own face file: a good copy measures and draws as the system face does; an empty,
+// broken or missing one falls back to the fixed metrics, draws nothing, and is reported once
+// however often it is asked for.
+TEST_F(SdlHostTest, AFontsOwnFaceFileMeasuresAndDrawsOrFallsBackOnce) {
+  SdlTextLayout layout;
+  const std::filesystem::path system = layout.FacePath(nullptr, FontStyle::Normal);
+  if (system.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  std::ifstream in(system, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file
+    const char* error;                 // "": measured by the face
+  };
+  const Case cases[] = {
+      {"copy", good, ""},
+      {"empty", std::string(), "could not be opened"},
+      {"broken", good.substr(0, 64) + std::string(4096, '\x7f'), "could not be opened"},
+      {"missing", std::nullopt, "was not found"},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mg_sdl_face_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  SdlTextCache cache(sdl.Renderer(), layout);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Log().Clear();
+    const std::string file = std::string(c.name) + ".ttf";
+    if (c.bytes) std::ofstream(folder / file, std::ios::binary) << *c.bytes;
+    Ref<Font> font = Font::FromJson(R"({"regular": ")" + file + R"("})", c.name, file, folder);
+    const TextGlyph m{U'M', 20}, w{U'W', 33};
+    for (int round = 0; round < 2; ++round) {
+      if (*c.error) {
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), m), FixedMetricTextLayout().Advance(nullptr, m));
+        EXPECT_FLOAT_EQ(layout.LineMetrics(font.Get(), 20, FontStyle::Normal).height,
+                        FixedMetricTextLayout().LineMetrics(nullptr, 20, FontStyle::Normal).height);
+        EXPECT_EQ(cache.Get(font.Get(), FontStyle::Normal, 24 + round, "Moss").texture, nullptr);
+      } else {
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), m), layout.Advance(nullptr, m));
+        EXPECT_FLOAT_EQ(layout.Advance(font.Get(), w), layout.Advance(nullptr, w));
+        EXPECT_NE(cache.Get(font.Get(), FontStyle::Normal, 24 + round, "Moss").texture, nullptr);
+      }
+    }
+    std::filesystem::remove(folder / file);
+    const std::vector<std::string> errors = host.Log().Messages(LogType::Error);
+    if (*c.error) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    } else {
+      EXPECT_TRUE(errors.empty());
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdlHostTest, TheLineCacheStaysUnderItsByteBound) {
