@@ -74,14 +74,12 @@ class Attr : public Engyn::Object {
   void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   void Release() const noexcept {
     // The last reference: nobody else can reach the node, so no atomic update is needed. A view can
-    // still be found by a read of its container, so its count always goes down atomically.
-    if ((_refs.load(std::memory_order_acquire) == 1 && !_isView.load(std::memory_order_relaxed)) ||
-        _refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      if (_inArena)
-        DestroyInArena();
-      else
-        delete this;
+    // still be found by a read of its container, which takes the arena's lock: so does its last release.
+    if (_refs.load(std::memory_order_acquire) == 1) {
+      if (_isView.load(std::memory_order_relaxed)) return ReleaseLastView();
+      return Destroy();
     }
+    if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
   }
   // The first reference of a node just made, set without an atomic update.
   void InitFirstRef() const noexcept { _refs.store(1, std::memory_order_relaxed); }
@@ -94,7 +92,7 @@ class Attr : public Engyn::Object {
     Detail::AttrArena::Of(this)->Retain();
   }
   // For a node just constructed in a view room (AttrArena::ViewRoom): it lives in the arena but holds
-  // its container, not the arena, until it is kept.
+  // nothing (a container view holds its container) until it is kept or its container goes.
   void EnterView() noexcept {
     _inArena = true;
     _isView.store(true, std::memory_order_relaxed);
@@ -127,8 +125,15 @@ class Attr : public Engyn::Object {
   void BeforeChange() { Keep(); }
 
  private:
+  void Destroy() const noexcept {
+    if (_inArena)
+      DestroyInArena();
+    else
+      delete this;
+  }
   void DestroyInArena() const noexcept;
   void DestroyView() const noexcept;
+  void ReleaseLastView() const noexcept;
   void KeepView();
 
   // Kinds as bytes beside the count, so a value node is 24 bytes.

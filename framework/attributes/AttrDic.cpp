@@ -49,7 +49,7 @@ AttrDic::AttrDic(const AttrList& list) : AttrDic() {
 }
 
 AttrDic::~AttrDic() {
-  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
+  if (_views.load(std::memory_order_acquire)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) {
     _entries[i].key.Drop();
     _entries[i].value.Drop();

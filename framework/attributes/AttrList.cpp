@@ -33,7 +33,7 @@ AttrList::AttrList(const AttrDic& dic) : AttrList() {
 }
 
 AttrList::~AttrList() {
-  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
+  if (_views.load(std::memory_order_acquire)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) _items[i].Drop();
   if (_ownsItems) ::operator delete(_items);
 }

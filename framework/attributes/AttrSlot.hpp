@@ -266,12 +266,27 @@ static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index);
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
-// A container going away gives back the rooms of its parked views.
+// The same under the arena's lock; null for a view going away on another thread.
+AttrPtr<Attr> HoldLocked(AttrArena* arena, Attr* view);
+// A container going away gives back the rooms of its parked views; the value views read from it that
+// are still held hold the arena from then on.
 void DropViews(Attr& container);
 // Takes a view out of its container's list of views; under the arena's lock.
 void UnlinkView(Attr* view, Attr& parent);
-// Makes every live view of the container a kept node, before it changes.
+// Makes every view of the container that someone may still reach a kept node, before it changes.
 void KeepViews(Attr& parent);
+// What a view whose count reached zero leaves to let go once the arena's lock is released: a
+// container view's container (it is parked), or the arena an orphaned value view held.
+struct AfterView {
+  Attr* container = nullptr;
+  AttrArena* arena = nullptr;
+  void Run() const noexcept {
+    if (container) container->Release();
+    if (arena) arena->Release();
+  }
+};
+// Under the arena's lock: a value view goes, a container view is parked.
+AfterView ViewGone(Attr* view, AttrArena* arena);
 
 // A dictionary member; a freed place has kFree in both.
 struct AttrEntry {
