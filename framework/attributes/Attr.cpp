@@ -10,13 +10,15 @@
 
 namespace Lanternfold::Attributes {
 
-AttrPtr<AttrValue> Attr::AsValue() const {
+AttrPtr<AttrValue> Attr::OtherAsValue() const {
   return MakeAttr<AttrEmpty>();
 }
-AttrPtr<AttrDic> Attr::AsDic() const {
+AttrPtr<AttrDic> Attr::OtherAsDic() const {
+  if (IsList()) return MakeAttr<AttrDic>(*static_cast<const AttrList*>(this));
   return MakeAttr<AttrDic>();
 }
-AttrPtr<AttrList> Attr::AsList() const {
+AttrPtr<AttrList> Attr::OtherAsList() const {
+  if (IsDic()) return MakeAttr<AttrList>(*static_cast<const AttrDic*>(this));
   return MakeAttr<AttrList>();
 }
 

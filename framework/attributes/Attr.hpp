@@ -37,10 +37,11 @@ class Attr : public Engyn::Object {
   bool IsList() const { return AttrType() == AttrType::LIST; }
 
   // This node when it is of the kind asked, otherwise a new empty node of that kind (a dictionary
-  // and a list are converted into each other by copying).
-  virtual AttrPtr<AttrValue> AsValue() const;
-  virtual AttrPtr<AttrDic> AsDic() const;
-  virtual AttrPtr<AttrList> AsList() const;
+  // and a list are converted into each other by copying). Inline, beside each kind (AttrValue.hpp,
+  // AttrDic.hpp, AttrList.hpp): a read's common case is one test of the kind.
+  AttrPtr<AttrValue> AsValue() const;
+  AttrPtr<AttrDic> AsDic() const;
+  AttrPtr<AttrList> AsList() const;
   // The same as the As forms: they check nothing.
   AttrPtr<AttrValue> AssertValue() const;
   AttrPtr<AttrDic> AssertDic() const;
@@ -97,6 +98,8 @@ class Attr : public Engyn::Object {
     _inArena = true;
     _isView.store(true, std::memory_order_relaxed);
   }
+  // One reference: the caller's, when it holds one.
+  bool HasOneRef() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   // No references: a parked container view (see DestroyView), or a node going away.
   bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }
   // A reference taken unless the count already reached zero (a view going away on another thread).
@@ -131,6 +134,10 @@ class Attr : public Engyn::Object {
     else
       delete this;
   }
+  // The As forms for a node of another kind.
+  AttrPtr<AttrValue> OtherAsValue() const;
+  AttrPtr<AttrDic> OtherAsDic() const;
+  AttrPtr<AttrList> OtherAsList() const;
   void DestroyInArena() const noexcept;
   void DestroyView() const noexcept;
   void ReleaseLastView() const noexcept;

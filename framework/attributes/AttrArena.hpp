@@ -15,7 +15,8 @@ namespace Lanternfold::Attributes::Detail {
 // It lies before the arena's address in the view's room.
 struct ViewLink {
   Attr* parent;
-  Attr* next;
+  // Changed under the arena's lock; read without it by a loop that checks its own view is the only one.
+  std::atomic<Attr*> next;
   Attr* nextParked;
   uint32_t index;
   bool parked;

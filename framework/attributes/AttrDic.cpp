@@ -234,10 +234,6 @@ bool AttrDic::ContainsValue(std::string_view text) const {
   return false;
 }
 
-AttrPtr<AttrList> AttrDic::AsList() const {
-  return MakeAttr<AttrList>(*this);
-}
-
 AttrPtr<Attr> AttrDic::Clone() const {
   return MakeAttr<AttrDic>(*this);
 }

@@ -159,10 +159,6 @@ void AttrList::RemoveAt(int32_t idx) {
   --_size;
 }
 
-AttrPtr<AttrDic> AttrList::AsDic() const {
-  return MakeAttr<AttrDic>(*this);
-}
-
 AttrPtr<Attr> AttrList::Clone() const {
   return MakeAttr<AttrList>(*this);
 }

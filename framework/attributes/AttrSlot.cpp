@@ -204,17 +204,18 @@ Attr* AttrSlot::MakeView(void* room) const {
 
 void UnlinkView(Attr* view, Attr& parent) {
   std::atomic<Attr*>& head = AttrAccess::Views(parent);
-  Attr* next = AttrArena::LinkOf(view).next;
+  Attr* next = AttrArena::LinkOf(view).next.load(std::memory_order_relaxed);
   // Released: a container going away on another thread that finds its list empty sees what was
   // written under the lock before (see Attr::KeepView).
   if (head.load(std::memory_order_relaxed) == view) return head.store(next, std::memory_order_release);
   for (Attr* v = head.load(std::memory_order_relaxed); v;) {
     ViewLink& link = AttrArena::LinkOf(v);
-    if (link.next == view) {
-      link.next = next;
+    Attr* after = link.next.load(std::memory_order_relaxed);
+    if (after == view) {
+      link.next.store(next, std::memory_order_relaxed);
       return;
     }
-    v = link.next;
+    v = after;
   }
 }
 
@@ -299,10 +300,10 @@ void EvictParked(AttrArena* arena) {
 void DropList(AttrArena* arena, Attr* head) {
   for (Attr* v = head; v;) {
     ViewLink& link = AttrArena::LinkOf(v);
-    Attr* next = link.next;
+    Attr* next = link.next.load(std::memory_order_relaxed);
     if (v->IsValue()) {
       link.parent = nullptr;
-      link.next = nullptr;
+      link.next.store(nullptr, std::memory_order_relaxed);
       arena->Retain();
     } else {
       RemoveParked(arena, v);
@@ -363,11 +364,18 @@ AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
   std::atomic<Attr*>& views = AttrAccess::Views(parent);
   ArenaLock lock(arena);
   if (arena->Parked()) EvictParked(arena);
-  for (Attr* v = views.load(std::memory_order_relaxed); v; v = AttrArena::LinkOf(v).next)
+  for (Attr* v = views.load(std::memory_order_relaxed); v;
+       v = AttrArena::LinkOf(v).next.load(std::memory_order_relaxed))
     if (AttrArena::LinkOf(v).index == index)
       if (AttrPtr<Attr> held = HoldLocked(arena, v)) return held;
   Attr* node = slot.MakeView(arena->ViewRoom());
-  AttrArena::LinkOf(node) = {&parent, views.load(std::memory_order_relaxed), nullptr, index, false, false};
+  ViewLink& link = AttrArena::LinkOf(node);
+  link.parent = &parent;
+  link.next.store(views.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  link.nextParked = nullptr;
+  link.index = index;
+  link.parked = false;
+  link.listed = false;
   views.store(node, std::memory_order_relaxed);
   // A container view holds its container; a value view holds nothing, and is orphaned if its
   // container goes first (DropList).
@@ -383,6 +391,59 @@ AttrPtr<Attr> HoldView(Attr& view) {
   if (!AttrArena::LinkOf(&view).parked) return nullptr;
   Revive(arena, &view);
   return AttrPtr<Attr>::Adopt(&view);
+}
+
+AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
+  Attr* v = last._node.get();
+  // Held by nobody else and the container's only view, the last read cannot be reached by anyone: it
+  // becomes the view of this child where it lies, without the lock (a read of the container, the only
+  // other way to it, is never concurrent with this one).
+  if (v && v->IsView() && v->HasOneRef()) {
+    ViewLink& link = AttrArena::LinkOf(v);
+    if (link.parent == &parent && AttrAccess::Views(parent).load(std::memory_order_relaxed) == v &&
+        !link.next.load(std::memory_order_relaxed)) {
+      if (link.index == index) return last._node;
+      const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
+      const uint8_t t = slot.GetTag();
+      const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
+      const bool scalar = t <= AttrSlot::kInlineTextMax || t == AttrSlot::kBlockText ||
+                          (t >= AttrSlot::kBool && t <= AttrSlot::kDouble);
+      const bool wasLeaf = !v->IsValue();
+      if ((leaf || scalar) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+        v->~Attr();
+        slot.MakeView(v);
+        link.index = index;
+        // A container view holds its container, a value view does not.
+        if (leaf && !wasLeaf) parent.Retain();
+        if (wasLeaf && !leaf) parent.Release();
+        return last._node;
+      }
+    }
+  }
+  if (last._node) last.Drop();
+  last._node = ReadSlot(parent, index);
+  return last._node;
+}
+
+void LoopRead::Drop() {
+  Attr* v = _node.get();
+  if (v->IsView() && !v->IsValue() && v->HasOneRef()) {
+    AttrArena* arena = v->Arena();
+    Attr* parent = nullptr;
+    {
+      ArenaLock lock(arena);
+      // Only a read of its container, under the lock, could have taken a reference since.
+      if (v->HasOneRef() && !AttrAccess::Views(*v).load(std::memory_order_relaxed)) {
+        _node.Detach();
+        parent = AttrArena::LinkOf(v).parent;
+        UnlinkView(v, *parent);
+        v->~Attr();
+        arena->FreeViewRoom(v);
+      }
+    }
+    if (parent) return parent->Release();
+  }
+  _node = nullptr;
 }
 
 void DropViews(Attr& container) {
@@ -401,7 +462,8 @@ void KeepViews(Attr& parent) {
       ArenaLock lock(arena);
       // Parked views nobody can reach go first; the others, parked or not, are kept.
       if (arena->Parked()) EvictParked(arena);
-      for (Attr* v = views.load(std::memory_order_relaxed); v && !held; v = AttrArena::LinkOf(v).next)
+      for (Attr* v = views.load(std::memory_order_relaxed); v && !held;
+           v = AttrArena::LinkOf(v).next.load(std::memory_order_relaxed))
         if (!(held = HoldLocked(arena, v))) going = true;
     }
     if (held)

@@ -264,6 +264,25 @@ static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
 // container is in a document's arena (see Attr::IsView), else a node kept in the slot; null for a
 // null child.
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index);
+// A loop's last read of a container's child (see ReadInLoop). A container view it lets go of is not
+// parked: no range-for is about to take it back (see Attr::DestroyView).
+class LoopRead {
+ public:
+  LoopRead() = default;
+  LoopRead(const LoopRead&) = default;
+  LoopRead& operator=(const LoopRead&) = default;
+  ~LoopRead() {
+    if (_node) Drop();
+  }
+
+ private:
+  friend AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+  void Drop();
+  AttrPtr<Attr> _node;
+};
+// ReadSlot for a loop over the container: the loop's last read, when nobody else holds it, is made
+// the new child's view where it lies.
+AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
 // The same under the arena's lock; null for a view going away on another thread.
