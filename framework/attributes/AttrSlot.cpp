@@ -410,7 +410,8 @@ AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
                           (t >= AttrSlot::kBool && t <= AttrSlot::kDouble);
       const bool wasLeaf = !v->IsValue();
       if ((leaf || scalar) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
-        v->~Attr();
+        // A value view owns nothing (a change keeps it first), so it is simply written over.
+        if (wasLeaf) v->~Attr();
         slot.MakeView(v);
         link.index = index;
         // A container view holds its container, a value view does not.
