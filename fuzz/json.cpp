@@ -5,6 +5,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -80,6 +81,34 @@ void BuiltTheSame(const AttrPtr<Attr>& tree, const std::string& text) {
   l->AddValue(text);
   FuzzCheck(writer.SerializeString(l) == "[" + writer.SerializeString(MakeAttr<AttrString>(text)) + "]",
             "a text set through a setter is written differently");
+// The tree's text as ToString writes it, read through the public API as game code reads it; every
+// other node read is held, so reads give nodes that outlive their containers and the document.
+void Walk(const AttrPtr<Attr>& a, std::vector<AttrPtr<Attr>>& held, std::string& out) {
+  if (!a) return;
+  if (held.size() % 2 == 0 || out.size() % 3 == 0) held.push_back(a);
+  if (a->IsDic()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, node] : *a->AsDic()) {
+      if (!first) out += ", ";
+      first = false;
+      out += key;
+      out += " = ";
+      Walk(node, held, out);
+    }
+    out += '}';
+  } else if (a->IsList()) {
+    out += '[';
+    bool first = true;
+    for (const auto& node : *a->AsList()) {
+      if (!first) out += ',';
+      first = false;
+      Walk(node, held, out);
+    }
+    out += ']';
+  } else {
+    a->AsValue()->AppendToStringBuilder(out);
+  }
 }
 
 }  // namespace
@@ -100,6 +129,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bytes = {true, tree ? writer.SerializeString(tree) : "<none>"};
     RoundTrip(parser, tree);
     BuiltTheSame(tree, text);
+    if (tree) {
+      std::vector<AttrPtr<Attr>> held;
+      std::string walked, again;
+      Walk(tree, held, walked);
+      FuzzCheck(walked == tree->ToString(), "a walk through the reads differs from the tree's text");
+      Walk(tree, held, again);
+      FuzzCheck(again == walked, "a second walk differs from the first");
+      const std::string written = writer.SerializeString(tree);
+      tree = nullptr;
+      std::string later;
+      for (const auto& node : held) later += node ? node->ToString() : "";
+      // The root is held first: the held nodes read past their document as before it went.
+      FuzzCheck(later.compare(0, walked.size(), walked) == 0, "a held node changed with its document");
+      FuzzCheck(written == bytes.text, "a walk changed the written text");
+    }
   } catch (const Engyn::SerializationError&) {
   }
   try {

@@ -10,13 +10,15 @@
 
 namespace Lanternfold::Attributes {
 
-AttrPtr<AttrValue> Attr::AsValue() const {
+AttrPtr<AttrValue> Attr::OtherAsValue() const {
   return MakeAttr<AttrEmpty>();
 }
-AttrPtr<AttrDic> Attr::AsDic() const {
+AttrPtr<AttrDic> Attr::OtherAsDic() const {
+  if (IsList()) return MakeAttr<AttrDic>(*static_cast<const AttrList*>(this));
   return MakeAttr<AttrDic>();
 }
-AttrPtr<AttrList> Attr::AsList() const {
+AttrPtr<AttrList> Attr::OtherAsList() const {
+  if (IsDic()) return MakeAttr<AttrList>(*static_cast<const AttrDic*>(this));
   return MakeAttr<AttrList>();
 }
 
@@ -38,41 +40,64 @@ void Attr::DestroyInArena() const noexcept {
 }
 
 void Attr::DestroyView() const noexcept {
-  // The room goes back to the arena's free list; the container is let go last, since it may take the
-  // arena with it. A container view is parked instead, whole and in its container's list, until the
-  // next view is made in the arena or its container goes: a loop over a container read through
-  // temporary handles begins after they are gone, and takes it back (HoldView).
+  // Its count reached zero outside the lock: two holders let go at once.
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
-  Detail::ViewLink& link = Detail::AttrArena::LinkOf(this);
-  Attr* parent = link.parent;
   arena->Lock();
-  if (!IsValue()) {
-    link.parked = true;
-    link.nextParked = std::exchange(arena->Parked(), const_cast<Attr*>(this));
-  } else {
-    Detail::UnlinkView(const_cast<Attr*>(this), *parent);
-    const_cast<Attr*>(this)->~Attr();
-    arena->FreeViewRoom(this);
-  }
+  const Detail::AfterView after = Detail::ViewGone(const_cast<Attr*>(this), arena);
   arena->Unlock();
-  parent->Release();
+  after.Run();
+}
+
+void Attr::ReleaseLastView() const noexcept {
+  Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  arena->Lock();
+  // Under the lock only a read of the container, or a change that keeps the view, can have taken a
+  // reference since the caller saw its own as the last.
+  if (_refs.load(std::memory_order_relaxed) != 1 || !IsView()) {
+    arena->Unlock();
+    if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
+    return;
+  }
+  _refs.store(0, std::memory_order_relaxed);
+  const Detail::AfterView after = Detail::ViewGone(const_cast<Attr*>(this), arena);
+  arena->Unlock();
+  after.Run();
 }
 
 void Attr::KeepView() {
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
-  const Detail::ViewLink link = Detail::AttrArena::LinkOf(this);
-  // A view container's slots are its document's until it is kept itself.
-  link.parent->Keep();
-  arena->Lock();
-  Detail::UnlinkView(this, *link.parent);
-  _isView.store(false, std::memory_order_relaxed);
+  Detail::ViewLink& link = Detail::AttrArena::LinkOf(this);
+  // A view container's slots are its document's until it is kept itself: it is kept first, held
+  // meanwhile (a value view does not hold its container).
+  AttrPtr<Attr> held;
+  for (;;) {
+    arena->Lock();
+    if (!IsView()) return arena->Unlock();
+    Attr* parent = link.parent;
+    if (!parent) {
+      // Its container went first: it holds the arena already.
+      _isView.store(false, std::memory_order_relaxed);
+      return arena->Unlock();
+    }
+    if (!parent->IsView()) break;
+    held = IsValue() ? Detail::HoldLocked(arena, parent) : AttrPtr<Attr>(parent);
+    arena->Unlock();
+    // Null while the container view is going away on another thread, into its parked state.
+    if (held) held->Keep();
+  }
+  // Still locked. The slot is written before the view leaves its container's list: a container going
+  // away on another thread that finds the list empty sees the slot too.
+  Attr* parent = link.parent;
   Retain();  // the slot's reference
-  Detail::AttrAccess::ChildSlot(*link.parent, link.index) = Detail::AttrSlot::AdoptNode(this);
-  Detail::AttrAccess::ClearPlain(*link.parent);
+  Detail::AttrAccess::ChildSlot(*parent, link.index) = Detail::AttrSlot::AdoptNode(this);
+  Detail::AttrAccess::ClearPlain(*parent);
+  _isView.store(false, std::memory_order_relaxed);
+  Detail::UnlinkView(this, *parent);
+  const bool heldParent = !IsValue();
   arena->Unlock();
-  // Kept, it holds the arena as every node there does, and no longer its container.
+  // Kept, it holds the arena as every node there does; a container view no longer holds its container.
   arena->Retain();
-  link.parent->Release();
+  if (heldParent) parent->Release();
 }
 
 std::string Attr::ToString() const {

@@ -37,10 +37,11 @@ class Attr : public Engyn::Object {
   bool IsList() const { return AttrType() == AttrType::LIST; }
 
   // This node when it is of the kind asked, otherwise a new empty node of that kind (a dictionary
-  // and a list are converted into each other by copying).
-  virtual AttrPtr<AttrValue> AsValue() const;
-  virtual AttrPtr<AttrDic> AsDic() const;
-  virtual AttrPtr<AttrList> AsList() const;
+  // and a list are converted into each other by copying). Inline, beside each kind (AttrValue.hpp,
+  // AttrDic.hpp, AttrList.hpp): a read's common case is one test of the kind.
+  AttrPtr<AttrValue> AsValue() const;
+  AttrPtr<AttrDic> AsDic() const;
+  AttrPtr<AttrList> AsList() const;
   // The same as the As forms: they check nothing.
   AttrPtr<AttrValue> AssertValue() const;
   AttrPtr<AttrDic> AssertDic() const;
@@ -74,14 +75,12 @@ class Attr : public Engyn::Object {
   void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   void Release() const noexcept {
     // The last reference: nobody else can reach the node, so no atomic update is needed. A view can
-    // still be found by a read of its container, so its count always goes down atomically.
-    if ((_refs.load(std::memory_order_acquire) == 1 && !_isView.load(std::memory_order_relaxed)) ||
-        _refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      if (_inArena)
-        DestroyInArena();
-      else
-        delete this;
+    // still be found by a read of its container, which takes the arena's lock: so does its last release.
+    if (_refs.load(std::memory_order_acquire) == 1) {
+      if (_isView.load(std::memory_order_relaxed)) return ReleaseLastView();
+      return Destroy();
     }
+    if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
   }
   // The first reference of a node just made, set without an atomic update.
   void InitFirstRef() const noexcept { _refs.store(1, std::memory_order_relaxed); }
@@ -94,11 +93,13 @@ class Attr : public Engyn::Object {
     Detail::AttrArena::Of(this)->Retain();
   }
   // For a node just constructed in a view room (AttrArena::ViewRoom): it lives in the arena but holds
-  // its container, not the arena, until it is kept.
+  // nothing (a container view holds its container) until it is kept or its container goes.
   void EnterView() noexcept {
     _inArena = true;
     _isView.store(true, std::memory_order_relaxed);
   }
+  // One reference: the caller's, when it holds one.
+  bool HasOneRef() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   // No references: a parked container view (see DestroyView), or a node going away.
   bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }
   // One reference alone (the caller's): no one else reads the node, on this thread or another.
@@ -129,8 +130,19 @@ class Attr : public Engyn::Object {
   void BeforeChange() { Keep(); }
 
  private:
+  void Destroy() const noexcept {
+    if (_inArena)
+      DestroyInArena();
+    else
+      delete this;
+  }
+  // The As forms for a node of another kind.
+  AttrPtr<AttrValue> OtherAsValue() const;
+  AttrPtr<AttrDic> OtherAsDic() const;
+  AttrPtr<AttrList> OtherAsList() const;
   void DestroyInArena() const noexcept;
   void DestroyView() const noexcept;
+  void ReleaseLastView() const noexcept;
   void KeepView();
 
   // Kinds as bytes beside the count, so a value node is 24 bytes.

@@ -9,15 +9,18 @@ class Attr;
 
 namespace Lanternfold::Attributes::Detail {
 
-// Where a view node stands: its container, its place there, and the next view of the same
-// container; for a container view, whether it is parked (see Attr::DestroyView) and the arena's next
-// parked one. It lies before the arena's address in the view's room.
+// Where a view node stands: its container (null once a value view outlived it), its place there, and
+// the next view of the same container; for a container view, whether it is parked (see
+// Attr::DestroyView), and whether it is in the arena's list of parked views, with the next one there.
+// It lies before the arena's address in the view's room.
 struct ViewLink {
   Attr* parent;
-  Attr* next;
+  // Changed under the arena's lock; read without it by a loop that checks its own view is the only one.
+  std::atomic<Attr*> next;
   Attr* nextParked;
   uint32_t index;
   bool parked;
+  bool listed;
 };
 
 // Room for the nodes of one parsed document: its containers (made at parse) and the nodes its reads

@@ -58,7 +58,7 @@ AttrDic::AttrDic(const AttrList& list) : AttrDic() {
 }
 
 AttrDic::~AttrDic() {
-  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
+  if (_views.load(std::memory_order_acquire)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) {
     _entries[i].key.Drop();
     _entries[i].value.Drop();
@@ -263,10 +263,6 @@ bool AttrDic::ContainsValue(std::string_view text) const {
   for (uint32_t i = 0; i < _size; ++i)
     if (_entries[i].value.GetScalar(x) && Detail::ScalarEquals(x, v)) return true;
   return false;
-}
-
-AttrPtr<AttrList> AttrDic::AsList() const {
-  return MakeAttr<AttrList>(*this);
 }
 
 AttrPtr<Attr> AttrDic::Clone() const {

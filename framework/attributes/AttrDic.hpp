@@ -36,7 +36,9 @@ class AttrDic final : public Attr {
     // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
     Iterator(const AttrDic* dic, Entry* p, AttrPtr<Attr> hold) : Iterator(dic, p) { _hold = std::move(hold); }
     value_type operator*() const {
-      return {_p->key.TextView(), _dic->ReadAt(static_cast<uint32_t>(_p - _dic->_entries))};
+      if (Attr* node = _p->value.NodePtr()) return {_p->key.TextView(), AttrPtr<Attr>(node)};
+      return {_p->key.TextView(), Detail::ReadInLoop(const_cast<AttrDic&>(*_dic),
+                                                     static_cast<uint32_t>(_p - _dic->_entries), _last)};
     }
     Iterator& operator++() {
       ++_p;
@@ -53,6 +55,8 @@ class AttrDic final : public Attr {
     Entry* _p;
     Entry* _end;
     AttrPtr<Attr> _hold;
+    // The last child read, made the next one's view when nobody else holds it (ReadInLoop).
+    mutable Detail::LoopRead _last;
   };
 
   ~AttrDic() override;
@@ -106,8 +110,6 @@ class AttrDic final : public Attr {
     return out;
   }
 
-  AttrPtr<AttrDic> AsDic() const override { return AttrPtr<AttrDic>(const_cast<AttrDic*>(this)); }
-  AttrPtr<AttrList> AsList() const override;
   AttrPtr<Attr> Clone() const override;
   void AppendToStringBuilder(std::string& b) const override;
   int32_t GetHashCode() const override;
@@ -187,5 +189,10 @@ class AttrDic final : public Attr {
   // The children's live views, linked through their ViewLink.
   mutable std::atomic<Attr*> _views{nullptr};
 };
+
+inline AttrPtr<AttrDic> Attr::AsDic() const {
+  if (IsDic()) return AttrPtr<AttrDic>(static_cast<AttrDic*>(const_cast<Attr*>(this)));
+  return OtherAsDic();
+}
 
 }  // namespace Lanternfold::Attributes

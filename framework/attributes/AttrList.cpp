@@ -42,7 +42,7 @@ AttrList::AttrList(const AttrDic& dic) : AttrList() {
 }
 
 AttrList::~AttrList() {
-  if (_views.load(std::memory_order_relaxed)) Detail::DropViews(*this);
+  if (_views.load(std::memory_order_acquire)) Detail::DropViews(*this);
   for (uint32_t i = 0; i < _size && !_plainChildren; ++i) _items[i].Drop();
   if (_ownsItems) ::operator delete(_items);
 }
@@ -180,10 +180,6 @@ void AttrList::RemoveAt(int32_t idx) {
   _items[idx].Release();
   std::memmove(static_cast<void*>(_items + idx), _items + idx + 1, sizeof(AttrSlot) * (_size - idx - 1));
   --_size;
-}
-
-AttrPtr<AttrDic> AttrList::AsDic() const {
-  return MakeAttr<AttrDic>(*this);
 }
 
 AttrPtr<Attr> AttrList::Clone() const {

@@ -29,7 +29,11 @@ class AttrList final : public Attr {
     // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
     Iterator(const AttrList* list, Detail::AttrSlot* p, AttrPtr<Attr> hold)
         : _list(list), _p(p), _hold(std::move(hold)) {}
-    AttrPtr<Attr> operator*() const { return _list->ReadAt(static_cast<uint32_t>(_p - _list->_items)); }
+    AttrPtr<Attr> operator*() const {
+      if (Attr* node = _p->NodePtr()) return AttrPtr<Attr>(node);
+      return Detail::ReadInLoop(const_cast<AttrList&>(*_list), static_cast<uint32_t>(_p - _list->_items),
+                                _last);
+    }
     Iterator& operator++() {
       ++_p;
       return *this;
@@ -40,6 +44,8 @@ class AttrList final : public Attr {
     const AttrList* _list;
     Detail::AttrSlot* _p;
     AttrPtr<Attr> _hold;
+    // The last item read, made the next one's view when nobody else holds it (ReadInLoop).
+    mutable Detail::LoopRead _last;
   };
 
   ~AttrList() override;
@@ -118,8 +124,6 @@ class AttrList final : public Attr {
     return ToList<T>();
   }
 
-  AttrPtr<AttrDic> AsDic() const override;
-  AttrPtr<AttrList> AsList() const override { return AttrPtr<AttrList>(const_cast<AttrList*>(this)); }
   AttrPtr<Attr> Clone() const override;
   void AppendToStringBuilder(std::string& b) const override;
   int32_t GetHashCode() const override;
@@ -189,5 +193,10 @@ class AttrList final : public Attr {
   // The items' live views, linked through their ViewLink.
   mutable std::atomic<Attr*> _views{nullptr};
 };
+
+inline AttrPtr<AttrList> Attr::AsList() const {
+  if (IsList()) return AttrPtr<AttrList>(static_cast<AttrList*>(const_cast<Attr*>(this)));
+  return OtherAsList();
+}
 
 }  // namespace Lanternfold::Attributes

@@ -205,15 +205,18 @@ Attr* AttrSlot::MakeView(void* room) const {
 
 void UnlinkView(Attr* view, Attr& parent) {
   std::atomic<Attr*>& head = AttrAccess::Views(parent);
-  Attr* next = AttrArena::LinkOf(view).next;
-  if (head.load(std::memory_order_relaxed) == view) return head.store(next, std::memory_order_relaxed);
+  Attr* next = AttrArena::LinkOf(view).next.load(std::memory_order_relaxed);
+  // Released: a container going away on another thread that finds its list empty sees what was
+  // written under the lock before (see Attr::KeepView).
+  if (head.load(std::memory_order_relaxed) == view) return head.store(next, std::memory_order_release);
   for (Attr* v = head.load(std::memory_order_relaxed); v;) {
     ViewLink& link = AttrArena::LinkOf(v);
-    if (link.next == view) {
-      link.next = next;
+    Attr* after = link.next.load(std::memory_order_relaxed);
+    if (after == view) {
+      link.next.store(next, std::memory_order_relaxed);
       return;
     }
-    v = link.next;
+    v = after;
   }
 }
 
@@ -234,13 +237,17 @@ bool Viewable(uint8_t t) {
 }
 
 void RemoveParked(AttrArena* arena, Attr* view) {
-  for (Attr** p = &arena->Parked(); *p; p = &AttrArena::LinkOf(*p).nextParked) {
-    if (*p == view) {
-      *p = AttrArena::LinkOf(view).nextParked;
-      break;
+  ViewLink& link = AttrArena::LinkOf(view);
+  if (link.listed) {
+    for (Attr** p = &arena->Parked(); *p; p = &AttrArena::LinkOf(*p).nextParked) {
+      if (*p == view) {
+        *p = link.nextParked;
+        break;
+      }
     }
   }
-  AttrArena::LinkOf(view).parked = false;
+  link.parked = false;
+  link.listed = false;
 }
 
 // A parked view and the parked containers above it made live again, each held by the one below it
@@ -255,32 +262,89 @@ void Revive(AttrArena* arena, Attr* view) {
   }
 }
 
-// Parked views are made whole rooms again when the next view is made; under the lock. All of them
-// leave their containers' lists first, so none of them has a view left when it goes.
-void EvictParked(AttrArena* arena) {
-  Attr* parked = std::exchange(arena->Parked(), nullptr);
-  for (Attr* v = parked; v; v = AttrArena::LinkOf(v).nextParked) UnlinkView(v, *AttrArena::LinkOf(v).parent);
-  for (Attr* v = parked; v;) {
-    Attr* next = AttrArena::LinkOf(v).nextParked;
-    AttrAccess::Views(*v).store(nullptr, std::memory_order_relaxed);
+// A parked container out of the arena's list that stays only for the values read from it that are
+// still held; it goes with the last of them.
+bool HeldOnlyByViews(Attr* c) {
+  const ViewLink& link = AttrArena::LinkOf(c);
+  return c->IsView() && link.parked && !link.listed && !AttrAccess::Views(*c).load(std::memory_order_relaxed);
+}
+
+// A parked view with no views left goes, and so do the containers above it that only it kept;
+// under the lock.
+void FreeParked(AttrArena* arena, Attr* view) {
+  for (Attr* v = view;;) {
+    Attr* parent = AttrArena::LinkOf(v).parent;
+    UnlinkView(v, *parent);
     v->~Attr();
     arena->FreeViewRoom(v);
+    if (!HeldOnlyByViews(parent)) return;
+    v = parent;
+  }
+}
+
+// Parked views are made whole rooms again when the next view is made; under the lock. One whose
+// values are still held stays where reads of its container find it, out of the arena's list, until
+// the last of them goes (a later one in the list is never freed by an earlier one's going).
+void EvictParked(AttrArena* arena) {
+  for (Attr* v = std::exchange(arena->Parked(), nullptr); v;) {
+    ViewLink& link = AttrArena::LinkOf(v);
+    Attr* next = link.nextParked;
+    link.listed = false;
+    if (!AttrAccess::Views(*v).load(std::memory_order_relaxed)) FreeParked(arena, v);
     v = next;
   }
 }
 
-// The parked views of a container that goes, and theirs; under the lock.
+// The views of a container that goes, and theirs; under the lock. Its container views are parked
+// ones (a live one holds its container); its value views may still be held: from now on they hold
+// the arena, whose bytes they may read.
 void DropList(AttrArena* arena, Attr* head) {
   for (Attr* v = head; v;) {
-    Attr* next = AttrArena::LinkOf(v).next;
-    RemoveParked(arena, v);
-    DropList(arena, AttrAccess::Views(*v).exchange(nullptr, std::memory_order_relaxed));
-    v->~Attr();
-    arena->FreeViewRoom(v);
+    ViewLink& link = AttrArena::LinkOf(v);
+    Attr* next = link.next.load(std::memory_order_relaxed);
+    if (v->IsValue()) {
+      link.parent = nullptr;
+      link.next.store(nullptr, std::memory_order_relaxed);
+      arena->Retain();
+    } else {
+      RemoveParked(arena, v);
+      DropList(arena, AttrAccess::Views(*v).exchange(nullptr, std::memory_order_relaxed));
+      v->~Attr();
+      arena->FreeViewRoom(v);
+    }
     v = next;
   }
 }
 }  // namespace
+
+AttrPtr<Attr> HoldLocked(AttrArena* arena, Attr* view) {
+  if (AttrArena::LinkOf(view).parked) {
+    Revive(arena, view);
+    return AttrPtr<Attr>::Adopt(view);
+  }
+  // A view going away on another thread (no references left) is passed over: it is not given again.
+  if (view->TryRetain()) return AttrPtr<Attr>::Adopt(view);
+  return nullptr;
+}
+
+AfterView ViewGone(Attr* view, AttrArena* arena) {
+  ViewLink& link = AttrArena::LinkOf(view);
+  if (!view->IsValue()) {
+    // Parked whole, in its container's list: a loop over a container read through temporary handles
+    // begins after they are gone, and takes it back (HoldView). It lets go of its container.
+    link.parked = true;
+    link.listed = true;
+    link.nextParked = std::exchange(arena->Parked(), view);
+    return {link.parent, nullptr};
+  }
+  Attr* parent = link.parent;
+  if (parent) UnlinkView(view, *parent);
+  view->~Attr();
+  arena->FreeViewRoom(view);
+  if (!parent) return {nullptr, arena};
+  if (HeldOnlyByViews(parent)) FreeParked(arena, parent);
+  return {};
+}
 
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
   AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
@@ -301,13 +365,22 @@ AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
   std::atomic<Attr*>& views = AttrAccess::Views(parent);
   ArenaLock lock(arena);
   if (arena->Parked()) EvictParked(arena);
-  // A view going away on another thread (no references left) is passed over: it is not given again.
-  for (Attr* v = views.load(std::memory_order_relaxed); v; v = AttrArena::LinkOf(v).next)
-    if (AttrArena::LinkOf(v).index == index && v->TryRetain()) return AttrPtr<Attr>::Adopt(v);
+  for (Attr* v = views.load(std::memory_order_relaxed); v;
+       v = AttrArena::LinkOf(v).next.load(std::memory_order_relaxed))
+    if (AttrArena::LinkOf(v).index == index)
+      if (AttrPtr<Attr> held = HoldLocked(arena, v)) return held;
   Attr* node = slot.MakeView(arena->ViewRoom());
-  AttrArena::LinkOf(node) = {&parent, views.load(std::memory_order_relaxed), nullptr, index, false};
+  ViewLink& link = AttrArena::LinkOf(node);
+  link.parent = &parent;
+  link.next.store(views.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  link.nextParked = nullptr;
+  link.index = index;
+  link.parked = false;
+  link.listed = false;
   views.store(node, std::memory_order_relaxed);
-  parent.Retain();
+  // A container view holds its container; a value view holds nothing, and is orphaned if its
+  // container goes first (DropList).
+  if (!node->IsValue()) parent.Retain();
   return AttrPtr<Attr>::Adopt(node);
 }
 
@@ -321,6 +394,60 @@ AttrPtr<Attr> HoldView(Attr& view) {
   return AttrPtr<Attr>::Adopt(&view);
 }
 
+AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
+  Attr* v = last._node.get();
+  // Held by nobody else and the container's only view, the last read cannot be reached by anyone: it
+  // becomes the view of this child where it lies, without the lock (a read of the container, the only
+  // other way to it, is never concurrent with this one).
+  if (v && v->IsView() && v->HasOneRef()) {
+    ViewLink& link = AttrArena::LinkOf(v);
+    if (link.parent == &parent && AttrAccess::Views(parent).load(std::memory_order_relaxed) == v &&
+        !link.next.load(std::memory_order_relaxed)) {
+      if (link.index == index) return last._node;
+      const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
+      const uint8_t t = slot.GetTag();
+      const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
+      const bool scalar = t <= AttrSlot::kInlineTextMax || t == AttrSlot::kBlockText ||
+                          (t >= AttrSlot::kBool && t <= AttrSlot::kDouble);
+      const bool wasLeaf = !v->IsValue();
+      if ((leaf || scalar) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+        // A value view owns nothing (a change keeps it first), so it is simply written over.
+        if (wasLeaf) v->~Attr();
+        slot.MakeView(v);
+        link.index = index;
+        // A container view holds its container, a value view does not.
+        if (leaf && !wasLeaf) parent.Retain();
+        if (wasLeaf && !leaf) parent.Release();
+        return last._node;
+      }
+    }
+  }
+  if (last._node) last.Drop();
+  last._node = ReadSlot(parent, index);
+  return last._node;
+}
+
+void LoopRead::Drop() {
+  Attr* v = _node.get();
+  if (v->IsView() && !v->IsValue() && v->HasOneRef()) {
+    AttrArena* arena = v->Arena();
+    Attr* parent = nullptr;
+    {
+      ArenaLock lock(arena);
+      // Only a read of its container, under the lock, could have taken a reference since.
+      if (v->HasOneRef() && !AttrAccess::Views(*v).load(std::memory_order_relaxed)) {
+        _node.Detach();
+        parent = AttrArena::LinkOf(v).parent;
+        UnlinkView(v, *parent);
+        v->~Attr();
+        arena->FreeViewRoom(v);
+      }
+    }
+    if (parent) return parent->Release();
+  }
+  _node = nullptr;
+}
+
 void DropViews(Attr& container) {
   AttrArena* arena = container.Arena();
   ArenaLock lock(arena);
@@ -331,15 +458,21 @@ void KeepViews(Attr& parent) {
   std::atomic<Attr*>& views = AttrAccess::Views(parent);
   AttrArena* arena = parent.Arena();
   for (;;) {
-    Attr* v;
+    AttrPtr<Attr> held;
+    bool going = false;
     {
       ArenaLock lock(arena);
-      for (v = views.load(std::memory_order_relaxed); v && !v->TryRetain(); v = AttrArena::LinkOf(v).next) {
-      }
+      // Parked views nobody can reach go first; the others, parked or not, are kept.
+      if (arena->Parked()) EvictParked(arena);
+      for (Attr* v = views.load(std::memory_order_relaxed); v && !held;
+           v = AttrArena::LinkOf(v).next.load(std::memory_order_relaxed))
+        if (!(held = HoldLocked(arena, v))) going = true;
     }
-    if (!v) return;
-    const AttrPtr<Attr> held = AttrPtr<Attr>::Adopt(v);
-    v->Keep();
+    if (held)
+      held->Keep();
+    else if (!going)
+      return;
+    // Else a view is going away on another thread: it leaves the list (or is parked) shortly.
   }
 }
 

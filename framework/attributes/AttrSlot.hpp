@@ -265,14 +265,48 @@ static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
 // container is in a document's arena (see Attr::IsView), else a node kept in the slot; null for a
 // null child.
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index);
+// A loop's last read of a container's child (see ReadInLoop). A container view it lets go of is not
+// parked: no range-for is about to take it back (see Attr::DestroyView).
+class LoopRead {
+ public:
+  LoopRead() = default;
+  LoopRead(const LoopRead&) = default;
+  LoopRead& operator=(const LoopRead&) = default;
+  ~LoopRead() {
+    if (_node) Drop();
+  }
+
+ private:
+  friend AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+  void Drop();
+  AttrPtr<Attr> _node;
+};
+// ReadSlot for a loop over the container: the loop's last read, when nobody else holds it, is made
+// the new child's view where it lies.
+AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
-// A container going away gives back the rooms of its parked views.
+// The same under the arena's lock; null for a view going away on another thread.
+AttrPtr<Attr> HoldLocked(AttrArena* arena, Attr* view);
+// A container going away gives back the rooms of its parked views; the value views read from it that
+// are still held hold the arena from then on.
 void DropViews(Attr& container);
 // Takes a view out of its container's list of views; under the arena's lock.
 void UnlinkView(Attr* view, Attr& parent);
-// Makes every live view of the container a kept node, before it changes.
+// Makes every view of the container that someone may still reach a kept node, before it changes.
 void KeepViews(Attr& parent);
+// What a view whose count reached zero leaves to let go once the arena's lock is released: a
+// container view's container (it is parked), or the arena an orphaned value view held.
+struct AfterView {
+  Attr* container = nullptr;
+  AttrArena* arena = nullptr;
+  void Run() const noexcept {
+    if (container) container->Release();
+    if (arena) arena->Release();
+  }
+};
+// Under the arena's lock: a value view goes, a container view is parked.
+AfterView ViewGone(Attr* view, AttrArena* arena);
 
 // A dictionary member; a freed place has kFree in both.
 struct AttrEntry {

@@ -17,10 +17,6 @@
 
 namespace Lanternfold::Attributes {
 
-AttrPtr<AttrValue> AttrValue::AsValue() const {
-  return AttrPtr<AttrValue>(const_cast<AttrValue*>(this));
-}
-
 int32_t AttrValue::GetHashCode() const {
   return Detail::ScalarHash(Scalar());
 }

@@ -40,7 +40,6 @@ class AttrValue : public Attr {
   Attributes::AttrValueType AttrValueType() const {
     return static_cast<Attributes::AttrValueType>(ValueTypeByte());
   }
-  AttrPtr<AttrValue> AsValue() const override;
 
   virtual bool ToBool() const = 0;
   virtual int32_t ToInt() const = 0;
@@ -67,6 +66,11 @@ class AttrValue : public Attr {
  protected:
   explicit AttrValue(Attributes::AttrValueType type) : Attr(AttrType::VALUE, static_cast<uint8_t>(type)) {}
 };
+
+inline AttrPtr<AttrValue> Attr::AsValue() const {
+  if (IsValue()) return AttrPtr<AttrValue>(static_cast<AttrValue*>(const_cast<Attr*>(this)));
+  return OtherAsValue();
+}
 
 template <class T>
 T AttrValue::ToValue() const {

@@ -212,6 +212,91 @@ TEST(AttrViewTest, LoopsOverTemporaryReadsHoldTheirContainer) {
             R"([1,"two",{"k":"a long text inside a small list","deep":[3,4]},[5,6]])");
 }
 
+// A value read through temporary handles of its container outlives them: the container's view is
+// parked and given up by later reads, yet while the value is held a new read finds the same node, a
+// change through it shows in the tree, and it keeps its value past the document.
+TEST(AttrViewTest, ValuesHeldAfterTheirContainersHandlesWent) {
+  struct Case {
+    const char* what;
+    std::function<AttrPtr<Attr>(const AttrPtr<AttrDic>&)> read;
+    const char* value;    // the held value's text
+    const char* changed;  // the document's JSON after SetString("z") on it
+  };
+  const Case cases[] = {
+      {"in a small list", [](auto& r) { return r->Get("rows")->AsList()->Get(1); }, "two", R"([1,"z",)"},
+      {"long text two levels down",
+       [](auto& r) { return r->Get("obj")->AsDic()->Get("b")->AsDic()->Get("c")->AsList()->Get(1); },
+       "one more long text in a leaf", R"("c":[1,"z"])"},
+      {"in a dictionary in a list",
+       [](auto& r) { return r->Get("rows")->AsList()->Get(2)->AsDic()->Get("k"); },
+       "a long text inside a small list", R"({"k":"z",)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AttrPtr<AttrDic> root = Parse();
+    AttrPtr<Attr> held = c.read(root);
+    // Other reads of the document give the parked containers' rooms back.
+    for (const auto& [key, node] : *root) (void)node->ToString();
+    EXPECT_EQ(c.read(root).get(), held.get());
+    EXPECT_EQ(held->AsValue()->ToString(), c.value);
+    held->AsValue()->SetString("z");
+    EXPECT_NE(Json(root).find(c.changed), std::string::npos) << Json(root);
+    EXPECT_EQ(c.read(root).get(), held.get());
+    // Read again, unchanged, then the document goes first.
+    AttrPtr<AttrDic> again = Parse();
+    AttrPtr<Attr> value = c.read(again);
+    again = nullptr;
+    EXPECT_EQ(value->AsValue()->ToString(), c.value);
+    value->AsValue()->SetString("after");
+    EXPECT_EQ(value->AsValue()->ToString(), "after");
+  }
+}
+
+// A loop reads every child through one node where nobody else holds it: the children it hands out and
+// that are held stay what they were, later reads give them again, and kinds change along the way.
+TEST(AttrViewTest, LoopsHandOutNodesThatStayWhatTheyWere) {
+  AttrPtr<AttrDic> root =
+      JsonAttrParser()
+          .ParseString(R"({"items":[1,"two",{"k":3},[4,5],true,"a text longer than sixteen",)"
+                       R"(6.5,{"k":7},[8],9]})")
+          ->AsDic();
+  AttrPtr<AttrList> items = root->Get("items")->AsList();
+  const char* const expected[] = {"1",   "two",     "{k = 3}", "[4,5]", "True", "a text longer than sixteen",
+                                  "6.5", "{k = 7}", "[8]",     "9"};
+  for (int keepEvery : {1, 2, 3}) {
+    SCOPED_TRACE(keepEvery);
+    std::vector<std::pair<int, AttrPtr<Attr>>> kept;
+    std::string seen;
+    int i = 0;
+    for (const AttrPtr<Attr>& node : *items) {
+      seen += node->ToString() + ";";
+      if (i % keepEvery == 0) kept.emplace_back(i, node);
+      ++i;
+    }
+    EXPECT_EQ(seen, "1;two;{k = 3};[4,5];True;a text longer than sixteen;6.5;{k = 7};[8];9;");
+    for (const auto& [index, node] : kept) {
+      EXPECT_EQ(node->ToString(), expected[index]);
+      EXPECT_EQ(items->Get(index).get(), node.get());
+    }
+    // Nested loops, each inner one reusing its own node while the outer one holds its own.
+    std::string nested;
+    for (const auto& [key, node] : *root)
+      for (const AttrPtr<Attr>& item : *node->AsList())
+        if (item->IsDic())
+          for (const auto& [k, v] : *item->AsDic()) nested += std::string(k) + v->ToString();
+    EXPECT_EQ(nested, "k3k7");
+  }
+  // A change through the node a loop handed out, inside the loop: the loop goes on over the tree.
+  int sum = 0;
+  for (const AttrPtr<Attr>& node : *items) {
+    if (node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::INT)
+      node->AsValue()->SetInt(10);
+    sum += node->IsValue() ? node->AsValue()->ToInt() : 0;
+  }
+  EXPECT_EQ(sum, 27);  // 10, true as 1, 6.5 truncated, 10
+  EXPECT_EQ(Json(items), R"([10,"two",{"k":3},[4,5],true,"a text longer than sixteen",6.5,{"k":7},[8],10])");
+}
+
 // Views may be let go on another thread while the document is read on this one.
 TEST(AttrViewTest, ViewsReleasedOnAnotherThread) {
   AttrPtr<AttrDic> root = Parse();
@@ -225,6 +310,31 @@ TEST(AttrViewTest, ViewsReleasedOnAnotherThread) {
       sum += node->IsValue() ? node->AsValue()->ToInt() : 1;
     EXPECT_EQ(sum, 3);
     EXPECT_EQ(root->GetValue("n")->ToInt(), 5);
+    releaser.join();
+  }
+}
+
+// Values read by a loop, held past their document and let go on another thread while this one reads
+// and then lets go of the document (a race shows under the tsan preset, a leak under asan).
+TEST(AttrViewTest, ValuesOutlivingTheirDocumentReleasedOnAnotherThread) {
+  for (int round = 0; round < 100; ++round) {
+    AttrPtr<AttrDic> root = Parse();
+    std::vector<AttrPtr<Attr>> held;
+    for (const auto& node : *root->Get("rows")->AsList()) held.push_back(node);
+    for (const auto& [key, node] : *root->Get("obj")->AsDic()->Get("b")->AsDic())
+      for (const auto& item : *node->AsList()) held.push_back(item);
+    std::thread releaser([batch = std::move(held)]() mutable {
+      std::string texts;
+      for (const auto& node : batch) texts += node->ToString();
+      EXPECT_EQ(texts,
+                "1two{k = a long text inside a small list, deep = [3,4]}[5]1one more long text in a leaf");
+      batch.clear();
+    });
+    int64_t sum = 0;
+    for (const auto& [key, node] : *root)
+      if (node->IsValue()) sum += node->AsValue()->ToInt();
+    EXPECT_EQ(sum, 8);  // 5, true as 1, 2.5 truncated
+    root = nullptr;
     releaser.join();
   }
 }
