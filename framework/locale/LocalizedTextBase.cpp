@@ -76,6 +76,8 @@ void LocalizedTextBase::Start() {
 
 void LocalizedTextBase::LocalizeText() {
   if (!_initialized || !_localizeTextKey) return;
+  // A key set between Awake and Start is shown translated in the frame drawn before Start.
+  if (!_localizationManager) _localizationManager = LocalizeTextKey::ResolveManager();
   if (!_localizationManager) {
     SetText(_localizeTextKey->Key());
     return;

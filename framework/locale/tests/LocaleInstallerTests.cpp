@@ -120,6 +120,23 @@ TEST_F(LocaleInstallerTest, LabelsShowTheirKeysTextAndFollowLanguageChanges) {
   EXPECT_NO_THROW(Services::Resolve<ILocalizationManager>()->SetCurrentLanguage("en"));
 }
 
+// A screen sets its label's key as it is made, before the label starts and before the frame that
+// shows it: the text is the translation, never the key.
+TEST_F(LocaleInstallerTest, AKeySetBeforeTheLabelStartsShowsItsTranslation) {
+  Install([](LocaleInstaller::SettingsData& s) { s.UseAlwaysDeviceLanguage = false; });
+  auto label = Label("hello", {"who"});
+  label->SetTextKey("who");
+  EXPECT_EQ(label->Shown, "friend");
+  auto key = std::make_shared<Locale::LocalizeTextKey>("hello");
+  key->AddParam(Locale::LocalizeTextKey("7", false));
+  label->SetLocalizedTextKey(key);
+  EXPECT_EQ(label->Shown, "Hello 7");
+  host.Step();
+  EXPECT_EQ(label->Shown, "Hello 7");
+  Services::Resolve<ILocalizationManager>()->SetCurrentLanguage("es");
+  EXPECT_EQ(label->Shown, "Hola 7");
+}
+
 // A key the loaded table lacks is shown as it stands and warned about once, with the label and
 // the template it came from.
 TEST_F(LocaleInstallerTest, AMissingKeyIsWarnedAboutOncePerKey) {
