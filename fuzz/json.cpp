@@ -81,6 +81,8 @@ void BuiltTheSame(const AttrPtr<Attr>& tree, const std::string& text) {
   l->AddValue(text);
   FuzzCheck(writer.SerializeString(l) == "[" + writer.SerializeString(MakeAttr<AttrString>(text)) + "]",
             "a text set through a setter is written differently");
+}
+
 // The tree's text as ToString writes it, read through the public API as game code reads it; every
 // other node read is held, so reads give nodes that outlive their containers and the document.
 void Walk(const AttrPtr<Attr>& a, std::vector<AttrPtr<Attr>>& held, std::string& out) {
