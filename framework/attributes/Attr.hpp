@@ -98,8 +98,6 @@ class Attr : public Engyn::Object {
     _inArena = true;
     _isView.store(true, std::memory_order_relaxed);
   }
-  // One reference: the caller's, when it holds one.
-  bool HasOneRef() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   // No references: a parked container view (see DestroyView), or a node going away.
   bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }
   // One reference alone (the caller's): no one else reads the node, on this thread or another.

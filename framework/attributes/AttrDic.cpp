@@ -130,10 +130,7 @@ void AttrDic::FitToSize() {
   if (_fitted || !_ownsEntries || _size == _capacity || _views.load(std::memory_order_relaxed)) return;
   _fitted = true;
   if (_size == 0) return;
-  auto* entries = static_cast<Entry*>(::operator new(sizeof(Entry) * _size));
-  std::memcpy(static_cast<void*>(entries), _entries, sizeof(Entry) * _size);
-  ::operator delete(_entries);
-  _entries = entries;
+  _entries = Detail::MoveToBlockOfSize(_entries, _size);
   _capacity = _size;
   if (_index) BuildIndex();
 }

@@ -61,10 +61,7 @@ void AttrList::FitToSize() {
   if (_fitted || !_ownsItems || _size == _capacity || _views.load(std::memory_order_relaxed)) return;
   _fitted = true;
   if (_size == 0) return;
-  auto* items = static_cast<AttrSlot*>(::operator new(sizeof(AttrSlot) * _size));
-  std::memcpy(static_cast<void*>(items), _items, sizeof(AttrSlot) * _size);
-  ::operator delete(_items);
-  _items = items;
+  _items = Detail::MoveToBlockOfSize(_items, _size);
   _capacity = _size;
 }
 

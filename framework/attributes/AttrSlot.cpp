@@ -399,7 +399,7 @@ AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   // Held by nobody else and the container's only view, the last read cannot be reached by anyone: it
   // becomes the view of this child where it lies, without the lock (a read of the container, the only
   // other way to it, is never concurrent with this one).
-  if (v && v->IsView() && v->HasOneRef()) {
+  if (v && v->IsView() && v->HeldOnce()) {
     ViewLink& link = AttrArena::LinkOf(v);
     if (link.parent == &parent && AttrAccess::Views(parent).load(std::memory_order_relaxed) == v &&
         !link.next.load(std::memory_order_relaxed)) {
@@ -407,10 +407,8 @@ AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
       const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
       const uint8_t t = slot.GetTag();
       const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
-      const bool scalar = t <= AttrSlot::kInlineTextMax || t == AttrSlot::kBlockText ||
-                          (t >= AttrSlot::kBool && t <= AttrSlot::kDouble);
       const bool wasLeaf = !v->IsValue();
-      if ((leaf || scalar) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+      if (Viewable(t) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
         // A value view owns nothing (a change keeps it first), so it is simply written over.
         if (wasLeaf) v->~Attr();
         slot.MakeView(v);
@@ -429,13 +427,13 @@ AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
 
 void LoopRead::Drop() {
   Attr* v = _node.get();
-  if (v->IsView() && !v->IsValue() && v->HasOneRef()) {
+  if (v->IsView() && !v->IsValue() && v->HeldOnce()) {
     AttrArena* arena = v->Arena();
     Attr* parent = nullptr;
     {
       ArenaLock lock(arena);
       // Only a read of its container, under the lock, could have taken a reference since.
-      if (v->HasOneRef() && !AttrAccess::Views(*v).load(std::memory_order_relaxed)) {
+      if (v->HeldOnce() && !AttrAccess::Views(*v).load(std::memory_order_relaxed)) {
         _node.Detach();
         parent = AttrArena::LinkOf(v).parent;
         UnlinkView(v, *parent);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -313,6 +314,16 @@ struct AttrEntry {
   AttrSlot key;
   AttrSlot value;
 };
+
+// A container's children (slots or entries, moved by their bytes) moved into a heap block of exactly
+// `n`, the old block freed.
+template <class T>
+T* MoveToBlockOfSize(T* children, uint32_t n) {
+  auto* moved = static_cast<T*>(::operator new(sizeof(T) * n));
+  std::memcpy(static_cast<void*>(moved), children, sizeof(T) * n);
+  ::operator delete(children);
+  return moved;
+}
 
 // The inline child SetValue stores for a bool or a number: signed types of up to 32 bits and smaller
 // unsigned ones become an Int, a 32-bit unsigned or a 64-bit signed one a Long, so each keeps its
