@@ -159,7 +159,7 @@ class TreeBuilder {
   AttrPtr<Attr> Document() {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
-    AttrSlot root = Value(0);
+    AttrSlot root = Child(0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
       node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
@@ -247,14 +247,14 @@ class TreeBuilder {
   }
 
   // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
-  // and containers opened from it, which saves a call each; the rest through Value.
+  // and containers opened from it, which saves a call each; literals through Literal.
   [[gnu::always_inline]] AttrSlot Child(int depth) {
     const char c = *_s.p;
     if (c == '-' || Detail::IsJsonDigit(c)) return Number();
     if (c == '"') return Text();
     if (c == '{') return Object(depth + 1);
     if (c == '[') return Array(depth + 1);
-    return Value(depth);
+    return Literal();
   }
   [[gnu::always_inline]] AttrSlot Number() {
     Detail::JsonNumber n;
@@ -265,29 +265,13 @@ class TreeBuilder {
     return AttrSlot::Long(n.integer);
   }
 
-  AttrSlot Value(int depth) {
+  // The rest of Child: a literal, or a byte no value starts with.
+  AttrSlot Literal() {
     const char c = *_s.p;
-    switch (c) {
-      case '{':
-        return Object(depth + 1);
-      case '[':
-        return Array(depth + 1);
-      case '"':
-        return Text();
-      case 't':
-      case 'f':
-      case 'n':
-      case 'T':
-      case 'F': {
-        int kind = 0;
-        _s.ScanLiteral(kind);
-        return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
-      }
-      default: {
-        if (c != '-' && !Detail::IsJsonDigit(c)) _s.FailUnexpected(_s.p);
-        return Number();
-      }
-    }
+    if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
+    int kind = 0;
+    _s.ScanLiteral(kind);
+    return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
   }
 
   void CheckDepth(int depth) {
