@@ -72,14 +72,26 @@ class Attr : public Engyn::Object {
   static AttrPtr<AttrList> InvalidList();
 
   // Intrusive count used by AttrPtr.
-  void Retain() const noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
+  void Retain() const noexcept {
+    // A view held once is held by the caller: no other thread can let go of it meanwhile, and the
+    // only other way to it, a read of its container, is never concurrent with the caller's (or is
+    // under the arena's lock, which its last release takes too).
+    if (_isView.load(std::memory_order_relaxed) && _refs.load(std::memory_order_relaxed) == 1)
+      return _refs.store(2, std::memory_order_relaxed);
+    _refs.fetch_add(1, std::memory_order_relaxed);
+  }
   void Release() const noexcept {
     // The last reference: nobody else can reach the node, so no atomic update is needed. A view can
     // still be found by a read of its container, which takes the arena's lock: so does its last release.
-    if (_refs.load(std::memory_order_acquire) == 1) {
+    const int32_t n = _refs.load(std::memory_order_acquire);
+    if (n == 1) {
       if (_isView.load(std::memory_order_relaxed)) return ReleaseLastView();
       return Destroy();
     }
+    // The caller's reference and that of a loop on the caller's thread: no other thread holds one.
+    if (n == 2 && _isView.load(std::memory_order_relaxed) &&
+        Detail::AttrArena::LinkOf(this).loopThread == Detail::ThisThread())
+      return _refs.store(1, std::memory_order_release);
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
   }
   // The first reference of a node just made, set without an atomic update.

@@ -18,10 +18,19 @@ struct ViewLink {
   // Changed under the arena's lock; read without it by a loop that checks its own view is the only one.
   std::atomic<Attr*> next;
   Attr* nextParked;
+  // The thread whose loop holds the view (see LoopRead), or null: with that loop's handle and one
+  // other, both on that thread, no other thread can touch the count.
+  const void* loopThread;
   uint32_t index;
   bool parked;
   bool listed;
 };
+
+// A tag of the calling thread.
+inline thread_local const char tThreadTag = 0;
+inline const void* ThisThread() noexcept {
+  return &tThreadTag;
+}
 
 // Room for the nodes of one parsed document: its containers (made at parse) and the nodes its reads
 // make, bump-allocated from a few large blocks and freed together when the last of them is gone.
@@ -65,6 +74,7 @@ class AttrArena {
   void Unlock() noexcept { _lock.store(false, std::memory_order_release); }
   // Room for a view node, under the lock: its link before it, then the arena's address.
   void* ViewRoom() {
+    if (void* node = ReaderRoom()) return node;
     char* room;
     if (_freeViews) {
       room = static_cast<char*>(_freeViews);
@@ -81,11 +91,25 @@ class AttrArena {
     *static_cast<void**>(room) = _freeViews;
     _freeViews = room;
   }
+  // Rooms the reading thread gave back where no other thread could see them (a loop's last view),
+  // taken by its next reads without the lock: reads of one document are never concurrent, and a
+  // release on another thread gives its room to the locked list instead. The node's address, or null.
+  void* ReaderRoom() {
+    void* node = _readerViews;
+    if (node) _readerViews = *static_cast<void**>(node);
+    return node;
+  }
+  void FreeReaderRoom(void* node) {
+    *static_cast<void**>(node) = _readerViews;
+    _readerViews = node;
+  }
   // Container views whose last handle went, linked through their ViewLink; under the lock.
   Attr*& Parked() { return _parked; }
   static ViewLink& LinkOf(const void* node) {
-    return *reinterpret_cast<ViewLink*>(
-        const_cast<char*>(static_cast<const char*>(node) - sizeof(AttrArena*) - sizeof(ViewLink)));
+    // As an address, not a pointer into the node: the compiler cannot tell a view from a node made
+    // elsewhere, and the code that asks has checked.
+    return *reinterpret_cast<ViewLink*>(reinterpret_cast<uintptr_t>(node) - sizeof(AttrArena*) -
+                                        sizeof(ViewLink));
   }
 
   void Retain() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
@@ -111,6 +135,7 @@ class AttrArena {
   std::atomic<int64_t> _refs{1};
   std::atomic<bool> _lock{false};
   void* _freeViews = nullptr;
+  void* _readerViews = nullptr;
   Attr* _parked = nullptr;
   char* _cur = nullptr;
   char* _end = nullptr;

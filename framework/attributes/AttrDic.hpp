@@ -28,6 +28,9 @@ class AttrDic final : public Attr {
    public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = std::pair<std::string_view, AttrPtr<Attr>>;
+    // The node's handle is the loop's own, valid until the next step: a loop that keeps a child
+    // copies it (a copy also keeps the loop from reusing its node).
+    using reference = std::pair<std::string_view, const AttrPtr<Attr>&>;
     using difference_type = std::ptrdiff_t;
 
     Iterator(const AttrDic* dic, Entry* p) : _dic(dic), _p(p), _end(dic->_entries + dic->_size) {
@@ -35,9 +38,9 @@ class AttrDic final : public Attr {
     }
     // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
     Iterator(const AttrDic* dic, Entry* p, AttrPtr<Attr> hold) : Iterator(dic, p) { _hold = std::move(hold); }
-    value_type operator*() const {
-      if (Attr* node = _p->value.NodePtr()) return {_p->key.TextView(), AttrPtr<Attr>(node)};
-      return {_p->key.TextView(), Detail::ReadInLoop(const_cast<AttrDic&>(*_dic),
+    [[gnu::always_inline]] reference operator*() const {
+      if (Attr* node = _p->value.NodePtr()) return {_p->key.TextView(), _last.Kept(node)};
+      return {_p->key.TextView(), Detail::ReadInLoop(const_cast<AttrDic&>(*_dic), _p->value, _dic->_views,
                                                      static_cast<uint32_t>(_p - _dic->_entries), _last)};
     }
     Iterator& operator++() {

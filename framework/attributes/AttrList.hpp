@@ -23,16 +23,18 @@ class AttrList final : public Attr {
    public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = AttrPtr<Attr>;
+    // The loop's own handle, valid until the next step (see AttrDic::Iterator).
+    using reference = const AttrPtr<Attr>&;
     using difference_type = std::ptrdiff_t;
 
     Iterator(const AttrList* list, Detail::AttrSlot* p) : _list(list), _p(p) {}
     // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
     Iterator(const AttrList* list, Detail::AttrSlot* p, AttrPtr<Attr> hold)
         : _list(list), _p(p), _hold(std::move(hold)) {}
-    AttrPtr<Attr> operator*() const {
-      if (Attr* node = _p->NodePtr()) return AttrPtr<Attr>(node);
-      return Detail::ReadInLoop(const_cast<AttrList&>(*_list), static_cast<uint32_t>(_p - _list->_items),
-                                _last);
+    [[gnu::always_inline]] reference operator*() const {
+      if (Attr* node = _p->NodePtr()) return _last.Kept(node);
+      return Detail::ReadInLoop(const_cast<AttrList&>(*_list), *_p, _list->_views,
+                                static_cast<uint32_t>(_p - _list->_items), _last);
     }
     Iterator& operator++() {
       ++_p;

@@ -168,15 +168,44 @@ Attr* AttrSlot::ViewLeaf(void* room) const {
   // already absolute is left as it is, so a later reader writes nothing.
   char* leaf = const_cast<char*>(Load<const char*>());
   auto* slots = reinterpret_cast<AttrSlot*>(leaf + 8);
-  for (uint32_t i = 0, n = LeafSlotCount(); i < n; ++i) {
-    if (slots[i].GetTag() >= kRelText) {
-      const AttrSlot c = LeafChild(i);
-      slots[i] = c;
+  // A leaf that nothing lies before (no long text, no nested leaf) has no reference to resolve.
+  if (LeafRangeStart() != leaf) {
+    for (uint32_t i = 0, n = LeafSlotCount(); i < n; ++i) {
+      if (slots[i].GetTag() >= kRelText) {
+        const AttrSlot c = LeafChild(i);
+        slots[i] = c;
+      }
     }
   }
   const uint32_t n = LeafCount();
   if (GetTag() == kLeafList) return AttrAccess::ViewOver<AttrList>(room, slots, n);
   return AttrAccess::ViewOver<AttrDic>(room, reinterpret_cast<AttrEntry*>(slots), n);
+}
+
+void AttrSlot::MakeValueView(Attr* node) const {
+  const InView in{node};
+  switch (GetTag()) {
+    case kBool:
+      (void)MakeAttr<AttrBool>(in, BoolValue()).Detach();
+      return;
+    case kInt:
+      (void)MakeAttr<AttrInt>(in, IntValue()).Detach();
+      return;
+    case kLong:
+      (void)MakeAttr<AttrLong>(in, LongValue()).Detach();
+      return;
+    case kFloat:
+      (void)MakeAttr<AttrFloat>(in, FloatValue()).Detach();
+      return;
+    case kDouble:
+      (void)MakeAttr<AttrDouble>(in, DoubleValue()).Detach();
+      return;
+    case kBlockText:
+      (void)MakeAttr<AttrString>(in, ArenaText{TextView(), IsCheckedText()}).Detach();
+      return;
+    default:
+      (void)MakeAttr<AttrString>(in, InlineText{reinterpret_cast<const char*>(this), GetTag()}).Detach();
+  }
 }
 
 Attr* AttrSlot::MakeView(void* room) const {
@@ -199,6 +228,8 @@ Attr* AttrSlot::MakeView(void* room) const {
       // The text stays in the document's arena, which the view's container holds.
       return MakeAttr<AttrString>(in, ArenaText{TextView(), IsCheckedText()}).Detach();
     default:
+      if (GetTag() <= kInlineTextMax)
+        return MakeAttr<AttrString>(in, InlineText{reinterpret_cast<const char*>(this), GetTag()}).Detach();
       return MakeAttr<AttrString>(in, TextView()).Detach();
   }
 }
@@ -346,6 +377,26 @@ AfterView ViewGone(Attr* view, AttrArena* arena) {
   return {};
 }
 
+namespace {
+// A view just made, put first in its container's list.
+AttrPtr<Attr> LinkView(Attr& parent, uint32_t index, Attr* node) {
+  std::atomic<Attr*>& views = AttrAccess::Views(parent);
+  ViewLink& link = AttrArena::LinkOf(node);
+  link.parent = &parent;
+  link.next.store(views.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  link.nextParked = nullptr;
+  link.loopThread = nullptr;
+  link.index = index;
+  link.parked = false;
+  link.listed = false;
+  views.store(node, std::memory_order_relaxed);
+  // A container view holds its container; a value view holds nothing, and is orphaned if its
+  // container goes first (DropList).
+  if (!node->IsValue()) parent.Retain();
+  return AttrPtr<Attr>::Adopt(node);
+}
+}  // namespace
+
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
   AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
   const uint8_t t = slot.GetTag();
@@ -363,25 +414,17 @@ AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
     return slot.Node(arena);
   }
   std::atomic<Attr*>& views = AttrAccess::Views(parent);
+  // A container with no views has a list no other thread can change (a release there unlinks a view
+  // of it): with a room the reader gave back, the view is made without the lock.
+  if (!views.load(std::memory_order_relaxed))
+    if (void* room = arena->ReaderRoom()) return LinkView(parent, index, slot.MakeView(room));
   ArenaLock lock(arena);
   if (arena->Parked()) EvictParked(arena);
   for (Attr* v = views.load(std::memory_order_relaxed); v;
        v = AttrArena::LinkOf(v).next.load(std::memory_order_relaxed))
     if (AttrArena::LinkOf(v).index == index)
       if (AttrPtr<Attr> held = HoldLocked(arena, v)) return held;
-  Attr* node = slot.MakeView(arena->ViewRoom());
-  ViewLink& link = AttrArena::LinkOf(node);
-  link.parent = &parent;
-  link.next.store(views.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  link.nextParked = nullptr;
-  link.index = index;
-  link.parked = false;
-  link.listed = false;
-  views.store(node, std::memory_order_relaxed);
-  // A container view holds its container; a value view holds nothing, and is orphaned if its
-  // container goes first (DropList).
-  if (!node->IsValue()) parent.Retain();
-  return AttrPtr<Attr>::Adopt(node);
+  return LinkView(parent, index, slot.MakeView(arena->ViewRoom()));
 }
 
 AttrPtr<Attr> HoldView(Attr& view) {
@@ -394,7 +437,7 @@ AttrPtr<Attr> HoldView(Attr& view) {
   return AttrPtr<Attr>::Adopt(&view);
 }
 
-AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
+const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
   // Held by nobody else and the container's only view, the last read cannot be reached by anyone: it
   // becomes the view of this child where it lies, without the lock (a read of the container, the only
@@ -422,11 +465,34 @@ AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   }
   if (last._node) last.Drop();
   last._node = ReadSlot(parent, index);
+  // The loop's own thread may now update the count without a locked instruction (see Attr::Release).
+  if (Attr* node = last._node.get(); node && node->IsView()) AttrArena::LinkOf(node).loopThread = ThisThread();
   return last._node;
 }
 
 void LoopRead::Drop() {
   Attr* v = _node.get();
+  // The loop lets go: its thread's updates of the count are locked ones again.
+  if (v->IsView()) AttrArena::LinkOf(v).loopThread = nullptr;
+  if (v->IsView() && v->HeldOnce()) {
+    // Held by nobody else, its container's only view and with no views of its own, the last read
+    // cannot be reached by anyone (see ReadInLoop): it goes without the lock, its room kept for the
+    // reader's next view.
+    ViewLink& link = AttrArena::LinkOf(v);
+    Attr* parent = link.parent;
+    const bool value = v->IsValue();
+    if (parent && AttrAccess::Views(*parent).load(std::memory_order_relaxed) == v &&
+        !link.next.load(std::memory_order_relaxed) &&
+        (value || !AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+      AttrArena* arena = v->Arena();
+      _node.Detach();
+      AttrAccess::Views(*parent).store(nullptr, std::memory_order_release);
+      v->~Attr();
+      arena->FreeReaderRoom(v);
+      if (!value) parent->Release();
+      return;
+    }
+  }
   if (v->IsView() && !v->IsValue() && v->HeldOnce()) {
     AttrArena* arena = v->Arena();
     Attr* parent = nullptr;

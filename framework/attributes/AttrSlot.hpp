@@ -219,6 +219,13 @@ class AttrSlot {
   // A view node in `room` (from AttrArena::ViewRoom) of a scalar, a text in the document or a leaf,
   // holding its first reference; a leaf's view lies over the leaf's slots, which stay the slot's.
   Attr* MakeView(void* room) const;
+  // A scalar or a text in the slot or the document: what a value view is made of.
+  bool IsValueViewable() const {
+    const uint8_t t = GetTag();
+    return t <= kInlineTextMax || t == kBlockText || (t >= kBool && t <= kDouble);
+  }
+  // MakeView for such a slot: a value view written over `node`, a value view that owns nothing.
+  void MakeValueView(Attr* node) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;
@@ -276,15 +283,43 @@ class LoopRead {
   ~LoopRead() {
     if (_node) Drop();
   }
+  // A kept child, held here so that the loop hands out a reference to it.
+  const AttrPtr<Attr>& Kept(Attr* node) {
+    if (_node.get() != node) {
+      if (_node) Drop();
+      _node = AttrPtr<Attr>(node);
+    }
+    return _node;
+  }
 
  private:
-  friend AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+  friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+  friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
+                                         uint32_t index, LoopRead& last);
   void Drop();
   AttrPtr<Attr> _node;
 };
 // ReadSlot for a loop over the container: the loop's last read, when nobody else holds it, is made
-// the new child's view where it lies.
-AttrPtr<Attr> ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+// the new child's view where it lies. The handle is the loop's: valid until its next read.
+const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+// The same with the child's slot and the container's list of views, as the container's own loop
+// has them: a value read after a value, the common step, is made in place here.
+inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
+                                       uint32_t index, LoopRead& last) {
+  Attr* v = last._node.get();
+  if (v && v->IsValue() && v->IsView() && v->HeldOnce() && slot.IsValueViewable()) {
+    ViewLink& link = AttrArena::LinkOf(v);
+    if (link.parent == &parent && views.load(std::memory_order_relaxed) == v &&
+        !link.next.load(std::memory_order_relaxed)) {
+      if (link.index != index) {
+        slot.MakeValueView(v);
+        link.index = index;
+      }
+      return last._node;
+    }
+  }
+  return ReadInLoop(parent, index, last);
+}
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
 // The same under the arena's lock; null for a view going away on another thread.

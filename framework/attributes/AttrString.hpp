@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace Detail {
 struct ArenaText {
   std::string_view text;
   bool checked = false;  // the JSON reader checked it as UTF-8
+};
+// A text of up to 14 bytes inside a container's slot, with 16 readable bytes at `bytes`.
+struct InlineText {
+  const char* bytes;
+  uint8_t size;
 };
 // A text known to be valid UTF-8 (the JSON reader checked it), copied into the node.
 struct CheckedText {
@@ -53,6 +59,9 @@ class AttrString final : public AttrValue {
   explicit AttrString(const std::string& v) : AttrString(std::string_view(v)) {}
   explicit AttrString(const char* v) : AttrString(std::string_view(v ? v : "")) {}
   explicit AttrString(Detail::ArenaText t);
+  explicit AttrString(Detail::InlineText t) : AttrValue(AttrValueType::STRING), _size(t.size) {
+    std::memcpy(_u.small, t.bytes, kSmall);
+  }
   explicit AttrString(Detail::CheckedText t) : AttrString(t.text) { _size |= kChecked; }
   AttrString(const AttrString& o) : AttrString(o.Value()) { _size |= o._size & kChecked; }
   template <class U, class... A>
