@@ -73,6 +73,20 @@ struct AttrAccess {
     node->_plainChildren = true;
     return node;
   }
+  // The same view moved over other children; false for a dictionary that made a lookup index (its
+  // own, freed with it).
+  template <class T, class S>
+  static bool MoveViewOver(T& view, S* slots, uint32_t count) {
+    if constexpr (std::is_same_v<T, AttrList>) {
+      view._items = slots;
+    } else {
+      if (view._index) return false;
+      view._entries = slots;
+    }
+    view._capacity = count;
+    view._size = count;
+    return true;
+  }
   // A container's live views, the slot of its child at `index` (a dictionary's value), and the mark
   // that its children own nothing, cleared when one becomes a node.
   static std::atomic<Attr*>& Views(Attr& c) {

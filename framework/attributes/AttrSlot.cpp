@@ -163,7 +163,7 @@ Attr* AttrSlot::MaterializeLeafInPlace(AttrArena* arena) const {
   return dic;
 }
 
-Attr* AttrSlot::ViewLeaf(void* room) const {
+AttrSlot* AttrSlot::ResolveLeaf() const {
   // Each relative reference is made absolute in its place (read before its slot is written); one
   // already absolute is left as it is, so a later reader writes nothing.
   char* leaf = const_cast<char*>(Load<const char*>());
@@ -177,9 +177,25 @@ Attr* AttrSlot::ViewLeaf(void* room) const {
       }
     }
   }
+  return slots;
+}
+
+Attr* AttrSlot::ViewLeaf(void* room) const {
+  AttrSlot* slots = ResolveLeaf();
   const uint32_t n = LeafCount();
   if (GetTag() == kLeafList) return AttrAccess::ViewOver<AttrList>(room, slots, n);
   return AttrAccess::ViewOver<AttrDic>(room, reinterpret_cast<AttrEntry*>(slots), n);
+}
+
+bool AttrSlot::MoveLeafView(Attr& view) const {
+  if (GetTag() == kLeafList) {
+    if (!view.IsList()) return false;
+    AttrSlot* slots = ResolveLeaf();
+    return AttrAccess::MoveViewOver(static_cast<AttrList&>(view), slots, LeafCount());
+  }
+  if (!view.IsDic()) return false;
+  AttrSlot* slots = ResolveLeaf();
+  return AttrAccess::MoveViewOver(static_cast<AttrDic&>(view), reinterpret_cast<AttrEntry*>(slots), LeafCount());
 }
 
 void AttrSlot::MakeValueView(Attr* node) const {
@@ -452,6 +468,11 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
       const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
       const bool wasLeaf = !v->IsValue();
       if (Viewable(t) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+        // A container view laid over another leaf of its kind only changes where it looks.
+        if (wasLeaf && leaf && slot.MoveLeafView(*v)) {
+          link.index = index;
+          return last._node;
+        }
         // A value view owns nothing (a change keeps it first), so it is simply written over.
         if (wasLeaf) v->~Attr();
         slot.MakeView(v);

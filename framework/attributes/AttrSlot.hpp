@@ -219,6 +219,9 @@ class AttrSlot {
   // A view node in `room` (from AttrArena::ViewRoom) of a scalar, a text in the document or a leaf,
   // holding its first reference; a leaf's view lies over the leaf's slots, which stay the slot's.
   Attr* MakeView(void* room) const;
+  // For a leaf: a container view of the same kind (one with no views of its own) laid over it
+  // instead, where it lies; false when it is of another kind or cannot be moved.
+  bool MoveLeafView(Attr& view) const;
   // A scalar or a text in the slot or the document: what a value view is made of.
   bool IsValueViewable() const {
     const uint8_t t = GetTag();
@@ -252,6 +255,8 @@ class AttrSlot {
   // Writes the leaf's relative references as absolute ones where they lie (once: a leaf read again
   // finds them so), then lays a view over its slots in `room`.
   Attr* ViewLeaf(void* room) const;
+  // The leaf's slots, their references made absolute.
+  AttrSlot* ResolveLeaf() const;
   // In a copy of a leaf's bytes that lay at [from, to): absolute references into that range, its
   // nested leaves' included, are moved by `delta` to the copy.
   static void RebaseLeaf(const AttrSlot& copy, const char* from, const char* to, ptrdiff_t delta);

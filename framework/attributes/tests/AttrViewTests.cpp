@@ -2,13 +2,17 @@
 // nodes they stand for. Leaks and uses after free show under the asan preset.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
@@ -337,6 +341,113 @@ TEST(AttrViewTest, ValuesOutlivingTheirDocumentReleasedOnAnotherThread) {
     root = nullptr;
     releaser.join();
   }
+}
+
+// A loop's small containers of one kind, one after the other: its node moves from one to the next, unless
+// a lookup made it an index of its own (past 16 keys).
+TEST(AttrViewTest, LoopsOverSmallContainersOfOneKind) {
+  std::string big = "{";
+  for (int k = 0; k < 18; ++k) big += (k ? ",\"k" : "\"k") + std::to_string(k) + "\":" + std::to_string(k);
+  big += "}";
+  AttrPtr<AttrList> items =
+      JsonAttrParser()
+          .ParseString("[" + big + R"(,{"a":1,"t":"a long text in the second leaf"},)" + big +
+                       R"(,[1,2],[3,"a long text in a small list"],{"b":[4,{"c":5}]}])")
+          ->AsList();
+  for (bool lookUp : {false, true}) {
+    SCOPED_TRACE(lookUp);
+    std::string seen;
+    for (const AttrPtr<Attr>& item : *items) {
+      if (lookUp && item->IsDic()) seen += "k17=" + item->AsDic()->GetValue("k17")->ToString() + " ";
+      seen += item->ToString() + ";";
+    }
+    std::string bigText = "{";
+    for (int k = 0; k < 18; ++k) bigText += (k ? ", k" : "k") + std::to_string(k) + " = " + std::to_string(k);
+    bigText += "}";
+    const std::string k17 = lookUp ? "k17=17 " : "";
+    const std::string dicLook = lookUp ? "k17= " : "";
+    EXPECT_EQ(seen, k17 + bigText + ";" + dicLook + "{a = 1, t = a long text in the second leaf};" + k17 + bigText +
+                        ";[1,2];[3,a long text in a small list];" + dicLook + "{b = [4,{c = 5}]};");
+  }
+  EXPECT_EQ(items->Get(2)->AsDic()->GetValue("k5")->ToInt(), 5);
+}
+
+// A loop's nodes and the values read from them handed to another thread, which lets go of them while
+// the loop goes on: the counts stay right on both threads (a race shows under the tsan preset, a count
+// gone wrong as a leak or a use after free under asan).
+TEST(AttrViewTest, LoopNodesLetGoOnAnotherThreadWhileTheLoopGoesOn) {
+  std::string text = "[";
+  for (int i = 0; i < 300; ++i)
+    text += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"name":"item )" +
+            std::to_string(i) + R"(","tags":[1,2,3]})";
+  text += "]";
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::deque<AttrPtr<Attr>> queue;
+  bool done = false;
+  int64_t releasedSum = 0;
+  std::thread releaser([&] {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      ready.wait(lock, [&] { return done || !queue.empty(); });
+      if (queue.empty()) return;
+      AttrPtr<Attr> node = std::move(queue.front());
+      queue.pop_front();
+      lock.unlock();
+      if (node->IsValue()) releasedSum += node->AsValue()->ToInt();
+      node = nullptr;
+    }
+  });
+  auto hand = [&](const AttrPtr<Attr>& node) {
+    {
+      std::lock_guard lock(mutex);
+      queue.push_back(node);
+    }
+    ready.notify_one();
+  };
+  int64_t sum = 0, expected = 0;
+  for (int round = 0; round < 3; ++round) {
+    AttrPtr<AttrList> items = JsonAttrParser().ParseString(text)->AsList();
+    int n = 0;
+    for (const AttrPtr<Attr>& item : *items) {
+      if (n++ % 3 == 0) hand(item);
+      for (const auto& [key, node] : *item->AsDic()) {
+        AttrPtr<AttrValue> value = node->AsValue();  // a second handle, on this thread
+        if (key == "id") {
+          sum += value->ToInt();
+          expected += 1;
+          hand(node);
+        } else if (key == "tags") {
+          for (const AttrPtr<Attr>& tag : *node->AsList()) sum += tag->AsValue()->ToInt();
+        }
+      }
+    }
+    items = nullptr;
+  }
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  ready.notify_one();
+  releaser.join();
+  EXPECT_EQ(sum, 3 * (299 * 300 / 2 + 300 * 6));
+  EXPECT_EQ(releasedSum, 3 * (299 * 300 / 2));
+  EXPECT_EQ(expected, 900);
+}
+
+// Reading a document again and again takes no more room: a loop's views go back to be used again.
+TEST(AttrViewTest, RepeatedReadsReuseTheirRooms) {
+  AttrPtr<AttrDic> root = Parse();
+  std::function<void(const AttrPtr<Attr>&)> walk = [&](const AttrPtr<Attr>& node) {
+    if (node->IsDic())
+      for (const auto& [key, child] : *node->AsDic()) walk(child);
+    else if (node->IsList())
+      for (const AttrPtr<Attr>& child : *node->AsList()) walk(child);
+  };
+  walk(root);
+  const size_t bytes = root->Arena()->BlockBytes();
+  for (int i = 0; i < 100; ++i) walk(root);
+  EXPECT_EQ(root->Arena()->BlockBytes(), bytes);
 }
 
 }  // namespace
