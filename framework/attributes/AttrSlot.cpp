@@ -195,7 +195,8 @@ bool AttrSlot::MoveLeafView(Attr& view) const {
   }
   if (!view.IsDic()) return false;
   AttrSlot* slots = ResolveLeaf();
-  return AttrAccess::MoveViewOver(static_cast<AttrDic&>(view), reinterpret_cast<AttrEntry*>(slots), LeafCount());
+  return AttrAccess::MoveViewOver(static_cast<AttrDic&>(view), reinterpret_cast<AttrEntry*>(slots),
+                                  LeafCount());
 }
 
 void AttrSlot::MakeValueView(Attr* node) const {
@@ -487,7 +488,8 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   if (last._node) last.Drop();
   last._node = ReadSlot(parent, index);
   // The loop's own thread may now update the count without a locked instruction (see Attr::Release).
-  if (Attr* node = last._node.get(); node && node->IsView()) AttrArena::LinkOf(node).loopThread = ThisThread();
+  if (Attr* node = last._node.get(); node && node->IsView())
+    AttrArena::LinkOf(node).loopThread = ThisThread();
   return last._node;
 }
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
-#include "framework/attributes/AttrArena.hpp"
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
@@ -366,8 +366,8 @@ TEST(AttrViewTest, LoopsOverSmallContainersOfOneKind) {
     bigText += "}";
     const std::string k17 = lookUp ? "k17=17 " : "";
     const std::string dicLook = lookUp ? "k17= " : "";
-    EXPECT_EQ(seen, k17 + bigText + ";" + dicLook + "{a = 1, t = a long text in the second leaf};" + k17 + bigText +
-                        ";[1,2];[3,a long text in a small list];" + dicLook + "{b = [4,{c = 5}]};");
+    EXPECT_EQ(seen, k17 + bigText + ";" + dicLook + "{a = 1, t = a long text in the second leaf};" + k17 +
+                        bigText + ";[1,2];[3,a long text in a small list];" + dicLook + "{b = [4,{c = 5}]};");
   }
   EXPECT_EQ(items->Get(2)->AsDic()->GetValue("k5")->ToInt(), 5);
 }
