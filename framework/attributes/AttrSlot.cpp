@@ -485,7 +485,21 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
       }
     }
   }
-  if (last._node) last.Drop();
+  if (!v) {
+    // The loop's first read, in a container with no views: with a room the reader gave back, the
+    // view is made here without the lock (see ReadSlot).
+    const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
+    AttrArena* arena = parent.Arena();
+    if (arena && Viewable(slot.GetTag()) && !AttrAccess::Views(parent).load(std::memory_order_relaxed) &&
+        !parent.Unreferenced())
+      if (void* room = arena->ReaderRoom()) {
+        last._node = LinkView(parent, index, slot.MakeView(room));
+        AttrArena::LinkOf(last._node.get()).loopThread = ThisThread();
+        return last._node;
+      }
+  } else {
+    last.Drop();
+  }
   last._node = ReadSlot(parent, index);
   // The loop's own thread may now update the count without a locked instruction (see Attr::Release).
   if (Attr* node = last._node.get(); node && node->IsView())
@@ -510,7 +524,8 @@ void LoopRead::Drop() {
       AttrArena* arena = v->Arena();
       _node.Detach();
       AttrAccess::Views(*parent).store(nullptr, std::memory_order_release);
-      v->~Attr();
+      // A value view owns nothing (see ReadInLoop): its room is simply used again.
+      if (!value) v->~Attr();
       arena->FreeReaderRoom(v);
       if (!value) parent->Release();
       return;
