@@ -42,26 +42,32 @@ void Attr::DestroyInArena() const noexcept {
 void Attr::DestroyView() const noexcept {
   // Its count reached zero outside the lock: two holders let go at once.
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  // Held until the lock is let go: once the view is out of its container's list, the container may go
+  // on another thread, and with it the arena's last reference.
+  arena->Retain();
   arena->Lock();
   const Detail::AfterView after = Detail::ViewGone(const_cast<Attr*>(this), arena);
   arena->Unlock();
   after.Run();
+  arena->Release();
 }
 
 void Attr::ReleaseLastView() const noexcept {
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
+  arena->Retain();  // see DestroyView
   arena->Lock();
   // Under the lock only a read of the container, or a change that keeps the view, can have taken a
   // reference since the caller saw its own as the last.
   if (_refs.load(std::memory_order_relaxed) != 1 || !IsView()) {
     arena->Unlock();
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
-    return;
+    return arena->Release();
   }
   _refs.store(0, std::memory_order_relaxed);
   const Detail::AfterView after = Detail::ViewGone(const_cast<Attr*>(this), arena);
   arena->Unlock();
   after.Run();
+  arena->Release();
 }
 
 void Attr::KeepView() {

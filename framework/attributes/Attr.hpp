@@ -90,7 +90,7 @@ class Attr : public Engyn::Object {
     }
     // The caller's reference and that of a loop on the caller's thread: no other thread holds one.
     if (n == 2 && _isView.load(std::memory_order_relaxed) &&
-        Detail::AttrArena::LinkOf(this).loopThread == Detail::ThisThread())
+        Detail::AttrArena::LinkOf(this).loopThread.load(std::memory_order_relaxed) == Detail::ThisThread())
       return _refs.store(1, std::memory_order_release);
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
   }

@@ -20,7 +20,7 @@ struct ViewLink {
   Attr* nextParked;
   // The thread whose loop holds the view (see LoopRead), or null: with that loop's handle and one
   // other, both on that thread, no other thread can touch the count.
-  const void* loopThread;
+  std::atomic<const void*> loopThread;
   uint32_t index;
   bool parked;
   bool listed;

@@ -310,11 +310,13 @@ void Revive(AttrArena* arena, Attr* view) {
   }
 }
 
-// A parked container out of the arena's list that stays only for the values read from it that are
-// still held; it goes with the last of them.
-bool HeldOnlyByViews(Attr* c) {
+// A parked container out of the arena's list: it stays only for the values read from it that are
+// still held, and goes with the last of them. Asked before one of those leaves its list: a container
+// that is not parked may be held by a loop, which reuses it without the lock once its list is empty,
+// so it is not read after that.
+bool ParkedUnlisted(const Attr* c) {
   const ViewLink& link = AttrArena::LinkOf(c);
-  return c->IsView() && link.parked && !link.listed && !AttrAccess::Views(*c).load(std::memory_order_relaxed);
+  return c->IsView() && link.parked && !link.listed;
 }
 
 // A parked view with no views left goes, and so do the containers above it that only it kept;
@@ -322,10 +324,11 @@ bool HeldOnlyByViews(Attr* c) {
 void FreeParked(AttrArena* arena, Attr* view) {
   for (Attr* v = view;;) {
     Attr* parent = AttrArena::LinkOf(v).parent;
+    const bool parentParked = ParkedUnlisted(parent);
     UnlinkView(v, *parent);
     v->~Attr();
     arena->FreeViewRoom(v);
-    if (!HeldOnlyByViews(parent)) return;
+    if (!parentParked || AttrAccess::Views(*parent).load(std::memory_order_relaxed)) return;
     v = parent;
   }
 }
@@ -386,11 +389,12 @@ AfterView ViewGone(Attr* view, AttrArena* arena) {
     return {link.parent, nullptr};
   }
   Attr* parent = link.parent;
+  const bool parentParked = parent && ParkedUnlisted(parent);
   if (parent) UnlinkView(view, *parent);
   view->~Attr();
   arena->FreeViewRoom(view);
   if (!parent) return {nullptr, arena};
-  if (HeldOnlyByViews(parent)) FreeParked(arena, parent);
+  if (parentParked && !AttrAccess::Views(*parent).load(std::memory_order_relaxed)) FreeParked(arena, parent);
   return {};
 }
 
@@ -402,7 +406,7 @@ AttrPtr<Attr> LinkView(Attr& parent, uint32_t index, Attr* node) {
   link.parent = &parent;
   link.next.store(views.load(std::memory_order_relaxed), std::memory_order_relaxed);
   link.nextParked = nullptr;
-  link.loopThread = nullptr;
+  link.loopThread.store(nullptr, std::memory_order_relaxed);
   link.index = index;
   link.parked = false;
   link.listed = false;
@@ -468,7 +472,8 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
       const uint8_t t = slot.GetTag();
       const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
       const bool wasLeaf = !v->IsValue();
-      if (Viewable(t) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+      // Acquired: a release on another thread that emptied the list is done with the container.
+      if (Viewable(t) && !(wasLeaf && AttrAccess::Views(*v).load(std::memory_order_acquire))) {
         // A container view laid over another leaf of its kind only changes where it looks.
         if (wasLeaf && leaf && slot.MoveLeafView(*v)) {
           link.index = index;
@@ -494,7 +499,7 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
         !parent.Unreferenced())
       if (void* room = arena->ReaderRoom()) {
         last._node = LinkView(parent, index, slot.MakeView(room));
-        AttrArena::LinkOf(last._node.get()).loopThread = ThisThread();
+        AttrArena::LinkOf(last._node.get()).loopThread.store(ThisThread(), std::memory_order_relaxed);
         return last._node;
       }
   } else {
@@ -503,14 +508,14 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   last._node = ReadSlot(parent, index);
   // The loop's own thread may now update the count without a locked instruction (see Attr::Release).
   if (Attr* node = last._node.get(); node && node->IsView())
-    AttrArena::LinkOf(node).loopThread = ThisThread();
+    AttrArena::LinkOf(node).loopThread.store(ThisThread(), std::memory_order_relaxed);
   return last._node;
 }
 
 void LoopRead::Drop() {
   Attr* v = _node.get();
   // The loop lets go: its thread's updates of the count are locked ones again.
-  if (v->IsView()) AttrArena::LinkOf(v).loopThread = nullptr;
+  if (v->IsView()) AttrArena::LinkOf(v).loopThread.store(nullptr, std::memory_order_relaxed);
   if (v->IsView() && v->HeldOnce()) {
     // Held by nobody else, its container's only view and with no views of its own, the last read
     // cannot be reached by anyone (see ReadInLoop): it goes without the lock, its room kept for the
@@ -520,7 +525,7 @@ void LoopRead::Drop() {
     const bool value = v->IsValue();
     if (parent && AttrAccess::Views(*parent).load(std::memory_order_relaxed) == v &&
         !link.next.load(std::memory_order_relaxed) &&
-        (value || !AttrAccess::Views(*v).load(std::memory_order_relaxed))) {
+        (value || !AttrAccess::Views(*v).load(std::memory_order_acquire))) {
       AttrArena* arena = v->Arena();
       _node.Detach();
       AttrAccess::Views(*parent).store(nullptr, std::memory_order_release);
