@@ -56,14 +56,15 @@ void Attr::ReleaseLastView() const noexcept {
   Detail::AttrArena* arena = Detail::AttrArena::Of(this);
   arena->Retain();  // see DestroyView
   arena->Lock();
-  // Under the lock only a read of the container, or a change that keeps the view, can have taken a
-  // reference since the caller saw its own as the last.
-  if (_refs.load(std::memory_order_relaxed) != 1 || !IsView()) {
+  // A reference may have been taken since the caller saw its own as the last: under the lock by a read
+  // of the container or a change that keeps the view, or without it by a loop over the container
+  // (HoldView). The count goes to zero only from one, in one step.
+  int32_t last = 1;
+  if (!IsView() || !_refs.compare_exchange_strong(last, 0, std::memory_order_acq_rel)) {
     arena->Unlock();
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
     return arena->Release();
   }
-  _refs.store(0, std::memory_order_relaxed);
   const Detail::AfterView after = Detail::ViewGone(const_cast<Attr*>(this), arena);
   arena->Unlock();
   after.Run();

@@ -449,13 +449,22 @@ AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
 }
 
 AttrPtr<Attr> HoldView(Attr& view) {
-  if (!view.Unreferenced()) return AttrPtr<Attr>(&view);
-  AttrArena* arena = view.Arena();
-  ArenaLock lock(arena);
-  // Unparked it has no references yet: a view going away on another thread, which cannot be held.
-  if (!AttrArena::LinkOf(&view).parked) return nullptr;
-  Revive(arena, &view);
-  return AttrPtr<Attr>::Adopt(&view);
+  // The caller may hold no reference (a loop over a temporary's container): the count is only raised
+  // while above zero, since its last holder may let go on another thread meanwhile. Held once by a
+  // loop on this thread, nobody else can.
+  if (view.HeldOnce() && AttrArena::LinkOf(&view).loopThread.load(std::memory_order_relaxed) == ThisThread())
+    return AttrPtr<Attr>(&view);
+  for (;;) {
+    if (view.TryRetain()) return AttrPtr<Attr>::Adopt(&view);
+    AttrArena* arena = view.Arena();
+    ArenaLock lock(arena);
+    if (AttrArena::LinkOf(&view).parked) {
+      Revive(arena, &view);
+      return AttrPtr<Attr>::Adopt(&view);
+    }
+    // No references and not parked: its last holder let go on another thread and parks it as soon as
+    // it has the lock.
+  }
 }
 
 const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {

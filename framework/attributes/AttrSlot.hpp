@@ -284,7 +284,14 @@ class LoopRead {
  public:
   LoopRead() = default;
   LoopRead(const LoopRead&) = default;
-  LoopRead& operator=(const LoopRead&) = default;
+  // The node it lets go goes through Drop, which takes back the loop's claim on its count.
+  LoopRead& operator=(const LoopRead& o) {
+    if (_node.get() != o._node.get()) {
+      if (_node) Drop();
+      _node = o._node;
+    }
+    return *this;
+  }
   ~LoopRead() {
     if (_node) Drop();
   }

@@ -435,6 +435,31 @@ TEST(AttrViewTest, LoopNodesLetGoOnAnotherThreadWhileTheLoopGoesOn) {
   EXPECT_EQ(expected, 900);
 }
 
+// Iterators copied and assigned: each hands out its own step's node, and a copy of a node stays what it was.
+TEST(AttrViewTest, CopiedAndAssignedLoopsReadTheirOwnSteps) {
+  AttrPtr<AttrList> items = JsonAttrParser().ParseString(R"([1,"two",{"k":3},[4],5.5])")->AsList();
+  auto a = items->begin();
+  AttrPtr<Attr> first = *a;
+  auto b = a;
+  ++b;
+  EXPECT_EQ((*b)->ToString(), "two");
+  EXPECT_EQ((*a)->ToString(), "1");
+  auto c = b;
+  ++c;
+  EXPECT_EQ((*c)->ToString(), "{k = 3}");
+  a = c;
+  ++c;
+  EXPECT_EQ((*a)->ToString(), "{k = 3}");
+  EXPECT_EQ((*c)->ToString(), "[4]");
+  a = c;
+  a = a;
+  ++a;
+  EXPECT_EQ((*a)->ToString(), "5.5");
+  EXPECT_EQ((*b)->ToString(), "two");
+  EXPECT_EQ(first->ToString(), "1");
+  EXPECT_EQ(items->Get(0).get(), first.get());
+}
+
 // Reading a document again and again takes no more room: a loop's views go back to be used again.
 TEST(AttrViewTest, RepeatedReadsReuseTheirRooms) {
   AttrPtr<AttrDic> root = Parse();
