@@ -318,6 +318,21 @@ TEST(AttrViewTest, ViewsReleasedOnAnotherThread) {
   }
 }
 
+// A loop over a container read through temporary handles, while the last other handle on it goes on
+// another thread: the loop holds it whichever goes first (it was once left holding a container that
+// its count said nobody held, which was then freed under it).
+TEST(AttrViewTest, LoopsOverTemporariesWhileTheLastOtherHandleGoes) {
+  AttrPtr<AttrDic> root = Parse();
+  for (int round = 0; round < 2000; ++round) {
+    AttrPtr<Attr> other = root->Get("rows");
+    std::thread releaser([held = std::move(other)]() mutable { held = nullptr; });
+    int count = 0;
+    for (const AttrPtr<Attr>& node : *root->Get("rows")->AsList()) count += node ? 1 : 0;
+    releaser.join();
+    EXPECT_EQ(count, 4);
+  }
+}
+
 // Values read by a loop, held past their document and let go on another thread while this one reads
 // and then lets go of the document (a race shows under the tsan preset, a leak under asan).
 TEST(AttrViewTest, ValuesOutlivingTheirDocumentReleasedOnAnotherThread) {
