@@ -73,10 +73,11 @@ class Attr : public Engyn::Object {
 
   // Intrusive count used by AttrPtr.
   void Retain() const noexcept {
-    // A view held once is held by the caller: no other thread can let go of it meanwhile, and the
-    // only other way to it, a read of its container, is never concurrent with the caller's (or is
-    // under the arena's lock, which its last release takes too).
-    if (_isView.load(std::memory_order_relaxed) && _refs.load(std::memory_order_relaxed) == 1)
+    // A view whose one reference is a loop's on this thread: no other thread holds it, and the only
+    // other way to it, a read of its container, is this thread's (reads of a document are never
+    // concurrent), so the count needs no locked instruction.
+    if (_isView.load(std::memory_order_relaxed) && _refs.load(std::memory_order_relaxed) == 1 &&
+        LoopHeldHere())
       return _refs.store(2, std::memory_order_relaxed);
     _refs.fetch_add(1, std::memory_order_relaxed);
   }
@@ -89,8 +90,7 @@ class Attr : public Engyn::Object {
       return Destroy();
     }
     // The caller's reference and that of a loop on the caller's thread: no other thread holds one.
-    if (n == 2 && _isView.load(std::memory_order_relaxed) &&
-        Detail::AttrArena::LinkOf(this).loopThread.load(std::memory_order_relaxed) == Detail::ThisThread())
+    if (n == 2 && _isView.load(std::memory_order_relaxed) && LoopHeldHere())
       return _refs.store(1, std::memory_order_release);
     if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
   }
@@ -109,6 +109,10 @@ class Attr : public Engyn::Object {
   void EnterView() noexcept {
     _inArena = true;
     _isView.store(true, std::memory_order_relaxed);
+  }
+  // For a view: a loop on this thread holds a reference to it (see Detail::LoopRead).
+  bool LoopHeldHere() const noexcept {
+    return Detail::AttrArena::LinkOf(this).loopThread.load(std::memory_order_relaxed) == Detail::ThisThread();
   }
   // No references: a parked container view (see DestroyView), or a node going away.
   bool Unreferenced() const noexcept { return _refs.load(std::memory_order_relaxed) == 0; }

@@ -452,8 +452,7 @@ AttrPtr<Attr> HoldView(Attr& view) {
   // The caller may hold no reference (a loop over a temporary's container): the count is only raised
   // while above zero, since its last holder may let go on another thread meanwhile. Held once by a
   // loop on this thread, nobody else can.
-  if (view.HeldOnce() && AttrArena::LinkOf(&view).loopThread.load(std::memory_order_relaxed) == ThisThread())
-    return AttrPtr<Attr>(&view);
+  if (view.HeldOnce() && view.LoopHeldHere()) return AttrPtr<Attr>(&view);
   for (;;) {
     if (view.TryRetain()) return AttrPtr<Attr>::Adopt(&view);
     AttrArena* arena = view.Arena();
