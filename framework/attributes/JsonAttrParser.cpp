@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -116,9 +117,50 @@ class LeafStage {
   mutable size_t _hint = 0;
 };
 
+// The children of the open containers, as plain slots: a push is a pointer bump and one compare,
+// inline in the builder's loops. The room is the parser's, kept from one parse to the next.
+class SlotStack {
+ public:
+  struct Room {
+    std::unique_ptr<AttrSlot[]> slots;
+    size_t capacity = 0;
+  };
+  explicit SlotStack(Room& room)
+      : _room(room), _begin(room.slots.get()), _end(_begin), _limit(_begin + room.capacity) {}
+
+  size_t Size() const { return static_cast<size_t>(_end - _begin); }
+  AttrSlot* Data() const { return _begin; }
+  AttrSlot* End() const { return _end; }
+  AttrSlot& operator[](size_t i) const { return _begin[i]; }
+  [[gnu::always_inline]] void Push(const AttrSlot& s) {
+    if (_end == _limit) [[unlikely]]
+      Grow();
+    *_end++ = s;
+  }
+  // Drops the slots from `size` on (plain bytes: nothing to release).
+  void Truncate(size_t size) { _end = _begin + size; }
+
+ private:
+  [[gnu::noinline]] void Grow() {
+    const size_t size = Size();
+    const size_t capacity = std::max<size_t>(256, 2 * _room.capacity);
+    auto slots = std::make_unique_for_overwrite<AttrSlot[]>(capacity);
+    if (size) std::memcpy(static_cast<void*>(slots.get()), _begin, sizeof(AttrSlot) * size);
+    _room.slots = std::move(slots);
+    _room.capacity = capacity;
+    _begin = _room.slots.get();
+    _end = _begin + size;
+    _limit = _begin + capacity;
+  }
+  Room& _room;
+  AttrSlot* _begin;
+  AttrSlot* _end;
+  AttrSlot* _limit;
+};
+
 struct JsonAttrParser::Scratch {
-  std::vector<AttrSlot> items;    // children of the open lists
-  std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
+  SlotStack::Room items;    // children of the open lists
+  SlotStack::Room members;  // key and value of each member of the open dictionaries
   std::string text;               // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
@@ -146,10 +188,8 @@ class TreeBuilder {
   }
   ~TreeBuilder() {
     // After a failure: what the open containers had collected.
-    for (AttrSlot& s : _items) s.Release();
-    for (AttrSlot& s : _members) s.Release();
-    _items.clear();
-    _members.clear();
+    for (AttrSlot* s = _items.Data(); s != _items.End(); ++s) s->Release();
+    for (AttrSlot* s = _members.Data(); s != _members.End(); ++s) s->Release();
     _text.clear();
     // The nodes made hold the arena from here on.
     _arena->Release();
@@ -186,17 +226,27 @@ class TreeBuilder {
     return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
   }
 
-  // Drops the slots from `base` on (plain bytes: nothing to release or move).
-  static void Truncate(std::vector<AttrSlot>& slots, size_t base) {
-    slots.erase(slots.begin() + base, slots.end());
-  }
-
   // Whether the next byte is c, with no white space before it (the common case, decided in one
   // compare); NeedByte and a compare decide the rest.
   [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
+
+#if defined(__SSE2__)
+  // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
+  // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
+  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+    alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
+                                                       0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+    const __m128i v = _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
+    AttrSlot s;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
+    return s;
+  }
+#endif
 
   [[gnu::always_inline]] AttrSlot Text() {
 #if defined(__SSE2__)
@@ -214,7 +264,7 @@ class TreeBuilder {
       if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
           !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
         _s.p = t + k + 1;
-        return AttrSlot::ShortText(t, k);
+        return InlineText(x, k);
       }
     }
 #endif
@@ -224,8 +274,13 @@ class TreeBuilder {
     unsigned high;
     if (_s.ScanPlainString(plain, n, stop, high)) {
       // No escapes: short texts go inline, longer ones stay in the input until their container closes.
-      if (n <= AttrSlot::kInlineTextMax)
-        return _s.end - plain >= 16 ? AttrSlot::ShortText(plain, n) : AttrSlot::Text({plain, n});
+      if (n <= AttrSlot::kInlineTextMax) {
+#if defined(__SSE2__)
+        if (_s.end - plain >= 16)
+          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)), static_cast<unsigned>(n));
+#endif
+        return AttrSlot::Text({plain, n});
+      }
       if (n > UINT32_MAX) _s.Fail("Text too long", plain);
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
@@ -315,9 +370,9 @@ class TreeBuilder {
     size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
   };
   // Room for the pending texts among slots [from, end).
-  size_t TextRoom(const std::vector<AttrSlot>& slots, size_t from) const {
+  size_t TextRoom(const SlotStack& slots, size_t from) const {
     size_t room = 0;
-    for (size_t i = from; i < slots.size(); ++i)
+    for (size_t i = from; i < slots.Size(); ++i)
       if (IsPending(slots[i])) room += AttrSlot::TextRoom(slots[i].PendingLength());
     return room;
   }
@@ -376,10 +431,10 @@ class TreeBuilder {
 
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
   // leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
+  [[gnu::always_inline]] bool StageLeaf(int depth, const SlotStack& slots, size_t from,
                                         size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
                                         size_t textRoom, bool plain, AttrSlot& out) {
-    const size_t n = slots.size() - from;
+    const size_t n = slots.Size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.End() - stageBase + textRoom + own;
     if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
@@ -395,9 +450,9 @@ class TreeBuilder {
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     if (plain) {
       // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
-      if (n) std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
+      if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
     } else {
-      LayOutChildren(slots.data() + from, n, mine, textAt, leafAt);
+      LayOutChildren(slots.Data() + from, n, mine, textAt, leafAt);
     }
     const uint32_t c = count;
     const int32_t start =
@@ -487,7 +542,7 @@ class TreeBuilder {
   size_t Dedupe(size_t base, size_t& weight) {
     size_t kept = base;
     uint64_t seen = 0;
-    for (size_t i = base; i < _members.size(); i += 2) {
+    for (size_t i = base; i < _members.Size(); i += 2) {
       const AttrSlot key = _members[i];
       const uint64_t bit = KeyBit(key);
       size_t j = kept;
@@ -507,7 +562,7 @@ class TreeBuilder {
         kept += 2;
       }
     }
-    _members.resize(kept);
+    _members.Truncate(kept);
     return (kept - base) / 2;
   }
 
@@ -515,7 +570,7 @@ class TreeBuilder {
     CheckDepth(depth);
     ++_s.p;
     NeedByte();
-    const size_t base = _members.size();
+    const size_t base = _members.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
@@ -533,7 +588,7 @@ class TreeBuilder {
         const uint64_t bit = KeyBit(key);
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
-        _members.push_back(key);
+        _members.Push(key);
         if (!At(':')) {
           NeedByte();
           if (*_s.p != ':') _s.FailUnexpected(_s.p);
@@ -543,7 +598,7 @@ class TreeBuilder {
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth);
         tally.Add(v);
-        _members.push_back(v);
+        _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
@@ -556,24 +611,24 @@ class TreeBuilder {
     }
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
-    if (depth > 1 && (weight || _members.size() == base)) {
+    if (depth > 1 && (weight || _members.Size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
-      const size_t members = _members.size();
-      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
-      if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
+      const size_t members = _members.Size();
+      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.Size() - base) / 2;
+      if (_members.Size() != members) textRoom = tally.room = TextRoom(_members, base);
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, tally.Plain(), leaf)) {
-        Truncate(_members, base);
+        _members.Truncate(base);
         return leaf;
       }
     }
     char* tail;
-    const size_t count = (_members.size() - base) / 2;
+    const size_t count = (_members.Size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !mayRepeat || DistinctKeys(base, count);
     bool plain = true;
-    for (size_t i = base; i < _members.size(); i += 2) {
+    for (size_t i = base; i < _members.Size(); i += 2) {
       AttrSlot key = Settle(_members[i], tail);
       AttrSlot value = Settle(_members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
@@ -583,7 +638,7 @@ class TreeBuilder {
         AttrAccess::Put(*dic, key, value);
     }
     if (plain) AttrAccess::MarkPlain(*dic);
-    Truncate(_members, base);
+    _members.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(dic);
   }
@@ -592,7 +647,7 @@ class TreeBuilder {
     CheckDepth(depth);
     ++_s.p;
     NeedByte();
-    const size_t base = _items.size();
+    const size_t base = _items.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
     Tally tally;
@@ -603,7 +658,7 @@ class TreeBuilder {
       for (;;) {
         AttrSlot v = Child(depth);
         tally.Add(v);
-        _items.push_back(v);
+        _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
@@ -616,25 +671,25 @@ class TreeBuilder {
     }
     const size_t textRoom = tally.room;
     const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
-    if (depth > 1 && (weight || _items.size() == base)) {
+    if (depth > 1 && (weight || _items.Size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, tally.Plain(), leaf)) {
-        Truncate(_items, base);
+                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(), leaf)) {
+        _items.Truncate(base);
         return leaf;
       }
     }
     char* tail;
     AttrList* list =
-        AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base), tally.room, tail, _arena);
+        AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
     bool plain = true;
-    for (size_t i = base; i < _items.size(); ++i) {
+    for (size_t i = base; i < _items.Size(); ++i) {
       AttrSlot item = Settle(_items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
-    Truncate(_items, base);
+    _items.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(list);
   }
@@ -658,8 +713,8 @@ class TreeBuilder {
   }
 
   Detail::JsonScanner _s;
-  std::vector<AttrSlot>& _items;
-  std::vector<AttrSlot>& _members;
+  SlotStack _items;
+  SlotStack _members;
   std::string& _text;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder
