@@ -464,8 +464,11 @@ class TreeBuilder {
   }
 
   // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
-  AttrSlot Settle(const AttrSlot& s, char*& tail) const {
+  [[gnu::always_inline]] AttrSlot Settle(const AttrSlot& s, char*& tail) const {
     if (s.GetTag() < AttrSlot::kPending) return s;
+    return SettlePending(s, tail);
+  }
+  [[gnu::noinline]] AttrSlot SettlePending(const AttrSlot& s, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);

@@ -503,7 +503,14 @@ struct JsonScanner {
     if (m == 8 && !MoreDigits(f, fraction, m)) return false;
     if (k + m > 19 || !IsJsonDelimiter(*f)) return false;
     n.isInteger = false;
-    n.real = RealFrom(acc * kPow10Int[m] + fraction, -static_cast<int64_t>(m), negative, false, f);
+    const uint64_t digits = acc * kPow10Int[m] + fraction;
+    if (digits <= (uint64_t{1} << 53)) {
+      // RealFrom's exact case, the usual one here (m is at most 15): kept inline.
+      const double v = static_cast<double>(digits) / kPow10Real[m];
+      n.real = negative ? -v : v;
+    } else {
+      n.real = RealFrom(digits, -static_cast<int64_t>(m), negative, false, f);
+    }
     p = f;
     return true;
 #else
@@ -511,6 +518,8 @@ struct JsonScanner {
     return false;
 #endif
   }
+  static constexpr double kPow10Real[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   static constexpr uint64_t kPow10Int[] = {1,
                                            10,
                                            100,
