@@ -199,7 +199,8 @@ class TreeBuilder {
   AttrPtr<Attr> Document() {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
-    AttrSlot root = Child(0);
+    Tally top;
+    AttrSlot root = Child(0, top);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
       node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
@@ -231,106 +232,6 @@ class TreeBuilder {
   [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
-  }
-
-#if defined(__SSE2__)
-  // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
-  // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
-  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
-    alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                       -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
-                                                       0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
-    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
-    const __m128i v = _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
-    AttrSlot s;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
-    return s;
-  }
-#endif
-
-  [[gnu::always_inline]] AttrSlot Text() {
-#if defined(__SSE2__)
-    // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
-    // the quote. One block decides, and the slot is made from it.
-    const char* t = _s.p + 1;
-    if (_s.end - t >= 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-      const __m128i ctrl = _mm_set1_epi8(0x1F);
-      const __m128i m = _mm_or_si128(
-          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
-      const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
-      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
-      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
-          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
-        _s.p = t + k + 1;
-        return InlineText(x, k);
-      }
-    }
-#endif
-    const char* plain;
-    size_t n;
-    const char* stop;
-    unsigned high;
-    if (_s.ScanPlainString(plain, n, stop, high)) {
-      // No escapes: short texts go inline, longer ones stay in the input until their container closes.
-      if (n <= AttrSlot::kInlineTextMax) {
-#if defined(__SSE2__)
-        if (_s.end - plain >= 16)
-          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)), static_cast<unsigned>(n));
-#endif
-        return AttrSlot::Text({plain, n});
-      }
-      if (n > UINT32_MAX) _s.Fail("Text too long", plain);
-      return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
-    }
-    return EscapedText(stop, high);
-  }
-  // A text with escapes, decoded into the scratch text from where the plain scan stopped; kept apart so
-  // the plain path above saves no registers for it.
-  [[gnu::noinline]] AttrSlot EscapedText(const char* stop, unsigned high) {
-    const size_t start = _text.size();
-    _s.ScanString(_text, stop, high);
-    const size_t n = _text.size() - start;
-    if (n <= AttrSlot::kInlineTextMax) {
-      AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
-      _text.resize(start);
-      return s;
-    }
-    if (n > UINT32_MAX) _s.Fail("Text too long", _s.p);
-    return AttrSlot::Pending(start, static_cast<uint32_t>(n));
-  }
-
-  // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
-  // and containers opened from it, which saves a call each; literals through Literal.
-  [[gnu::always_inline]] AttrSlot Child(int depth) {
-    const char c = *_s.p;
-    if (c == '-' || Detail::IsJsonDigit(c)) return Number();
-    if (c == '"') return Text();
-    if (c == '{') return Object(depth + 1);
-    if (c == '[') return Array(depth + 1);
-    return Literal();
-  }
-  [[gnu::always_inline]] AttrSlot Number() {
-    Detail::JsonNumber n;
-    _s.ScanNumber(n);
-    if (!n.isInteger) return AttrSlot::Double(n.real);
-    if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
-      return AttrSlot::Int(static_cast<int32_t>(n.integer));
-    return AttrSlot::Long(n.integer);
-  }
-
-  // The rest of Child: a literal, or a byte no value starts with.
-  AttrSlot Literal() {
-    const char c = *_s.p;
-    if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
-    int kind = 0;
-    _s.ScanLiteral(kind);
-    return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
-  }
-
-  void CheckDepth(int depth) {
-    if (depth > Detail::kMaxJsonDepth) _s.Fail("Nesting deeper than 512 levels", _s.p);
   }
 
   // Containers below the top whose children are scalars and such containers become leaves: up to this
@@ -369,6 +270,122 @@ class TreeBuilder {
     // The weight as a leaf, or 0 when the children cannot make one.
     size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
   };
+
+#if defined(__SSE2__)
+  // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
+  // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
+  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+    alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
+                                                       0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+    const __m128i v = _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
+    AttrSlot s;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
+    return s;
+  }
+#endif
+
+  // The text at the quote, counted in the tally of its container as it is made (its kind is known
+  // there, so no tag is read back from the slot just built).
+  [[gnu::always_inline]] AttrSlot Text(Tally& tally) {
+#if defined(__SSE2__)
+    // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
+    // the quote. One block decides, and the slot is made from it.
+    const char* t = _s.p + 1;
+    if (_s.end - t >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+      const __m128i ctrl = _mm_set1_epi8(0x1F);
+      const __m128i m = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
+          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
+        _s.p = t + k + 1;
+        ++tally.weight;
+        return InlineText(x, k);
+      }
+    }
+#endif
+    const char* plain;
+    size_t n;
+    const char* stop;
+    unsigned high;
+    if (_s.ScanPlainString(plain, n, stop, high)) {
+      // No escapes: short texts go inline, longer ones stay in the input until their container closes.
+      ++tally.weight;
+      if (n <= AttrSlot::kInlineTextMax) {
+#if defined(__SSE2__)
+        if (_s.end - plain >= 16)
+          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)), static_cast<unsigned>(n));
+#endif
+        return AttrSlot::Text({plain, n});
+      }
+      if (n > UINT32_MAX) _s.Fail("Text too long", plain);
+      tally.room += AttrSlot::TextRoom(n);
+      return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
+    }
+    const AttrSlot s = EscapedText(stop, high);
+    tally.Add(s);
+    return s;
+  }
+  // A text with escapes, decoded into the scratch text from where the plain scan stopped; kept apart so
+  // the plain path above saves no registers for it.
+  [[gnu::noinline]] AttrSlot EscapedText(const char* stop, unsigned high) {
+    const size_t start = _text.size();
+    _s.ScanString(_text, stop, high);
+    const size_t n = _text.size() - start;
+    if (n <= AttrSlot::kInlineTextMax) {
+      AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
+      _text.resize(start);
+      return s;
+    }
+    if (n > UINT32_MAX) _s.Fail("Text too long", _s.p);
+    return AttrSlot::Pending(start, static_cast<uint32_t>(n));
+  }
+
+  // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
+  // and containers opened from it, which saves a call each; literals through Literal.
+  // Each is counted in the container's tally as it is read.
+  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally) {
+    const char c = *_s.p;
+    if (c == '-' || Detail::IsJsonDigit(c)) {
+      ++tally.weight;
+      return Number();
+    }
+    if (c == '"') return Text(tally);
+    if (c == '{' || c == '[') {
+      const AttrSlot s = c == '{' ? Object(depth + 1) : Array(depth + 1);
+      tally.Add(s);
+      return s;
+    }
+    ++tally.weight;
+    return Literal();
+  }
+  [[gnu::always_inline]] AttrSlot Number() {
+    Detail::JsonNumber n;
+    _s.ScanNumber(n);
+    if (!n.isInteger) return AttrSlot::Double(n.real);
+    if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
+      return AttrSlot::Int(static_cast<int32_t>(n.integer));
+    return AttrSlot::Long(n.integer);
+  }
+
+  // The rest of Child: a literal, or a byte no value starts with.
+  AttrSlot Literal() {
+    const char c = *_s.p;
+    if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
+    int kind = 0;
+    _s.ScanLiteral(kind);
+    return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
+  }
+
+  void CheckDepth(int depth) {
+    if (depth > Detail::kMaxJsonDepth) _s.Fail("Nesting deeper than 512 levels", _s.p);
+  }
+
   // Room for the pending texts among slots [from, end).
   size_t TextRoom(const SlotStack& slots, size_t from) const {
     size_t room = 0;
@@ -586,8 +603,7 @@ class TreeBuilder {
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        const AttrSlot key = Text();
-        tally.Add(key);
+        const AttrSlot key = Text(tally);
         const uint64_t bit = KeyBit(key);
         mayRepeat |= (seen & bit) != 0;
         seen |= bit;
@@ -599,8 +615,7 @@ class TreeBuilder {
         ++_s.p;
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Child(depth);
-        tally.Add(v);
+        AttrSlot v = Child(depth, tally);
         _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
@@ -659,8 +674,7 @@ class TreeBuilder {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Child(depth);
-        tally.Add(v);
+        AttrSlot v = Child(depth, tally);
         _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
