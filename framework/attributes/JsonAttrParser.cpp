@@ -265,6 +265,16 @@ class TreeBuilder {
         nested = true;
       }
     }
+    // A container's slot: its node, or a leaf staged below.
+    [[gnu::always_inline]] void AddContainer(const AttrSlot& s) {
+      if (s.GetTag() == AttrSlot::kNode) {
+        ++weight;
+        node = true;
+      } else {
+        weight += 1 + s.PendingLeafWeight();
+        nested = true;
+      }
+    }
     // Whether every child is a plain slot that a leaf takes as it is.
     bool Plain() const { return room == 0 && !nested; }
     // The weight as a leaf, or 0 when the children cannot make one.
@@ -358,7 +368,7 @@ class TreeBuilder {
     if (c == '"') return Text(tally);
     if (c == '{' || c == '[') {
       const AttrSlot s = c == '{' ? Object(depth + 1) : Array(depth + 1);
-      tally.Add(s);
+      tally.AddContainer(s);
       return s;
     }
     ++tally.weight;
@@ -498,6 +508,18 @@ class TreeBuilder {
     return s;
   }
 
+  // Whether `key`, whose bit an earlier key of the open dictionary from `base` shares, may repeat one:
+  // compared with each in a small dictionary, so that a shared bit alone costs no second pass at its
+  // close; taken as a repeat in a large one, which its close checks by table.
+  [[gnu::noinline]] bool MayRepeat(size_t base, const AttrSlot& key) const {
+    const size_t end = _members.Size();
+    if (end - base > 2 * kKeyCompareMax) return true;
+    for (size_t j = base; j < end; j += 2)
+      if (SameKey(key, _members[j])) return true;
+    return false;
+  }
+  static constexpr size_t kKeyCompareMax = 16;
+
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion (and a
   // large dictionary makes its index only when first searched).
   bool DistinctKeys(size_t base, size_t count) {
@@ -605,7 +627,8 @@ class TreeBuilder {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         const AttrSlot key = Text(tally);
         const uint64_t bit = KeyBit(key);
-        mayRepeat |= (seen & bit) != 0;
+        if ((seen & bit) && !mayRepeat) [[unlikely]]
+          mayRepeat = MayRepeat(base, key);
         seen |= bit;
         _members.Push(key);
         if (!At(':')) {
