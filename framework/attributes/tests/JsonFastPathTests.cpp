@@ -465,6 +465,52 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
         }
 }
 
+TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {
+  // Small dictionaries compare a key with the earlier ones as it is read; whatever pair repeats, and
+  // whether the dictionary becomes a leaf (nested, scalars only) or a node (at the top, or holding a
+  // node), the last value wins in the first place and the other keys keep their order.
+  struct Form {
+    const char* name;
+    bool nested;    // the dictionary is the value of "d", below the top
+    bool withNode;  // it ends with a member too large for a leaf
+  };
+  const Form forms[] = {{"leaf", true, false}, {"node", false, false}, {"node with a node", true, true}};
+  // A list too large for a leaf, so the dictionary holding it is a node.
+  std::string large = ",\"z\":[0";
+  for (int i = 0; i < 40; ++i) large += ",0";
+  large += "]";
+  for (const Form& form : forms)
+    for (const char* stem : {"k", "a_rather_long_key_"})
+      for (size_t count = 1; count <= 17; ++count)
+        for (size_t first = 0; first < count; ++first)
+          for (size_t again = first + 1; again <= count; ++again) {
+            SCOPED_TRACE(std::string(form.name) + " " + stem + " " + std::to_string(count) + " keys, key " +
+                         std::to_string(first) + " again at " + std::to_string(again));
+            // Key `first` is written again at place `again` (shifting the later ones).
+            auto key = [&](size_t i) { return stem + std::to_string(i); };
+            std::string json = form.nested ? "{\"d\":{" : "{";
+            for (size_t i = 0, k = 0; i <= count; ++i) {
+              if (i) json += ",";
+              if (i == again) {
+                json += "\"" + key(first) + "\":-1";
+              } else {
+                json += "\"" + key(k) + "\":" + std::to_string(k);
+                ++k;
+              }
+            }
+            json += (form.withNode ? large : std::string()) + (form.nested ? "}}" : "}");
+            AttrPtr<Attr> tree = ParseBy(Path::Bytes, json);
+            AttrPtr<AttrDic> d = form.nested ? tree->AsDic()->Get("d")->AsDic() : tree->AsDic();
+            const size_t members = count + (form.withNode ? 1 : 0);
+            ASSERT_EQ(d->Count(), static_cast<int32_t>(members));
+            std::vector<std::string> keys = d->Keys();
+            for (size_t i = 0; i < count; ++i) {
+              EXPECT_EQ(keys[i], key(i));
+              EXPECT_EQ(d->GetValue(key(i))->ToInt(), i == first ? -1 : static_cast<int32_t>(i));
+            }
+          }
+}
+
 TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   // Random bytes (no quote, backslash or control byte) inside a text, after ASCII runs of varying
   // length: the reader accepts exactly the valid UTF-8 ones.
