@@ -73,6 +73,8 @@ class LeafStage {
     _from = from;
     _limit = from + capacity;
   }
+  // The address of a position just taken, which lies in the current chunk.
+  [[gnu::always_inline]] char* Current(uint64_t position) const { return _base + (position - _from); }
   // Takes n bytes of the room; their position.
   uint64_t Take(size_t n) {
     const uint64_t at = _end;
@@ -199,7 +201,7 @@ class TreeBuilder {
   AttrPtr<Attr> Document() {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
-    Tally top;
+    Tally top(_items, 0);
     AttrSlot root = Child(0, top);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
@@ -245,12 +247,18 @@ class TreeBuilder {
   }
   // What an open container's children add up to, taken as each is read: their slots as a leaf (with
   // those of nested leaves), whether a node among them keeps them from being one, and the room their
-  // pending texts take.
+  // pending texts take; and which slots a leaf cannot take as they are (a leaf has at most 32).
   struct Tally {
     size_t weight = 0;
     size_t room = 0;
     bool node = false;
     bool nested = false;
+    uint64_t special = 0;  // bit i: slot i is a pending text or a leaf
+    const SlotStack* slots;
+    size_t base;
+    Tally(const SlotStack& stack, size_t from) : slots(&stack), base(from) {}
+    // Marks the slot about to be pushed (wrapping past 64, where no leaf is made).
+    void Mark() { special |= uint64_t{1} << ((slots->Size() - base) & 63); }
     void Add(const AttrSlot& s) {
       // In the builder's slots every tag from kPending on is a pending text or leaf.
       const uint8_t t = s.GetTag();
@@ -260,9 +268,11 @@ class TreeBuilder {
       } else if (t <= AttrSlot::kPendingInput) {
         ++weight;
         room += AttrSlot::TextRoom(s.PendingLength());
+        Mark();
       } else {
         weight += 1 + s.PendingLeafWeight();
         nested = true;
+        Mark();
       }
     }
     // A container's slot: its node, or a leaf staged below.
@@ -273,6 +283,7 @@ class TreeBuilder {
       } else {
         weight += 1 + s.PendingLeafWeight();
         nested = true;
+        Mark();
       }
     }
     // Whether every child is a plain slot that a leaf takes as it is.
@@ -335,6 +346,7 @@ class TreeBuilder {
       }
       if (n > UINT32_MAX) _s.Fail("Text too long", plain);
       tally.room += AttrSlot::TextRoom(n);
+      tally.Mark();
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
     const AttrSlot s = EscapedText(stop, high);
@@ -435,19 +447,27 @@ class TreeBuilder {
     return from;
   }
 
-  // Writes a leaf's children that are not all plain slots: texts laid out from `textAt` on, nested
+  // Which of slots [from, end) are pending texts or leaves, as Tally::special.
+  static uint64_t Special(const SlotStack& slots, size_t from) {
+    uint64_t special = 0;
+    for (size_t i = from; i < slots.Size(); ++i)
+      if (slots[i].GetTag() >= AttrSlot::kPending) special |= uint64_t{1} << ((i - from) & 63);
+    return special;
+  }
+
+  // Writes the children of a leaf that are not plain slots (bit i of `special` for child i; the
+  // others were copied as they are): texts laid out from `textAt` on in the children's order, nested
   // leaves referred to where they lie.
-  void LayOutChildren(const AttrSlot* children, size_t n, AttrSlot* mine, size_t textAt, size_t leafAt) {
-    for (size_t i = 0, at = textAt; i < n; ++i) {
+  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine, size_t textAt, size_t leafAt) {
+    const auto back = [&](size_t position) {
+      return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
+    };
+    for (size_t at = textAt; special; special &= special - 1) {
+      const size_t i = static_cast<size_t>(std::countr_zero(special));
       const AttrSlot& child = children[i];
-      const auto back = [&](size_t position) {
-        return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
-      };
-      if (child.GetTag() < AttrSlot::kPending) {
-        mine[i] = child;
-      } else if (IsPending(child)) {
+      if (IsPending(child)) {
         mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
-        at += LayOut(_stage.At(at), child);
+        at += LayOut(_stage.Current(at), child);
       } else {
         const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
@@ -460,7 +480,7 @@ class TreeBuilder {
   // leaves they refer to (staged from `stageBase` on); false when it would be too large.
   [[gnu::always_inline]] bool StageLeaf(int depth, const SlotStack& slots, size_t from,
                                         size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
-                                        size_t textRoom, bool plain, AttrSlot& out) {
+                                        size_t textRoom, bool plain, uint64_t special, AttrSlot& out) {
     const size_t n = slots.Size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.End() - stageBase + textRoom + own;
@@ -473,14 +493,11 @@ class TreeBuilder {
     if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
     const size_t textAt = _stage.Take(textRoom);
     const size_t leafAt = _stage.Take(own);
-    char* leaf = _stage.At(leafAt);
+    char* leaf = _stage.Current(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
-    if (plain) {
-      // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
-      if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
-    } else {
-      LayOutChildren(slots.Data() + from, n, mine, textAt, leafAt);
-    }
+    // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
+    if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
+    if (!plain) LayOutSpecial(slots.Data() + from, special, mine, textAt, leafAt);
     const uint32_t c = count;
     const int32_t start =
         static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
@@ -618,7 +635,7 @@ class TreeBuilder {
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
     bool mayRepeat = false;
-    Tally tally;
+    Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
       ++_s.p;
@@ -656,10 +673,13 @@ class TreeBuilder {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
       const size_t members = _members.Size();
       const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.Size() - base) / 2;
-      if (_members.Size() != members) textRoom = tally.room = TextRoom(_members, base);
+      if (_members.Size() != members) {
+        textRoom = tally.room = TextRoom(_members, base);
+        tally.special = Special(_members, base);
+      }
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
-                    weight, textRoom, tally.Plain(), leaf)) {
+                    weight, textRoom, tally.Plain(), tally.special, leaf)) {
         _members.Truncate(base);
         return leaf;
       }
@@ -691,7 +711,7 @@ class TreeBuilder {
     const size_t base = _items.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
-    Tally tally;
+    Tally tally(_items, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == ']') {
       ++_s.p;
@@ -714,7 +734,8 @@ class TreeBuilder {
     if (depth > 1 && (weight || _items.Size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(), leaf)) {
+                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(), tally.special,
+                    leaf)) {
         _items.Truncate(base);
         return leaf;
       }
