@@ -638,6 +638,32 @@ struct JsonScanner {
 
   // true, false, null, and the bare True and False. kind: 0 null, 1 false, 2 true.
   bool ScanLiteral(int& kind) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Away from the window's end: the word's first four bytes compared at once.
+    if (end - p >= 8) {
+      constexpr auto word = [](const char* w) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(w[0])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[3])) << 24;
+      };
+      uint32_t w;
+      std::memcpy(&w, p, 4);
+      size_t len = 0;
+      if (w == word("true") || w == word("True")) {
+        kind = 2, len = 4;
+      } else if (w == word("null")) {
+        kind = 0, len = 4;
+      } else if ((w == word("fals") || w == word("Fals")) && p[4] == 'e') {
+        kind = 1, len = 5;
+      }
+      if (len) {
+        if (!IsJsonDelimiter(p[len])) FailUnexpected(p + len);
+        p += len;
+        return true;
+      }
+    }
+#endif
     const char* word;
     switch (*p) {
       case 't':

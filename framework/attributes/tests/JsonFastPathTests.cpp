@@ -511,6 +511,45 @@ TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {
           }
 }
 
+TEST(JsonFastPathTest, LiteralsReadTheSameNearAndFarFromTheEnd) {
+  // Far from the end of the input a literal's first four bytes are compared as one word; right at
+  // the end byte by byte. Both read the same values and fail with the same text at the same place.
+  struct Case {
+    const char* literal;
+    const char* read;  // the list read back, or the failure
+  };
+  const Case cases[] = {
+      {"true", "[True]"},
+      {"True", "[True]"},
+      {"false", "[False]"},
+      {"False", "[False]"},
+      {"null", "[]"},  // a null child prints as nothing
+      {"truex", "Unexpected character 'x' at offset 5."},
+      {"nulll", "Unexpected character 'l' at offset 5."},
+      {"falsee", "Unexpected character 'e' at offset 6."},
+      {"fals", "Unexpected character 'f' at offset 1."},
+      {"falsy", "Unexpected character 'f' at offset 1."},
+      {"tRue", "Unexpected character 't' at offset 1."},
+      {"nul", "Unexpected character 'n' at offset 1."},
+      {"Null", "Unexpected character 'N' at offset 1."},
+  };
+  for (Path path : kPaths)
+    for (const Case& c : cases)
+      for (size_t after : {0, 1, 3, 4, 7, 12}) {
+        const std::string json = "[" + std::string(c.literal) + std::string(after, ' ') + "]";
+        SCOPED_TRACE(std::string(Name(path)) + " " + json);
+        const std::string failure = Failure(path, json);
+        if (c.read[0] != '[') {
+          EXPECT_EQ(failure, c.read);
+          continue;
+        }
+        ASSERT_EQ(failure, "");
+        AttrPtr<AttrList> list = ParseBy(path, json)->AsList();
+        EXPECT_EQ(list->Count(), 1);
+        EXPECT_EQ(list->ToString(), c.read);
+      }
+}
+
 TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   // Random bytes (no quote, backslash or control byte) inside a text, after ASCII runs of varying
   // length: the reader accepts exactly the valid UTF-8 ones.
