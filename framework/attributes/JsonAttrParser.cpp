@@ -525,18 +525,6 @@ class TreeBuilder {
     return s;
   }
 
-  // Whether `key`, whose bit an earlier key of the open dictionary from `base` shares, may repeat one:
-  // compared with each in a small dictionary, so that a shared bit alone costs no second pass at its
-  // close; taken as a repeat in a large one, which its close checks by table.
-  [[gnu::noinline]] bool MayRepeat(size_t base, const AttrSlot& key) const {
-    const size_t end = _members.Size();
-    if (end - base > 2 * kKeyCompareMax) return true;
-    for (size_t j = base; j < end; j += 2)
-      if (SameKey(key, _members[j])) return true;
-    return false;
-  }
-  static constexpr size_t kKeyCompareMax = 16;
-
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion (and a
   // large dictionary makes its index only when first searched).
   bool DistinctKeys(size_t base, size_t count) {
@@ -644,8 +632,7 @@ class TreeBuilder {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         const AttrSlot key = Text(tally);
         const uint64_t bit = KeyBit(key);
-        if ((seen & bit) && !mayRepeat) [[unlikely]]
-          mayRepeat = MayRepeat(base, key);
+        mayRepeat |= (seen & bit) != 0;
         seen |= bit;
         _members.Push(key);
         if (!At(':')) {

@@ -466,9 +466,9 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
 }
 
 TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {
-  // Small dictionaries compare a key with the earlier ones as it is read; whatever pair repeats, and
-  // whether the dictionary becomes a leaf (nested, scalars only) or a node (at the top, or holding a
-  // node), the last value wins in the first place and the other keys keep their order.
+  // Whatever pair of a small dictionary repeats, and whether the dictionary becomes a leaf (nested,
+  // scalars only) or a node (at the top, or holding a node), the last value wins in the first place
+  // and the other keys keep their order.
   struct Form {
     const char* name;
     bool nested;    // the dictionary is the value of "d", below the top
