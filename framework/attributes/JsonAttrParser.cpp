@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -163,7 +163,7 @@ class SlotStack {
 struct JsonAttrParser::Scratch {
   SlotStack::Room items;    // children of the open lists
   SlotStack::Room members;  // key and value of each member of the open dictionaries
-  std::string text;               // decoded texts longer than a slot holds, until their container closes
+  std::string text;         // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
@@ -300,7 +300,8 @@ class TreeBuilder {
                                                        -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
                                                        0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
     const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
-    const __m128i v = _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
+    const __m128i v =
+        _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
     AttrSlot s;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
     return s;
@@ -340,7 +341,8 @@ class TreeBuilder {
       if (n <= AttrSlot::kInlineTextMax) {
 #if defined(__SSE2__)
         if (_s.end - plain >= 16)
-          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)), static_cast<unsigned>(n));
+          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)),
+                            static_cast<unsigned>(n));
 #endif
         return AttrSlot::Text({plain, n});
       }
@@ -458,7 +460,8 @@ class TreeBuilder {
   // Writes the children of a leaf that are not plain slots (bit i of `special` for child i; the
   // others were copied as they are): texts laid out from `textAt` on in the children's order, nested
   // leaves referred to where they lie.
-  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine, size_t textAt, size_t leafAt) {
+  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
+                                       size_t textAt, size_t leafAt) {
     const auto back = [&](size_t position) {
       return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
     };
@@ -478,9 +481,9 @@ class TreeBuilder {
 
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
   // leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(int depth, const SlotStack& slots, size_t from,
-                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
-                                        size_t textRoom, bool plain, uint64_t special, AttrSlot& out) {
+  [[gnu::always_inline]] bool StageLeaf(int depth, const SlotStack& slots, size_t from, size_t stageBase,
+                                        uint8_t tag, uint16_t count, size_t weight, size_t textRoom,
+                                        bool plain, uint64_t special, AttrSlot& out) {
     const size_t n = slots.Size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.End() - stageBase + textRoom + own;
@@ -721,8 +724,8 @@ class TreeBuilder {
     if (depth > 1 && (weight || _items.Size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(), tally.special,
-                    leaf)) {
+                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(),
+                    tally.special, leaf)) {
         _items.Truncate(base);
         return leaf;
       }
