@@ -530,17 +530,21 @@ class TreeBuilder {
 
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion (and a
   // large dictionary makes its index only when first searched).
-  bool DistinctKeys(size_t base, size_t count) {
+  // `shared` holds the bits that two keys were seen to share as they were read: only keys with one
+  // of those may repeat, and only those with the same bit are compared.
+  bool DistinctKeys(size_t base, size_t count, uint64_t shared) {
     if (count > 16) return DistinctKeysByTable(base, count);
-    uint64_t seen = 0;
+    size_t candidates[16];
+    uint64_t bits[16];
+    size_t m = 0;
     for (size_t i = 0; i < count; ++i) {
       const AttrSlot& key = _members[base + 2 * i];
       const uint64_t bit = KeyBit(key);
-      if (seen & bit) {
-        for (size_t j = 0; j < i; ++j)
-          if (SameKey(key, _members[base + 2 * j])) return false;
-      }
-      seen |= bit;
+      if (!(bit & shared)) continue;
+      for (size_t c = 0; c < m; ++c)
+        if (bits[c] == bit && SameKey(key, _members[candidates[c]])) return false;
+      candidates[m] = base + 2 * i;
+      bits[m++] = bit;
     }
     return true;
   }
@@ -588,15 +592,15 @@ class TreeBuilder {
     return KeyText(a) == KeyText(b);
   }
   // Drops repeated keys among the members from `base` as Set would (last value, first place); the
-  // members left.
-  size_t Dedupe(size_t base, size_t& weight) {
+  // members left. Only keys with a bit in `shared` (see DistinctKeys) are looked for among the kept.
+  size_t Dedupe(size_t base, size_t& weight, uint64_t shared) {
     size_t kept = base;
     uint64_t seen = 0;
     for (size_t i = base; i < _members.Size(); i += 2) {
       const AttrSlot key = _members[i];
       const uint64_t bit = KeyBit(key);
       size_t j = kept;
-      if (seen & bit) {
+      if (seen & bit & shared) {
         for (j = base; j < kept && !SameKey(_members[j], key); j += 2) {
         }
       }
@@ -625,7 +629,7 @@ class TreeBuilder {
     const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
-    bool mayRepeat = false;
+    uint64_t shared = 0;  // the bits keys were seen to share
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -635,7 +639,7 @@ class TreeBuilder {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         const AttrSlot key = Text(tally);
         const uint64_t bit = KeyBit(key);
-        mayRepeat |= (seen & bit) != 0;
+        shared |= seen & bit;
         seen |= bit;
         _members.Push(key);
         if (!At(':')) {
@@ -662,7 +666,7 @@ class TreeBuilder {
     if (depth > 1 && (weight || _members.Size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
       const size_t members = _members.Size();
-      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.Size() - base) / 2;
+      const size_t count = shared ? Dedupe(base, weight, shared) : (_members.Size() - base) / 2;
       if (_members.Size() != members) {
         textRoom = tally.room = TextRoom(_members, base);
         tally.special = Special(_members, base);
@@ -677,7 +681,7 @@ class TreeBuilder {
     char* tail;
     const size_t count = (_members.Size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
-    const bool distinct = !mayRepeat || DistinctKeys(base, count);
+    const bool distinct = !shared || DistinctKeys(base, count, shared);
     bool plain = true;
     for (size_t i = base; i < _members.Size(); i += 2) {
       AttrSlot key = Settle(_members[i], tail);
