@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -72,6 +73,8 @@ class LeafStage {
     _from = from;
     _limit = from + capacity;
   }
+  // The address of a position just taken, which lies in the current chunk.
+  [[gnu::always_inline]] char* Current(uint64_t position) const { return _base + (position - _from); }
   // Takes n bytes of the room; their position.
   uint64_t Take(size_t n) {
     const uint64_t at = _end;
@@ -116,10 +119,51 @@ class LeafStage {
   mutable size_t _hint = 0;
 };
 
+// The children of the open containers, as plain slots: a push is a pointer bump and one compare,
+// inline in the builder's loops. The room is the parser's, kept from one parse to the next.
+class SlotStack {
+ public:
+  struct Room {
+    std::unique_ptr<AttrSlot[]> slots;
+    size_t capacity = 0;
+  };
+  explicit SlotStack(Room& room)
+      : _room(room), _begin(room.slots.get()), _end(_begin), _limit(_begin + room.capacity) {}
+
+  size_t Size() const { return static_cast<size_t>(_end - _begin); }
+  AttrSlot* Data() const { return _begin; }
+  AttrSlot* End() const { return _end; }
+  AttrSlot& operator[](size_t i) const { return _begin[i]; }
+  [[gnu::always_inline]] void Push(const AttrSlot& s) {
+    if (_end == _limit) [[unlikely]]
+      Grow();
+    *_end++ = s;
+  }
+  // Drops the slots from `size` on (plain bytes: nothing to release).
+  void Truncate(size_t size) { _end = _begin + size; }
+
+ private:
+  [[gnu::noinline]] void Grow() {
+    const size_t size = Size();
+    const size_t capacity = std::max<size_t>(256, 2 * _room.capacity);
+    auto slots = std::make_unique_for_overwrite<AttrSlot[]>(capacity);
+    if (size) std::memcpy(static_cast<void*>(slots.get()), _begin, sizeof(AttrSlot) * size);
+    _room.slots = std::move(slots);
+    _room.capacity = capacity;
+    _begin = _room.slots.get();
+    _end = _begin + size;
+    _limit = _begin + capacity;
+  }
+  Room& _room;
+  AttrSlot* _begin;
+  AttrSlot* _end;
+  AttrSlot* _limit;
+};
+
 struct JsonAttrParser::Scratch {
-  std::vector<AttrSlot> items;    // children of the open lists
-  std::vector<AttrSlot> members;  // key and value of each member of the open dictionaries
-  std::string text;               // decoded texts longer than a slot holds, until their container closes
+  SlotStack::Room items;    // children of the open lists
+  SlotStack::Room members;  // key and value of each member of the open dictionaries
+  std::string text;         // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
@@ -146,10 +190,8 @@ class TreeBuilder {
   }
   ~TreeBuilder() {
     // After a failure: what the open containers had collected.
-    for (AttrSlot& s : _items) s.Release();
-    for (AttrSlot& s : _members) s.Release();
-    _items.clear();
-    _members.clear();
+    for (AttrSlot* s = _items.Data(); s != _items.End(); ++s) s->Release();
+    for (AttrSlot* s = _members.Data(); s != _members.End(); ++s) s->Release();
     _text.clear();
     // The nodes made hold the arena from here on.
     _arena->Release();
@@ -159,7 +201,8 @@ class TreeBuilder {
   AttrPtr<Attr> Document() {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
-    AttrSlot root = Child(0);
+    Tally top(_items, 0);
+    AttrSlot root = Child(0, top);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
       node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
@@ -186,11 +229,6 @@ class TreeBuilder {
     return s.GetTag() == AttrSlot::kPendingLeafList || s.GetTag() == AttrSlot::kPendingLeafDic;
   }
 
-  // Drops the slots from `base` on (plain bytes: nothing to release or move).
-  static void Truncate(std::vector<AttrSlot>& slots, size_t base) {
-    slots.erase(slots.begin() + base, slots.end());
-  }
-
   // Whether the next byte is c, with no white space before it (the common case, decided in one
   // compare); NeedByte and a compare decide the rest.
   [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
@@ -198,7 +236,81 @@ class TreeBuilder {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
 
-  [[gnu::always_inline]] AttrSlot Text() {
+  // Containers below the top whose children are scalars and such containers become leaves: up to this
+  // many slots in all, and up to this many bytes with their texts.
+  static constexpr size_t kLeafWeightMax = 32;
+  static constexpr size_t kLeafBytesMax = size_t{1} << 24;
+  // The slots a child takes in a leaf: its own, and a nested leaf's; none when it cannot be in one.
+  static size_t LeafWeight(const AttrSlot& s) {
+    if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
+    return s.GetTag() == AttrSlot::kNode ? 0 : 1;
+  }
+  // What an open container's children add up to, taken as each is read: their slots as a leaf (with
+  // those of nested leaves), whether a node among them keeps them from being one, and the room their
+  // pending texts take; and which slots a leaf cannot take as they are (a leaf has at most 32).
+  struct Tally {
+    size_t weight = 0;
+    size_t room = 0;
+    bool node = false;
+    bool nested = false;
+    uint64_t special = 0;  // bit i: slot i is a pending text or a leaf
+    const SlotStack* slots;
+    size_t base;
+    Tally(const SlotStack& stack, size_t from) : slots(&stack), base(from) {}
+    // Marks the slot about to be pushed (wrapping past 64, where no leaf is made).
+    void Mark() { special |= uint64_t{1} << ((slots->Size() - base) & 63); }
+    void Add(const AttrSlot& s) {
+      // In the builder's slots every tag from kPending on is a pending text or leaf.
+      const uint8_t t = s.GetTag();
+      if (t < AttrSlot::kPending) {
+        ++weight;
+        node |= t == AttrSlot::kNode;
+      } else if (t <= AttrSlot::kPendingInput) {
+        ++weight;
+        room += AttrSlot::TextRoom(s.PendingLength());
+        Mark();
+      } else {
+        weight += 1 + s.PendingLeafWeight();
+        nested = true;
+        Mark();
+      }
+    }
+    // A container's slot: its node, or a leaf staged below.
+    [[gnu::always_inline]] void AddContainer(const AttrSlot& s) {
+      if (s.GetTag() == AttrSlot::kNode) {
+        ++weight;
+        node = true;
+      } else {
+        weight += 1 + s.PendingLeafWeight();
+        nested = true;
+        Mark();
+      }
+    }
+    // Whether every child is a plain slot that a leaf takes as it is.
+    bool Plain() const { return room == 0 && !nested; }
+    // The weight as a leaf, or 0 when the children cannot make one.
+    size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
+  };
+
+#if defined(__SSE2__)
+  // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
+  // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
+  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+    alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                       -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
+                                                       0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+    const __m128i v =
+        _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
+    AttrSlot s;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
+    return s;
+  }
+#endif
+
+  // The text at the quote, counted in the tally of its container as it is made (its kind is known
+  // there, so no tag is read back from the slot just built).
+  [[gnu::always_inline]] AttrSlot Text(Tally& tally) {
 #if defined(__SSE2__)
     // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
     // the quote. One block decides, and the slot is made from it.
@@ -214,7 +326,8 @@ class TreeBuilder {
       if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
           !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
         _s.p = t + k + 1;
-        return AttrSlot::ShortText(t, k);
+        ++tally.weight;
+        return InlineText(x, k);
       }
     }
 #endif
@@ -224,12 +337,23 @@ class TreeBuilder {
     unsigned high;
     if (_s.ScanPlainString(plain, n, stop, high)) {
       // No escapes: short texts go inline, longer ones stay in the input until their container closes.
-      if (n <= AttrSlot::kInlineTextMax)
-        return _s.end - plain >= 16 ? AttrSlot::ShortText(plain, n) : AttrSlot::Text({plain, n});
+      ++tally.weight;
+      if (n <= AttrSlot::kInlineTextMax) {
+#if defined(__SSE2__)
+        if (_s.end - plain >= 16)
+          return InlineText(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain)),
+                            static_cast<unsigned>(n));
+#endif
+        return AttrSlot::Text({plain, n});
+      }
       if (n > UINT32_MAX) _s.Fail("Text too long", plain);
+      tally.room += AttrSlot::TextRoom(n);
+      tally.Mark();
       return AttrSlot::PendingInput(plain, static_cast<uint32_t>(n));
     }
-    return EscapedText(stop, high);
+    const AttrSlot s = EscapedText(stop, high);
+    tally.Add(s);
+    return s;
   }
   // A text with escapes, decoded into the scratch text from where the plain scan stopped; kept apart so
   // the plain path above saves no registers for it.
@@ -248,12 +372,20 @@ class TreeBuilder {
 
   // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
   // and containers opened from it, which saves a call each; literals through Literal.
-  [[gnu::always_inline]] AttrSlot Child(int depth) {
+  // Each is counted in the container's tally as it is read.
+  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally) {
     const char c = *_s.p;
-    if (c == '-' || Detail::IsJsonDigit(c)) return Number();
-    if (c == '"') return Text();
-    if (c == '{') return Object(depth + 1);
-    if (c == '[') return Array(depth + 1);
+    if (c == '-' || Detail::IsJsonDigit(c)) {
+      ++tally.weight;
+      return Number();
+    }
+    if (c == '"') return Text(tally);
+    if (c == '{' || c == '[') {
+      const AttrSlot s = c == '{' ? Object(depth + 1) : Array(depth + 1);
+      tally.AddContainer(s);
+      return s;
+    }
+    ++tally.weight;
     return Literal();
   }
   [[gnu::always_inline]] AttrSlot Number() {
@@ -278,46 +410,10 @@ class TreeBuilder {
     if (depth > Detail::kMaxJsonDepth) _s.Fail("Nesting deeper than 512 levels", _s.p);
   }
 
-  // Containers below the top whose children are scalars and such containers become leaves: up to this
-  // many slots in all, and up to this many bytes with their texts.
-  static constexpr size_t kLeafWeightMax = 32;
-  static constexpr size_t kLeafBytesMax = size_t{1} << 24;
-  // The slots a child takes in a leaf: its own, and a nested leaf's; none when it cannot be in one.
-  static size_t LeafWeight(const AttrSlot& s) {
-    if (IsPendingLeaf(s)) return 1 + s.PendingLeafWeight();
-    return s.GetTag() == AttrSlot::kNode ? 0 : 1;
-  }
-  // What an open container's children add up to, taken as each is read: their slots as a leaf (with
-  // those of nested leaves), whether a node among them keeps them from being one, and the room their
-  // pending texts take.
-  struct Tally {
-    size_t weight = 0;
-    size_t room = 0;
-    bool node = false;
-    bool nested = false;
-    void Add(const AttrSlot& s) {
-      // In the builder's slots every tag from kPending on is a pending text or leaf.
-      const uint8_t t = s.GetTag();
-      if (t < AttrSlot::kPending) {
-        ++weight;
-        node |= t == AttrSlot::kNode;
-      } else if (t <= AttrSlot::kPendingInput) {
-        ++weight;
-        room += AttrSlot::TextRoom(s.PendingLength());
-      } else {
-        weight += 1 + s.PendingLeafWeight();
-        nested = true;
-      }
-    }
-    // Whether every child is a plain slot that a leaf takes as it is.
-    bool Plain() const { return room == 0 && !nested; }
-    // The weight as a leaf, or 0 when the children cannot make one.
-    size_t LeafWeight() const { return node || weight > kLeafWeightMax ? 0 : weight; }
-  };
   // Room for the pending texts among slots [from, end).
-  size_t TextRoom(const std::vector<AttrSlot>& slots, size_t from) const {
+  size_t TextRoom(const SlotStack& slots, size_t from) const {
     size_t room = 0;
-    for (size_t i = from; i < slots.size(); ++i)
+    for (size_t i = from; i < slots.Size(); ++i)
       if (IsPending(slots[i])) room += AttrSlot::TextRoom(slots[i].PendingLength());
     return room;
   }
@@ -353,19 +449,28 @@ class TreeBuilder {
     return from;
   }
 
-  // Writes a leaf's children that are not all plain slots: texts laid out from `textAt` on, nested
+  // Which of slots [from, end) are pending texts or leaves, as Tally::special.
+  static uint64_t Special(const SlotStack& slots, size_t from) {
+    uint64_t special = 0;
+    for (size_t i = from; i < slots.Size(); ++i)
+      if (slots[i].GetTag() >= AttrSlot::kPending) special |= uint64_t{1} << ((i - from) & 63);
+    return special;
+  }
+
+  // Writes the children of a leaf that are not plain slots (bit i of `special` for child i; the
+  // others were copied as they are): texts laid out from `textAt` on in the children's order, nested
   // leaves referred to where they lie.
-  void LayOutChildren(const AttrSlot* children, size_t n, AttrSlot* mine, size_t textAt, size_t leafAt) {
-    for (size_t i = 0, at = textAt; i < n; ++i) {
+  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
+                                       size_t textAt, size_t leafAt) {
+    const auto back = [&](size_t position) {
+      return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
+    };
+    for (size_t at = textAt; special; special &= special - 1) {
+      const size_t i = static_cast<size_t>(std::countr_zero(special));
       const AttrSlot& child = children[i];
-      const auto back = [&](size_t position) {
-        return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
-      };
-      if (child.GetTag() < AttrSlot::kPending) {
-        mine[i] = child;
-      } else if (IsPending(child)) {
+      if (IsPending(child)) {
         mine[i] = AttrSlot::Relative(AttrSlot::kRelText, back(at));
-        at += LayOut(_stage.At(at), child);
+        at += LayOut(_stage.Current(at), child);
       } else {
         const bool dic = child.GetTag() == AttrSlot::kPendingLeafDic;
         mine[i] = AttrSlot::Relative(dic ? AttrSlot::kRelLeafDic : AttrSlot::kRelLeafList,
@@ -376,10 +481,10 @@ class TreeBuilder {
 
   // Lays out slots [from, end), whose pending texts take `textRoom`, as a leaf on the stage, after the
   // leaves they refer to (staged from `stageBase` on); false when it would be too large.
-  [[gnu::always_inline]] bool StageLeaf(int depth, const std::vector<AttrSlot>& slots, size_t from,
-                                        size_t stageBase, uint8_t tag, uint16_t count, size_t weight,
-                                        size_t textRoom, bool plain, AttrSlot& out) {
-    const size_t n = slots.size() - from;
+  [[gnu::always_inline]] bool StageLeaf(int depth, const SlotStack& slots, size_t from, size_t stageBase,
+                                        uint8_t tag, uint16_t count, size_t weight, size_t textRoom,
+                                        bool plain, uint64_t special, AttrSlot& out) {
+    const size_t n = slots.Size() - from;
     const size_t own = 8 + sizeof(AttrSlot) * n;
     const size_t bytes = _stage.End() - stageBase + textRoom + own;
     if (bytes >= kLeafBytesMax || _stage.End() + textRoom + own + AttrAccess::kSlack >= UINT32_MAX)
@@ -391,14 +496,11 @@ class TreeBuilder {
     if (!_stage.Fits(stageBase, room)) _stage.Move(MoveFrom(depth, stageBase), room);
     const size_t textAt = _stage.Take(textRoom);
     const size_t leafAt = _stage.Take(own);
-    char* leaf = _stage.At(leafAt);
+    char* leaf = _stage.Current(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
-    if (plain) {
-      // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
-      if (n) std::memcpy(static_cast<void*>(mine), slots.data() + from, sizeof(AttrSlot) * n);
-    } else {
-      LayOutChildren(slots.data() + from, n, mine, textAt, leafAt);
-    }
+    // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
+    if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
+    if (!plain) LayOutSpecial(slots.Data() + from, special, mine, textAt, leafAt);
     const uint32_t c = count;
     const int32_t start =
         static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
@@ -409,8 +511,11 @@ class TreeBuilder {
   }
 
   // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
-  AttrSlot Settle(const AttrSlot& s, char*& tail) const {
+  [[gnu::always_inline]] AttrSlot Settle(const AttrSlot& s, char*& tail) const {
     if (s.GetTag() < AttrSlot::kPending) return s;
+    return SettlePending(s, tail);
+  }
+  [[gnu::noinline]] AttrSlot SettlePending(const AttrSlot& s, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);
@@ -425,17 +530,21 @@ class TreeBuilder {
 
   // Whether the `count` pending keys from `base` differ, so they need no lookup on insertion (and a
   // large dictionary makes its index only when first searched).
-  bool DistinctKeys(size_t base, size_t count) {
+  // `shared` holds the bits that two keys were seen to share as they were read: only keys with one
+  // of those may repeat, and only those with the same bit are compared.
+  bool DistinctKeys(size_t base, size_t count, uint64_t shared) {
     if (count > 16) return DistinctKeysByTable(base, count);
-    uint64_t seen = 0;
+    size_t candidates[16];
+    uint64_t bits[16];
+    size_t m = 0;
     for (size_t i = 0; i < count; ++i) {
       const AttrSlot& key = _members[base + 2 * i];
       const uint64_t bit = KeyBit(key);
-      if (seen & bit) {
-        for (size_t j = 0; j < i; ++j)
-          if (SameKey(key, _members[base + 2 * j])) return false;
-      }
-      seen |= bit;
+      if (!(bit & shared)) continue;
+      for (size_t c = 0; c < m; ++c)
+        if (bits[c] == bit && SameKey(key, _members[candidates[c]])) return false;
+      candidates[m] = base + 2 * i;
+      bits[m++] = bit;
     }
     return true;
   }
@@ -483,15 +592,15 @@ class TreeBuilder {
     return KeyText(a) == KeyText(b);
   }
   // Drops repeated keys among the members from `base` as Set would (last value, first place); the
-  // members left.
-  size_t Dedupe(size_t base, size_t& weight) {
+  // members left. Only keys with a bit in `shared` (see DistinctKeys) are looked for among the kept.
+  size_t Dedupe(size_t base, size_t& weight, uint64_t shared) {
     size_t kept = base;
     uint64_t seen = 0;
-    for (size_t i = base; i < _members.size(); i += 2) {
+    for (size_t i = base; i < _members.Size(); i += 2) {
       const AttrSlot key = _members[i];
       const uint64_t bit = KeyBit(key);
       size_t j = kept;
-      if (seen & bit) {
+      if (seen & bit & shared) {
         for (j = base; j < kept && !SameKey(_members[j], key); j += 2) {
         }
       }
@@ -507,7 +616,7 @@ class TreeBuilder {
         kept += 2;
       }
     }
-    _members.resize(kept);
+    _members.Truncate(kept);
     return (kept - base) / 2;
   }
 
@@ -515,25 +624,24 @@ class TreeBuilder {
     CheckDepth(depth);
     ++_s.p;
     NeedByte();
-    const size_t base = _members.size();
+    const size_t base = _members.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
-    bool mayRepeat = false;
-    Tally tally;
+    uint64_t shared = 0;  // the bits keys were seen to share
+    Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
       ++_s.p;
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        const AttrSlot key = Text();
-        tally.Add(key);
+        const AttrSlot key = Text(tally);
         const uint64_t bit = KeyBit(key);
-        mayRepeat |= (seen & bit) != 0;
+        shared |= seen & bit;
         seen |= bit;
-        _members.push_back(key);
+        _members.Push(key);
         if (!At(':')) {
           NeedByte();
           if (*_s.p != ':') _s.FailUnexpected(_s.p);
@@ -541,9 +649,8 @@ class TreeBuilder {
         ++_s.p;
         NeedByte();
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Child(depth);
-        tally.Add(v);
-        _members.push_back(v);
+        AttrSlot v = Child(depth, tally);
+        _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
@@ -556,24 +663,27 @@ class TreeBuilder {
     }
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
-    if (depth > 1 && (weight || _members.size() == base)) {
+    if (depth > 1 && (weight || _members.Size() == base)) {
       // Leaves resolve repeated keys now; the members stay valid for a node if the leaf is refused.
-      const size_t members = _members.size();
-      const size_t count = mayRepeat ? Dedupe(base, weight) : (_members.size() - base) / 2;
-      if (_members.size() != members) textRoom = tally.room = TextRoom(_members, base);
+      const size_t members = _members.Size();
+      const size_t count = shared ? Dedupe(base, weight, shared) : (_members.Size() - base) / 2;
+      if (_members.Size() != members) {
+        textRoom = tally.room = TextRoom(_members, base);
+        tally.special = Special(_members, base);
+      }
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
-                    weight, textRoom, tally.Plain(), leaf)) {
-        Truncate(_members, base);
+                    weight, textRoom, tally.Plain(), tally.special, leaf)) {
+        _members.Truncate(base);
         return leaf;
       }
     }
     char* tail;
-    const size_t count = (_members.size() - base) / 2;
+    const size_t count = (_members.Size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
-    const bool distinct = !mayRepeat || DistinctKeys(base, count);
+    const bool distinct = !shared || DistinctKeys(base, count, shared);
     bool plain = true;
-    for (size_t i = base; i < _members.size(); i += 2) {
+    for (size_t i = base; i < _members.Size(); i += 2) {
       AttrSlot key = Settle(_members[i], tail);
       AttrSlot value = Settle(_members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
@@ -583,7 +693,7 @@ class TreeBuilder {
         AttrAccess::Put(*dic, key, value);
     }
     if (plain) AttrAccess::MarkPlain(*dic);
-    Truncate(_members, base);
+    _members.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(dic);
   }
@@ -592,18 +702,17 @@ class TreeBuilder {
     CheckDepth(depth);
     ++_s.p;
     NeedByte();
-    const size_t base = _items.size();
+    const size_t base = _items.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
-    Tally tally;
+    Tally tally(_items, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == ']') {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Child(depth);
-        tally.Add(v);
-        _items.push_back(v);
+        AttrSlot v = Child(depth, tally);
+        _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           NeedByte();
@@ -616,25 +725,26 @@ class TreeBuilder {
     }
     const size_t textRoom = tally.room;
     const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
-    if (depth > 1 && (weight || _items.size() == base)) {
+    if (depth > 1 && (weight || _items.Size() == base)) {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _items, base, stageBase, AttrSlot::kPendingLeafList,
-                    static_cast<uint16_t>(_items.size() - base), weight, textRoom, tally.Plain(), leaf)) {
-        Truncate(_items, base);
+                    static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(),
+                    tally.special, leaf)) {
+        _items.Truncate(base);
         return leaf;
       }
     }
     char* tail;
     AttrList* list =
-        AttrAccess::NewList(static_cast<uint32_t>(_items.size() - base), tally.room, tail, _arena);
+        AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
     bool plain = true;
-    for (size_t i = base; i < _items.size(); ++i) {
+    for (size_t i = base; i < _items.Size(); ++i) {
       AttrSlot item = Settle(_items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
     if (plain) AttrAccess::MarkPlain(*list);
-    Truncate(_items, base);
+    _items.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(list);
   }
@@ -658,8 +768,8 @@ class TreeBuilder {
   }
 
   Detail::JsonScanner _s;
-  std::vector<AttrSlot>& _items;
-  std::vector<AttrSlot>& _members;
+  SlotStack _items;
+  SlotStack _members;
   std::string& _text;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder

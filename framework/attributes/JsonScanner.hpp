@@ -253,10 +253,14 @@ struct JsonScanner {
       ~Trim() { s.resize(len); }
     } trim{out, len};
     size_t slack = 64;
+    // The end of the room grown so far, kept apart: writes through the cursor may alias the string's
+    // own fields, so its size would be loaded again at every check.
+    char* limit = nullptr;
     const auto grow = [&](char* w, size_t need) {
       const size_t at = static_cast<size_t>(w - out.data());
       out.resize(at + need + slack);
       slack *= 2;
+      limit = out.data() + out.size();
       return out.data() + at;
     };
     // What an earlier scan saw before `from` holds no escape.
@@ -265,13 +269,13 @@ struct JsonScanner {
     std::memcpy(w, p + 1, plain);
     w += plain;
     for (;;) {
-      q = CopyToSpecial(q, w, high, out, grow);
+      q = CopyToSpecial(q, w, high, limit, grow);
       if (q == end) {
         if (!final) return false;
         Fail("Unterminated string", p);
       }
       // Room for what one escape decodes to (at most four bytes).
-      if (out.data() + out.size() - w < 4) w = grow(w, 4);
+      if (limit - w < 4) w = grow(w, 4);
       const char c = *q;
       if (c == '"') {
         len = static_cast<size_t>(w - out.data());
@@ -322,13 +326,13 @@ struct JsonScanner {
   // Copies plain string bytes from q to w up to the first '"', '\\' or control character (or the end of
   // the window), 16 bytes a step where it can; where it stopped. `grow` makes room at w.
   template <class Grow>
-  const char* CopyToSpecial(const char* q, char*& w, unsigned& high, std::string& out, Grow& grow) const {
+  const char* CopyToSpecial(const char* q, char*& w, unsigned& high, char* const& limit, Grow& grow) const {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i slash = _mm_set1_epi8('\\');
     const __m128i ctrl = _mm_set1_epi8(0x1F);
     while (end - q >= 16) {
-      if (out.data() + out.size() - w < 16) w = grow(w, 16);
+      if (limit - w < 16) w = grow(w, 16);
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
       const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
                                      _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
@@ -348,7 +352,7 @@ struct JsonScanner {
       const unsigned char c = static_cast<unsigned char>(*q);
       if (c == '"' || c == '\\' || c < 0x20) return q;
       high |= c;
-      if (out.data() + out.size() - w < 1) w = grow(w, 1);
+      if (limit - w < 1) w = grow(w, 1);
       *w++ = static_cast<char>(c);
     }
     return q;
@@ -503,7 +507,14 @@ struct JsonScanner {
     if (m == 8 && !MoreDigits(f, fraction, m)) return false;
     if (k + m > 19 || !IsJsonDelimiter(*f)) return false;
     n.isInteger = false;
-    n.real = RealFrom(acc * kPow10Int[m] + fraction, -static_cast<int64_t>(m), negative, false, f);
+    const uint64_t digits = acc * kPow10Int[m] + fraction;
+    if (digits <= (uint64_t{1} << 53)) {
+      // RealFrom's exact case, the usual one here (m is at most 15): kept inline.
+      const double v = static_cast<double>(digits) / kPow10Real[m];
+      n.real = negative ? -v : v;
+    } else {
+      n.real = RealFrom(digits, -static_cast<int64_t>(m), negative, false, f);
+    }
     p = f;
     return true;
 #else
@@ -511,6 +522,8 @@ struct JsonScanner {
     return false;
 #endif
   }
+  static constexpr double kPow10Real[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   static constexpr uint64_t kPow10Int[] = {1,
                                            10,
                                            100,
@@ -625,6 +638,32 @@ struct JsonScanner {
 
   // true, false, null, and the bare True and False. kind: 0 null, 1 false, 2 true.
   bool ScanLiteral(int& kind) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Away from the window's end: the word's first four bytes compared at once.
+    if (end - p >= 8) {
+      constexpr auto word = [](const char* w) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(w[0])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(w[3])) << 24;
+      };
+      uint32_t w;
+      std::memcpy(&w, p, 4);
+      size_t len = 0;
+      if (w == word("true") || w == word("True")) {
+        kind = 2, len = 4;
+      } else if (w == word("null")) {
+        kind = 0, len = 4;
+      } else if ((w == word("fals") || w == word("Fals")) && p[4] == 'e') {
+        kind = 1, len = 5;
+      }
+      if (len) {
+        if (!IsJsonDelimiter(p[len])) FailUnexpected(p + len);
+        p += len;
+        return true;
+      }
+    }
+#endif
     const char* word;
     switch (*p) {
       case 't':

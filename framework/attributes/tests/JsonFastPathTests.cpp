@@ -465,6 +465,91 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
         }
 }
 
+TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {
+  // Whatever pair of a small dictionary repeats, and whether the dictionary becomes a leaf (nested,
+  // scalars only) or a node (at the top, or holding a node), the last value wins in the first place
+  // and the other keys keep their order.
+  struct Form {
+    const char* name;
+    bool nested;    // the dictionary is the value of "d", below the top
+    bool withNode;  // it ends with a member too large for a leaf
+  };
+  const Form forms[] = {{"leaf", true, false}, {"node", false, false}, {"node with a node", true, true}};
+  // A list too large for a leaf, so the dictionary holding it is a node.
+  std::string large = ",\"z\":[0";
+  for (int i = 0; i < 40; ++i) large += ",0";
+  large += "]";
+  for (const Form& form : forms)
+    for (const char* stem : {"k", "a_rather_long_key_"})
+      for (size_t count = 1; count <= 17; ++count)
+        for (size_t first = 0; first < count; ++first)
+          for (size_t again = first + 1; again <= count; ++again) {
+            SCOPED_TRACE(std::string(form.name) + " " + stem + " " + std::to_string(count) + " keys, key " +
+                         std::to_string(first) + " again at " + std::to_string(again));
+            // Key `first` is written again at place `again` (shifting the later ones).
+            auto key = [&](size_t i) { return stem + std::to_string(i); };
+            std::string json = form.nested ? "{\"d\":{" : "{";
+            for (size_t i = 0, k = 0; i <= count; ++i) {
+              if (i) json += ",";
+              if (i == again) {
+                json += "\"" + key(first) + "\":-1";
+              } else {
+                json += "\"" + key(k) + "\":" + std::to_string(k);
+                ++k;
+              }
+            }
+            json += (form.withNode ? large : std::string()) + (form.nested ? "}}" : "}");
+            AttrPtr<Attr> tree = ParseBy(Path::Bytes, json);
+            AttrPtr<AttrDic> d = form.nested ? tree->AsDic()->Get("d")->AsDic() : tree->AsDic();
+            const size_t members = count + (form.withNode ? 1 : 0);
+            ASSERT_EQ(d->Count(), static_cast<int32_t>(members));
+            std::vector<std::string> keys = d->Keys();
+            for (size_t i = 0; i < count; ++i) {
+              EXPECT_EQ(keys[i], key(i));
+              EXPECT_EQ(d->GetValue(key(i))->ToInt(), i == first ? -1 : static_cast<int32_t>(i));
+            }
+          }
+}
+
+TEST(JsonFastPathTest, LiteralsReadTheSameNearAndFarFromTheEnd) {
+  // Far from the end of the input a literal's first four bytes are compared as one word; right at
+  // the end byte by byte. Both read the same values and fail with the same text at the same place.
+  struct Case {
+    const char* literal;
+    const char* read;  // the list read back, or the failure
+  };
+  const Case cases[] = {
+      {"true", "[True]"},
+      {"True", "[True]"},
+      {"false", "[False]"},
+      {"False", "[False]"},
+      {"null", "[]"},  // a null child prints as nothing
+      {"truex", "Unexpected character 'x' at offset 5."},
+      {"nulll", "Unexpected character 'l' at offset 5."},
+      {"falsee", "Unexpected character 'e' at offset 6."},
+      {"fals", "Unexpected character 'f' at offset 1."},
+      {"falsy", "Unexpected character 'f' at offset 1."},
+      {"tRue", "Unexpected character 't' at offset 1."},
+      {"nul", "Unexpected character 'n' at offset 1."},
+      {"Null", "Unexpected character 'N' at offset 1."},
+  };
+  for (Path path : kPaths)
+    for (const Case& c : cases)
+      for (size_t after : {0, 1, 3, 4, 7, 12}) {
+        const std::string json = "[" + std::string(c.literal) + std::string(after, ' ') + "]";
+        SCOPED_TRACE(std::string(Name(path)) + " " + json);
+        const std::string failure = Failure(path, json);
+        if (c.read[0] != '[') {
+          EXPECT_EQ(failure, c.read);
+          continue;
+        }
+        ASSERT_EQ(failure, "");
+        AttrPtr<AttrList> list = ParseBy(path, json)->AsList();
+        EXPECT_EQ(list->Count(), 1);
+        EXPECT_EQ(list->ToString(), c.read);
+      }
+}
+
 TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   // Random bytes (no quote, backslash or control byte) inside a text, after ASCII runs of varying
   // length: the reader accepts exactly the valid UTF-8 ones.
