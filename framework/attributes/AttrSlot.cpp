@@ -520,6 +520,29 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
   return last._node;
 }
 
+const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
+                                 uint32_t index, LoopRead& last) {
+  AttrArena* arena = parent.Arena();
+  if (arena && slot.IsValueViewable() && !views.load(std::memory_order_relaxed) && !parent.Unreferenced()) {
+    if (void* room = arena->ReaderRoom()) {
+      auto* node = static_cast<Attr*>(room);
+      slot.MakeValueView(node);
+      ViewLink& link = AttrArena::LinkOf(node);
+      link.parent = &parent;
+      link.next.store(nullptr, std::memory_order_relaxed);
+      link.nextParked = nullptr;
+      link.loopThread.store(ThisThread(), std::memory_order_relaxed);
+      link.index = index;
+      link.parked = false;
+      link.listed = false;
+      views.store(node, std::memory_order_relaxed);
+      last._node = AttrPtr<Attr>::Adopt(node);
+      return last._node;
+    }
+  }
+  return ReadInLoop(parent, index, last);
+}
+
 void LoopRead::Drop() {
   Attr* v = _node.get();
   // The loop lets go: its thread's updates of the count are locked ones again.

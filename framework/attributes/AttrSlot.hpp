@@ -227,7 +227,7 @@ class AttrSlot {
     const uint8_t t = GetTag();
     return t <= kInlineTextMax || t == kBlockText || (t >= kBool && t <= kDouble);
   }
-  // MakeView for such a slot: a value view written over `node`, a value view that owns nothing.
+  // MakeView for such a slot, at `node`: a view room, or a value view (which owns nothing) written over.
   void MakeValueView(Attr* node) const;
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
@@ -308,6 +308,8 @@ class LoopRead {
   friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
   friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                          uint32_t index, LoopRead& last);
+  friend const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
+                                          uint32_t index, LoopRead& last);
   void Drop();
   AttrPtr<Attr> _node;
 };
@@ -316,10 +318,15 @@ class LoopRead {
 const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
 // The same with the child's slot and the container's list of views, as the container's own loop
 // has them: a value read after a value, the common step, is made in place here.
+// The loop's first read of a value, in a container with no views and with a room the reader gave
+// back: the view made without the lock (see ReadSlot). Else the general read.
+const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
+                                 uint32_t index, LoopRead& last);
 inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                        uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
-  if (v && v->IsValue() && v->IsView() && v->HeldOnce() && slot.IsValueViewable()) {
+  if (!v) return FirstInLoop(parent, slot, views, index, last);
+  if (v->IsValue() && v->IsView() && v->HeldOnce() && slot.IsValueViewable()) {
     ViewLink& link = AttrArena::LinkOf(v);
     if (link.parent == &parent && views.load(std::memory_order_relaxed) == v &&
         !link.next.load(std::memory_order_relaxed)) {
