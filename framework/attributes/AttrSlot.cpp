@@ -226,29 +226,14 @@ void AttrSlot::MakeValueView(Attr* node) const {
 }
 
 Attr* AttrSlot::MakeView(void* room) const {
-  const InView in{room};
-  switch (GetTag()) {
-    case kLeafList:
-    case kLeafDic:
-      return ViewLeaf(room);
-    case kBool:
-      return MakeAttr<AttrBool>(in, BoolValue()).Detach();
-    case kInt:
-      return MakeAttr<AttrInt>(in, IntValue()).Detach();
-    case kLong:
-      return MakeAttr<AttrLong>(in, LongValue()).Detach();
-    case kFloat:
-      return MakeAttr<AttrFloat>(in, FloatValue()).Detach();
-    case kDouble:
-      return MakeAttr<AttrDouble>(in, DoubleValue()).Detach();
-    case kBlockText:
-      // The text stays in the document's arena, which the view's container holds.
-      return MakeAttr<AttrString>(in, ArenaText{TextView(), IsCheckedText()}).Detach();
-    default:
-      if (GetTag() <= kInlineTextMax)
-        return MakeAttr<AttrString>(in, InlineText{reinterpret_cast<const char*>(this), GetTag()}).Detach();
-      return MakeAttr<AttrString>(in, TextView()).Detach();
+  if (GetTag() == kLeafList || GetTag() == kLeafDic) return ViewLeaf(room);
+  auto* node = static_cast<Attr*>(room);
+  if (IsValueViewable()) {
+    // A text in a block stays in the document's arena, which the view's container holds.
+    MakeValueView(node);
+    return node;
   }
+  return MakeAttr<AttrString>(InView{room}, TextView()).Detach();
 }
 
 void UnlinkView(Attr* view, Attr& parent) {
