@@ -385,7 +385,7 @@ AfterView ViewGone(Attr* view, AttrArena* arena) {
 
 namespace {
 // A view just made, put first in its container's list.
-AttrPtr<Attr> LinkView(Attr& parent, uint32_t index, Attr* node) {
+[[gnu::always_inline]] inline AttrPtr<Attr> LinkView(Attr& parent, uint32_t index, Attr* node) {
   std::atomic<Attr*>& views = AttrAccess::Views(parent);
   ViewLink& link = AttrArena::LinkOf(node);
   link.parent = &parent;
@@ -483,49 +483,26 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
       }
     }
   }
-  if (!v) {
-    // The loop's first read, in a container with no views: with a room the reader gave back, the
-    // view is made here without the lock (see ReadSlot).
-    const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
-    AttrArena* arena = parent.Arena();
-    if (arena && Viewable(slot.GetTag()) && !AttrAccess::Views(parent).load(std::memory_order_relaxed) &&
-        !parent.Unreferenced())
-      if (void* room = arena->ReaderRoom()) {
-        last._node = LinkView(parent, index, slot.MakeView(room));
-        AttrArena::LinkOf(last._node.get()).loopThread.store(ThisThread(), std::memory_order_relaxed);
-        return last._node;
-      }
-  } else {
-    last.Drop();
-  }
-  last._node = ReadSlot(parent, index);
-  // The loop's own thread may now update the count without a locked instruction (see Attr::Release).
-  if (Attr* node = last._node.get(); node && node->IsView())
-    AttrArena::LinkOf(node).loopThread.store(ThisThread(), std::memory_order_relaxed);
-  return last._node;
+  if (v) last.Drop();
+  return last.Lend(ReadSlot(parent, index).Detach());
 }
 
 const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                  uint32_t index, LoopRead& last) {
+  // In a container with no views, with a room the reader gave back: the view is made without the lock
+  // (see ReadSlot).
   AttrArena* arena = parent.Arena();
-  if (arena && slot.IsValueViewable() && !views.load(std::memory_order_relaxed) && !parent.Unreferenced()) {
+  if (arena && Viewable(slot.GetTag()) && !views.load(std::memory_order_relaxed) && !parent.Unreferenced())
     if (void* room = arena->ReaderRoom()) {
+      // A value, the usual first child, is made without MakeView's test for a leaf.
       auto* node = static_cast<Attr*>(room);
-      slot.MakeValueView(node);
-      ViewLink& link = AttrArena::LinkOf(node);
-      link.parent = &parent;
-      link.next.store(nullptr, std::memory_order_relaxed);
-      link.nextParked = nullptr;
-      link.loopThread.store(ThisThread(), std::memory_order_relaxed);
-      link.index = index;
-      link.parked = false;
-      link.listed = false;
-      views.store(node, std::memory_order_relaxed);
-      last._node = AttrPtr<Attr>::Adopt(node);
-      return last._node;
+      if (slot.IsValueViewable())
+        slot.MakeValueView(node);
+      else
+        node = slot.MakeView(room);
+      return last.Lend(LinkView(parent, index, node).Detach());
     }
-  }
-  return ReadInLoop(parent, index, last);
+  return last.Lend(ReadSlot(parent, index).Detach());
 }
 
 void LoopRead::Drop() {

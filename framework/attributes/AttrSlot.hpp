@@ -311,17 +311,24 @@ class LoopRead {
   friend const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                           uint32_t index, LoopRead& last);
   void Drop();
+  // Takes over the reference `node` comes with, as the loop's node (it holds none at that point).
+  // The loop's own thread may then update the count without a locked instruction (see Attr::Release).
+  const AttrPtr<Attr>& Lend(Attr* node) {
+    _node = AttrPtr<Attr>::Adopt(node);
+    if (node && node->IsView())
+      AttrArena::LinkOf(node).loopThread.store(ThisThread(), std::memory_order_relaxed);
+    return _node;
+  }
   AttrPtr<Attr> _node;
 };
 // ReadSlot for a loop over the container: the loop's last read, when nobody else holds it, is made
 // the new child's view where it lies. The handle is the loop's: valid until its next read.
 const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
-// The same with the child's slot and the container's list of views, as the container's own loop
-// has them: a value read after a value, the common step, is made in place here.
-// The loop's first read of a value, in a container with no views and with a room the reader gave
-// back: the view made without the lock (see ReadSlot). Else the general read.
+// The loop's first read.
 const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                  uint32_t index, LoopRead& last);
+// ReadInLoop with the child's slot and the container's list of views, as the container's own loop
+// has them: a value read after a value, the common step, is made in place here.
 inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                        uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
