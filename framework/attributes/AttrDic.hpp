@@ -33,7 +33,8 @@ class AttrDic final : public Attr {
     using reference = std::pair<std::string_view, const AttrPtr<Attr>&>;
     using difference_type = std::ptrdiff_t;
 
-    Iterator(const AttrDic* dic, Entry* p) : _dic(dic), _p(p), _end(dic->_entries + dic->_size) {
+    Iterator(const AttrDic* dic, Entry* p)
+        : _dic(dic), _p(p), _end(dic->_entries + dic->_size), _holes(dic->_freeCount != 0) {
       SkipFree();
     }
     // A loop over a view read through temporary handles holds it (see Attr::DestroyView).
@@ -51,12 +52,15 @@ class AttrDic final : public Attr {
     bool operator==(const Iterator& o) const { return _p == o._p; }
 
    private:
+    // Only a dictionary something was removed from has freed places to pass over.
     void SkipFree() {
-      while (_p != _end && _p->value.IsFree()) ++_p;
+      if (_holes)
+        while (_p != _end && _p->value.IsFree()) ++_p;
     }
     const AttrDic* _dic;
     Entry* _p;
     Entry* _end;
+    bool _holes;
     AttrPtr<Attr> _hold;
     // The last child read, made the next one's view when nobody else holds it (ReadInLoop).
     mutable Detail::LoopRead _last;
