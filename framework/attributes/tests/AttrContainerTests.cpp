@@ -123,6 +123,10 @@ TEST(AttrDicTest, LargeDictionaryMatchesThePlaceModel) {
       for (auto& s : model.slots)
         if (!s.first.empty()) expected.push_back(s.first);
       ASSERT_EQ(Keys(*d), expected) << "step " << step;
+      // A loop passes over the freed places too.
+      std::vector<std::string> looped;
+      for (const auto& [key, node] : *d) looped.emplace_back(key);
+      ASSERT_EQ(looped, expected) << "step " << step;
     }
   }
   for (auto& [k, v] : model.slots) {
