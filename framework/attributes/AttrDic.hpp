@@ -74,7 +74,7 @@ class AttrDic final : public Attr {
   int32_t Count() const { return static_cast<int32_t>(_size) - _freeCount; }
   std::vector<std::string> Keys() const;
   Iterator begin() const {
-    if (IsView()) return {this, _entries, Detail::HoldView(const_cast<AttrDic&>(*this))};
+    if (IsView()) return {this, _entries, Detail::LoopHold(const_cast<AttrDic&>(*this))};
     return {this, _entries};
   }
   Iterator end() const { return {this, _entries + _size}; }

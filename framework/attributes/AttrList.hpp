@@ -57,7 +57,7 @@ class AttrList final : public Attr {
 
   int32_t Count() const { return static_cast<int32_t>(_size); }
   Iterator begin() const {
-    if (IsView()) return Iterator(this, _items, Detail::HoldView(const_cast<AttrList&>(*this)));
+    if (IsView()) return Iterator(this, _items, Detail::LoopHold(const_cast<AttrList&>(*this)));
     return Iterator(this, _items);
   }
   Iterator end() const { return Iterator(this, _items + _size); }

@@ -170,11 +170,10 @@ AttrSlot* AttrSlot::ResolveLeaf() const {
   auto* slots = reinterpret_cast<AttrSlot*>(leaf + 8);
   // A leaf that nothing lies before (no long text, no nested leaf) has no reference to resolve.
   if (LeafRangeStart() != leaf) {
-    for (uint32_t i = 0, n = LeafSlotCount(); i < n; ++i) {
-      if (slots[i].GetTag() >= kRelText) {
-        const AttrSlot c = LeafChild(i);
-        slots[i] = c;
-      }
+    for (AttrSlot *s = slots, *end = slots + LeafSlotCount(); s != end; ++s) {
+      const uint8_t t = s->GetTag();
+      if (t >= kRelText)
+        *s = Make(t == kRelText ? kBlockText : t == kRelLeafList ? kLeafList : kLeafDic, leaf + s->Load<int64_t>());
     }
   }
   return slots;
@@ -435,9 +434,7 @@ AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index) {
 
 AttrPtr<Attr> HoldView(Attr& view) {
   // The caller may hold no reference (a loop over a temporary's container): the count is only raised
-  // while above zero, since its last holder may let go on another thread meanwhile. Held once by a
-  // loop on this thread, nobody else can.
-  if (view.HeldOnce() && view.LoopHeldHere()) return AttrPtr<Attr>(&view);
+  // while above zero, since its last holder may let go on another thread meanwhile.
   for (;;) {
     if (view.TryRetain()) return AttrPtr<Attr>::Adopt(&view);
     AttrArena* arena = view.Arena();

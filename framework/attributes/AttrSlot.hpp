@@ -348,6 +348,12 @@ const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic
 }
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
+// What a loop over a view's children holds the view by: nothing when a loop on this thread holds it
+// alone, since that loop keeps it until its next step, and its body runs this loop to the end first.
+inline AttrPtr<Attr> LoopHold(Attr& view) {
+  if (view.HeldOnce() && view.LoopHeldHere()) return nullptr;
+  return HoldView(view);
+}
 // The same under the arena's lock; null for a view going away on another thread.
 AttrPtr<Attr> HoldLocked(AttrArena* arena, Attr* view);
 // A container going away gives back the rooms of its parked views; the value views read from it that
