@@ -90,7 +90,7 @@ struct AttrAccess {
   // A container's live views, the slot of its child at `index` (a dictionary's value), and the mark
   // that its children own nothing, cleared when one becomes a node.
   static std::atomic<Attr*>& Views(Attr& c) {
-    return c.IsDic() ? static_cast<AttrDic&>(c)._views : static_cast<AttrList&>(c)._views;
+    return static_cast<AttrContainer&>(c)._views;
   }
   static AttrSlot& ChildSlot(Attr& c, uint32_t index) {
     return c.IsDic() ? static_cast<AttrDic&>(c)._entries[index].value

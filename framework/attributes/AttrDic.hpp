@@ -19,7 +19,7 @@ struct AttrAccess;
 
 // Text keys to nodes, in insertion order: replacing a key keeps its place, a new key after a removal
 // takes the freed place (the latest freed first), Clear forgets all places. A child may be null.
-class AttrDic final : public Attr {
+class AttrDic final : public Detail::AttrContainer {
   using Entry = Detail::AttrEntry;
   struct Index;
 
@@ -124,7 +124,7 @@ class AttrDic final : public Attr {
   bool EqualsDic(const AttrDic& o) const;
 
  protected:
-  AttrDic() : Attr(AttrType::DICTIONARY) {}
+  AttrDic() : AttrContainer(AttrType::DICTIONARY) {}
   // A deep copy.
   AttrDic(const AttrDic& other);
   // Clones of the items under "0", "1", ...
@@ -193,8 +193,6 @@ class AttrDic final : public Attr {
   // No child holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.
   mutable bool _plainChildren = false;
-  // The children's live views, linked through their ViewLink.
-  mutable std::atomic<Attr*> _views{nullptr};
 };
 
 inline AttrPtr<AttrDic> Attr::AsDic() const {

@@ -17,7 +17,7 @@ struct AttrAccess;
 
 // Nodes in order; an item may be null. With AllowDuplicates false, an item equal to one already in the
 // list is refused by Add, Set and Insert.
-class AttrList final : public Attr {
+class AttrList final : public Detail::AttrContainer {
  public:
   class Iterator {
    public:
@@ -133,7 +133,7 @@ class AttrList final : public Attr {
   bool EqualsList(const AttrList& o) const;
 
  protected:
-  AttrList() : Attr(AttrType::LIST) {}
+  AttrList() : AttrContainer(AttrType::LIST) {}
   // A deep copy; the copy allows duplicates.
   AttrList(const AttrList& other);
   // Clones of the dictionary's nodes in its order, keys dropped.
@@ -192,8 +192,6 @@ class AttrList final : public Attr {
   // No item holds a node or a text block of its own (as the reader builds them), so none needs
   // releasing; cleared by anything that may store or make one.
   mutable bool _plainChildren = false;
-  // The items' live views, linked through their ViewLink.
-  mutable std::atomic<Attr*> _views{nullptr};
 };
 
 inline AttrPtr<AttrList> Attr::AsList() const {

@@ -10,6 +10,16 @@
 
 namespace Lanternfold::Attributes::Detail {
 
+struct AttrAccess;
+// What a dictionary and a list share: the list of their children's live views, linked through their
+// ViewLink, at one place for both.
+class AttrContainer : public Attr {
+ protected:
+  using Attr::Attr;
+  mutable std::atomic<Attr*> _views{nullptr};
+  friend struct AttrAccess;
+};
+
 // A child of a dictionary or a list, or a dictionary key: 16 bytes, moved as plain bytes. It holds a
 // scalar or a text of up to 14 bytes inline, a longer text in a block of its own or in its
 // container's block, a small container of scalars laid out in its container's block (a leaf), or a
