@@ -73,7 +73,7 @@ class AttrDic final : public Detail::AttrContainer {
 
   int32_t Count() const { return static_cast<int32_t>(_size) - _freeCount; }
   std::vector<std::string> Keys() const;
-  Iterator begin() const {
+  [[gnu::always_inline]] Iterator begin() const {
     if (IsView()) return {this, _entries, Detail::LoopHold(const_cast<AttrDic&>(*this))};
     return {this, _entries};
   }

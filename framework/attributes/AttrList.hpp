@@ -56,7 +56,7 @@ class AttrList final : public Detail::AttrContainer {
   static void operator delete(void* p) { ::operator delete(p); }
 
   int32_t Count() const { return static_cast<int32_t>(_size); }
-  Iterator begin() const {
+  [[gnu::always_inline]] Iterator begin() const {
     if (IsView()) return Iterator(this, _items, Detail::LoopHold(const_cast<AttrList&>(*this)));
     return Iterator(this, _items);
   }
