@@ -198,7 +198,7 @@ bool AttrSlot::MoveLeafView(Attr& view) const {
                                   LeafCount());
 }
 
-void AttrSlot::MakeValueView(Attr* node) const {
+void AttrSlot::MakeOtherValueView(Attr* node) const {
   const InView in{node};
   switch (GetTag()) {
     case kBool:
@@ -448,7 +448,7 @@ AttrPtr<Attr> HoldView(Attr& view) {
   }
 }
 
-const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
+const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
   // Held by nobody else and the container's only view, the last read cannot be reached by anyone: it
   // becomes the view of this child where it lies, without the lock (a read of the container, the only
@@ -458,7 +458,6 @@ const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last) {
     if (link.parent == &parent && AttrAccess::Views(parent).load(std::memory_order_relaxed) == v &&
         !link.next.load(std::memory_order_relaxed)) {
       if (link.index == index) return last._node;
-      const AttrSlot& slot = AttrAccess::ChildSlot(parent, index);
       const uint8_t t = slot.GetTag();
       const bool leaf = t == AttrSlot::kLeafList || t == AttrSlot::kLeafDic;
       const bool wasLeaf = !v->IsValue();
@@ -508,7 +507,7 @@ void LoopRead::Drop() {
   if (v->IsView()) AttrArena::LinkOf(v).loopThread.store(nullptr, std::memory_order_relaxed);
   if (v->IsView() && v->HeldOnce()) {
     // Held by nobody else, its container's only view and with no views of its own, the last read
-    // cannot be reached by anyone (see ReadInLoop): it goes without the lock, its room kept for the
+    // cannot be reached by anyone (see StepInLoop): it goes without the lock, its room kept for the
     // reader's next view.
     ViewLink& link = AttrArena::LinkOf(v);
     Attr* parent = link.parent;
@@ -519,7 +518,7 @@ void LoopRead::Drop() {
       AttrArena* arena = v->Arena();
       _node.Detach();
       AttrAccess::Views(*parent).store(nullptr, std::memory_order_release);
-      // A value view owns nothing (see ReadInLoop): its room is simply used again.
+      // A value view owns nothing (see StepInLoop): its room is simply used again.
       if (!value) v->~Attr();
       arena->FreeReaderRoom(v);
       if (!value) parent->Release();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "framework/attributes/AttrInt.hpp"
 #include "framework/attributes/AttrValue.hpp"
 
 namespace Lanternfold::Attributes::Detail {
@@ -238,7 +239,11 @@ class AttrSlot {
     return t <= kInlineTextMax || t == kBlockText || (t >= kBool && t <= kDouble);
   }
   // MakeView for such a slot, at `node`: a view room, or a value view (which owns nothing) written over.
-  void MakeValueView(Attr* node) const;
+  // An integer, the most common value, is made inline.
+  void MakeValueView(Attr* node) const {
+    if (GetTag() == kInt) return (void)MakeAttr<AttrInt>(InView{node}, IntValue()).Detach();
+    MakeOtherValueView(node);
+  }
   // A deep copy the caller owns: value nodes become inline scalars again, containers are cloned.
   AttrSlot Clone() const;
   bool Equals(const AttrSlot& o) const;
@@ -262,6 +267,7 @@ class AttrSlot {
     return Raw(lo, Top(tag));
   }
   [[nodiscard]] static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
+  void MakeOtherValueView(Attr* node) const;
   // Writes the leaf's relative references as absolute ones where they lie (once: a leaf read again
   // finds them so), then lays a view over its slots in `room`.
   Attr* ViewLeaf(void* room) const;
@@ -288,7 +294,7 @@ static_assert(sizeof(AttrSlot) == 16 && std::is_trivially_copyable_v<AttrSlot>);
 // container is in a document's arena (see Attr::IsView), else a node kept in the slot; null for a
 // null child.
 AttrPtr<Attr> ReadSlot(Attr& parent, uint32_t index);
-// A loop's last read of a container's child (see ReadInLoop). A container view it lets go of is not
+// A loop's last read of a container's child (see StepInLoop). A container view it lets go of is not
 // parked: no range-for is about to take it back (see Attr::DestroyView).
 class LoopRead {
  public:
@@ -315,7 +321,7 @@ class LoopRead {
   }
 
  private:
-  friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+  friend const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
   friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                          uint32_t index, LoopRead& last);
   friend const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
@@ -331,14 +337,15 @@ class LoopRead {
   }
   AttrPtr<Attr> _node;
 };
-// ReadSlot for a loop over the container: the loop's last read, when nobody else holds it, is made
-// the new child's view where it lies. The handle is the loop's: valid until its next read.
-const AttrPtr<Attr>& ReadInLoop(Attr& parent, uint32_t index, LoopRead& last);
+// ReadSlot for a loop over the container, given the child's slot: the loop's last read, when nobody
+// else holds it, is made the new child's view where it lies. The handle is the loop's: valid until its
+// next read.
+const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
 // The loop's first read.
 const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                  uint32_t index, LoopRead& last);
-// ReadInLoop with the child's slot and the container's list of views, as the container's own loop
-// has them: a value read after a value, the common step, is made in place here.
+// A loop's read of a child, with the child's slot and the container's list of views, as the
+// container's own loop has them: a value read after a value, the common step, is made in place here.
 [[gnu::always_inline]] inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
                                        uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
@@ -354,7 +361,7 @@ const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic
       return last._node;
     }
   }
-  return ReadInLoop(parent, index, last);
+  return StepInLoop(parent, slot, index, last);
 }
 // A handle on a container view, made live again when it is parked.
 AttrPtr<Attr> HoldView(Attr& view);
