@@ -475,6 +475,49 @@ TEST(AttrViewTest, CopiedAndAssignedLoopsReadTheirOwnSteps) {
   EXPECT_EQ(items->Get(0).get(), first.get());
 }
 
+// A loop over the children of a node another loop handed out holds nothing of its own: the outer loop
+// keeps the node until its next step. Handles to it taken in the inner body, let go there or kept past
+// both loops, leave every loop reading what it should.
+TEST(AttrViewTest, LoopsInsideLoopsWhileHandlesToTheirNodeComeAndGo) {
+  AttrPtr<AttrList> items =
+      JsonAttrParser()
+          .ParseString(R"([{"a":1,"b":[2,3]},[4,{"c":5}],{"d":"a text longer than sixteen"},[6],7])")
+          ->AsList();
+  for (const char* mode : {"none", "dropped", "kept"}) {
+    SCOPED_TRACE(mode);
+    std::vector<AttrPtr<Attr>> kept;
+    std::string seen;
+    std::function<void(const AttrPtr<Attr>&)> walk = [&](const AttrPtr<Attr>& node) {
+      auto take = [&] {
+        if (std::string_view(mode) == "dropped") AttrPtr<Attr> copy = node;
+        if (std::string_view(mode) == "kept") kept.push_back(node);
+      };
+      if (node->IsDic()) {
+        for (const auto& [key, child] : *node->AsDic()) {
+          take();
+          seen += std::string(key) + ":";
+          walk(child);
+        }
+      } else if (node->IsList()) {
+        for (const AttrPtr<Attr>& child : *node->AsList()) {
+          take();
+          walk(child);
+        }
+      } else {
+        seen += node->ToString() + ";";
+      }
+    };
+    for (const AttrPtr<Attr>& item : *items) walk(item);
+    EXPECT_EQ(seen, "a:1;b:2;3;4;c:5;d:a text longer than sixteen;6;7;");
+    std::string after;
+    for (const AttrPtr<Attr>& node : kept) after += Json(node);
+    if (std::string_view(mode) == "kept") {
+      EXPECT_EQ(after, R"({"a":1,"b":[2,3]}{"a":1,"b":[2,3]}[2,3][2,3][4,{"c":5}][4,{"c":5}]{"c":5})"
+                       R"({"d":"a text longer than sixteen"}[6])");
+    }
+  }
+}
+
 // Reading a document again and again takes no more room: a loop's views go back to be used again.
 TEST(AttrViewTest, RepeatedReadsReuseTheirRooms) {
   AttrPtr<AttrDic> root = Parse();
