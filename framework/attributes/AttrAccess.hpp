@@ -89,9 +89,7 @@ struct AttrAccess {
   }
   // A container's live views, the slot of its child at `index` (a dictionary's value), and the mark
   // that its children own nothing, cleared when one becomes a node.
-  static std::atomic<Attr*>& Views(Attr& c) {
-    return static_cast<AttrContainer&>(c)._views;
-  }
+  static std::atomic<Attr*>& Views(Attr& c) { return static_cast<AttrContainer&>(c)._views; }
   static AttrSlot& ChildSlot(Attr& c, uint32_t index) {
     return c.IsDic() ? static_cast<AttrDic&>(c)._entries[index].value
                      : static_cast<AttrList&>(c)._items[index];

@@ -173,7 +173,10 @@ AttrSlot* AttrSlot::ResolveLeaf() const {
     for (AttrSlot *s = slots, *end = slots + LeafSlotCount(); s != end; ++s) {
       const uint8_t t = s->GetTag();
       if (t >= kRelText)
-        *s = Make(t == kRelText ? kBlockText : t == kRelLeafList ? kLeafList : kLeafDic, leaf + s->Load<int64_t>());
+        *s = Make(t == kRelText       ? kBlockText
+                  : t == kRelLeafList ? kLeafList
+                                      : kLeafDic,
+                  leaf + s->Load<int64_t>());
     }
   }
   return slots;

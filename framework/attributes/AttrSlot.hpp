@@ -346,8 +346,9 @@ const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic
                                  uint32_t index, LoopRead& last);
 // A loop's read of a child, with the child's slot and the container's list of views, as the
 // container's own loop has them: a value read after a value, the common step, is made in place here.
-[[gnu::always_inline]] inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
-                                       uint32_t index, LoopRead& last) {
+[[gnu::always_inline]] inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot,
+                                                              std::atomic<Attr*>& views, uint32_t index,
+                                                              LoopRead& last) {
   Attr* v = last._node.get();
   if (!v) return FirstInLoop(parent, slot, views, index, last);
   if (v->IsValue() && v->IsView() && v->HeldOnce() && slot.IsValueViewable()) {
