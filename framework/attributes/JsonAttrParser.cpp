@@ -160,10 +160,38 @@ class SlotStack {
   AttrSlot* _limit;
 };
 
+// Decoded texts: grown without clearing the new room, since every byte is written before it is read
+// (a std::string would fill it with zeros first, at every text with an escape).
+class TextBuffer {
+ public:
+  size_t size() const { return _size; }
+  char* data() const { return _bytes.get(); }
+  std::string_view View(size_t at, size_t n) const { return {_bytes.get() + at, n}; }
+  void resize(size_t n) {
+    if (n > _capacity) [[unlikely]]
+      Grow(n);
+    _size = n;
+  }
+  void Truncate(size_t n) { _size = n; }
+  void clear() { _size = 0; }
+
+ private:
+  [[gnu::noinline]] void Grow(size_t n) {
+    const size_t capacity = std::max<size_t>({n, 2 * _capacity, 256});
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (_size) std::memcpy(bytes.get(), _bytes.get(), _size);
+    _bytes = std::move(bytes);
+    _capacity = capacity;
+  }
+  std::unique_ptr<char[]> _bytes;
+  size_t _size = 0;
+  size_t _capacity = 0;
+};
+
 struct JsonAttrParser::Scratch {
   SlotStack::Room items;    // children of the open lists
   SlotStack::Room members;  // key and value of each member of the open dictionaries
-  std::string text;         // decoded texts longer than a slot holds, until their container closes
+  TextBuffer text;          // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
@@ -220,7 +248,7 @@ class TreeBuilder {
  private:
   std::string_view PendingText(const AttrSlot& s) const {
     if (s.GetTag() == AttrSlot::kPendingInput) return {s.PendingInput(), s.PendingLength()};
-    return std::string_view(_text).substr(s.PendingOffset(), s.PendingLength());
+    return _text.View(s.PendingOffset(), s.PendingLength());
   }
   static bool IsPending(const AttrSlot& s) {
     return s.GetTag() == AttrSlot::kPending || s.GetTag() == AttrSlot::kPendingInput;
@@ -362,7 +390,7 @@ class TreeBuilder {
     _s.ScanString(_text, stop, high);
     const size_t n = _text.size() - start;
     if (n <= AttrSlot::kInlineTextMax) {
-      AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
+      AttrSlot s = AttrSlot::Text(_text.View(start, n));
       _text.resize(start);
       return s;
     }
@@ -674,7 +702,9 @@ class TreeBuilder {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, tally.Plain(), tally.special, leaf)) {
+        // The leaf holds its own copies of the texts.
         _members.Truncate(base);
+        if (textRoom) _text.Truncate(textBase);
         return leaf;
       }
     }
@@ -731,6 +761,7 @@ class TreeBuilder {
                     static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(),
                     tally.special, leaf)) {
         _items.Truncate(base);
+        if (textRoom) _text.Truncate(textBase);
         return leaf;
       }
     }
@@ -770,7 +801,7 @@ class TreeBuilder {
   Detail::JsonScanner _s;
   SlotStack _items;
   SlotStack _members;
-  std::string& _text;
+  TextBuffer& _text;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder
   LeafStage _stage;

@@ -237,18 +237,20 @@ struct JsonScanner {
   }
 
   // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false);
-  // `from` and `seen` resume a scan that stopped there with no escape before it.
+  // `from` and `seen` resume a scan that stopped there with no escape before it. `out` is a std::string
+  // or a buffer with the same size(), data() and resize().
   bool ScanString(std::string& out) {
     return ScanString(out, p + 1, 0);
   }
-  bool ScanString(std::string& out, const char* from, unsigned seen) {
+  template <class Out>
+  bool ScanString(Out& out, const char* from, unsigned seen) {
     const char* q = from;
     unsigned high = seen;
     // Decoded bytes are written through a cursor: `out` is grown ahead of it and cut back to the
     // decoded text when the scan ends (to what it held before, when it fails or needs more input).
     size_t len = out.size();
     struct Trim {
-      std::string& s;
+      Out& s;
       const size_t& len;
       ~Trim() { s.resize(len); }
     } trim{out, len};
