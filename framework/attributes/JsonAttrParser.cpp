@@ -648,6 +648,52 @@ class TreeBuilder {
     return (kept - base) / 2;
   }
 
+  // Whether the key equals one of the open dictionary's keys from `base` on.
+  static constexpr size_t kRepeatScanMax = 16;
+  [[gnu::noinline]] bool RepeatsKey(size_t base, const AttrSlot& key) const {
+    for (size_t i = base; i < _members.Size(); i += 2)
+      if (SameKey(_members[i], key)) return true;
+    return false;
+  }
+
+#if defined(__SSE2__)
+  // A key as Text reads it, with the colon after it and the white space before the value, when the
+  // key is ASCII of up to 14 bytes without escapes, closed within the 16 bytes after its quote and
+  // followed straight by the colon; `bit` is its KeyBit. False (nothing read) otherwise.
+  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint64_t& bit, Tally& tally) {
+    const char* t = _s.p + 1;
+    // The block, and the colon and two bytes after the longest key it takes.
+    if (_s.end - t < 18) return false;
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    const __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+    const unsigned k = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(_mm_movemask_epi8(m)) | 0x10000u));
+    if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':' ||
+        (static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1)))
+      return false;
+    ++tally.weight;
+    key = InlineText(x, k);
+    bit = uint64_t{1} << (key.WordMix() >> 58);
+    // The value: straight after the colon, or after one space (indented text).
+    const char* v = t + k + 2;
+    if (static_cast<unsigned char>(*v) <= ' ') {
+      if (*v == ' ' && static_cast<unsigned char>(v[1]) > ' ') {
+        ++v;
+      } else {
+        _s.p = v;
+        NeedByte();
+        return true;
+      }
+    }
+    _s.p = v;
+    return true;
+  }
+#else
+  bool ShortKey(AttrSlot&, uint64_t&, Tally&) { return false; }
+#endif
+
   AttrSlot Object(int depth) {
     CheckDepth(depth);
     ++_s.p;
@@ -657,7 +703,8 @@ class TreeBuilder {
     const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
-    uint64_t shared = 0;  // the bits keys were seen to share
+    uint64_t shared = 0;   // the bits keys were seen to share
+    bool repeats = false;  // a key may repeat: one was seen again, or the dictionary is too large to tell
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -665,17 +712,27 @@ class TreeBuilder {
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        const AttrSlot key = Text(tally);
-        const uint64_t bit = KeyBit(key);
-        shared |= seen & bit;
+        AttrSlot key;
+        uint64_t bit;
+        if (!ShortKey(key, bit, tally)) {
+          key = Text(tally);
+          bit = KeyBit(key);
+          if (!At(':')) {
+            NeedByte();
+            if (*_s.p != ':') _s.FailUnexpected(_s.p);
+          }
+          ++_s.p;
+          NeedByte();
+        }
+        if (seen & bit) [[unlikely]] {
+          // Two keys share a bit: in a small dictionary the earlier keys are compared now, so a
+          // dictionary whose keys merely share bits needs no check when it closes.
+          if (!repeats && (_members.Size() - base >= 2 * kRepeatScanMax || RepeatsKey(base, key)))
+            repeats = true;
+          shared |= bit;
+        }
         seen |= bit;
         _members.Push(key);
-        if (!At(':')) {
-          NeedByte();
-          if (*_s.p != ':') _s.FailUnexpected(_s.p);
-        }
-        ++_s.p;
-        NeedByte();
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth, tally);
         _members.Push(v);
@@ -689,6 +746,7 @@ class TreeBuilder {
         break;
       }
     }
+    if (!repeats) shared = 0;
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _members.Size() == base)) {
