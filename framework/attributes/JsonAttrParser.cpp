@@ -425,8 +425,28 @@ class TreeBuilder {
     return AttrSlot::Long(n.integer);
   }
 
-  // The rest of Child: a literal, or a byte no value starts with.
-  AttrSlot Literal() {
+  // The rest of Child: a literal, or a byte no value starts with. true and false with a delimiter
+  // after them, away from the end, are decided here from one word.
+  [[gnu::noinline]] AttrSlot Literal() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (_s.end - _s.p >= 8) {
+      uint64_t w;
+      std::memcpy(&w, _s.p, 8);
+      constexpr uint64_t kTrue = 0x65757274;        // "true"
+      constexpr uint64_t kFalse = 0x00000065736C6166;  // "false"
+      if ((w & 0xFFFFFFFF) == kTrue && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
+        _s.p += 4;
+        return AttrSlot::Bool(true);
+      }
+      if ((w & 0xFFFFFFFFFF) == kFalse && Detail::IsJsonDelimiter(static_cast<char>(w >> 40))) {
+        _s.p += 5;
+        return AttrSlot::Bool(false);
+      }
+    }
+#endif
+    return OtherLiteral();
+  }
+  AttrSlot OtherLiteral() {
     const char c = *_s.p;
     if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
     int kind = 0;
