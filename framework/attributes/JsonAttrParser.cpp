@@ -547,8 +547,21 @@ class TreeBuilder {
     char* leaf = _stage.Current(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
-    if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
-    if (!plain) LayOutSpecial(slots.Data() + from, special, mine, textAt, leafAt);
+    const AttrSlot* children = slots.Data() + from;
+    if (n <= 4) {
+      // Rows and points: up to four slots copied inline, the middle two over the ends when fewer.
+      if (n) {
+        mine[0] = children[0];
+        mine[n - 1] = children[n - 1];
+        if (n > 2) {
+          mine[1] = children[1];
+          mine[n - 2] = children[n - 2];
+        }
+      }
+    } else {
+      std::memcpy(static_cast<void*>(mine), children, sizeof(AttrSlot) * n);
+    }
+    if (!plain) LayOutSpecial(children, special, mine, textAt, leafAt);
     const uint32_t c = count;
     const int32_t start =
         static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
@@ -560,18 +573,20 @@ class TreeBuilder {
 
   // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
   [[gnu::always_inline]] AttrSlot Settle(const AttrSlot& s, char*& tail) const {
-    if (s.GetTag() < AttrSlot::kPending) return s;
-    return SettlePending(s, tail);
+    const uint8_t t = s.GetTag();
+    if (t < AttrSlot::kPending) return s;
+    // Lists of small containers (rows, points) settle a leaf per child: kept inline.
+    if (t == AttrSlot::kPendingLeafList || t == AttrSlot::kPendingLeafDic) {
+      const uint8_t tag = t == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
+      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
+    }
+    return SettleText(s, tail);
   }
-  [[gnu::noinline]] AttrSlot SettlePending(const AttrSlot& s, char*& tail) const {
+  [[gnu::noinline]] AttrSlot SettleText(const AttrSlot& s, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);
       return settled;
-    }
-    if (IsPendingLeaf(s)) {
-      const uint8_t tag = s.GetTag() == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
-      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
     }
     return s;
   }
