@@ -416,9 +416,16 @@ class TreeBuilder {
     ++tally.weight;
     return Literal();
   }
+  // The short forms inline; the number stays in registers, since only the full scan, out of line, takes
+  // the address of its own.
   [[gnu::always_inline]] AttrSlot Number() {
     Detail::JsonNumber n;
-    _s.ScanNumber(n);
+    if (_s.ScanShortNumber(n)) return NumberSlot(n);
+    Detail::JsonNumber full;
+    _s.ScanLongNumber(full);
+    return NumberSlot(full);
+  }
+  [[gnu::always_inline]] static AttrSlot NumberSlot(const Detail::JsonNumber& n) {
     if (!n.isInteger) return AttrSlot::Double(n.real);
     if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
       return AttrSlot::Int(static_cast<int32_t>(n.integer));

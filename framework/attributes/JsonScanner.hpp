@@ -480,7 +480,7 @@ struct JsonScanner {
   // fifteen fraction digits, at most nineteen digits in all (so none is dropped), no exponent, then a
   // delimiter, with the bytes read inside the window. False (p unchanged) for any other form, which
   // the full scan reads (and reports, when it is wrong).
-  bool ScanShortNumber(JsonNumber& n) {
+  [[gnu::always_inline]] bool ScanShortNumber(JsonNumber& n) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (end - p < 40) return false;
     const char* q = p;
@@ -544,7 +544,7 @@ struct JsonScanner {
                                            1000000000000000};
   // After a word of eight digits at q: up to seven more, gathered into acc and counted in `count`;
   // false when eight more follow.
-  static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
+  [[gnu::always_inline]] static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
     uint64_t w;
     std::memcpy(&w, q, 8);
     const unsigned more = DigitRun(w);
@@ -556,14 +556,14 @@ struct JsonScanner {
   }
   // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
   // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
-  static unsigned DigitRun(uint64_t w) {
+  [[gnu::always_inline]] static unsigned DigitRun(uint64_t w) {
     const uint64_t flags =
         ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
     return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
   }
   // The value of the word's first k digits (0 < k <= 8), as the eight-digit combine of EightDigits with
   // leading zeros.
-  static uint64_t DigitsValue(uint64_t w, unsigned k) {
+  [[gnu::always_inline]] static uint64_t DigitsValue(uint64_t w, unsigned k) {
     w = ((w - 0x3030303030303030ULL) & (~uint64_t{0} >> (64 - 8 * k))) << (64 - 8 * k);
     w = (w * 10) + (w >> 8);
     w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
