@@ -44,6 +44,8 @@ class LeafStage {
   // The address of a staged position.
   char* At(uint64_t position) const {
     if (position >= _from && position < _end) return _base + (position - _from);
+    // The chunk of the last lookup: a container settles its leaves in order, mostly from one chunk.
+    if (position - _foundFrom < _foundSize) return _foundBase + (position - _foundFrom);
     return Find(position);
   }
   // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
@@ -94,19 +96,22 @@ class LeafStage {
     for (size_t i : {_hint, _hint + 1}) {
       if (i >= _chunks.size()) continue;
       const Chunk& c = _chunks[i];
-      if (position >= c.from && position < c.to) {
-        _hint = i;
-        return c.base + (position - c.from);
-      }
+      if (position >= c.from && position < c.to) return Found(i, position);
     }
     for (size_t i = _chunks.size(); i-- > 0;) {
       const Chunk& c = _chunks[i];
-      if (position >= c.from && position < c.to) {
-        _hint = i;
-        return c.base + (position - c.from);
-      }
+      if (position >= c.from && position < c.to) return Found(i, position);
     }
     return nullptr;
+  }
+  char* Found(size_t i, uint64_t position) const {
+    const Chunk& c = _chunks[i];
+    _hint = i;
+    // An older chunk's range no longer changes; the current one's is checked first in At.
+    _foundBase = c.base;
+    _foundFrom = c.from;
+    _foundSize = c.to - c.from;
+    return c.base + (position - c.from);
   }
   static constexpr uint64_t kChunkMax = uint64_t{64} << 10;
   std::vector<Chunk>& _chunks;
@@ -117,6 +122,9 @@ class LeafStage {
   uint64_t _from = 0;
   uint64_t _limit = 0;
   mutable size_t _hint = 0;
+  mutable char* _foundBase = nullptr;  // the chunk Find found last: positions [_foundFrom, + _foundSize)
+  mutable uint64_t _foundFrom = 0;
+  mutable uint64_t _foundSize = 0;
 };
 
 // The children of the open containers, as plain slots: a push is a pointer bump and one compare,
