@@ -347,10 +347,13 @@ class TreeBuilder {
   // The text at the quote, counted in the tally of its container as it is made (its kind is known
   // there, so no tag is read back from the slot just built).
   [[gnu::always_inline]] AttrSlot Text(Tally& tally) {
+    const char* t = _s.p + 1;
+    // Where the plain scan starts: after the first block when that holds no special byte.
+    const char* from = t;
+    unsigned high = 0;
 #if defined(__SSE2__)
     // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
     // the quote. One block decides, and the slot is made from it.
-    const char* t = _s.p + 1;
     if (_s.end - t >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
       const __m128i ctrl = _mm_set1_epi8(0x1F);
@@ -358,20 +361,24 @@ class TreeBuilder {
           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
           _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
       const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
-      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
-      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
-          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
+      const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(x));
+      // A non-ASCII byte stops the block's text too, so a quote at k has only ASCII before it.
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | highs | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax && t[k] == '"') {
         _s.p = t + k + 1;
         ++tally.weight;
         return InlineText(x, k);
+      }
+      if (!special) {
+        from = t + 16;
+        high = highs ? 0x80 : 0;
       }
     }
 #endif
     const char* plain;
     size_t n;
     const char* stop;
-    unsigned high;
-    if (_s.ScanPlainString(plain, n, stop, high)) {
+    if (_s.ScanPlainString(from, plain, n, stop, high)) {
       // No escapes: short texts go inline, longer ones stay in the input until their container closes.
       ++tally.weight;
       if (n <= AttrSlot::kInlineTextMax) {
@@ -719,10 +726,10 @@ class TreeBuilder {
     const __m128i m = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
         _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
-    const unsigned k = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(_mm_movemask_epi8(m)) | 0x10000u));
-    if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':' ||
-        (static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1)))
-      return false;
+    // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(m) | _mm_movemask_epi8(x));
+    const unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+    if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':') return false;
     ++tally.weight;
     key = InlineText(x, k);
     bit = uint64_t{1} << (key.WordMix() >> 58);

@@ -223,10 +223,11 @@ struct JsonScanner {
   }
 
   // The string at p when it holds no escape, so its bytes are its text; false (p unchanged) otherwise,
-  // with where the scan stopped and what it saw, for ScanString to go on from there.
-  bool ScanPlainString(const char*& text, size_t& length, const char*& stop, unsigned& high) {
-    high = 0;
-    const char* q = FindStringSpecial(p + 1, end, high);
+  // with where the scan stopped and what it saw, for ScanString to go on from there. The bytes from
+  // p + 1 up to `from` are known to be plain, with their top bits in `high`.
+  [[gnu::always_inline]] bool ScanPlainString(const char* from, const char*& text, size_t& length,
+                                              const char*& stop, unsigned& high) {
+    const char* q = FindStringSpecial(from, end, high);
     stop = q;
     if (q == end || *q != '"') return false;
     text = p + 1;
