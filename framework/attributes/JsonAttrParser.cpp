@@ -295,7 +295,7 @@ class TreeBuilder {
     Tally(const SlotStack& stack, size_t from) : slots(&stack), base(from) {}
     // Marks the slot about to be pushed (wrapping past 64, where no leaf is made).
     void Mark() { special |= uint64_t{1} << ((slots->Size() - base) & 63); }
-    void Add(const AttrSlot& s) {
+    [[gnu::always_inline]] void Add(const AttrSlot& s) {
       // In the builder's slots every tag from kPending on is a pending text or leaf.
       const uint8_t t = s.GetTag();
       if (t < AttrSlot::kPending) {
@@ -454,7 +454,7 @@ class TreeBuilder {
     if (_s.end - _s.p >= 8) {
       uint64_t w;
       std::memcpy(&w, _s.p, 8);
-      constexpr uint64_t kTrue = 0x65757274;        // "true"
+      constexpr uint64_t kTrue = 0x65757274;           // "true"
       constexpr uint64_t kFalse = 0x00000065736C6166;  // "false"
       if ((w & 0xFFFFFFFF) == kTrue && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
         _s.p += 4;
@@ -468,7 +468,7 @@ class TreeBuilder {
 #endif
     return OtherLiteral();
   }
-  AttrSlot OtherLiteral() {
+  [[gnu::noinline]] AttrSlot OtherLiteral() {
     const char c = *_s.p;
     if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
     int kind = 0;
@@ -530,8 +530,8 @@ class TreeBuilder {
   // Writes the children of a leaf that are not plain slots (bit i of `special` for child i; the
   // others were copied as they are): texts laid out from `textAt` on in the children's order, nested
   // leaves referred to where they lie.
-  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
-                                       size_t textAt, size_t leafAt) {
+  [[gnu::always_inline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
+                                            size_t textAt, size_t leafAt) {
     const auto back = [&](size_t position) {
       return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
     };
@@ -707,7 +707,8 @@ class TreeBuilder {
 
   // Whether the key equals one of the open dictionary's keys from `base` on.
   static constexpr size_t kRepeatScanMax = 16;
-  [[gnu::noinline]] bool RepeatsKey(size_t base, const AttrSlot& key) const {
+  // The key by value, so the builder's copy can stay in registers.
+  [[gnu::noinline]] bool RepeatsKey(size_t base, AttrSlot key) const {
     for (size_t i = base; i < _members.Size(); i += 2)
       if (SameKey(_members[i], key)) return true;
     return false;
@@ -748,7 +749,9 @@ class TreeBuilder {
     return true;
   }
 #else
-  bool ShortKey(AttrSlot&, uint64_t&, Tally&) { return false; }
+  bool ShortKey(AttrSlot&, uint64_t&, Tally&) {
+    return false;
+  }
 #endif
 
   AttrSlot Object(int depth) {
@@ -828,9 +831,12 @@ class TreeBuilder {
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !shared || DistinctKeys(base, count, shared);
     bool plain = true;
-    for (size_t i = base; i < _members.Size(); i += 2) {
-      AttrSlot key = Settle(_members[i], tail);
-      AttrSlot value = Settle(_members[i + 1], tail);
+    // The bounds apart: the new node's stores could otherwise be the stack's own fields.
+    const AttrSlot* members = _members.Data();
+    const size_t end = _members.Size();
+    for (size_t i = base; i < end; i += 2) {
+      AttrSlot key = Settle(members[i], tail);
+      AttrSlot value = Settle(members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
       if (distinct)
         AttrAccess::Fill(*dic, key, value);
@@ -884,8 +890,10 @@ class TreeBuilder {
     AttrList* list =
         AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
     bool plain = true;
-    for (size_t i = base; i < _items.Size(); ++i) {
-      AttrSlot item = Settle(_items[i], tail);
+    const AttrSlot* items = _items.Data();
+    const size_t end = _items.Size();
+    for (size_t i = base; i < end; ++i) {
+      AttrSlot item = Settle(items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
