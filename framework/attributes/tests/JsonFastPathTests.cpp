@@ -654,8 +654,9 @@ TEST(JsonFastPathTest, LiteralsFollowedByEachKindOfByte) {
           for (Path path : {Path::Text, Path::Bytes}) {
             SCOPED_TRACE(Name(path));
             EXPECT_EQ(Failure(path, json), expected);
-            if (expected.empty())
+            if (expected.empty()) {
               EXPECT_TRUE(Attr::Equals(ParseBy(path, json).get(), ParseBy(Path::Trickle, json).get()));
+            }
           }
         }
 }
