@@ -44,6 +44,8 @@ class LeafStage {
   // The address of a staged position.
   char* At(uint64_t position) const {
     if (position >= _from && position < _end) return _base + (position - _from);
+    // The chunk of the last lookup: a container settles its leaves in order, mostly from one chunk.
+    if (position - _foundFrom < _foundSize) return _foundBase + (position - _foundFrom);
     return Find(position);
   }
   // Whether positions [from, End()) lie together in the current chunk with `more` bytes of room after
@@ -94,19 +96,22 @@ class LeafStage {
     for (size_t i : {_hint, _hint + 1}) {
       if (i >= _chunks.size()) continue;
       const Chunk& c = _chunks[i];
-      if (position >= c.from && position < c.to) {
-        _hint = i;
-        return c.base + (position - c.from);
-      }
+      if (position >= c.from && position < c.to) return Found(i, position);
     }
     for (size_t i = _chunks.size(); i-- > 0;) {
       const Chunk& c = _chunks[i];
-      if (position >= c.from && position < c.to) {
-        _hint = i;
-        return c.base + (position - c.from);
-      }
+      if (position >= c.from && position < c.to) return Found(i, position);
     }
     return nullptr;
+  }
+  char* Found(size_t i, uint64_t position) const {
+    const Chunk& c = _chunks[i];
+    _hint = i;
+    // An older chunk's range no longer changes; the current one's is checked first in At.
+    _foundBase = c.base;
+    _foundFrom = c.from;
+    _foundSize = c.to - c.from;
+    return c.base + (position - c.from);
   }
   static constexpr uint64_t kChunkMax = uint64_t{64} << 10;
   std::vector<Chunk>& _chunks;
@@ -117,6 +122,9 @@ class LeafStage {
   uint64_t _from = 0;
   uint64_t _limit = 0;
   mutable size_t _hint = 0;
+  mutable char* _foundBase = nullptr;  // the chunk Find found last: positions [_foundFrom, + _foundSize)
+  mutable uint64_t _foundFrom = 0;
+  mutable uint64_t _foundSize = 0;
 };
 
 // The children of the open containers, as plain slots: a push is a pointer bump and one compare,
@@ -160,10 +168,38 @@ class SlotStack {
   AttrSlot* _limit;
 };
 
+// Decoded texts: grown without clearing the new room, since every byte is written before it is read
+// (a std::string would fill it with zeros first, at every text with an escape).
+class TextBuffer {
+ public:
+  size_t size() const { return _size; }
+  char* data() const { return _bytes.get(); }
+  std::string_view View(size_t at, size_t n) const { return {_bytes.get() + at, n}; }
+  void resize(size_t n) {
+    if (n > _capacity) [[unlikely]]
+      Grow(n);
+    _size = n;
+  }
+  void Truncate(size_t n) { _size = n; }
+  void clear() { _size = 0; }
+
+ private:
+  [[gnu::noinline]] void Grow(size_t n) {
+    const size_t capacity = std::max<size_t>({n, 2 * _capacity, 256});
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (_size) std::memcpy(bytes.get(), _bytes.get(), _size);
+    _bytes = std::move(bytes);
+    _capacity = capacity;
+  }
+  std::unique_ptr<char[]> _bytes;
+  size_t _size = 0;
+  size_t _capacity = 0;
+};
+
 struct JsonAttrParser::Scratch {
   SlotStack::Room items;    // children of the open lists
   SlotStack::Room members;  // key and value of each member of the open dictionaries
-  std::string text;         // decoded texts longer than a slot holds, until their container closes
+  TextBuffer text;          // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
 };
@@ -220,7 +256,7 @@ class TreeBuilder {
  private:
   std::string_view PendingText(const AttrSlot& s) const {
     if (s.GetTag() == AttrSlot::kPendingInput) return {s.PendingInput(), s.PendingLength()};
-    return std::string_view(_text).substr(s.PendingOffset(), s.PendingLength());
+    return _text.View(s.PendingOffset(), s.PendingLength());
   }
   static bool IsPending(const AttrSlot& s) {
     return s.GetTag() == AttrSlot::kPending || s.GetTag() == AttrSlot::kPendingInput;
@@ -259,7 +295,7 @@ class TreeBuilder {
     Tally(const SlotStack& stack, size_t from) : slots(&stack), base(from) {}
     // Marks the slot about to be pushed (wrapping past 64, where no leaf is made).
     void Mark() { special |= uint64_t{1} << ((slots->Size() - base) & 63); }
-    void Add(const AttrSlot& s) {
+    [[gnu::always_inline]] void Add(const AttrSlot& s) {
       // In the builder's slots every tag from kPending on is a pending text or leaf.
       const uint8_t t = s.GetTag();
       if (t < AttrSlot::kPending) {
@@ -311,10 +347,13 @@ class TreeBuilder {
   // The text at the quote, counted in the tally of its container as it is made (its kind is known
   // there, so no tag is read back from the slot just built).
   [[gnu::always_inline]] AttrSlot Text(Tally& tally) {
+    const char* t = _s.p + 1;
+    // Where the plain scan starts: after the first block when that holds no special byte.
+    const char* from = t;
+    unsigned high = 0;
 #if defined(__SSE2__)
     // Most keys and many values: ASCII of up to 14 bytes, no escape, closed within the 16 bytes after
     // the quote. One block decides, and the slot is made from it.
-    const char* t = _s.p + 1;
     if (_s.end - t >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
       const __m128i ctrl = _mm_set1_epi8(0x1F);
@@ -322,20 +361,24 @@ class TreeBuilder {
           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
           _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
       const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
-      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | 0x10000u));
-      if (k <= AttrSlot::kInlineTextMax && t[k] == '"' &&
-          !(static_cast<unsigned>(_mm_movemask_epi8(x)) & ((1u << k) - 1))) {
+      const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(x));
+      // A non-ASCII byte stops the block's text too, so a quote at k has only ASCII before it.
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(special | highs | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax && t[k] == '"') {
         _s.p = t + k + 1;
         ++tally.weight;
         return InlineText(x, k);
+      }
+      if (!special) {
+        from = t + 16;
+        high = highs ? 0x80 : 0;
       }
     }
 #endif
     const char* plain;
     size_t n;
     const char* stop;
-    unsigned high;
-    if (_s.ScanPlainString(plain, n, stop, high)) {
+    if (_s.ScanPlainString(from, plain, n, stop, high)) {
       // No escapes: short texts go inline, longer ones stay in the input until their container closes.
       ++tally.weight;
       if (n <= AttrSlot::kInlineTextMax) {
@@ -362,7 +405,7 @@ class TreeBuilder {
     _s.ScanString(_text, stop, high);
     const size_t n = _text.size() - start;
     if (n <= AttrSlot::kInlineTextMax) {
-      AttrSlot s = AttrSlot::Text(std::string_view(_text).substr(start));
+      AttrSlot s = AttrSlot::Text(_text.View(start, n));
       _text.resize(start);
       return s;
     }
@@ -388,17 +431,44 @@ class TreeBuilder {
     ++tally.weight;
     return Literal();
   }
+  // The short forms inline; the number stays in registers, since only the full scan, out of line, takes
+  // the address of its own.
   [[gnu::always_inline]] AttrSlot Number() {
     Detail::JsonNumber n;
-    _s.ScanNumber(n);
+    if (_s.ScanShortNumber(n)) return NumberSlot(n);
+    Detail::JsonNumber full;
+    _s.ScanLongNumber(full);
+    return NumberSlot(full);
+  }
+  [[gnu::always_inline]] static AttrSlot NumberSlot(const Detail::JsonNumber& n) {
     if (!n.isInteger) return AttrSlot::Double(n.real);
     if (n.integer >= INT32_MIN && n.integer <= INT32_MAX)
       return AttrSlot::Int(static_cast<int32_t>(n.integer));
     return AttrSlot::Long(n.integer);
   }
 
-  // The rest of Child: a literal, or a byte no value starts with.
-  AttrSlot Literal() {
+  // The rest of Child: a literal, or a byte no value starts with. true and false with a delimiter
+  // after them, away from the end, are decided here from one word.
+  [[gnu::noinline]] AttrSlot Literal() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (_s.end - _s.p >= 8) {
+      uint64_t w;
+      std::memcpy(&w, _s.p, 8);
+      constexpr uint64_t kTrue = 0x65757274;           // "true"
+      constexpr uint64_t kFalse = 0x00000065736C6166;  // "false"
+      if ((w & 0xFFFFFFFF) == kTrue && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
+        _s.p += 4;
+        return AttrSlot::Bool(true);
+      }
+      if ((w & 0xFFFFFFFFFF) == kFalse && Detail::IsJsonDelimiter(static_cast<char>(w >> 40))) {
+        _s.p += 5;
+        return AttrSlot::Bool(false);
+      }
+    }
+#endif
+    return OtherLiteral();
+  }
+  [[gnu::noinline]] AttrSlot OtherLiteral() {
     const char c = *_s.p;
     if (c != 't' && c != 'f' && c != 'n' && c != 'T' && c != 'F') _s.FailUnexpected(_s.p);
     int kind = 0;
@@ -460,8 +530,8 @@ class TreeBuilder {
   // Writes the children of a leaf that are not plain slots (bit i of `special` for child i; the
   // others were copied as they are): texts laid out from `textAt` on in the children's order, nested
   // leaves referred to where they lie.
-  [[gnu::noinline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
-                                       size_t textAt, size_t leafAt) {
+  [[gnu::always_inline]] void LayOutSpecial(const AttrSlot* children, uint64_t special, AttrSlot* mine,
+                                            size_t textAt, size_t leafAt) {
     const auto back = [&](size_t position) {
       return static_cast<int64_t>(position) - static_cast<int64_t>(leafAt);
     };
@@ -499,8 +569,21 @@ class TreeBuilder {
     char* leaf = _stage.Current(leafAt);
     auto* mine = reinterpret_cast<AttrSlot*>(leaf + 8);
     // An empty leaf may be the first thing closed, when the slots have no room yet (no data).
-    if (n) std::memcpy(static_cast<void*>(mine), slots.Data() + from, sizeof(AttrSlot) * n);
-    if (!plain) LayOutSpecial(slots.Data() + from, special, mine, textAt, leafAt);
+    const AttrSlot* children = slots.Data() + from;
+    if (n <= 4) {
+      // Rows and points: up to four slots copied inline, the middle two over the ends when fewer.
+      if (n) {
+        mine[0] = children[0];
+        mine[n - 1] = children[n - 1];
+        if (n > 2) {
+          mine[1] = children[1];
+          mine[n - 2] = children[n - 2];
+        }
+      }
+    } else {
+      std::memcpy(static_cast<void*>(mine), children, sizeof(AttrSlot) * n);
+    }
+    if (!plain) LayOutSpecial(children, special, mine, textAt, leafAt);
     const uint32_t c = count;
     const int32_t start =
         static_cast<int32_t>(static_cast<int64_t>(stageBase) - static_cast<int64_t>(leafAt));
@@ -512,18 +595,20 @@ class TreeBuilder {
 
   // A child as its container's block holds it: a staged leaf pointed at, a pending text moved in.
   [[gnu::always_inline]] AttrSlot Settle(const AttrSlot& s, char*& tail) const {
-    if (s.GetTag() < AttrSlot::kPending) return s;
-    return SettlePending(s, tail);
+    const uint8_t t = s.GetTag();
+    if (t < AttrSlot::kPending) return s;
+    // Lists of small containers (rows, points) settle a leaf per child: kept inline.
+    if (t == AttrSlot::kPendingLeafList || t == AttrSlot::kPendingLeafDic) {
+      const uint8_t tag = t == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
+      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
+    }
+    return SettleText(s, tail);
   }
-  [[gnu::noinline]] AttrSlot SettlePending(const AttrSlot& s, char*& tail) const {
+  [[gnu::noinline]] AttrSlot SettleText(const AttrSlot& s, char*& tail) const {
     if (IsPending(s)) {
       AttrSlot settled = AttrSlot::BlockText(tail);
       tail += LayOut(tail, s);
       return settled;
-    }
-    if (IsPendingLeaf(s)) {
-      const uint8_t tag = s.GetTag() == AttrSlot::kPendingLeafDic ? AttrSlot::kLeafDic : AttrSlot::kLeafList;
-      return AttrSlot::Leaf(tag, _stage.At(s.PendingLeafPosition()));
     }
     return s;
   }
@@ -620,6 +705,55 @@ class TreeBuilder {
     return (kept - base) / 2;
   }
 
+  // Whether the key equals one of the open dictionary's keys from `base` on.
+  static constexpr size_t kRepeatScanMax = 16;
+  // The key by value, so the builder's copy can stay in registers.
+  [[gnu::noinline]] bool RepeatsKey(size_t base, AttrSlot key) const {
+    for (size_t i = base; i < _members.Size(); i += 2)
+      if (SameKey(_members[i], key)) return true;
+    return false;
+  }
+
+#if defined(__SSE2__)
+  // A key as Text reads it, with the colon after it and the white space before the value, when the
+  // key is ASCII of up to 14 bytes without escapes, closed within the 16 bytes after its quote and
+  // followed straight by the colon; `bit` is its KeyBit. False (nothing read) otherwise.
+  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint64_t& bit, Tally& tally) {
+    const char* t = _s.p + 1;
+    // The block, and the colon and two bytes after the longest key it takes.
+    if (_s.end - t < 18) return false;
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    const __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+    // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(m) | _mm_movemask_epi8(x));
+    const unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+    if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':') return false;
+    ++tally.weight;
+    key = InlineText(x, k);
+    bit = uint64_t{1} << (key.WordMix() >> 58);
+    // The value: straight after the colon, or after one space (indented text).
+    const char* v = t + k + 2;
+    if (static_cast<unsigned char>(*v) <= ' ') {
+      if (*v == ' ' && static_cast<unsigned char>(v[1]) > ' ') {
+        ++v;
+      } else {
+        _s.p = v;
+        NeedByte();
+        return true;
+      }
+    }
+    _s.p = v;
+    return true;
+  }
+#else
+  bool ShortKey(AttrSlot&, uint64_t&, Tally&) {
+    return false;
+  }
+#endif
+
   AttrSlot Object(int depth) {
     CheckDepth(depth);
     ++_s.p;
@@ -629,7 +763,8 @@ class TreeBuilder {
     const size_t stageBase = _stage.End();
     // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
     uint64_t seen = 0;
-    uint64_t shared = 0;  // the bits keys were seen to share
+    uint64_t shared = 0;   // the bits keys were seen to share
+    bool repeats = false;  // a key may repeat: one was seen again, or the dictionary is too large to tell
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -637,17 +772,27 @@ class TreeBuilder {
     } else {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
-        const AttrSlot key = Text(tally);
-        const uint64_t bit = KeyBit(key);
-        shared |= seen & bit;
+        AttrSlot key;
+        uint64_t bit;
+        if (!ShortKey(key, bit, tally)) {
+          key = Text(tally);
+          bit = KeyBit(key);
+          if (!At(':')) {
+            NeedByte();
+            if (*_s.p != ':') _s.FailUnexpected(_s.p);
+          }
+          ++_s.p;
+          NeedByte();
+        }
+        if (seen & bit) [[unlikely]] {
+          // Two keys share a bit: in a small dictionary the earlier keys are compared now, so a
+          // dictionary whose keys merely share bits needs no check when it closes.
+          if (!repeats && (_members.Size() - base >= 2 * kRepeatScanMax || RepeatsKey(base, key)))
+            repeats = true;
+          shared |= bit;
+        }
         seen |= bit;
         _members.Push(key);
-        if (!At(':')) {
-          NeedByte();
-          if (*_s.p != ':') _s.FailUnexpected(_s.p);
-        }
-        ++_s.p;
-        NeedByte();
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth, tally);
         _members.Push(v);
@@ -661,6 +806,7 @@ class TreeBuilder {
         break;
       }
     }
+    if (!repeats) shared = 0;
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _members.Size() == base)) {
@@ -674,7 +820,9 @@ class TreeBuilder {
       AttrSlot leaf = AttrSlot::Null();
       if (StageLeaf(depth, _members, base, stageBase, AttrSlot::kPendingLeafDic, static_cast<uint16_t>(count),
                     weight, textRoom, tally.Plain(), tally.special, leaf)) {
+        // The leaf holds its own copies of the texts.
         _members.Truncate(base);
+        if (textRoom) _text.Truncate(textBase);
         return leaf;
       }
     }
@@ -683,9 +831,12 @@ class TreeBuilder {
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !shared || DistinctKeys(base, count, shared);
     bool plain = true;
-    for (size_t i = base; i < _members.Size(); i += 2) {
-      AttrSlot key = Settle(_members[i], tail);
-      AttrSlot value = Settle(_members[i + 1], tail);
+    // The bounds apart: the new node's stores could otherwise be the stack's own fields.
+    const AttrSlot* members = _members.Data();
+    const size_t end = _members.Size();
+    for (size_t i = base; i < end; i += 2) {
+      AttrSlot key = Settle(members[i], tail);
+      AttrSlot value = Settle(members[i + 1], tail);
       plain = plain && value.GetTag() != AttrSlot::kNode;
       if (distinct)
         AttrAccess::Fill(*dic, key, value);
@@ -731,6 +882,7 @@ class TreeBuilder {
                     static_cast<uint16_t>(_items.Size() - base), weight, textRoom, tally.Plain(),
                     tally.special, leaf)) {
         _items.Truncate(base);
+        if (textRoom) _text.Truncate(textBase);
         return leaf;
       }
     }
@@ -738,8 +890,10 @@ class TreeBuilder {
     AttrList* list =
         AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
     bool plain = true;
-    for (size_t i = base; i < _items.Size(); ++i) {
-      AttrSlot item = Settle(_items[i], tail);
+    const AttrSlot* items = _items.Data();
+    const size_t end = _items.Size();
+    for (size_t i = base; i < end; ++i) {
+      AttrSlot item = Settle(items[i], tail);
       plain = plain && item.GetTag() != AttrSlot::kNode;
       AttrAccess::Fill(*list, item);
     }
@@ -770,7 +924,7 @@ class TreeBuilder {
   Detail::JsonScanner _s;
   SlotStack _items;
   SlotStack _members;
-  std::string& _text;
+  TextBuffer& _text;
   std::vector<uint32_t>& _keyTable;
   Detail::AttrArena* _arena;  // one reference, for the builder
   LeafStage _stage;

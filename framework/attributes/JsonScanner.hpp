@@ -223,10 +223,11 @@ struct JsonScanner {
   }
 
   // The string at p when it holds no escape, so its bytes are its text; false (p unchanged) otherwise,
-  // with where the scan stopped and what it saw, for ScanString to go on from there.
-  bool ScanPlainString(const char*& text, size_t& length, const char*& stop, unsigned& high) {
-    high = 0;
-    const char* q = FindStringSpecial(p + 1, end, high);
+  // with where the scan stopped and what it saw, for ScanString to go on from there. The bytes from
+  // p + 1 up to `from` are known to be plain, with their top bits in `high`.
+  [[gnu::always_inline]] bool ScanPlainString(const char* from, const char*& text, size_t& length,
+                                              const char*& stop, unsigned& high) {
+    const char* q = FindStringSpecial(from, end, high);
     stop = q;
     if (q == end || *q != '"') return false;
     text = p + 1;
@@ -237,18 +238,20 @@ struct JsonScanner {
   }
 
   // The string whose opening quote is at p, decoded and appended to out (partly, when it returns false);
-  // `from` and `seen` resume a scan that stopped there with no escape before it.
+  // `from` and `seen` resume a scan that stopped there with no escape before it. `out` is a std::string
+  // or a buffer with the same size(), data() and resize().
   bool ScanString(std::string& out) {
     return ScanString(out, p + 1, 0);
   }
-  bool ScanString(std::string& out, const char* from, unsigned seen) {
+  template <class Out>
+  bool ScanString(Out& out, const char* from, unsigned seen) {
     const char* q = from;
     unsigned high = seen;
     // Decoded bytes are written through a cursor: `out` is grown ahead of it and cut back to the
     // decoded text when the scan ends (to what it held before, when it fails or needs more input).
     size_t len = out.size();
     struct Trim {
-      std::string& s;
+      Out& s;
       const size_t& len;
       ~Trim() { s.resize(len); }
     } trim{out, len};
@@ -478,7 +481,7 @@ struct JsonScanner {
   // fifteen fraction digits, at most nineteen digits in all (so none is dropped), no exponent, then a
   // delimiter, with the bytes read inside the window. False (p unchanged) for any other form, which
   // the full scan reads (and reports, when it is wrong).
-  bool ScanShortNumber(JsonNumber& n) {
+  [[gnu::always_inline]] bool ScanShortNumber(JsonNumber& n) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (end - p < 40) return false;
     const char* q = p;
@@ -542,7 +545,7 @@ struct JsonScanner {
                                            1000000000000000};
   // After a word of eight digits at q: up to seven more, gathered into acc and counted in `count`;
   // false when eight more follow.
-  static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
+  [[gnu::always_inline]] static bool MoreDigits(const char*& q, uint64_t& acc, unsigned& count) {
     uint64_t w;
     std::memcpy(&w, q, 8);
     const unsigned more = DigitRun(w);
@@ -554,14 +557,14 @@ struct JsonScanner {
   }
   // How many of the word's bytes, from the first, are digits (8 when all are). A byte's flag can only
   // be spoilt by a carry from a lower non-digit, so the lowest flag is exact.
-  static unsigned DigitRun(uint64_t w) {
+  [[gnu::always_inline]] static unsigned DigitRun(uint64_t w) {
     const uint64_t flags =
         ((w + 0x4646464646464646ULL) | (w - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
     return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
   }
   // The value of the word's first k digits (0 < k <= 8), as the eight-digit combine of EightDigits with
   // leading zeros.
-  static uint64_t DigitsValue(uint64_t w, unsigned k) {
+  [[gnu::always_inline]] static uint64_t DigitsValue(uint64_t w, unsigned k) {
     w = ((w - 0x3030303030303030ULL) & (~uint64_t{0} >> (64 - 8 * k))) << (64 - 8 * k);
     w = (w * 10) + (w >> 8);
     w = (((w & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +

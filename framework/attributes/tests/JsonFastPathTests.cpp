@@ -192,6 +192,83 @@ TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
           }
 }
 
+TEST(JsonFastPathTest, ShortKeysWithTheirColonAsTheTokenReaderReadsThem) {
+  // A short ASCII key followed straight by its colon is read with the colon and the white space
+  // before the value from one block, when the input goes on far enough after the quote. Keys around
+  // the 14 bytes a slot holds, every kind of separator and value, input ending at every place after
+  // them, and multi-byte or escaped text at the key's end: the tree reader gives what the token
+  // reader gives, tree or error.
+  const char* seps[] = {":", ": ", ":  ", ":\n    ", ":\t", " :", "\n:", "", ",", "}"};
+  const char* values[] = {"1", "-2.5", "\"v\"", "\"a text longer than a slot\"", "{}", "[]", "true",
+                          "",  "}",    "x"};
+  const char* ends[] = {"a", "\xC3\xA9", "\\n", "\xC3"};
+  for (size_t length : {0u, 1u, 7u, 8u, 13u, 14u, 15u, 16u, 17u})
+    for (const char* end : ends)
+      for (const char* sep : seps)
+        for (const char* value : values)
+          for (size_t after : {0u, 1u, 2u, 3u, 17u}) {
+            std::string key(length, 'k');
+            for (size_t i = 0; i < length; ++i) key[i] = static_cast<char>('a' + i % 26);
+            if (length) key.replace(length - 1, 1, end);
+            const std::string tail = *value == '}' || *value == 'x' ? "" : "}";
+            const std::string json = "{\"" + key + "\"" + sep + value + tail + std::string(after, ' ');
+            SCOPED_TRACE(json);
+            const std::string expected = Failure(Path::Trickle, json);
+            for (Path path : {Path::Text, Path::Bytes}) {
+              SCOPED_TRACE(Name(path));
+              ASSERT_EQ(Failure(path, json), expected);
+              if (!expected.empty()) continue;
+              AttrPtr<Attr> tree = ParseBy(path, json);
+              AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
+              ASSERT_TRUE(tree && tokens);
+              EXPECT_TRUE(Attr::Equals(tree.get(), tokens.get()));
+              EXPECT_EQ(tree->AsDic()->Keys(), tokens->AsDic()->Keys());
+            }
+          }
+}
+
+TEST(JsonFastPathTest, LeavesWithEscapedTextsUnderLargeContainers) {
+  // Escaped texts longer than a slot wait in the reader's scratch text until their container is laid
+  // out; a leaf takes its own copies, so the room is used again by the next. Thousands of such leaves
+  // under lists and dictionaries too large to be leaves, beside texts of their own, lie in many pieces
+  // of the document's room and must all read back as the token reader reads them.
+  std::mt19937 rng(99);
+  const char* pieces[] = {"\\n", "\\\"", "\\u00e9", "\\ud83d\\ude00", "plain", "ü", " "};
+  auto text = [&] {
+    std::string t = "\"";
+    for (int i = 0, n = 3 + static_cast<int>(rng() % 9); i < n; ++i) t += pieces[rng() % 7];
+    return t + "\"";
+  };
+  // A list too large for a leaf, so the dictionary holding it is a node.
+  std::string large = "0";
+  for (int i = 0; i < 40; ++i) large += ",0";
+  for (int round = 0; round < 3; ++round) {
+    std::string json = "{";
+    for (int list = 0; list < 3; ++list) {
+      json += (list ? ",\"l" : "\"l") + std::to_string(list) + "\":[" + text();
+      for (int i = 0; i < 2000; ++i) {
+        json += rng() % 2 ? ",{\"t\":" + text() + ",\"n\":" + std::to_string(i) + "}"
+                          : ",[" + text() + "," + text() + "]";
+        if (rng() % 50 == 0) json += ",{\"big\":[" + large + "],\"t\":" + text() + "}";
+      }
+      json += "]";
+    }
+    json += "}";
+    size_t pos = 0;
+    AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
+      const size_t n = std::min({count, size_t{4096}, json.size() - pos});
+      std::memcpy(buffer, json.data() + pos, n);
+      pos += n;
+      return n;
+    });
+    for (Path path : {Path::Text, Path::Bytes}) {
+      AttrPtr<Attr> tree = ParseBy(path, json);
+      EXPECT_TRUE(Attr::Equals(simple.get(), tree.get()));
+      EXPECT_EQ(JsonAttrSerializer().SerializeString(tree), JsonAttrSerializer().SerializeString(simple));
+    }
+  }
+}
+
 double SimpleDouble(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
@@ -536,7 +613,20 @@ TEST(JsonFastPathTest, LiteralsReadTheSameNearAndFarFromTheEnd) {
   for (Path path : kPaths)
     for (const Case& c : cases)
       for (size_t after : {0, 1, 3, 4, 7, 12}) {
-        const std::string json = "[" + std::string(c.literal) + std::string(after, ' ') + "]";
+        // In a dictionary the literal is a member's value; the offsets are the list's, moved.
+        const std::string padding(after, ' ');
+        const std::string member = "{\"k\":" + std::string(c.literal) + padding + "}";
+        SCOPED_TRACE(std::string(Name(path)) + " " + member);
+        if (c.read[0] != '[') {
+          const std::string what = c.read;
+          const size_t at = what.find(" at offset ") + 11;
+          const size_t offset = std::stoul(what.substr(at)) + 4;
+          EXPECT_EQ(Failure(path, member), what.substr(0, at) + std::to_string(offset) + ".");
+        } else {
+          ASSERT_EQ(Failure(path, member), "");
+          EXPECT_EQ(ParseBy(path, member)->AsDic()->Count(), 1);
+        }
+        const std::string json = "[" + std::string(c.literal) + padding + "]";
         SCOPED_TRACE(std::string(Name(path)) + " " + json);
         const std::string failure = Failure(path, json);
         if (c.read[0] != '[') {
@@ -548,6 +638,27 @@ TEST(JsonFastPathTest, LiteralsReadTheSameNearAndFarFromTheEnd) {
         EXPECT_EQ(list->Count(), 1);
         EXPECT_EQ(list->ToString(), c.read);
       }
+}
+
+TEST(JsonFastPathTest, LiteralsFollowedByEachKindOfByte) {
+  // What may follow a literal ends it; anything else is an error at that byte. In lists and as the
+  // value of a member, near the end of the input and far from it.
+  for (const char* literal : {"true", "false", "null", "True", "False"})
+    for (const char* next : {",", "]", "}", " ", "\n", "\t", "\r", "x", "0", "e", ":"})
+      for (bool member : {false, true})
+        for (size_t after : {0u, 1u, 8u}) {
+          const std::string json = std::string(member ? "{\"k\":" : "[") + literal + next + " 1" +
+                                   (member ? "}" : "]") + std::string(after, ' ');
+          SCOPED_TRACE(json);
+          const std::string expected = Failure(Path::Trickle, json);
+          for (Path path : {Path::Text, Path::Bytes}) {
+            SCOPED_TRACE(Name(path));
+            EXPECT_EQ(Failure(path, json), expected);
+            if (expected.empty()) {
+              EXPECT_TRUE(Attr::Equals(ParseBy(path, json).get(), ParseBy(Path::Trickle, json).get()));
+            }
+          }
+        }
 }
 
 TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
