@@ -65,6 +65,40 @@ std::string Failure(Path path, const std::string& json) {
   return {};
 }
 
+// Each fast path against the token reader fed a byte a read: the same error, or trees that `check`
+// compares (fast path's first).
+template <class Check>
+void ExpectAsTheTokenReader(const std::string& json, Check check) {
+  const std::string expected = Failure(Path::Trickle, json);
+  for (Path path : {Path::Text, Path::Bytes}) {
+    SCOPED_TRACE(Name(path));
+    ASSERT_EQ(Failure(path, json), expected);
+    if (!expected.empty()) continue;
+    AttrPtr<Attr> tree = ParseBy(path, json);
+    AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
+    ASSERT_TRUE(tree && tokens);
+    check(tree, tokens);
+  }
+}
+
+// A large document read by each fast path as the token reader reads it, the reader fed in reads of a
+// few kilobytes (a byte a read would take long on long texts).
+void ExpectReadAsTheTokenReaderReadsIt(const std::string& json) {
+  size_t pos = 0;
+  AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
+    const size_t n = std::min({count, size_t{4096}, json.size() - pos});
+    std::memcpy(buffer, json.data() + pos, n);
+    pos += n;
+    return n;
+  });
+  JsonAttrSerializer compact;
+  for (Path path : {Path::Text, Path::Bytes}) {
+    AttrPtr<Attr> tree = ParseBy(path, json);
+    EXPECT_TRUE(Attr::Equals(simple.get(), tree.get())) << Name(path);
+    EXPECT_EQ(compact.SerializeString(tree), compact.SerializeString(simple)) << Name(path);
+  }
+}
+
 std::string White(size_t n) {
   static const char kinds[] = {' ', '\n', ' ', ' ', '\t', '\r', ' ', '\n'};
   std::string s;
@@ -173,14 +207,7 @@ TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
             const std::string json =
                 (key ? "{\"" + text + "\":1}" : "[\"" + text + "\"]") + std::string(after, ' ');
             SCOPED_TRACE(json);
-            const std::string expected = Failure(Path::Trickle, json);
-            for (Path path : {Path::Text, Path::Bytes}) {
-              SCOPED_TRACE(Name(path));
-              ASSERT_EQ(Failure(path, json), expected);
-              if (!expected.empty()) continue;
-              AttrPtr<Attr> tree = ParseBy(path, json);
-              AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
-              ASSERT_TRUE(tree && tokens);
+            ExpectAsTheTokenReader(json, [&](const AttrPtr<Attr>& tree, const AttrPtr<Attr>& tokens) {
               EXPECT_EQ(JsonAttrSerializer().SerializeString(tree),
                         JsonAttrSerializer().SerializeString(tokens));
               if (key)
@@ -188,7 +215,7 @@ TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
               else
                 EXPECT_EQ(static_cast<const AttrString&>(*tree->AsList()->GetValue(0)).Value(),
                           static_cast<const AttrString&>(*tokens->AsList()->GetValue(0)).Value());
-            }
+            });
           }
 }
 
@@ -213,17 +240,10 @@ TEST(JsonFastPathTest, ShortKeysWithTheirColonAsTheTokenReaderReadsThem) {
             const std::string tail = *value == '}' || *value == 'x' ? "" : "}";
             const std::string json = "{\"" + key + "\"" + sep + value + tail + std::string(after, ' ');
             SCOPED_TRACE(json);
-            const std::string expected = Failure(Path::Trickle, json);
-            for (Path path : {Path::Text, Path::Bytes}) {
-              SCOPED_TRACE(Name(path));
-              ASSERT_EQ(Failure(path, json), expected);
-              if (!expected.empty()) continue;
-              AttrPtr<Attr> tree = ParseBy(path, json);
-              AttrPtr<Attr> tokens = ParseBy(Path::Trickle, json);
-              ASSERT_TRUE(tree && tokens);
+            ExpectAsTheTokenReader(json, [](const AttrPtr<Attr>& tree, const AttrPtr<Attr>& tokens) {
               EXPECT_TRUE(Attr::Equals(tree.get(), tokens.get()));
               EXPECT_EQ(tree->AsDic()->Keys(), tokens->AsDic()->Keys());
-            }
+            });
           }
 }
 
@@ -254,18 +274,7 @@ TEST(JsonFastPathTest, LeavesWithEscapedTextsUnderLargeContainers) {
       json += "]";
     }
     json += "}";
-    size_t pos = 0;
-    AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
-      const size_t n = std::min({count, size_t{4096}, json.size() - pos});
-      std::memcpy(buffer, json.data() + pos, n);
-      pos += n;
-      return n;
-    });
-    for (Path path : {Path::Text, Path::Bytes}) {
-      AttrPtr<Attr> tree = ParseBy(path, json);
-      EXPECT_TRUE(Attr::Equals(simple.get(), tree.get()));
-      EXPECT_EQ(JsonAttrSerializer().SerializeString(tree), JsonAttrSerializer().SerializeString(simple));
-    }
+    ExpectReadAsTheTokenReaderReadsIt(json);
   }
 }
 
@@ -934,7 +943,6 @@ TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
   // Thousands of them under one list lie in many pieces of the document's room, some laid out again
   // when one would cross into the next; every one must read back as the token reader reads it.
   std::mt19937 rng(777);
-  JsonAttrSerializer compact;
   for (int round = 0; round < 3; ++round) {
     std::string json = "{\"rows\":[";
     for (int i = 0; i < 4000; ++i) {
@@ -942,20 +950,7 @@ TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
       GenerateLeaf(rng, json, 0);
     }
     json += "]}";
-    // The token reader, fed in reads of a few kilobytes (a byte a read would take long on the long
-    // texts).
-    size_t pos = 0;
-    AttrPtr<Attr> simple = JsonAttrParser().ParseStream([&](uint8_t* buffer, size_t count) -> size_t {
-      const size_t n = std::min({count, size_t{4096}, json.size() - pos});
-      std::memcpy(buffer, json.data() + pos, n);
-      pos += n;
-      return n;
-    });
-    for (Path path : {Path::Text, Path::Bytes}) {
-      AttrPtr<Attr> tree = ParseBy(path, json);
-      EXPECT_TRUE(Attr::Equals(simple.get(), tree.get()));
-      EXPECT_EQ(compact.SerializeString(tree), compact.SerializeString(simple));
-    }
+    ExpectReadAsTheTokenReaderReadsIt(json);
   }
 }
 
