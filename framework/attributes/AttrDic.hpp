@@ -41,7 +41,7 @@ class AttrDic final : public Detail::AttrContainer {
     Iterator(const AttrDic* dic, Entry* p, AttrPtr<Attr> hold) : Iterator(dic, p) { _hold = std::move(hold); }
     [[gnu::always_inline]] reference operator*() const {
       if (Attr* node = _p->value.NodePtr()) return {_p->key.TextView(), _last.Kept(node)};
-      return {_p->key.TextView(), Detail::ReadInLoop(const_cast<AttrDic&>(*_dic), _p->value, _dic->_views,
+      return {_p->key.TextView(), Detail::ReadInLoop(const_cast<AttrDic&>(*_dic), _p->value,
                                                      static_cast<uint32_t>(_p - _dic->_entries), _last)};
     }
     Iterator& operator++() {

@@ -33,8 +33,8 @@ class AttrList final : public Detail::AttrContainer {
         : _list(list), _p(p), _hold(std::move(hold)) {}
     [[gnu::always_inline]] reference operator*() const {
       if (Attr* node = _p->NodePtr()) return _last.Kept(node);
-      return Detail::ReadInLoop(const_cast<AttrList&>(*_list), *_p, _list->_views,
-                                static_cast<uint32_t>(_p - _list->_items), _last);
+      return Detail::ReadInLoop(const_cast<AttrList&>(*_list), *_p, static_cast<uint32_t>(_p - _list->_items),
+                                _last);
     }
     Iterator& operator++() {
       ++_p;

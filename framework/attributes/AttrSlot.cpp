@@ -207,9 +207,6 @@ void AttrSlot::MakeOtherValueView(Attr* node) const {
     case kBool:
       (void)MakeAttr<AttrBool>(in, BoolValue()).Detach();
       return;
-    case kInt:
-      (void)MakeAttr<AttrInt>(in, IntValue()).Detach();
-      return;
     case kLong:
       (void)MakeAttr<AttrLong>(in, LongValue()).Detach();
       return;
@@ -486,12 +483,12 @@ const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t ind
   return last.Lend(ReadSlot(parent, index).Detach());
 }
 
-const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
-                                 uint32_t index, LoopRead& last) {
+const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last) {
   // In a container with no views, with a room the reader gave back: the view is made without the lock
   // (see ReadSlot).
   AttrArena* arena = parent.Arena();
-  if (arena && Viewable(slot.GetTag()) && !views.load(std::memory_order_relaxed) && !parent.Unreferenced())
+  if (arena && Viewable(slot.GetTag()) && !AttrAccess::Views(parent).load(std::memory_order_relaxed) &&
+      !parent.Unreferenced())
     if (void* room = arena->ReaderRoom()) {
       // A value, the usual first child, is made without MakeView's test for a leaf.
       auto* node = static_cast<Attr*>(room);

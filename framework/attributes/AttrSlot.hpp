@@ -12,6 +12,10 @@
 namespace Lanternfold::Attributes::Detail {
 
 struct AttrAccess;
+class AttrSlot;
+class LoopRead;
+class AttrContainer;
+const AttrPtr<Attr>& ReadInLoop(AttrContainer& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
 // What a dictionary and a list share: the list of their children's live views, linked through their
 // ViewLink, at one place for both.
 class AttrContainer : public Attr {
@@ -19,6 +23,8 @@ class AttrContainer : public Attr {
   using Attr::Attr;
   mutable std::atomic<Attr*> _views{nullptr};
   friend struct AttrAccess;
+  friend const AttrPtr<Attr>& ReadInLoop(AttrContainer& parent, const AttrSlot& slot, uint32_t index,
+                                         LoopRead& last);
 };
 
 // A child of a dictionary or a list, or a dictionary key: 16 bytes, moved as plain bytes. It holds a
@@ -267,6 +273,7 @@ class AttrSlot {
     return Raw(lo, Top(tag));
   }
   [[nodiscard]] static AttrSlot Make(uint8_t tag) { return Raw(0, Top(tag)); }
+  // MakeValueView for a value other than an integer.
   void MakeOtherValueView(Attr* node) const;
   // Writes the leaf's relative references as absolute ones where they lie (once: a leaf read again
   // finds them so), then lays a view over its slots in `room`.
@@ -322,10 +329,9 @@ class LoopRead {
 
  private:
   friend const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
-  friend const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
-                                         uint32_t index, LoopRead& last);
-  friend const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
-                                          uint32_t index, LoopRead& last);
+  friend const AttrPtr<Attr>& ReadInLoop(AttrContainer& parent, const AttrSlot& slot, uint32_t index,
+                                         LoopRead& last);
+  friend const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
   void Drop();
   // Takes over the reference `node` comes with, as the loop's node (it holds none at that point).
   // The loop's own thread may then update the count without a locked instruction (see Attr::Release).
@@ -342,18 +348,16 @@ class LoopRead {
 // next read.
 const AttrPtr<Attr>& StepInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
 // The loop's first read.
-const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, std::atomic<Attr*>& views,
-                                 uint32_t index, LoopRead& last);
-// A loop's read of a child, with the child's slot and the container's list of views, as the
-// container's own loop has them: a value read after a value, the common step, is made in place here.
-[[gnu::always_inline]] inline const AttrPtr<Attr>& ReadInLoop(Attr& parent, const AttrSlot& slot,
-                                                              std::atomic<Attr*>& views, uint32_t index,
-                                                              LoopRead& last) {
+const AttrPtr<Attr>& FirstInLoop(Attr& parent, const AttrSlot& slot, uint32_t index, LoopRead& last);
+// A loop's read of a child, given the child's slot as the container's own loop has it: a value read
+// after a value, the common step, is made in place here.
+[[gnu::always_inline]] inline const AttrPtr<Attr>& ReadInLoop(AttrContainer& parent, const AttrSlot& slot,
+                                                              uint32_t index, LoopRead& last) {
   Attr* v = last._node.get();
-  if (!v) return FirstInLoop(parent, slot, views, index, last);
+  if (!v) return FirstInLoop(parent, slot, index, last);
   if (v->IsValue() && v->IsView() && v->HeldOnce() && slot.IsValueViewable()) {
     ViewLink& link = AttrArena::LinkOf(v);
-    if (link.parent == &parent && views.load(std::memory_order_relaxed) == v &&
+    if (link.parent == &parent && parent._views.load(std::memory_order_relaxed) == v &&
         !link.next.load(std::memory_order_relaxed)) {
       if (link.index != index) {
         slot.MakeValueView(v);

@@ -356,11 +356,7 @@ class TreeBuilder {
     // the quote. One block decides, and the slot is made from it.
     if (_s.end - t >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-      const __m128i ctrl = _mm_set1_epi8(0x1F);
-      const __m128i m = _mm_or_si128(
-          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-          _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
-      const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(m));
+      const unsigned special = Detail::JsonScanner::StringStops(x);
       const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(x));
       // A non-ASCII byte stops the block's text too, so a quote at k has only ASCII before it.
       const unsigned k = static_cast<unsigned>(__builtin_ctz(special | highs | 0x10000u));
@@ -723,12 +719,8 @@ class TreeBuilder {
     // The block, and the colon and two bytes after the longest key it takes.
     if (_s.end - t < 18) return false;
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-    const __m128i ctrl = _mm_set1_epi8(0x1F);
-    const __m128i m = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
-        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
     // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
-    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(m) | _mm_movemask_epi8(x));
+    const unsigned stops = Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
     const unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
     if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':') return false;
     ++tally.weight;

@@ -159,19 +159,26 @@ struct JsonScanner {
     return true;
   }
 
+#if defined(__SSE2__)
+  // The bytes of a 16-byte block that end a plain run of string bytes ('"', '\\' or a control
+  // character), as a bit mask.
+  [[gnu::always_inline]] static unsigned StringStops(__m128i x) {
+    const __m128i ctrl = _mm_set1_epi8(0x1F);
+    const __m128i m = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+    return static_cast<unsigned>(_mm_movemask_epi8(m));
+  }
+#endif
+
   // First byte at or after q that ends a plain run of string bytes: '"', '\\' or a control character.
   // `high` collects the bytes' top bits, to know whether the run needs a UTF-8 check.
   static const char* FindStringSpecial(const char* q, const char* e, unsigned& high) {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i ctrl = _mm_set1_epi8(0x1F);
     while (e - q >= 16) {
-      __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-      __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
-                               _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
       if (_mm_movemask_epi8(x)) high |= 0x80;
-      if (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) return q + __builtin_ctz(mask);
+      if (const unsigned mask = StringStops(x)) return q + __builtin_ctz(mask);
       q += 16;
     }
 #endif
@@ -331,18 +338,13 @@ struct JsonScanner {
   template <class Grow>
   const char* CopyToSpecial(const char* q, char*& w, unsigned& high, char* const& limit, Grow& grow) const {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i ctrl = _mm_set1_epi8(0x1F);
     while (end - q >= 16) {
       if (limit - w < 16) w = grow(w, 16);
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-      const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, slash)),
-                                     _mm_cmpeq_epi8(_mm_max_epu8(x, ctrl), ctrl));
       // The whole block is stored; the cursor moves only over its plain bytes.
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
       if (_mm_movemask_epi8(x)) high |= 0x80;
-      if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) {
+      if (const unsigned mask = StringStops(x)) {
         const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
         w += k;
         return q + k;
