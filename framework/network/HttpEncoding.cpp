@@ -11,8 +11,6 @@ namespace Lanternfold::Network {
 
 namespace {
 
-// Decoded bodies larger than this are refused: a small hostile body must not claim gigabytes.
-constexpr size_t kMaxDecodedSize = size_t{256} << 20;
 // No lz4 block expands by more than this, so a larger claim is refused before allocating.
 constexpr uint64_t kMaxLz4Ratio = 255;
 
@@ -33,7 +31,13 @@ std::vector<uint8_t> ZlibEncode(std::span<const uint8_t> data, int windowBits) {
   return out;
 }
 
-std::vector<uint8_t> ZlibDecode(std::span<const uint8_t> data, int windowBits) {
+void Grow(std::vector<uint8_t>& out, size_t needed, size_t bound) {
+  // Doubling, but never a capacity past the bound.
+  if (needed <= out.capacity()) return;
+  out.reserve(std::min(bound, std::max(needed, out.capacity() * 2)));
+}
+
+std::vector<uint8_t> ZlibDecode(std::span<const uint8_t> data, int windowBits, size_t bound) {
   z_stream zs{};
   if (inflateInit2(&zs, windowBits) != Z_OK) throw Engyn::InvalidOperationError("inflateInit2 failed");
   std::vector<uint8_t> out;
@@ -50,11 +54,13 @@ std::vector<uint8_t> ZlibDecode(std::span<const uint8_t> data, int windowBits) {
       inflateEnd(&zs);
       throw Engyn::FormatError(msg);
     }
-    out.insert(out.end(), chunk, chunk + (sizeof(chunk) - zs.avail_out));
-    if (out.size() > kMaxDecodedSize) {
+    const size_t produced = sizeof(chunk) - zs.avail_out;
+    if (produced > bound - out.size()) {
       inflateEnd(&zs);
       throw Engyn::FormatError("decoded body too large");
     }
+    Grow(out, out.size() + produced, bound);
+    out.insert(out.end(), chunk, chunk + produced);
     if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
       inflateEnd(&zs);
       throw Engyn::FormatError("truncated stream");
@@ -93,12 +99,12 @@ std::vector<uint8_t> Lz4Encode(std::span<const uint8_t> data) {
   return out;
 }
 
-std::vector<uint8_t> Lz4Decode(std::span<const uint8_t> data) {
+std::vector<uint8_t> Lz4Decode(std::span<const uint8_t> data, size_t bound) {
   if (data.size() < 8) throw Engyn::FormatError("lz4 body shorter than its header");
   const uint32_t decoded = GetU32(data.data());
   const uint32_t payload = GetU32(data.data() + 4);
   if (payload > data.size() - 8) throw Engyn::FormatError("lz4 payload longer than the body");
-  if (decoded > kMaxDecodedSize) throw Engyn::FormatError("decoded body too large");
+  if (decoded > bound) throw Engyn::FormatError("decoded body too large");
   const uint8_t* in = data.data() + 8;
   if (payload >= decoded) return std::vector<uint8_t>(in, in + decoded);
   if (decoded > uint64_t{payload} * kMaxLz4Ratio)
@@ -130,20 +136,25 @@ std::vector<uint8_t> HttpEncoding::Encode(std::span<const uint8_t> data, std::st
 }
 
 std::vector<uint8_t> HttpEncoding::Decode(std::span<const uint8_t> data, std::string_view name) {
+  return Decode(data, name, MaxDecodedSize());
+}
+
+std::vector<uint8_t> HttpEncoding::Decode(std::span<const uint8_t> data, std::string_view name,
+                                          size_t maxDecodedSize) {
   if (name.empty()) return std::vector<uint8_t>(data.begin(), data.end());
   const char* what = nullptr;
   try {
     if (name == LZ4) {
       what = "LZ4 decoding failed";
-      return Lz4Decode(data);
+      return Lz4Decode(data, maxDecodedSize);
     }
     if (name == Deflate) {
       what = "deflate decoding failed";
-      return ZlibDecode(data, -15);
+      return ZlibDecode(data, -15, maxDecodedSize);
     }
     if (name == Gzip) {
       what = "gzip decoding failed";
-      return ZlibDecode(data, 15 + 16);
+      return ZlibDecode(data, 15 + 16, maxDecodedSize);
     }
   } catch (const std::exception&) {
     throw HttpDecodingException(what, std::current_exception());

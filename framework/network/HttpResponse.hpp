@@ -42,6 +42,8 @@ class HttpResponse {
   static constexpr const char* ContentEncodingHeader = "Content-Encoding";
   static constexpr const char* CompressGzipContentEncoding = "gzip";
   static constexpr const char* CompressDeflateContentEncoding = "deflate";
+  static constexpr const char* LastModifiedHeader = "Last-Modified";
+  static constexpr const char* LastModifiedHeaderFormat = "dddd, dd MMMM yyyy HH:mm:ss tt";
   static constexpr int32_t MinServerRecoverableErrorStatusCode = 500;
   static constexpr int32_t MinClientUnknownErrorStatusCode = 600;
 
@@ -81,6 +83,30 @@ class HttpResponse {
   // 600 and above: a transport failure without a mapping.
   bool HasUnknownError() const { return _statusCode >= MinClientUnknownErrorStatusCode; }
 
+  // "Last-Modified" (an HTTP date: IMF-fixdate, RFC 850 or asctime, in GMT) written in
+  // LastModifiedHeaderFormat, still in GMT, with English names; none without the header or for a
+  // value that is not such a date.
+  std::optional<std::string> LastModified() const;
+
+  // Bytes received and bytes per second (the native transport fills them).
+  double DownloadSize() const { return _downloadSize; }
+  void SetDownloadSize(double bytes) { _downloadSize = bytes; }
+  double DownloadSpeed() const { return _downloadSpeed; }
+  void SetDownloadSpeed(double bytesPerSecond) { _downloadSpeed = bytesPerSecond; }
+  // Seconds until the connection was made, and from then to the end of the transfer.
+  double ConnectionDuration() const { return _connectionDuration; }
+  void SetConnectionDuration(double seconds) { _connectionDuration = seconds; }
+  double TransferDuration() const { return _transferDuration; }
+  void SetTransferDuration(double seconds) { _transferDuration = seconds; }
+  // ConnectionDuration + TransferDuration; assigning it changes nothing.
+  double Duration() const { return _connectionDuration + _transferDuration; }
+  void SetDuration(double) {}
+
+  // Log text through the redaction rule: the status, the headers, the body as "[N bytes]" (it may
+  // carry tokens), then the error.
+  std::string ToString() const;
+  std::string ToStringHeaders() const;
+
  private:
   int32_t _statusCode;
   Base::Error _error;
@@ -88,6 +114,10 @@ class HttpResponse {
   std::optional<std::vector<uint8_t>> _originalBody;
   std::optional<std::vector<uint8_t>> _body;
   bool _loaded = false;
+  double _downloadSize = 0;
+  double _downloadSpeed = 0;
+  double _connectionDuration = 0;
+  double _transferDuration = 0;
 };
 
 }  // namespace Lanternfold::Network

@@ -116,8 +116,8 @@ TEST(HttpEncodingTest, Lz4ClaimsPastTheFormatsRatioAreRefusedBeforeAllocating) {
   ASSERT_LT(best.size() - 8, zeros.size());
   EXPECT_EQ(HttpEncoding::Decode(best, "lz4"), zeros);
 
-  // 16 payload bytes claiming 200 MB: inside the size cap, far past the ratio.
-  std::vector<uint8_t> claim = {0, 0, 0x80, 0x0C, 16, 0, 0, 0};
+  // 16 payload bytes claiming 48 MiB: inside the size bound, far past the ratio.
+  std::vector<uint8_t> claim = {0, 0, 0, 0x03, 16, 0, 0, 0};
   claim.resize(8 + 16, 0x1F);
   try {
     HttpEncoding::Decode(claim, "lz4");

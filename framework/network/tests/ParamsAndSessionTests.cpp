@@ -17,30 +17,24 @@ using namespace Lanternfold::Network;
 using namespace Lanternfold::Attributes;
 using Lanternfold::Connectivity::SessionMode;
 
-TEST(HttpRequestParamsTest, KeptInOrderAndSentAsTheQueryOfAGet) {
+TEST(HttpRequestParamsTest, AGetCarriesItsParametersInTheUrl) {
   HttpRequest req("https://a.test/query/partial_config");
-  EXPECT_EQ(req.QueryString(), "");
-  EXPECT_EQ(req.QueryUrl(), "https://a.test/query/partial_config");
   req.AddParam("id", "en v2");
   req.AddParam("nodes[levels]", "h&1");
   auto list = MakeAttr<AttrList>();
   list->Add(MakeAttr<AttrInt>(1));
   list->Add(MakeAttr<AttrInt>(2));
-  req.AddParam("ids", list);
+  req.AddParam("ids", AttrPtr<Attr>(list));
   req.AddParam("none", AttrPtr<Attr>());
-  req.AddParam("id", "again");
+  req.AddParam("id", "again");  // a name is set once, in its place
 
-  ASSERT_EQ(req.Params().size(), 5u);
-  std::vector<std::string> names;
-  for (const auto& [name, value] : req.Params()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"id", "nodes[levels]", "ids", "none", "id"}));
-  EXPECT_EQ(req.GetParamText("id"), "en v2") << "the first of a repeated name";
+  auto params = req.Params();
+  ASSERT_TRUE(params);
+  EXPECT_EQ(params->Keys(), (std::vector<std::string>{"id", "nodes[levels]", "ids", "none"}));
+  EXPECT_EQ(req.GetParamText("id"), "again");
   EXPECT_EQ(req.GetParamText("ids"), "") << "not a text";
   EXPECT_EQ(req.GetParamText("missing"), "");
-  EXPECT_EQ(req.QueryString(), "id=en%20v2&nodes%5Blevels%5D=h%261&ids[]=1&ids[]=2&none=&id=again");
-  EXPECT_EQ(req.QueryUrl(), "https://a.test/query/partial_config?" + req.QueryString());
-  req.SetUrl("https://a.test/q?session_id=5");
-  EXPECT_EQ(req.QueryUrl(), "https://a.test/q?session_id=5&" + req.QueryString());
+  EXPECT_EQ(req.Url(), "https://a.test/query/partial_config?id=again&nodes%5Blevels%5D=h%261&ids[]=1&ids[]=2&none=");
 
   FakeHttpClient client;
   client.On("https://a.test/", 200);
