@@ -40,7 +40,8 @@ class BaseYieldHttpClient : public Engyn::Object, public IHttpClient {
   // SetupHttpRequest, BeforeSend, CreateConnection, queued; the pump starts when idle (and, on a
   // runner that runs the first step at once, makes the first request current here). A failing
   // RequestSetup handler fails Send before anything is queued.
-  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) override;
+  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request,
+                                        HttpResponseDelegate del) override;
   // Cancels every waiting connection in queue order and stops the pump; the current connection is
   // left to the transport. Not used afterwards.
   void Dispose() override;

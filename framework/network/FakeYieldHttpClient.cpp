@@ -32,8 +32,8 @@ class FakeYieldHttpClient::Connection final : public BaseYieldHttpConnection {
   bool _done = false;
 };
 
-std::shared_ptr<BaseYieldHttpConnection> FakeYieldHttpClient::CreateConnection(std::shared_ptr<HttpRequest> request,
-                                                                               HttpResponseDelegate del) {
+std::shared_ptr<BaseYieldHttpConnection> FakeYieldHttpClient::CreateConnection(
+    std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) {
   return std::make_shared<Connection>(*this, std::move(request), std::move(del));
 }
 

@@ -127,7 +127,8 @@ void HttpRequest::BeforeSend() {
   } else {
     ResetCalledEncode();
   }
-  if (!_bodyEncoding.empty() && !HasHeader(ContentEncodingHeader)) AddHeader(ContentEncodingHeader, _bodyEncoding);
+  if (!_bodyEncoding.empty() && !HasHeader(ContentEncodingHeader))
+    AddHeader(ContentEncodingHeader, _bodyEncoding);
   _encoded = true;
 }
 
@@ -168,7 +169,7 @@ bool HttpRequest::ParamsInBody() const {
   return type != _headers.end() && type->second == ContentTypeUrlencoded;
 }
 
-HttpRequest::DicPtr HttpRequest::Params() {
+HttpRequest::DicPtr HttpRequest::Params() const {
   return ParamsInBody() ? BodyParams() : QueryParams();
 }
 
@@ -180,7 +181,7 @@ void HttpRequest::SetParams(DicPtr params) {
   }
 }
 
-HttpRequest::DicPtr HttpRequest::QueryParams() {
+HttpRequest::DicPtr HttpRequest::QueryParams() const {
   if (!_queryParams && !_url.empty())
     _queryParams = AsDicOrNull(Attributes::UrlQueryAttrParser().ParseString(SplitUrl(_url).Query));
   return _queryParams;
@@ -198,7 +199,7 @@ void HttpRequest::SetQueryParams(DicPtr params) {
   _queryParams = std::move(params);
 }
 
-HttpRequest::DicPtr HttpRequest::BodyParams() {
+HttpRequest::DicPtr HttpRequest::BodyParams() const {
   if (!_bodyParams && _body) {
     const std::string_view text(reinterpret_cast<const char*>(_body->data()), _body->size());
     _bodyParams = AsDicOrNull(Attributes::UrlQueryAttrParser().ParseString(text));
@@ -229,7 +230,7 @@ void HttpRequest::AddParam(std::string_view key, const AttrPtr<Attr>& value) {
   dic->Set(key, value ? value : AttrPtr<Attr>(MakeAttr<Attributes::AttrString>("")));
   SetParams(dic);
 }
-bool HttpRequest::HasParam(std::string_view key) {
+bool HttpRequest::HasParam(std::string_view key) const {
   DicPtr dic = Params();
   return dic && dic->ContainsKey(key);
 }
@@ -248,7 +249,7 @@ void HttpRequest::AddQueryParam(std::string_view key, const AttrPtr<Attr>& value
   dic->Set(key, value ? value : AttrPtr<Attr>(MakeAttr<Attributes::AttrString>("")));
   SetQueryParams(dic);
 }
-bool HttpRequest::HasQueryParam(std::string_view key) {
+bool HttpRequest::HasQueryParam(std::string_view key) const {
   DicPtr dic = QueryParams();
   return dic && dic->ContainsKey(key);
 }
@@ -267,7 +268,7 @@ void HttpRequest::AddBodyParam(std::string_view key, const AttrPtr<Attr>& value)
   dic->Set(key, value ? value : AttrPtr<Attr>(MakeAttr<Attributes::AttrString>("")));
   SetBodyParams(dic);
 }
-bool HttpRequest::HasBodyParam(std::string_view key) {
+bool HttpRequest::HasBodyParam(std::string_view key) const {
   DicPtr dic = BodyParams();
   return dic && dic->ContainsKey(key);
 }
@@ -278,7 +279,7 @@ void HttpRequest::RemoveBodyParam(std::string_view key) {
   }
 }
 
-std::string HttpRequest::GetParamText(std::string_view name) {
+std::string HttpRequest::GetParamText(std::string_view name) const {
   DicPtr dic = Params();
   if (!dic || !dic->ContainsKey(name)) return {};
   AttrPtr<Attr> value = dic->Get(name);
@@ -367,8 +368,8 @@ void HttpRequest::FromAttr(const AttrPtr<Attr>& data) {
     SetBody(std::nullopt);
   }
   _timeout = static_cast<float>(dic->ContainsKey("timeout") ? dic->GetValue("timeout")->ToInt() : 0);
-  _activityTimeout =
-      static_cast<float>(dic->ContainsKey("activity_timeout") ? dic->GetValue("activity_timeout")->ToInt() : 0);
+  _activityTimeout = static_cast<float>(
+      dic->ContainsKey("activity_timeout") ? dic->GetValue("activity_timeout")->ToInt() : 0);
   if (dic->ContainsKey("proxy")) _proxy = dic->GetValue("proxy")->ToString();
 }
 

@@ -106,13 +106,13 @@ class HttpRequest {
   // BodyParams or QueryParams by ParamsInBody; none without a URL (a body). The dictionary is
   // kept until the URL (the body) or the parameters are assigned; changes to it reach the request
   // when it is assigned back.
-  DicPtr Params();
+  DicPtr Params() const;
   void SetParams(DicPtr params);
-  DicPtr QueryParams();
+  DicPtr QueryParams() const;
   // Rewrites the URL's query (no query for none or an empty dictionary). Without a URL the
   // parameters are only kept: the request stays unaddressed, and a client answers it with 400.
   void SetQueryParams(DicPtr params);
-  DicPtr BodyParams();
+  DicPtr BodyParams() const;
   // The body becomes the form text of the parameters, and "Content-Type" the form type unless
   // one is set.
   void SetBodyParams(DicPtr params);
@@ -120,18 +120,18 @@ class HttpRequest {
   // Each adds to (or replaces in) the dictionary of its kind and assigns it back at once.
   void AddParam(std::string_view key, std::string_view value);
   void AddParam(std::string_view key, const Attributes::AttrPtr<Attributes::Attr>& value);
-  bool HasParam(std::string_view key);
+  bool HasParam(std::string_view key) const;
   void RemoveParam(std::string_view key);
   void AddQueryParam(std::string_view key, std::string_view value);
   void AddQueryParam(std::string_view key, const Attributes::AttrPtr<Attributes::Attr>& value);
-  bool HasQueryParam(std::string_view key);
+  bool HasQueryParam(std::string_view key) const;
   void RemoveQueryParam(std::string_view key);
   void AddBodyParam(std::string_view key, std::string_view value);
   void AddBodyParam(std::string_view key, const Attributes::AttrPtr<Attributes::Attr>& value);
-  bool HasBodyParam(std::string_view key);
+  bool HasBodyParam(std::string_view key) const;
   void RemoveBodyParam(std::string_view key);
   // The text of a parameter's value ("" for a missing name or one that is not a value).
-  std::string GetParamText(std::string_view name);
+  std::string GetParamText(std::string_view name) const;
 
   // "Accept-Encoding" split at ','; none without the header.
   std::optional<std::vector<std::string>> AcceptEncodings() const;
@@ -156,8 +156,8 @@ class HttpRequest {
 
   std::string _url;
   std::optional<Bytes> _body;
-  DicPtr _queryParams;
-  DicPtr _bodyParams;
+  mutable DicPtr _queryParams;
+  mutable DicPtr _bodyParams;
   std::string _bodyEncoding;
   HttpRequestPriority _priority = HttpRequestPriority::Normal;
   MethodType _method = MethodType::GET;

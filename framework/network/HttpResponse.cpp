@@ -14,9 +14,9 @@ namespace {
 char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 
@@ -61,7 +61,8 @@ std::optional<Utils::DateTime> ParseHttpDate(std::string_view text) {
                                      [t](std::string_view d) { return SameLetters(t, d.substr(0, 3)); }))
         return std::nullopt;
     } else if (!SameLetters(t, "GMT") && !SameLetters(t, "UTC") &&
-               !std::any_of(kDays.begin(), kDays.end(), [t](std::string_view d) { return SameLetters(t, d); })) {
+               !std::any_of(kDays.begin(), kDays.end(),
+                            [t](std::string_view d) { return SameLetters(t, d); })) {
       return std::nullopt;
     }
   }

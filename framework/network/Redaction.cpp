@@ -52,7 +52,8 @@ size_t QuotedEnd(std::string_view text, size_t pos, std::string_view quote) {
 }  // namespace
 
 bool Redaction::IsSecretKey(std::string_view key) {
-  std::string name = key.find('%') == std::string_view::npos ? std::string(key) : Attributes::Detail::UrlUnescape(key);
+  std::string name =
+      key.find('%') == std::string_view::npos ? std::string(key) : Attributes::Detail::UrlUnescape(key);
   // "a[b][]" is named by "b".
   while (name.size() >= 2 && name.compare(name.size() - 2, 2, "[]") == 0) name.resize(name.size() - 2);
   if (!name.empty() && name.back() == ']') {
@@ -109,7 +110,8 @@ std::string Redaction::Redact(std::string_view text) {
     if (!quote.empty()) {
       valueEnd = QuotedEnd(text, valueStart, quote);
     } else {
-      if (p < text.size() && (text[p] == '{' || text[p] == '[')) continue;  // a nested value: its members decide
+      if (p < text.size() && (text[p] == '{' || text[p] == '['))
+        continue;  // a nested value: its members decide
       while (valueEnd < text.size() && !EndsBareValue(text[valueEnd])) ++valueEnd;
     }
     out.append(text.substr(keyEnd, valueStart - keyEnd));

@@ -44,7 +44,8 @@ TEST(HttpEncodingCodecs, EveryCodecRoundTripsTheSizesThatMatter) {
   Bytes noise(64 * 1024);
   for (auto& b : noise) b = static_cast<uint8_t>(random());
   std::string text;
-  while (text.size() < (size_t{1} << 20)) text += "the quick brown fox finds WORD " + std::to_string(text.size()) + "\n";
+  while (text.size() < (size_t{1} << 20))
+    text += "the quick brown fox finds WORD " + std::to_string(text.size()) + "\n";
   const std::vector<std::pair<const char*, Bytes>> inputs = {
       {"empty", {}}, {"one byte", {0x5a}}, {"incompressible 64 KiB", noise}, {"1 MiB text", Text(text)}};
   for (std::string_view name : HttpEncoding::CompressedEncodings) {
@@ -80,8 +81,8 @@ TEST(HttpEncodingCodecs, GoldenBodiesFromOtherWriters) {
 }
 
 TEST(HttpEncodingCodecs, BrokenBodiesFailWithTheCodecsMessage) {
-  const Bytes zlibWrapped = {0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0x57, 0xc8,
-                             0x40, 0x90, 0x00, 0x3a, 0x2e, 0x06, 0x7d};  // "hello hello hello"
+  const Bytes zlibWrapped = {0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0x57,
+                             0xc8, 0x40, 0x90, 0x00, 0x3a, 0x2e, 0x06, 0x7d};  // "hello hello hello"
   struct Case {
     const char* what;
     Bytes body;
@@ -91,7 +92,9 @@ TEST(HttpEncodingCodecs, BrokenBodiesFailWithTheCodecsMessage) {
   const std::vector<Case> cases = {
       {"lz4 under 8 bytes", {5, 0, 0, 0, 1, 0, 0}, "lz4", "LZ4 decoding failed"},
       {"lz4 payload past the end", {10, 0, 0, 0, 50, 0, 0, 0, 1, 2}, "lz4", "LZ4 decoding failed"},
-      {"lz4 block shorter than it says", {21, 0, 0, 0, 4, 0, 0, 0, 0x1B, 'a', 0x01, 0x00}, "lz4",
+      {"lz4 block shorter than it says",
+       {21, 0, 0, 0, 4, 0, 0, 0, 0x1B, 'a', 0x01, 0x00},
+       "lz4",
        "LZ4 decoding failed"},
       {"zlib-wrapped as deflate", zlibWrapped, "deflate", "deflate decoding failed"},
       {"zlib-wrapped as gzip", zlibWrapped, "gzip", "gzip decoding failed"},
@@ -115,9 +118,11 @@ TEST(HttpEncodingCodecs, TheDecodedSizeBoundIsASettingEveryCodecKeeps) {
   const Bytes data(100000, 'w');
   for (std::string_view name : HttpEncoding::CompressedEncodings) {
     const Bytes encoded = HttpEncoding::Encode(data, name);
-    EXPECT_EQ(HttpEncoding::Decode(encoded, name, data.size()).size(), data.size()) << name << ": at the bound";
+    EXPECT_EQ(HttpEncoding::Decode(encoded, name, data.size()).size(), data.size())
+        << name << ": at the bound";
     const auto [message, inner] = DecodeFailure(encoded, name, data.size() - 1);
-    EXPECT_EQ(message, name == HttpEncoding::LZ4 ? "LZ4 decoding failed" : std::string(name) + " decoding failed");
+    EXPECT_EQ(message,
+              name == HttpEncoding::LZ4 ? "LZ4 decoding failed" : std::string(name) + " decoding failed");
     EXPECT_EQ(inner, "decoded body too large") << name;
   }
   // An lz4 header asking for 64 MiB + 1 from 16 bytes is refused before anything is made.
@@ -131,7 +136,8 @@ TEST(HttpEncodingCodecs, TheDecodedSizeBoundIsASettingEveryCodecKeeps) {
   response.SetHeader("Content-Encoding", "gzip");
   response.SetOriginalBody(HttpEncoding::Encode(data, "gzip"));
   EXPECT_THROW(response.Body(), HttpDecodingException);
-  EXPECT_EQ(response.OriginalBody()->size(), HttpEncoding::Encode(data, "gzip").size()) << "the raw body stays";
+  EXPECT_EQ(response.OriginalBody()->size(), HttpEncoding::Encode(data, "gzip").size())
+      << "the raw body stays";
   HttpEncoding::SetMaxDecodedSize(data.size());
   EXPECT_EQ(response.Body()->size(), data.size()) << "a later read tries again";
 }

@@ -34,7 +34,8 @@ TEST(HttpRequestParamsTest, AGetCarriesItsParametersInTheUrl) {
   EXPECT_EQ(req.GetParamText("id"), "again");
   EXPECT_EQ(req.GetParamText("ids"), "") << "not a text";
   EXPECT_EQ(req.GetParamText("missing"), "");
-  EXPECT_EQ(req.Url(), "https://a.test/query/partial_config?id=again&nodes%5Blevels%5D=h%261&ids[]=1&ids[]=2&none=");
+  EXPECT_EQ(req.Url(),
+            "https://a.test/query/partial_config?id=again&nodes%5Blevels%5D=h%261&ids[]=1&ids[]=2&none=");
 
   FakeHttpClient client;
   client.On("https://a.test/", 200);

@@ -50,7 +50,9 @@ class CapturingLogger : public Lanternfold::Base::Log::ILogger {
   void Log(std::string_view, const Engyn::Object*) override {}
   void LogWarning(std::string_view, const Engyn::Object*) override {}
   void LogError(std::string_view m, const Engyn::Object*) override { Errors.emplace_back(m); }
-  void LogException(const std::exception& e, const Engyn::Object*) override { Exceptions.emplace_back(e.what()); }
+  void LogException(const std::exception& e, const Engyn::Object*) override {
+    Exceptions.emplace_back(e.what());
+  }
   std::vector<std::string> Errors, Exceptions;
 };
 
@@ -77,7 +79,8 @@ class Pump : public ::testing::Test {
   }
   std::vector<std::string> StartedNames() const {
     std::vector<std::string> names;
-    for (const auto& r : client->Started()) names.push_back(r->Url().substr(std::string("https://api.test/").size()));
+    for (const auto& r : client->Started())
+      names.push_back(r->Url().substr(std::string("https://api.test/").size()));
     return names;
   }
   void Frames(int n) {
@@ -101,7 +104,8 @@ TEST_F(Pump, HighestPriorityFirstAndFirstComeFirstServedWithinOne) {
   EXPECT_EQ(client->PendingCount(), 4u);
   Frames(20);
   EXPECT_EQ(StartedNames(), (std::vector<std::string>{"low", "high", "high2", "normal1", "normal2"}));
-  EXPECT_EQ(answers, (std::vector<std::string>{"low:200", "high:200", "high2:200", "normal1:200", "normal2:200"}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"low:200", "high:200", "high2:200", "normal1:200", "normal2:200"}));
   EXPECT_FALSE(client->Pumping());
   EXPECT_EQ(runner->Running(), 0u);
 
@@ -127,7 +131,8 @@ TEST_F(Pump, OneConnectionAtATimeAndTheNextStartsInTheSameStep) {
 
 TEST_F(Pump, RequestSetupTimeoutAndEncodingBeforeTheConnection) {
   std::vector<std::string> steps;
-  client->AddRequestSetup([&](HttpRequest& r) { steps.push_back("setup timeout " + std::to_string(int(r.Timeout()))); });
+  client->AddRequestSetup(
+      [&](HttpRequest& r) { steps.push_back("setup timeout " + std::to_string(int(r.Timeout()))); });
   client->AddRequestSetup([&](HttpRequest& r) {
     steps.push_back(std::string("second, encoded ") + (r.Encoded() ? "yes" : "no"));
   });
@@ -164,7 +169,8 @@ TEST_F(Pump, NoUrlIsAnswered400BeforeSendReturns) {
 
 TEST_F(Pump, ReleasedConnectionsCallNothingAndAThrowingCallbackStopsNothing) {
   auto released = client->Send(Request("released"), Record("released"));
-  client->Send(Request("thrower"), [](const std::shared_ptr<HttpResponse>&) { throw std::runtime_error("boom"); });
+  client->Send(Request("thrower"),
+               [](const std::shared_ptr<HttpResponse>&) { throw std::runtime_error("boom"); });
   client->Send(Request("next"), Record("next"));
   released->Release();
   Frames(10);

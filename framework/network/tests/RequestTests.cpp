@@ -171,7 +171,8 @@ TEST(HttpRequestHeaders, AcceptEncodingAndHeadersThatWouldSplit) {
   r.SetAcceptCompressed(false);
   EXPECT_EQ(r.GetHeader("Accept-Encoding").value_or(""), "identity");
 
-  for (const std::string& bad : {std::string("a\r\nX-Evil: 1"), std::string("a\nb"), std::string("a\0b", 3)}) {
+  for (const std::string& bad :
+       {std::string("a\r\nX-Evil: 1"), std::string("a\nb"), std::string("a\0b", 3)}) {
     EXPECT_THROW(r.AddHeader("X-Name", bad), Engyn::ArgumentError);
     EXPECT_THROW(r.AddHeader(bad, "v"), Engyn::ArgumentError);
   }
@@ -251,7 +252,8 @@ TEST(HttpRequestForm, LogTextsKeepSecretsOut) {
   answer.SetHeader("Content-Type", "application/json");
   answer.SetOriginalBody(Text("{\"security_token\":\"t0k3n\"}"));
   answer.SetError(Lanternfold::Base::Error(401, "refused for session_id=s3cr3t"));
-  EXPECT_EQ(answer.ToString(), "401\nContent-Type: application/json\n\n[26 bytes]\n\n401: refused for session_id=***\n");
+  EXPECT_EQ(answer.ToString(),
+            "401\nContent-Type: application/json\n\n[26 bytes]\n\n401: refused for session_id=***\n");
   EXPECT_EQ(HttpResponse(200).ToString(), "200\n\n");
 }
 
