@@ -294,7 +294,9 @@ void LevelManager::LoadTabFromDevice(LevelType levelType) {
         node = nullptr;
       }
     } else {
+      // As a damaged one: a game without the shipped levels would start as if all were well.
       Log::e(NoLevelsDataText);
+      if (!_loadError) _loadError = "The shipped level content " + shipped + " could not be read: it is missing";
     }
   }
   HandleTab(levelType, *TabContent(node));
