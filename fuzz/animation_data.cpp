@@ -25,7 +25,8 @@ constexpr int kFrames = 8;
 // A root with the children the shipped clips and timelines name.
 Ref<SceneObject> Tree() {
   Ref<SceneObject> root = SceneObject::Create("Root");
-  for (const char* name : {"Visual", "Glow", "Image", "Signals"}) SceneObject::Create(name, root->GetTransform());
+  for (const char* name : {"Visual", "Glow", "Image", "Signals"})
+    SceneObject::Create(name, root->GetTransform());
   return root;
 }
 

@@ -143,7 +143,8 @@ bool GameLoader::ChooseConfigData(const AttrPtr<Attr>& serverData) {
       document = serverData;
     } else {
       // Kept from the device copy: one bad answer must not break every later start.
-      Log::e("The downloaded configuration is refused (" + missing + "); the device's or the shipped one is used");
+      Log::e("The downloaded configuration is refused (" + missing +
+             "); the device's or the shipped one is used");
     }
   }
   const bool fromServer = static_cast<bool>(document);
@@ -152,8 +153,8 @@ bool GameLoader::ChooseConfigData(const AttrPtr<Attr>& serverData) {
     AttrPtr<Attr> shippedVersion = ReadShipped(_initialJsonConfigVersionResource);
     AttrPtr<AttrDic> shippedVersionDic = DicOf(shippedVersion);
     if (shippedVersion && !shippedVersionDic)
-      throw Engyn::SerializationError("The shipped configuration version \"" + _initialJsonConfigVersionResource +
-                                      ".json\" is no JSON object");
+      throw Engyn::SerializationError("The shipped configuration version \"" +
+                                      _initialJsonConfigVersionResource + ".json\" is no JSON object");
     const int64_t shipped = shippedVersionDic ? shippedVersionDic->GetValue(kConfigVersionKey)->ToLong() : 0;
     if (localVersion >= shipped) document = ReadLocalConfig();
     if (!document) document = ReadShippedConfig();
@@ -248,16 +249,18 @@ bool GameLoader::TrySaveLocalGame() {
       _saveFailureKind = std::move(kind);
       _failedSaves = 1;
     } else if (++_failedSaves == kSaveFailuresBeforeCount) {
-      Log::e(Format(std::string_view("The local save has failed {0} times in a row; it is tried again at every "
-                                     "save, and said when it works"),
-                    _failedSaves));
+      Log::e(
+          Format(std::string_view("The local save has failed {0} times in a row; it is tried again at every "
+                                  "save, and said when it works"),
+                 _failedSaves));
     }
     return false;
   }
   if (_saveFailureKind) {
     // At the level of the failures it ends, so that whoever saw those sees this (lower levels
     // are left out of the default build).
-    Log::e(Format(std::string_view("The local save is written again, after {0} failed attempts"), _failedSaves));
+    Log::e(
+        Format(std::string_view("The local save is written again, after {0} failed attempts"), _failedSaves));
     _saveFailureKind.reset();
     _failedSaves = 0;
   }
@@ -360,8 +363,9 @@ AttrPtr<Attr> GameLoader::ReadShipped(const std::string& name) {
   try {
     return _jsonAttrParser->ParseString(*text);
   } catch (const std::exception& e) {
-    throw Engyn::SerializationError("The shipped resource \"" + name + ".json\" could not be read: " + e.what(),
-                                    std::current_exception());
+    throw Engyn::SerializationError(
+        "The shipped resource \"" + name + ".json\" could not be read: " + e.what(),
+        std::current_exception());
   }
 }
 
@@ -405,9 +409,10 @@ AttrPtr<Attr> GameLoader::ReadLocalConfig() {
       return nullptr;
     }
     if (const uintmax_t size = _files->Size(path); size > kMaxLocalConfigBytes) {
-      Log::e(Format(std::string_view("The local configuration is {0} bytes, over the bound of {1}; the shipped "
-                                     "one is used"),
-                    size, kMaxLocalConfigBytes));
+      Log::e(
+          Format(std::string_view("The local configuration is {0} bytes, over the bound of {1}; the shipped "
+                                  "one is used"),
+                 size, kMaxLocalConfigBytes));
       return nullptr;
     }
     AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));

@@ -294,11 +294,15 @@ TEST_F(GameLoaderTest, AFailedLoadDoesNotInitialiseTheModel) {
   files->Files[kUser] = "not json";
   EXPECT_EQ(loader->Load(nullptr), nullptr);
   EXPECT_EQ(initialized, 0);
-  // A missing shipped game: the configuration parser is given none and throws.
+  // A missing shipped game: refused before the configuration parser, naming the file.
   loader->SetResourceReader([](const std::string&) { return std::nullopt; });
   files->Files.erase(kUser);
+  log.log->Errors.clear();
   EXPECT_EQ(loader->Load(nullptr), nullptr);
-  EXPECT_EQ(gameParser->Parsed.back(), "null");
+  EXPECT_EQ(
+      ErrorsStartingWith(
+          "Exception parsing game data: SerializationError: The shipped game data \"game.json\" is missing"),
+      1u);
   EXPECT_EQ(initialized, 0);
 }
 
@@ -522,11 +526,13 @@ TEST_F(GameLoaderTest, AFailingSaveIsSaidWhenItStartsOnceWithItsCountAndWhenItWo
   disk->Errno = ENOSPC;
   for (int i = 0; i < 2000; ++i) loader->SaveLocalGame();  // a full disk at a short frame time
   ASSERT_EQ(log.log->Errors.size(), 2u);
-  EXPECT_EQ(log.log->Errors[0].rfind("The local save could not be written: FileWriteError: Cannot write '", 0), 0u)
+  EXPECT_EQ(
+      log.log->Errors[0].rfind("The local save could not be written: FileWriteError: Cannot write '", 0), 0u)
       << log.log->Errors[0];
   EXPECT_NE(log.log->Errors[0].find("No space left on device"), std::string::npos);
-  EXPECT_EQ(log.log->Errors[1],
-            "The local save has failed 3 times in a row; it is tried again at every save, and said when it works");
+  EXPECT_EQ(
+      log.log->Errors[1],
+      "The local save has failed 3 times in a row; it is tried again at every save, and said when it works");
 
   disk->Errno = 0;
   loader->SaveLocalGame();
@@ -549,13 +555,14 @@ TEST_F(GameLoaderTest, AFullFileSystemGivesAtMostThreeLines) {
   Engyn::Testing::TempFolder folder{"full_disk"};
   const std::string mountPoint = folder.Path().string();
   if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0)
-    GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno) << "); the fake disk covers it";
+    GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno)
+                 << "); the fake disk covers it";
   struct Unmount {
     std::string at;
     ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
   } unmount{mountPoint};
-  files = std::make_shared<GameFiles>();
   Build();
+  loader->SetFiles(std::make_shared<GameFiles>());
   loader->SetPersistentDataPath(mountPoint);
   ASSERT_NE(loader->Load(nullptr), nullptr);
   events->TriggerGameWasLoaded();
@@ -570,8 +577,10 @@ TEST_F(GameLoaderTest, AFullFileSystemGivesAtMostThreeLines) {
   playerParser->SavedName = std::string(32 * 1024, 'n');  // more than the space left
   for (int i = 0; i < 500; ++i) loader->SaveLocalGame();
   EXPECT_EQ(log.log->Errors.size(), 2u);
-  EXPECT_NE(log.log->Errors.at(0).find("No space left on device"), std::string::npos) << log.log->Errors.at(0);
-  EXPECT_EQ(std::filesystem::file_size(mountPoint + "/local_user.json"), std::string("{\"name\":\"saved\"}").size())
+  EXPECT_NE(log.log->Errors.at(0).find("No space left on device"), std::string::npos)
+      << log.log->Errors.at(0);
+  EXPECT_EQ(std::filesystem::file_size(mountPoint + "/local_user.json"),
+            std::string("{\"name\":\"saved\"}").size())
       << "the last good save stays";
 
   std::filesystem::remove(mountPoint + "/filler");
@@ -584,8 +593,9 @@ TEST_F(GameLoaderTest, AFullFileSystemGivesAtMostThreeLines) {
 // one in order (the download, the device's copy when not older than the shipped one, the shipped
 // one), with one line saying why; only an accepted download is written to the device.
 TEST_F(GameLoaderTest, AConfigurationWithoutTheGamesTablesGivesWayToTheNextSource) {
-  const std::string noTables = "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"config_version\", "
-                               "\"value\": 9}]}}, \"user\": {\"name\": \"x\"}}";
+  const std::string noTables =
+      "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"config_version\", "
+      "\"value\": 9}]}}, \"user\": {\"name\": \"x\"}}";
   struct Case {
     const char* name;
     std::optional<std::string> server;
@@ -596,7 +606,8 @@ TEST_F(GameLoaderTest, AConfigurationWithoutTheGamesTablesGivesWayToTheNextSourc
   const std::string local9 = GameDocument(9, "cfg");
   const Case cases[] = {
       {"a download of {} gives way to the device's copy", "{}", local9, "9",
-       "The downloaded configuration is refused (\"config\" is no object); the device's or the shipped one is used"},
+       "The downloaded configuration is refused (\"config\" is no object); the device's or the shipped one "
+       "is used"},
       {"a download without tables gives way to the shipped copy", noTables, std::nullopt, "5",
        "The downloaded configuration is refused (\"config\"/\"languages\"/\"languages\" is no list); the "
        "device's or the shipped one is used"},
@@ -613,7 +624,7 @@ TEST_F(GameLoaderTest, AConfigurationWithoutTheGamesTablesGivesWayToTheNextSourc
     files = std::make_shared<FakeFiles>();
     log.log->Errors.clear();
     Build();
-    LocalConfig(6, c.local);
+    LocalConfig(c.local ? std::optional<int64_t>(6) : std::nullopt, c.local);
     const auto before = files->Files;
 
     EXPECT_NE(loader->Load(c.server ? Json(*c.server) : nullptr), nullptr);
@@ -672,11 +683,14 @@ TEST_F(GameLoaderTest, ShippedGameDataThatCannotServeFailsTheLoadNamingIt) {
     const char* error;
   };
   const Case cases[] = {
-      {"missing", std::nullopt, "Exception parsing game data: SerializationError: The shipped game data \"game.json\" is missing"},
+      {"missing", std::nullopt,
+       "Exception parsing game data: SerializationError: The shipped game data \"game.json\" is missing"},
       {"cut", "{\"config\": {\"lang",
-       "Exception parsing game data: SerializationError: The shipped resource \"game.json\" could not be read: "},
+       "Exception parsing game data: SerializationError: The shipped resource \"game.json\" could not be "
+       "read: "},
       {"no map", "{\"config\": {" + kRequiredTables.substr(0, kRequiredTables.find(", \"map_v3\"")) + "}}",
-       "Exception parsing game data: SerializationError: The shipped game data \"game.json\" cannot start the "
+       "Exception parsing game data: SerializationError: The shipped game data \"game.json\" cannot start "
+       "the "
        "game: \"config\"/\"map_v3\"/\"map\" is no list"},
   };
   for (const auto& c : cases) {

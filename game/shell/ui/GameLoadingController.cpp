@@ -16,12 +16,12 @@
 #include "framework/login/ILoginService.hpp"
 #include "framework/utils/EngynCoroutineRunnerExtensions.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameLoader.hpp"
 #include "game/model/LanguageModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LevelManager.hpp"
-#include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -178,7 +178,8 @@ namespace {
 std::string DamagedMapTemplate() {
   if (!Engyn::Engine::CurrentOrNull()) return {};
   try {
-    static_cast<void>(Engyn::Resources::LoadOrThrow(MapViewController::kTemplateName, Engyn::AssetKind::Template));
+    static_cast<void>(
+        Engyn::Resources::LoadOrThrow(MapViewController::kTemplateName, Engyn::AssetKind::Template));
   } catch (const std::exception& e) {
     return std::string("The map's template could not be read: ") + e.what();
   }

@@ -218,8 +218,9 @@ TEST_F(DataFiles_, ASecondTransformIsRefusedNamingTheFileObjectAndComponent) {
                          R"([{"$type": "Transform", "localPosition": [1, 2, 3]}, {"$type": "Transform"}])"};
   for (const char* list : lists) {
     SCOPED_TRACE(list);
-    const std::string json = std::string(R"({"root": {"name": "Top", "children": [{"name": "Panel", "components": )") +
-                             list + "}]}}";
+    const std::string json =
+        std::string(R"({"root": {"name": "Top", "children": [{"name": "Panel", "components": )") + list +
+        "}]}}";
     try {
       DataFiles::ReadTemplate(json, "Double.tpl.json");
       ADD_FAILURE() << "loaded";
@@ -253,11 +254,13 @@ TEST_F(DataFiles_, AFailedReadLeavesNoObjectBehind) {
     SCOPED_TRACE(json);
     std::vector<std::weak_ptr<EngineObject>> made;
     try {
-      detail::ReadTemplate(json, "Partial.tpl.json", [&](const std::shared_ptr<EngineObject>& o) { made.push_back(o); });
+      detail::ReadTemplate(json, "Partial.tpl.json",
+                           [&](const std::shared_ptr<EngineObject>& o) { made.push_back(o); });
       ADD_FAILURE() << "loaded";
     } catch (const SerializationError&) {
     }
     ASSERT_FALSE(made.empty());
+    host.Step();  // the destroyed are kept until the frame ends
     for (const auto& o : made) EXPECT_TRUE(o.expired());
   }
   // The same tree without the fault reads, and its call rings.

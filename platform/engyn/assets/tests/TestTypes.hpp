@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/engyn/core/PersistentEvent.hpp"
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+#include "platform/engyn/core/PersistentEvent.hpp"
 
 #include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
