@@ -187,11 +187,7 @@ bool LocalizationManager::LoadLocalizationData(Network::EnvironmentType environm
   if (!loaded) {
     // No usable download: the shipped file.
     const std::string shipped = _localizationDownloader->GetLocalizationPath(lang);
-    if (shipped.empty() || !FileUtils::ExistsFile(shipped)) {
-      // The app's own copy: without it every text would show its key.
-      Log::e(kTag, "The shipped texts of " + lang + " are missing: '" + shipped + "'");
-      return false;
-    }
+    if (shipped.empty() || !FileUtils::ExistsFile(shipped)) return false;
     Localization read;
     if (!ReadAside(shipped, "The shipped texts of " + lang + " could not be read", read)) return false;
     TakeTable(table, lang, read);
