@@ -14,6 +14,8 @@
 #include "app/tests/AppTest.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/game-loading/LoadingController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/HintArrowController.hpp"
 #include "game/map/MapModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
@@ -99,6 +101,31 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
   for (const auto& entry : host.Log().Entries())
     if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert)
       ADD_FAILURE() << entry.message;
+}
+
+// The board's timed hint points with the shipped arrow: its template is wired to the board.
+TEST(Content, TheBoardsHintArrowTemplateIsWired) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  struct RefOf final : FieldVisitor {
+    std::string_view name;
+    EngineObject* found = nullptr;
+    void Field(const FieldRef& f) override {
+      if (f.name == name && f.ops->kind == FieldKind::Ref) found = f.ops->getRef(f.ptr);
+    }
+  } arrow;
+  arrow.name = "_hintArrowPrefab";
+  Ref<SceneObject> board = Resources::Load<SceneObject>("GUI_BoardScene");
+  ASSERT_TRUE(board);
+  Ref<BoardSceneController> controller = board->GetComponent<BoardSceneController>();
+  ASSERT_TRUE(controller);
+  controller->VisitFields(arrow);
+  auto* prefab = dynamic_cast<SceneObject*>(arrow.found);
+  ASSERT_NE(prefab, nullptr) << "the board has no hint arrow template";
+  EXPECT_TRUE(prefab->GetComponent<HintArrowController>());
+  EXPECT_EQ(Resources::PathOf(*prefab), "Board/HintArrow");
 }
 
 // The loading scene shows the start-up: a camera canvas scaled from the reference resolution,

@@ -19,6 +19,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "framework/utils/UpdateableForwarder.hpp"
 #include "game/events/TournamentParser.hpp"
+#include "game/model/ConfigRequirements.hpp"
 #include "game/model/GameFiles.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -27,9 +28,9 @@
 #include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/social/PlayerLeaderBoardCustomDataParser.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
-#include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -134,25 +135,36 @@ bool GameLoader::ChooseConfigData(const AttrPtr<Attr>& serverData) {
   std::string serverText;
   int64_t serverVersion = 0;
   if (serverData) {
-    // Taken before the parse: the patches are applied in place, and a copy written after it would
-    // apply them again at the next load.
-    serverText = _jsonSerializer->SerializeString(serverData);
-    serverVersion = GetConfigVersion(serverData);
-    document = serverData;
-  } else {
+    if (const std::string missing = ConfigRequirements::Missing(serverData); missing.empty()) {
+      // Taken before the parse: the patches are applied in place, and a copy written after it
+      // would apply them again at the next load.
+      serverText = _jsonSerializer->SerializeString(serverData);
+      serverVersion = GetConfigVersion(serverData);
+      document = serverData;
+    } else {
+      // Kept from the device copy: one bad answer must not break every later start.
+      Log::e("The downloaded configuration is refused (" + missing +
+             "); the device's or the shipped one is used");
+    }
+  }
+  const bool fromServer = static_cast<bool>(document);
+  if (!document) {
     const int64_t localVersion = ReadLocalConfigVersion();
     AttrPtr<Attr> shippedVersion = ReadShipped(_initialJsonConfigVersionResource);
-    const int64_t shipped =
-        shippedVersion ? shippedVersion->AsDic()->GetValue(kConfigVersionKey)->ToLong() : 0;
+    AttrPtr<AttrDic> shippedVersionDic = DicOf(shippedVersion);
+    if (shippedVersion && !shippedVersionDic)
+      throw Engyn::SerializationError("The shipped configuration version \"" +
+                                      _initialJsonConfigVersionResource + ".json\" is no JSON object");
+    const int64_t shipped = shippedVersionDic ? shippedVersionDic->GetValue(kConfigVersionKey)->ToLong() : 0;
     if (localVersion >= shipped) document = ReadLocalConfig();
-    if (!document) document = ReadShipped(_jsonInitialGame);
+    if (!document) document = ReadShippedConfig();
   }
   if (auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>())
     bundles->Init(document);
   std::shared_ptr<GameModel> parsed = _gameParser->Parse(document);
   if (document) document->Dispose();
-  // Only a document that parsed replaces the local copy, the version after its document.
-  if (parsed && serverData) WriteLocalConfig(serverText, serverVersion);
+  // Only a document that was accepted and parsed replaces the local copy, the version after it.
+  if (parsed && fromServer) WriteLocalConfig(serverText, serverVersion);
   return static_cast<bool>(parsed);
 }
 
@@ -219,26 +231,38 @@ bool GameLoader::TrySaveLocalGame() {
   if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return true;
   const auto& player = _gameModel->Player();
   player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
+  const std::string path = PathOf(LocalUserPath);
   try {
     const std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
-    _files->WriteText(PathOf(LocalUserPath), text);
+    _files->WriteText(path, text);
   } catch (const std::exception& e) {
-    // The file interface replaces the save atomically: the previous one stays. A save that
-    // keeps failing the same way (a read-only folder) is said once a minute, not every attempt.
-    std::string error = Engyn::ExceptionText(e);
-    const double now = Engyn::Clock::MonotonicSeconds();
-    if (error != _saveError || now - _saveErrorLoggedAt >= kSaveErrorLogInterval) {
-      Log::e("The local save could not be written: " + error);
-      _saveErrorLoggedAt = now;
+    // The file interface replaces the save atomically: the previous one stays. A save that keeps
+    // failing (a full disk, a read-only folder) is said when it starts and once with a count,
+    // whatever the frame time; its kind is the system's error, not the text, which names a new
+    // temporary file each time.
+    const auto* written = dynamic_cast<const Engyn::FileWriteError*>(&e);
+    std::string kind = path + "\n" +
+                       (written ? "errno " + std::to_string(written->ErrorNumber())
+                                : Engyn::ExceptionTypeName(e) + ": " + e.what());
+    if (kind != _saveFailureKind) {
+      Log::e("The local save could not be written: " + Engyn::ExceptionText(e));
+      _saveFailureKind = std::move(kind);
+      _failedSaves = 1;
+    } else if (++_failedSaves == kSaveFailuresBeforeCount) {
+      Log::e(
+          Format(std::string_view("The local save has failed {0} times in a row; it is tried again at every "
+                                  "save, and said when it works"),
+                 _failedSaves));
     }
-    _saveError = std::move(error);
     return false;
   }
-  if (_saveError) {
+  if (_saveFailureKind) {
     // At the level of the failures it ends, so that whoever saw those sees this (lower levels
     // are left out of the default build).
-    Log::e("The local save is written again");
-    _saveError.reset();
+    Log::e(
+        Format(std::string_view("The local save is written again, after {0} failed attempts"), _failedSaves));
+    _saveFailureKind.reset();
+    _failedSaves = 0;
   }
   return true;
 }
@@ -336,13 +360,32 @@ AttrPtr<AttrDic> GameLoader::ReadLocalUser() {
 AttrPtr<Attr> GameLoader::ReadShipped(const std::string& name) {
   std::optional<std::string> text = _resourceReader(name);
   if (!text) return nullptr;
-  return _jsonAttrParser->ParseString(*text);
+  try {
+    return _jsonAttrParser->ParseString(*text);
+  } catch (const std::exception& e) {
+    throw Engyn::SerializationError(
+        "The shipped resource \"" + name + ".json\" could not be read: " + e.what(),
+        std::current_exception());
+  }
+}
+
+AttrPtr<Attr> GameLoader::ReadShippedConfig() {
+  AttrPtr<Attr> document = ReadShipped(_jsonInitialGame);
+  if (!document)
+    throw Engyn::SerializationError("The shipped game data \"" + _jsonInitialGame + ".json\" is missing");
+  if (const std::string missing = ConfigRequirements::Missing(document); !missing.empty())
+    throw Engyn::SerializationError("The shipped game data \"" + _jsonInitialGame +
+                                    ".json\" cannot start the game: " + missing);
+  return document;
 }
 
 int64_t GameLoader::ReadLocalConfigVersion() {
   const std::string path = PathOf(LocalConfigVersionPath);
   try {
     if (!_files->Exists(path)) return -1;
+    if (const uintmax_t size = _files->Size(path); size > kMaxLocalConfigVersionBytes)
+      throw Engyn::FormatError(Format(std::string_view("it is {0} bytes, over the bound of {1}"), size,
+                                      kMaxLocalConfigVersionBytes));
     AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
     AttrPtr<AttrDic> dic = DicOf(node);
     AttrPtr<Attr> version = dic ? dic->Get(kConfigVersionKey) : nullptr;
@@ -365,9 +408,20 @@ AttrPtr<Attr> GameLoader::ReadLocalConfig() {
       Log::e("The local configuration is missing; the shipped one is used");
       return nullptr;
     }
+    if (const uintmax_t size = _files->Size(path); size > kMaxLocalConfigBytes) {
+      Log::e(
+          Format(std::string_view("The local configuration is {0} bytes, over the bound of {1}; the shipped "
+                                  "one is used"),
+                 size, kMaxLocalConfigBytes));
+      return nullptr;
+    }
     AttrPtr<Attr> node = _jsonAttrParser->ParseString(_files->ReadText(path));
     if (!node || (node->IsValue() && node->AsValue()->AttrValueType() == AttrValueType::EMPTY)) {
       Log::e("The local configuration is empty; the shipped one is used");
+      return nullptr;
+    }
+    if (const std::string missing = ConfigRequirements::Missing(node); !missing.empty()) {
+      Log::e("The local configuration is refused (" + missing + "); the shipped one is used");
       return nullptr;
     }
     return node;

@@ -73,8 +73,13 @@ class GameLoader : public Engyn::Object,
   static constexpr const char* LocalConfigVersionPath = "{0}/local_config_version.json";
   // Far beyond any real player; a larger save is damage and is refused before it is read.
   static constexpr uintmax_t kMaxLocalUserBytes = uintmax_t{64} << 20;
-  // While the same save error repeats, it is logged at most once in this many seconds.
-  static constexpr double kSaveErrorLogInterval = 60.0;
+  // The device's configuration copy has the same bound (the shipped one is well under 1 MB).
+  static constexpr uintmax_t kMaxLocalConfigBytes = uintmax_t{64} << 20;
+  // The version file holds one small object.
+  static constexpr uintmax_t kMaxLocalConfigVersionBytes = 4096;
+  // A run of failing saves of one kind is said when it starts, once more with its count after
+  // this many attempts, and when a save works again: three lines however long the disk is full.
+  static constexpr int64_t kSaveFailuresBeforeCount = 3;
 
   GameLoader(std::string jsonInitialGame, std::string initialJsonConfigVersionResource,
              std::shared_ptr<GameParser> gameParser, std::shared_ptr<PlayerParser> playerParser,
@@ -131,11 +136,16 @@ class GameLoader : public Engyn::Object,
   std::string PathOf(const char* format) const;
   // The local save, none when it is missing or empty; throws when it cannot be read.
   AttrPtr<Lanternfold::Attributes::AttrDic> ReadLocalUser();
+  // The shipped resource as JSON, none when there is no such resource; a damaged one throws,
+  // naming its file.
   AttrPtr<Attr> ReadShipped(const std::string& name);
+  // The shipped game data, which must hold the tables the game needs; throws naming the file.
+  AttrPtr<Attr> ReadShippedConfig();
   // The device copy's version; -1 (logged) when it is missing, damaged or unreadable, so the
   // shipped pair is used.
   int64_t ReadLocalConfigVersion();
-  // The local configuration copy, none (logged) when it is missing, empty or no JSON.
+  // The local configuration copy, none (logged) when it is missing, empty, over its bound, no
+  // JSON, or without the tables the game needs.
   AttrPtr<Attr> ReadLocalConfig();
   void WriteLocalConfig(const std::string& documentText, int64_t version);
 
@@ -161,7 +171,8 @@ class GameLoader : public Engyn::Object,
   bool _gameWasLoaded = false;
   Engyn::Event<> _onGameSync;
   Engyn::Subscription _quitting;
-  // The failing save's pacing: what failed last and when it was last logged.
-  std::optional<std::string> _saveError;
-  double _saveErrorLoggedAt = 0;
+  // The failing saves' pacing: the kind of the run of failures under way (none while saves
+  // work) and its length.
+  std::optional<std::string> _saveFailureKind;
+  int64_t _failedSaves = 0;
 };

@@ -294,7 +294,14 @@ void LevelManager::LoadTabFromDevice(LevelType levelType) {
         node = nullptr;
       }
     } else {
+      // As a damaged one: a game without the shipped levels would start as if all were well.
       Log::e(NoLevelsDataText);
+      if (levelType == LevelType::STANDARD) {
+        const std::string error =
+            "The shipped level content " + shipped + " could not be read: it is missing";
+        Log::e(error);
+        if (!_loadError) _loadError = error;
+      }
     }
   }
   HandleTab(levelType, *TabContent(node));

@@ -225,7 +225,8 @@ void HintManager::ActivateHint() {
           Engyn::Action<>::Bind(this, &HintManager::OnDestroyArrow));
   }
   if (!_arrow || !_arrowController) {
-    Lanternfold::Base::Log::e("The hint arrow's template has no HintArrowController");
+    Lanternfold::Base::Log::e(_hintArrowPrefab ? "The hint arrow's template has no HintArrowController"
+                                               : "The board has no hint arrow template");
     SetActivating();
     return;
   }

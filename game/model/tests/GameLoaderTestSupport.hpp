@@ -27,9 +27,15 @@ inline AttrPtr<Attr> Json(const std::string& text) {
   return Lanternfold::Attributes::JsonAttrParser().ParseString(text);
 }
 
+// The tables a configuration cannot start the game without: a campaign language and a map row.
+inline const std::string kRequiredTables =
+    "\"languages\": {\"languages\": [{\"id\": \"en\", \"enabled_campaign\": true}]}, "
+    "\"map_v3\": {\"map\": [{\"path\": \"path_1\", \"total_levels\": 20}]}";
+
 // A game-data document of the given configuration version (row-list form) and user name.
 inline std::string GameDocument(int64_t version, const std::string& user, const std::string& extraUser = "") {
-  return "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"\", \"value\": 99}, {\"key\": "
+  return "{\"config\": {" + kRequiredTables +
+         ", \"globals\": {\"globals\": [{\"key\": \"\", \"value\": 99}, {\"key\": "
          "\"config_version\", "
          "\"value\": " +
          std::to_string(version) + "}]}}, \"user\": {\"name\": \"" + user + "\"" +

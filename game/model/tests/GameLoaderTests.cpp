@@ -1,6 +1,10 @@
 // The loader's choices of configuration and player state over files in memory, and the saves.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "game/model/ConfigRequirements.hpp"
 #include "game/model/GameFiles.hpp"
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
@@ -20,6 +25,7 @@
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
@@ -288,11 +294,15 @@ TEST_F(GameLoaderTest, AFailedLoadDoesNotInitialiseTheModel) {
   files->Files[kUser] = "not json";
   EXPECT_EQ(loader->Load(nullptr), nullptr);
   EXPECT_EQ(initialized, 0);
-  // A missing shipped game: the configuration parser is given none and throws.
+  // A missing shipped game: refused before the configuration parser, naming the file.
   loader->SetResourceReader([](const std::string&) { return std::nullopt; });
   files->Files.erase(kUser);
+  log.log->Errors.clear();
   EXPECT_EQ(loader->Load(nullptr), nullptr);
-  EXPECT_EQ(gameParser->Parsed.back(), "null");
+  EXPECT_EQ(
+      ErrorsStartingWith(
+          "Exception parsing game data: SerializationError: The shipped game data \"game.json\" is missing"),
+      1u);
   EXPECT_EQ(initialized, 0);
 }
 
@@ -491,31 +501,232 @@ TEST_F(GameLoaderTest, ADamagedLocalVersionFallsBackToTheShippedPairUntilTheNext
   }
 }
 
-TEST_F(GameLoaderTest, ARepeatingSaveErrorIsLoggedOnceAMinuteAndTheRecoveryOnce) {
-  auto fake = std::make_shared<Engyn::FakeClock>();
-  Engyn::Testing::ScopedClock clock{fake};
+// Writes that fail as the atomic file does: the message names a new temporary file each time.
+class FailingDisk : public FakeFiles {
+ public:
+  void WriteText(const std::string& path, std::string_view text) override {
+    if (Errno == 0) return FakeFiles::WriteText(path, text);
+    Log.push_back("write " + FileName(path));
+    throw Engyn::FileWriteError("Cannot write '/data/.atomic-local_user.json." + std::to_string(++Attempts) +
+                                    ".tmp': " + std::strerror(Errno),
+                                Errno);
+  }
+  int Errno = 0;
+  int Attempts = 0;
+};
+
+TEST_F(GameLoaderTest, AFailingSaveIsSaidWhenItStartsOnceWithItsCountAndWhenItWorksAgain) {
+  auto disk = std::make_shared<FailingDisk>();
+  files = disk;
+  Build();
   ASSERT_NE(loader->Load(nullptr), nullptr);
   events->TriggerGameWasLoaded();
-  files->FailWrites.insert("local_user.json");
-  auto failures = [&] { return ErrorsStartingWith("The local save could not be written: "); };
+  log.log->Errors.clear();
 
-  for (int i = 0; i < 1000; ++i) loader->SaveLocalGame();  // a short frame time, a read-only folder
-  EXPECT_EQ(failures(), 1u);
-  fake->Advance(59.9);
-  loader->SaveLocalGame();
-  EXPECT_EQ(failures(), 1u);
-  fake->Advance(0.1);
-  loader->SaveLocalGame();
-  loader->SaveLocalGame();
-  EXPECT_EQ(failures(), 2u);
+  disk->Errno = ENOSPC;
+  for (int i = 0; i < 2000; ++i) loader->SaveLocalGame();  // a full disk at a short frame time
+  ASSERT_EQ(log.log->Errors.size(), 2u);
+  EXPECT_EQ(
+      log.log->Errors[0].rfind("The local save could not be written: FileWriteError: Cannot write '", 0), 0u)
+      << log.log->Errors[0];
+  EXPECT_NE(log.log->Errors[0].find("No space left on device"), std::string::npos);
+  EXPECT_EQ(
+      log.log->Errors[1],
+      "The local save has failed 3 times in a row; it is tried again at every save, and said when it works");
 
-  files->FailWrites.clear();
+  disk->Errno = 0;
   loader->SaveLocalGame();
   loader->SaveLocalGame();
-  EXPECT_EQ(ErrorsStartingWith("The local save is written again"), 1u);
-  files->FailWrites.insert("local_user.json");
+  ASSERT_EQ(log.log->Errors.size(), 3u);
+  EXPECT_EQ(log.log->Errors[2], "The local save is written again, after 2000 failed attempts");
+
+  disk->Errno = ENOSPC;
   loader->SaveLocalGame();
-  EXPECT_EQ(failures(), 3u) << "a new run of failures is said at once";
+  EXPECT_EQ(log.log->Errors.size(), 4u) << "a new run of failures is said at once";
+  disk->Errno = EACCES;
+  loader->SaveLocalGame();
+  loader->SaveLocalGame();
+  ASSERT_EQ(log.log->Errors.size(), 5u) << "another kind of failure is said once";
+  EXPECT_NE(log.log->Errors[4].find("Permission denied"), std::string::npos);
+}
+
+// The same on a real full file system: a small tmpfs as the data folder, filled up.
+TEST_F(GameLoaderTest, AFullFileSystemGivesAtMostThreeLines) {
+  Engyn::Testing::TempFolder folder{"full_disk"};
+  const std::string mountPoint = folder.Path().string();
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0)
+    GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno)
+                 << "); the fake disk covers it";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mountPoint};
+  Build();
+  loader->SetFiles(std::make_shared<GameFiles>());
+  loader->SetPersistentDataPath(mountPoint);
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  events->TriggerGameWasLoaded();
+  loader->SaveLocalGame();
+  ASSERT_TRUE(std::filesystem::exists(mountPoint + "/local_user.json"));
+  {
+    std::ofstream filler(mountPoint + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler; ++i) filler << block;
+  }
+  log.log->Errors.clear();
+  playerParser->SavedName = std::string(32 * 1024, 'n');  // more than the space left
+  for (int i = 0; i < 500; ++i) loader->SaveLocalGame();
+  EXPECT_EQ(log.log->Errors.size(), 2u);
+  EXPECT_NE(log.log->Errors.at(0).find("No space left on device"), std::string::npos)
+      << log.log->Errors.at(0);
+  EXPECT_EQ(std::filesystem::file_size(mountPoint + "/local_user.json"),
+            std::string("{\"name\":\"saved\"}").size())
+      << "the last good save stays";
+
+  std::filesystem::remove(mountPoint + "/filler");
+  loader->SaveLocalGame();
+  ASSERT_EQ(log.log->Errors.size(), 3u);
+  EXPECT_EQ(log.log->Errors[2], "The local save is written again, after 500 failed attempts");
+}
+
+// Each source of the configuration is taken only with the tables the game needs, else the next
+// one in order (the download, the device's copy when not older than the shipped one, the shipped
+// one), with one line saying why; only an accepted download is written to the device.
+TEST_F(GameLoaderTest, AConfigurationWithoutTheGamesTablesGivesWayToTheNextSource) {
+  const std::string noTables =
+      "{\"config\": {\"globals\": {\"globals\": [{\"key\": \"config_version\", "
+      "\"value\": 9}]}}, \"user\": {\"name\": \"x\"}}";
+  struct Case {
+    const char* name;
+    std::optional<std::string> server;
+    std::optional<std::string> local;  // with version 6, newer than the shipped 5
+    std::string parsed;
+    const char* error;  // the one line
+  };
+  const std::string local9 = GameDocument(9, "cfg");
+  const Case cases[] = {
+      {"a download of {} gives way to the device's copy", "{}", local9, "9",
+       "The downloaded configuration is refused (\"config\" is no object); the device's or the shipped one "
+       "is used"},
+      {"a download without tables gives way to the shipped copy", noTables, std::nullopt, "5",
+       "The downloaded configuration is refused (\"config\"/\"languages\"/\"languages\" is no list); the "
+       "device's or the shipped one is used"},
+      {"a device copy of {}", std::nullopt, "{}", "5",
+       "The local configuration is refused (\"config\" is no object); the shipped one is used"},
+      {"a device copy of another shape", std::nullopt, "{\"zz\": [0]}", "5",
+       "The local configuration is refused (\"config\" is no object); the shipped one is used"},
+      {"a device copy without tables", std::nullopt, noTables, "5",
+       "The local configuration is refused (\"config\"/\"languages\"/\"languages\" is no list); the shipped "
+       "one is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files = std::make_shared<FakeFiles>();
+    log.log->Errors.clear();
+    Build();
+    LocalConfig(c.local ? std::optional<int64_t>(6) : std::nullopt, c.local);
+    const auto before = files->Files;
+
+    EXPECT_NE(loader->Load(c.server ? Json(*c.server) : nullptr), nullptr);
+
+    ASSERT_FALSE(gameParser->Parsed.empty());
+    EXPECT_EQ(gameParser->Parsed.back(), c.parsed);
+    EXPECT_EQ(log.log->Errors, std::vector<std::string>{c.error});
+    EXPECT_EQ(files->Files, before) << "nothing refused is written";
+  }
+}
+
+// What the game cannot start without, by field.
+TEST_F(GameLoaderTest, TheRequiredTablesNameWhatIsMissing) {
+  struct Case {
+    const char* config;  // the members of "config"
+    const char* missing;
+  };
+  const std::string language = R"("languages": {"languages": [{"id": "en", "enabled_campaign": true}]})";
+  const Case cases[] = {
+      {R"("map_v3": {"map": [{"total_levels": 1}]})", "\"config\"/\"languages\"/\"languages\" is no list"},
+      {R"("languages": {"languages": [{"id": "en"}]}, "map_v3": {"map": [{"total_levels": 1}]})",
+       "\"config\"/\"languages\"/\"languages\" has no campaign language"},
+      {R"("languages": {"languages": [{"id": "", "enabled_campaign": true}]})",
+       "\"config\"/\"languages\"/\"languages\" has no campaign language"},
+      {"LANG", "\"config\"/\"map_v3\"/\"map\" is no list"},
+      {R"(LANG, "map_v3": {"map": {"total_levels": 1}})", "\"config\"/\"map_v3\"/\"map\" is no list"},
+      {R"(LANG, "map_v3": {"map": []})", "\"config\"/\"map_v3\"/\"map\" is empty"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": 1}, 7]})", "\"config\"/\"map_v3\" row 2 is no object"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": "20"}]})",
+       "\"config\"/\"map_v3\" row 1: \"total_levels\" is no whole number"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": 2.5}]})",
+       "\"config\"/\"map_v3\" row 1: \"total_levels\" is no whole number"},
+      {R"(LANG, "map_v3": {"map": [{"path": "path_1"}]})",
+       "\"config\"/\"map_v3\" row 1: \"total_levels\" is no whole number"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": 3}, {"total_levels": -4}]})",
+       "\"config\"/\"map_v3\" row 2: \"total_levels\" -4 is not a positive level count"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": 0}]})",
+       "\"config\"/\"map_v3\" row 1: \"total_levels\" 0 is not a positive level count"},
+      {R"(LANG, "map_v3": {"map": [{"total_levels": 3}]})", ""},
+  };
+  for (const auto& c : cases) {
+    std::string config = c.config;
+    if (const size_t at = config.find("LANG"); at != std::string::npos) config.replace(at, 4, language);
+    SCOPED_TRACE(config);
+    EXPECT_EQ(ConfigRequirements::Missing(Json("{\"config\": {" + config + "}}")), c.missing);
+  }
+  EXPECT_EQ(ConfigRequirements::Missing(Json("[1]")), "it is no JSON object");
+  EXPECT_EQ(ConfigRequirements::Missing(nullptr), "it is no JSON object");
+}
+
+// The shipped game data is the last source: when it cannot serve, the start fails naming it.
+TEST_F(GameLoaderTest, ShippedGameDataThatCannotServeFailsTheLoadNamingIt) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // none: missing
+    const char* error;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt,
+       "Exception parsing game data: SerializationError: The shipped game data \"game.json\" is missing"},
+      {"cut", "{\"config\": {\"lang",
+       "Exception parsing game data: SerializationError: The shipped resource \"game.json\" could not be "
+       "read: "},
+      {"no map", "{\"config\": {" + kRequiredTables.substr(0, kRequiredTables.find(", \"map_v3\"")) + "}}",
+       "Exception parsing game data: SerializationError: The shipped game data \"game.json\" cannot start "
+       "the "
+       "game: \"config\"/\"map_v3\"/\"map\" is no list"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.log->Errors.clear();
+    Build();
+    loader->SetResourceReader([&c](const std::string& name) -> std::optional<std::string> {
+      if (name == "game") return c.text;
+      return "{\"config_version\": 5}";
+    });
+    EXPECT_EQ(loader->Load(nullptr), nullptr);
+    ASSERT_EQ(log.log->Errors.size(), 1u);
+    EXPECT_EQ(log.log->Errors[0].rfind(c.error, 0), 0u) << log.log->Errors[0];
+  }
+}
+
+// Device copies over their bounds are refused without being read: the shipped pair serves.
+TEST_F(GameLoaderTest, OversizedDeviceCopiesAreRefusedUnread) {
+  for (const char* big : {"local_config.json", "local_config_version.json"}) {
+    SCOPED_TRACE(big);
+    Engyn::Testing::TempFolder folder{"big_config"};
+    { std::ofstream(folder / "local_config_version.json") << "{\"config_version\": 9}"; }
+    { std::ofstream(folder / "local_config.json") << GameDocument(9, "cfg"); }
+    std::filesystem::resize_file(folder / big, uintmax_t{200} << 20);  // sparse junk
+    log.log->Errors.clear();
+    Build();
+    loader->SetFiles(std::make_shared<GameFiles>());
+    loader->SetPersistentDataPath(folder.Path().string());
+
+    ASSERT_NE(loader->Load(nullptr), nullptr);
+
+    EXPECT_EQ(gameParser->Parsed.back(), "5");
+    ASSERT_EQ(log.log->Errors.size(), 1u);
+    EXPECT_NE(log.log->Errors[0].find("209715200 bytes, over the bound of "), std::string::npos)
+        << log.log->Errors[0];
+  }
 }
 
 TEST_F(GameLoaderTest, QuittingWritesThePlayerAndReportsAFailedWrite) {

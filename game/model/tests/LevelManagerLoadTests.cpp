@@ -514,13 +514,17 @@ TEST_F(LevelContentTest, ADamagedShippedTabIsTheLoadsError) {
       {"a list of numbers", "en_v1_levels_bundle_data.json", "[1,2,3]", "it holds no level"},
       {"an empty object", "en_v1_levels_bundle_data.json", "{}", "it holds no level"},
       {"a damaged daily tab", "en_v1_daily_puzzles_bundle_data.json", "[", "it is no JSON object or list"},
+      {"missing", "en_v1_levels_bundle_data.json", "", "it is missing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Engyn::Testing::TempFolder resources{"shipped_tabs"};
     for (const auto& entry : std::filesystem::directory_iterator(kContent + "/Resources"))
       std::filesystem::copy_file(entry.path(), resources / entry.path().filename());
-    { std::ofstream(resources / c.file, std::ios::trunc) << c.text; }
+    if (std::string_view(c.reason) == "it is missing")
+      std::filesystem::remove(resources / c.file);
+    else
+      std::ofstream(resources / c.file, std::ios::trunc) << c.text;
     Engyn::Resources::SetRoot(resources.Path().string());
     capture.log->Errors.clear();
     finished = 0;

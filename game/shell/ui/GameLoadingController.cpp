@@ -1,6 +1,7 @@
 #include "game/shell/ui/GameLoadingController.hpp"
 
 #include <exception>
+#include <string>
 
 #include "framework/alert/IAlertView.hpp"
 #include "framework/attributes/StreamReaderExtensions.hpp"
@@ -15,6 +16,7 @@
 #include "framework/login/ILoginService.hpp"
 #include "framework/utils/EngynCoroutineRunnerExtensions.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameLoader.hpp"
 #include "game/model/LanguageModel.hpp"
@@ -24,6 +26,7 @@
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/AsyncOperation.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -168,6 +171,23 @@ Login::GameDataParseResult GameLoadingController::OnLoginNewUser(Attributes::ISt
   return model ? Login::GameDataParseResult::Success : Login::GameDataParseResult::ParseError;
 }
 
+namespace {
+
+// The saga map's screen is read when the title's button opens it: a damaged one (or a damaged
+// cell template in it) fails the start, naming the file, instead of a button that opens nothing.
+std::string DamagedMapTemplate() {
+  if (!Engyn::Engine::CurrentOrNull()) return {};
+  try {
+    static_cast<void>(
+        Engyn::Resources::LoadOrThrow(MapViewController::kTemplateName, Engyn::AssetKind::Template));
+  } catch (const std::exception& e) {
+    return std::string("The map's template could not be read: ") + e.what();
+  }
+  return {};
+}
+
+}  // namespace
+
 void GameLoadingController::OnLoadAndUpdateLevels() {
   std::weak_ptr<LoadingOperation> weak = _levelsOperation;
   std::weak_ptr<LevelManager> levelManager = _levelManager;
@@ -178,6 +198,8 @@ void GameLoadingController::OnLoadAndUpdateLevels() {
     auto manager = levelManager.lock();
     if (manager && manager->LoadError())
       op->Fail(*manager->LoadError());
+    else if (std::string map = DamagedMapTemplate(); !map.empty())
+      op->Fail(map);
     else
       op->Finish();
   };

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int err) {
-  throw IOError(what + " '" + path.string() + "': " + std::strerror(err));
+  throw FileWriteError(what + " '" + path.string() + "': " + std::strerror(err), err);
 }
 
 // Temporaries of writes under way in this process: a sweep leaves them alone.

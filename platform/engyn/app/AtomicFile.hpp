@@ -2,10 +2,25 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
+#include "platform/engyn/core/Exceptions.hpp"
+
 namespace Engyn {
+
+// A failed replacement with the system's error number (ENOSPC, EACCES …): callers tell one
+// kind of failure from another by it, as the message names a new temporary file each time.
+class FileWriteError : public IOError {
+ public:
+  FileWriteError(std::string message, int errorNumber)
+      : IOError(std::move(message)), _errorNumber(errorNumber) {}
+  int ErrorNumber() const { return _errorNumber; }
+
+ private:
+  int _errorNumber;
+};
 
 // Replaces a file so that a crash at any moment leaves either the old or the new content:
 // the bytes go to a temporary file in the same folder, are flushed, and the temporary file
@@ -22,7 +37,7 @@ struct AtomicFile {
   // stands for a crash at that point (tests).
   using BeforeRename = std::function<void(const std::filesystem::path& temporary)>;
 
-  // Throws IOError on failure; the target is then left as it was.
+  // Throws FileWriteError on failure; the target is then left as it was.
   static void Write(const std::filesystem::path& target, std::string_view bytes,
                     std::filesystem::perms mode = std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::owner_write,

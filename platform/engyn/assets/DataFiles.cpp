@@ -472,6 +472,16 @@ class TreeReader {
     return o;
   }
 
+  // After a failed read: the objects built so far go, references among them cut (a persistent
+  // call into the tree would otherwise keep it alive).
+  void DestroyBuilt() {
+    for (auto& r : _roots)
+      if (r) DestroyImmediate(r);
+    _roots.clear();
+    _fields.clear();
+    _sets.clear();
+  }
+
   // Second pass: components' fields, then the "set" entries of nested templates.
   void Finish(Scope scope) {
     Reader reader(_file, scope);
@@ -546,9 +556,15 @@ class TreeReader {
     const ComponentClass* cls = FindComponentClass(*type);
     if (!cls) Engyn::Fail(_file, typePath, Quote(typeName) + " is not a component type");
     Ref<Component> component;
-    if (*type == TypeOf<Transform>()) {
-      if (transformSeen) Engyn::Fail(_file, typePath, "an object has one Transform");
+    if (*type == TypeOf<Transform>() || *type == TypeOf<RectTransform>()) {
+      // A second one would replace the first, whose fields are still to be read.
+      if (transformSeen)
+        Engyn::Fail(_file, typePath,
+                    "the object " + Quote(o.Name()) + " lists a second transform, " + Quote(typeName) +
+                        ": an object has one Transform or RectTransform");
       transformSeen = true;
+    }
+    if (*type == TypeOf<Transform>()) {
       component = o.GetComponent<Transform>();
     } else {
       if (!cls->create) Engyn::Fail(_file, typePath, Quote(typeName) + " is abstract");
@@ -809,9 +825,14 @@ Ref<SceneObject> detail::ReadTemplate(std::string_view json, const std::string& 
     if (it.key() != "root") Fail(file, Child("", it.key()), "unknown key " + Quote(it.key()));
   if (!doc.contains("root")) Fail(file, "", "a template needs a \"root\"");
   TreeReader tree(file);
-  Ref<SceneObject> root = tree.ReadNode(doc["root"], "/root", nullptr, 0, &onCreated);
-  tree.Finish(Scope{root.Get(), nullptr});
-  return root;
+  try {
+    Ref<SceneObject> root = tree.ReadNode(doc["root"], "/root", nullptr, 0, &onCreated);
+    tree.Finish(Scope{root.Get(), nullptr});
+    return root;
+  } catch (...) {
+    tree.DestroyBuilt();
+    throw;
+  }
 }
 
 Ref<ScriptableObject> detail::ReadAsset(std::string_view json, const std::string& file, std::string name,
@@ -856,9 +877,14 @@ std::vector<Ref<SceneObject>> detail::BuildScene(const SceneDocument& scene) {
   TreeReader tree(scene.file);
   std::vector<Ref<SceneObject>> roots;
   const Json& list = scene.json["roots"];
-  for (size_t i = 0; i < list.size(); ++i)
-    roots.push_back(tree.ReadNode(list[i], Child("/roots", i), nullptr, 0, nullptr));
-  tree.Finish(Scope{nullptr, &roots});
+  try {
+    for (size_t i = 0; i < list.size(); ++i)
+      roots.push_back(tree.ReadNode(list[i], Child("/roots", i), nullptr, 0, nullptr));
+    tree.Finish(Scope{nullptr, &roots});
+  } catch (...) {
+    tree.DestroyBuilt();
+    throw;
+  }
   return roots;
 }
 

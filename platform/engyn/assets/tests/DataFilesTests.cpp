@@ -210,6 +210,70 @@ TEST_F(DataFiles_, StrictLoadErrorsNameTheFileAndTheJsonPath) {
   }
 }
 
+// A second transform would replace the first, whose fields are still to be read.
+TEST_F(DataFiles_, ASecondTransformIsRefusedNamingTheFileObjectAndComponent) {
+  const char* lists[] = {R"([{"$type": "RectTransform"}, {"$type": "RectTransform"}])",
+                         R"([{"$type": "Transform"}, {"$type": "RectTransform"}])",
+                         R"([{"$type": "RectTransform"}, {"$type": "Icon"}, {"$type": "Transform"}])",
+                         R"([{"$type": "Transform", "localPosition": [1, 2, 3]}, {"$type": "Transform"}])"};
+  for (const char* list : lists) {
+    SCOPED_TRACE(list);
+    const std::string json =
+        std::string(R"({"root": {"name": "Top", "children": [{"name": "Panel", "components": )") + list +
+        "}]}}";
+    try {
+      DataFiles::ReadTemplate(json, "Double.tpl.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const SerializationError& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("Double.tpl.json: /root/children/0/components/", 0), 0u) << what;
+      EXPECT_NE(what.find("the object \"Panel\" lists a second transform, \""), std::string::npos) << what;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << ExceptionText(e);
+    }
+  }
+}
+
+// A read that fails part-way destroys what it built, even where a stored call points back
+// into the tree (which would otherwise keep it alive).
+TEST_F(DataFiles_, AFailedReadLeavesNoObjectBehind) {
+  const char* templates[] = {
+      R"({"root": {"name": "A", "components": [{"$type": "Clicker", "onClick": [{"target": "",
+          "method": "Clicker.Ring"}], "_cuont": 1}]}})",
+      R"({"root": {"name": "A", "children": [{"name": "B", "components": [{"$type": "Clicker", "onClick":
+          [{"target": "", "method": "Clicker.Ring"}]}]}, {"name": "C", "components": [{"$type": "Mover",
+          "_speed": "fast"}]}]}})",
+      R"({"root": {"name": "A", "components": [{"$type": "Clicker", "onClick": [{"target": "B",
+          "method": "Clicker.Ring"}], "_count": "x"}], "children": [{"name": "B", "components":
+          [{"$type": "Clicker"}]}]}})",
+      R"({"root": {"name": "A", "components": [{"$type": "Clicker", "onClick": [{"target": "",
+          "method": "Clicker.Ring"}]}], "children": [{"name": "B", "components": [{"$type": "RectTransform"},
+          {"$type": "RectTransform"}]}]}})",
+  };
+  for (const char* json : templates) {
+    SCOPED_TRACE(json);
+    std::vector<std::weak_ptr<EngineObject>> made;
+    try {
+      detail::ReadTemplate(json, "Partial.tpl.json",
+                           [&](const std::shared_ptr<EngineObject>& o) { made.push_back(o); });
+      ADD_FAILURE() << "loaded";
+    } catch (const SerializationError&) {
+    }
+    ASSERT_FALSE(made.empty());
+    host.Step();  // the destroyed are kept until the frame ends
+    for (const auto& o : made) EXPECT_TRUE(o.expired());
+  }
+  // The same tree without the fault reads, and its call rings.
+  Ref<SceneObject> good = DataFiles::ReadTemplate(
+      R"({"root": {"name": "A", "components": [{"$type": "Clicker", "onClick": [{"target": "",
+          "method": "Clicker.Ring"}]}]}})",
+      "Good.tpl.json");
+  ASSERT_TRUE(good);
+  Ref<Clicker> clicker = good->GetComponent<Clicker>();
+  clicker->onClick.Invoke();
+  EXPECT_EQ(clicker->_count, 1);
+}
+
 TEST_F(ResourcesLoad, AFileThatDoesNotLoadIsLoggedAndGivesNone) {
   Resources::SetRoot(kData / "BrokenResources");
   EXPECT_FALSE(Resources::Load<SceneObject>("SelfNest"));

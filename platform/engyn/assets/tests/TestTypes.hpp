@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "platform/engyn/core/PersistentEvent.hpp"
 
 #include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
@@ -147,6 +148,25 @@ class Mover : public Engyn::Behaviour {
   Engyn::Ref<Button> _closeButton;
 };
 
+// A stored call, as buttons keep theirs.
+class Clicker : public Engyn::Behaviour {
+  ENGYN_TYPE(Clicker, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("onClick", onClick);
+    v("_count", _count);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("Ring", &Clicker::Ring);
+  }
+  void Ring() { ++_count; }
+  Engyn::PersistentEvent<> onClick;
+  int32_t _count = 0;
+};
+
 class SpriteHolder : public Engyn::Behaviour {
   ENGYN_TYPE(SpriteHolder, (Engyn::Behaviour))
  public:
@@ -168,6 +188,7 @@ inline void RegisterTestTypes() {
     Engyn::RegisterComponent<Button>(registry, 0, "tests");
     Engyn::RegisterComponent<Mover>(registry, 0, "tests");
     Engyn::RegisterComponent<SpriteHolder>(registry, 0, "tests");
+    Engyn::RegisterComponent<Clicker>(registry, 0, "tests");
     Engyn::RegisterAssetTypes(registry);
     return true;
   }();
