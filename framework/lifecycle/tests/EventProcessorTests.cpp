@@ -263,8 +263,8 @@ TEST(EventProcessor, NestingDeeperThanTheBoundIsDroppedWithOneLine) {
   EXPECT_EQ(p.Depth(), 0);
 #if ORLATH_LOG_KEEPS_LEVEL <= 4
   EXPECT_EQ(log.logger->lines,
-            (std::vector<std::string>{"E [EventProcessor] Dropped Lanternfold.Lifecycle.Tests.(anonymous "
-                                      "namespace).BaseEvent: events nested 64 deep"}));
+            (std::vector<std::string>{"E [EventProcessor] Dropped Lanternfold.Lifecycle.Tests.BaseEvent: events "
+                                      "nested 64 deep"}));
 #endif
 }
 
