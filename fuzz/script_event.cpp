@@ -44,20 +44,22 @@ struct Bus {
   int heard = 0;
 
   Bus() {
-    const char* actions[] = {ScriptEventNames::RunScript, ScriptEventNames::Log, ScriptEventNames::Wait,
-                             ScriptEventNames::ServerCommand, ScriptEventNames::ServerTrack, ScriptEventNames::Alert};
+    const char* actions[] = {ScriptEventNames::RunScript,   ScriptEventNames::Log,
+                             ScriptEventNames::Wait,        ScriptEventNames::ServerCommand,
+                             ScriptEventNames::ServerTrack, ScriptEventNames::Alert};
     for (const char* name : actions)
-      processor.RegisterParser(std::make_shared<ScriptEventParser<Action>>(name, std::make_shared<ActionParser>()));
+      processor.RegisterParser(
+          std::make_shared<ScriptEventParser<Action>>(name, std::make_shared<ActionParser>()));
     all = processor.RegisterHandler(ScriptEventHandler([this](const std::string& name, const ScriptArgs&) {
       lastName = name;
       ++heard;
     }));
-    named = processor.RegisterHandler("again", ScriptEventArgsHandler([this](const ScriptArgs& args) {
-      processor.Process("again", args);  // a script that posts its own trigger
-    }));
-    typed = processor.ActionProcessor()->RegisterHandler<Action>(Engyn::Action<const Action&>([](const Action& a) {
-      FuzzCheck(a.Type.size() < (1u << 24), "a parsed field of a bounded input");
-    }));
+    named =
+        processor.RegisterHandler("again", ScriptEventArgsHandler([this](const ScriptArgs& args) {
+                                    processor.Process("again", args);  // a script that posts its own trigger
+                                  }));
+    typed = processor.ActionProcessor()->RegisterHandler<Action>(Engyn::Action<const Action&>(
+        [](const Action& a) { FuzzCheck(a.Type.size() < (1u << 24), "a parsed field of a bounded input"); }));
   }
 };
 
@@ -79,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int before = bus.heard;
   bus.lastName.clear();
   bus.processor.Process(name, args);
-  if (name.size() > ScriptEventProcessor::MaxNameLength) FuzzCheck(bus.heard == before, "a refused name was heard");
+  if (name.size() > ScriptEventProcessor::MaxNameLength)
+    FuzzCheck(bus.heard == before, "a refused name was heard");
   FuzzCheck(bus.processor.ActionProcessor()->Depth() == 0, "depth restored");
   return 0;
 }

@@ -26,8 +26,8 @@ void BM_OneEventToTwentyHandlers(benchmark::State& state) {
   int sum = 0;
   std::vector<Engyn::Subscription> tokens;
   for (int i = 0; i < 20; ++i)
-    tokens.push_back(processor.RegisterHandler<Tick>(
-        Engyn::Action<const Tick&>::Keyed(&sum, std::to_string(i), [&sum](const Tick& t) { sum += t.Value; })));
+    tokens.push_back(processor.RegisterHandler<Tick>(Engyn::Action<const Tick&>::Keyed(
+        &sum, std::to_string(i), [&sum](const Tick& t) { sum += t.Value; })));
   Tick tick;
   tick.Value = 1;
   for (auto _ : state) benchmark::DoNotOptimize(processor.Process(tick));
@@ -67,12 +67,13 @@ void BM_ScriptEventParsedAndDispatched(benchmark::State& state) {
   ScriptEvents::ScriptEventProcessor processor;
   processor.RegisterParser(std::make_shared<LogParser>());
   int heard = 0;
-  auto all = processor.RegisterHandler(
-      ScriptEvents::ScriptEventHandler([&heard](const std::string&, const ScriptEvents::ScriptArgs&) { ++heard; }));
+  auto all = processor.RegisterHandler(ScriptEvents::ScriptEventHandler(
+      [&heard](const std::string&, const ScriptEvents::ScriptArgs&) { ++heard; }));
   auto named = processor.RegisterHandler(
-      "event.gui.controller_awake", ScriptEvents::ScriptEventArgsHandler([&heard](const ScriptEvents::ScriptArgs&) { ++heard; }));
-  auto typed = processor.ActionProcessor()->RegisterHandler<LogAction>(
-      Engyn::Action<const LogAction&>([&heard](const LogAction& a) { heard += static_cast<int>(a.Type.size()); }));
+      "event.gui.controller_awake",
+      ScriptEvents::ScriptEventArgsHandler([&heard](const ScriptEvents::ScriptArgs&) { ++heard; }));
+  auto typed = processor.ActionProcessor()->RegisterHandler<LogAction>(Engyn::Action<const LogAction&>(
+      [&heard](const LogAction& a) { heard += static_cast<int>(a.Type.size()); }));
   const auto args = Attributes::JsonAttrParser().ParseString(R"({"type":"error","message":"m"})");
   const bool parsed = state.range(0) != 0;
   for (auto _ : state) processor.Process(parsed ? "action.log" : "event.gui.controller_awake", args);

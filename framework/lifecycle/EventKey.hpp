@@ -3,8 +3,8 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/engyn/core/Action.hpp"
 #include "framework/utils/Func.hpp"
+#include "platform/engyn/core/Action.hpp"
 
 namespace Lanternfold::Lifecycle {
 

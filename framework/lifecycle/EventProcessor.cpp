@@ -7,8 +7,8 @@
 namespace Lanternfold::Lifecycle::Detail {
 
 void LogDroppedEvent(const Engyn::TypeInfo& type, int depth) {
-  Base::Log::e("EventProcessor", "Dropped " + type.FullName() + ": events nested " + std::to_string(depth) +
-                                     " deep");
+  Base::Log::e("EventProcessor",
+               "Dropped " + type.FullName() + ": events nested " + std::to_string(depth) + " deep");
 }
 
 }  // namespace Lanternfold::Lifecycle::Detail

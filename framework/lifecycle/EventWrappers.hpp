@@ -24,7 +24,8 @@ ResultPtr<E> ResultAs(const ResultPtr<R>& result) {
 template <class S, class K, class R, class X, class Call>
 class ObjectHandlerWrapper final : public HandlerEntry<S, K, R> {
  public:
-  ObjectHandlerWrapper(const std::shared_ptr<X>& handler, Call call) : _handler(handler), _call(std::move(call)) {}
+  ObjectHandlerWrapper(const std::shared_ptr<X>& handler, Call call)
+      : _handler(handler), _call(std::move(call)) {}
   bool Expired() const override { return _handler.expired(); }
   void Handle(const S* state, const K& ev, bool success, const ResultPtr<R>& result) override {
     if (auto h = _handler.lock()) _call(*h, state, ev, success, result);
@@ -68,7 +69,8 @@ class ObjectValidatorWrapper final : public ValidatorEntry<S, K, R> {
 template <class S, class K, class R, class D, class Call>
 class DelegateValidatorWrapper final : public ValidatorEntry<S, K, R> {
  public:
-  DelegateValidatorWrapper(D validator, Call call) : _validator(std::move(validator)), _call(std::move(call)) {}
+  DelegateValidatorWrapper(D validator, Call call)
+      : _validator(std::move(validator)), _call(std::move(call)) {}
   bool Validate(const S* state, const K& ev, ResultPtr<R>& result) override {
     return _call(_validator, state, ev, result);
   }

@@ -67,7 +67,8 @@ class IEventProcessor {
 
   // The uniform forms, keyed by the caller; the token removes this very entry.
   template <class K>
-  Engyn::Subscription DoRegisterHandler(const EventKey& key, std::shared_ptr<IStateValidatedEventHandler<S, K, R>> handler) {
+  Engyn::Subscription DoRegisterHandler(const EventKey& key,
+                                        std::shared_ptr<IStateValidatedEventHandler<S, K, R>> handler) {
     if (!handler) return {};
     std::shared_ptr<HandlerEntry<S, K, R>> entry = std::dynamic_pointer_cast<HandlerEntry<S, K, R>>(handler);
     if (!entry) entry = std::make_shared<ForwardingHandlerWrapper<S, K, R>>(std::move(handler));
@@ -78,9 +79,11 @@ class IEventProcessor {
     return RemoveKey(Engyn::TypeOf<K>(), key, true);
   }
   template <class K>
-  Engyn::Subscription DoRegisterValidator(const EventKey& key, std::shared_ptr<IStateEventValidator<S, K, R>> validator) {
+  Engyn::Subscription DoRegisterValidator(const EventKey& key,
+                                          std::shared_ptr<IStateEventValidator<S, K, R>> validator) {
     if (!validator) return {};
-    std::shared_ptr<ValidatorEntry<S, K, R>> entry = std::dynamic_pointer_cast<ValidatorEntry<S, K, R>>(validator);
+    std::shared_ptr<ValidatorEntry<S, K, R>> entry =
+        std::dynamic_pointer_cast<ValidatorEntry<S, K, R>>(validator);
     if (!entry) entry = std::make_shared<ForwardingValidatorWrapper<S, K, R>>(std::move(validator));
     return AddValidator<K>(key, entry, true);
   }
@@ -174,7 +177,8 @@ class IEventProcessor {
     return RemoveKey(Engyn::TypeOf<K>(), EventKey::Of(cb), true);
   }
   template <class K, class E>
-  [[nodiscard]] Engyn::Subscription RegisterResultHandler(const Engyn::Action<const K&, const ResultPtr<E>&>& cb) {
+  [[nodiscard]] Engyn::Subscription RegisterResultHandler(
+      const Engyn::Action<const K&, const ResultPtr<E>&>& cb) {
     return RegisterSuccessResultHandler<K, E>(cb);
   }
   template <class K, class E>
@@ -219,7 +223,8 @@ class IEventProcessor {
     return RemoveKey(Engyn::TypeOf<K>(), EventKey::Of(cb), true);
   }
   template <class K, class E>
-  [[nodiscard]] Engyn::Subscription RegisterHandler(const Engyn::Action<const S*, const K&, const ResultPtr<E>&>& cb) {
+  [[nodiscard]] Engyn::Subscription RegisterHandler(
+      const Engyn::Action<const S*, const K&, const ResultPtr<E>&>& cb) {
     return RegisterSuccessHandler<K, E>(cb);
   }
   template <class K, class E>
@@ -302,7 +307,8 @@ class IEventProcessor {
     });
   }
   template <class K>
-  [[nodiscard]] Engyn::Subscription RegisterValidator(const Utils::Func<bool, const S*, const K&>& predicate) {
+  [[nodiscard]] Engyn::Subscription RegisterValidator(
+      const Utils::Func<bool, const S*, const K&>& predicate) {
     return AddDelegateValidator<K>(predicate, [](auto& f, const S* s, const K& ev, Result& r) {
       r.reset();
       return f(s, ev);
@@ -348,13 +354,15 @@ class IEventProcessor {
   }
 
   template <class K>
-  Engyn::Subscription AddHandler(const EventKey& key, const std::shared_ptr<IEventRegistration>& entry, bool token) {
+  Engyn::Subscription AddHandler(const EventKey& key, const std::shared_ptr<IEventRegistration>& entry,
+                                 bool token) {
     const Engyn::TypeInfo& type = Engyn::TypeOf<K>();
     if (!InsertHandler(type, &MakeHandlers<K>, key, entry) || !token) return {};
     return Token(type, key, entry, true);
   }
   template <class K>
-  Engyn::Subscription AddValidator(const EventKey& key, const std::shared_ptr<IEventRegistration>& entry, bool token) {
+  Engyn::Subscription AddValidator(const EventKey& key, const std::shared_ptr<IEventRegistration>& entry,
+                                   bool token) {
     const Engyn::TypeInfo& type = Engyn::TypeOf<K>();
     if (!InsertValidator(type, &MakeValidators<K>, key, entry) || !token) return {};
     return Token(type, key, entry, false);

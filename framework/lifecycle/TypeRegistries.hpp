@@ -156,7 +156,9 @@ class TypeHandler final : public ITypeHandler<S, T, R> {
     }
     _handlers.All() = same->_handlers.All();
   }
-  std::unique_ptr<ITypeHandler<S, T, R>> Clone() const override { return std::make_unique<TypeHandler>(*this); }
+  std::unique_ptr<ITypeHandler<S, T, R>> Clone() const override {
+    return std::make_unique<TypeHandler>(*this);
+  }
   bool IsA(const T& ev) const override { return Detail::AsEvent<K>(ev) != nullptr; }
   bool UnregisterEntry(const EventKey& key, const IEventRegistration* entry) override {
     return _handlers.RemoveEntry(key, entry);
@@ -201,7 +203,9 @@ class TypeValidator final : public ITypeValidator<S, T, R> {
     }
     _validators.All() = same->_validators.All();
   }
-  std::unique_ptr<ITypeValidator<S, T, R>> Clone() const override { return std::make_unique<TypeValidator>(*this); }
+  std::unique_ptr<ITypeValidator<S, T, R>> Clone() const override {
+    return std::make_unique<TypeValidator>(*this);
+  }
   bool IsA(const T& ev) const override { return Detail::AsEvent<K>(ev) != nullptr; }
   bool UnregisterEntry(const EventKey& key, const IEventRegistration* entry) override {
     return _validators.RemoveEntry(key, entry);

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/attributes/IAttrObjParser.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/IAttrObjParser.hpp"
 #include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/script-events/IScriptEventConverter.hpp"
 #include "platform/engyn/core/Object.hpp"

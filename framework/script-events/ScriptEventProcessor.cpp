@@ -54,7 +54,8 @@ class ScriptEventProcessor::EventHandlerWrapper final : public Listener {
  public:
   EventHandlerWrapper(std::string name, ScriptEventArgsHandler action)
       : _name(std::move(name)), _action(std::move(action)) {}
-  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool, const Lifecycle::ResultPtr<Engyn::Object>&) override {
+  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool,
+              const Lifecycle::ResultPtr<Engyn::Object>&) override {
     if (_action && ev.Name == _name) _action(ev.Arguments);
   }
 
@@ -68,7 +69,8 @@ class ScriptEventProcessor::EventHandlerConditionWrapper final : public Listener
  public:
   EventHandlerConditionWrapper(std::shared_ptr<IScriptCondition> condition, ScriptEventHandler action)
       : _condition(std::move(condition)), _action(std::move(action)) {}
-  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool, const Lifecycle::ResultPtr<Engyn::Object>&) override {
+  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool,
+              const Lifecycle::ResultPtr<Engyn::Object>&) override {
     if (_action && _condition->Matches(ev.Name, ev.Arguments)) _action(ev.Name, ev.Arguments);
   }
 
@@ -81,7 +83,8 @@ class ScriptEventProcessor::EventHandlerConditionWrapper final : public Listener
 class ScriptEventProcessor::EventHandlerDefaultWrapper final : public Listener {
  public:
   explicit EventHandlerDefaultWrapper(ScriptEventHandler action) : _action(std::move(action)) {}
-  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool, const Lifecycle::ResultPtr<Engyn::Object>&) override {
+  void Handle(const Engyn::Object*, const ScriptEvent& ev, bool,
+              const Lifecycle::ResultPtr<Engyn::Object>&) override {
     if (_action) _action(ev.Name, ev.Arguments);
   }
 
@@ -102,21 +105,22 @@ ScriptEventProcessor::~ScriptEventProcessor() = default;
 Engyn::Subscription ScriptEventProcessor::RegisterHandler(const std::string& name,
                                                           const ScriptEventArgsHandler& handler) {
   if (!handler) return {};
-  return _scriptProcessor->DoRegisterHandler<ScriptEvent>(Lifecycle::EventKey::Of(handler),
-                                                          std::make_shared<EventHandlerWrapper>(name, handler));
+  return _scriptProcessor->DoRegisterHandler<ScriptEvent>(
+      Lifecycle::EventKey::Of(handler), std::make_shared<EventHandlerWrapper>(name, handler));
 }
 
 Engyn::Subscription ScriptEventProcessor::RegisterHandler(const ScriptEventHandler& handler) {
   if (!handler) return {};
-  return _scriptProcessor->DoRegisterHandler<ScriptEvent>(Lifecycle::EventKey::Of(handler),
-                                                          std::make_shared<EventHandlerDefaultWrapper>(handler));
+  return _scriptProcessor->DoRegisterHandler<ScriptEvent>(
+      Lifecycle::EventKey::Of(handler), std::make_shared<EventHandlerDefaultWrapper>(handler));
 }
 
 Engyn::Subscription ScriptEventProcessor::RegisterHandler(std::shared_ptr<IScriptCondition> condition,
                                                           const ScriptEventHandler& handler) {
   if (!handler || !condition) return {};
   return _scriptProcessor->DoRegisterHandler<ScriptEvent>(
-      Lifecycle::EventKey::Of(handler), std::make_shared<EventHandlerConditionWrapper>(std::move(condition), handler));
+      Lifecycle::EventKey::Of(handler),
+      std::make_shared<EventHandlerConditionWrapper>(std::move(condition), handler));
 }
 
 bool ScriptEventProcessor::UnregisterHandler(const ScriptEventArgsHandler& handler) {
@@ -143,7 +147,8 @@ void ScriptEventProcessor::RegisterBridge(std::shared_ptr<IScriptEventsBridge> b
 
 void ScriptEventProcessor::Process(const std::string& name, ScriptArgs args) {
   if (name.size() > MaxNameLength) {
-    Base::Log::e(kTag, "Refused script event \"" + Engyn::LoggedText(name) + "\": name longer than 128 characters");
+    Base::Log::e(kTag,
+                 "Refused script event \"" + Engyn::LoggedText(name) + "\": name longer than 128 characters");
     return;
   }
   if (DeeperThan(args, MaxArgumentsDepth)) {

@@ -26,7 +26,8 @@ class ScriptEventProcessor : public Engyn::Object, public IScriptEventProcessor 
   ScriptEventProcessor(const ScriptEventProcessor&) = delete;
   ScriptEventProcessor& operator=(const ScriptEventProcessor&) = delete;
 
-  Engyn::Subscription RegisterHandler(const std::string& name, const ScriptEventArgsHandler& handler) override;
+  Engyn::Subscription RegisterHandler(const std::string& name,
+                                      const ScriptEventArgsHandler& handler) override;
   Engyn::Subscription RegisterHandler(const ScriptEventHandler& handler) override;
   Engyn::Subscription RegisterHandler(std::shared_ptr<IScriptCondition> condition,
                                       const ScriptEventHandler& handler) override;

@@ -23,8 +23,8 @@ std::shared_ptr<Engyn::Object> ScriptEventProcessorExtensions::Parse(IScriptEven
   return processor.Parse(list->GetValue(0)->ToString(), list->Get(1));
 }
 
-void ScriptEventProcessorExtensions::RegisterConverter(IScriptEventProcessor& processor,
-                                                       const std::shared_ptr<IScriptEventConverter>& converter) {
+void ScriptEventProcessorExtensions::RegisterConverter(
+    IScriptEventProcessor& processor, const std::shared_ptr<IScriptEventConverter>& converter) {
   processor.RegisterSerializer(converter);
   processor.RegisterParser(converter);
 }

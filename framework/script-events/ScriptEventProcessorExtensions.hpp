@@ -15,7 +15,8 @@ struct ScriptEventProcessorExtensions {
   // a list (name, arguments), parsed as the processor would.
   static std::shared_ptr<Engyn::Object> Parse(IScriptEventProcessor& processor, const ScriptArgs& data);
   // The serialiser, then the parser.
-  static void RegisterConverter(IScriptEventProcessor& processor, const std::shared_ptr<IScriptEventConverter>& converter);
+  static void RegisterConverter(IScriptEventProcessor& processor,
+                                const std::shared_ptr<IScriptEventConverter>& converter);
 };
 
 }  // namespace Lanternfold::ScriptEvents

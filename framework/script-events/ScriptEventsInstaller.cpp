@@ -20,8 +20,8 @@ void ScriptEventsInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   container.Bind<IScriptEventProcessor>().ToSingle<ScriptEventProcessor>();
   container.Bind<Engyn::IDisposable>().ToLookup<IScriptEventProcessor>();
-  container.Bind<Lifecycle::IEventProcessor<>>()
-      .ToMethod([](Dependency::IResolutionContainer& c) -> std::shared_ptr<Lifecycle::IEventProcessor<>> {
+  container.Bind<Lifecycle::IEventProcessor<>>().ToMethod(
+      [](Dependency::IResolutionContainer& c) -> std::shared_ptr<Lifecycle::IEventProcessor<>> {
         auto processor = std::dynamic_pointer_cast<ScriptEventProcessor>(c.Resolve<IScriptEventProcessor>());
         if (!processor) return nullptr;
         return processor->ActionProcessor();

@@ -23,7 +23,9 @@ struct RecordingScriptEvents {
 
   RecordingScriptEvents() {
     _all = processor->RegisterHandler(ScriptEvents::ScriptEventHandler(
-        [this](const std::string& name, const ScriptEvents::ScriptArgs& args) { raised.push_back({name, args}); }));
+        [this](const std::string& name, const ScriptEvents::ScriptArgs& args) {
+          raised.push_back({name, args});
+        }));
     _typed = processor->ActionProcessor()->RegisterHandler<Engyn::Object>(
         Engyn::Action<const Engyn::Object&>([this](const Engyn::Object& ev) {
           if (!dynamic_cast<const ScriptEvents::ScriptEvent*>(&ev)) ++typed;

@@ -31,7 +31,9 @@ class CapturingLogger : public Base::Log::ILogger {
  public:
   std::vector<std::string> lines;
   void Log(std::string_view m, const Engyn::Object*) override { lines.push_back("I " + std::string(m)); }
-  void LogWarning(std::string_view m, const Engyn::Object*) override { lines.push_back("W " + std::string(m)); }
+  void LogWarning(std::string_view m, const Engyn::Object*) override {
+    lines.push_back("W " + std::string(m));
+  }
   void LogError(std::string_view m, const Engyn::Object*) override { lines.push_back("E " + std::string(m)); }
   void LogException(const std::exception& e, const Engyn::Object*) override {
     lines.push_back("X " + std::string(e.what()));
@@ -147,16 +149,19 @@ TEST(EventProcessor, TheLastValidatorsResultSurvivesAndResultHandlersNeedOne) {
         r = std::make_shared<Number>(7);
         return true;
       }));
-  auto numbers = p.RegisterResultHandler<BaseEvent, Number>(Engyn::Action<const BaseEvent&, const ResultPtr<Number>&>(
-      [&](const BaseEvent&, const ResultPtr<Number>& n) { seen.push_back(n->Value); }));
-  auto texts = p.RegisterResultHandler<BaseEvent, Text>(Engyn::Action<const BaseEvent&, const ResultPtr<Text>&>(
-      [&](const BaseEvent&, const ResultPtr<Text>&) { seen.push_back(-1); }));
+  auto numbers =
+      p.RegisterResultHandler<BaseEvent, Number>(Engyn::Action<const BaseEvent&, const ResultPtr<Number>&>(
+          [&](const BaseEvent&, const ResultPtr<Number>& n) { seen.push_back(n->Value); }));
+  auto texts =
+      p.RegisterResultHandler<BaseEvent, Text>(Engyn::Action<const BaseEvent&, const ResultPtr<Text>&>(
+          [&](const BaseEvent&, const ResultPtr<Text>&) { seen.push_back(-1); }));
   ResultPtr<Engyn::Object> result;
   EXPECT_TRUE(p.Process(BaseEvent{}, result));
   EXPECT_EQ(seen, (std::vector<int>{7})) << "only the handler of the result's type";
   ASSERT_TRUE(std::dynamic_pointer_cast<const Number>(result));
 
-  auto without = p.RegisterValidator<BaseEvent>(Utils::Func<bool, const BaseEvent&>([](const BaseEvent&) { return true; }));
+  auto without = p.RegisterValidator<BaseEvent>(
+      Utils::Func<bool, const BaseEvent&>([](const BaseEvent&) { return true; }));
   seen.clear();
   EXPECT_TRUE(p.Process(BaseEvent{}, result));
   EXPECT_TRUE(seen.empty()) << "the later validator left no result";
@@ -183,7 +188,8 @@ TEST(EventProcessor, AGoneOwnerIsNeverCalled) {
   Calls calls;
   auto listener = std::make_shared<Listener>(calls);
   p.RegisterHandler<BaseEvent>(std::static_pointer_cast<IEventHandler<BaseEvent>>(listener));
-  auto token = p.RegisterHandler<BaseEvent>(Engyn::Action<const BaseEvent&>::Bind(listener.get(), &Listener::OnBase));
+  auto token =
+      p.RegisterHandler<BaseEvent>(Engyn::Action<const BaseEvent&>::Bind(listener.get(), &Listener::OnBase));
   EXPECT_TRUE(p.Process(BaseEvent{}));
   EXPECT_EQ(calls, (Calls{"listener", "member"}));
 
@@ -218,7 +224,8 @@ TEST(EventProcessor, ASecondRegistrationUnderOneKeyIsIgnored) {
   Calls calls;
   auto s = p.RegisterSuccessHandler<BaseEvent>(Record<BaseEvent>(calls, "h"));
   auto f = p.RegisterFailureHandler<BaseEvent>(Record<BaseEvent>(calls, "h"));
-  auto refuse = p.RegisterValidator<BaseEvent>(Utils::Func<bool, const BaseEvent&>([](const BaseEvent&) { return false; }));
+  auto refuse = p.RegisterValidator<BaseEvent>(
+      Utils::Func<bool, const BaseEvent&>([](const BaseEvent&) { return false; }));
   EXPECT_TRUE(p.Process(BaseEvent{}));
   EXPECT_TRUE(calls.empty()) << "it stays a success handler";
 }
@@ -262,9 +269,9 @@ TEST(EventProcessor, NestingDeeperThanTheBoundIsDroppedWithOneLine) {
   EXPECT_EQ(calls, EventProcessor<>::MaxDepth);
   EXPECT_EQ(p.Depth(), 0);
 #if ORLATH_LOG_KEEPS_LEVEL <= 4
-  EXPECT_EQ(log.logger->lines,
-            (std::vector<std::string>{"E [EventProcessor] Dropped Lanternfold.Lifecycle.Tests.BaseEvent: events "
-                                      "nested 64 deep"}));
+  EXPECT_EQ(log.logger->lines, (std::vector<std::string>{
+                                   "E [EventProcessor] Dropped Lanternfold.Lifecycle.Tests.BaseEvent: events "
+                                   "nested 64 deep"}));
 #endif
 }
 

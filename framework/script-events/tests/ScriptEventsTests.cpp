@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/AttrString.hpp"
-#include "framework/script-events/BaseScriptEventSerializer.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/script-events/BaseScriptEventConverter.hpp"
 #include "framework/script-events/BaseScriptEventParser.hpp"
+#include "framework/script-events/BaseScriptEventSerializer.hpp"
 #include "framework/script-events/IScriptCondition.hpp"
 #include "framework/script-events/IScriptEventsBridge.hpp"
 #include "framework/script-events/ScriptEventProcessor.hpp"
@@ -59,14 +59,14 @@ TEST(ScriptEventSerializers, AnswerOnlyForTheirOwnEventType) {
   EXPECT_FALSE(serializer.Serialize(Closed{}));
 }
 
-
 struct Logged : Engyn::Object {
   std::string Text;
 };
 
 class LoggedParser : public BaseScriptEventParser<Logged> {
  public:
-  LoggedParser(std::string name, std::string tag) : BaseScriptEventParser(std::move(name)), _tag(std::move(tag)) {}
+  LoggedParser(std::string name, std::string tag)
+      : BaseScriptEventParser(std::move(name)), _tag(std::move(tag)) {}
 
  protected:
   Logged ParseEvent(const AttrPtr<Attr>& data) override {
@@ -92,7 +92,9 @@ class CapturingLogger : public Base::Log::ILogger {
  public:
   std::vector<std::string> lines;
   void Log(std::string_view m, const Engyn::Object*) override { lines.push_back("I " + std::string(m)); }
-  void LogWarning(std::string_view m, const Engyn::Object*) override { lines.push_back("W " + std::string(m)); }
+  void LogWarning(std::string_view m, const Engyn::Object*) override {
+    lines.push_back("W " + std::string(m));
+  }
   void LogError(std::string_view m, const Engyn::Object*) override { lines.push_back("E " + std::string(m)); }
   void LogException(const std::exception& e, const Engyn::Object*) override {
     lines.push_back("X " + std::string(e.what()));
@@ -169,7 +171,8 @@ TEST(ScriptEventProcessor, ListenersRunInRegistrationOrderAndAreKeyedByTheirCall
   auto again = bus.processor->RegisterHandler(std::make_shared<NameIs>("stop"), bus.All("all"));
   bus.processor->Process("go", nullptr);
   bus.processor->Process("stop", nullptr);
-  EXPECT_EQ(bus.lines, (Lines{"all go", "cond go", "named", "all stop"})) << "the second form of 'all' is ignored";
+  EXPECT_EQ(bus.lines, (Lines{"all go", "cond go", "named", "all stop"}))
+      << "the second form of 'all' is ignored";
 
   EXPECT_TRUE(bus.processor->UnregisterHandler(bus.All("all")));
   EXPECT_FALSE(bus.processor->UnregisterHandler(bus.All("all")));
@@ -184,10 +187,11 @@ TEST(ScriptEventProcessor, AListenerRemovedDuringARaiseHearsTheRestOfThatProcess
   Engyn::Subscription self;
   int heard = 0;
   auto poster = bus.processor->RegisterHandler("outer", ScriptEventArgsHandler([&](const ScriptArgs&) {
-    self.Reset();
-    bus.processor->Process("inner", nullptr);
-  }));
-  self = bus.processor->RegisterHandler(ScriptEventHandler([&](const std::string&, const ScriptArgs&) { ++heard; }));
+                                                 self.Reset();
+                                                 bus.processor->Process("inner", nullptr);
+                                               }));
+  self = bus.processor->RegisterHandler(
+      ScriptEventHandler([&](const std::string&, const ScriptArgs&) { ++heard; }));
   bus.processor->Process("outer", nullptr);
   EXPECT_EQ(heard, 2) << "outer and the nested inner";
   bus.processor->Process("outer", nullptr);
@@ -242,17 +246,20 @@ TEST(ScriptEventProcessor, OversizedNamesAndDeepArgumentsAreRefusedWithOneLine) 
   ASSERT_EQ(bus.lines.size(), 1u) << "the longest name allowed still goes";
 #if ORLATH_LOG_KEEPS_LEVEL <= 4
   ASSERT_EQ(logger->lines.size(), 2u);
-  EXPECT_EQ(logger->lines[0].rfind("E [ScriptEvents] Refused script event \"xxxx", 0), 0u) << logger->lines[0];
+  EXPECT_EQ(logger->lines[0].rfind("E [ScriptEvents] Refused script event \"xxxx", 0), 0u)
+      << logger->lines[0];
   EXPECT_NE(logger->lines[0].find("(129 bytes)\": name longer than 128 characters"), std::string::npos)
       << logger->lines[0];
-  EXPECT_EQ(logger->lines[1], "E [ScriptEvents] Refused script event \"deep\": arguments nested deeper than 512 levels");
+  EXPECT_EQ(logger->lines[1],
+            "E [ScriptEvents] Refused script event \"deep\": arguments nested deeper than 512 levels");
 #endif
 }
 
 TEST(ScriptEventProcessorExtensions, ParsesAValueADictionaryOrAList) {
   ScriptEventProcessor processor;
   processor.RegisterParser(std::make_shared<LoggedParser>("action.wait", "wait"));
-  auto quit = std::dynamic_pointer_cast<ScriptEvent>(ScriptEventProcessorExtensions::Parse(processor, Json(R"("event.app.quit")")));
+  auto quit = std::dynamic_pointer_cast<ScriptEvent>(
+      ScriptEventProcessorExtensions::Parse(processor, Json(R"("event.app.quit")")));
   ASSERT_TRUE(quit);
   EXPECT_EQ(quit->Name, "event.app.quit");
   ASSERT_TRUE(quit->Arguments);
