@@ -22,6 +22,7 @@
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
+#include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/UtilsTypes.hpp"
@@ -65,6 +66,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Utils::RegisterUiUtilsTypes(registry);
   EventSystems::RegisterInputTypes(registry);
   Dependency::RegisterDependencyTypes(registry);
+  ScriptEvents::RegisterScriptEventsTypes(registry);
   GUIControl::RegisterGuiTypes(registry);
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);

@@ -19,7 +19,7 @@ GUIControlBridge::~GUIControlBridge() {
 }
 
 void GUIControlBridge::Load(ScriptEvents::IScriptEventProcessor& scriptProcessor,
-                            const std::shared_ptr<Lifecycle::IEventProcessor>& processor) {
+                            const std::shared_ptr<Lifecycle::IEventProcessor<>>& processor) {
   _processor = processor;
   scriptProcessor.RegisterSerializer(std::make_shared<UIViewControllerAwakeEventSerializer>());
   scriptProcessor.RegisterSerializer(std::make_shared<UIViewControllerStateChangeEventSerializer>());

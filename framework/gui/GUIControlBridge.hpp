@@ -20,7 +20,7 @@ class GUIControlBridge : public Engyn::Object, public ScriptEvents::IScriptEvent
 
   // Keeps the typed processor and registers the three serialisers in order.
   void Load(ScriptEvents::IScriptEventProcessor& scriptProcessor,
-            const std::shared_ptr<Lifecycle::IEventProcessor>& processor) override;
+            const std::shared_ptr<Lifecycle::IEventProcessor<>>& processor) override;
   // Stops listening to the class-level awake event and to every controller.
   void Dispose() override;
 
@@ -38,7 +38,7 @@ class GUIControlBridge : public Engyn::Object, public ScriptEvents::IScriptEvent
     Engyn::Subscription InstantiateEvent;
   };
 
-  std::weak_ptr<Lifecycle::IEventProcessor> _processor;
+  std::weak_ptr<Lifecycle::IEventProcessor<>> _processor;
   Engyn::Subscription _awake;
   std::vector<Listened> _controllers;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/attributes/Attr.hpp"
+#include "framework/attributes/IAttrObjSerializer.hpp"
 
 namespace Engyn {
 class Object;
@@ -9,13 +9,12 @@ class Object;
 
 namespace Lanternfold::ScriptEvents {
 
-// Turns the events it knows into the arguments of one named script event.
-class IScriptEventSerializer {
+// Turns the typed records it knows into the arguments of one named script event.
+class IScriptEventSerializer : public Attributes::IAttrObjSerializer<Engyn::Object> {
  public:
-  virtual ~IScriptEventSerializer() = default;
   virtual const std::string& Name() const = 0;
-  // None for an event this serialiser does not know.
-  virtual Attributes::AttrPtr<Attributes::Attr> Serialize(const Engyn::Object& event) = 0;
+  // None for a record this serialiser does not take.
+  Attributes::AttrPtr<Attributes::Attr> Serialize(const Engyn::Object& event) override = 0;
 };
 
 }  // namespace Lanternfold::ScriptEvents

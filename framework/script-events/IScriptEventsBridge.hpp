@@ -1,11 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "framework/lifecycle/IEventProcessor.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
-
-namespace Lanternfold::Lifecycle {
-class IEventProcessor;
-}
 
 namespace Lanternfold::ScriptEvents {
 
@@ -17,7 +14,7 @@ class IScriptEventProcessor;
 class IScriptEventsBridge : public virtual Engyn::IDisposable {
  public:
   virtual void Load(IScriptEventProcessor& scriptProcessor,
-                    const std::shared_ptr<Lifecycle::IEventProcessor>& processor) = 0;
+                    const std::shared_ptr<Lifecycle::IEventProcessor<>>& processor) = 0;
 };
 
 }  // namespace Lanternfold::ScriptEvents

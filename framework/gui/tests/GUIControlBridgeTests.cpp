@@ -8,7 +8,7 @@
 #include "framework/gui/GUIControlBridge.hpp"
 #include "framework/gui/UIViewControllerScriptEventsExtension.hpp"
 #include "framework/gui/tests/GuiTestSupport.hpp"
-#include "framework/script-events/FakeScriptEventProcessor.hpp"
+#include "framework/gui/tests/RecordingScriptEvents.hpp"
 
 // A controller outside any namespace.
 class GlobalPopup : public Lanternfold::GUIControl::UIViewController {
@@ -18,12 +18,10 @@ class GlobalPopup : public Lanternfold::GUIControl::UIViewController {
 namespace Lanternfold::GUIControl::Tests {
 namespace {
 
-using ScriptEvents::FakeScriptEventProcessor;
-
 // "name" for a text value, "name controller state|object" for a dictionary.
-std::vector<std::string> Events(const FakeScriptEventProcessor& p) {
+std::vector<std::string> Events(const RecordingScriptEvents& p) {
   std::vector<std::string> out;
-  for (const auto& r : p.RaisedEvents()) {
+  for (const auto& r : p.raised) {
     std::string line = r.Name;
     if (auto dic = r.Arguments ? r.Arguments->AsDic() : nullptr; dic && dic->Count() > 0) {
       line += " " + dic->GetValue("controller")->ToString();
@@ -53,8 +51,9 @@ TEST(GUIControlBridge, ScriptEventIdsAreFullDottedTypeNames) {
 
 TEST(GUIControlBridge, LoadRegistersTheThreeSerializersOnceInOrder) {
   GuiFixture f;
-  auto processor = std::make_shared<FakeScriptEventProcessor>();
-  GUIControlBridge bridge;
+  RecordingScriptEvents events;
+  auto& processor = events.processor;
+  auto bridge = std::make_shared<GUIControlBridge>();
   processor->RegisterBridge(bridge);
   ASSERT_EQ(processor->Serializers().size(), 3u);
   EXPECT_EQ(processor->Serializers()[0]->Name(), "event.gui.controller_awake");
@@ -64,16 +63,17 @@ TEST(GUIControlBridge, LoadRegistersTheThreeSerializersOnceInOrder) {
 
 TEST(GUIControlBridge, AControllerWokenBeforeLoadGetsNoAwakeEventButItsLaterChanges) {
   GuiFixture f;
-  auto processor = std::make_shared<FakeScriptEventProcessor>();
-  GUIControlBridge bridge;
+  RecordingScriptEvents events;
+  auto& processor = events.processor;
+  auto bridge = std::make_shared<GUIControlBridge>();
   auto early = MakeController<TestPopup>("Early", true);
   early->ShowImmediate();  // before Load: nothing is processed
-  EXPECT_EQ(processor->TypedEvents(), 0);
+  EXPECT_EQ(events.typed, 0);
 
   processor->RegisterBridge(bridge);
   early->HideImmediate(false);
   auto late = MakeController<GlobalPopup>("Late", true);
-  EXPECT_EQ(Events(*processor),
+  EXPECT_EQ(Events(events),
             (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
                    std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
                    "event.gui.controller_awake GlobalPopup"}));
@@ -81,15 +81,16 @@ TEST(GUIControlBridge, AControllerWokenBeforeLoadGetsNoAwakeEventButItsLaterChan
 
 TEST(GUIControlBridge, ADestroyedControllerReportsDestroyingThenDestroyed) {
   GuiFixture f;
-  auto processor = std::make_shared<FakeScriptEventProcessor>();
-  GUIControlBridge bridge;
+  RecordingScriptEvents events;
+  auto& processor = events.processor;
+  auto bridge = std::make_shared<GUIControlBridge>();
   processor->RegisterBridge(bridge);
   auto popup = MakeController<TestPopup>("Popup", true);
   popup->ShowImmediate();
-  processor->Clear();
+  events.raised.clear();
   popup->HideImmediate(true);
   f.host.Step();
-  EXPECT_EQ(Events(*processor),
+  EXPECT_EQ(Events(events),
             (Lines{std::string("event.gui.controller_state_change ") + kPopup + " Disappearing",
                    std::string("event.gui.controller_state_change ") + kPopup + " Hidden",
                    std::string("event.gui.controller_state_change ") + kPopup + " Destroying",
@@ -99,34 +100,36 @@ TEST(GUIControlBridge, ADestroyedControllerReportsDestroyingThenDestroyed) {
 
 TEST(GUIControlBridge, TheInstantiateEventCarriesTheObjectsName) {
   GuiFixture f;
-  auto processor = std::make_shared<FakeScriptEventProcessor>();
-  GUIControlBridge bridge;
+  RecordingScriptEvents events;
+  auto& processor = events.processor;
+  auto bridge = std::make_shared<GUIControlBridge>();
   processor->RegisterBridge(bridge);
   auto popup = MakeController<TestPopup>("Popup", true);
   auto prefab = Engyn::SceneObject::CreateTemplate("Coin");
-  processor->Clear();
+  events.raised.clear();
   popup->Instantiate(prefab);
-  EXPECT_EQ(Events(*processor),
+  EXPECT_EQ(Events(events),
             (Lines{std::string("event.gui.controller_instantiate ") + kPopup + " Coin(Clone)"}));
 }
 
 TEST(GUIControlBridge, AfterDisposeNoHandlerRunsAndTheControllersKeepNone) {
   GuiFixture f;
-  auto processor = std::make_shared<FakeScriptEventProcessor>();
-  auto bridge = std::make_unique<GUIControlBridge>();
-  processor->RegisterBridge(*bridge);
+  RecordingScriptEvents events;
+  auto& processor = events.processor;
+  auto bridge = std::make_shared<GUIControlBridge>();
+  processor->RegisterBridge(bridge);
   auto popup = MakeController<TestPopup>("Popup", true);
   EXPECT_EQ(popup->ViewEvent.Count(), 1u);
   bridge->Dispose();
   EXPECT_EQ(popup->ViewEvent.Count(), 0u);
   EXPECT_EQ(popup->InstantiateEvent.Count(), 0u);
-  bridge.reset();  // freed: the controllers must not call into it
-  processor->Clear();
+  bridge.reset();  // the processor keeps it: disposed, it must raise nothing
+  events.raised.clear();
   popup->ShowImmediate();
   popup->Instantiate(Engyn::SceneObject::CreateTemplate("Coin"));
   MakeController<TestPopup>("Other", true);
-  EXPECT_EQ(processor->TypedEvents(), 1) << "only the awake event raised before the dispose";
-  EXPECT_TRUE(processor->RaisedEvents().empty());
+  EXPECT_EQ(events.typed, 1) << "only the awake event raised before the dispose";
+  EXPECT_TRUE(events.raised.empty());
 }
 
 TEST(GUIControlBridge, DestroyedControllersAreForgotten) {

@@ -10,9 +10,9 @@
 #include "framework/gui/LFTooltipViewController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/gui/tests/GuiTestSupport.hpp"
+#include "framework/gui/tests/RecordingScriptEvents.hpp"
 #include "framework/gui/tests/ServicesSupport.hpp"
 #include "framework/pooling/EngynObjectPool.hpp"
-#include "framework/script-events/FakeScriptEventProcessor.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/events/EventData.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
@@ -64,8 +64,8 @@ void RegisterTooltipTestTypes() {
 struct TooltipFixture : GuiFixture {
   Engyn::Ref<Engyn::SceneObject> canvas;
   Engyn::Ref<UITooltipController> controller;
-  std::shared_ptr<ScriptEvents::FakeScriptEventProcessor> processor =
-      std::make_shared<ScriptEvents::FakeScriptEventProcessor>();
+  RecordingScriptEvents events;
+  std::shared_ptr<ScriptEvents::ScriptEventProcessor> processor = events.processor;
   Engyn::PointerEventData pointer{nullptr};
 
   explicit TooltipFixture(bool bindProcessor = true) {
@@ -105,7 +105,7 @@ struct TooltipFixture : GuiFixture {
   }
   int Opened() const {
     int n = 0;
-    for (const auto& r : processor->RaisedEvents()) n += r.Name == "TooltipOpened" && !r.Arguments;
+    for (const auto& r : events.raised) n += r.Name == "TooltipOpened" && !r.Arguments;
     return n;
   }
   // Frames of 0.05 s (the engine caps a frame's time).
@@ -249,7 +249,7 @@ TEST(Tooltips, WithoutAScriptEventProcessorTheTooltipStillOpensAndRaisesNothing)
   auto trigger = f.Trigger(LFTooltipTrigger::TriggerType::Click);
   trigger->OnPointerClick(f.pointer);
   EXPECT_TRUE(trigger->Tooltip());
-  EXPECT_TRUE(f.processor->RaisedEvents().empty());
+  EXPECT_TRUE(f.events.raised.empty());
 }
 
 TEST(Tooltips, TemplatesThatCannotOpenLeaveNothingOnScreen) {
