@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+namespace Lanternfold::WAMP {
+
+// The codes of the errors the connection and its roles hand to completion handlers.
+class ErrorCodes {
+ public:
+  static constexpr int32_t NoSession = 1001;
+  static constexpr int32_t JoinInProgress = 1002;
+  static constexpr int32_t LeaveInProgress = 1003;
+  static constexpr int32_t SessionAborted = 1004;
+  static constexpr int32_t CallError = 1005;
+  static constexpr int32_t PublishError = 1006;
+  static constexpr int32_t SubscribeError = 1007;
+  static constexpr int32_t UnsubscribeError = 1008;
+  static constexpr int32_t ConnectionClosed = 1009;
+};
+
+}  // namespace Lanternfold::WAMP
