@@ -432,12 +432,14 @@ void InputField::EndEdit() {
   if (!_focused) return;
   _focused = false;
   _anchor = _caret;
-  FocusedField& focus = Engine::Current().Module<FocusedField>();
-  if (!focus.field || focus.field.Get() == this) {
-    focus.field = nullptr;
-    InputSystem::Current().SetTextInputWanted(false);
+  if (Engine* engine = Engine::CurrentOrNull()) {  // none while an engine is being torn down
+    FocusedField& focus = engine->Module<FocusedField>();
+    if (!focus.field || focus.field.Get() == this) {
+      focus.field = nullptr;
+      engine->Module<InputSystem>().SetTextInputWanted(false);
+    }
+    UpdateVisuals();
   }
-  UpdateVisuals();
   m_OnEndEdit.Invoke(m_Text);
 }
 
