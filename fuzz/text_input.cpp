@@ -26,10 +26,10 @@ using namespace Engyn;
 
 namespace {
 
-struct Scene {
+struct FieldScene {
   HeadlessHost host{HeadlessOptions{.collectLog = false}};
   Ref<InputField> field;
-  Scene() {
+  FieldScene() {
     static TypeRegistry registry;
     RegisterUiTypes(registry);
     RegisterEventsTypes(registry);
@@ -55,8 +55,8 @@ struct Scene {
   }
 };
 
-Scene& TheScene() {
-  static Scene* scene = new Scene();
+FieldScene& TheScene() {
+  static FieldScene* scene = new FieldScene();
   return *scene;
 }
 
@@ -75,7 +75,7 @@ void Check(const InputField& f) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Scene& s = TheScene();
+  FieldScene& s = TheScene();
   InputField& f = *s.field;
   f.SetContentType(InputField::ContentType::Standard);
   f.SetCharacterLimit(0);
