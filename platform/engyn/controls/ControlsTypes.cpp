@@ -1,6 +1,7 @@
 #include "platform/engyn/controls/ControlsTypes.hpp"
 
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/controls/ListAdapterCore.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
 #include "platform/engyn/controls/Selectable.hpp"
@@ -19,6 +20,7 @@ void RegisterControlsTypes(TypeRegistry& r) {
   RegisterComponent<ToggleGroup>(r, 0, EngineModule);
   RegisterComponent<Toggle>(r, 0, EngineModule);
   RegisterComponent<ScrollView>(r, 0, EngineModule);
+  RegisterComponent<InputField>(r, 0, EngineModule);
   RegisterComponent<ListAdapterCore>(r, 0, EngineModule);
 }
 

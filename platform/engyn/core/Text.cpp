@@ -60,6 +60,16 @@ bool IsValid(std::string_view text) {
   return true;
 }
 
+std::string Sanitize(std::string_view text) {
+  if (IsValid(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  size_t pos = 0;
+  char32_t cp;
+  while (Next(text, pos, cp)) Append(out, cp);
+  return out;
+}
+
 void Append(std::string& out, char32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = Replacement;
   if (cp < 0x80) {

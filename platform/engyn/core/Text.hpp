@@ -29,6 +29,8 @@ constexpr char32_t Replacement = 0xFFFD;
 bool Next(std::string_view text, size_t& pos, char32_t& out);
 // True when the text is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
 bool IsValid(std::string_view text);
+// The text with each malformed byte replaced by U+FFFD, so it can be stored and shown.
+std::string Sanitize(std::string_view text);
 void Append(std::string& out, char32_t cp);
 std::string Encode(char32_t cp);
 std::u32string ToCodePoints(std::string_view text);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Screen.hpp"
 
@@ -17,6 +19,34 @@ InputSystem::InputSystem(Engine& engine) {
 
 InputSystem& InputSystem::Current() {
   return Engine::Current().Module<InputSystem>();
+}
+
+namespace {
+// The longest start of `text` of at most `bytes` that ends between code points of the sanitized
+// text (it is well-formed, so only lead bytes start one).
+size_t CutAt(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return text.size();
+  size_t cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
+}
+}  // namespace
+
+void InputSystem::Push(const RawInputEvent& e) {
+  if (e.kind != RawInputEvent::Kind::Text) {
+    _queue.push_back(e);
+    return;
+  }
+  // Outside input: checked here, so nothing behind it sees malformed or unbounded text.
+  RawInputEvent t = e;
+  t.text = Utf8::Sanitize(std::string_view(e.text).substr(0, RawInputEvent::MaxTextBytes * 4));
+  t.text.resize(CutAt(t.text, RawInputEvent::MaxTextBytes));
+  if (!t.text.empty()) _queue.push_back(std::move(t));
+}
+
+void InputSystem::UseKey(KeyCode key) {
+  auto k = static_cast<size_t>(key);
+  if (k > 0 && k < KeyCodeCount) _keysDown.reset(k);
 }
 
 InputSystem::Finger* InputSystem::FindFinger(int id) {
@@ -70,6 +100,14 @@ void InputSystem::Apply(const RawInputEvent& e) {
         _keysHeld.set(static_cast<size_t>(e.id), down);
       }
       break;
+    case K::Text: {
+      // Once something was dropped, so is all after it: the text keeps its order.
+      const size_t room = _textDropped > 0 ? 0 : MaxFrameTextBytes - _textNow.size();
+      const size_t take = CutAt(e.text, room);
+      _textNow.append(e.text, 0, take);
+      _textDropped += e.text.size() - take;
+      break;
+    }
   }
 }
 
@@ -117,6 +155,13 @@ void InputSystem::Snapshot(double unscaledTime) {
   _keysUp = _keysUpNow;
   _keysDownNow.reset();
   _keysUpNow.reset();
+  _text.swap(_textNow);
+  _textNow.clear();
+  if (_textDropped > 0) {
+    Debug::LogWarning("Typed text past " + std::to_string(MaxFrameTextBytes) +
+                      " bytes in one frame was dropped (" + std::to_string(_textDropped) + " bytes)");
+    _textDropped = 0;
+  }
 }
 
 const Touch& InputSystem::GetTouch(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct Touch {
   TouchType type = TouchType::Direct;
 };
 
-// Key codes the backends report. Escape also stands for the Android back key.
+// Key codes the backends report. Escape also stands for the Android back key. Below 128 they
+// are ASCII, letters lower-case.
 enum class KeyCode : uint16_t {
   None = 0,
   Backspace = 8,
@@ -32,17 +34,56 @@ enum class KeyCode : uint16_t {
   Return = 13,
   Escape = 27,
   Space = 32,
+  Alpha0 = 48,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
   A = 97,
-  D = 100,
-  S = 115,
-  W = 119,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Delete = 127,
   KeypadEnter = 271,
   UpArrow = 273,
   DownArrow = 274,
   RightArrow = 275,
   LeftArrow = 276,
+  Home = 278,
+  End = 279,
+  RightShift = 303,
   LeftShift = 304,
+  RightControl = 305,
   LeftControl = 306,
+  RightAlt = 307,
+  LeftAlt = 308,
 };
 inline constexpr int KeyCodeCount = 512;
 
@@ -59,12 +100,15 @@ struct RawInputEvent {
     Wheel,
     KeyDown,
     KeyUp,
+    Text,  // typed text, UTF-8
   };
+  static constexpr size_t MaxTextBytes = 64;  // of one text event, as the window system sends it
   Kind kind = Kind::MouseMove;
   int id = 0;          // finger id, mouse button (0 left, 1 right, 2 middle) or key code
   Vector2 position{};  // touches and mouse: screen pixels from the bottom-left corner
   Vector2 delta{};     // wheel: the scroll amount (y up)
   TouchType touchType = TouchType::Direct;
+  std::string text = {};  // Text: at most MaxTextBytes (Push cuts it at a code point)
 };
 
 // The input of one frame, made in the frame's input phase from the raw events the backend
@@ -80,8 +124,11 @@ class InputSystem {
   // The running engine's (made on first use).
   static InputSystem& Current();
 
+  // The text of one frame is bounded; what comes past it is dropped, with one log line.
+  static constexpr size_t MaxFrameTextBytes = 4096;
+
   // Backends: queue an event for the next snapshot.
-  void Push(const RawInputEvent& e) { _queue.push_back(e); }
+  void Push(const RawInputEvent& e);
   // Device facts.
   void SetTouchSupported(bool v) { _touchSupported = v; }
   void SetMousePresent(bool v) { _mousePresent = v; }
@@ -109,6 +156,18 @@ class InputSystem {
   bool GetKey(KeyCode key) const { return Bit(_keysHeld, key); }
   bool GetKeyDown(KeyCode key) const { return Bit(_keysDown, key); }
   bool GetKeyUp(KeyCode key) const { return Bit(_keysUp, key); }
+  // Takes this frame's press of the key: GetKeyDown and the named buttons read it as not
+  // pressed for the rest of the frame (a text field being edited keeps Escape and Backspace
+  // from the back key). The key stays held.
+  void UseKey(KeyCode key);
+
+  // The frame's typed text in the order it came, well-formed UTF-8 (malformed bytes become
+  // U+FFFD), at most MaxFrameTextBytes.
+  const std::string& InputString() const { return _text; }
+  // Whether a text field is being edited; a window host takes text input (and may raise an
+  // on-screen keyboard) only while it is.
+  bool TextInputWanted() const { return _textInputWanted; }
+  void SetTextInputWanted(bool v) { _textInputWanted = v; }
 
   // Named buttons and axes: "Horizontal" (arrows, A/D), "Vertical" (arrows, W/S), "Submit"
   // (Enter), "Cancel" (Escape), "Mouse ScrollWheel" (the wheel). Throws ArgumentError for
@@ -154,6 +213,9 @@ class InputSystem {
   bool _mouseUpNow[MouseButtonCount] = {};
   Vector2 _mouse, _mouseNow;
   Vector2 _scroll, _scrollNow;
+  std::string _text, _textNow;
+  size_t _textDropped = 0;  // bytes past the frame's bound
+  bool _textInputWanted = false;
   bool _touchSupported = false;
   bool _mousePresent = true;
   bool _multiTouch = true;
@@ -177,6 +239,7 @@ class Input {
   static bool GetKey(KeyCode k) { return InputSystem::Current().GetKey(k); }
   static bool GetKeyDown(KeyCode k) { return InputSystem::Current().GetKeyDown(k); }
   static bool GetKeyUp(KeyCode k) { return InputSystem::Current().GetKeyUp(k); }
+  static const std::string& InputString() { return InputSystem::Current().InputString(); }
   static bool GetButton(std::string_view n) { return InputSystem::Current().GetButton(n); }
   static bool GetButtonDown(std::string_view n) { return InputSystem::Current().GetButtonDown(n); }
   static bool GetButtonUp(std::string_view n) { return InputSystem::Current().GetButtonUp(n); }

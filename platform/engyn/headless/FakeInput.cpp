@@ -106,6 +106,20 @@ void FakeInput::KeyUp(KeyCode key) {
   Queue(0, {K::KeyUp, static_cast<int>(key)});
 }
 
+void FakeInput::Type(std::string_view text) {
+  while (!text.empty()) {
+    size_t cut = std::min(text.size(), RawInputEvent::MaxTextBytes);
+    // Back to a lead byte, unless the whole event would be continuation bytes.
+    size_t at = cut;
+    while (at < text.size() && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    if (at > 0) cut = at;
+    RawInputEvent e{K::Text};
+    e.text.assign(text.substr(0, cut));
+    Queue(0, e);
+    text.remove_prefix(cut);
+  }
+}
+
 void FakeInput::Focus(bool focused) {
   _app.NotifyFocus(focused);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "platform/engyn/core/Vector2.hpp"
@@ -38,6 +39,9 @@ class FakeInput {
   void Key(KeyCode key);
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
+  // Text typed for the next snapshot, in events of at most RawInputEvent::MaxTextBytes cut
+  // between code points (bytes that are not UTF-8 go as they are, for the input to check).
+  void Type(std::string_view text);
 
   // The host's focus and pause notices.
   void Focus(bool focused);

@@ -26,6 +26,7 @@ namespace Engyn {
   X(SDL_GetWindowFlags)           \
   X(SDL_GetWindowSize)            \
   X(SDL_InitSubSystem)            \
+  X(SDL_IsTextInputActive)        \
   X(SDL_IntersectRect)            \
   X(SDL_PollEvent)                \
   X(SDL_Quit)                     \
@@ -44,6 +45,8 @@ namespace Engyn {
   X(SDL_SetTextureBlendMode)      \
   X(SDL_SetTextureScaleMode)      \
   X(SDL_SetWindowSize)            \
+  X(SDL_StartTextInput)           \
+  X(SDL_StopTextInput)            \
   X(SDL_UpdateTexture)
 #define ENGYN_TTF_FUNCTIONS(X) \
   X(TTF_CloseFont)             \

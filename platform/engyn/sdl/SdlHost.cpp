@@ -86,6 +86,7 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   InputSystem& input = engine.Module<InputSystem>();
   input.SetMousePresent(true);
   _input = std::make_unique<SdlInput>(input, app);
+  _input->SyncTextInput();
   Sdl().SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
   _width = std::max(1, _pendingWidth);
   _height = std::max(1, _pendingHeight);
@@ -118,6 +119,7 @@ bool SdlHost::Minimized() const {
 }
 
 void SdlHost::BeginFrame() {
+  _input->SyncTextInput();
   SDL_Event e;
   bool resized = false;
   while (Sdl().SDL_PollEvent(&e)) {
@@ -161,6 +163,7 @@ void SdlHost::WriteScreen() {
 }
 
 void SdlHost::EndFrame(bool present) {
+  _input->SyncTextInput();  // a field focused in this frame takes the text typed before the next
   if (Minimized() || _pendingWidth <= 0 || _pendingHeight <= 0) return;
   _drawer->Draw(_engine.Module<CanvasPass>().GetDrawList(), _area);
   if (present) Present();

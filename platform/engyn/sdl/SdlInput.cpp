@@ -23,16 +23,43 @@ KeyCode KeyOf(SDL_Keycode k) {
       return KeyCode::LeftArrow;
     case SDLK_KP_ENTER:
       return KeyCode::KeypadEnter;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
     case SDLK_LSHIFT:
       return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
     case SDLK_LCTRL:
       return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
     default:
       break;
   }
-  // Below 128 SDL's key codes are the engine's (ASCII, lower-case letters).
+  // Below 128 SDL's key codes are the engine's (ASCII, lower-case letters, Delete).
   if (k > 0 && k < 128) return static_cast<KeyCode>(k);
   return KeyCode::None;
+}
+
+// Keys a text field repeats while held; other keys (the back key above all) act once a press.
+bool RepeatsWhileEditing(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_BACKSPACE:
+    case SDLK_DELETE:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_HOME:
+    case SDLK_END:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int ButtonOf(uint8_t sdlButton) {
@@ -114,15 +141,26 @@ void SdlInput::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
-      const bool down = e.type == SDL_KEYDOWN;
       const SDL_Keycode sym = e.key.keysym.sym;
+      if (e.key.repeat && !(_input.TextInputWanted() && RepeatsWhileEditing(sym))) break;
+      const bool down = e.type == SDL_KEYDOWN;
       if (!down && (sym == SDLK_LCTRL || sym == SDLK_RCTRL)) EndPinch();
       KeyCode key = KeyOf(sym);
       if (key != KeyCode::None) _input.Push({down ? K::KeyDown : K::KeyUp, static_cast<int>(key)});
       // Backspace is the back key too, which the engine reads as Escape.
       if (sym == SDLK_BACKSPACE)
         _input.Push({down ? K::KeyDown : K::KeyUp, static_cast<int>(KeyCode::Escape)});
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      if (!_input.TextInputWanted()) break;  // typed before a field lost its focus
+      RawInputEvent t{K::Text};
+      // SDL ends the text with a zero byte; a full buffer may lack one.
+      const char* text = e.text.text;
+      size_t n = 0;
+      while (n < sizeof e.text.text && text[n] != '\0') ++n;
+      t.text.assign(text, n);
+      _input.Push(t);
       break;
     }
     case SDL_FINGERDOWN:
@@ -135,6 +173,16 @@ void SdlInput::Handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void SdlInput::SyncTextInput() {
+  const bool want = _input.TextInputWanted();
+  if (want == _textInput) return;
+  _textInput = want;
+  if (want)
+    Sdl().SDL_StartTextInput();
+  else
+    Sdl().SDL_StopTextInput();
 }
 
 void SdlInput::SetArea(const GameArea& area, int outputWidth, int outputHeight, float pixelsPerPointX,

@@ -13,7 +13,8 @@ class App;
 class InputSystem;
 
 // Turns SDL's events into the engine's raw input events and the app's notices: the mouse as
-// the mouse, touches as touches, keys (Escape and Backspace also as the back key), the wheel,
+// the mouse, touches as touches, keys (Escape and Backspace also as the back key), typed text
+// (taken only while a text field is being edited; composition is not read), the wheel,
 // Ctrl+wheel as a two-finger pinch around the cursor, focus and minimise as focus and pause
 // notices, and the close button as App::Quit. Positions are mapped into the game area; a press
 // outside it reaches nothing, and a press dragged out of it ends at its edge, as a finger leaving
@@ -33,6 +34,9 @@ class SdlInput {
   // One event; window size changes are the host's.
   void Handle(const SDL_Event& e);
   bool Minimized() const { return _minimized; }
+  // Starts SDL's text input while the engine wants it and stops it otherwise, so the window
+  // raises no input method or on-screen keyboard for nothing.
+  void SyncTextInput();
 
  private:
   // From output pixels to the engine's screen (the area's pixels, y up).
@@ -54,6 +58,7 @@ class SdlInput {
   float _pixelsPerPointX = 1.f, _pixelsPerPointY = 1.f;
   uint32_t _heldButtons = 0;  // bit per button pressed inside the area and not yet ended
   bool _minimized = false;
+  bool _textInput = true;  // SDL starts with text input on; the first sync stops it
   Vector2 _mouse;
   bool _pinching = false;
   Vector2 _pinchCentre;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include <functional>
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
@@ -183,6 +185,75 @@ TEST(InputSnapshot, NamedAxesAndButtonsFromKeys) {
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   EXPECT_THROW(Input::GetButtonDown("Jump"), ArgumentError);
+}
+
+// Typed text is outside input: checked UTF-8, at most 64 bytes an event and 4 KiB a frame.
+TEST(InputText, TheFramesTextIsCheckedAndBounded) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> events;
+    std::string want;
+  };
+  const std::string replacement = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      {"in order", {"ab", "c", "\xC3\xA9"}, "abc\xC3\xA9"},
+      {"a stray byte",
+       {"a\xFF"
+        "b"},
+       "a" + replacement + "b"},
+      {"a cut sequence", {"\xE2\x82"}, replacement + replacement},
+      {"a surrogate", {"\xED\xA0\x80"}, replacement + replacement + replacement},
+      {"an overlong slash", {"\xC0\xAF"}, replacement + replacement},
+      {"cut to 64 bytes between code points",
+       {std::string(63, 'x') + "\xC3\xA9" + "tail"},
+       std::string(63, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    for (const std::string& t : c.events) {
+      RawInputEvent e{RawInputEvent::Kind::Text};
+      e.text = t;
+      host.Input().System().Push(e);
+    }
+    host.Step();
+    EXPECT_EQ(Input::InputString(), c.want);
+    host.Step();
+    EXPECT_EQ(Input::InputString(), "");
+  }
+
+  // Past 4 KiB in one frame the rest is dropped, between code points, with one log line.
+  HeadlessHost host;
+  std::string typed(4095, 'x');
+  typed += "\xC3\xA9";  // would end at byte 4097
+  for (int i = 0; i < 40; ++i) typed += "\xF0\x9F\x98\x80";
+  host.Input().Type(typed);
+  host.Step();
+  EXPECT_EQ(Input::InputString(), std::string(4095, 'x'));
+  EXPECT_EQ(host.Log().Count(LogType::Warning), 1u);
+  EXPECT_TRUE(host.Log().Contains(LogType::Warning, "(162 bytes)"));
+  host.Input().Type("next");
+  host.Step();
+  EXPECT_EQ(Input::InputString(), "next");
+  EXPECT_EQ(host.Log().Count(LogType::Warning), 1u);
+}
+
+TEST(InputText, AUsedKeyIsNotDownForTheRestOfTheFrame) {
+  HeadlessHost host;
+  host.Input().Key(KeyCode::Escape);
+  host.Step();
+  InputSystem& in = InputSystem::Current();
+  EXPECT_TRUE(in.GetButtonDown("Cancel"));
+  in.UseKey(KeyCode::Escape);
+  EXPECT_FALSE(in.GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(in.GetButtonDown("Cancel"));
+  EXPECT_TRUE(in.GetKey(KeyCode::Escape));
+  for (KeyCode k :
+       {KeyCode::Delete, KeyCode::Home, KeyCode::End, KeyCode::Z, KeyCode::Alpha7, KeyCode::RightAlt}) {
+    host.Input().Key(k);
+    host.Step();
+    EXPECT_TRUE(Input::GetKeyDown(k)) << static_cast<int>(k);
+  }
 }
 
 }  // namespace
