@@ -4,7 +4,7 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Format.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "framework/utils/StringUtils.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"

@@ -10,7 +10,7 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/io/PathsManager.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"

@@ -11,7 +11,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/StandaloneContainer.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "game/board-screens/DictionaryQuery.hpp"
