@@ -158,7 +158,8 @@ void AddUrl(std::vector<std::string>& urls, std::string url, bool& dropped) {
 
 void LogDropped(bool dropped) {
   if (dropped)
-    Base::Log::w(Tag, Utils::Format("endpoints past the first {0} dropped", GenericDataLimits::MaxWebSocketUrls));
+    Base::Log::w(Tag,
+                 Utils::Format("endpoints past the first {0} dropped", GenericDataLimits::MaxWebSocketUrls));
 }
 
 }  // namespace
@@ -244,21 +245,24 @@ void GenericData::Load(const AttrPtr<Attr>& data) {
     Upgrade = UpgradeData::Read(UpgradeType::Suggested, dic->Get(AttrKeyUpgradeSuggested));
   else
     Upgrade = UpgradeData{UpgradeType::None, {}, {}};
-  if (dic->ContainsKey(AttrKeyMaintenanceData)) Maintenance = MaintenanceData::Read(dic->Get(AttrKeyMaintenanceData));
+  if (dic->ContainsKey(AttrKeyMaintenanceData))
+    Maintenance = MaintenanceData::Read(dic->Get(AttrKeyMaintenanceData));
   if (dic->ContainsKey(AttrKeySocialFrameworkData))
     Social = SocialFrameworkData::Read(dic->Get(AttrKeySocialFrameworkData));
   if (dic->ContainsKey(AttrKeyActiveMatch)) {
     AttrPtr<Attr> match = dic->Get(AttrKeyActiveMatch);
     MatchData = match ? match->AsDic() : Attr::InvalidDic();
   }
-  if (dic->ContainsKey(AttrKeyAssetsURL)) AssetsURL = TextOf(dic->GetValue(AttrKeyAssetsURL), AttrKeyAssetsURL);
+  if (dic->ContainsKey(AttrKeyAssetsURL))
+    AssetsURL = TextOf(dic->GetValue(AttrKeyAssetsURL), AttrKeyAssetsURL);
 }
 
 std::string GenericData::ToString() const {
-  return Utils::Format("[GenericData: DeltaTime={0}, StoreUrl={1}, UserImportance={2} Upgrade={3}, Maintenance={4}, "
-                       "Cheat={5}]",
-                       SpanText(DeltaTime), StoreUrl, UserImportance, Upgrade ? Upgrade->ToString() : std::string(),
-                       Maintenance ? Maintenance->ToString() : std::string(), Cheat);
+  return Utils::Format(
+      "[GenericData: DeltaTime={0}, StoreUrl={1}, UserImportance={2} Upgrade={3}, Maintenance={4}, "
+      "Cheat={5}]",
+      SpanText(DeltaTime), StoreUrl, UserImportance, Upgrade ? Upgrade->ToString() : std::string(),
+      Maintenance ? Maintenance->ToString() : std::string(), Cheat);
 }
 
 }  // namespace Lanternfold::Login

@@ -23,7 +23,8 @@ void LocalUser::SetGDPRDataDic(const AttrPtr<AttrDic>& dataDic) {
   AttrPtr<AttrDic> data = dataDic ? dataDic : Attributes::MakeAttr<AttrDic>();
   IsAnonymous = data->GetValue(kAttrKeyIsAnonymous)->ToBool();
   IsFacebookEnabled = !IsAnonymous;
-  if (data->ContainsKey(kAttrKeyEnableFacebook)) IsFacebookEnabled = data->GetValue(kAttrKeyEnableFacebook)->ToBool();
+  if (data->ContainsKey(kAttrKeyEnableFacebook))
+    IsFacebookEnabled = data->GetValue(kAttrKeyEnableFacebook)->ToBool();
   IsVideoAdsAnonymous = IsAnonymous;
   if (data->ContainsKey(kAttrKeyVideoAdsGDPRConsent))
     IsVideoAdsAnonymous = data->GetValue(kAttrKeyVideoAdsGDPRConsent)->ToBool();
@@ -38,7 +39,8 @@ std::string LocalUser::ToString() const {
   const Utils::DateTime& t = RegistrationTime;
   const std::string time = Utils::Format("{0:00}/{1:00}/{2:0000} {3:00}:{4:00}:{5:00}", t.Month(), t.Day(),
                                          t.Year(), t.Hour(), t.Minute(), t.Second());
-  return Utils::Format("{0} // [LocalUser: SessionId={1} RegistrationTime={2}]", User::ToString(), session, time);
+  return Utils::Format("{0} // [LocalUser: SessionId={1} RegistrationTime={2}]", User::ToString(), session,
+                       time);
 }
 
 }  // namespace Lanternfold::Login

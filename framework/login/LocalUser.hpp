@@ -24,7 +24,8 @@ class LocalUser : public User {
 
   LocalUser();
   // The session and privacy fields from the login data `dataDic`.
-  LocalUser(uint64_t userId, Utils::DateTime registrationTime, const Attributes::AttrPtr<Attributes::AttrDic>& dataDic,
+  LocalUser(uint64_t userId, Utils::DateTime registrationTime,
+            const Attributes::AttrPtr<Attributes::AttrDic>& dataDic,
             std::optional<std::vector<UserMapping>> links);
   LocalUser(const LocalUser& other) = default;
 

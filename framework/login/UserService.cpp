@@ -75,7 +75,8 @@ uint64_t UserService::UserId() {
   if (_userId == 0) {
     _userId = Utils::RandomUtils::GenerateUserId();
     SetUserHasRegistered(false);
-    if (_storage) _storage->Save(UserIdStorageKey, Attributes::MakeAttr<Attributes::AttrString>(std::to_string(_userId)));
+    if (_storage)
+      _storage->Save(UserIdStorageKey, Attributes::MakeAttr<Attributes::AttrString>(std::to_string(_userId)));
   }
   return _userId;
 }
@@ -84,7 +85,8 @@ void UserService::SetUserId(uint64_t userId) {
   if (_impersonatedUserId != 0) return;
   _userId = userId;
   SetUserHasRegistered(userId != 0);
-  if (_storage) _storage->Save(UserIdStorageKey, Attributes::MakeAttr<Attributes::AttrString>(std::to_string(userId)));
+  if (_storage)
+    _storage->Save(UserIdStorageKey, Attributes::MakeAttr<Attributes::AttrString>(std::to_string(userId)));
 }
 
 std::optional<std::string> UserService::SessionId() const {
@@ -147,7 +149,8 @@ bool UserService::UserHasRegistered() {
     _userHasRegistered = stored && stored->IsValue() && stored->AsValue()->ToBool();
   } catch (const std::exception&) {
     _userHasRegistered = _storage->Has(UserIdStorageKey);
-    _storage->Save(UserHasRegisteredStorageKey, Attributes::MakeAttr<Attributes::AttrBool>(_userHasRegistered));
+    _storage->Save(UserHasRegisteredStorageKey,
+                   Attributes::MakeAttr<Attributes::AttrBool>(_userHasRegistered));
   }
   return _userHasRegistered;
 }
@@ -155,14 +158,16 @@ bool UserService::UserHasRegistered() {
 void UserService::SetUserHasRegistered(bool registered) {
   _userHasRegistered = registered;
   _userHasRegisteredLoaded = true;
-  if (_storage) _storage->Save(UserHasRegisteredStorageKey, Attributes::MakeAttr<Attributes::AttrBool>(registered));
+  if (_storage)
+    _storage->Save(UserHasRegisteredStorageKey, Attributes::MakeAttr<Attributes::AttrBool>(registered));
 }
 
 bool UserService::LoadLocalUser(const AttrPtr<Attr>& data) {
   std::shared_ptr<Login::User> user = LoadUser(data);
   if (!user) return false;
   AttrPtr<AttrDic> dic = data->AsDic();
-  const Utils::DateTime registration = Utils::TimeUtils::GetDateTime(dic->GetValue(AttrKeyRegistrationTs)->ToLong());
+  const Utils::DateTime registration =
+      Utils::TimeUtils::GetDateTime(dic->GetValue(AttrKeyRegistrationTs)->ToLong());
   _user = std::make_shared<LocalUser>(user->Id, registration, dic, user->Links);
   return true;
 }

@@ -18,7 +18,8 @@ class BackendEnvironment : public Engyn::Object, public IBackendEnvironment {
   static constexpr const char* ForcedEnvironmentName = "Forced";
 
   // The dynamic URLs and their pattern are carried and not used.
-  BackendEnvironment(const std::vector<Environment>& envs, std::shared_ptr<IBackendEnvironmentStorage> storage,
+  BackendEnvironment(const std::vector<Environment>& envs,
+                     std::shared_ptr<IBackendEnvironmentStorage> storage,
                      std::vector<std::string> dynamicEnvironmentUrls = {},
                      std::string dynamicEnvironmentEndpointPattern = {});
 

@@ -1,8 +1,8 @@
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 
+#include "framework/base/Log.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "framework/base/Log.hpp"
 #include "framework/network/BackendEnvironment.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/PersistentBackendEnvironmentStorage.hpp"
@@ -43,9 +43,9 @@ void BackendEnvironmentsInstaller::InstallBindings(Dependency::IBindingContainer
                                                                   debug);
       });
   container.Bind<BackendEnvironment>().ToMethod([settings](Dependency::IResolutionContainer& c) {
-    return std::make_shared<BackendEnvironment>(settings.Environments, c.Resolve<IBackendEnvironmentStorage>(),
-                                                settings.DynamicEnvironmentUrls,
-                                                settings.DynamicEnvironmentEndpointPattern);
+    return std::make_shared<BackendEnvironment>(
+        settings.Environments, c.Resolve<IBackendEnvironmentStorage>(), settings.DynamicEnvironmentUrls,
+        settings.DynamicEnvironmentEndpointPattern);
   });
   container.Bind<IBackendEnvironment>().ToLookup<BackendEnvironment>();
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
@@ -54,7 +54,8 @@ void BackendEnvironmentsInstaller::InstallBindings(Dependency::IBindingContainer
 void BackendEnvironmentsInstaller::Initialize(Dependency::IResolutionContainer& container) {
   auto environments = container.Resolve<BackendEnvironment>();
   // The name only: a URL may carry secrets in its query.
-  Base::Log::d(LogTag, [environments] { return "back-end environment: " + environments->GetEnvironment().Name; });
+  Base::Log::d(LogTag,
+               [environments] { return "back-end environment: " + environments->GetEnvironment().Name; });
 }
 
 void RegisterNetworkTypes(Engyn::TypeRegistry& registry) {

@@ -20,7 +20,8 @@ class User : public Engyn::Object {
 
   // Id 0: a player known only through an outside account.
   User();
-  User(uint64_t userId, std::optional<std::vector<UserMapping>> links, Attributes::AttrPtr<Attributes::AttrDic> info);
+  User(uint64_t userId, std::optional<std::vector<UserMapping>> links,
+       Attributes::AttrPtr<Attributes::AttrDic> info);
   // Same id and temp id; Names shared with `other`, the rest copied (Info deeply).
   User(const User& other);
   User& operator=(const User&) = delete;

@@ -75,7 +75,8 @@ TEST_F(GenericDataTest, WhereTheReadersDiffer) {
     bool matchInTree;
   };
   const std::vector<Case> cases = {
-      {"suggested after forced", R"({"forced_upgrade": {"version": "2"}, "suggested_upgrade": {"version": "3"}})",
+      {"suggested after forced",
+       R"({"forced_upgrade": {"version": "2"}, "suggested_upgrade": {"version": "3"}})",
        UpgradeType::Suggested, UpgradeType::Forced, false},
       {"forced after suggested", R"({"suggested_upgrade": {}, "forced_upgrade": {}})", UpgradeType::Forced,
        UpgradeType::Forced, false},
@@ -107,8 +108,8 @@ TEST_F(GenericDataTest, TextsAndEndpointsAreBounded) {
   for (int i = 0; i < 70; ++i) endpoints += (i ? ",\"wss://" : "\"wss://") + std::to_string(i) + "\"";
   // A two-byte letter across the cut: the text stays whole letters.
   const std::string longText = std::string(GenericDataLimits::MaxTextBytes - 1, 'a') + "\xC3\xA9" + "tail";
-  const Readings r = ReadBoth(R"({"store": ")" + longText + R"(", "maintenance_data": {"message": ")" + longText +
-                              R"("}, "social": {"websocket_endpoints": [)" + endpoints + "]}}");
+  const Readings r = ReadBoth(R"({"store": ")" + longText + R"(", "maintenance_data": {"message": ")" +
+                              longText + R"("}, "social": {"websocket_endpoints": [)" + endpoints + "]}}");
   for (const GenericData* data : {&r.stream, &r.tree}) {
     EXPECT_EQ(data->StoreUrl, std::string(GenericDataLimits::MaxTextBytes - 1, 'a'));
     EXPECT_EQ(data->Maintenance->Message.size(), GenericDataLimits::MaxTextBytes - 1);

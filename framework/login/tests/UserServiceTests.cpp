@@ -53,7 +53,8 @@ struct UserServiceTest : testing::Test {
   Engyn::Testing::ScopedPrefs prefs{Engyn::Prefs::Open(folder.Path())};
   std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>();
   Engyn::Testing::ScopedClock scopedClock{clock};
-  std::shared_ptr<Attributes::PlayerPrefsAttrStorage> storage = std::make_shared<Attributes::PlayerPrefsAttrStorage>();
+  std::shared_ptr<Attributes::PlayerPrefsAttrStorage> storage =
+      std::make_shared<Attributes::PlayerPrefsAttrStorage>();
 
   std::string Stored(const char* key) { return Engyn::Prefs::Current().GetString(key); }
 };
@@ -68,7 +69,8 @@ TEST_F(UserServiceTest, AFreshInstallGeneratesTheIdOnceWithTheTimeInItsUpperBits
   Engyn::Prefs::Current().DeleteAll();
   EXPECT_EQ(service.UserId(), id) << "kept, the storage is not read again";
   EXPECT_FALSE(Engyn::Prefs::Current().HasKey(UserService::UserIdStorageKey));
-  EXPECT_EQ(UserService(storage).UserId() >> 31, id >> 31) << "a new service without a stored id makes a new one";
+  EXPECT_EQ(UserService(storage).UserId() >> 31, id >> 31)
+      << "a new service without a stored id makes a new one";
 }
 
 TEST_F(UserServiceTest, StoredIdsAssignmentAndImpersonation) {
@@ -111,7 +113,8 @@ TEST_F(UserServiceTest, AnUnreadableStoredIdOrFlag) {
     Engyn::Prefs::Current().SetString(UserService::UserHasRegisteredStorageKey, "{broken");
     UserService service(storage);
     EXPECT_EQ(service.UserHasRegistered(), c.registered) << "falls back to the stored id";
-    EXPECT_EQ(Stored(UserService::UserHasRegisteredStorageKey), c.registered ? "True" : "False") << "written back";
+    EXPECT_EQ(Stored(UserService::UserHasRegisteredStorageKey), c.registered ? "True" : "False")
+        << "written back";
     EXPECT_EQ(UserService(storage).UserHasRegistered(), c.registered) << "and read back";
   }
   Engyn::Prefs::Current().SetString(UserService::UserIdStorageKey, "\"-3\"");
@@ -208,7 +211,8 @@ TEST_F(UserServiceTest, TheLocalUserOfTheLoginData) {
   EXPECT_EQ(user->Links[0], UserMapping("123", "fb"));
   const std::string text = user->ToString();
   EXPECT_EQ(text.find("s3cr3t"), std::string::npos) << text;
-  EXPECT_NE(text.find("[LocalUser: SessionId=*** RegistrationTime=11/14/2023 22:13:20]"), std::string::npos) << text;
+  EXPECT_NE(text.find("[LocalUser: SessionId=*** RegistrationTime=11/14/2023 22:13:20]"), std::string::npos)
+      << text;
 
   service.ClearUser();
   EXPECT_EQ(service.SessionId(), "");

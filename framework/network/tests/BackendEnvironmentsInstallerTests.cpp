@@ -134,10 +134,11 @@ struct CurrentEnvironmentTest : PrefsFixture {
 };
 
 TEST_F(CurrentEnvironmentTest, ForcedThenSelectedThenDefault) {
-  const std::vector<Environment> envs = {{"Production", "https://prod.test/api/v3", EnvironmentType::Production},
-                                         {"QA", "https://qa.test/api/v3", EnvironmentType::QA},
-                                         {"Development", "https://dev.test/api/v3", EnvironmentType::Development},
-                                         {"QA", "https://other.test/api/v3", EnvironmentType::Localization}};
+  const std::vector<Environment> envs = {
+      {"Production", "https://prod.test/api/v3", EnvironmentType::Production},
+      {"QA", "https://qa.test/api/v3", EnvironmentType::QA},
+      {"Development", "https://dev.test/api/v3", EnvironmentType::Development},
+      {"QA", "https://other.test/api/v3", EnvironmentType::Localization}};
   struct Case {
     const char* name;
     std::string forced;
@@ -192,8 +193,9 @@ TEST_F(CurrentEnvironmentTest, ReleaseOnTheDesktopUsesTheCommonProductionName) {
 }
 
 TEST_F(CurrentEnvironmentTest, TheForcedUrlIsReadOnEveryQueryAndCanComeFromTheProcessEnvironment) {
-  BackendEnvironment env({{"Production", "https://prod.test", EnvironmentType::Production}},
-                         std::make_shared<DefaultBackendEnvironmentStorage>("Production", "Production", true));
+  BackendEnvironment env(
+      {{"Production", "https://prod.test", EnvironmentType::Production}},
+      std::make_shared<DefaultBackendEnvironmentStorage>("Production", "Production", true));
   Force("");
   EXPECT_EQ(env.GetEnvironment().Name, "Production");
   ::setenv(EnvironmentSettings::EnvironmentUrlEnvironmentKey, "https://local.test/api/v3", 1);
