@@ -1,6 +1,7 @@
 #include "framework/network/EnvironmentSettings.hpp"
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -8,25 +9,35 @@
 namespace Lanternfold::Network {
 
 namespace {
-Engyn::Ref<EnvironmentSettings>& Slot() {
-  static Engyn::Ref<EnvironmentSettings> instance;
-  return instance;
+// The engine owns the loaded asset (it caches its resources): keeping it here past the engine's
+// end would hold a destroyed object. A test's settings are held until the test puts none.
+struct Slot {
+  Engyn::Ref<EnvironmentSettings> set;
+  std::weak_ptr<EnvironmentSettings> loaded;
+};
+Slot& TheSlot() {
+  static Slot slot;
+  return slot;
 }
 }  // namespace
 
 Engyn::Ref<EnvironmentSettings> EnvironmentSettings::Instance() {
-  Engyn::Ref<EnvironmentSettings>& slot = Slot();
-  if (!slot) {
-    // Without an engine there are no resources (and no assets) to read it from.
-    if (!Engyn::Engine::CurrentOrNull()) return nullptr;
-    slot = Engyn::Resources::Load<EnvironmentSettings>(ResourcePath);
-    if (!slot) slot = Engyn::ScriptableObject::Create<EnvironmentSettings>();
+  Slot& slot = TheSlot();
+  if (slot.set) return slot.set;
+  if (auto kept = slot.loaded.lock()) {
+    if (Engyn::Ref<EnvironmentSettings> ref(kept); ref) return ref;
   }
-  return slot;
+  // Without an engine there are no resources to read it from.
+  if (!Engyn::Engine::CurrentOrNull()) return nullptr;
+  Engyn::Ref<EnvironmentSettings> loaded = Engyn::Resources::Load<EnvironmentSettings>(ResourcePath);
+  if (loaded)
+    slot.loaded = std::static_pointer_cast<EnvironmentSettings>(
+        std::const_pointer_cast<Engyn::EngineObject>(loaded.Get()->shared_from_this()));
+  return loaded;
 }
 
 void EnvironmentSettings::SetInstance(Engyn::Ref<EnvironmentSettings> settings) {
-  Slot() = std::move(settings);
+  TheSlot().set = std::move(settings);
 }
 
 void EnvironmentSettings::UpdateEnvironmentUrl() {

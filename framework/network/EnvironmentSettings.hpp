@@ -21,10 +21,10 @@ class EnvironmentSettings : public Engyn::ScriptableObject {
     v("_environmentUrl", _environmentUrl);
   }
 
-  // Loaded from the resources on first use and kept; a build without the asset forces nothing.
-  // None while no engine runs.
+  // Loaded from the resources on first use and kept while the engine keeps it; none while no
+  // engine runs or when the build has no such asset (then nothing is forced).
   static Engyn::Ref<EnvironmentSettings> Instance();
-  // Test seam: none loads the asset again on the next use.
+  // Test seam: these settings until none is set; then the asset again.
   static void SetInstance(Engyn::Ref<EnvironmentSettings> settings);
 
   const std::string& EnvironmentUrl() const { return _environmentUrl; }

@@ -11,6 +11,7 @@
 #include "framework/attributes/AttrBool.hpp"
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
 #include "framework/login/UserService.hpp"
 #include "framework/storage/KeychainBridge.hpp"
 #include "framework/storage/PlayerPrefsAttrStorage.hpp"
@@ -154,6 +155,16 @@ TEST_F(UserServiceTest, ATokenOfAnOlderVersionMovesOutOfThePreferencesOnce) {
   EXPECT_EQ(FileText(prefsFile).find(old), std::string::npos) << "deleted on disk too";
   EXPECT_NE(FileText(Storage::KeychainBridge::FilePath()).find(old), std::string::npos);
   EXPECT_EQ(UserService(storage).SecurityToken(), old);
+}
+
+TEST_F(UserServiceTest, TheContainerInjectsThePersistentStorage) {
+  Dependency::DependencyContainer container;
+  container.Bind<Attributes::IAttrStorage>("persistent").ToInstance(storage);
+  container.Bind<IUserService>().ToSingle<UserService>();
+  auto service = container.Resolve<IUserService>();
+  ASSERT_TRUE(service);
+  const uint64_t id = service->UserId();
+  EXPECT_EQ(Stored(UserService::UserIdStorageKey), "\"" + std::to_string(id) + "\"");
 }
 
 TEST_F(UserServiceTest, WithoutAStorageNothingIsWritten) {
