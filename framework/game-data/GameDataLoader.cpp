@@ -14,7 +14,7 @@
 #include "framework/io/FileUtils.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/login/ILoginService.hpp"
-#include "framework/login/IUserService.hpp"
+#include "framework/network/IUserService.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/JsonUtility.hpp"

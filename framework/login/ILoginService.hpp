@@ -2,9 +2,9 @@
 #include "framework/attributes/Attr.hpp"
 #include "framework/base/Error.hpp"
 #include "framework/login/ErrorType.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
 #include "framework/login/ILoginGenericData.hpp"
 #include "framework/login/NewGameDataStreamEvent.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 namespace Lanternfold::Login {

@@ -1,10 +1,16 @@
 #include "framework/network/BackendEnvironment.hpp"
 
+#include "framework/network/EnvironmentSettings.hpp"
+
 namespace Lanternfold::Network {
 
 BackendEnvironment::BackendEnvironment(const std::vector<Environment>& envs,
-                                       std::shared_ptr<IBackendEnvironmentStorage> storage)
-    : _storage(std::move(storage)) {
+                                       std::shared_ptr<IBackendEnvironmentStorage> storage,
+                                       std::vector<std::string> dynamicEnvironmentUrls,
+                                       std::string dynamicEnvironmentEndpointPattern)
+    : _storage(std::move(storage)),
+      _dynamicEnvironmentUrls(std::move(dynamicEnvironmentUrls)),
+      _dynamicEnvironmentEndpointPattern(std::move(dynamicEnvironmentEndpointPattern)) {
   for (const auto& env : envs)
     if (!GetEnvironment(env.Name)) _environments.push_back(env);
 }
@@ -16,6 +22,10 @@ std::optional<Environment> BackendEnvironment::GetEnvironment(const std::string&
 }
 
 Environment BackendEnvironment::GetEnvironment() const {
+  if (Engyn::Ref<EnvironmentSettings> settings = EnvironmentSettings::Instance()) {
+    if (const std::string& forced = settings->EnvironmentUrl(); !forced.empty())
+      return Environment{ForcedEnvironmentName, forced, EnvironmentType::Development};
+  }
   if (_storage) {
     if (auto selected = _storage->Selected(); selected && !selected->empty()) {
       if (auto env = GetEnvironment(*selected)) return *env;

@@ -11,14 +11,21 @@
 namespace Lanternfold::Network {
 
 // The registered environments (the first of a name wins) and the current one, chosen anew on
-// every query: the selected one when it is registered, else the default one, else the empty one.
+// every query: the build's forced URL ("Forced", Development), else the selected one when it is
+// registered, else the default one, else the empty one.
 class BackendEnvironment : public Engyn::Object, public IBackendEnvironment {
  public:
-  BackendEnvironment(const std::vector<Environment>& envs,
-                     std::shared_ptr<IBackendEnvironmentStorage> storage);
+  static constexpr const char* ForcedEnvironmentName = "Forced";
 
-  const std::shared_ptr<IBackendEnvironmentStorage>& Storage() const { return _storage; }
+  // The dynamic URLs and their pattern are carried and not used.
+  BackendEnvironment(const std::vector<Environment>& envs,
+                     std::shared_ptr<IBackendEnvironmentStorage> storage,
+                     std::vector<std::string> dynamicEnvironmentUrls = {},
+                     std::string dynamicEnvironmentEndpointPattern = {});
+
+  const std::shared_ptr<IBackendEnvironmentStorage>& Storage() const override { return _storage; }
   const std::vector<Environment>& Environments() const override { return _environments; }
+  std::optional<std::vector<Environment>> DynEnvironments() const override { return std::nullopt; }
   std::optional<std::string> GetUrl() const override;
   std::optional<std::string> GetUrl(const std::string& name) const override;
   Environment GetEnvironment() const override;
@@ -27,6 +34,8 @@ class BackendEnvironment : public Engyn::Object, public IBackendEnvironment {
  private:
   std::vector<Environment> _environments;
   std::shared_ptr<IBackendEnvironmentStorage> _storage;
+  std::vector<std::string> _dynamicEnvironmentUrls;
+  std::string _dynamicEnvironmentEndpointPattern;
 };
 
 }  // namespace Lanternfold::Network

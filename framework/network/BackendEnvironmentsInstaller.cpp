@@ -1,13 +1,19 @@
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 
+#include "framework/base/Log.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/network/BackendEnvironment.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/PersistentBackendEnvironmentStorage.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 
 namespace Lanternfold::Network {
+
+namespace {
+constexpr const char* LogTag = "BackendEnvironment";
+}  // namespace
 
 const std::string& DefaultEnvironmentsData::CurrentProductionEnvironment(
     Engyn::RuntimePlatform platform) const {
@@ -37,19 +43,24 @@ void BackendEnvironmentsInstaller::InstallBindings(Dependency::IBindingContainer
                                                                   debug);
       });
   container.Bind<BackendEnvironment>().ToMethod([settings](Dependency::IResolutionContainer& c) {
-    return std::make_shared<BackendEnvironment>(settings.Environments,
-                                                c.Resolve<IBackendEnvironmentStorage>());
+    return std::make_shared<BackendEnvironment>(
+        settings.Environments, c.Resolve<IBackendEnvironmentStorage>(), settings.DynamicEnvironmentUrls,
+        settings.DynamicEnvironmentEndpointPattern);
   });
   container.Bind<IBackendEnvironment>().ToLookup<BackendEnvironment>();
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
 }
 
 void BackendEnvironmentsInstaller::Initialize(Dependency::IResolutionContainer& container) {
-  container.Resolve<BackendEnvironment>();
+  auto environments = container.Resolve<BackendEnvironment>();
+  // The name only: a URL may carry secrets in its query.
+  Base::Log::d(LogTag,
+               [environments] { return "back-end environment: " + environments->GetEnvironment().Name; });
 }
 
 void RegisterNetworkTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<BackendEnvironmentsInstaller>(registry, "orlath");
+  Engyn::RegisterType<EnvironmentSettings>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::Network

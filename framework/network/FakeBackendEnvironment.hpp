@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,12 @@ class FakeBackendEnvironment : public Engyn::Object, public IBackendEnvironment 
 
   Environment Current;
   std::vector<Environment> Registered;
+  std::shared_ptr<IBackendEnvironmentStorage> StorageValue;
   mutable int GetEnvironmentCalls = 0;
 
   const std::vector<Environment>& Environments() const override { return Registered; }
+  std::optional<std::vector<Environment>> DynEnvironments() const override { return std::nullopt; }
+  const std::shared_ptr<IBackendEnvironmentStorage>& Storage() const override { return StorageValue; }
   std::optional<std::string> GetUrl() const override {
     if (Current.Url.empty()) return std::nullopt;
     return Current.Url;

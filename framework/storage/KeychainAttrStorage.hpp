@@ -9,8 +9,7 @@
 
 namespace Lanternfold::Attributes {
 
-// JSON texts in keychain items named Prefix + key. The keychain exists on iOS only: here every
-// operation fails with NotImplementedError "Keychain is only supported on Ios".
+// JSON texts in keychain items named Prefix + key (on the desktop, the bridge's own file).
 class KeychainAttrStorage final : public Engyn::Object, public IAttrStorage {
  public:
   KeychainAttrStorage(std::string prefix = {}, std::string accessGroup = {}, std::string service = {});

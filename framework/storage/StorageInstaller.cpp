@@ -20,8 +20,9 @@ std::shared_ptr<IAttrStorage> StorageInstaller::CreatePersistentStorage(
 }
 
 void StorageInstaller::InstallBindings(Dependency::IBindingContainer& container) {
-  // Both storages land in the preferences store, which holds the login identity: its file is
-  // written for the user alone (0600) by the engine's preferences.
+  // Both storages land in the preferences store, which holds the login id: its file is written
+  // for the user alone (0600) by the engine's preferences. The security token is not there but in
+  // the keychain.
   container.Bind<IAttrStorage>(VolatileTag)
       .ToMethod([prefix = Settings.VolatilePrefix](Dependency::IResolutionContainer&) {
         return CreateVolatileStorage(prefix);

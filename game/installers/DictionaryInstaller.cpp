@@ -2,8 +2,8 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
 #include "framework/network/IHttpClient.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"
 #include "game/board-screens/OxfordGameDictionaryController.hpp"

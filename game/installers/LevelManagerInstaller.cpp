@@ -2,8 +2,8 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
 #include "framework/network/IHttpClient.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "game/model/LevelManager.hpp"
 

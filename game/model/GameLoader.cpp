@@ -12,7 +12,7 @@
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/io/PathsManager.hpp"
-#include "framework/login/ILoginEndpoint.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"

@@ -19,7 +19,7 @@
 #include "framework/io/FileUtils.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/login/FakeLoginService.hpp"
-#include "framework/login/FakeUserService.hpp"
+#include "framework/network/FakeUserService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/JsonUtility.hpp"

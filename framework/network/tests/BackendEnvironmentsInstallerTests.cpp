@@ -1,6 +1,7 @@
 // The installer of the back-end environments, and the selection kept in the preferences.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/network/BackendEnvironment.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/PersistentBackendEnvironmentStorage.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -119,6 +121,89 @@ TEST(BackendEnvironmentsSettings, TheDefaultsNameTheDevelopmentAndProductionEnvi
   DefaultEnvironmentsData defaults;
   EXPECT_EQ(defaults.CurrentProductionEnvironment(Engyn::RuntimePlatform::Android), "Production");
   EXPECT_EQ(defaults.CurrentProductionEnvironment(Engyn::RuntimePlatform::LinuxPlayer), "Development");
+}
+
+// The current environment, chosen on every query: the forced URL, the selection, the default.
+struct CurrentEnvironmentTest : PrefsFixture {
+  ~CurrentEnvironmentTest() override { EnvironmentSettings::SetInstance(nullptr); }
+  void Force(const std::string& url) {
+    auto settings = Engyn::ScriptableObject::Create<EnvironmentSettings>();
+    settings->SetEnvironmentUrl(url);
+    EnvironmentSettings::SetInstance(settings);
+  }
+};
+
+TEST_F(CurrentEnvironmentTest, ForcedThenSelectedThenDefault) {
+  const std::vector<Environment> envs = {
+      {"Production", "https://prod.test/api/v3", EnvironmentType::Production},
+      {"QA", "https://qa.test/api/v3", EnvironmentType::QA},
+      {"Development", "https://dev.test/api/v3", EnvironmentType::Development},
+      {"QA", "https://other.test/api/v3", EnvironmentType::Localization}};
+  struct Case {
+    const char* name;
+    std::string forced;
+    bool persists;
+    bool debug;
+    std::string stored;
+    std::string defaultName;
+    Environment current;
+  };
+  const Environment forced{"Forced", "https://forced.test/api/v3", EnvironmentType::Development};
+  const std::vector<Case> cases = {
+      {"forced url wins over all", forced.Url, true, true, "QA", "Development", forced},
+      {"debug, persisted, registered selection", "", true, true, "QA", "Development", envs[1]},
+      {"debug, persisted, unknown selection", "", true, true, "Nowhere", "Development", envs[2]},
+      {"debug, not persisted", "", false, true, "QA", "Development", envs[2]},
+      {"release ignores the selection", "", true, false, "QA", "Development", envs[0]},
+      {"unknown default", "", false, true, "", "Nowhere", Environment{}},
+      {"no default", "", false, true, "", "", Environment{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs().DeleteAll();
+    if (!c.stored.empty()) Prefs().SetString(Key::SelectedBackendEnvPrefsKey, c.stored);
+    Force(c.forced);
+    std::shared_ptr<IBackendEnvironmentStorage> storage;
+    if (c.persists)
+      storage = std::make_shared<PersistentBackendEnvironmentStorage>("Production", c.defaultName, c.debug);
+    else
+      storage = std::make_shared<DefaultBackendEnvironmentStorage>("Production", c.defaultName, c.debug);
+    BackendEnvironment env(envs, storage, {"10.0.0.1"}, "http://{0}/api/v3");
+    EXPECT_EQ(env.GetEnvironment(), c.current);
+    if (c.current == Environment{})
+      EXPECT_EQ(env.GetUrl(), std::nullopt);
+    else
+      EXPECT_EQ(env.GetUrl(), c.current.Url);
+    EXPECT_EQ(env.Environments().size(), 3u) << "the first of a name wins";
+    EXPECT_EQ(env.GetUrl("QA"), envs[1].Url);
+    EXPECT_EQ(env.GetUrl("Forced"), std::nullopt) << "the forced environment is not registered";
+    EXPECT_EQ(env.DynEnvironments(), std::nullopt) << "dynamic URLs build nothing";
+    EXPECT_EQ(env.Storage().get(), storage.get());
+  }
+}
+
+TEST_F(CurrentEnvironmentTest, ReleaseOnTheDesktopUsesTheCommonProductionName) {
+  const DefaultEnvironmentsData defaults;
+  const Environment dev{"Development", "https://dev.test/api/v3", EnvironmentType::Development};
+  BackendEnvironment env({{"Production", "https://prod.test", EnvironmentType::Production}, dev},
+                         std::make_shared<DefaultBackendEnvironmentStorage>(
+                             defaults.CurrentProductionEnvironment(Engyn::RuntimePlatform::LinuxPlayer),
+                             defaults.DefaultEnvironment, false));
+  EXPECT_EQ(env.GetEnvironment(), dev);
+}
+
+TEST_F(CurrentEnvironmentTest, TheForcedUrlIsReadOnEveryQueryAndCanComeFromTheProcessEnvironment) {
+  BackendEnvironment env(
+      {{"Production", "https://prod.test", EnvironmentType::Production}},
+      std::make_shared<DefaultBackendEnvironmentStorage>("Production", "Production", true));
+  Force("");
+  EXPECT_EQ(env.GetEnvironment().Name, "Production");
+  ::setenv(EnvironmentSettings::EnvironmentUrlEnvironmentKey, "https://local.test/api/v3", 1);
+  EnvironmentSettings::Instance()->UpdateEnvironmentUrl();
+  EXPECT_EQ(env.GetUrl(), "https://local.test/api/v3");
+  ::unsetenv(EnvironmentSettings::EnvironmentUrlEnvironmentKey);
+  EnvironmentSettings::Instance()->UpdateEnvironmentUrl();
+  EXPECT_EQ(env.GetEnvironment().Name, "Production");
 }
 
 }  // namespace

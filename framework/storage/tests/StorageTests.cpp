@@ -19,6 +19,7 @@
 #include "framework/io/PathsManager.hpp"
 #include "framework/storage/FileAttrStorage.hpp"
 #include "framework/storage/KeychainAttrStorage.hpp"
+#include "framework/storage/KeychainBridge.hpp"
 #include "framework/storage/PersistentAttrStorage.hpp"
 #include "framework/storage/PlayerPrefsAttrStorage.hpp"
 #include "framework/storage/StorageInstaller.hpp"
@@ -212,22 +213,29 @@ TEST_F(StorageTest, AndroidPersistentStoreStandIn) {
   EXPECT_FALSE(PersistentAttrStorage("device-1", "custom").Has("k"));
 }
 
-TEST_F(StorageTest, KeychainFailsOnThisPlatform) {
+// The desktop's keychain: a file of its own, the user's alone, apart from the preferences.
+TEST_F(StorageTest, KeychainItemsLiveInTheirOwnPrivateFile) {
   KeychainAttrStorage storage("p");
-  const std::vector<std::function<void()>> ops = {
-      [&] { storage.Load("k"); },
-      [&] { storage.Save("k", Dic("v", 1)); },
-      [&] { storage.Remove("k"); },
-      [&] { storage.Has("k"); },
-  };
-  for (const auto& op : ops) {
-    try {
-      op();
-      ADD_FAILURE();
-    } catch (const Engyn::NotImplementedError& e) {
-      EXPECT_STREQ(e.what(), "Keychain is only supported on Ios");
-    }
-  }
+  EXPECT_FALSE(storage.Has("k"));
+  EXPECT_EQ(storage.Load("k"), nullptr);
+  storage.Save("k", Dic("v", 1));
+  EXPECT_EQ(Read(storage.Load("k"), "v"), 1);
+  EXPECT_EQ(Read(KeychainAttrStorage("p").Load("k"), "v"), 1) << "read back from the file";
+  EXPECT_FALSE(KeychainAttrStorage("q").Has("k")) << "another prefix";
+  const fs::path file = Lanternfold::Storage::KeychainBridge::FilePath();
+  EXPECT_EQ(file, fs::path(root) / "secrets" / "keychain.json");
+  EXPECT_EQ(ModeOf(file.string()), 0600u);
+  EXPECT_EQ(ModeOf(file.parent_path().string()), 0700u);
+  EXPECT_FALSE(Engyn::Prefs::Current().HasKey("pk"));
+  storage.Remove("k");
+  EXPECT_FALSE(storage.Has("k"));
+
+  // A damaged file loses its items; it is never fatal.
+  storage.Save("k", Dic("v", 2));
+  FileUtils::WriteAllBytes(file.string(), std::vector<uint8_t>{'{', 'x'});
+  EXPECT_FALSE(storage.Has("k"));
+  storage.Save("k", Dic("v", 3));
+  EXPECT_EQ(Read(storage.Load("k"), "v"), 3);
 }
 
 // Fails every save or remove when told to.

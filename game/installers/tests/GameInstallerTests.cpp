@@ -14,7 +14,7 @@
 #include "framework/dependency/IInstaller.hpp"
 #include "framework/game-loading/IGlobalErrorHandler.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/login/FakeUserService.hpp"
+#include "framework/network/FakeUserService.hpp"
 #include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
