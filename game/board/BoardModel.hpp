@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class LevelCompleteValidator;
 class LevelModel;
 class ResourceCollectibleModel;
 class TileState;
+class WordData;
 class WordsFinder;
 
 // The board's state: its tile grid and the flat tile list (row by row, columns ascending), the
@@ -61,10 +63,32 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // does not allow tile modification.
   std::vector<Engyn::Ref<ICollectible>>& Collectibles() { return _collectibles; }
   const std::vector<Engyn::Ref<ICollectible>>& Collectibles() const { return _collectibles; }
-  std::vector<std::string>& WordsFound() { return _wordsFound; }
+  // The level's words found, in the order found; changed through the operations below.
   const std::vector<std::string>& WordsFound() const { return _wordsFound; }
-  std::vector<std::string>& BonusWordsList() { return _bonusWordsList; }
   const std::vector<std::string>& BonusWordsList() const { return _bonusWordsList; }
+  // A word found (once: a word already there is not added again).
+  void AddWordFound(const std::string& word);
+  // The words found as restored from a save.
+  void SetWordsFound(std::vector<std::string> words) { _wordsFound = std::move(words); }
+  void ClearWordsFound() { _wordsFound.clear(); }
+  // A bonus word collected (once).
+  void AddBonusWord(const std::string& word);
+  void SetBonusWordsList(std::vector<std::string> words) { _bonusWordsList = std::move(words); }
+  // Set by tutorials: only these words pass the chain's override rule.
+  const std::optional<std::vector<std::string>>& BoardWordsOverride() const { return _boardWordsOverride; }
+  void SetBoardWordsOverride(std::optional<std::vector<std::string>> words) {
+    _boardWordsOverride = std::move(words);
+  }
+
+  // The word's tiles on this grid.
+  std::vector<Engyn::Ref<TileState>> GetWordTiles(const WordData& wordData) const;
+  // Shows each of the word's tiles as a found word; answers the tiles whose letter was hidden.
+  std::vector<Engyn::Ref<TileState>> RevealWordTiles(const WordData& wordData);
+  // The level's words not found yet that the tiles complete (every letter shown), in tile order.
+  std::vector<std::string> CompletedWordsThrough(const std::vector<Engyn::Ref<TileState>>& tiles) const;
+  // A grid of plain tile states holding the level's letters, all hidden, for a board played
+  // without a screen.
+  static TileBoard BuildPlainBoard(const LevelModel& level);
 
   const std::shared_ptr<LevelModel>& Level() const { return _level; }
   void SetLevel(std::shared_ptr<LevelModel> level) { _level = std::move(level); }
@@ -151,6 +175,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;
+  std::optional<std::vector<std::string>> _boardWordsOverride;
   GameType _currentGameType = GameType::NONE;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;

@@ -145,7 +145,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
   // A level in place of the one in play, as the board screen loads the next.
   void Play(std::shared_ptr<LevelModel> level) {
     if (!board->TileList().empty()) board->Reset();
-    board->BonusWordsList().clear();
+    board->SetBonusWordsList({});
     board->Init(config, std::move(level), *bundle);
     spawner->GetTransform().SetAsLastSibling();
   }

@@ -136,7 +136,7 @@ TEST_F(Sequences, ClosingDuringTheVictoryStopsItWithoutResetOrPopup) {
 TEST_F(Sequences, ARestoredCompleteBoardWinsRightAfterItsIntro) {
   Start({"cat", "a..", "rug"});
   // As a save restores it before the intro ends.
-  board->WordsFound() = {"cat", "car", "rug"};
+  board->SetWordsFound({"cat", "car", "rug"});
   const float start = Now();
   host.StepUntil([&] { return !listener->Results.empty(); }, 120, 1.0 / 60);
   EXPECT_EQ(listener->Results, (std::vector<BoardResult>{BoardResult::Success}));

@@ -63,7 +63,8 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 template <class Base = BaseBoardController>
 class TestBoardOf : public Base {
  public:
-  explicit TestBoardOf(BoardSceneController* screen = nullptr) : Base(nullptr, screen) {}
+  explicit TestBoardOf(BoardSceneController* screen = nullptr, std::shared_ptr<HintManager> hints = nullptr)
+      : Base(std::move(hints), screen) {}
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }

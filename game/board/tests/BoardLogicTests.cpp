@@ -162,7 +162,7 @@ TEST(LevelCompletion, TheYesIsKeptUntilTheNextStart) {
   if (hasWords) {
     EXPECT_FALSE(validator.CheckLevelCompleted());
     EXPECT_EQ(rule.Asked, 0) << "the standard rule said no first";
-    board.WordsFound().push_back(board.Level()->Words().front().Word);
+    board.AddWordFound(board.Level()->Words().front().Word);
   }
   EXPECT_TRUE(validator.CheckLevelCompleted());
   EXPECT_EQ(rule.Asked, 1);

@@ -331,9 +331,23 @@ TEST_F(Giant, StartingALetterSelectionStopsThePanAndTheZoomOut) {
   EXPECT_FALSE(View().UnPinch());
   EXPECT_FALSE(Scroll().Enabled());
   Seconds(1);
-  EXPECT_EQ(hintPauses, 0);
+  EXPECT_EQ(hintPauses, 0) << "no hint while the selection runs";
   board->StopLetterSelection();
   EXPECT_TRUE(Scroll().Enabled());
+  Seconds(1);
+  EXPECT_EQ(hintPauses, 1) << "the paid hint was kept and comes after the selection";
+}
+
+TEST_F(Giant, ASecondHintDuringTheZoomOutWaitsForTheSameEnd) {
+  Play(GiantFixture());
+  Settle();
+  ZoomInAt({0.f, 0.5f});
+  std::vector<int> pauses;
+  View().InitiatePauseHintTilePowerUp([&](float) { pauses.push_back(1); });
+  View().InitiatePauseHintTilePowerUp([&](float) { pauses.push_back(2); });
+  Seconds(2);
+  EXPECT_EQ(pauses, (std::vector<int>{1, 2})) << "both hints, in the order asked";
+  EXPECT_FALSE(View().UnPinch());
 }
 
 TEST_F(Giant, TheNextModeStopsTheGiantPanel) {

@@ -60,7 +60,7 @@ TEST_F(HintTiles, SelectableListsTable) {
       {"marked", [](HintTiles& f) { f.TileAt(0, 0).MarkForReveal(); }, 0},
       {"revealed", [](HintTiles& f) { f.TileAt(0, 0).ShowLetter(); }, 0},
       {"inactive", [](HintTiles& f) { f.TileAt(0, 0).GetSceneObject().SetActive(false); }, 0},
-      {"one of its words found", [](HintTiles& f) { f.board->WordsFound().push_back("cat"); }, 1},
+      {"one of its words found", [](HintTiles& f) { f.board->AddWordFound("cat"); }, 1},
   };
   for (const auto& c : cases) {
     Start(kCatCar);

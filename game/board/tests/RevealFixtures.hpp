@@ -156,7 +156,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
       json += "]";
     }
     // The mode's own board sets the bonus words found from its save.
-    board->BonusWordsList().clear();
+    board->SetBonusWordsList({});
     board->Init(config, LevelFromBoard(json + "]", number), *bundle);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
@@ -169,7 +169,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     for (const auto& w : bonus) values->insert(WordFreqExtensions::ComputeLongValue(w, latin));
     auto* b = board.get();
     b->WordValidationManager()->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-        *b, values, latin, [b](const std::string& w) { b->OnBonusWordFound(w); }));
+        *b, b->WordValidationManager()->Rules().CollectBonusWords, values, latin));
   }
   Tile& TileAt(size_t row, size_t column) { return dynamic_cast<Tile&>(*board->Board()[row][column]); }
   void Validate(const std::string& word, bool userWritten = true) {

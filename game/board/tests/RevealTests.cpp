@@ -382,7 +382,7 @@ TEST_F(LevelStarts, TheDictionaryListsTheWordsFoundThenTheBonusWords) {
   Start(kLampPie);
   Validate("dog");
   ASSERT_TRUE(SettleReveals());
-  board->BonusWordsList() = {"god", "dog"};
+  board->SetBonusWordsList({"god", "dog"});
   board->OnDictionaryUISelected();
   Settle();
   ASSERT_TRUE(stack->IsTop<DictionaryViewController>());
@@ -495,6 +495,19 @@ TEST_F(AdvertReminder, OnlyAClosingVideoAdvertQueuesTheReminderOnceOverTheBoard)
   ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
   EXPECT_EQ(reminder->Asked, 1);
   EXPECT_EQ(screen->ExternalPopups().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertReminder, AClosedBoardNoLongerAsksForTheReminder) {
+  Start(kLampPie);
+  Frames(2);
+  board->Close();
+  ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
+  EXPECT_EQ(reminder->Asked, 0);
+  EXPECT_TRUE(screen->ExternalPopups().empty());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class WheelBoard : public BoardFixtures::TestBoard {
 
  private:
   Engyn::Routine Found(WordData word, bool inBoard) {
-    if (!inBoard) WordsFound().push_back(word.Word);
+    if (!inBoard) AddWordFound(word.Word);
     co_return;
   }
 };

@@ -8,6 +8,7 @@
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
@@ -47,12 +48,15 @@ struct Chain {
   std::unique_ptr<WordValidatorTracker> tracker;
   Engyn::Subscription subscription;
 
-  explicit Chain(bool collect = true) {
+  enum class Mode { Classic, AcceptOnly, Daily };
+  explicit Chain(Mode mode = Mode::Classic) {
     board->SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","e",""]])"));
-    if (collect)
+    if (mode == Mode::Classic)
       board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(*board));
-    else
+    else if (mode == Mode::AcceptOnly)
       board->SetGameModeManager(std::make_shared<AcceptOnlyMode>(*board));
+    else
+      board->SetGameModeManager(std::make_shared<DailyPuzzleGameModeManager>(*board));
     manager = std::make_shared<WordValidationManager>(
         *board, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
         [this](const WordData& word, bool inBoard, bool userWritten) {
@@ -71,16 +75,15 @@ struct Chain {
       return values;
     };
     if (manager->AreOffensiveWordsActive())
-      manager->RegisterWordChecker(
-          std::make_shared<OffensiveWordChecker>(*board, set({"tac", "arc"}), latin));
+      manager->RegisterWordChecker(std::make_shared<OffensiveWordChecker>(set({"tac", "arc"}), latin));
     if (manager->AreBonusWordsActive())
       manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-          *board, set({"act", "arc"}), latin, [this](const std::string& w) { bonusFound.push_back(w); }));
+          *board, manager->Rules().CollectBonusWords, set({"act", "arc"}), latin));
   }
 
   Engyn::Routine Found(WordData word, bool inBoard, bool userWritten) {
     started.push_back({word.Word, inBoard, userWritten});
-    if (!inBoard) board->WordsFound().push_back(word.Word);
+    if (!inBoard) board->AddWordFound(word.Word);
     co_return;
   }
 
@@ -124,14 +127,15 @@ TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
 TEST(WordCheckerChain, OverrideListAndModesThatDoNotCollect) {
   {
     Chain<TestBoardOf<NormalBoardController>> c;
-    c.board->BoardWordsOverride = std::vector<std::string>{"car"};
+    c.board->SetBoardWordsOverride(std::vector<std::string>{"car"});
     EXPECT_EQ(c.Check("cat"), Result::Invalid);
     EXPECT_TRUE(c.started.empty()) << "the in-board checker is never reached";
     EXPECT_EQ(c.Check("car"), Result::InBoard);
     EXPECT_EQ(c.Check("ca"), Result::TooShort) << "the length check comes first";
   }
   {
-    Chain<TestBoardOf<NormalBoardController>> accept(false);
+    Chain<TestBoardOf<NormalBoardController>> accept(
+        Chain<TestBoardOf<NormalBoardController>>::Mode::AcceptOnly);
     EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected);
     EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected) << "every time";
     EXPECT_TRUE(accept.board->BonusWordsList().empty());
@@ -140,14 +144,15 @@ TEST(WordCheckerChain, OverrideListAndModesThatDoNotCollect) {
   {
     // A bonus word stored from an earlier play of the level.
     Chain<TestBoardOf<NormalBoardController>> replay;
-    replay.board->BonusWordsList().push_back("act");
+    replay.board->AddBonusWord("act");
     EXPECT_EQ(replay.Check("act"), Result::InBonusAlready);
     EXPECT_TRUE(replay.bonusFound.empty());
   }
 }
 
-TEST(WordCheckerChain, OffensiveWordsOnlyOnCampaignFamilyBoards) {
-  Chain<TestBoard> other;
+// Which rules apply is the mode's data: the daily mode leaves offensive words alone.
+TEST(WordCheckerChain, OffensiveWordsOnlyWhereTheModeRefusesThem) {
+  Chain<TestBoard> other(Chain<TestBoard>::Mode::Daily);
   EXPECT_FALSE(other.manager->AreOffensiveWordsActive());
   EXPECT_EQ(other.Check("tac"), Result::Invalid);
   EXPECT_EQ(other.Check("arc"), Result::InBonus);

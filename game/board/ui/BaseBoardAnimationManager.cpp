@@ -123,7 +123,7 @@ Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence() {
 }
 
 Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence(float extraDelay) {
-  _baseBoardController.LockHintsForOutro(this);
+  _baseBoardController.LockHintsForOutro();
   PlayTileDisappearAnimation(_baseBoardController.TileList());
   if (_boardConfig && _boardConfig->BoardAnimator) _boardConfig->BoardAnimator->PlayLevelDisappearAnimation();
   const int32_t columns = _level ? _level->Columns() : 0;

@@ -192,7 +192,7 @@ void BaseBoardController::LevelStart() {
     if (!Lanternfold::Attributes::Attr::IsNullOrEmpty(value))
       _superHintMaxLetters = value->AsValue()->ToInt();
   }
-  WordsFound().clear();
+  ClearWordsFound();
   _gameRater = RootServices::TryResolve<GameAppRaterHelper>();
   if (Config() && Config()->CollectibleSpawner) {
     Config()->CollectibleSpawner->SetBoard(this);
@@ -250,7 +250,9 @@ void BaseBoardController::Load() {
   const auto saved = SavedLevelData();
   if (!saved || !Level()) return;
   std::vector<CollectibleData> collectibles = CreateCollectibleList();
-  saved->LoadBoardState(Board(), WordsFound(), *Level());
+  std::vector<std::string> words = WordsFound();
+  saved->LoadBoardState(Board(), words, *Level());
+  SetWordsFound(std::move(words));
   saved->SetCollectibles(Board(), *this, collectibles);
 }
 
@@ -281,10 +283,6 @@ void BaseBoardController::Reset() {
   Board().clear();
   tiles.clear();
   Collectibles().clear();
-}
-
-std::vector<Engyn::Ref<TileState>> BaseBoardController::GetWordTiles(const WordData& wordData) const {
-  return wordData.GetWordTiles(Board());
 }
 
 std::string BaseBoardController::GetWordFromTile(const TileState& tile) const {

@@ -186,16 +186,15 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void ClearFxContainer();
   // The save's travel points follow the wallet's.
   void OnResourcesModified();
-  // The outro keeps hints off the board (owner: the animation manager).
-  void LockHintsForOutro(const void* owner);
+  // The outro keeps hints off the board until the next level's intro has ended; the board owns
+  // the lock, so a screen reused for the next level gets its hints back.
+  void LockHintsForOutro();
   // The board screen's kind of board (neither without a screen).
   bool IsDailyPuzzleBoard() const;
   bool IsTriviaBoard() const;
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
 
-  // The word's tiles on this grid.
-  std::vector<Engyn::Ref<TileState>> GetWordTiles(const WordData& wordData) const;
   // The first word through the tile not completed yet; "" (and an error) when all are.
   std::string GetWordFromTile(const TileState& tile) const;
   // The tile's selection action: nothing in the base.
@@ -217,6 +216,9 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Ref<Engyn::LegacyAnimation> BottomLabelAnimation() const;
   void SetLetterSelectorEnabled(bool enabled);
 
+  // The board's data and rules.
+  BoardModel& Model() { return *this; }
+  const BoardModel& Model() const { return *this; }
   ::BoardGenerator& BoardGenerator() const { return *_boardGenerator; }
   const std::shared_ptr<::HintManager>& HintManager() const { return _hintManager; }
   ::BoardSceneController* BoardSceneController() const { return _boardSceneController; }
@@ -239,8 +241,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   }
   const std::shared_ptr<IAdsReminderManager>& AdsReminderManager() const { return _adsReminderManager; }
 
-  // Set by tutorials: only these words pass the chain's override check.
-  std::optional<std::vector<std::string>> BoardWordsOverride;
   // The level was won and its victory is under way; cleared at each level start.
   bool WinAnimationPlaying = false;
   // A found word's reveal routine is running (several may run: a word and its crossing words).
@@ -280,7 +280,7 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<::InterstitialAdsManager> _interstitialManager;
   std::shared_ptr<IAdsReminderManager> _adsReminderManager;
-  // The campaign board follows the interstitial's state; dropped by Close.
+  // The campaign board follows the interstitial's state (set by NormalBoardController); dropped by Close.
   Engyn::Subscription _videoStateSubscription;
 
  private:

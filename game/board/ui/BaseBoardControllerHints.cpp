@@ -278,8 +278,9 @@ void BaseBoardController::StopLetterSelection() {
   OnLetterSelectionStopped().Raise();
 }
 
-void BaseBoardController::LockHintsForOutro(const void* owner) {
-  if (_hintManager) _hintManager->AddLock(owner, ::HintManager::DeactivationType::STANDARD);
+void BaseBoardController::LockHintsForOutro() {
+  // Under the board's own name: the next level's start releases it (ReleaseHintLock).
+  if (_hintManager) _hintManager->AddLock(this, ::HintManager::DeactivationType::STANDARD);
 }
 
 void BaseBoardController::ReleaseHintLock() {

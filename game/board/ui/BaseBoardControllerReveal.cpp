@@ -127,7 +127,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   }
 
   // 3.
-  self->WordsFound().push_back(wordData.Word);
+  self->AddWordFound(wordData.Word);
   if (self->Config() && self->Config()->ComboController) self->Config()->ComboController->ValidWords(1);
   self->UpdateSavedLevelDataWithWord(wordData.Word);
   self->TrackWord();

@@ -256,9 +256,14 @@ void GiantViewController::InitiatePauseHintTilePowerUp(const std::function<void(
     GameModeView::InitiatePauseHintTilePowerUp(endPauseCallback);
     return;
   }
+  if (_unPinchData) {
+    _unPinchData->EndPauseCallbacks.push_back(endPauseCallback);
+    return;
+  }
   const float zoom = scroll->CurrentZoom();
   scroll->SetCurrentZoom(_minPinch);
-  _unPinchData = UnPinchData{_minPinch, _minPinch, (zoom - _minPinch) * kUnpinchTime, 0.f, endPauseCallback};
+  _unPinchData =
+      UnPinchData{_minPinch, _minPinch, (zoom - _minPinch) * kUnpinchTime, 0.f, {endPauseCallback}};
 }
 
 void GiantViewController::Update(float deltaTime) {
@@ -275,9 +280,10 @@ void GiantViewController::Update(float deltaTime) {
     UnPinchData& unPinch = *_unPinchData;
     if (unPinch.Timer >= unPinch.Duration) {
       if (std::abs(scroll->CurrentZoom() - unPinch.End) <= kZoomTolerance) {
-        std::function<void(float)> callback = std::move(unPinch.EndPauseCallback);
+        std::vector<std::function<void(float)>> callbacks = std::move(unPinch.EndPauseCallbacks);
         _unPinchData.reset();
-        if (callback) callback(kHintZoomPause);
+        for (const auto& callback : callbacks)
+          if (callback) callback(kHintZoomPause);
       }
     } else {
       unPinch.Timer += deltaTime;
@@ -311,6 +317,8 @@ void GiantViewController::MoveItemsTo(Engyn::Transform* parent) {
 
 void GiantViewController::OnLetterSelectionStarted() {
   _panData.reset();
+  if (_unPinchData)
+    for (auto& callback : _unPinchData->EndPauseCallbacks) _heldHints.push_back(std::move(callback));
   _unPinchData.reset();
   if (Engyn::Ref<PinchableScrollRect> scroll = ScrollRect()) scroll->SetEnabled(false);
   if (Engyn::Ref<Engyn::SceneObject> front = FrontBoard()) MoveItemsTo(&front->GetTransform());
@@ -319,4 +327,7 @@ void GiantViewController::OnLetterSelectionStarted() {
 void GiantViewController::OnLetterSelectionStopped() {
   if (Engyn::Ref<PinchableScrollRect> scroll = ScrollRect()) scroll->SetEnabled(true);
   if (Engyn::Ref<Engyn::RectTransform> parent = BackBoard()) MoveItemsTo(parent.Get());
+  std::vector<std::function<void(float)>> held = std::move(_heldHints);
+  _heldHints.clear();
+  for (const auto& hint : held) InitiatePauseHintTilePowerUp(hint);
 }

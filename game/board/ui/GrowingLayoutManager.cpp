@@ -12,7 +12,7 @@
 #include "game/model/WordData.hpp"
 #include "platform/engyn/core/Text.hpp"
 
-IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) {
+IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) const {
   const auto manager = _manager.lock();
   if (!manager) return Result::NO_RESULT;
   const GrowingLayoutManager& mode = **manager;
@@ -81,7 +81,7 @@ void GrowingLayoutManager::OnInitialized() {
   // 5. The save is read again over the tiles now there; its words replace the ones read before
   // the tiles existed, so none is listed twice.
   _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
-  if (_board.SavedLevelData()) _board.WordsFound().clear();
+  if (_board.SavedLevelData()) _board.ClearWordsFound();
   _board.Load();
 }
 

@@ -30,7 +30,7 @@ NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hint
   SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
   // Virtual, so a duel's or trivia board's own version takes the calls.
   if (const auto& ads = InterstitialManager())
-    _videoAdsState = ads->OnVideoAdsStateUpdate.Subscribe(
+    _videoStateSubscription = ads->OnVideoAdsStateUpdate.Subscribe(
         [this](AdState oldState, AdState newState) { OnVideoAdsStateUpdated(oldState, newState); });
 }
 
@@ -81,14 +81,16 @@ void NormalBoardController::OnEnterLevel() {
   // 1. The saved level restored or made, and the board's items put back.
   if (CanSaveLoadLevel()) {
     std::vector<CollectibleData> collectibles = CreateCollectibleList();
-    Player()->LoadSavedLevel(*Level(), Board(), WordsFound());
+    std::vector<std::string> words = WordsFound();
+    Player()->LoadSavedLevel(*Level(), Board(), words);
+    SetWordsFound(std::move(words));
     if (const auto& saved = Player()->SavedLevel(); saved && !saved->NewlyCreated)
       saved->SetCollectibles(Board(), *this, collectibles);
   }
   // 2. The finished record: collected rewards off, the variant's bonus words.
   _finishedLevelModel = Player()->LoadFinishedLevelsData(Board(), *Level());
   if (_finishedLevelModel)
-    BonusWordsList() = _finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex());
+    SetBonusWordsList(_finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex()));
 }
 
 std::string NormalBoardController::CellNameKey() const {

@@ -17,7 +17,7 @@ using Type = QPResourcesUtils::ResourceType;
 
 // Finds a word the way the board does while a level is played: found list, tiles, saved level.
 void FindWord(BoardTest::FakeBoard& board, PlayerModel& player, const std::string& word) {
-  board.WordsFound().push_back(word);
+  board.AddWordFound(word);
   for (const auto& tile : board.Level()->GetWord(word)->GetWordTiles(board.Board())) tile->ShowWord();
   player.SavedLevel()->WordsFound.push_back(word);
   player.SavedLevel()->UpdateBoardState(board.Board());

@@ -62,7 +62,7 @@ TEST_F(ShippedCampaignTest, ANewPlayerFindsEveryWordOfLevels1To12GetsTheRewardsA
     ASSERT_EQ(player->HighestLevelNotCompleted(), number);
     auto level = campaign->GetLevel(number, 0);
     ASSERT_TRUE(level);
-    board.WordsFound().clear();
+    board.ClearWordsFound();
     board.SetBoard(BoardTest::MakeTiles(*level), level);
     player->LoadSavedLevel(*level, board.Board(), board.WordsFound());
     player->LoadFinishedLevelsData(board.Board(), *level);
@@ -71,7 +71,7 @@ TEST_F(ShippedCampaignTest, ANewPlayerFindsEveryWordOfLevels1To12GetsTheRewardsA
     for (const auto& word : level->Words()) {
       // Every board word is traced from the wheel and lights its tiles.
       EXPECT_TRUE(level->GetWord(word.Word)) << word.Word;
-      board.WordsFound().push_back(word.Word);
+      board.AddWordFound(word.Word);
       for (const auto& tile : word.GetWordTiles(board.Board())) tile->ShowWord();
       player->SavedLevel()->WordsFound.push_back(word.Word);
       player->SavedLevel()->UpdateBoardState(board.Board());
