@@ -37,11 +37,12 @@ void BM_ValidateWordNotOnTheBoard(benchmark::State& state) {
   Engyn::HeadlessHost host;
   TestBoardOf<NormalBoardController> board;
   board.SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","u","g"]])"));
-  board.SetGameModeManager(std::make_shared<ClassicGameModeManager>(board));
+  board.SetGameModeManager(std::make_shared<ClassicGameModeManager>(board.Model()));
   auto& manager = *board.WordValidationManager();
   manager.OnInitialized();
   const AlphabetConstraints latin = AlphabetConstraints::Lang().at("en");
-  manager.RegisterWordChecker(std::make_shared<BonusWordChecker>(board, true, RandomWords(1, latin), latin));
+  manager.RegisterWordChecker(
+      std::make_shared<BonusWordChecker>(board.Model(), true, RandomWords(1, latin), latin));
   manager.RegisterWordChecker(std::make_shared<OffensiveWordChecker>(RandomWords(2, latin), latin));
   const std::string word = "qzxwv";  // five letters out of both sets
   for (auto _ : state) manager.Validate(word, true);

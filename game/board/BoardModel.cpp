@@ -6,7 +6,6 @@
 #include "framework/base/Log.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileState.hpp"
@@ -303,7 +302,5 @@ void BoardModel::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& g
 
 Engyn::Ref<ICollectible> BoardModel::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
                                                       const Engyn::Ref<TileState>& tile) {
-  (void)model;
-  (void)tile;
-  return {};
+  return _collectibleSpawner ? _collectibleSpawner(model, tile) : Engyn::Ref<ICollectible>();
 }

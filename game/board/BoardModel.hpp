@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardInitializationManager;
-class BoardConfigData;
+class IBoardLayout;
 class EventModeHandlers;
 class GameModeManager;
 class LevelCompleteValidator;
@@ -26,7 +27,7 @@ class WordsFinder;
 // items on the tiles (a list parallel to the tile list), the level, the words found, the running
 // game mode and the helpers that decide on the grid (the level-start stages, the words finder,
 // the completion check). Making an item's object is left to the board screens (SpawnCollectible).
-// The board as drawn (game/board/ui/BaseBoardController) is one.
+// The board as drawn (game/board/ui/BaseBoardController) holds one.
 class BoardModel : public IBoardTrackingInfoHelper {
  public:
   using TileBoard = SavedLevelModel::TileBoard;
@@ -92,8 +93,9 @@ class BoardModel : public IBoardTrackingInfoHelper {
 
   const std::shared_ptr<LevelModel>& Level() const { return _level; }
   void SetLevel(std::shared_ptr<LevelModel> level) { _level = std::move(level); }
-  const std::shared_ptr<BoardConfigData>& Config() const { return _config; }
-  void SetConfig(std::shared_ptr<BoardConfigData> config) { _config = std::move(config); }
+  // Where the tiles live on screen (the board screen's settings); none without a screen.
+  const IBoardLayout* Layout() const { return _layout; }
+  void SetLayout(const IBoardLayout* layout) { _layout = layout; }
   // The handler bundle of the mode; owned by the screen that built it.
   ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
   void SetEventModeHandlers(::EventModeHandlers* handlers) { _eventModeHandlers = handlers; }
@@ -151,10 +153,14 @@ class BoardModel : public IBoardTrackingInfoHelper {
 
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
 
+  // Makes an item's object on a tile (the board screen's spawner); without one no item is made.
+  using CollectibleSpawner = std::function<Engyn::Ref<ICollectible>(
+      const std::shared_ptr<BaseCollectibleModel>&, const Engyn::Ref<TileState>&)>;
+  void SetCollectibleSpawner(CollectibleSpawner spawner) { _collectibleSpawner = std::move(spawner); }
+
  protected:
-  // Makes the item's object on the tile; none here (the board screens make them).
-  virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                                    const Engyn::Ref<TileState>& tile);
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                            const Engyn::Ref<TileState>& tile);
   Engyn::Ref<TileState> TileAt(Engyn::Vector2Int position) const;
   // The tile's index in the tile list, -1 when it is not there.
   int32_t TileIndex(const Engyn::Ref<TileState>& tile) const;
@@ -170,12 +176,13 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<Engyn::Ref<TileState>> _tileList;
   std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
-  std::shared_ptr<BoardConfigData> _config;
+  const IBoardLayout* _layout = nullptr;
   ::EventModeHandlers* _eventModeHandlers = nullptr;
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;
   std::optional<std::vector<std::string>> _boardWordsOverride;
+  CollectibleSpawner _collectibleSpawner;
   GameType _currentGameType = GameType::NONE;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;

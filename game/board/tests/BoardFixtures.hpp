@@ -71,7 +71,7 @@ class TestBoardOf : public Base {
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
             ::EventModeHandlers& handlers) override {
     this->SetConfig(std::move(config));
-    this->SetLevel(std::move(level));
+    this->Model().SetLevel(std::move(level));
     this->CommonInit(handlers);
   }
   void OnEnterLevel() override {

@@ -275,7 +275,7 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
 struct TimedHints : HintArrow {
   int HiddenTiles() const {
     int hidden = 0;
-    for (const auto& tile : board->TileList())
+    for (const auto& tile : board->Model().TileList())
       if (tile && !tile->IsLetterRevealed()) ++hidden;
     return hidden;
   }

@@ -23,24 +23,24 @@ WordValidationManager::WordValidationManager(
       _coroutineRunner(std::move(coroutineRunner)),
       _onWordFound(std::move(onWordFound)),
       _onBonusWordFound(std::move(onBonusWordFound)) {
-  _baseBoardController.BaseBoardInitializationManager().RegisterOnInitializedManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RegisterOnInitializedManager(this);
 }
 
 WordValidationManager::~WordValidationManager() {
-  _baseBoardController.BaseBoardInitializationManager().RemoveOnInitializedManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RemoveOnInitializedManager(this);
 }
 
 void WordValidationManager::OnInitialized() {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   _ruleSet = mode ? mode->WordRules() : WordRuleSet{};
   _hintsOnFail = mode ? mode->HintsOnFail() : 0;
   const auto levelManager = RootServices::TryResolve<LevelManager>();
   if (levelManager) {
     const WordLists lists{levelManager->BonusWordsValues(), levelManager->OffensiveWordsValues(),
                           levelManager->AlphabetConstraints()};
-    _rules.Reset(_baseBoardController, _ruleSet, &lists);
+    _rules.Reset(_baseBoardController.Model(), _ruleSet, &lists);
   } else {
-    _rules.Reset(_baseBoardController, _ruleSet, nullptr);
+    _rules.Reset(_baseBoardController.Model(), _ruleSet, nullptr);
   }
 }
 
@@ -64,7 +64,7 @@ void WordValidationManager::Validate(const std::string& word, bool userWritten) 
 
 void WordValidationManager::ApplyResult(Result result, const std::string& word, bool userWritten) {
   if (result == Result::InBoard || result == Result::InBoardAlready) {
-    const auto& level = _baseBoardController.Level();
+    const auto& level = _baseBoardController.Model().Level();
     const WordData* wordData = level ? level->GetWord(word) : nullptr;
     // The routine's first step runs inside the start: a new word is in WordsFound before the answer.
     if (wordData && _onWordFound && _coroutineRunner)
@@ -80,17 +80,17 @@ void WordValidationManager::CollectBonusWord(const std::string& word) {
   _baseBoardController.Model().AddBonusWord(word);
   if (const auto& player = _baseBoardController.Player())
     QPResourcesUtils::ModifyResourceTracked(*player, QPResourcesUtils::ResourceType::BONUS_WORD, 1,
-                                            &_baseBoardController.Model(), "map", "", word);
+                                            &_baseBoardController, "map", "", word);
   else
     Lanternfold::Base::Log::w("A bonus word without a player: no BONUS_WORD given");
   if (_onBonusWordFound) _onBonusWordFound(word);
 }
 
 void WordValidationManager::ValidateWord(Result result, bool userWritten, const std::string& word) {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   if ((result == Result::InBoard || result == Result::InBonus) && mode && mode->AllowsDictionary())
     if (auto topBar = _baseBoardController.TopBarView()) topBar->MakeDictionaryAppear();
-  _baseBoardController.LevelCompleteValidator().CheckLevelCompleted();
+  _baseBoardController.Model().LevelCompleteValidator().CheckLevelCompleted();
   if ((result == Result::Invalid || result == Result::BlockedWord) && _hintsOnFail > 0) {
     int32_t given = 0;
     while (given < _hintsOnFail && _baseBoardController.GiveHintTile()) ++given;
