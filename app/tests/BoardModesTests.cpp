@@ -21,16 +21,16 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
 #include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/GiantViewController.hpp"
 #include "game/board/ui/GrowingLayoutManager.hpp"
-#include "game/map/StandardGameModeFactory.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -88,7 +88,7 @@ class BoardModes : public AppTest {
     driver.WaitUntil(
         [&] {
           const auto& board = screen.BaseBoardController();
-          mode = board ? std::dynamic_pointer_cast<M>(board->GameModeManager()) : nullptr;
+          mode = board ? std::dynamic_pointer_cast<M>(board->Model().GameModeManager()) : nullptr;
           return mode != nullptr;
         },
         300);
@@ -122,10 +122,10 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   bool panned = false;
   auto watch = board->OnWordFoundSignal().Subscribe([&](const WordData&) { panned = panned || view.Pan(); });
   ASSERT_TRUE(driver.TraceWord(*screen, "sac"));
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound("sac"); }, 300));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound("sac"); }, 300));
   ASSERT_TRUE(driver.WaitUntil([&] { return panned || view.Pan(); }, 30)) << "a pan before the letters";
-  ASSERT_TRUE(
-      driver.WaitUntil([&] { return driver.WordShown(*board, *board->Level()->GetWord("sac")); }, 600));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return driver.WordShown(*board, *board->Model().Level()->GetWord("sac")); }, 600));
   EXPECT_GT(scroll->NormalizedPosition().x, 0.5f);
 
   // The hint zooms fully out first, then marks its tile.
@@ -135,10 +135,11 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   EXPECT_FLOAT_EQ(scroll->CurrentZoom(), view.MinPinch());
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shown; }, 600));
 
-  for (const WordData& word : board->Level()->Words()) {
-    if (board->IsWordAlreadyFound(word.Word)) continue;
+  for (const WordData& word : board->Model().Level()->Words()) {
+    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(word.Word); }, 600)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 600))
+        << word.Word;
   }
   ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
 }
@@ -158,28 +159,28 @@ TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen->LetterSelector()->LetterBoxes.empty(); }, 300));
   host.StepFrames(60);  // the letters' own pop-in
   const std::vector<std::vector<std::string>> steps{{"act", "acts"}, {"sac", "cat"}, {"tas", "sat"}};
-  size_t tiles = board->TileList().size();
+  size_t tiles = board->Model().TileList().size();
 
   for (size_t step = 0; step < steps.size(); ++step) {
     SCOPED_TRACE(step);
     if (step > 0) {
       // The next step's tiles come 2.5 s after the step before it was done.
       ASSERT_TRUE(driver.WaitUntil(
-          [&] { return board->TileList().size() > tiles && !mode->MustGenerateBoard(); }, 300));
-      tiles = board->TileList().size();
+          [&] { return board->Model().TileList().size() > tiles && !mode->MustGenerateBoard(); }, 300));
+      tiles = board->Model().TileList().size();
       host.StepFrames(90);
     }
     EXPECT_EQ(mode->CurrentStep(), static_cast<int32_t>(step));
     for (const std::string& word : steps[step]) {
       ASSERT_TRUE(driver.TraceWord(*screen, word)) << word;
-      ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(word); }, 600)) << word;
-      ASSERT_TRUE(
-          driver.WaitUntil([&] { return driver.WordShown(*board, *board->Level()->GetWord(word)); }, 600));
+      ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word); }, 600)) << word;
+      ASSERT_TRUE(driver.WaitUntil(
+          [&] { return driver.WordShown(*board, *board->Model().Level()->GetWord(word)); }, 600));
       host.StepFrames(30);
     }
   }
   ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
-  EXPECT_EQ(board->TileList().size(), 14u);
+  EXPECT_EQ(board->Model().TileList().size(), 14u);
 }
 
 TEST_F(BoardModes, GiantShotZoomedOutAfterItsEntry) {

@@ -18,9 +18,9 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
@@ -83,7 +83,7 @@ struct RecordingModeFactory : IGameModeFactory {
   explicit RecordingModeFactory(std::vector<bool>* quits) : quits(quits) {}
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<QuitRecordingMode>(board, quits);
+    return std::make_shared<QuitRecordingMode>(board.Model(), quits);
   }
   std::vector<bool>* quits;
 };
@@ -205,7 +205,7 @@ TEST_F(BoardScreen, TheLosePopupShowsTheModesReasonAndItsExitCostsNoLife) {
                          ->GetSceneObject()
                          .GetComponent<Lanternfold::Locale::LocalizedTextMesh>();
   EXPECT_EQ(description->GetLocalizedTextKey()->Key(),
-            screen->BaseBoardController()->Level()->SharedData()->ModeLoseTid);
+            screen->BaseBoardController()->Model().Level()->SharedData()->ModeLoseTid);
   Host().StepFrames(30);
   const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
   popup->Exit();
@@ -319,7 +319,7 @@ TEST_F(BoardScreen, TheBlockerShowsAtOnceAndFadesOut) {
 TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
   Open();
   // Every tile already picked: nothing may be hinted.
-  for (auto& tile : screen->BaseBoardController()->TileList()) tile->MarkForReveal();
+  for (auto& tile : screen->BaseBoardController()->Model().TileList()) tile->MarkForReveal();
   int used = 0;
   auto s = screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType) { ++used; });
   const int64_t hints = Owned(QPResourcesUtils::ResourceType::POWER_UP_HINT);
@@ -487,8 +487,8 @@ TEST_F(BoardScreen, TheCampaignBoardOfARepeatOrWithoutSaves) {
     Open(1, c.canSave, c.nextLevel);
     auto board = std::dynamic_pointer_cast<NormalBoardController>(screen->BaseBoardController());
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->CurrentGameType(), BoardModel::GameType::SAGA_MAP);
-    EXPECT_EQ(board->IsRepeatingLevel(), c.repeat);
+    EXPECT_EQ(board->Model().CurrentGameType(), BoardModel::GameType::SAGA_MAP);
+    EXPECT_EQ(board->Model().IsRepeatingLevel(), c.repeat);
     EXPECT_EQ(screen->ComboController()->Enabled(), !c.repeat);
     EXPECT_EQ(board->SavedLevelData() != nullptr, c.canSave);
     EXPECT_TRUE(board->FinishedLevel());
@@ -525,7 +525,7 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
     Open();
     const auto& board = screen->BaseBoardController();
     EXPECT_EQ(screen->CurrentLevel, c.currentLevel);
-    EXPECT_EQ(board->CurrentGameType(), c.gameType);
+    EXPECT_EQ(board->Model().CurrentGameType(), c.gameType);
     EXPECT_EQ(screen->IsTrivialMode(), c.gameType == BoardModel::GameType::TRIVIA);
     auto duel = std::dynamic_pointer_cast<MultiplayerBoardController>(board);
     EXPECT_EQ(duel != nullptr, c.gameType == BoardModel::GameType::MULTIPLAYER);
@@ -541,7 +541,7 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
     if (c.gameType == BoardModel::GameType::TRIVIA) {
       EXPECT_FALSE(screen->ComboController()->Enabled());
       // Running out of time while a found word flies fails nothing.
-      const auto& words = board->Level()->Words();
+      const auto& words = board->Model().Level()->Words();
       ASSERT_FALSE(words.empty());
       board->WordValidationManager()->Validate(words.front().Word, true);
       ASSERT_TRUE(board->WordFoundAnimPlaying());
@@ -631,8 +631,8 @@ TEST_F(BoardScreen, TheFinishedRecordKeepsCollectedBagsAndResourcesOfTheirVarian
   Open();
   auto board = std::dynamic_pointer_cast<NormalBoardController>(screen->BaseBoardController());
   ASSERT_TRUE(board && board->FinishedLevel());
-  const int32_t variant = board->Level()->LevelModelIndex();
-  const auto& tiles = board->TileList();
+  const int32_t variant = board->Model().Level()->LevelModelIndex();
+  const auto& tiles = board->Model().TileList();
   ASSERT_GE(tiles.size(), 5u);
   struct Case {
     BoardModel::CollectibleType type;

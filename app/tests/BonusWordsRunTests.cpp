@@ -93,15 +93,15 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   ASSERT_TRUE(bar.BonusWordsButton);
   EXPECT_TRUE(bar.BonusWordsButton->GetSceneObject().ActiveInHierarchy()) << "the normal board shows it";
 
-  const std::string found = FindBonusWord(*board->Level(), *Services::Resolve<LevelManager>());
+  const std::string found = FindBonusWord(*board->Model().Level(), *Services::Resolve<LevelManager>());
   ASSERT_FALSE(found.empty()) << "level 1 spells no bonus word";
   std::string bonus = found;  // as the board keeps it: in the wheel's capitals
   std::transform(bonus.begin(), bonus.end(), bonus.begin(), [](unsigned char c) { return std::toupper(c); });
   const int64_t before = player->Resources().Get(Type::BONUS_WORD);
   ASSERT_TRUE(driver.TraceWord(*screen, found)) << found;
   ASSERT_TRUE(driver.WaitUntil([&] { return player->Resources().Get(Type::BONUS_WORD) == before + 1; }, 300));
-  EXPECT_NE(std::find(board->BonusWordsList().begin(), board->BonusWordsList().end(), bonus),
-            board->BonusWordsList().end());
+  EXPECT_NE(std::find(board->Model().BonusWordsList().begin(), board->Model().BonusWordsList().end(), bonus),
+            board->Model().BonusWordsList().end());
   host.StepFrames(90);  // the word's flight to the button
 
   // The button: the popup with the word listed.

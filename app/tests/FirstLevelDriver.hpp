@@ -127,14 +127,14 @@ class FirstLevelDriver {
   }
 
   static bool WordShown(const BaseBoardController& board, const WordData& word) {
-    const auto tiles = board.GetWordTiles(word);
+    const auto tiles = board.Model().GetWordTiles(word);
     return !tiles.empty() &&
            std::all_of(tiles.begin(), tiles.end(), [](const auto& t) { return t && t->IsRevealed(); });
   }
 
   static size_t ShownTiles(const BaseBoardController& board) {
     size_t n = 0;
-    for (const auto& t : board.TileList())
+    for (const auto& t : board.Model().TileList())
       if (t && t->IsRevealed()) ++n;
     return n;
   }

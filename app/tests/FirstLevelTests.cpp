@@ -23,9 +23,9 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/ComboMessagesController.hpp"
@@ -80,15 +80,15 @@ TEST_F(FirstLevel, PlayedHeadless) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board);
-  ASSERT_TRUE(board->Level());
-  EXPECT_EQ(board->Level()->Level(), 1);
+  ASSERT_TRUE(board->Model().Level());
+  EXPECT_EQ(board->Model().Level()->Level(), 1);
 
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   int won = 0;
   auto winCount = board->OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
 
-  const std::vector<WordData> words = board->Level()->Words();
+  const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_FALSE(words.empty());
   // The combo messages seen, every frame of the play.
   std::set<std::string> comboKeys;
@@ -101,7 +101,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
     ASSERT_TRUE(driver.WaitUntil(
         [&] {
           watchCombos();
-          return board->IsWordAlreadyFound(word.Word);
+          return board->Model().IsWordAlreadyFound(word.Word);
         },
         300))
         << word.Word;
@@ -188,14 +188,15 @@ TEST_F(FirstLevel, PlayedHeadless) {
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
 
   // Level 2 in the same screen and controller: a new mode, new tiles, the time from 0.
-  std::weak_ptr<GameModeManager> oldMode = board->GameModeManager();
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->Level() && board->Level()->Level() == 2; }, 300));
+  std::weak_ptr<GameModeManager> oldMode = board->Model().GameModeManager();
+  ASSERT_TRUE(
+      driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
   EXPECT_EQ(screen->BaseBoardController(), board);
   EXPECT_EQ(screen->CurrentLevel, 2);
   EXPECT_TRUE(oldMode.expired()) << "the level's game mode is replaced";
   EXPECT_EQ(board->TimePlayed, 0);
   EXPECT_EQ(driver.ShownTiles(*board), 0u);
-  EXPECT_FALSE(board->TileList().empty());
+  EXPECT_FALSE(board->Model().TileList().empty());
   ASSERT_TRUE(driver.WaitForWheel(*screen));
 
   // The back button returns to the title, which reads "Level 2".
@@ -245,15 +246,16 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
-  ASSERT_TRUE(board && board->Level());
-  ASSERT_EQ(board->Level()->Level(), 5);
-  ASSERT_TRUE(board->Level()->HasReward());
-  const int64_t reward = board->Level()->Reward()->Get(QPResourcesUtils::ResourceType::GOLD);
+  ASSERT_TRUE(board && board->Model().Level());
+  ASSERT_EQ(board->Model().Level()->Level(), 5);
+  ASSERT_TRUE(board->Model().Level()->HasReward());
+  const int64_t reward = board->Model().Level()->Reward()->Get(QPResourcesUtils::ResourceType::GOLD);
   ASSERT_GT(reward, 0);
-  for (const WordData& word : board->Level()->Words()) {
-    if (board->IsWordAlreadyFound(word.Word)) continue;
+  for (const WordData& word : board->Model().Level()->Words()) {
+    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(word.Word); }, 300)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
+        << word.Word;
   }
   const int64_t gold = player->Resources().Get(QPResourcesUtils::ResourceType::GOLD);
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
@@ -290,7 +292,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto board = screen->BaseBoardController();
-  const std::vector<WordData> words = board->Level()->Words();
+  const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_GE(words.size(), 2u);
 
   // Two words found: the second word's combo message shot at its full size (once its pop has
@@ -329,7 +331,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   ASSERT_TRUE(lastShot);
 
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
-  auto tiles = board->GetWordTiles(words[0]);
+  auto tiles = board->Model().GetWordTiles(words[0]);
   ASSERT_FALSE(tiles.empty());
   auto* tile = dynamic_cast<Tile*>(tiles.front().Get());
   ASSERT_TRUE(tile);
@@ -354,9 +356,9 @@ TEST_F(FirstLevel, OffscreenShots) {
 
   // The rest of the level, then the popup.
   for (size_t i = 2; i < words.size(); ++i) {
-    if (board->IsWordAlreadyFound(words[i].Word)) continue;
+    if (board->Model().IsWordAlreadyFound(words[i].Word)) continue;
     ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
-    driver.WaitUntil([&] { return board->IsWordAlreadyFound(words[i].Word); }, 300);
+    driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(words[i].Word); }, 300);
   }
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);

@@ -66,11 +66,11 @@ Engyn::Ref<NodeLevel> NodeOf(const MapViewController& map, int32_t level) {
 void PlayLevel(FirstLevelDriver& driver, BoardSceneController& screen) {
   ASSERT_TRUE(driver.WaitForWheel(screen));
   std::shared_ptr<BaseBoardController> board = screen.BaseBoardController();
-  ASSERT_TRUE(board && board->Level());
-  const std::vector<WordData> words = board->Level()->Words();
+  ASSERT_TRUE(board && board->Model().Level());
+  const std::vector<WordData> words = board->Model().Level()->Words();
   for (size_t i = 0; i < words.size(); ++i) {
     ASSERT_TRUE(driver.TraceWord(screen, words[i].Word)) << words[i].Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->IsWordAlreadyFound(words[i].Word); }, 300));
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(words[i].Word); }, 300));
     if (i + 1 < words.size()) {
       ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300));
     }
@@ -100,8 +100,8 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
   ASSERT_TRUE(map) << "the map is under the board";
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  ASSERT_TRUE(screen->BaseBoardController() && screen->BaseBoardController()->Level());
-  EXPECT_EQ(screen->BaseBoardController()->Level()->Level(), 1);
+  ASSERT_TRUE(screen->BaseBoardController() && screen->BaseBoardController()->Model().Level());
+  EXPECT_EQ(screen->BaseBoardController()->Model().Level()->Level(), 1);
   PlayLevel(driver, *screen);
 
   // The level-complete popup counts its travel points; Next plays level 2 on the same board.
@@ -115,7 +115,8 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   EXPECT_GE(travelEarned, 0);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->Level() && board->Level()->Level() == 2; }, 300));
+  ASSERT_TRUE(
+      driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   board.reset();
 
@@ -140,8 +141,8 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  ASSERT_TRUE(screen->BaseBoardController() && screen->BaseBoardController()->Level());
-  EXPECT_EQ(screen->BaseBoardController()->Level()->Level(), 2);
+  ASSERT_TRUE(screen->BaseBoardController() && screen->BaseBoardController()->Model().Level());
+  EXPECT_EQ(screen->BaseBoardController()->Model().Level()->Level(), 2);
 
   // Saved, then read by a restart on the same data folder.
   Lanternfold::Dependency::Services::Resolve<IGameSaver>()->SaveGame();
@@ -244,7 +245,8 @@ TEST_F(SagaMap, OffscreenShots) {
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil(
       [&] {
-        return screen->BaseBoardController()->Level() && screen->BaseBoardController()->Level()->Level() == 2;
+        return screen->BaseBoardController()->Model().Level() &&
+               screen->BaseBoardController()->Model().Level()->Level() == 2;
       },
       300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
@@ -274,7 +276,7 @@ TEST_F(SagaMap, OffscreenShots) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   Frames(10);
   Shot("board-level2.png");
-  EXPECT_EQ(screen->BaseBoardController()->Level()->Level(), 2);
+  EXPECT_EQ(screen->BaseBoardController()->Model().Level()->Level(), 2);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -72,7 +72,7 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
       R"({"bomb":{"pos":[1,3],"tries":100000}},)"
       R"({"squirrel":{"pos":[2,1],"reward":{"type":"gold","amount":5}}}])");
   board->SetLevel(level);
-  board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(*board));
+  board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
   board->BoardGenerator().SetLevel(level);
   board->BoardGenerator().SetConfig(config);
   board->BoardGenerator().GenerateBoard();

@@ -37,13 +37,13 @@ void BM_ValidateWordNotOnTheBoard(benchmark::State& state) {
   Engyn::HeadlessHost host;
   TestBoardOf<NormalBoardController> board;
   board.SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","u","g"]])"));
-  board.SetGameModeManager(std::make_shared<ClassicGameModeManager>(board));
+  board.SetGameModeManager(std::make_shared<ClassicGameModeManager>(board.Model()));
   auto& manager = *board.WordValidationManager();
   manager.OnInitialized();
   const AlphabetConstraints latin = AlphabetConstraints::Lang().at("en");
   manager.RegisterWordChecker(
-      std::make_shared<BonusWordChecker>(board, RandomWords(1, latin), latin, nullptr));
-  manager.RegisterWordChecker(std::make_shared<OffensiveWordChecker>(board, RandomWords(2, latin), latin));
+      std::make_shared<BonusWordChecker>(board.Model(), true, RandomWords(1, latin), latin));
+  manager.RegisterWordChecker(std::make_shared<OffensiveWordChecker>(RandomWords(2, latin), latin));
   const std::string word = "qzxwv";  // five letters out of both sets
   for (auto _ : state) manager.Validate(word, true);
   state.counters["checkers"] = static_cast<double>(manager.WordCheckers().size());
@@ -63,7 +63,7 @@ void BM_RevealOneWordWithItsCrossings(benchmark::State& state) {
     while (reveal.MoveNext()) {
     }
     state.PauseTiming();
-    f.board->WordsFound().clear();
+    f.board->ClearWordsFound();
     for (const auto& tile : f.board->TileList()) {
       tile->LoadTileState(&hidden);
       tile->SetMarkedForReveal(false);

@@ -6,14 +6,15 @@
 #include "framework/base/Log.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
+#include "game/model/WordData.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 BoardModel::BoardModel()
     : _initializationManager(std::make_unique<::BaseBoardInitializationManager>()),
@@ -34,6 +35,59 @@ void BoardModel::SetBoard(TileBoard board, std::shared_ptr<LevelModel> level) {
         _tileList.push_back(tile);
         _collectibles.push_back(tile->HasBonus() ? tile->Collectible() : Engyn::Ref<ICollectible>());
       }
+}
+
+void BoardModel::AddWordFound(const std::string& word) {
+  if (!IsWordAlreadyFound(word)) _wordsFound.push_back(word);
+}
+
+void BoardModel::AddBonusWord(const std::string& word) {
+  if (!BonusWordAlreadyFound(word)) _bonusWordsList.push_back(word);
+}
+
+std::vector<Engyn::Ref<TileState>> BoardModel::GetWordTiles(const WordData& wordData) const {
+  return wordData.GetWordTiles(_board);
+}
+
+std::vector<Engyn::Ref<TileState>> BoardModel::RevealWordTiles(const WordData& wordData) {
+  std::vector<Engyn::Ref<TileState>> revealed;
+  for (const auto& tile : GetWordTiles(wordData)) {
+    if (!tile) continue;
+    if (!tile->IsLetterRevealed()) revealed.push_back(tile);
+    tile->ShowWord();
+  }
+  return revealed;
+}
+
+std::vector<std::string> BoardModel::CompletedWordsThrough(
+    const std::vector<Engyn::Ref<TileState>>& tiles) const {
+  std::vector<std::string> words;
+  for (const auto& tile : tiles) {
+    if (!tile) continue;
+    for (const auto& word : _wordsFinder->GetCompletedWordsForTile(*tile))
+      if (!IsWordAlreadyFound(word) && std::find(words.begin(), words.end(), word) == words.end())
+        words.push_back(word);
+  }
+  return words;
+}
+
+BoardModel::TileBoard BoardModel::BuildPlainBoard(const LevelModel& level) {
+  TileBoard board;
+  const auto& letters = level.Board();
+  for (size_t x = 0; x < letters.size(); ++x) {
+    auto& row = board.emplace_back();
+    for (size_t y = 0; y < letters[x].size(); ++y) {
+      if (level.IsBoardTileEmpty(static_cast<int32_t>(x), static_cast<int32_t>(y))) {
+        row.emplace_back();
+        continue;
+      }
+      auto tile = std::make_shared<PlainTileState>();
+      tile->SetBoardPosition({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+      tile->SetLetter(Engyn::Utf8::Encode(letters[x][y]));
+      row.emplace_back(Engyn::Ref<TileState>(std::shared_ptr<PlainTileState>(tile)));
+    }
+  }
+  return board;
 }
 
 bool BoardModel::IsWordAlreadyFound(const std::string& word) const {
@@ -248,7 +302,5 @@ void BoardModel::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& g
 
 Engyn::Ref<ICollectible> BoardModel::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
                                                       const Engyn::Ref<TileState>& tile) {
-  (void)model;
-  (void)tile;
-  return {};
+  return _collectibleSpawner ? _collectibleSpawner(model, tile) : Engyn::Ref<ICollectible>();
 }

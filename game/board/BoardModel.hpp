@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,20 +13,21 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardInitializationManager;
-class BoardConfigData;
+class IBoardLayout;
 class EventModeHandlers;
 class GameModeManager;
 class LevelCompleteValidator;
 class LevelModel;
 class ResourceCollectibleModel;
 class TileState;
+class WordData;
 class WordsFinder;
 
 // The board's state: its tile grid and the flat tile list (row by row, columns ascending), the
 // items on the tiles (a list parallel to the tile list), the level, the words found, the running
 // game mode and the helpers that decide on the grid (the level-start stages, the words finder,
 // the completion check). Making an item's object is left to the board screens (SpawnCollectible).
-// The board as drawn (game/board/ui/BaseBoardController) is one.
+// The board as drawn (game/board/ui/BaseBoardController) holds one.
 class BoardModel : public IBoardTrackingInfoHelper {
  public:
   using TileBoard = SavedLevelModel::TileBoard;
@@ -61,15 +64,38 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // does not allow tile modification.
   std::vector<Engyn::Ref<ICollectible>>& Collectibles() { return _collectibles; }
   const std::vector<Engyn::Ref<ICollectible>>& Collectibles() const { return _collectibles; }
-  std::vector<std::string>& WordsFound() { return _wordsFound; }
+  // The level's words found, in the order found; changed through the operations below.
   const std::vector<std::string>& WordsFound() const { return _wordsFound; }
-  std::vector<std::string>& BonusWordsList() { return _bonusWordsList; }
   const std::vector<std::string>& BonusWordsList() const { return _bonusWordsList; }
+  // A word found (once: a word already there is not added again).
+  void AddWordFound(const std::string& word);
+  // The words found as restored from a save.
+  void SetWordsFound(std::vector<std::string> words) { _wordsFound = std::move(words); }
+  void ClearWordsFound() { _wordsFound.clear(); }
+  // A bonus word collected (once).
+  void AddBonusWord(const std::string& word);
+  void SetBonusWordsList(std::vector<std::string> words) { _bonusWordsList = std::move(words); }
+  // Set by tutorials: only these words pass the chain's override rule.
+  const std::optional<std::vector<std::string>>& BoardWordsOverride() const { return _boardWordsOverride; }
+  void SetBoardWordsOverride(std::optional<std::vector<std::string>> words) {
+    _boardWordsOverride = std::move(words);
+  }
+
+  // The word's tiles on this grid.
+  std::vector<Engyn::Ref<TileState>> GetWordTiles(const WordData& wordData) const;
+  // Shows each of the word's tiles as a found word; answers the tiles whose letter was hidden.
+  std::vector<Engyn::Ref<TileState>> RevealWordTiles(const WordData& wordData);
+  // The level's words not found yet that the tiles complete (every letter shown), in tile order.
+  std::vector<std::string> CompletedWordsThrough(const std::vector<Engyn::Ref<TileState>>& tiles) const;
+  // A grid of plain tile states holding the level's letters, all hidden, for a board played
+  // without a screen.
+  static TileBoard BuildPlainBoard(const LevelModel& level);
 
   const std::shared_ptr<LevelModel>& Level() const { return _level; }
   void SetLevel(std::shared_ptr<LevelModel> level) { _level = std::move(level); }
-  const std::shared_ptr<BoardConfigData>& Config() const { return _config; }
-  void SetConfig(std::shared_ptr<BoardConfigData> config) { _config = std::move(config); }
+  // Where the tiles live on screen (the board screen's settings); none without a screen.
+  const IBoardLayout* Layout() const { return _layout; }
+  void SetLayout(const IBoardLayout* layout) { _layout = layout; }
   // The handler bundle of the mode; owned by the screen that built it.
   ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
   void SetEventModeHandlers(::EventModeHandlers* handlers) { _eventModeHandlers = handlers; }
@@ -127,10 +153,14 @@ class BoardModel : public IBoardTrackingInfoHelper {
 
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
 
+  // Makes an item's object on a tile (the board screen's spawner); without one no item is made.
+  using CollectibleSpawner = std::function<Engyn::Ref<ICollectible>(
+      const std::shared_ptr<BaseCollectibleModel>&, const Engyn::Ref<TileState>&)>;
+  void SetCollectibleSpawner(CollectibleSpawner spawner) { _collectibleSpawner = std::move(spawner); }
+
  protected:
-  // Makes the item's object on the tile; none here (the board screens make them).
-  virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                                    const Engyn::Ref<TileState>& tile);
+  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                            const Engyn::Ref<TileState>& tile);
   Engyn::Ref<TileState> TileAt(Engyn::Vector2Int position) const;
   // The tile's index in the tile list, -1 when it is not there.
   int32_t TileIndex(const Engyn::Ref<TileState>& tile) const;
@@ -146,11 +176,13 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<Engyn::Ref<TileState>> _tileList;
   std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
-  std::shared_ptr<BoardConfigData> _config;
+  const IBoardLayout* _layout = nullptr;
   ::EventModeHandlers* _eventModeHandlers = nullptr;
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;
+  std::optional<std::vector<std::string>> _boardWordsOverride;
+  CollectibleSpawner _collectibleSpawner;
   GameType _currentGameType = GameType::NONE;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;

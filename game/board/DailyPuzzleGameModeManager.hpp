@@ -6,4 +6,10 @@ class DailyPuzzleGameModeManager : public ClassicGameModeManager {
  public:
   explicit DailyPuzzleGameModeManager(BoardModel& baseBoardController)
       : ClassicGameModeManager(baseBoardController) {}
+  // The daily board treats an offensive word like any other word.
+  WordRuleSet WordRules() const override {
+    WordRuleSet rules = ClassicGameModeManager::WordRules();
+    rules.OffensiveWords = false;
+    return rules;
+  }
 };

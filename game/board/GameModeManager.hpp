@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/board/QuitReason.hpp"
+#include "game/board/WordRules.hpp"
 
 class BoardModel;
 class GameModeView;
@@ -38,6 +39,10 @@ class GameModeManager {
   virtual bool DisableTimeMode() const { return false; }
   virtual bool AllowsDictionary() const { return true; }
   virtual bool HandleOffensiveWords() const { return false; }
+  // The word rules the board plays by under this mode.
+  virtual WordRuleSet WordRules() const {
+    return {AcceptBonusWords(), CollectBonusWords(), HandleOffensiveWords()};
+  }
   virtual bool IsTimedHintAllowed() const { return true; }
   virtual bool IsVideoAdsPowerUpAllowed() const { return true; }
   virtual bool IsHighlightLastWordAllowed() const { return true; }

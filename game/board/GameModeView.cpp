@@ -1,24 +1,23 @@
 #include "game/board/GameModeView.hpp"
 
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/BoardModel.hpp"
+#include "game/board/IBoardLayout.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 int32_t GameModeView::VerticalTileSeparation() const {
-  const auto& config = _baseBoardController.Config();
-  return config ? config->TileSeparation : 1;
+  const IBoardLayout* layout = _baseBoardController.Layout();
+  return layout ? layout->TileSeparation() : 1;
 }
 
 Engyn::Ref<Engyn::RectTransform> GameModeView::BackBoard() const {
-  const auto& config = _baseBoardController.Config();
-  return config ? config->DefaultBackBoard : Engyn::Ref<Engyn::RectTransform>();
+  const IBoardLayout* layout = _baseBoardController.Layout();
+  return layout ? layout->DefaultBackBoard() : Engyn::Ref<Engyn::RectTransform>();
 }
 
 Engyn::Ref<Engyn::SceneObject> GameModeView::FrontBoard() const {
-  const auto& config = _baseBoardController.Config();
-  if (!config || !config->FronBoard) return {};
-  return Engyn::Ref<Engyn::SceneObject>(&config->FronBoard->GetSceneObject());
+  const IBoardLayout* layout = _baseBoardController.Layout();
+  return layout ? layout->FrontBoard() : Engyn::Ref<Engyn::SceneObject>();
 }
 
 float GameModeView::InitiatePauseBeforeTileTravelAnimation(const WordData&) const {

@@ -3,6 +3,7 @@
 
 #include "game/model/BaseCollectibleModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -61,3 +62,6 @@ class TileState {
   bool _markedForReveal = false;
   bool _shownAsFoundWord = false;
 };
+
+// A tile of a board played without a screen (the rules' tests, tools): its state and nothing else.
+class PlainTileState final : public Engyn::EngineObject, public TileState {};

@@ -378,7 +378,7 @@ bool PlayerModel::IsBonusWordFullfilled() const {
   return _resources->Get(Type::BONUS_WORD) >= static_cast<int64_t>(BonusWordsAmountToChange());
 }
 
-bool PlayerModel::ClaimBonusWords(BoardModel* baseBoard) {
+bool PlayerModel::ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard) {
   int64_t amount = BonusWordsAmountToChange();
   if (!QPResourcesUtils::ModifyResourceTracked(*this, Type::BONUS_WORD, -amount, baseBoard, "bonus_words", "",
                                                ""))

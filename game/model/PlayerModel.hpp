@@ -26,7 +26,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class AnimalManager;
-class BoardModel;
+class IBoardTrackingInfoHelper;
 class CollectibleRemover;
 class DailyGoalManager;
 class DailyGoalProgressModel;
@@ -195,7 +195,7 @@ class PlayerModel : public Engyn::Object,
   bool IsBonusWordFullfilled() const;
   // Takes the words from the wallet and counts the claim; a refused take changes nothing and
   // gives false. The gold is given by the caller.
-  bool ClaimBonusWords(BoardModel* baseBoard);
+  bool ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard);
 
   // Stickers.
   bool IsStickerReadyToUnlock(const StickerModel& sticker) const;

@@ -67,6 +67,14 @@ CLEAN = {
     "app/Boot.cpp": '#include "framework/attributes/Attr.hpp"\n',
 }
 
+# A framework folder that wraps the UI engine, linked by the data band.
+WRAPPING = {
+    "README.md": README.replace("`attributes` `gui`", "`attributes` `extensions` `gui`"),
+    "framework/extensions/CMakeLists.txt": "mg_library(orlath_extensions DEPS orlath_base engyn_ui)\n",
+    "framework/extensions/Ext.hpp": '#pragma once\n#include "platform/engyn/ui/Image.hpp"\n',
+    "game/CMakeLists.txt": GAME_CMAKE.replace("PUBLIC orlath_attributes", "PUBLIC orlath_attributes orlath_extensions"),
+}
+
 # (what is planted, files replaced or added, the expected "file:line: [rule]" or None for a pass)
 CASES = [
     ("the clean tree", {}, None),
@@ -119,6 +127,45 @@ CASES = [
     ("a class of the data deriving from a screen of the GUI",
      {"game/model/Model.hpp": '#pragma once\nclass Model : public ViewController {};\n'},
      "game/model/Model.hpp:2: [component] class Model derives from the scene component kind ViewController"),
+    # The data reaches the UI engine through headers of the framework or the engine that wrap it.
+    ("the data including a framework folder that wraps the UI engine",
+     {**WRAPPING, "game/model/Model.cpp": '#include "framework/extensions/Ext.hpp"\n'},
+     'game/model/Model.cpp:1: [band] includes "framework/extensions/Ext.hpp", which reaches the UI engine '
+     "(platform/engyn/ui/Image.hpp)"),
+    ("the data including a framework header that reaches the UI engine through another",
+     {**WRAPPING, "framework/extensions/Helpers.hpp": '#pragma once\n#include "framework/extensions/Ext.hpp"\n',
+      "game/model/Model.cpp": '#include <vector>\n#include <framework/extensions/Helpers.hpp>\n'},
+     "game/model/Model.cpp:2: [band] includes <framework/extensions/Helpers.hpp>, which reaches the UI engine "
+     "(framework/extensions/Ext.hpp -> platform/engyn/ui/Image.hpp)"),
+    ("the data including the one UI header of a data folder of the framework",
+     {"framework/attributes/CMakeLists.txt": ("mg_library(orlath_attributes DEPS orlath_base engyn_ui)\n"
+                                              "mg_test_deps(orlath_attributes orlath_io)\n"),
+      "framework/attributes/TextMesh.hpp": '#pragma once\n#include "platform/engyn/ui/Canvas.hpp"\n',
+      "game/model/Model.cpp": '#include "framework/io/Stream.hpp"\n#include "framework/attributes/TextMesh.hpp"\n'},
+     'game/model/Model.cpp:2: [band] includes "framework/attributes/TextMesh.hpp", which reaches the UI engine '
+     "(platform/engyn/ui/Canvas.hpp)"),
+    ("the data including the engine's input events",
+     {"platform/engyn/events/CMakeLists.txt": "mg_library(engyn_events DEPS engyn_core)\n",
+      "platform/engyn/events/Handlers.hpp": '#pragma once\n#include "platform/engyn/core/Object.hpp"\n',
+      "game/CMakeLists.txt": GAME_CMAKE.replace("PRIVATE orlath_io", "PRIVATE orlath_io engyn_events"),
+      "game/model/Model.cpp": '#include "platform/engyn/events/Handlers.hpp"\n'},
+     'game/model/Model.cpp:1: [band] includes "platform/engyn/events/Handlers.hpp": game_model (the data) includes no UI engine'),
+    ("a screen including a framework folder that wraps the UI engine",
+     {**WRAPPING, "game/model/ui/ModelView.cpp": '#include "framework/extensions/Ext.hpp"\n'}, None),
+    ("a data header naming a screen class ahead",
+     {"game/model/Model.hpp": '#pragma once\nclass ModelView;\nclass Model : public Engyn::Object {};\n'},
+     "game/model/Model.hpp:2: [forward] forward-declares ModelView, a class of the UI side"),
+    ("a data header naming a class of the UI engine ahead",
+     {"game/model/Model.hpp": '#pragma once\nnamespace Engyn {\nclass Image;\n}\nclass Model : public Engyn::Object {};\n'},
+     "game/model/Model.hpp:3: [forward] forward-declares Image, a class of the UI side"),
+    ("a data class defined in part in a screen's source",
+     {"game/model/Helper.hpp": "#pragma once\nclass Helper {\n public:\n  void Draw();\n};\n",
+      "game/model/ui/HelperUi.cpp": '#include "game/model/Helper.hpp"\nvoid Helper::Draw() {}\n'},
+     "game/model/Helper.hpp: [split] class Helper of the data has definitions in game/model/ui/HelperUi.cpp"),
+    ("a screen's source calling a data class",
+     {"game/model/Helper.hpp": "#pragma once\nclass Helper {\n public:\n  static void Count();\n};\n",
+      "game/model/ui/HelperUi.cpp": '#include "game/model/Helper.hpp"\nvoid Draw() {\n  Helper::Count();\n}\n'},
+     None),
     ("the data band linking the UI engine",
      {"game/CMakeLists.txt": GAME_CMAKE.replace("PRIVATE orlath_io", "PRIVATE orlath_io engyn_ui")},
      "game/CMakeLists.txt:2: [band] game_model links engyn_ui"),

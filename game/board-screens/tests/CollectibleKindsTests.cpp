@@ -229,7 +229,7 @@ TEST_F(Kinds, PowerUpsPlayTheBoardsHintOrSuperHintFromTheirIconAndNeverReachTheW
     Seconds(3);
     int revealed = 0;
     int gone = 0;
-    for (const auto& tile : board->TileList()) {
+    for (const auto& tile : board->Model().TileList()) {
       if (!tile) {
         ++gone;
         continue;

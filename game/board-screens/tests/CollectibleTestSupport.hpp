@@ -111,7 +111,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
     provider = dynamic_cast<ModeFakes::FakeLevelProvider*>(parts.levelProvider.get());
     calls = parts.calls;
     bundle = parts.Build();
-    board->SetEventModeHandlers(bundle.get());
+    board->Model().SetEventModeHandlers(bundle.get());
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
     hud = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     config->TopBarController =
@@ -144,8 +144,8 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
 
   // A level in place of the one in play, as the board screen loads the next.
   void Play(std::shared_ptr<LevelModel> level) {
-    if (!board->TileList().empty()) board->Reset();
-    board->BonusWordsList().clear();
+    if (!board->Model().TileList().empty()) board->Reset();
+    board->Model().SetBonusWordsList({});
     board->Init(config, std::move(level), *bundle);
     spawner->GetTransform().SetAsLastSibling();
   }

@@ -94,7 +94,7 @@ TEST_F(Squirrels, TheBookkeepingMovesAtOnceAndTheSquirrelFollowsAfterItsJumpClip
   const Engyn::Vector2Int target = Where();
   ASSERT_NE(target, squirrel->InitialPos());
   EXPECT_EQ(squirrel->NextPosition(), target);
-  EXPECT_EQ(board->GetTileFromPosition(target)->Collectible().Get(),
+  EXPECT_EQ(board->Model().GetTileFromPosition(target)->Collectible().Get(),
             static_cast<ICollectible*>(squirrel.Get()));
   EXPECT_EQ(squirrel->AnimationController()->CurrentId(), SquirrelCollectible::kJumpStartChain);
   const Engyn::Vector3 tileLocal = TileAt(target.x, target.y).GetTransform().LocalPosition();
@@ -110,9 +110,9 @@ TEST_F(Squirrels, TheBookkeepingMovesAtOnceAndTheSquirrelFollowsAfterItsJumpClip
 
 TEST_F(Squirrels, ItStaysWithoutAFreeTileOrWhenTheSquirrelsAreAsManyAsTheWordsLeft) {
   PlaySquirrelLevel();
-  for (size_t r = 0; r < board->Board().size(); ++r)
-    for (size_t c = 0; c < board->Board()[r].size(); ++c)
-      if (board->Board()[r][c] && !(r == 2 && c == 1)) TileAt(r, c).ShowLetter();
+  for (size_t r = 0; r < board->Model().Board().size(); ++r)
+    for (size_t c = 0; c < board->Model().Board()[r].size(); ++c)
+      if (board->Model().Board()[r][c] && !(r == 2 && c == 1)) TileAt(r, c).ShowLetter();
   Validate("tsar");
   Seconds(1);
   EXPECT_EQ(Jumps(), 0);

@@ -63,14 +63,14 @@ class TimedBoard : public BoardTest::FakeBoard {
 struct TimerTest : Fixture {
   Ref<TimeLeftController> timer = Spawn<TimeLeftController>("Board/LevelTimer");
   std::shared_ptr<TimedBoard> board = std::make_shared<TimedBoard>();
-  std::shared_ptr<Mode> mode = std::make_shared<Mode>(*board);
+  std::shared_ptr<Mode> mode = std::make_shared<Mode>(board->Model());
 
   TimerTest() {
-    board->SetGameModeManager(mode);
+    board->Model().SetGameModeManager(mode);
     host.Step();
   }
   void Load(int64_t seconds) {
-    board->SetLevel(std::make_shared<TimedLevel>(seconds));
+    board->Model().SetLevel(std::make_shared<TimedLevel>(seconds));
     timer->OnLevelLoaded(board);
   }
   bool Shown() const { return timer->GetSceneObject().ActiveSelf(); }

@@ -75,8 +75,8 @@ Engyn::Routine BombCollectible::Explosion(Engyn::WeakRef<BombCollectible> self) 
 
 void BombCollectible::MoreTriesPurchased() {
   if (!_baseBoardController) return;
-  TileBoardHelper::WithAllCollectible(BaseCollectibleModel::CollectibleType::BOMB, *_baseBoardController,
-                                      [](const Engyn::Ref<TileState>& tile) {
+  TileBoardHelper::WithAllCollectible(BaseCollectibleModel::CollectibleType::BOMB,
+                                      _baseBoardController->Model(), [](const Engyn::Ref<TileState>& tile) {
                                         auto* bomb =
                                             dynamic_cast<BombCollectible*>(tile->Collectible().Get());
                                         if (bomb && bomb->RemainingTries() < 1) bomb->MoreTries();
@@ -123,7 +123,7 @@ void BombCollectible::Blast() {
   Tile* own = DrawnTile();
   if (own && _baseBoardController) {
     const Engyn::Vector3 origin = own->GetTransform().Position();
-    for (const auto& row : _baseBoardController->Board())
+    for (const auto& row : _baseBoardController->Model().Board())
       for (const auto& cell : row) {
         auto* tile = dynamic_cast<Tile*>(cell.Get());
         if (!tile || tile == own) continue;

@@ -12,9 +12,9 @@
 namespace CollectibleRecords {
 
 void RecordCollected(const ICollectible& collectible, BaseBoardController* board) {
-  if (!board || !board->EventModeHandlers() || !board->Level()) return;
-  const int32_t level = board->Level()->Level();
-  board->EventModeHandlers()->WithCollectibleRemover(
+  if (!board || !board->Model().EventModeHandlers() || !board->Model().Level()) return;
+  const int32_t level = board->Model().Level()->Level();
+  board->Model().EventModeHandlers()->WithCollectibleRemover(
       [&](CollectibleRemover& remover) { remover.OnCollectingCollectible(collectible, level); });
 }
 

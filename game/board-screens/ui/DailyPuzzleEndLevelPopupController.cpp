@@ -30,7 +30,8 @@ void DailyPuzzleEndLevelPopupController::OnNextLevel() {
     _topBar->GetSceneObject().SetActive(true);
   }
   if (_baseBoard) {
-    if (const auto& rater = _baseBoard->GameRater()) rater->OnLevelCompleted(!_baseBoard->IsRepeatingLevel());
+    if (const auto& rater = _baseBoard->GameRater())
+      rater->OnLevelCompleted(!_baseBoard->Model().IsRepeatingLevel());
   }
   SoundPlayer::Play("btn_close");
   if (auto stack = RootServices::TryResolve<UIStackController>()) stack->PopImmediate();

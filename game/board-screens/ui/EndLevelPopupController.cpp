@@ -388,7 +388,7 @@ void EndLevelPopupController::GoOnNextLevel() {
   SoundPlayer::Play("btn_main");
   if (_topBar) _topBar->GetSceneObject().SetActive(true);
   // 2.
-  const bool firstTime = !_baseBoard->IsRepeatingLevel();
+  const bool firstTime = !_baseBoard->Model().IsRepeatingLevel();
   if (const auto& rater = _baseBoard->GameRater()) rater->OnLevelCompleted(firstTime);
   // 3.
   if (_eventModeHandlers && _levelModel &&

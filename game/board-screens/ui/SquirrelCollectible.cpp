@@ -78,18 +78,19 @@ void SquirrelCollectible::OnWordRevealAnimationFinished(const WordData& wordData
 
 void SquirrelCollectible::Jump() {
   if (!_baseBoardController) return;
-  if (_baseBoardController->CheckRemoveCollectibleType(BaseCollectibleModel::CollectibleType::SQUIRREL))
+  if (_baseBoardController->Model().CheckRemoveCollectibleType(
+          BaseCollectibleModel::CollectibleType::SQUIRREL))
     return;
   Engyn::Ref<TileState> tile = GetTile();
   if (!tile) return;
   const Engyn::Ref<ICollectible> self(static_cast<ICollectible*>(this));
   if (tile->Collectible() != self) tile->SetCollectible(self);
   const Engyn::Vector2Int from = tile->BoardPosition();
-  _nextPosition = _baseBoardController->GetRandomPositionOnAvailableWord(from);
+  _nextPosition = _baseBoardController->Model().GetRandomPositionOnAvailableWord(from);
   if (_nextPosition == from) return;
   // The board's bookkeeping moves at once; the object follows with the jump.
   if (Engyn::Ref<TileState> destination =
-          _baseBoardController->ChangeCollectiblePosition(self, from, _nextPosition);
+          _baseBoardController->Model().ChangeCollectiblePosition(self, from, _nextPosition);
       destination && destination != tile) {
     _tile = destination;
     _nextPosition = destination->BoardPosition();
@@ -117,7 +118,7 @@ void SquirrelCollectible::PlayStartJumpAnimation() {
 
 void SquirrelCollectible::OnReadyToMove() {
   if (!_baseBoardController) return;
-  Engyn::Ref<TileState> target = _baseBoardController->GetTileFromPosition(_nextPosition);
+  Engyn::Ref<TileState> target = _baseBoardController->Model().GetTileFromPosition(_nextPosition);
   auto* tile = dynamic_cast<Tile*>(target.Get());
   if (!tile) return;
   Engyn::Transform& transform = GetTransform();
@@ -152,10 +153,11 @@ void SquirrelCollectible::OnCollecting() {
   _caught = true;
   UnregisterEvents();
   LeaveCoins();
-  if (_baseBoardController && _baseBoardController->EventModeHandlers() && _baseBoardController->Level()) {
-    const int32_t level = _baseBoardController->Level()->Level();
+  if (_baseBoardController && _baseBoardController->Model().EventModeHandlers() &&
+      _baseBoardController->Model().Level()) {
+    const int32_t level = _baseBoardController->Model().Level()->Level();
     const Engyn::Vector2Int position = _initialPos;
-    _baseBoardController->EventModeHandlers()->WithCollectibleRemover(
+    _baseBoardController->Model().EventModeHandlers()->WithCollectibleRemover(
         [level, position](CollectibleRemover& remover) { remover.OnCollectingCollectible(level, position); });
   }
 }
@@ -163,8 +165,8 @@ void SquirrelCollectible::OnCollecting() {
 void SquirrelCollectible::LeaveCoins() {
   _coins.clear();
   if (_baseBoardController && _squirrelModel && _squirrelModel->ResourceToLeave)
-    _coins = _baseBoardController->SpawnResourcesOnRandomTiles(_squirrelModel->MaxAmountCoins,
-                                                               *_squirrelModel->ResourceToLeave);
+    _coins = _baseBoardController->Model().SpawnResourcesOnRandomTiles(_squirrelModel->MaxAmountCoins,
+                                                                       *_squirrelModel->ResourceToLeave);
   // Only the coins made count: a coin of no known resource is never spawned.
   for (const auto& coin : _coins) {
     if (auto object = coin->CollectibleObject()) object->SetActive(false);

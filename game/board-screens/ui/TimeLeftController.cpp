@@ -14,9 +14,9 @@ void TimeLeftController::OnLevelLoaded(const std::shared_ptr<BaseBoardController
   if (!board) return;
   BaseBoardController& baseBoardController = *board;
   _baseBoardController = board;
-  const auto& mode = baseBoardController.GameModeManager();
+  const auto& mode = baseBoardController.Model().GameModeManager();
   _extraTime = mode ? mode->GetExtraTimeAfterReplaying() : 0;
-  const auto& level = baseBoardController.Level();
+  const auto& level = baseBoardController.Model().Level();
   const int64_t levelTime = level ? level->Time() : 0;
   if (levelTime <= 0 || (mode && mode->DisableTimeMode())) {
     GetSceneObject().SetActive(false);
@@ -69,7 +69,7 @@ void TimeLeftController::OnTimeUpdatedContinuous(double secondsLeft) {
   const float fill = _levelTime > 0.f ? std::clamp(1.f - t / _levelTime, 0.f, 1.f) : 1.f;
   if (_fillerImage) _fillerImage->SetFillAmount(fill);
   auto board = _baseBoardController.lock();
-  const auto mode = board ? board->GameModeManager() : nullptr;
+  const auto mode = board ? board->Model().GameModeManager() : nullptr;
   const int redSeconds = mode ? mode->TimeLeftRedSeconds() : 10;
   const int warningSeconds = mode ? mode->TimeLeftWarningSfxSeconds() : 5;
   if (!_lastCall && t <= static_cast<float>(redSeconds)) {
@@ -103,8 +103,8 @@ void TimeLeftController::TimeEnded() {
 void TimeLeftController::KeepPlaying() {
   if (_extraTime >= 1) {
     ResetTime(_extraTime);
-  } else if (auto board = _baseBoardController.lock(); board && board->Level()) {
-    ResetTime(board->Level()->Time());
+  } else if (auto board = _baseBoardController.lock(); board && board->Model().Level()) {
+    ResetTime(board->Model().Level()->Time());
   }
 }
 

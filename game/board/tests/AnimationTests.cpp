@@ -16,11 +16,12 @@ using Direction = EnterLevelTileAnimationManager::AppearDirection;
 TEST(BoardIntro, FiveRowsOfSixTiles) {
   ShippedBoard s;
   s.Generate(FullLevel(5, 6));
-  EnterLevelTileAnimationManager intro(s.board->Level());
+  EnterLevelTileAnimationManager intro(s.board->Model().Level());
   float signalled = -1.f;
   const float start = Engyn::Time::time();
   intro.OnAnimationCompleted = [&] { signalled = Engyn::Time::time() - start; };
-  EXPECT_FLOAT_EQ(intro.PlayTileAppearAnimation(0.01f, s.board->TileList(), Direction::TopToBottom), 0.95f);
+  EXPECT_FLOAT_EQ(intro.PlayTileAppearAnimation(0.01f, s.board->Model().TileList(), Direction::TopToBottom),
+                  0.95f);
   EXPECT_TRUE(intro.IsAnimating());
   EXPECT_NEAR(
       EnterLevelTileAnimationManager::ComputeDelayForRow(0.1f, s.TileAt(2, 3), 0, 4, Direction::TopToBottom) +
@@ -42,12 +43,13 @@ TEST(BoardIntro, FiveRowsOfSixTiles) {
 TEST(BoardIntro, OneRowStartsAtOnce) {
   ShippedBoard s;
   s.Generate(FullLevel(1, 4));
-  EnterLevelTileAnimationManager intro(s.board->Level());
-  EXPECT_FLOAT_EQ(intro.PlayTileAppearAnimation(0.01f, s.board->TileList(), Direction::TopToBottom), 0.53f);
+  EnterLevelTileAnimationManager intro(s.board->Model().Level());
+  EXPECT_FLOAT_EQ(intro.PlayTileAppearAnimation(0.01f, s.board->Model().TileList(), Direction::TopToBottom),
+                  0.53f);
   EXPECT_FLOAT_EQ(
       EnterLevelTileAnimationManager::ComputeDelayForRow(0.5f, s.TileAt(0, 3), 0, 0, Direction::TopToBottom),
       0.f);
-  EnterLevelTileAnimationManager none(s.board->Level());
+  EnterLevelTileAnimationManager none(s.board->Model().Level());
   EXPECT_FLOAT_EQ(none.PlayTileAppearAnimation(0.01f, {}, Direction::TopToBottom), 0.f);
 }
 
@@ -130,13 +132,13 @@ TEST_F(Sequences, ClosingDuringTheVictoryStopsItWithoutResetOrPopup) {
   Seconds(5);
   EXPECT_EQ(resets, 0);
   EXPECT_EQ(Calls("ShowPopup(0)"), 0);
-  EXPECT_FALSE(board->TileList().empty());
+  EXPECT_FALSE(board->Model().TileList().empty());
 }
 
 TEST_F(Sequences, ARestoredCompleteBoardWinsRightAfterItsIntro) {
   Start({"cat", "a..", "rug"});
   // As a save restores it before the intro ends.
-  board->WordsFound() = {"cat", "car", "rug"};
+  board->Model().SetWordsFound({"cat", "car", "rug"});
   const float start = Now();
   host.StepUntil([&] { return !listener->Results.empty(); }, 120, 1.0 / 60);
   EXPECT_EQ(listener->Results, (std::vector<BoardResult>{BoardResult::Success}));

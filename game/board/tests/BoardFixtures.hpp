@@ -63,14 +63,15 @@ inline Item* AsItem(const Engyn::Ref<ICollectible>& collectible) {
 template <class Base = BaseBoardController>
 class TestBoardOf : public Base {
  public:
-  explicit TestBoardOf(BoardSceneController* screen = nullptr) : Base(nullptr, screen) {}
+  explicit TestBoardOf(BoardSceneController* screen = nullptr, std::shared_ptr<HintManager> hints = nullptr)
+      : Base(std::move(hints), screen) {}
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
             ::EventModeHandlers& handlers) override {
     this->SetConfig(std::move(config));
-    this->SetLevel(std::move(level));
+    this->Model().SetLevel(std::move(level));
     this->CommonInit(handlers);
   }
   void OnEnterLevel() override {

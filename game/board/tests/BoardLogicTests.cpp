@@ -6,11 +6,11 @@
 
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BaseTilesModifier.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileBoardHelper.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -81,8 +81,8 @@ TEST(LevelStartOrder, StagesRunByOrderThenRegistration) {
 TEST(GameModes, ClassicAnswersAndStopActions) {
   Engyn::HeadlessHost host;
   TestBoard board;
-  board.SetLevel(LevelFromBoard(R"([["a","b","c"],["d","",""]])"));
-  ClassicGameModeManager mode(board);
+  board.Model().SetLevel(LevelFromBoard(R"([["a","b","c"],["d","",""]])"));
+  ClassicGameModeManager mode(board.Model());
   EXPECT_EQ(mode.RowsToDisplayCount(), 2);
   EXPECT_EQ(mode.ColumnsToDisplayCount(), 3);
   EXPECT_TRUE(mode.AcceptBonusWords() && mode.CollectBonusWords() && mode.HandleOffensiveWords());
@@ -105,14 +105,14 @@ TEST(GameModes, ClassicAnswersAndStopActions) {
   Log log;
   StartStage stage(OnBaseBoardStartInitManagerOrder::LEVEL_COMPLETE_VALIDATOR, "mode", log);
   mode.RegisterOnStartInitManager(&stage);
-  const auto& stages = board.BaseBoardInitializationManager().StartInitManagers();
+  const auto& stages = board.Model().BaseBoardInitializationManager().StartInitManagers();
   ASSERT_EQ(stages.size(), 3u);
   EXPECT_EQ(stages[0], &board.BoardGenerator());
   EXPECT_EQ(stages[2], &stage);
   int stops = 0;
   mode.AddOnStopAction([&] { ++stops; });
   mode.Stop();
-  EXPECT_EQ(board.BaseBoardInitializationManager().StartInitManagers().size(), 2u);
+  EXPECT_EQ(board.Model().BaseBoardInitializationManager().StartInitManagers().size(), 2u);
   mode.Stop();
   EXPECT_EQ(stops, 2) << "a second Stop runs the actions again";
 }
@@ -122,7 +122,7 @@ TEST(GameModes, ALevelReloadStopsTheOldMode) {
   struct Factory : IGameModeFactory {
     std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                            BaseBoardController& board) override {
-      auto mode = std::make_shared<ClassicGameModeManager>(board);
+      auto mode = std::make_shared<ClassicGameModeManager>(board.Model());
       mode->AddOnStopAction([this] { ++Stopped; });
       return mode;
     }
@@ -135,18 +135,18 @@ TEST(GameModes, ALevelReloadStopsTheOldMode) {
   auto bundle = parts.Build();
   TestBoard board;
   board.Init(std::make_shared<BoardConfigData>(), LevelFromBoard(R"([["a","b"]])"), *bundle);
-  auto first = board.GameModeManager();
+  auto first = board.Model().GameModeManager();
   ASSERT_TRUE(first);
   EXPECT_EQ(board.EnteredLevels, 1);
   board.Init(std::make_shared<BoardConfigData>(), LevelFromBoard(R"([["a","b"]])"), *bundle);
   EXPECT_EQ(made->Stopped, 1);
-  EXPECT_NE(board.GameModeManager(), first);
+  EXPECT_NE(board.Model().GameModeManager(), first);
 }
 
 TEST(LevelCompletion, TheYesIsKeptUntilTheNextStart) {
   Engyn::HeadlessHost host;
   TestBoard board;
-  board.SetBoard(MakeTiles({"cat"}), LevelFromBoard(R"([["c","a","t"]])"));
+  board.Model().SetBoard(MakeTiles({"cat"}), LevelFromBoard(R"([["c","a","t"]])"));
   struct Rule : ILevelCompleteValidator {
     LevelCompleteStatus CheckLevelCompleted() override {
       ++Asked;
@@ -155,87 +155,89 @@ TEST(LevelCompletion, TheYesIsKeptUntilTheNextStart) {
     LevelCompleteStatus Answer = LevelCompleteStatus::COMPLETE;
     int Asked = 0;
   } rule;
-  LevelCompleteValidator& validator = board.LevelCompleteValidator();
+  LevelCompleteValidator& validator = board.Model().LevelCompleteValidator();
   validator.RegisterValidator(&rule);
   validator.RegisterValidator(&rule);
-  const bool hasWords = !board.Level()->Words().empty();
+  const bool hasWords = !board.Model().Level()->Words().empty();
   if (hasWords) {
     EXPECT_FALSE(validator.CheckLevelCompleted());
     EXPECT_EQ(rule.Asked, 0) << "the standard rule said no first";
-    board.WordsFound().push_back(board.Level()->Words().front().Word);
+    board.Model().AddWordFound(board.Model().Level()->Words().front().Word);
   }
   EXPECT_TRUE(validator.CheckLevelCompleted());
   EXPECT_EQ(rule.Asked, 1);
   rule.Answer = LevelCompleteStatus::NOT_COMPLETE;
   EXPECT_TRUE(validator.CheckLevelCompleted()) << "remembered";
   EXPECT_EQ(rule.Asked, 1);
-  board.BaseBoardInitializationManager().Initialize({});
+  board.Model().BaseBoardInitializationManager().Initialize({});
   EXPECT_FALSE(validator.IsLevelCompleted());
   EXPECT_FALSE(validator.CheckLevelCompleted());
   EXPECT_EQ(rule.Asked, 2) << "asked once, though registered twice";
   validator.UnregisterValidator(&rule);
 
   TestBoard empty;
-  empty.SetBoard({}, LevelFromBoard("[]"));
-  EXPECT_TRUE(empty.LevelCompleteValidator().CheckLevelCompleted()) << "no words: complete";
+  empty.Model().SetBoard({}, LevelFromBoard("[]"));
+  EXPECT_TRUE(empty.Model().LevelCompleteValidator().CheckLevelCompleted()) << "no words: complete";
 }
 
 TEST(TileBoardHelper, WalksTable) {
   Engyn::HeadlessHost host;
   TestBoard board;
   // "cat" across, "cow" down, and a lone "x" at (2, 2).
-  board.SetBoard(MakeTiles({"cat", "o..", "w.x"}),
-                 LevelFromBoard(R"([["c","a","t"],["o","",""],["w","","x"]])"));
+  board.Model().SetBoard(MakeTiles({"cat", "o..", "w.x"}),
+                         LevelFromBoard(R"([["c","a","t"],["o","",""],["w","","x"]])"));
   auto names = [](const std::vector<Engyn::Ref<TileState>>& tiles) {
     std::string out;
     for (const auto& t : tiles) out += t->Letter();
     return out;
   };
   std::string walked;
-  TileBoardHelper::ForeachTile(board, [&](const Engyn::Ref<TileState>& t) { walked += t->Letter(); });
+  TileBoardHelper::ForeachTile(board.Model(), [&](const Engyn::Ref<TileState>& t) { walked += t->Letter(); });
   EXPECT_EQ(walked, "catowx");
   walked.clear();
-  TileBoardHelper::ForeachTile(board, [&](const Engyn::Ref<TileState>& t) {
+  TileBoardHelper::ForeachTile(board.Model(), [&](const Engyn::Ref<TileState>& t) {
     walked += t->Letter();
     return ContinueIteration::False;
   });
   EXPECT_EQ(walked, "c") << "False on the first tile stops the walk";
 
-  TileState& corner = *board.Board()[0][0];
-  TileState& lone = *board.Board()[2][2];
-  EXPECT_EQ(names(TileBoardHelper::GetNeighborTiles(board, corner)), "ao");
-  EXPECT_EQ(names(TileBoardHelper::GetNeighborTiles(board, lone)), "") << "no diagonals, none across gaps";
-  EXPECT_EQ(names(TileBoardHelper::GetIntersectionTiles(board)), "c") << "word ends crossing nothing are not";
+  TileState& corner = *board.Model().Board()[0][0];
+  TileState& lone = *board.Model().Board()[2][2];
+  EXPECT_EQ(names(TileBoardHelper::GetNeighborTiles(board.Model(), corner)), "ao");
+  EXPECT_EQ(names(TileBoardHelper::GetNeighborTiles(board.Model(), lone)), "")
+      << "no diagonals, none across gaps";
+  EXPECT_EQ(names(TileBoardHelper::GetIntersectionTiles(board.Model())), "c")
+      << "word ends crossing nothing are not";
 
   std::string found = "none";
   bool missing = false;
   auto onFound = [&](const Engyn::Ref<TileState>& t) { found = t->Letter(); };
   TileBoardHelper::WithFirstTile(
-      board, [](const Engyn::Ref<TileState>& t) { return t->Letter() == "q"; }, onFound,
+      board.Model(), [](const Engyn::Ref<TileState>& t) { return t->Letter() == "q"; }, onFound,
       [&] { missing = true; });
   EXPECT_EQ(found, "none");
   EXPECT_TRUE(missing);
   TileBoardHelper::WithFirstTile(
-      board, [](const Engyn::Ref<TileState>&) { return false; }, onFound);
+      board.Model(), [](const Engyn::Ref<TileState>&) { return false; }, onFound);
 
-  board.Board()[0][2]->SetCollectible(MakeItem(Kind::BOMB));
-  board.Board()[2][0]->SetCollectible(MakeItem(Kind::BOMB));
-  board.Board()[1][0]->SetCollectible(MakeItem(Kind::BAG));
-  board.SetBoard(board.Board(), board.Level());
-  TileBoardHelper::WithFirstCollectible(Kind::BOMB, board, onFound);
+  board.Model().Board()[0][2]->SetCollectible(MakeItem(Kind::BOMB));
+  board.Model().Board()[2][0]->SetCollectible(MakeItem(Kind::BOMB));
+  board.Model().Board()[1][0]->SetCollectible(MakeItem(Kind::BAG));
+  board.Model().SetBoard(board.Model().Board(), board.Model().Level());
+  TileBoardHelper::WithFirstCollectible(Kind::BOMB, board.Model(), onFound);
   EXPECT_EQ(found, "t");
-  TileBoardHelper::WithFirstCollectible(Kind::NONE, board, onFound);
+  TileBoardHelper::WithFirstCollectible(Kind::NONE, board.Model(), onFound);
   EXPECT_EQ(found, "c") << "NONE finds the first tile without an item";
   std::string bombs, none;
-  TileBoardHelper::WithAllCollectible(Kind::BOMB, board,
+  TileBoardHelper::WithAllCollectible(Kind::BOMB, board.Model(),
                                       [&](const Engyn::Ref<TileState>& t) { bombs += t->Letter(); });
-  TileBoardHelper::WithAllCollectible(Kind::NONE, board,
+  TileBoardHelper::WithAllCollectible(Kind::NONE, board.Model(),
                                       [&](const Engyn::Ref<TileState>& t) { none += t->Letter(); });
   EXPECT_EQ(bombs, "tw");
   EXPECT_EQ(none, "");
   std::vector<Kind> kinds;
   TileBoardHelper::DoForeachCollectible(
-      board, [&](const Engyn::Ref<ICollectible>& c) { kinds.push_back(c->Type()); });
+      board.Model(), [&](const Engyn::Ref<ICollectible>& c) { kinds.push_back(c->Type()); });
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BOMB, Kind::BAG, Kind::BOMB}));
 }
 

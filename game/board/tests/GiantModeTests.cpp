@@ -16,7 +16,7 @@
 #include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/GiantViewController.hpp"
-#include "game/map/StandardGameModeFactory.hpp"
+#include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModelShared.hpp"
 
@@ -83,7 +83,9 @@ struct Giant : RevealFixture {
     board->Reset();
     board->Init(config, level, *bundle);
   }
-  GiantGameModeManager& Mode() { return dynamic_cast<GiantGameModeManager&>(*board->GameModeManager()); }
+  GiantGameModeManager& Mode() {
+    return dynamic_cast<GiantGameModeManager&>(*board->Model().GameModeManager());
+  }
   GiantViewController& View() { return Mode().GiantView(); }
   PinchableScrollRect& Scroll() { return *panel->GiantScrollRect; }
   Engyn::RectTransform& ViewRect() { return dynamic_cast<Engyn::RectTransform&>(Scroll().GetTransform()); }
@@ -130,7 +132,8 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
   EXPECT_EQ(panel->View(), &View());
   EXPECT_EQ(Scroll().GetPinchPivot(), PinchableScrollRect::PinchPivotMode::ORIGIN);
   EXPECT_TRUE(panel->GiantFrontBoard->GetSceneObject().ActiveSelf());
-  for (const auto& tile : board->TileList()) EXPECT_EQ(RectOf(tile).Parent(), panel->GiantTileParent.Get());
+  for (const auto& tile : board->Model().TileList())
+    EXPECT_EQ(RectOf(tile).Parent(), panel->GiantTileParent.Get());
 }
 
 TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
@@ -155,7 +158,7 @@ TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
     const Engyn::Vector2 size = panel->GiantTileParent->SizeDelta();
     EXPECT_NEAR(size.x / size.y, viewWidth / viewHeight, 1e-3f);
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (const auto& state : board->TileList()) {
+    for (const auto& state : board->Model().TileList()) {
       const Engyn::Vector2 at = RectOf(state).AnchoredPosition();
       left = std::min(left, at.x - side / 2.f);
       right = std::max(right, at.x + side / 2.f);
@@ -182,7 +185,7 @@ TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
   Play(GiantFixture());
   Settle();
   const Box view = WorldBox(ViewRect());
-  for (const auto& state : board->TileList()) {
+  for (const auto& state : board->Model().TileList()) {
     const Box tile = WorldBox(RectOf(state));
     EXPECT_GE(tile.min.x, view.min.x - 0.01f);
     EXPECT_LE(tile.max.x, view.max.x + 0.01f);
@@ -227,11 +230,11 @@ TEST_F(Giant, TheEntryDelayGrowsFromTheCentre) {
   EXPECT_EQ(corner.GetTransform().LocalScale().x, 0.f);
   // The last tile ends the entry at its delay + 1.05 s.
   float last = 0.f;
-  for (const auto& state : board->TileList())
+  for (const auto& state : board->Model().TileList())
     last = std::max(last, GiantEnterLevelTileAnimation::Delay(state->BoardPosition(), 20, 20));
   ASSERT_TRUE(host.StepUntil([&] { return !EntryPlaying(); }, 600, 1.0 / 60));
   EXPECT_NEAR(Now() - start, last + GiantEnterLevelTileAnimation::kSequenceDuration, 2.5f / 60.f);
-  for (const auto& state : board->TileList()) EXPECT_FLOAT_EQ(RectOf(state).LocalScale().x, 1.f);
+  for (const auto& state : board->Model().TileList()) EXPECT_FLOAT_EQ(RectOf(state).LocalScale().x, 1.f);
 }
 
 TEST_F(Giant, TheArrowsFollowTheScrollPositionButNotDuringTheEntry) {
@@ -331,9 +334,23 @@ TEST_F(Giant, StartingALetterSelectionStopsThePanAndTheZoomOut) {
   EXPECT_FALSE(View().UnPinch());
   EXPECT_FALSE(Scroll().Enabled());
   Seconds(1);
-  EXPECT_EQ(hintPauses, 0);
+  EXPECT_EQ(hintPauses, 0) << "no hint while the selection runs";
   board->StopLetterSelection();
   EXPECT_TRUE(Scroll().Enabled());
+  Seconds(1);
+  EXPECT_EQ(hintPauses, 1) << "the paid hint was kept and comes after the selection";
+}
+
+TEST_F(Giant, ASecondHintDuringTheZoomOutWaitsForTheSameEnd) {
+  Play(GiantFixture());
+  Settle();
+  ZoomInAt({0.f, 0.5f});
+  std::vector<int> pauses;
+  View().InitiatePauseHintTilePowerUp([&](float) { pauses.push_back(1); });
+  View().InitiatePauseHintTilePowerUp([&](float) { pauses.push_back(2); });
+  Seconds(2);
+  EXPECT_EQ(pauses, (std::vector<int>{1, 2})) << "both hints, in the order asked";
+  EXPECT_FALSE(View().UnPinch());
 }
 
 TEST_F(Giant, TheNextModeStopsTheGiantPanel) {

@@ -37,7 +37,7 @@ struct GoldenRun : RevealFixture {
     SetUpWorld();
     Engyn::Random::InitState(1);
     Start(kLevel);
-    board->Saved = std::make_shared<SavedLevelModel>(*board->Level());
+    board->Saved = std::make_shared<SavedLevelModel>(*board->Model().Level());
     SetBonusWords({"act"});
     start = Now();
     seenCalls = calls->size();
@@ -64,8 +64,10 @@ struct GoldenRun : RevealFixture {
   void Observe() {
     for (size_t r = 0; r < kLevel.size(); ++r)
       for (size_t c = 0; c < kLevel[r].size(); ++c) {
-        if (r >= board->Board().size() || c >= board->Board()[r].size() || !board->Board()[r][c]) continue;
-        const auto& tile = board->Board()[r][c];
+        if (r >= board->Model().Board().size() || c >= board->Model().Board()[r].size() ||
+            !board->Model().Board()[r][c])
+          continue;
+        const auto& tile = board->Model().Board()[r][c];
         const int state = tile->IsShownAsFoundWord() ? 2 : tile->IsLetterRevealed() ? 1 : 0;
         if (state != tileStates[r][c]) {
           tileStates[r][c] = state;

@@ -64,25 +64,29 @@ struct Growing : RevealFixture {
     config->MessageSystemController = message;
   }
   void Play(const std::shared_ptr<LevelModel>& level) { board->Init(config, level, *bundle); }
-  GrowingLayoutManager& Mode() { return dynamic_cast<GrowingLayoutManager&>(*board->GameModeManager()); }
+  GrowingLayoutManager& Mode() {
+    return dynamic_cast<GrowingLayoutManager&>(*board->Model().GameModeManager());
+  }
   std::set<Cell> Cells() const {
     std::set<Cell> cells;
-    for (const auto& tile : board->TileList())
+    for (const auto& tile : board->Model().TileList())
       cells.insert({tile->BoardPosition().x, tile->BoardPosition().y});
     return cells;
   }
   // No destroyed tile, one tile per cell, and the grid holds the same tiles.
   void ExpectSoundTileList() {
     std::set<Cell> seen;
-    for (const auto& tile : board->TileList()) {
+    for (const auto& tile : board->Model().TileList()) {
       ASSERT_TRUE(tile) << "a destroyed tile in the list";
       EXPECT_FALSE(dynamic_cast<Tile&>(*tile).GetSceneObject().IsDestroyed());
       const Cell cell{tile->BoardPosition().x, tile->BoardPosition().y};
       EXPECT_TRUE(seen.insert(cell).second) << "two tiles at " << cell.first << "," << cell.second;
-      EXPECT_EQ(board->Board()[static_cast<size_t>(cell.first)][static_cast<size_t>(cell.second)].Get(),
-                tile.Get());
+      EXPECT_EQ(
+          board->Model().Board()[static_cast<size_t>(cell.first)][static_cast<size_t>(cell.second)].Get(),
+          tile.Get());
     }
-    EXPECT_EQ(board->Collectibles().size(), board->TileList().size()) << "the item list stays parallel";
+    EXPECT_EQ(board->Model().Collectibles().size(), board->Model().TileList().size())
+        << "the item list stays parallel";
   }
   float Y(int32_t row, int32_t column) {
     return dynamic_cast<Engyn::RectTransform&>(
@@ -135,7 +139,7 @@ TEST_F(Growing, AWordOfALaterStepIsInvalidAndOneOfTheCurrentStepGoesOn) {
 TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   Play(GrowingFixture());
   std::map<Cell, const TileState*> before;
-  for (const auto& tile : board->TileList())
+  for (const auto& tile : board->Model().TileList())
     before[{tile->BoardPosition().x, tile->BoardPosition().y}] = tile.Get();
   const float actY = Y(0, 0);
   Find("act");
@@ -150,7 +154,7 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   Validate("sac");
   ASSERT_EQ(validated.size(), 1u);
   EXPECT_EQ(std::get<0>(validated[0]), Result::Invalid);
-  ASSERT_TRUE(host.StepUntil([&] { return board->TileList().size() > 6; }, 300, 1.0 / 60));
+  ASSERT_TRUE(host.StepUntil([&] { return board->Model().TileList().size() > 6; }, 300, 1.0 / 60));
   EXPECT_NEAR(Now() - done, 2.5f, 2.5f / 60.f) << "the board of the new step waits 2.5 s";
 
   // Step 1's cells joined the board; (3, 0), shared with "acts", kept its tile.
@@ -158,7 +162,8 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
             (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {4, 2}, {5, 2}}));
   ExpectSoundTileList();
   for (const auto& [cell, tile] : before)
-    EXPECT_EQ(board->Board()[static_cast<size_t>(cell.first)][static_cast<size_t>(cell.second)].Get(), tile)
+    EXPECT_EQ(board->Model().Board()[static_cast<size_t>(cell.first)][static_cast<size_t>(cell.second)].Get(),
+              tile)
         << "the earlier tiles are the same objects";
   EXPECT_NEAR(Y(0, 0), actY, 1e-3f) << "and keep their place until the move";
   EXPECT_TRUE(TileAt(0, 0).IsLetterRevealed());
@@ -184,9 +189,9 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
 
   Find("sac");
   Find("cat");
-  ASSERT_TRUE(host.StepUntil([&] { return board->TileList().size() > 10; }, 300, 1.0 / 60));
+  ASSERT_TRUE(host.StepUntil([&] { return board->Model().TileList().size() > 10; }, 300, 1.0 / 60));
   Seconds(2);
-  EXPECT_EQ(board->TileList().size(), 14u) << "(5, 2) shared by \"cat\" and \"tas\" holds one tile";
+  EXPECT_EQ(board->Model().TileList().size(), 14u) << "(5, 2) shared by \"cat\" and \"tas\" holds one tile";
   ExpectSoundTileList();
   Find("tas");
   Find("sat");
@@ -239,7 +244,7 @@ TEST_F(Growing, ARestoredLevelOpensAtTheFirstStepWithWordsLeftShowingTheEarlierS
   EXPECT_EQ(Mode().CurrentStep(), 1);
   EXPECT_EQ(Cells(),
             (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {4, 2}, {5, 2}}));
-  EXPECT_EQ(board->WordsFound(), (std::vector<std::string>{"act", "acts"})) << "each once";
+  EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"act", "acts"})) << "each once";
   EXPECT_TRUE(TileAt(1, 0).IsLetterRevealed());
   EXPECT_FALSE(TileAt(4, 2).IsLetterRevealed());
   ExpectSoundTileList();

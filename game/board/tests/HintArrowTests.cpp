@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -274,7 +275,7 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
 struct TimedHints : HintArrow {
   int HiddenTiles() const {
     int hidden = 0;
-    for (const auto& tile : board->TileList())
+    for (const auto& tile : board->Model().TileList())
       if (tile && !tile->IsLetterRevealed()) ++hidden;
     return hidden;
   }
@@ -338,6 +339,27 @@ TEST(TimedHintIntervals, ByLevelTypeAndMode) {
     EXPECT_EQ(unschedules, schedules) << "the manager unschedules itself when it goes";
     EXPECT_EQ(hints, 0);
   }
+}
+
+// The outro's lock and the intro's release have one owner, the board: the next level played in
+// the same screen (as "Next" does) gets its hints back.
+TEST_F(HintArrow, TheNextLevelInTheSameScreenReleasesTheOutrosLock) {
+  SetUpWith(std::string(kTimers) + R"(, "hint_duration": 1)");
+  Make();
+  board = std::make_shared<Board>(screen.Get(), manager);
+  board->SetCoroutineRunner(runner);
+  manager->SetBaseBoardController(*board);
+  Start({"cat"});
+  board->OnEnterAnimationFinished();
+  EXPECT_EQ(manager->LockCount(), 0);
+  Validate("cat");
+  const auto popups = [&] { return std::count(calls->begin(), calls->end(), "ShowPopup(0)"); };
+  host.StepUntil([&] { return popups() > 0; }, 600, 1.0 / 60);
+  ASSERT_EQ(popups(), 1);
+  EXPECT_EQ(manager->LockCount(), 1) << "the outro keeps hints off the board";
+  Start({"dog"}, 2);
+  board->OnEnterAnimationFinished();
+  EXPECT_EQ(manager->LockCount(), 0);
 }
 
 }  // namespace

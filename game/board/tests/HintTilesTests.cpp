@@ -60,7 +60,7 @@ TEST_F(HintTiles, SelectableListsTable) {
       {"marked", [](HintTiles& f) { f.TileAt(0, 0).MarkForReveal(); }, 0},
       {"revealed", [](HintTiles& f) { f.TileAt(0, 0).ShowLetter(); }, 0},
       {"inactive", [](HintTiles& f) { f.TileAt(0, 0).GetSceneObject().SetActive(false); }, 0},
-      {"one of its words found", [](HintTiles& f) { f.board->WordsFound().push_back("cat"); }, 1},
+      {"one of its words found", [](HintTiles& f) { f.board->Model().AddWordFound("cat"); }, 1},
   };
   for (const auto& c : cases) {
     Start(kCatCar);
@@ -121,7 +121,7 @@ TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
   EXPECT_NEAR(appeared[0], 0.f, 1.5f / 60);
   EXPECT_NEAR(appeared[1], 0.1f, 1.5f / 60);
   EXPECT_TRUE(HintLetters().empty()) << "letters are destroyed on arrival";
-  EXPECT_EQ(board->WordsFound(), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"cat"}));
 
   Start({"CAT"});
   EXPECT_FALSE(board->HintPowerUp(origin)) << "no tile may be picked";

@@ -36,7 +36,7 @@ TEST(BoardLayout, TheWorkedExample) {
   EXPECT_NEAR(generator.Bottom(), -550.417f, kNear);
   EXPECT_NEAR(generator.LineHeight(), 100.1667f, kNear);
   EXPECT_EQ(generated, 1);
-  ASSERT_EQ(f.board->TileList().size(), 18u);
+  ASSERT_EQ(f.board->Model().TileList().size(), 18u);
   const float columns[] = {439.833f, 540.f, 640.167f};
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(f.RectOf(0, c).AnchoredPosition().x, columns[c], kNear) << c;
   EXPECT_NEAR(f.RectOf(0, 0).AnchoredPosition().y, -49.583f, kNear);
@@ -67,11 +67,11 @@ TEST(BoardLayout, SizesAndCentringTable) {
     SCOPED_TRACE(c.what);
     ShippedBoard f(c.width, c.height);
     f.Generate(FullLevel(c.rows, c.columns),
-               std::make_shared<CountsMode>(*f.board, c.shownRows, c.shownColumns));
+               std::make_shared<CountsMode>(f.board->Model(), c.shownRows, c.shownColumns));
     const Engyn::Vector2 size = f.board->BoardGenerator().FinalSize();
     EXPECT_NEAR(size.x, c.side, kNear);
     EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().Bottom()));
-    ASSERT_EQ(f.board->TileList().size(), static_cast<size_t>(c.rows * c.columns))
+    ASSERT_EQ(f.board->Model().TileList().size(), static_cast<size_t>(c.rows * c.columns))
         << "every cell gets its tile";
     EXPECT_NEAR(f.RectOf(0, 0).AnchoredPosition().x, c.firstX, kNear);
     EXPECT_NEAR(f.RectOf(0, 0).AnchoredPosition().y, c.firstY, kNear);
@@ -88,7 +88,7 @@ TEST(BoardLayout, SizesAndCentringTable) {
 TEST(BoardLayout, ALevelWithoutCellsGivesNoTileAndNoNaN) {
   ShippedBoard f(400.f, 400.f);
   f.Generate(LevelFromBoard("[]"));
-  EXPECT_TRUE(f.board->TileList().empty());
+  EXPECT_TRUE(f.board->Model().TileList().empty());
   EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().FinalSize().x));
   EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().Bottom()));
 }
@@ -110,13 +110,13 @@ TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
   generator.RegisterTileValidator(&refuse);
   generator.RegisterTileValidator(&accept);
   f.Generate(FullLevel(2, 2, {{1, 1}}));
-  const auto& grid = f.board->Board();
+  const auto& grid = f.board->Model().Board();
   ASSERT_EQ(grid.size(), 2u);
   ASSERT_EQ(grid[0].size(), 2u);
   EXPECT_TRUE(grid[0][0]);
   EXPECT_FALSE(grid[0][1]) << "refused";
   EXPECT_FALSE(grid[1][1]) << "no letter";
-  EXPECT_EQ(f.board->TileList().size(), 2u);
+  EXPECT_EQ(f.board->Model().TileList().size(), 2u);
   EXPECT_EQ(accept.Asked, 2) << "registered once, at the end: asked after the refusing one";
   generator.UnRegisterTileValidator(&refuse);
   generator.UnRegisterTileValidator(&accept);
@@ -127,7 +127,7 @@ TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
   f.Generate(FullLevel(2, 2));
   f.host.Step();
   EXPECT_FALSE(first);
-  EXPECT_EQ(f.board->TileList().size(), 4u);
+  EXPECT_EQ(f.board->Model().TileList().size(), 4u);
 }
 
 // Items made from templates of the spawner, one per kind.
@@ -151,7 +151,7 @@ struct WithItems : ShippedBoard {
     provider = dynamic_cast<ModeFakes::FakeLevelProvider*>(parts.levelProvider.get());
     if (withRemover) parts.collectibleRemover = remover = std::make_shared<CollectibleRemover>();
     bundle = parts.Build();
-    board->SetEventModeHandlers(bundle.get());
+    board->Model().SetEventModeHandlers(bundle.get());
   }
 };
 
@@ -180,14 +180,14 @@ TEST(BoardGeneration, ItemsAreListedPerTileAndReplaysDropThoseTakenBefore) {
     WithItems f(false);
     f.provider->next = c.nextLevel;
     f.Generate(LevelFromBoard(R"([["a","b","c"],["d","e","f"]])", c.level, kItems),
-               std::make_shared<CountsMode>(*f.board, 2, 3, c.modify));
-    const auto& items = f.board->Collectibles();
+               std::make_shared<CountsMode>(f.board->Model(), 2, 3, c.modify));
+    const auto& items = f.board->Model().Collectibles();
     if (!c.modify) {
       EXPECT_TRUE(items.empty());
       EXPECT_TRUE(f.TileAt(0, 0).HasCollectible()) << "the tiles still get their items";
       continue;
     }
-    ASSERT_EQ(items.size(), f.board->TileList().size());
+    ASSERT_EQ(items.size(), f.board->Model().TileList().size());
     const std::vector<Kind> expected = {Kind::BOMB,     Kind::NONE, Kind::BAG,
                                         Kind::RESOURCE, Kind::NONE, Kind::SQUIRREL};
     std::vector<Kind> disabled;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/utils/EngynUpdateRunner.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -70,12 +70,12 @@ TEST(SavedLevel, UpdatedOnlyWhereTheModeSaves) {
   Engyn::HeadlessHost host;
   TestBoard board;
   auto level = LevelFromBoard(R"([["a","b"],["c",""]])");
-  board.SetBoard(MakeTiles({"Ab", "c."}), level);
+  board.Model().SetBoard(MakeTiles({"Ab", "c."}), level);
   board.Saved = std::make_shared<SavedLevelModel>(*level);
   ModeFakes::Parts parts;
   auto* save = static_cast<ModeFakes::FakeSaveLevelHandler*>(parts.saveLevel.get());
   auto bundle = parts.Build();
-  board.SetEventModeHandlers(bundle.get());
+  board.Model().SetEventModeHandlers(bundle.get());
 
   save->canSave = false;
   board.UpdateSavedLevelData();
@@ -94,10 +94,10 @@ TEST(SavedLevel, UpdatedOnlyWhereTheModeSaves) {
   EXPECT_EQ(board.Saved->WordsFound, (std::vector<std::string>{"ab"}));
 
   // Positions read from a save: outside the grid or on an empty place there is no tile.
-  EXPECT_TRUE(board.GetTileFromPosition({0, 1}));
+  EXPECT_TRUE(board.Model().GetTileFromPosition({0, 1}));
   for (Engyn::Vector2Int p :
        {Engyn::Vector2Int(1, 1), Engyn::Vector2Int(-1, 0), Engyn::Vector2Int(2, 0), Engyn::Vector2Int(0, 7)})
-    EXPECT_FALSE(board.GetTileFromPosition(p)) << p.x << "," << p.y;
+    EXPECT_FALSE(board.Model().GetTileFromPosition(p)) << p.x << "," << p.y;
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/IBoardResultListener.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -43,7 +43,7 @@ class ClassicModes : public IGameModeFactory {
  public:
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<ClassicGameModeManager>(board);
+    return std::make_shared<ClassicGameModeManager>(board.Model());
   }
 };
 
@@ -156,7 +156,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
       json += "]";
     }
     // The mode's own board sets the bonus words found from its save.
-    board->BonusWordsList().clear();
+    board->Model().SetBonusWordsList({});
     board->Init(config, LevelFromBoard(json + "]", number), *bundle);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
@@ -169,9 +169,11 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     for (const auto& w : bonus) values->insert(WordFreqExtensions::ComputeLongValue(w, latin));
     auto* b = board.get();
     b->WordValidationManager()->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-        *b, values, latin, [b](const std::string& w) { b->OnBonusWordFound(w); }));
+        b->Model(), b->WordValidationManager()->Rules().CollectBonusWords, values, latin));
   }
-  Tile& TileAt(size_t row, size_t column) { return dynamic_cast<Tile&>(*board->Board()[row][column]); }
+  Tile& TileAt(size_t row, size_t column) {
+    return dynamic_cast<Tile&>(*board->Model().Board()[row][column]);
+  }
   void Validate(const std::string& word, bool userWritten = true) {
     board->WordValidationManager()->Validate(word, userWritten);
   }

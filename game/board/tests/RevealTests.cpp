@@ -66,7 +66,7 @@ TEST_F(Reveal, TracedWordFliesItsLettersOneByOneThenFindsTheCrossingWord) {
   ASSERT_GT(landed, 0.f);
   ASSERT_GT(pieFound, 0.f) << "the crossing word completed by the new letters";
   EXPECT_GE(pieFound, landed) << "crossing words are checked after the last landing";
-  EXPECT_EQ(board->WordsFound(), (std::vector<std::string>{"lamp", "pie"}));
+  EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"lamp", "pie"}));
   EXPECT_EQ(std::get<1>(validated.back()), true) << "the crossing word keeps the trace's userWritten";
   EXPECT_FALSE(board->WordFoundAnimPlaying());
   EXPECT_EQ(TravelPoints(), 2);
@@ -103,7 +103,7 @@ TEST_F(Reveal, TheLastWordBlocksTheBoardBeforeItsLettersTravelAndWinsOnce) {
   host.StepUntil([&] { return Calls("ShowPopup(0)") > 0; }, 600, 1.0 / 60);
   EXPECT_EQ(Calls("ShowPopup(0)"), 1);
   EXPECT_EQ(ended, (std::vector<BoardResult>{BoardResult::Success}));
-  EXPECT_TRUE(board->TileList().empty()) << "the board was reset before the popup";
+  EXPECT_TRUE(board->Model().TileList().empty()) << "the board was reset before the popup";
   EXPECT_FALSE(board->BaseBoardAnimationManager()->IsPlayingFinishLevel());
 }
 
@@ -141,7 +141,7 @@ TEST_F(Reveal, TravelPointsAndTheFunnelOfTheFirstLevels) {
     QPResourcesUtils::SetResource(*player, QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, 0);
     // Four words apart from one another.
     Start({"cat.dog", ".......", "sun.pen"}, k.highest);
-    board->SetIsRepeatingLevel(k.repeating);
+    board->Model().SetIsRepeatingLevel(k.repeating);
     for (const char* word : {"cat", "dog", "sun", "pen"}) {
       Validate(word);
       ASSERT_TRUE(SettleReveals());
@@ -207,7 +207,7 @@ TEST_F(Reveal, AWordFoundAgainOnlyShakesItsTilesAndEnds) {
   Frames();
   EXPECT_FALSE(board->WordFoundAnimPlaying()) << "the routine ended";
   EXPECT_EQ(board->RunningBoardRoutines(), 0u);
-  EXPECT_EQ(board->WordsFound(), (std::vector<std::string>{"dog"}));
+  EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"dog"}));
   EXPECT_EQ(TravelPoints(), points);
   EXPECT_EQ(signals, 0);
 }
@@ -345,7 +345,7 @@ TEST_F(LevelStarts, AReloadReplacesTheModeAndTheTimedHints) {
   board->SetConfigModel(Globals(R"({"timed_hint_interval": {"normal": 30}})"));
   Start(kLampPie);
   int stops = 0;
-  board->GameModeManager()->AddOnStopAction([&] { ++stops; });
+  board->Model().GameModeManager()->AddOnStopAction([&] { ++stops; });
   auto firstHints = board->TimedHints();
   ASSERT_TRUE(firstHints);
   ASSERT_TRUE(firstHints->Active());
@@ -382,7 +382,7 @@ TEST_F(LevelStarts, TheDictionaryListsTheWordsFoundThenTheBonusWords) {
   Start(kLampPie);
   Validate("dog");
   ASSERT_TRUE(SettleReveals());
-  board->BonusWordsList() = {"god", "dog"};
+  board->Model().SetBonusWordsList({"god", "dog"});
   board->OnDictionaryUISelected();
   Settle();
   ASSERT_TRUE(stack->IsTop<DictionaryViewController>());
@@ -495,6 +495,19 @@ TEST_F(AdvertReminder, OnlyAClosingVideoAdvertQueuesTheReminderOnceOverTheBoard)
   ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
   EXPECT_EQ(reminder->Asked, 1);
   EXPECT_EQ(screen->ExternalPopups().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertReminder, AClosedBoardNoLongerAsksForTheReminder) {
+  Start(kLampPie);
+  Frames(2);
+  board->Close();
+  ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
+  EXPECT_EQ(reminder->Asked, 0);
+  EXPECT_TRUE(screen->ExternalPopups().empty());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(ShippedLevels, Levels1To20LieInsideTheBackBoardAndNeverOverlap) {
     ASSERT_NE(boardRect, rects.end());
     const Engyn::Rect area = boardRect->second;
     std::vector<Engyn::Rect> tiles;
-    for (const auto& state : f.board->TileList()) {
+    for (const auto& state : f.board->Model().TileList()) {
       auto* tile = dynamic_cast<Tile*>(state.Get());
       ASSERT_TRUE(tile);
       const auto drawn = rects.find(tile->Background().Get());

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "framework/io/FileUtils.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/installers/GameTypes.hpp"
 #include "game/model/LevelManager.hpp"
@@ -77,14 +77,16 @@ struct ShippedBoard {
 
   // Generates the level with the given mode (the classic one when none).
   void Generate(std::shared_ptr<LevelModel> level, std::shared_ptr<GameModeManager> mode = nullptr) {
-    board->SetLevel(level);
-    board->SetGameModeManager(mode ? std::move(mode) : std::make_shared<ClassicGameModeManager>(*board));
+    board->Model().SetLevel(level);
+    board->Model().SetGameModeManager(mode ? std::move(mode)
+                                           : std::make_shared<ClassicGameModeManager>(board->Model()));
     board->BoardGenerator().SetLevel(level);
     board->BoardGenerator().SetConfig(config);
     board->BoardGenerator().GenerateBoard();
   }
   Tile& TileAt(int32_t row, int32_t column) {
-    return dynamic_cast<Tile&>(*board->Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    return dynamic_cast<Tile&>(
+        *board->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
   }
   Engyn::RectTransform& RectOf(int32_t row, int32_t column) {
     return dynamic_cast<Engyn::RectTransform&>(TileAt(row, column).GetTransform());

@@ -45,8 +45,8 @@ using Result = QPUtils::WordValidationResult;
 class WheelBoard : public BoardFixtures::TestBoard {
  public:
   void StartChain(std::shared_ptr<LevelModel> level) {
-    SetLevel(level);
-    SetGameModeManager(std::make_shared<ClassicGameModeManager>(*this));
+    Model().SetLevel(level);
+    Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(this->Model()));
     _wordValidationManager = std::make_shared<::WordValidationManager>(
         *this, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
         [this](const WordData& word, bool inBoard, bool) { return Found(word, inBoard); },
@@ -56,7 +56,7 @@ class WheelBoard : public BoardFixtures::TestBoard {
 
  private:
   Engyn::Routine Found(WordData word, bool inBoard) {
-    if (!inBoard) WordsFound().push_back(word.Word);
+    if (!inBoard) Model().AddWordFound(word.Word);
     co_return;
   }
 };

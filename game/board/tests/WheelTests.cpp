@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,16 @@ TEST(LetterSelector, TheLevelsOwnOrder) {
   Wheel kept;
   kept.Start(Wheel::Level("gfedcba", {"abc"}, 17, true));
   EXPECT_EQ(kept.selector->OrderString(), "gfedcba");
+}
+
+TEST(LetterSelector, AShuffleOfAThreeLetterWheelReachesAllSixOrders) {
+  std::set<std::vector<int>> seen;
+  for (int32_t seed = 0; seed < 300; ++seed) {
+    std::vector<int> wheel{1, 2, 3};
+    LetterSelector::ShuffleList(wheel, seed);
+    seen.insert(wheel);
+  }
+  EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST(LetterSelector, Shuffle) {

@@ -8,6 +8,7 @@
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
@@ -47,12 +48,15 @@ struct Chain {
   std::unique_ptr<WordValidatorTracker> tracker;
   Engyn::Subscription subscription;
 
-  explicit Chain(bool collect = true) {
-    board->SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","e",""]])"));
-    if (collect)
-      board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(*board));
+  enum class Mode { Classic, AcceptOnly, Daily };
+  explicit Chain(Mode mode = Mode::Classic) {
+    board->Model().SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","e",""]])"));
+    if (mode == Mode::Classic)
+      board->Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
+    else if (mode == Mode::AcceptOnly)
+      board->Model().SetGameModeManager(std::make_shared<AcceptOnlyMode>(board->Model()));
     else
-      board->SetGameModeManager(std::make_shared<AcceptOnlyMode>(*board));
+      board->Model().SetGameModeManager(std::make_shared<DailyPuzzleGameModeManager>(board->Model()));
     manager = std::make_shared<WordValidationManager>(
         *board, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
         [this](const WordData& word, bool inBoard, bool userWritten) {
@@ -71,16 +75,15 @@ struct Chain {
       return values;
     };
     if (manager->AreOffensiveWordsActive())
-      manager->RegisterWordChecker(
-          std::make_shared<OffensiveWordChecker>(*board, set({"tac", "arc"}), latin));
+      manager->RegisterWordChecker(std::make_shared<OffensiveWordChecker>(set({"tac", "arc"}), latin));
     if (manager->AreBonusWordsActive())
       manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-          *board, set({"act", "arc"}), latin, [this](const std::string& w) { bonusFound.push_back(w); }));
+          board->Model(), manager->Rules().CollectBonusWords, set({"act", "arc"}), latin));
   }
 
   Engyn::Routine Found(WordData word, bool inBoard, bool userWritten) {
     started.push_back({word.Word, inBoard, userWritten});
-    if (!inBoard) board->WordsFound().push_back(word.Word);
+    if (!inBoard) board->Model().AddWordFound(word.Word);
     co_return;
   }
 
@@ -113,41 +116,43 @@ TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
   };
   for (const auto& k : cases) EXPECT_EQ(c.Check(k.word), k.expected) << k.word;
   EXPECT_EQ(c.bonusFound, (std::vector<std::string>{"act", "arc"}));
-  EXPECT_EQ(c.board->BonusWordsList(), (std::vector<std::string>{"act", "arc"}));
+  EXPECT_EQ(c.board->Model().BonusWordsList(), (std::vector<std::string>{"act", "arc"}));
   ASSERT_EQ(c.started.size(), 2u) << "the repeat starts its routine too";
   EXPECT_FALSE(c.started[0].InBoard);
   EXPECT_TRUE(c.started[1].InBoard) << "with the already-found flag";
-  EXPECT_EQ(c.board->WordsFound(), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(c.board->Model().WordsFound(), (std::vector<std::string>{"cat"}));
   EXPECT_EQ(c.validated.size(), cases.size()) << "one event per word, repeats included";
 }
 
 TEST(WordCheckerChain, OverrideListAndModesThatDoNotCollect) {
   {
     Chain<TestBoardOf<NormalBoardController>> c;
-    c.board->BoardWordsOverride = std::vector<std::string>{"car"};
+    c.board->Model().SetBoardWordsOverride(std::vector<std::string>{"car"});
     EXPECT_EQ(c.Check("cat"), Result::Invalid);
     EXPECT_TRUE(c.started.empty()) << "the in-board checker is never reached";
     EXPECT_EQ(c.Check("car"), Result::InBoard);
     EXPECT_EQ(c.Check("ca"), Result::TooShort) << "the length check comes first";
   }
   {
-    Chain<TestBoardOf<NormalBoardController>> accept(false);
+    Chain<TestBoardOf<NormalBoardController>> accept(
+        Chain<TestBoardOf<NormalBoardController>>::Mode::AcceptOnly);
     EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected);
     EXPECT_EQ(accept.Check("act"), Result::BonusCanNotBeCollected) << "every time";
-    EXPECT_TRUE(accept.board->BonusWordsList().empty());
+    EXPECT_TRUE(accept.board->Model().BonusWordsList().empty());
     EXPECT_TRUE(accept.bonusFound.empty());
   }
   {
     // A bonus word stored from an earlier play of the level.
     Chain<TestBoardOf<NormalBoardController>> replay;
-    replay.board->BonusWordsList().push_back("act");
+    replay.board->Model().AddBonusWord("act");
     EXPECT_EQ(replay.Check("act"), Result::InBonusAlready);
     EXPECT_TRUE(replay.bonusFound.empty());
   }
 }
 
-TEST(WordCheckerChain, OffensiveWordsOnlyOnCampaignFamilyBoards) {
-  Chain<TestBoard> other;
+// Which rules apply is the mode's data: the daily mode leaves offensive words alone.
+TEST(WordCheckerChain, OffensiveWordsOnlyWhereTheModeRefusesThem) {
+  Chain<TestBoard> other(Chain<TestBoard>::Mode::Daily);
   EXPECT_FALSE(other.manager->AreOffensiveWordsActive());
   EXPECT_EQ(other.Check("tac"), Result::Invalid);
   EXPECT_EQ(other.Check("arc"), Result::InBonus);
@@ -184,7 +189,7 @@ TEST(WordValidatorTracker, CountsThePlayersOwnWords) {
   EXPECT_EQ(data.Get("number_total_combinations")->AsValue()->ToInt(), 3);
 
   // With a saved level the counts live in it and start from its values.
-  auto saved = std::make_shared<SavedLevelModel>(*c.board->Level());
+  auto saved = std::make_shared<SavedLevelModel>(*c.board->Model().Level());
   saved->SetValidationAmount(Result::InBonus, 4);
   c.tracker->SetSavedLevelModel(saved);
   EXPECT_EQ(c.tracker->GetValidatedWordsWithResult(Result::InBoard), 0);

@@ -25,13 +25,13 @@ struct Grid {
       for (int32_t c = 0; c < levelColumns; ++c) json += c ? ",\"x\"" : "\"x\"";
       json += "]";
     }
-    board->SetBoard(MakeTiles(rows), LevelFromBoard(json + "]"));
+    board->Model().SetBoard(MakeTiles(rows), LevelFromBoard(json + "]"));
   }
   Grid(const std::vector<std::string>& rows)
       : Grid(rows, static_cast<int32_t>(rows.size()),
              static_cast<int32_t>(rows.empty() ? 0 : rows[0].size())) {}
   TileState& At(int32_t r, int32_t c) {
-    return *board->Board()[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    return *board->Model().Board()[static_cast<size_t>(r)][static_cast<size_t>(c)];
   }
 };
 
@@ -54,14 +54,14 @@ TEST(WordsFinder, RunsThroughATileTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Grid grid(c.rows);
-    EXPECT_EQ(grid.board->WordsFinder().GetWordsForTile(c.at, {}), c.words);
+    EXPECT_EQ(grid.board->Model().WordsFinder().GetWordsForTile(c.at, {}), c.words);
   }
 }
 
 TEST(WordsFinder, StartOfARunAndRaggedRowsStayInTheGrid) {
   // Row 1 is shorter than the level's columns and row 2 is missing altogether.
   Grid grid({"abc", "d"}, 3, 3);
-  const WordsFinder& finder = grid.board->WordsFinder();
+  const WordsFinder& finder = grid.board->Model().WordsFinder();
   EXPECT_EQ(finder.GetStartingPositionForWord({0, 2}, BoardModel::KHorizontalDirection),
             Engyn::Vector2Int(0, 0));
   EXPECT_EQ(finder.GetStartingPositionForWord({1, 0}, BoardModel::KVecticalDirection),
@@ -78,7 +78,7 @@ TEST(WordsFinder, StartOfARunAndRaggedRowsStayInTheGrid) {
 TEST(WordsFinder, MissingLettersConditionTable) {
   // "cat" across with c shown, "cow" down with c and o shown, "tip" down from t with none shown.
   Grid grid({"Cat", "O.i", "w.p"});
-  const WordsFinder& finder = grid.board->WordsFinder();
+  const WordsFinder& finder = grid.board->Model().WordsFinder();
   struct Case {
     int32_t missing;
     Engyn::Vector2Int at;

@@ -7,11 +7,11 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
@@ -39,13 +39,13 @@ BaseBoardAnimationManager::BaseBoardAnimationManager(
       _coroutineRunner(std::move(coroutineRunner)),
       _gameConfig(std::move(gameConfig)) {
   _closeSubscription = _baseBoardController.OnClose().Subscribe([this] { OnClose(); });
-  _baseBoardController.BaseBoardInitializationManager().RegisterOnInitializedManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RegisterOnInitializedManager(this);
 }
 
 BaseBoardAnimationManager::~BaseBoardAnimationManager() {
   // The sequences run member routines.
   StopAllControlledCoroutines();
-  _baseBoardController.BaseBoardInitializationManager().RemoveOnInitializedManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RemoveOnInitializedManager(this);
 }
 
 void BaseBoardAnimationManager::Initialize(std::shared_ptr<LevelModel> level,
@@ -55,7 +55,7 @@ void BaseBoardAnimationManager::Initialize(std::shared_ptr<LevelModel> level,
 }
 
 void BaseBoardAnimationManager::OnInitialized() {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   if (!mode) {
     EnterLevelTileAnimation();
     return;
@@ -67,11 +67,11 @@ void BaseBoardAnimationManager::EnterLevelTileAnimation() {
   _enterLevelTileAnimationManager = std::make_shared<::EnterLevelTileAnimationManager>(_level);
   _enterLevelTileAnimationManager->OnAnimationCompleted = [this] { OnTileAppearAnimationComplete(); };
   _enterLevelTileAnimationManager->PlayTileAppearAnimation(
-      _kColumnAnimationDelay, _baseBoardController.TileList(),
+      _kColumnAnimationDelay, _baseBoardController.Model().TileList(),
       ::EnterLevelTileAnimationManager::AppearDirection::TopToBottom);
   if (_boardConfig && _boardConfig->BoardAnimator) _boardConfig->BoardAnimator->PlayLevelAppearAnimation();
-  const auto& mode = _baseBoardController.GameModeManager();
-  if (_baseBoardController.HasWordsBeenFound() && mode && mode->AllowsDictionary())
+  const auto& mode = _baseBoardController.Model().GameModeManager();
+  if (_baseBoardController.Model().HasWordsBeenFound() && mode && mode->AllowsDictionary())
     if (auto topBar = _baseBoardController.TopBarView()) topBar->MakeDictionaryAppear();
 }
 
@@ -83,7 +83,7 @@ void BaseBoardAnimationManager::OnTileAppearAnimationComplete() {
 void BaseBoardAnimationManager::PlayTileDisappearAnimation(
     const std::vector<Engyn::Ref<TileState>>& tileList) {
   float height = 0.f;
-  if (const auto& mode = _baseBoardController.GameModeManager())
+  if (const auto& mode = _baseBoardController.Model().GameModeManager())
     if (auto backBoard = mode->View().BackBoard()) height = backBoard->GetRect().height;
   const int32_t columns = _level ? _level->Columns() : 0;
   int32_t maxRow = 0;
@@ -107,7 +107,7 @@ float BaseBoardAnimationManager::TileDisappearDelay(int32_t maxRow, int32_t colu
 bool BaseBoardAnimationManager::AreBoardAnimationsFinished() const {
   const auto& config = _baseBoardController.Config();
   if (config && config->ComboController && config->ComboController->IsAnimating()) return false;
-  for (const auto& tile : _baseBoardController.TileList()) {
+  for (const auto& tile : _baseBoardController.Model().TileList()) {
     auto* drawn = dynamic_cast<const Tile*>(tile.Get());
     if (drawn && tile && drawn->IsAnimating()) return false;
   }
@@ -123,8 +123,8 @@ Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence() {
 }
 
 Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence(float extraDelay) {
-  _baseBoardController.LockHintsForOutro(this);
-  PlayTileDisappearAnimation(_baseBoardController.TileList());
+  _baseBoardController.LockHintsForOutro();
+  PlayTileDisappearAnimation(_baseBoardController.Model().TileList());
   if (_boardConfig && _boardConfig->BoardAnimator) _boardConfig->BoardAnimator->PlayLevelDisappearAnimation();
   const int32_t columns = _level ? _level->Columns() : 0;
   const int32_t rows = _level ? _level->Rows() : 0;
@@ -138,7 +138,7 @@ Engyn::Routine BaseBoardAnimationManager::VictoryAnimationSequence() {
   const int32_t columns = _level ? _level->Columns() : 0;
   const float length = step * static_cast<float>(std::max(rows - 1, 0)) + Tile::kRevelScaleAnimDuration;
   _onVictorySequenceStart.Raise(length);
-  const auto& grid = _baseBoardController.Board();
+  const auto& grid = _baseBoardController.Model().Board();
   for (int32_t i = 0; i < rows && static_cast<size_t>(i) < grid.size(); ++i)
     for (int32_t j = 0; j < columns && static_cast<size_t>(j) < grid[static_cast<size_t>(i)].size(); ++j)
       if (auto* tile = dynamic_cast<Tile*>(grid[static_cast<size_t>(i)][static_cast<size_t>(j)].Get()))
@@ -223,7 +223,7 @@ Engyn::Routine BaseBoardAnimationManager::LevelCompleteAnimations() {
 }
 
 Engyn::Routine BaseBoardAnimationManager::LevelCompleteSequence() {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   const float delay = mode ? mode->View().VictorySequenceDelay() : 0.f;
   if (delay > 0.f) co_yield Engyn::WaitForSeconds{delay};
   co_yield LevelCompleteAnimations();
@@ -240,7 +240,7 @@ Engyn::Routine BaseBoardAnimationManager::LevelFailedAnimations() {
 }
 
 Engyn::Routine BaseBoardAnimationManager::LevelFailedSequence() {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   const float delay = mode ? mode->View().FailureSequenceDelay() : 0.f;
   if (delay > 0.f) co_yield Engyn::WaitForSeconds{delay};
   co_yield LevelFailedAnimations();
@@ -289,7 +289,7 @@ void BaseBoardAnimationManager::DoEndLevelFailure() {
 }
 
 void BaseBoardAnimationManager::OnLevelFinishedAnimCompleted(BoardResult result) {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   _baseBoardController.TrackLevelEnd(result, mode ? mode->QuitReason() : ::QuitReason::NONE);
   _baseBoardController.ClosePopups();
   _baseBoardController.ShowEndLevelPopup(result);

@@ -19,11 +19,11 @@
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintManager.hpp"
@@ -57,6 +57,11 @@ using Lanternfold::GUIControl::UIStackController;
 BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintManager,
                                          ::BoardSceneController* boardSceneController)
     : _hintManager(std::move(hintManager)), _boardSceneController(boardSceneController) {
+  _model->SetLayout(this);
+  _model->SetCollectibleSpawner(
+      [this](const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
+        return SpawnCollectible(model, tile);
+      });
   // 1-2: the lists are the model's; the services of the app.
   _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
   _stackController = RootServices::TryResolve<UIStackController>();
@@ -77,13 +82,14 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
       },
       [this](const std::string& word) { OnBonusWordFound(word); });
   // 5-6: the words finder is the model's; the generator.
-  _boardGenerator = std::make_unique<::BoardGenerator>(Board(), TileList(), Collectibles(), *this);
+  _boardGenerator =
+      std::make_unique<::BoardGenerator>(_model->Board(), _model->TileList(), _model->Collectibles(), *this);
   if (_hintManager) _hintManager->SetBaseBoardController(*this);
   // 7: the completion check is the model's; the results tracker.
   _wordValidatorTracker = std::make_shared<::WordValidatorTracker>(*_wordValidationManager);
   // 8.
   SubscribeWallet();
-  SetCurrentGameType(GameType::NONE);
+  Model().SetCurrentGameType(GameType::NONE);
 }
 
 BaseBoardController::~BaseBoardController() {
@@ -115,18 +121,19 @@ void BaseBoardController::OnResourcesModified() {
 
 void BaseBoardController::OnLevelLoaded() {
   TryLoadInterstitialVideo();
-  ::EventModeHandlers* handlers = EventModeHandlers();
+  ::EventModeHandlers* handlers = Model().EventModeHandlers();
   auto topBar = TopBarView();
-  if (handlers && topBar && Level()) handlers->BoardModifier().UpdateLevelNumber(*topBar, Level()->Level());
+  if (handlers && topBar && Model().Level())
+    handlers->BoardModifier().UpdateLevelNumber(*topBar, Model().Level()->Level());
 }
 
 void BaseBoardController::ShowEndLevelPopup(BoardResult result) {
-  if (::EventModeHandlers* handlers = EventModeHandlers())
+  if (::EventModeHandlers* handlers = Model().EventModeHandlers())
     handlers->EndLevelPopupHandler().ShowPopup(*this, Config(), result);
 }
 
 void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLevelPopup) {
-  endLevelPopup.Init(Level(), TopBarView(), this, EventModeHandlers());
+  endLevelPopup.Init(Model().Level(), TopBarView(), this, Model().EventModeHandlers());
 }
 
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
@@ -159,20 +166,20 @@ void BaseBoardController::Close() {
 }
 
 void BaseBoardController::InitGameMode(::EventModeHandlers& eventModeHandlers) {
-  if (const auto& running = GameModeManager()) running->Stop();
-  SetGameModeManager(nullptr);
-  if (const auto& level = Level())
-    SetGameModeManager(eventModeHandlers.GameModeFactory().CreateGameModeManager(*level, *this));
+  if (const auto& running = Model().GameModeManager()) running->Stop();
+  Model().SetGameModeManager(nullptr);
+  if (const auto& level = Model().Level())
+    Model().SetGameModeManager(eventModeHandlers.GameModeFactory().CreateGameModeManager(*level, *this));
 }
 
 void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
-  SetEventModeHandlers(&eventModeHandlers);
+  Model().SetEventModeHandlers(&eventModeHandlers);
   InitGameMode(eventModeHandlers);
   if (auto topBar = TopBarView()) GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _player.get());
   const auto videoAds = RootServices::TryResolve<IVideoAdsDataProvider>();
   _remainigWordsToStartLoadingVideo = videoAds ? videoAds->InterstitialRemainingWordsLoading() : 0;
   _levelResult = BoardResult::None;
-  BaseBoardInitializationManager().Initialize([this] { LevelStart(); });
+  Model().BaseBoardInitializationManager().Initialize([this] { LevelStart(); });
   UpdateSavedLevelData();
   const auto saved = SavedLevelData();
   if (_wordValidatorTracker) _wordValidatorTracker->SetSavedLevelModel(saved);
@@ -184,7 +191,7 @@ void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
 }
 
 void BaseBoardController::LevelStart() {
-  BoardGenerator().SetLevel(Level());
+  BoardGenerator().SetLevel(Model().Level());
   BoardGenerator().SetConfig(Config());
   _superHintMaxLetters = 0;
   if (_configModel) {
@@ -192,13 +199,13 @@ void BaseBoardController::LevelStart() {
     if (!Lanternfold::Attributes::Attr::IsNullOrEmpty(value))
       _superHintMaxLetters = value->AsValue()->ToInt();
   }
-  WordsFound().clear();
+  Model().ClearWordsFound();
   _gameRater = RootServices::TryResolve<GameAppRaterHelper>();
   if (Config() && Config()->CollectibleSpawner) {
     Config()->CollectibleSpawner->SetBoard(this);
     Config()->CollectibleSpawner->Clear();
   }
-  if (Config() && Config()->LetterSelector) Config()->LetterSelector->Init(Level(), this);
+  if (Config() && Config()->LetterSelector) Config()->LetterSelector->Init(Model().Level(), this);
   if (auto topBar = TopBarView()) {
     if (topBar->DictionaryButton) {
       topBar->DictionaryButton->OnClick().RemoveAllListeners();
@@ -208,7 +215,7 @@ void BaseBoardController::LevelStart() {
     topBar->MakeDictionaryDisappear(true);
   }
   BoardGenerator().GenerateBoard();
-  if (_baseBoardAnimationManager) _baseBoardAnimationManager->Initialize(Level(), Config());
+  if (_baseBoardAnimationManager) _baseBoardAnimationManager->Initialize(Model().Level(), Config());
   OnEnterLevel();
   TrackLevelStart();
   WinAnimationPlaying = false;
@@ -237,21 +244,23 @@ void BaseBoardController::StopTimePlayed() {
 }
 
 bool BaseBoardController::SavesLevels() const {
-  const ::EventModeHandlers* handlers = EventModeHandlers();
+  const ::EventModeHandlers* handlers = Model().EventModeHandlers();
   return handlers && handlers->SaveLevelHander().CanSaveLoadLevel();
 }
 
 void BaseBoardController::UpdateSavedLevelData() {
   if (!SavesLevels()) return;
-  if (const auto saved = SavedLevelData()) saved->UpdateBoardState(Board());
+  if (const auto saved = SavedLevelData()) saved->UpdateBoardState(Model().Board());
 }
 
 void BaseBoardController::Load() {
   const auto saved = SavedLevelData();
-  if (!saved || !Level()) return;
-  std::vector<CollectibleData> collectibles = CreateCollectibleList();
-  saved->LoadBoardState(Board(), WordsFound(), *Level());
-  saved->SetCollectibles(Board(), *this, collectibles);
+  if (!saved || !Model().Level()) return;
+  std::vector<CollectibleData> collectibles = Model().CreateCollectibleList();
+  std::vector<std::string> words = Model().WordsFound();
+  saved->LoadBoardState(Model().Board(), words, *Model().Level());
+  Model().SetWordsFound(std::move(words));
+  saved->SetCollectibles(Model().Board(), Model(), collectibles);
 }
 
 void BaseBoardController::SetIntroAnimationsEnded() {
@@ -265,7 +274,7 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
     if (onQuitLevel) onQuitLevel();
     if (const auto alive = board.lock()) (*alive)->StopTimePlayed();
   };
-  if (const auto& mode = GameModeManager()) {
+  if (const auto& mode = Model().GameModeManager()) {
     mode->QuitLevel(playerDriven, action);
   } else {
     action();
@@ -275,21 +284,17 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 void BaseBoardController::Reset() {
   // The board's routines hold its tiles.
   StopBoardRoutines();
-  std::vector<Engyn::Ref<TileState>>& tiles = TileList();
+  std::vector<Engyn::Ref<TileState>>& tiles = Model().TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
     if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
-  Board().clear();
+  Model().Board().clear();
   tiles.clear();
-  Collectibles().clear();
-}
-
-std::vector<Engyn::Ref<TileState>> BaseBoardController::GetWordTiles(const WordData& wordData) const {
-  return wordData.GetWordTiles(Board());
+  Model().Collectibles().clear();
 }
 
 std::string BaseBoardController::GetWordFromTile(const TileState& tile) const {
-  std::vector<std::string> words = WordsFinder().GetWordsForTile(tile);
-  const std::vector<std::string> completed = WordsFinder().GetCompletedWordsForTile(tile);
+  std::vector<std::string> words = Model().WordsFinder().GetWordsForTile(tile);
+  const std::vector<std::string> completed = Model().WordsFinder().GetCompletedWordsForTile(tile);
   for (const auto& word : words)
     if (std::find(completed.begin(), completed.end(), word) == completed.end()) return word;
   Lanternfold::Base::Log::e("Should have at least one");
@@ -304,20 +309,20 @@ void BaseBoardController::OnBombDisable(ICollectible&) {}
 
 // Ads: the manager decides; without one nothing is loaded or played.
 void BaseBoardController::TryLoadInterstitialVideo() {
-  if (_interstitialManager && GetRemainingWordsToFind() <= _remainigWordsToStartLoadingVideo)
-    _interstitialManager->LoadVideo(GetAdsSource(), static_cast<int32_t>(CurrentGameType()),
+  if (_interstitialManager && Model().GetRemainingWordsToFind() <= _remainigWordsToStartLoadingVideo)
+    _interstitialManager->LoadVideo(GetAdsSource(), static_cast<int32_t>(Model().CurrentGameType()),
                                     GetAdsCurrentLevel(), true);
 }
 
 void BaseBoardController::TryPlayAutoInterstitialAds() {
-  const auto& mode = GameModeManager();
+  const auto& mode = Model().GameModeManager();
   if (mode && mode->AutoPlayInterstitialVideoAllowed()) TryPlayInterstitialAds();
 }
 
 bool BaseBoardController::TryPlayInterstitialAds() {
-  return _interstitialManager && Level() &&
-         _interstitialManager->PlayVideo(GetAdsSource(), static_cast<int32_t>(CurrentGameType()),
-                                         Level()->Level());
+  return _interstitialManager && Model().Level() &&
+         _interstitialManager->PlayVideo(GetAdsSource(), static_cast<int32_t>(Model().CurrentGameType()),
+                                         Model().Level()->Level());
 }
 
 void BaseBoardController::ShowMessage(const std::string& messageKey,
@@ -342,8 +347,8 @@ void BaseBoardController::OpenDictionary(std::vector<std::string> words, Diction
 }
 
 void BaseBoardController::OnDictionaryUISelected() {
-  std::vector<std::string> words = WordsFound();
-  words.insert(words.end(), BonusWordsList().begin(), BonusWordsList().end());
+  std::vector<std::string> words = Model().WordsFound();
+  words.insert(words.end(), Model().BonusWordsList().begin(), Model().BonusWordsList().end());
   OpenDictionary(std::move(words), DictionaryRequestSource::UI_LEVEL);
 }
 
@@ -450,4 +455,21 @@ Engyn::Ref<Engyn::LegacyAnimation> BaseBoardController::BottomLabelAnimation() c
 }
 void BaseBoardController::SetLetterSelectorEnabled(bool enabled) {
   if (Config() && Config()->LetterSelector) Config()->LetterSelector->Enabled = enabled;
+}
+
+void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
+  _model->FillGameTrackingInformation(gameData);
+}
+
+int32_t BaseBoardController::TileSeparation() const {
+  return _config ? _config->TileSeparation : 1;
+}
+
+Engyn::Ref<Engyn::RectTransform> BaseBoardController::DefaultBackBoard() const {
+  return _config ? _config->DefaultBackBoard : Engyn::Ref<Engyn::RectTransform>();
+}
+
+Engyn::Ref<Engyn::SceneObject> BaseBoardController::FrontBoard() const {
+  if (!_config || !_config->FronBoard) return {};
+  return Engyn::Ref<Engyn::SceneObject>(&_config->FronBoard->GetSceneObject());
 }

@@ -10,6 +10,8 @@
 #include "game/board-screens/DictionaryRequestSource.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/BoardResult.hpp"
+#include "game/board/IBoardLayout.hpp"
+#include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/QuitReason.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -31,6 +33,7 @@ class ICoroutineRunner;
 enum class AdsSource : int32_t;
 enum class AdState : int32_t;
 class BaseBoardAnimationManager;
+class BoardConfigData;
 class BoardGenerator;
 class BoardSceneController;
 class ConfigModel;
@@ -57,9 +60,15 @@ class WordValidatorTracker;
 // screen itself; each way of playing derives its own. It owns the grid, the tiles, the items and
 // the board's managers; its routines run on the app's runner, and the screen closes and resets
 // it. Its data (grid, lists, level, mode, the level-start stages, the finder and the completion
-// check) is its BoardModel.
-class BaseBoardController : public Engyn::Object, public BoardModel {
+// check) is the BoardModel it holds; the controller applies what the model and the word rules
+// decide.
+class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelper, public IBoardLayout {
  public:
+  using TileBoard = BoardModel::TileBoard;
+  using CollectibleData = BoardModel::CollectibleData;
+  using CollectibleType = BoardModel::CollectibleType;
+  using GameType = BoardModel::GameType;
+
   // Seconds between the highlights of the last word's tiles.
   static constexpr float kHighlightStep = 0.2f;
   // The blocker over the board while its level ends (the duration is not used).
@@ -186,16 +195,15 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   void ClearFxContainer();
   // The save's travel points follow the wallet's.
   void OnResourcesModified();
-  // The outro keeps hints off the board (owner: the animation manager).
-  void LockHintsForOutro(const void* owner);
+  // The outro keeps hints off the board until the next level's intro has ended; the board owns
+  // the lock, so a screen reused for the next level gets its hints back.
+  void LockHintsForOutro();
   // The board screen's kind of board (neither without a screen).
   bool IsDailyPuzzleBoard() const;
   bool IsTriviaBoard() const;
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
 
-  // The word's tiles on this grid.
-  std::vector<Engyn::Ref<TileState>> GetWordTiles(const WordData& wordData) const;
   // The first word through the tile not completed yet; "" (and an error) when all are.
   std::string GetWordFromTile(const TileState& tile) const;
   // The tile's selection action: nothing in the base.
@@ -217,6 +225,20 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Ref<Engyn::LegacyAnimation> BottomLabelAnimation() const;
   void SetLetterSelectorEnabled(bool enabled);
 
+  // The board's data and rules.
+  BoardModel& Model() { return *_model; }
+  const BoardModel& Model() const { return *_model; }
+  // The model itself, for what keeps it beyond a call (a mode sharing the board's data).
+  const std::shared_ptr<BoardModel>& SharedModel() const { return _model; }
+  // The board screen's settings (the screen's parts the board drives).
+  const std::shared_ptr<BoardConfigData>& Config() const { return _config; }
+  void SetConfig(std::shared_ptr<BoardConfigData> config) { _config = std::move(config); }
+  // The layout the modes' views read, from the settings.
+  int32_t TileSeparation() const override;
+  Engyn::Ref<Engyn::RectTransform> DefaultBackBoard() const override;
+  Engyn::Ref<Engyn::SceneObject> FrontBoard() const override;
+  // The model's fields for the tracking events (a board kind adds its own).
+  void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
   ::BoardGenerator& BoardGenerator() const { return *_boardGenerator; }
   const std::shared_ptr<::HintManager>& HintManager() const { return _hintManager; }
   ::BoardSceneController* BoardSceneController() const { return _boardSceneController; }
@@ -239,8 +261,6 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   }
   const std::shared_ptr<IAdsReminderManager>& AdsReminderManager() const { return _adsReminderManager; }
 
-  // Set by tutorials: only these words pass the chain's override check.
-  std::optional<std::vector<std::string>> BoardWordsOverride;
   // The level was won and its victory is under way; cleared at each level start.
   bool WinAnimationPlaying = false;
   // A found word's reveal routine is running (several may run: a word and its crossing words).
@@ -258,10 +278,16 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   Engyn::Event<const WordData&>& OnWordFoundSignal() { return _onWordFoundSignal; }
   Engyn::Event<const WordData&>& OnWordRevealAnimationFinished() { return _onWordRevealAnimationFinished; }
 
+ private:
+  // The board's data, made with the controller; first, so that it outlives every part of the
+  // board that reads it.
+  std::shared_ptr<BoardModel> _model = std::make_shared<BoardModel>();
+  std::shared_ptr<BoardConfigData> _config;
+
  protected:
-  // The tile as drawn makes the item with the settings' spawner.
-  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<TileState>& tile) override;
+  // The model's item maker: the tile as drawn makes the item with the settings' spawner.
+  virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                                    const Engyn::Ref<TileState>& tile);
   // Also the runner of the board's managers.
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner);
 
@@ -280,7 +306,7 @@ class BaseBoardController : public Engyn::Object, public BoardModel {
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<::InterstitialAdsManager> _interstitialManager;
   std::shared_ptr<IAdsReminderManager> _adsReminderManager;
-  // The campaign board follows the interstitial's state; dropped by Close.
+  // The campaign board follows the interstitial's state (set by NormalBoardController); dropped by Close.
   Engyn::Subscription _videoStateSubscription;
 
  private:

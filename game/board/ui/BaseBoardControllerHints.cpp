@@ -6,7 +6,6 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
 #include "game/board/OrderedInsertion.hpp"
@@ -14,6 +13,7 @@
 #include "game/board/WordConditionMissingLetters.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ClassicRevealHandler.hpp"
 #include "game/board/ui/HintManager.hpp"
@@ -78,10 +78,10 @@ Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
 
 BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUps() {
   TileRows lists;
-  if (Board().empty() || !Level()) return lists;
-  for (const auto& word : Level()->Words()) {
-    if (IsWordAlreadyFound(word.Word)) continue;
-    const std::vector<Engyn::Ref<TileState>> tiles = word.GetWordTiles(Board());
+  if (Model().Board().empty() || !Model().Level()) return lists;
+  for (const auto& word : Model().Level()->Words()) {
+    if (Model().IsWordAlreadyFound(word.Word)) continue;
+    const std::vector<Engyn::Ref<TileState>> tiles = word.GetWordTiles(Model().Board());
     for (size_t k = 0; k < tiles.size(); ++k) {
       Tile* tile = AsTile(tiles[k]);
       if (!tile) continue;
@@ -119,7 +119,7 @@ bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& orig
   auto endPause = [board, lists, origin](float delay) {
     if (const auto alive = board.lock()) (*alive)->HintTileFromTileList(*lists, origin, delay);
   };
-  if (const auto& mode = GameModeManager())
+  if (const auto& mode = Model().GameModeManager())
     mode->View().InitiatePauseHintTilePowerUp(endPause);
   else
     endPause(0.f);
@@ -138,7 +138,7 @@ bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>&
     for (int32_t i = 0; i < self._superHintMaxLetters && !lists->empty(); ++i)
       self.HintTileFromTileList(*lists, origin, delay + static_cast<float>(i) * between);
   };
-  if (const auto& mode = GameModeManager())
+  if (const auto& mode = Model().GameModeManager())
     mode->View().InitiatePauseHintTilePowerUp(endPause);
   else
     endPause(0.f);
@@ -228,13 +228,13 @@ void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject
 
 void BaseBoardController::RevealTileAndCheckWords(Tile& tile) {
   const WordConditionMissingLetters oneMissing(1);
-  const std::vector<std::string> words = WordsFinder().GetWordsForTile(tile, {&oneMissing});
+  const std::vector<std::string> words = Model().WordsFinder().GetWordsForTile(tile, {&oneMissing});
   OnPowerupCompleteWords(words, tile);
   if (words.empty())
     tile.RevealLetter();
   else
     ValidateWords(words, true);
-  CheckCollectiblesOnWordCompleted();
+  Model().CheckCollectiblesOnWordCompleted();
   OnTileRevealed().Raise();
   UpdateSavedLevelData();
 }
@@ -248,7 +248,7 @@ bool BaseBoardController::TryRevealTile(Tile& tile) {
 
 void BaseBoardController::StartLetterSelection(TileSelection onSelected, const TileRows& hiddenTiles) {
   Engyn::Ref<Engyn::SceneObject> front;
-  if (const auto& mode = GameModeManager()) front = mode->View().FrontBoard();
+  if (const auto& mode = Model().GameModeManager()) front = mode->View().FrontBoard();
   std::vector<const Tile*> seen;
   for (const auto& list : hiddenTiles)
     for (const auto& tile : list) {
@@ -263,12 +263,12 @@ void BaseBoardController::StartLetterSelection(TileSelection onSelected, const T
 void BaseBoardController::StopLetterSelection() {
   Engyn::Ref<Engyn::SceneObject> front;
   Engyn::Ref<Engyn::RectTransform> back;
-  if (const auto& mode = GameModeManager()) {
+  if (const auto& mode = Model().GameModeManager()) {
     front = mode->View().FrontBoard();
     back = mode->View().BackBoard();
   }
   if (front) {
-    for (const auto& entry : TileList()) {
+    for (const auto& entry : Model().TileList()) {
       Tile* tile = AsTile(entry);
       if (!tile || tile->GetSceneObject().GetTransform().Parent() != &front->GetTransform()) continue;
       tile->StopLetterSelection();
@@ -278,8 +278,9 @@ void BaseBoardController::StopLetterSelection() {
   OnLetterSelectionStopped().Raise();
 }
 
-void BaseBoardController::LockHintsForOutro(const void* owner) {
-  if (_hintManager) _hintManager->AddLock(owner, ::HintManager::DeactivationType::STANDARD);
+void BaseBoardController::LockHintsForOutro() {
+  // Under the board's own name: the next level's start releases it (ReleaseHintLock).
+  if (_hintManager) _hintManager->AddLock(this, ::HintManager::DeactivationType::STANDARD);
 }
 
 void BaseBoardController::ReleaseHintLock() {
@@ -303,8 +304,10 @@ void BaseBoardController::InitTimedHints() {
     const auto node = _configModel->GetGlobal("timed_hint_interval");
     if (node && node->IsDic()) intervals = node->AsDic();
   }
-  const LevelType type = Level() && Level()->SharedData() ? Level()->SharedData()->Type : LevelType::NORMAL;
-  const bool allowed = GameModeManager() && GameModeManager()->IsTimedHintAllowed();
+  const LevelType type = Model().Level() && Model().Level()->SharedData()
+                             ? Model().Level()->SharedData()->Type
+                             : LevelType::NORMAL;
+  const bool allowed = Model().GameModeManager() && Model().GameModeManager()->IsTimedHintAllowed();
   std::weak_ptr<BaseBoardController*> board = _lifetime;
   _timedHintManager = std::make_shared<TimedHintManager>(
       [board] {

@@ -8,7 +8,6 @@
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
 #include "game/board/IBoardResultListener.hpp"
@@ -17,6 +16,7 @@
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -104,7 +104,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   if (!self) co_return;
   // 1.
   if ((self->_baseBoardAnimationManager && self->_baseBoardAnimationManager->IsPlayingFinishLevel()) ||
-      self->Board().empty())
+      self->Model().Board().empty())
     co_return;
   // 2. Counted until this routine ends; a stop by Close or Reset clears the count itself.
   ++self->_wordFoundAnimCount;
@@ -117,7 +117,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
     }
   } countGuard{board, self->_revealGeneration};
   std::vector<Engyn::Ref<Tile>> tiles;
-  for (const auto& state : self->GetWordTiles(wordData)) tiles.push_back(Engyn::RefCast<Tile>(state));
+  for (const auto& state : self->Model().GetWordTiles(wordData)) tiles.push_back(Engyn::RefCast<Tile>(state));
 
   // A word found before only shakes its tiles: no word, point, event, goal or completion check.
   if (inBoard) {
@@ -127,12 +127,12 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   }
 
   // 3.
-  self->WordsFound().push_back(wordData.Word);
+  self->Model().AddWordFound(wordData.Word);
   if (self->Config() && self->Config()->ComboController) self->Config()->ComboController->ValidWords(1);
   self->UpdateSavedLevelDataWithWord(wordData.Word);
   self->TrackWord();
-  const auto& mode = self->GameModeManager();
-  if (!self->IsRepeatingLevel() && mode && mode->IsTravelScoreAllowed() && self->_player)
+  const auto& mode = self->Model().GameModeManager();
+  if (!self->Model().IsRepeatingLevel() && mode && mode->IsTravelScoreAllowed() && self->_player)
     QPResourcesUtils::ModifyResource(*self->_player,
                                      QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, 1, false);
   for (const auto& tile : tiles)
@@ -153,7 +153,8 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
       letterPosition.x += label->GetRect().width / 2.f;
 
   // 6.
-  if (self->LevelCompleteValidator().CheckLevelCompleted() && self->CurrentGameType() != GameType::TRIVIA)
+  if (self->Model().LevelCompleteValidator().CheckLevelCompleted() &&
+      self->Model().CurrentGameType() != GameType::TRIVIA)
     self->BlockBoardForLevelEnd();
 
   // 7.
@@ -223,7 +224,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   // 10.
   for (const auto& tile : revealedTiles) {
     if (!tile) continue;
-    self->ValidateWords(self->WordsFinder().GetCompletedWordsForTile(*tile), userWritten);
+    self->ValidateWords(self->Model().WordsFinder().GetCompletedWordsForTile(*tile), userWritten);
   }
   // 11.
   self->_onWordRevealAnimationFinished.Raise(wordData);
@@ -245,7 +246,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
 
   // 13.
   self->UpdateSavedLevelData();
-  if (self->LevelCompleteValidator().CheckLevelCompleted())
+  if (self->Model().LevelCompleteValidator().CheckLevelCompleted())
     self->LevelWin();
   else
     self->HighlightLastWord();
@@ -254,17 +255,17 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
 
 void BaseBoardController::ValidateWords(const std::vector<std::string>& words, bool userWritten) {
   for (const auto& word : words)
-    if (!IsWordAlreadyFound(word) && _wordValidationManager)
+    if (!Model().IsWordAlreadyFound(word) && _wordValidationManager)
       _wordValidationManager->Validate(word, userWritten);
 }
 
 void BaseBoardController::OnBonusWordFound(const std::string& word) {
   // The board's list is a copy of the level's finished record: the record keeps the word too, so
   // the bonus-words popup and a later visit of the level see it.
-  if (_player && Level()) {
+  if (_player && Model().Level()) {
     auto& records = _player->FinishedLevelsData();
-    if (auto it = records.find(Level()->Level()); it != records.end() && it->second) {
-      auto& stored = it->second->GetBonusWordsForLevel(Level()->LevelModelIndex());
+    if (auto it = records.find(Model().Level()->Level()); it != records.end() && it->second) {
+      auto& stored = it->second->GetBonusWordsForLevel(Model().Level()->LevelModelIndex());
       if (std::find(stored.begin(), stored.end(), word) == stored.end()) stored.push_back(word);
     }
   }
@@ -330,7 +331,7 @@ Engyn::Routine BaseBoardController::ShowDailyGoalPopups(std::weak_ptr<BaseBoardC
 
 void BaseBoardController::OnEnterAnimationFinished() {
   ReleaseHintLock();
-  if (LevelCompleteValidator().CheckLevelCompleted()) {
+  if (Model().LevelCompleteValidator().CheckLevelCompleted()) {
     LevelWin();
     return;
   }
@@ -371,7 +372,7 @@ void BaseBoardController::LevelWin() {
     if (const auto alive = board.lock(); alive && (*alive)->_baseBoardAnimationManager)
       (*alive)->_baseBoardAnimationManager->DoEndLevelSuccess();
   };
-  if (const auto& mode = GameModeManager())
+  if (const auto& mode = Model().GameModeManager())
     mode->LaunchEndLevelSuccess(victory);
   else
     victory();
@@ -390,7 +391,7 @@ void BaseBoardController::FailLevel() {
 
 void BaseBoardController::OnFinishLevel() {
   ClearFxContainer();
-  if (CurrentGameType() != GameType::TRIVIA) BlockBoardForLevelEnd();
+  if (Model().CurrentGameType() != GameType::TRIVIA) BlockBoardForLevelEnd();
 }
 
 void BaseBoardController::BroadcastBoardResult(BoardResult result) {
@@ -400,22 +401,22 @@ void BaseBoardController::BroadcastBoardResult(BoardResult result) {
 }
 
 void BaseBoardController::SaveLevelCompleted() {
-  if (::EventModeHandlers* handlers = EventModeHandlers(); handlers && Level())
-    handlers->EndLevelSaveHandler().OnLevelCompleted(*Level());
+  if (::EventModeHandlers* handlers = Model().EventModeHandlers(); handlers && Model().Level())
+    handlers->EndLevelSaveHandler().OnLevelCompleted(*Model().Level());
 }
 
 void BaseBoardController::HighlightLastWord() {
-  const auto& mode = GameModeManager();
-  if (!mode || !mode->IsHighlightLastWordAllowed() || !Level()) return;
+  const auto& mode = Model().GameModeManager();
+  if (!mode || !mode->IsHighlightLastWordAllowed() || !Model().Level()) return;
   const WordData* left = nullptr;
-  for (const auto& word : Level()->Words()) {
-    if (IsWordAlreadyFound(word.Word)) continue;
+  for (const auto& word : Model().Level()->Words()) {
+    if (Model().IsWordAlreadyFound(word.Word)) continue;
     if (left) return;  // two or more left
     left = &word;
   }
   if (!left) return;
   float delay = 0.f;
-  for (const auto& state : GetWordTiles(*left)) {
+  for (const auto& state : Model().GetWordTiles(*left)) {
     auto tile = Engyn::RefCast<Tile>(state);
     if (!tile || tile->IsLetterRevealed()) continue;
     tile->Highlight(delay);
@@ -426,7 +427,7 @@ void BaseBoardController::HighlightLastWord() {
 void BaseBoardController::TrackWord() {
   if (!_player) return;
   const int32_t level = _player->HighestLevelNotCompleted();
-  const size_t words = WordsFound().size();
+  const size_t words = Model().WordsFound().size();
   if (level < 2 || level > 3 || words < 1 || words > 3) return;
   if (const auto tracking = RootServices::TryResolve<TrackingManager>())
     tracking->TrackFunnelStep(kWordSteps[level - 2][words - 1]);

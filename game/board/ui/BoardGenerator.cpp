@@ -4,12 +4,12 @@
 
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/GameModeView.hpp"
 #include "game/board/IBoardGeneratorTileValidator.hpp"
 #include "game/board/ITilesModifier.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
@@ -27,17 +27,17 @@ BoardGenerator::BoardGenerator(BoardModel::TileBoard& tileBoard, std::vector<Eng
       _tileList(tileList),
       _collectibles(collectibles),
       _baseBoardController(baseBoardController) {
-  _baseBoardController.BaseBoardInitializationManager().RegisterOnStartInitManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RegisterOnStartInitManager(this);
 }
 
 BoardGenerator::~BoardGenerator() {
-  _baseBoardController.BaseBoardInitializationManager().RemoveOnStartInitManager(this);
+  _baseBoardController.Model().BaseBoardInitializationManager().RemoveOnStartInitManager(this);
 }
 
 void BoardGenerator::GenerateBoard() {
   CalculateBoardSizes();
   GenerateTiles();
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   if (!mode || mode->IsTilesModificationAllowed()) {
     ModifyTiles();
     CheckCollectibles();
@@ -51,7 +51,7 @@ void BoardGenerator::GenerateBoardKeepingTiles() {
   GenerateTiles();
   std::vector<Engyn::Ref<TileState>> added(_tileList.begin() + static_cast<std::ptrdiff_t>(first),
                                            _tileList.end());
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   if (!mode || mode->IsTilesModificationAllowed()) {
     ModifyTiles(added);
     CheckCollectibles(added);
@@ -64,12 +64,12 @@ int32_t BoardGenerator::TileSeparation() const {
 }
 
 int32_t BoardGenerator::VerticalSeparation() const {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   return mode ? mode->View().VerticalTileSeparation() : TileSeparation();
 }
 
 Engyn::Ref<Engyn::RectTransform> BoardGenerator::TileParent() const {
-  const auto& mode = _baseBoardController.GameModeManager();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
   if (mode) return mode->View().BackBoard();
   return _config ? _config->DefaultBackBoard : Engyn::Ref<Engyn::RectTransform>();
 }
@@ -85,8 +85,8 @@ void BoardGenerator::CalculateBoardSizes(bool keepGrid) {
   float maxSide = width / 4.f;
   if (maxSide > height / 4.f) maxSide = height / 4.f;
 
-  const auto& mode = _baseBoardController.GameModeManager();
-  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
+  const auto& mode = _baseBoardController.Model().GameModeManager();
+  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   int32_t columns = mode ? mode->ColumnsToDisplayCount() : (level ? level->Columns() : 0);
   int32_t rows = mode ? mode->RowsToDisplayCount() : (level ? level->Rows() : 0);
   // No rows or columns to show count as one: a size, never a division by zero.
@@ -129,20 +129,20 @@ void BoardGenerator::CreateGrid() {
     for (const auto& slot : row)
       if (auto* tile = dynamic_cast<Tile*>(slot.Get()); tile && slot) Engyn::Destroy(&tile->GetSceneObject());
   _tileBoard.clear();
-  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
+  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level) return;
   for (int32_t r = 0; r < level->Rows(); ++r)
     _tileBoard.emplace_back(static_cast<size_t>(std::max(level->Columns(), 0)));
 }
 
 void BoardGenerator::GenerateTiles() {
-  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
+  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level || !_config || !_config->TilePrefab) return;
   Engyn::Ref<Engyn::RectTransform> parent = TileParent();
   Engyn::Color baseColor = Engyn::Color::white();
   Engyn::Color textColor = Engyn::Color::black();
   Engyn::Color wheelLetterColor = Engyn::Color::black();
-  if (::EventModeHandlers* handlers = _baseBoardController.EventModeHandlers()) {
+  if (::EventModeHandlers* handlers = _baseBoardController.Model().EventModeHandlers()) {
     baseColor = handlers->BoardModifier().BaseColor();
     textColor = handlers->BoardModifier().TextColor();
     wheelLetterColor = handlers->BoardModifier().WheelLetterColor();
@@ -190,7 +190,7 @@ Engyn::Vector2 BoardGenerator::GetTilePosition(const TileState& tile) const {
 
 bool BoardGenerator::CanDisplayTile(int32_t row, int32_t column) const {
   const std::shared_ptr<LevelModel>& level =
-      _baseBoardController.Level() ? _baseBoardController.Level() : _level;
+      _baseBoardController.Model().Level() ? _baseBoardController.Model().Level() : _level;
   if (!level || level->IsBoardTileEmpty(row, column)) return false;
   for (IBoardGeneratorTileValidator* validator : _validators)
     if (!validator->CanDisplayTile(row, column)) return false;
@@ -222,12 +222,12 @@ void BoardGenerator::ModifyTiles() {
 }
 
 void BoardGenerator::ModifyTiles(std::vector<Engyn::Ref<TileState>>& tiles) {
-  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
+  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level) return;
   for (const auto& modifier : RootServices::TryResolveList<ITilesModifier>())
     if (modifier)
-      modifier->ModifyTiles(tiles, static_cast<int32_t>(tiles.size()), _baseBoardController.CurrentGameType(),
-                            *level);
+      modifier->ModifyTiles(tiles, static_cast<int32_t>(tiles.size()),
+                            _baseBoardController.Model().CurrentGameType(), *level);
 }
 
 void BoardGenerator::CheckCollectibles() {
@@ -259,8 +259,8 @@ void BoardGenerator::RemoveExistingCollectiblesIfNeeded() {
 }
 
 void BoardGenerator::CheckRemoveCollectible(TileState& tile) {
-  ::EventModeHandlers* handlers = _baseBoardController.EventModeHandlers();
-  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Level();
+  ::EventModeHandlers* handlers = _baseBoardController.Model().EventModeHandlers();
+  const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!handlers || !level) return;
   const int32_t playing = level->Level();
   const int32_t nextLevel = handlers->LevelProvider().NextLevel();

@@ -13,6 +13,7 @@ namespace Engyn {
 class RectTransform;
 }
 class BaseBoardController;
+class BoardConfigData;
 class IBoardGeneratorTileValidator;
 
 // Lays out a level's board: the side of the square tiles and the margins that centre them on

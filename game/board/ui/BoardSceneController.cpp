@@ -13,11 +13,11 @@
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
@@ -363,7 +363,7 @@ void BoardSceneController::SetUpMapView(bool unlockingWorld) {
 
 bool BoardSceneController::HasPendingMapReward() {
   if (!_eventModeHandlers || !_baseBoardController) return false;
-  const bool firstTime = !_baseBoardController->IsRepeatingLevel();
+  const bool firstTime = !_baseBoardController->Model().IsRepeatingLevel();
   for (const auto& checker : _eventModeHandlers->ReturnToMapCheckers())
     if (checker && checker->HasRewardForMap(CurrentLevel, firstTime)) return true;
   return false;
@@ -376,7 +376,7 @@ void BoardSceneController::SetupMapForRewards() {
   if (CurrentLevel == -1)
     map->SetupDisableComingFromLevelChecks();
   else
-    map->SetupEnableComingFromLevelChecks(CurrentLevel, !_baseBoardController->IsRepeatingLevel());
+    map->SetupEnableComingFromLevelChecks(CurrentLevel, !_baseBoardController->Model().IsRepeatingLevel());
 }
 
 Engyn::Routine BoardSceneController::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController> self) {

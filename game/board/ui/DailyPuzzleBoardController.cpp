@@ -9,7 +9,7 @@ DailyPuzzleBoardController::DailyPuzzleBoardController(std::shared_ptr<DailyPuzz
                                                        ::BoardSceneController* boardSceneController)
     : BaseBoardController(std::move(hintManager), boardSceneController),
       _dailyPuzzle(std::move(dailyPuzzle)) {
-  SetCurrentGameType(GameType::DAILY_PUZZLE);
+  Model().SetCurrentGameType(GameType::DAILY_PUZZLE);
 }
 
 AdsSource DailyPuzzleBoardController::GetAdsSource() const {
@@ -20,7 +20,7 @@ void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config,
                                       std::shared_ptr<LevelModel> level,
                                       ::EventModeHandlers& eventModeHandlers) {
   SetConfig(std::move(config));
-  SetLevel(std::move(level));
+  Model().SetLevel(std::move(level));
   CommonInit(eventModeHandlers);
 }
 
@@ -29,6 +29,6 @@ Lanternfold::Locale::LocalizeTextKey DailyPuzzleBoardController::GetLevelLabel(c
 }
 
 void DailyPuzzleBoardController::ConfigureLevelLosePopup(LosePopupController& losePopup) {
-  const auto& shared = Level() ? Level()->SharedData() : nullptr;
+  const auto& shared = Model().Level() ? Model().Level()->SharedData() : nullptr;
   losePopup.Init(this, shared ? shared->ModeLoseTid : std::string());
 }

@@ -57,13 +57,13 @@ float GiantEnterLevelTileAnimation::Delay(Engyn::Vector2Int position, int32_t ro
 
 float GiantEnterLevelTileAnimation::Play() {
   _isAnimating = true;
-  const auto& grid = _board.Board();
+  const auto& grid = _board.Model().Board();
   const int32_t rows = static_cast<int32_t>(grid.size());
   const int32_t columns = grid.empty() ? 0 : static_cast<int32_t>(grid.front().size());
   Tile* last = nullptr;
   float lastEnd = -1.f;
   std::vector<std::pair<Tile*, Engyn::tween::SequencePtr>> sequences;
-  for (const auto& state : _board.TileList()) {
+  for (const auto& state : _board.Model().TileList()) {
     auto* tile = dynamic_cast<Tile*>(state.Get());
     if (!tile || !state) continue;
     const float delay = Delay(tile->BoardPosition(), rows, columns);

@@ -6,8 +6,8 @@
 #include "game/model/LevelModel.hpp"
 
 GiantGameModeManager::GiantGameModeManager(::BaseBoardController& baseBoardController)
-    : GameModeManager(baseBoardController) {
-  if (const auto& level = baseBoardController.Level())
+    : GameModeManager(baseBoardController.Model()) {
+  if (const auto& level = baseBoardController.Model().Level())
     _giantMode = std::dynamic_pointer_cast<GiantMode>(level->GetSpecificMode());
   RegisterOnInitializedManager(&_initializedStage);
   _view = std::make_unique<GiantViewController>(*this, baseBoardController);

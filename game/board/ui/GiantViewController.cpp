@@ -5,8 +5,8 @@
 
 #include "framework/gui/PinchableScrollRect.hpp"
 #include "game/board-screens/ICollectible.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
@@ -51,7 +51,7 @@ void Show(const Engyn::Ref<Engyn::Image>& image, bool shown) {
 }  // namespace
 
 GiantViewController::GiantViewController(GiantGameModeManager& mode, ::BaseBoardController& board)
-    : GameModeView(board), _mode(mode), _board(board) {
+    : GameModeView(board.Model()), _mode(mode), _board(board) {
   if (Engyn::Ref<GiantPanelController> panel = Panel()) {
     panel->GetSceneObject().SetActive(true);
     panel->Init(mode, *this);
@@ -130,7 +130,7 @@ void GiantViewController::Initialize() {
   const TileState* maxRow = nullptr;
   const TileState* minColumn = nullptr;
   const TileState* maxColumn = nullptr;
-  for (const auto& tile : _board.TileList()) {
+  for (const auto& tile : _board.Model().TileList()) {
     if (!tile) continue;
     const Engyn::Vector2Int at = tile->BoardPosition();
     if (!minRow || at.x < minRow->BoardPosition().x) minRow = tile.Get();
@@ -179,7 +179,7 @@ void GiantViewController::Initialize() {
 
   // 6. The tiles in the tile parent, about its centre; the items on their tiles.
   const Engyn::Vector2 shift(-(width - tileSize.x) / 2.f, (height - tileSize.y) / 2.f);
-  const auto& tiles = _board.TileList();
+  const auto& tiles = _board.Model().TileList();
   for (size_t i = 0; i < tiles.size(); ++i) {
     auto* tile = dynamic_cast<Tile*>(tiles[i].Get());
     if (!tile || !tiles[i]) continue;
@@ -221,7 +221,7 @@ float GiantViewController::InitiatePauseBeforeTileTravelAnimation(const WordData
   if (!viewRect || !tileParent) return 0.f;
   const WorldRect view = WorldRectOf(*viewRect);
   Engyn::Vector2 offset(0.f, 0.f);
-  for (const auto& state : _board.GetWordTiles(wordData)) {
+  for (const auto& state : _board.Model().GetWordTiles(wordData)) {
     auto* tile = dynamic_cast<Tile*>(state.Get());
     Engyn::RectTransform* rect = tile && state ? RectOf(*tile) : nullptr;
     if (!rect) continue;
@@ -256,9 +256,14 @@ void GiantViewController::InitiatePauseHintTilePowerUp(const std::function<void(
     GameModeView::InitiatePauseHintTilePowerUp(endPauseCallback);
     return;
   }
+  if (_unPinchData) {
+    _unPinchData->EndPauseCallbacks.push_back(endPauseCallback);
+    return;
+  }
   const float zoom = scroll->CurrentZoom();
   scroll->SetCurrentZoom(_minPinch);
-  _unPinchData = UnPinchData{_minPinch, _minPinch, (zoom - _minPinch) * kUnpinchTime, 0.f, endPauseCallback};
+  _unPinchData =
+      UnPinchData{_minPinch, _minPinch, (zoom - _minPinch) * kUnpinchTime, 0.f, {endPauseCallback}};
 }
 
 void GiantViewController::Update(float deltaTime) {
@@ -275,9 +280,10 @@ void GiantViewController::Update(float deltaTime) {
     UnPinchData& unPinch = *_unPinchData;
     if (unPinch.Timer >= unPinch.Duration) {
       if (std::abs(scroll->CurrentZoom() - unPinch.End) <= kZoomTolerance) {
-        std::function<void(float)> callback = std::move(unPinch.EndPauseCallback);
+        std::vector<std::function<void(float)>> callbacks = std::move(unPinch.EndPauseCallbacks);
         _unPinchData.reset();
-        if (callback) callback(kHintZoomPause);
+        for (const auto& callback : callbacks)
+          if (callback) callback(kHintZoomPause);
       }
     } else {
       unPinch.Timer += deltaTime;
@@ -302,7 +308,7 @@ void GiantViewController::OnBoardMoved(Engyn::Vector2) {
 
 void GiantViewController::MoveItemsTo(Engyn::Transform* parent) {
   if (!parent) return;
-  for (const auto& item : _board.Collectibles()) {
+  for (const auto& item : _board.Model().Collectibles()) {
     if (!item) continue;
     if (Engyn::Ref<Engyn::SceneObject> object = item->CollectibleObject())
       object->GetTransform().SetParent(parent, true);
@@ -311,6 +317,8 @@ void GiantViewController::MoveItemsTo(Engyn::Transform* parent) {
 
 void GiantViewController::OnLetterSelectionStarted() {
   _panData.reset();
+  if (_unPinchData)
+    for (auto& callback : _unPinchData->EndPauseCallbacks) _heldHints.push_back(std::move(callback));
   _unPinchData.reset();
   if (Engyn::Ref<PinchableScrollRect> scroll = ScrollRect()) scroll->SetEnabled(false);
   if (Engyn::Ref<Engyn::SceneObject> front = FrontBoard()) MoveItemsTo(&front->GetTransform());
@@ -319,4 +327,7 @@ void GiantViewController::OnLetterSelectionStarted() {
 void GiantViewController::OnLetterSelectionStopped() {
   if (Engyn::Ref<PinchableScrollRect> scroll = ScrollRect()) scroll->SetEnabled(true);
   if (Engyn::Ref<Engyn::RectTransform> parent = BackBoard()) MoveItemsTo(parent.Get());
+  std::vector<std::function<void(float)>> held = std::move(_heldHints);
+  _heldHints.clear();
+  for (const auto& hint : held) InitiatePauseHintTilePowerUp(hint);
 }

@@ -44,7 +44,8 @@ class GiantViewController : public GameModeView {
     float End = 0.f;
     float Duration = 0.f;
     float Timer = 0.f;
-    std::function<void(float)> EndPauseCallback;
+    // One per hint asked during the zoom-out, in order: each one was paid for.
+    std::vector<std::function<void(float)>> EndPauseCallbacks;
   };
 
   // Activates the panel and hooks the view to the mode's giant stage, the screen's frames and
@@ -60,7 +61,8 @@ class GiantViewController : public GameModeView {
   // Plays the giant entry; the default entry is not played.
   void DisplayEnterLevelTileAnimation(const std::function<void()>& onFinishedCallBack,
                                       const std::function<void()>& defaultAction) override;
-  // Zooms fully out; the callback gets the pause after it.
+  // Zooms fully out; the callback gets the pause after it. A hint asked during the zoom-out waits
+  // for the same end.
   void InitiatePauseHintTilePowerUp(const std::function<void(float)>& endPauseCallback) override;
 
   // The giant stage of the level start: scroll view, front board, padding and the tiles moved in.
@@ -90,6 +92,8 @@ class GiantViewController : public GameModeView {
   // The pan starts from the const pause of the reveal.
   mutable std::optional<PanData> _panData;
   std::optional<UnPinchData> _unPinchData;
+  // The hints of a zoom-out a letter selection stopped; they zoom out again when it ends.
+  std::vector<std::function<void(float)>> _heldHints;
   Engyn::Subscription _initialized;
   Engyn::Subscription _sceneUpdate;
   Engyn::Subscription _selectionStarted;

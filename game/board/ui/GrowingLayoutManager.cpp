@@ -12,7 +12,7 @@
 #include "game/model/WordData.hpp"
 #include "platform/engyn/core/Text.hpp"
 
-IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) {
+IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) const {
   const auto manager = _manager.lock();
   if (!manager) return Result::NO_RESULT;
   const GrowingLayoutManager& mode = **manager;
@@ -24,8 +24,8 @@ IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& w
 }
 
 GrowingLayoutManager::GrowingLayoutManager(::BaseBoardController& baseBoardController)
-    : GameModeManager(baseBoardController), _board(baseBoardController) {
-  if (const auto& level = baseBoardController.Level())
+    : GameModeManager(baseBoardController.Model()), _board(baseBoardController) {
+  if (const auto& level = baseBoardController.Model().Level())
     _mode = std::dynamic_pointer_cast<GrowingLayoutMode>(level->GetSpecificMode());
   _view = std::make_unique<GrowingLayoutScrollAnimationManager>(*this, baseBoardController);
   RegisterOnStartInitManager(&_startInitStage);
@@ -41,7 +41,7 @@ GameModeView& GrowingLayoutManager::View() {
 void GrowingLayoutManager::OnStartInit() {
   // 1.
   _currentStep.SetValue(0);
-  _tileValidator.Init(_board.Level(), _board);
+  _tileValidator.Init(_board.Model().Level(), _board);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
   _board.BoardGenerator().RegisterTileValidator(&_tileValidator);
   // 2.
@@ -57,13 +57,13 @@ void GrowingLayoutManager::OnStartInit() {
 }
 
 void GrowingLayoutManager::OnInitialized() {
-  const auto& level = _board.Level();
+  const auto& level = _board.Model().Level();
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // 1.
   if (const auto& validation = _board.WordValidationManager())
     validation->RegisterWordChecker(std::make_shared<GrowingLayoutWordChecker>(_lifetime));
   // 2. A restored level.
-  for (const auto& found : _board.WordsFound()) {
+  for (const auto& found : _board.Model().WordsFound()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
   }
   // 3. Every step shown when nothing is left to find.
@@ -81,14 +81,14 @@ void GrowingLayoutManager::OnInitialized() {
   // 5. The save is read again over the tiles now there; its words replace the ones read before
   // the tiles existed, so none is listed twice.
   _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
-  if (_board.SavedLevelData()) _board.WordsFound().clear();
+  if (_board.SavedLevelData()) _board.Model().ClearWordsFound();
   _board.Load();
 }
 
 int32_t GrowingLayoutManager::MaxRows() const {
   if (_maxRows) return *_maxRows;
   int32_t largest = 0;
-  const auto& level = _board.Level();
+  const auto& level = _board.Model().Level();
   for (int32_t step = 0; _mode && level; ++step) {
     int32_t top = std::numeric_limits<int32_t>::max();
     int32_t bottom = std::numeric_limits<int32_t>::min();

@@ -9,8 +9,8 @@
 #include "game/board/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/OnBaseBoardStartInitManager.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/ui/GrowingLayoutTileValidator.hpp"
-#include "game/board/ui/WordCheckers.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 class BaseBoardController;
@@ -42,7 +42,7 @@ class GrowingLayoutWordChecker : public IWordChecker {
   // Holds the mode weakly: the chain may outlive it until the next level start rebuilds it.
   explicit GrowingLayoutWordChecker(std::weak_ptr<GrowingLayoutManager*> manager)
       : IWordChecker(WordCheckerOrder::GROWING_LAYOUT), _manager(std::move(manager)) {}
-  Result ValidateWord(const std::string& word, bool userWritten) override;
+  Result ValidateWord(const std::string& word, bool userWritten) const override;
 
  private:
   std::weak_ptr<GrowingLayoutManager*> _manager;

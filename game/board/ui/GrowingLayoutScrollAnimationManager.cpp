@@ -39,7 +39,7 @@ void MoveUp(const TileState& tile, float by) {
 
 GrowingLayoutScrollAnimationManager::GrowingLayoutScrollAnimationManager(GrowingLayoutManager& manager,
                                                                          ::BaseBoardController& board)
-    : GameModeView(board), _manager(manager), _board(board) {
+    : GameModeView(board.Model()), _manager(manager), _board(board) {
   _levelSuccess = board.OnLevelSuccessBeforeAnimations().Subscribe([this] { _sceneUpdate.Reset(); });
   _newStep = manager.OnNewStep().Subscribe([this] { OnNewStep(); });
 }
@@ -52,14 +52,14 @@ GrowingLayoutScrollAnimationManager::~GrowingLayoutScrollAnimationManager() {
 
 std::vector<Engyn::Ref<TileState>> GrowingLayoutScrollAnimationManager::StepTiles(bool earlierSteps) const {
   std::vector<Engyn::Ref<TileState>> tiles;
-  const auto& level = _board.Level();
+  const auto& level = _board.Model().Level();
   const auto& mode = _manager.Mode();
   if (!level || !mode) return tiles;
   const int32_t current = _manager.CurrentStep();
   for (const WordData& word : level->Words()) {
     const int32_t step = mode->GetStepForWord(word.Word);
     if (step < 0 || (earlierSteps ? step >= current : step != current)) continue;
-    for (const auto& tile : word.GetWordTiles(_board.Board()))
+    for (const auto& tile : word.GetWordTiles(_board.Model().Board()))
       if (tile && std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) tiles.push_back(tile);
   }
   return tiles;
@@ -108,7 +108,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
     if (initialization) {
       const float shift = layout.Bottom() + line - LocalY(*bottom);
       _totalTranslation += shift;
-      for (const auto& tile : _board.TileList())
+      for (const auto& tile : _board.Model().TileList())
         if (tile) MoveUp(*tile, shift);
     }
     // 5.
@@ -122,18 +122,18 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   if (initialization) appearing.insert(appearing.end(), oldTiles.begin(), oldTiles.end());
   std::stable_sort(appearing.begin(), appearing.end(),
                    [](const auto& a, const auto& b) { return a->BoardPosition().x > b->BoardPosition().x; });
-  _appear = std::make_shared<EnterLevelTileAnimationManager>(_board.Level());
+  _appear = std::make_shared<EnterLevelTileAnimationManager>(_board.Model().Level());
   const float duration = _appear->PlayTileAppearAnimation(
       kTileAppearDelay, appearing, EnterLevelTileAnimationManager::AppearDirection::BottomToTop);
   // 7. The board only ever moves up.
   const float move = std::max(delta, 0.f);
   if (initialization) {
-    for (const auto& tile : _board.TileList())
+    for (const auto& tile : _board.Model().TileList())
       if (tile) _translatedTiles.insert(tile.Get());
     MoveTiles(move, false);
   } else {
     auto later = Engyn::tween::DelayedCall(duration, [this, move] {
-      for (const auto& tile : _board.TileList())
+      for (const auto& tile : _board.Model().TileList())
         if (tile) _translatedTiles.insert(tile.Get());
       MoveTiles(move, true);
     });
@@ -148,7 +148,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
 }
 
 void GrowingLayoutScrollAnimationManager::MoveTiles(float delta, bool animated) {
-  for (const auto& tile : _board.TileList()) {
+  for (const auto& tile : _board.Model().TileList()) {
     Engyn::RectTransform* rect = tile ? RectOf(*tile) : nullptr;
     if (!rect) continue;
     const Engyn::Vector2 start = rect->AnchoredPosition();
@@ -177,7 +177,7 @@ void GrowingLayoutScrollAnimationManager::Update() {
   const float line = layout.LineHeight();
   if (!(line > 0.f)) return;
   const float floor = layout.Bottom() - line;
-  for (const auto& state : _board.TileList()) {
+  for (const auto& state : _board.Model().TileList()) {
     auto* tile = dynamic_cast<Tile*>(state.Get());
     if (!tile || !state) continue;
     const float v = (LocalY(*tile) - floor) / (2.f * line);

@@ -28,7 +28,7 @@ bool GrowingLayoutTileValidator::Passes(const WordData& word) const {
 
 bool GrowingLayoutTileValidator::CanDisplayTile(int32_t row, int32_t column) {
   if (!_level || !_board) return false;
-  const auto& grid = _board->Board();
+  const auto& grid = _board->Model().Board();
   if (row >= 0 && static_cast<size_t>(row) < grid.size() && column >= 0 &&
       static_cast<size_t>(column) < grid[static_cast<size_t>(row)].size() &&
       grid[static_cast<size_t>(row)][static_cast<size_t>(column)])

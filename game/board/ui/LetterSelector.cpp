@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "framework/base/Log.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterCreator.hpp"
 #include "game/board/ui/LineDrawer.hpp"
@@ -59,8 +59,8 @@ void LetterSelector::Init(const std::shared_ptr<LevelModel>& level,
 
 void LetterSelector::ApplyLook(const LevelModel& level) {
   ::BoardModifier* modifier = nullptr;
-  if (_baseBoardController && _baseBoardController->EventModeHandlers())
-    modifier = &_baseBoardController->EventModeHandlers()->BoardModifier();
+  if (_baseBoardController && _baseBoardController->Model().EventModeHandlers())
+    modifier = &_baseBoardController->Model().EventModeHandlers()->BoardModifier();
   if (modifier) {
     if (_preview) {
       _preview->SetBaseColor(modifier->BaseColor());

@@ -89,7 +89,7 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   void Shuffle();
   void LockShuffle() { ++_shuffleLocks; }
   void UnlockShuffle() { --_shuffleLocks; }
-  // Backward passes of a generator of its own, seeded with `seed` (the clock when none).
+  // A Fisher-Yates pass of the game's shuffle, seeded with `seed` (the seed source when none).
   template <class T>
   static void ShuffleList(std::vector<T>& list, std::optional<int32_t> seed = std::nullopt);
   // A seed from the clock's ticks.
@@ -163,12 +163,6 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
 
 template <class T>
 void LetterSelector::ShuffleList(std::vector<T>& list, std::optional<int32_t> seed) {
-  SeededRandom random(seed ? *seed : ClockSeed());
-  int32_t n = static_cast<int32_t>(list.size());
-  if (n < 2) return;
-  do {
-    const int32_t k = random.Next(0, n);
-    std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n - 1)]);
-    --n;
-  } while (n > 2);
+  // A full pass: every order of the wheel can come out.
+  ListExtensions::Shuffle(list, seed ? *seed : ListExtensions::kUnseeded);
 }

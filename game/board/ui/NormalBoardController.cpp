@@ -5,7 +5,7 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
-#include "game/board/BoardConfigData.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -27,15 +27,15 @@ NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hint
                                              ::BoardSceneController* boardSceneController,
                                              bool isInfiniteContent)
     : BaseBoardController(std::move(hintManager), boardSceneController) {
-  SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
+  Model().SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
   // Virtual, so a duel's or trivia board's own version takes the calls.
   if (const auto& ads = InterstitialManager())
-    _videoAdsState = ads->OnVideoAdsStateUpdate.Subscribe(
+    _videoStateSubscription = ads->OnVideoAdsStateUpdate.Subscribe(
         [this](AdState oldState, AdState newState) { OnVideoAdsStateUpdated(oldState, newState); });
 }
 
 bool NormalBoardController::CanSaveLoadLevel() const {
-  return EventModeHandlers() && EventModeHandlers()->SaveLevelHander().CanSaveLoadLevel();
+  return Model().EventModeHandlers() && Model().EventModeHandlers()->SaveLevelHander().CanSaveLoadLevel();
 }
 
 std::shared_ptr<SavedLevelModel> NormalBoardController::SavedLevelData() const {
@@ -44,7 +44,7 @@ std::shared_ptr<SavedLevelModel> NormalBoardController::SavedLevelData() const {
 }
 
 void NormalBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
-  gameData.SetValue("current_level", Level() ? Level()->Level() : 0);
+  gameData.SetValue("current_level", Model().Level() ? Model().Level()->Level() : 0);
 }
 
 AdsSource NormalBoardController::GetAdsSource() const {
@@ -52,19 +52,21 @@ AdsSource NormalBoardController::GetAdsSource() const {
 }
 
 int32_t NormalBoardController::GetAdsCurrentLevel() const {
-  return Level() ? Level()->Level() : 0;
+  return Model().Level() ? Model().Level()->Level() : 0;
 }
 
 void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
                                  ::EventModeHandlers& eventModeHandlers) {
   // 1.
   SetConfig(std::move(config));
-  SetLevel(std::move(level));
+  Model().SetLevel(std::move(level));
   _mapModel = eventModeHandlers.MapModelProvider().MapModel();
   // 2. A level below the next one is a repeat.
-  SetIsRepeatingLevel(Level() && Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
+  Model().SetIsRepeatingLevel(Model().Level() &&
+                              Model().Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
   // 3. Combos for a first play only; never the duel's.
-  if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(!IsRepeatingLevel());
+  if (Config() && Config()->ComboController)
+    Config()->ComboController->SetEnabled(!Model().IsRepeatingLevel());
   if (Config() && Config()->MultiplayerComboController)
     Config()->MultiplayerComboController->SetEnabled(false);
   // 4. The bar's bonus words shown, its butterfly points hidden.
@@ -77,30 +79,32 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
 }
 
 void NormalBoardController::OnEnterLevel() {
-  if (!Player() || !Level()) return;
+  if (!Player() || !Model().Level()) return;
   // 1. The saved level restored or made, and the board's items put back.
   if (CanSaveLoadLevel()) {
-    std::vector<CollectibleData> collectibles = CreateCollectibleList();
-    Player()->LoadSavedLevel(*Level(), Board(), WordsFound());
+    std::vector<CollectibleData> collectibles = Model().CreateCollectibleList();
+    std::vector<std::string> words = Model().WordsFound();
+    Player()->LoadSavedLevel(*Model().Level(), Model().Board(), words);
+    Model().SetWordsFound(std::move(words));
     if (const auto& saved = Player()->SavedLevel(); saved && !saved->NewlyCreated)
-      saved->SetCollectibles(Board(), *this, collectibles);
+      saved->SetCollectibles(Model().Board(), Model(), collectibles);
   }
   // 2. The finished record: collected rewards off, the variant's bonus words.
-  _finishedLevelModel = Player()->LoadFinishedLevelsData(Board(), *Level());
+  _finishedLevelModel = Player()->LoadFinishedLevelsData(Model().Board(), *Model().Level());
   if (_finishedLevelModel)
-    BonusWordsList() = _finishedLevelModel->GetBonusWordsForLevel(Level()->LevelModelIndex());
+    Model().SetBonusWordsList(_finishedLevelModel->GetBonusWordsForLevel(Model().Level()->LevelModelIndex()));
 }
 
 std::string NormalBoardController::CellNameKey() const {
-  if (!_mapModel || !Level()) return "";
-  const int32_t index = _mapModel->GetCellDataIndexForLevel(Level()->Level());
+  if (!_mapModel || !Model().Level()) return "";
+  const int32_t index = _mapModel->GetCellDataIndexForLevel(Model().Level()->Level());
   auto cell = _mapModel->GetCellData(index);
   return cell ? cell->NameTid() : "";
 }
 
 std::string NormalBoardController::City() const {
-  if (!_mapModel || !Level()) return "";
-  const int32_t index = _mapModel->GetCellDataIndexForLevel(Level()->Level());
+  if (!_mapModel || !Model().Level()) return "";
+  const int32_t index = _mapModel->GetCellDataIndexForLevel(Model().Level()->Level());
   auto cell = _mapModel->GetCellData(index);
   return cell ? cell->Name() : "";
 }
@@ -108,53 +112,56 @@ std::string NormalBoardController::City() const {
 Lanternfold::Locale::LocalizeTextKey NormalBoardController::GetLevelLabel(const std::string& key) {
   Lanternfold::Locale::LocalizeTextKey label(key);
   label.AddParam(Lanternfold::Locale::LocalizeTextKey(CellNameKey()));
-  label.AddParam(Lanternfold::Locale::LocalizeTextKey(std::to_string(Level() ? Level()->Level() : 0), false));
+  label.AddParam(Lanternfold::Locale::LocalizeTextKey(
+      std::to_string(Model().Level() ? Model().Level()->Level() : 0), false));
   return label;
 }
 
 void NormalBoardController::ConfigureLevelLosePopup(LosePopupController& losePopup) {
-  const auto& shared = Level() ? Level()->SharedData() : nullptr;
+  const auto& shared = Model().Level() ? Model().Level()->SharedData() : nullptr;
   losePopup.Init(this, shared ? shared->ModeLoseTid : std::string());
 }
 
 void NormalBoardController::TrackLevelStart() {
-  if (!EventModeHandlers() || !Level()) return;
-  const bool firstTime = Level()->Level() >= EventModeHandlers()->LevelProvider().NextLevel();
+  if (!Model().EventModeHandlers() || !Model().Level()) return;
+  const bool firstTime = Model().Level()->Level() >= Model().EventModeHandlers()->LevelProvider().NextLevel();
   const auto saved = SavedLevelData();
   const bool hasStarted = !saved || saved->NewlyCreated;
-  EventModeHandlers()->LevelTrackingHandler().LevelStart(*this, firstTime, hasStarted, City(),
-                                                         Level()->Level(), Level()->LevelModelIndex(), "");
+  Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(
+      *this, firstTime, hasStarted, City(), Model().Level()->Level(), Model().Level()->LevelModelIndex(), "");
 }
 
 void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitReason) {
-  if (!EventModeHandlers() || !Level()) return;
+  if (!Model().EventModeHandlers() || !Model().Level()) return;
   int64_t levelPoints = 0;
   int64_t totalPoints = 0;
   if (Player()) {
     levelPoints = Player()->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
     totalPoints = levelPoints + Player()->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
   }
-  EventModeHandlers()->LevelTrackingHandler().LevelEnd(*this, !IsRepeatingLevel(), City(), Level()->Level(),
-                                                       Level()->LevelModelIndex(), levelPoints, totalPoints,
-                                                       result, "", quitReason);
+  Model().EventModeHandlers()->LevelTrackingHandler().LevelEnd(
+      *this, !Model().IsRepeatingLevel(), City(), Model().Level()->Level(),
+      Model().Level()->LevelModelIndex(), levelPoints, totalPoints, result, "", quitReason);
 }
 
 void NormalBoardController::TrackChooseRegion(const std::string& regionNotSelect) {
-  if (!EventModeHandlers() || !Level()) return;
-  EventModeHandlers()->LevelTrackingHandler().ChooseRegion(Level()->Level(), regionNotSelect);
+  if (!Model().EventModeHandlers() || !Model().Level()) return;
+  Model().EventModeHandlers()->LevelTrackingHandler().ChooseRegion(Model().Level()->Level(), regionNotSelect);
 }
 
 void NormalBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   BaseBoardController::UpdateSavedLevelDataWithWord(word);
-  if (!EventModeHandlers() || !Level()) return;
-  EventModeHandlers()->LevelTrackingHandler().WordFound(*this, !IsRepeatingLevel(), City(), Level()->Level(),
-                                                        Level()->LevelModelIndex(), word, "");
+  if (!Model().EventModeHandlers() || !Model().Level()) return;
+  Model().EventModeHandlers()->LevelTrackingHandler().WordFound(*this, !Model().IsRepeatingLevel(), City(),
+                                                                Model().Level()->Level(),
+                                                                Model().Level()->LevelModelIndex(), word, "");
 }
 
 void NormalBoardController::UpdateFinishedLevelData(Tile& tile, CollectibleType collectibleType) {
   if (collectibleType != CollectibleType::RESOURCE && collectibleType != CollectibleType::BAG) return;
-  if (!_finishedLevelModel || !Level()) return;
-  _finishedLevelModel->SetObtainedRewardForTile(tile.BoardPosition(), Level()->LevelModelIndex(), true);
+  if (!_finishedLevelModel || !Model().Level()) return;
+  _finishedLevelModel->SetObtainedRewardForTile(tile.BoardPosition(), Model().Level()->LevelModelIndex(),
+                                                true);
 }
 
 void NormalBoardController::OnVideoAdsStateUpdated(AdState oldState, AdState /*newState*/) {

@@ -43,5 +43,4 @@ class NormalBoardController : public BaseBoardController {
  private:
   std::shared_ptr<::MapModel> _mapModel;
   std::shared_ptr<FinishedLevelModel> _finishedLevelModel;
-  Engyn::Subscription _videoAdsState;
 };

@@ -6,8 +6,8 @@
 #include "framework/utils/EnumUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -83,7 +83,7 @@ void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engy
   _topBarView = std::move(topBar);
 
   std::string letter;
-  const std::shared_ptr<LevelModel> level = boardController ? boardController->Level() : nullptr;
+  const std::shared_ptr<LevelModel> level = boardController ? boardController->Model().Level() : nullptr;
   if (level && x >= 0 && y >= 0 && !level->IsBoardTileEmpty(x, y) &&
       static_cast<size_t>(x) < level->Board().size() &&
       static_cast<size_t>(y) < level->Board()[static_cast<size_t>(x)].size())
@@ -100,7 +100,7 @@ void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engy
   SetShown(_semiFilledRight, false);
   if (_filled) _filled->SetColor(baseColor);
 
-  SpawnCollectible(boardController ? boardController->GetCollectibleAtPos({x, y}) : nullptr);
+  SpawnCollectible(boardController ? boardController->Model().GetCollectibleAtPos({x, y}) : nullptr);
   ApplyCustomImages();
 }
 

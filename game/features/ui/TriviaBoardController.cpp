@@ -1,13 +1,13 @@
 #include "game/features/ui/TriviaBoardController.hpp"
 
-#include "game/board/BoardConfigData.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 
 TriviaBoardController::TriviaBoardController(std::shared_ptr<::HintManager> hintManager,
                                              ::BoardSceneController* boardSceneController)
     : NormalBoardController(std::move(hintManager), boardSceneController) {
-  SetCurrentGameType(GameType::TRIVIA);
+  Model().SetCurrentGameType(GameType::TRIVIA);
 }
 
 void TriviaBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,

@@ -75,7 +75,7 @@ struct CampaignWin : RevealFixture {
     board->Reset();
     board->Init(config, levels->Levels()->GetLevel(number, 0), *bundle);
     Seconds(2);
-    for (const auto& word : board->Level()->Words()) {
+    for (const auto& word : board->Model().Level()->Words()) {
       Validate(word.Word);
       ASSERT_TRUE(SettleReveals());
     }

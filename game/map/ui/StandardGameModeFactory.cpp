@@ -1,5 +1,5 @@
 // Each mode is made over the board controller, so the factory lives among the scene code.
-#include "game/map/StandardGameModeFactory.hpp"
+#include "game/map/ui/StandardGameModeFactory.hpp"
 
 #include <string>
 
@@ -17,16 +17,16 @@ std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
   const LevelType type = levelModel.SharedData() ? levelModel.SharedData()->Type : LevelType::NORMAL;
   switch (type) {
     case LevelType::DAILY_PUZZLE:
-      return std::make_shared<DailyPuzzleGameModeManager>(baseBoardController);
+      return std::make_shared<DailyPuzzleGameModeManager>(baseBoardController.Model());
     case LevelType::BOMB:
     case LevelType::NORMAL:
     case LevelType::SQUIRREL:
-      return std::make_shared<ClassicGameModeManager>(baseBoardController);
+      return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());
     case LevelType::GIANT:
       return std::make_shared<GiantGameModeManager>(baseBoardController);
     case LevelType::TRIVIA:
-      return std::make_shared<TriviaGameModeManager>(baseBoardController);
+      return std::make_shared<TriviaGameModeManager>(baseBoardController.Model());
   }
   Lanternfold::Base::Log::e(std::string(UnknownTypeText) + std::to_string(static_cast<int32_t>(type)));
-  return std::make_shared<ClassicGameModeManager>(baseBoardController);
+  return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());
 }

@@ -1,5 +1,5 @@
 // Beside the base tracking it extends.
-#include "game/map/StandardLevelTrackingHandler.hpp"
+#include "game/map/ui/StandardLevelTrackingHandler.hpp"
 
 #include "game/analytics/TrackingManager.hpp"
 

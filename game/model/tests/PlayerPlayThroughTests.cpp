@@ -17,10 +17,11 @@ using Type = QPResourcesUtils::ResourceType;
 
 // Finds a word the way the board does while a level is played: found list, tiles, saved level.
 void FindWord(BoardTest::FakeBoard& board, PlayerModel& player, const std::string& word) {
-  board.WordsFound().push_back(word);
-  for (const auto& tile : board.Level()->GetWord(word)->GetWordTiles(board.Board())) tile->ShowWord();
+  board.Model().AddWordFound(word);
+  for (const auto& tile : board.Model().Level()->GetWord(word)->GetWordTiles(board.Model().Board()))
+    tile->ShowWord();
   player.SavedLevel()->WordsFound.push_back(word);
-  player.SavedLevel()->UpdateBoardState(board.Board());
+  player.SavedLevel()->UpdateBoardState(board.Model().Board());
 }
 
 TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPurchase) {
@@ -41,9 +42,13 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
     SCOPED_TRACE(number);
     auto level = BoardTest::CatCowLevel(number, number == 2 ? R"("reward":{"gold":10})" : "");
     if (number == 2) rewarded = level;
-    board.SetBoard(BoardTest::MakeTiles(*level), level);
-    player->LoadSavedLevel(*level, board.Board(), board.WordsFound());
-    player->LoadFinishedLevelsData(board.Board(), *level);
+    board.Model().SetBoard(BoardTest::MakeTiles(*level), level);
+    {
+      std::vector<std::string> words = board.Model().WordsFound();
+      player->LoadSavedLevel(*level, board.Model().Board(), words);
+      board.Model().SetWordsFound(std::move(words));
+    }
+    player->LoadFinishedLevelsData(board.Model().Board(), *level);
     ASSERT_TRUE(player->SavedLevel());
     EXPECT_TRUE(player->SavedLevel()->NewlyCreated);
     EXPECT_TRUE(player->SavedLevel()->Playing);
@@ -53,12 +58,16 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
     // The app closes: the save goes through its stored form and the level is entered again.
     auto stored = parser.Serialize(*player->SavedLevel());
     player->SetSavedLevel(parser.Deserialize(*stored));
-    board.SetBoard(BoardTest::MakeTiles(*level), level);
-    player->LoadSavedLevel(*level, board.Board(), board.WordsFound());
+    board.Model().SetBoard(BoardTest::MakeTiles(*level), level);
+    {
+      std::vector<std::string> words = board.Model().WordsFound();
+      player->LoadSavedLevel(*level, board.Model().Board(), words);
+      board.Model().SetWordsFound(std::move(words));
+    }
     EXPECT_FALSE(player->SavedLevel()->NewlyCreated);
-    EXPECT_EQ(board.WordsFound(), std::vector<std::string>{"cat"});
-    EXPECT_TRUE(board.Board()[0][2]->IsShownAsFoundWord());
-    EXPECT_FALSE(board.Board()[2][0]->IsRevealed());
+    EXPECT_EQ(board.Model().WordsFound(), std::vector<std::string>{"cat"});
+    EXPECT_TRUE(board.Model().Board()[0][2]->IsShownAsFoundWord());
+    EXPECT_FALSE(board.Model().Board()[2][0]->IsRevealed());
     EXPECT_EQ(player->Resources().Get(Type::CURRENT_LEVEL_TRAVEL_POINTS), 5 * number);
 
     FindWord(board, *player, "cow");
@@ -83,10 +92,18 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
   EXPECT_EQ(player->HighestLevelNotCompleted(), 1);
   EXPECT_FALSE(player->LevelHasReward(*rewarded->SharedData())) << "paid once over all languages";
   auto esLevel = BoardTest::CatCowLevel(1);
-  board.SetBoard(BoardTest::MakeTiles(*esLevel), esLevel);
-  player->LoadSavedLevel(*esLevel, board.Board(), board.WordsFound());
+  board.Model().SetBoard(BoardTest::MakeTiles(*esLevel), esLevel);
+  {
+    std::vector<std::string> words = board.Model().WordsFound();
+    player->LoadSavedLevel(*esLevel, board.Model().Board(), words);
+    board.Model().SetWordsFound(std::move(words));
+  }
   player->LevelCompleted(1);
-  player->LoadSavedLevel(*esLevel, board.Board(), board.WordsFound());
+  {
+    std::vector<std::string> words = board.Model().WordsFound();
+    player->LoadSavedLevel(*esLevel, board.Model().Board(), words);
+    board.Model().SetWordsFound(std::move(words));
+  }
   player->SetCampaignLanguage("en");
   EXPECT_EQ(languageChanged, 2);
   EXPECT_FALSE(player->SavedLevel());

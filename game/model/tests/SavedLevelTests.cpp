@@ -119,7 +119,7 @@ TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   tiles[0][0]->SetCollectible(squirrel);
   auto boardHolder = MakeBoard();
   FakeBoard& board = *boardHolder;
-  board.SetBoard(tiles, level);
+  board.Model().SetBoard(tiles, level);
 
   SavedLevelModel saved(*level);
   auto place = [&](int r, int c, Kind kind, int tries) {
@@ -128,9 +128,9 @@ TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   place(0, 1, Kind::RESOURCE, -1);
   place(1, 0, Kind::SQUIRREL, 3);
   place(2, 0, Kind::RESOURCE, -1);
-  std::vector<SavedLevelModel::CollectibleData> list = board.CreateCollectibleList();
+  std::vector<SavedLevelModel::CollectibleData> list = board.Model().CreateCollectibleList();
   ASSERT_EQ(list.size(), 1u);
-  saved.SetCollectibles(tiles, board, list);
+  saved.SetCollectibles(tiles, board.Model(), list);
 
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(tiles[1][0]->Collectible(), squirrel);
@@ -140,7 +140,7 @@ TEST_F(SavedLevelOnTiles, SquirrelsAndTheirCoinsArePutBack) {
   ASSERT_TRUE(tiles[2][0]->HasBonus());
   EXPECT_EQ(AsItem(tiles[2][0]->Collectible())->Kind, Kind::RESOURCE);
   EXPECT_FALSE(tiles[0][1]->HasBonus());
-  EXPECT_EQ(board.GetAllCollectibles(Kind::NONE).size(), 2u);
+  EXPECT_EQ(board.Model().GetAllCollectibles(Kind::NONE).size(), 2u);
 }
 
 TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
@@ -150,18 +150,18 @@ TEST_F(SavedLevelOnTiles, SquirrelsLeftOverAreRemovedFromTheBoard) {
   tiles[0][2]->SetCollectible(MakeItem(Kind::SQUIRREL, 0));
   auto boardHolder = MakeBoard();
   FakeBoard& board = *boardHolder;
-  board.SetBoard(tiles, level);
+  board.Model().SetBoard(tiles, level);
   SavedLevelModel saved(*level);
   saved.BoardState[1][0] =
       SavedLevelModel::SavedTileInfo{false, true, static_cast<int32_t>(Kind::SQUIRREL), 2};
 
-  std::vector<SavedLevelModel::CollectibleData> list = board.CreateCollectibleList();
-  saved.SetCollectibles(tiles, board, list);
+  std::vector<SavedLevelModel::CollectibleData> list = board.Model().CreateCollectibleList();
+  saved.SetCollectibles(tiles, board.Model(), list);
   EXPECT_TRUE(tiles[1][0]->HasBonus());
   EXPECT_FALSE(tiles[0][0]->HasBonus());
   EXPECT_FALSE(tiles[0][2]->HasBonus());
-  ASSERT_EQ(board.GetAllCollectibles(Kind::NONE).size(), 1u);
-  EXPECT_EQ(board.GetAllCollectibles(Kind::NONE)[0], tiles[1][0]->Collectible());
+  ASSERT_EQ(board.Model().GetAllCollectibles(Kind::NONE).size(), 1u);
+  EXPECT_EQ(board.Model().GetAllCollectibles(Kind::NONE)[0], tiles[1][0]->Collectible());
 }
 
 TEST(SavedLevelStoredForm, AFreshSaveWritesSevenZeroCountsAndNoModeData) {

@@ -62,21 +62,25 @@ TEST_F(ShippedCampaignTest, ANewPlayerFindsEveryWordOfLevels1To12GetsTheRewardsA
     ASSERT_EQ(player->HighestLevelNotCompleted(), number);
     auto level = campaign->GetLevel(number, 0);
     ASSERT_TRUE(level);
-    board.WordsFound().clear();
-    board.SetBoard(BoardTest::MakeTiles(*level), level);
-    player->LoadSavedLevel(*level, board.Board(), board.WordsFound());
-    player->LoadFinishedLevelsData(board.Board(), *level);
+    board.Model().ClearWordsFound();
+    board.Model().SetBoard(BoardTest::MakeTiles(*level), level);
+    {
+      std::vector<std::string> words = board.Model().WordsFound();
+      player->LoadSavedLevel(*level, board.Model().Board(), words);
+      board.Model().SetWordsFound(std::move(words));
+    }
+    player->LoadFinishedLevelsData(board.Model().Board(), *level);
     ASSERT_TRUE(player->SavedLevel());
     ASSERT_FALSE(level->Words().empty());
     for (const auto& word : level->Words()) {
       // Every board word is traced from the wheel and lights its tiles.
       EXPECT_TRUE(level->GetWord(word.Word)) << word.Word;
-      board.WordsFound().push_back(word.Word);
-      for (const auto& tile : word.GetWordTiles(board.Board())) tile->ShowWord();
+      board.Model().AddWordFound(word.Word);
+      for (const auto& tile : word.GetWordTiles(board.Model().Board())) tile->ShowWord();
       player->SavedLevel()->WordsFound.push_back(word.Word);
-      player->SavedLevel()->UpdateBoardState(board.Board());
+      player->SavedLevel()->UpdateBoardState(board.Model().Board());
     }
-    for (const auto& row : board.Board())
+    for (const auto& row : board.Model().Board())
       for (const auto& tile : row)
         if (tile) {
           EXPECT_TRUE(tile->IsShownAsFoundWord()) << "every letter of the board is in a word";

@@ -6,5 +6,5 @@ MultiplayerBoardController::MultiplayerBoardController(std::shared_ptr<::MatchIn
                                                        std::shared_ptr<::HintManager> hintManager,
                                                        ::BoardSceneController* boardSceneController)
     : NormalBoardController(std::move(hintManager), boardSceneController), _matchInfo(std::move(matchInfo)) {
-  SetCurrentGameType(GameType::MULTIPLAYER);
+  Model().SetCurrentGameType(GameType::MULTIPLAYER);
 }

@@ -21,7 +21,7 @@ TEST(GridFrames, Level7WithEveryTileShown) {
   auto level = ShippedCampaign()->GetLevel(7, 0);
   ASSERT_TRUE(level);
   f.Generate(level);
-  for (const auto& tile : f.board->TileList()) tile->ShowWord();
+  for (const auto& tile : f.board->Model().TileList()) tile->ShowWord();
   f.host.StepFrames(10);
   EXPECT_FALSE(Engyn::WriteReviewFrame(sdl, f.host, "grid").empty());
 }
