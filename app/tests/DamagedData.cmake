@@ -62,4 +62,12 @@ check(Resources/en_levels_bundle_data.json "<missing>" 1
       "The shipped level content en_levels_bundle_data could not be read: it is missing")
 check(Resources/en_levels_bundle_data.json "[1,2,3]" 1
       "The shipped level content en_levels_bundle_data could not be read: it holds no level")
+# A damaged map picture is not worth refusing the game for: the start goes on, saying so once.
+check(Resources/Map/node_back.png "not a picture" 0 "The picture \"res:Map/node_back\" could not be loaded"
+      "node_back.png: not a PNG file" "The game was loaded.")
+# Without the English texts (the last fallback) every text would show its key: the start fails.
+check(StreamingAssets/localization/en.json "<missing>" 1 "The shipped texts of en are missing: " "en.json'"
+      "the game has no texts to show")
+check(StreamingAssets/localization/en.json "[{\"exit_game_popup_title\": " 1
+      "The shipped texts of en could not be read: " "en.json')" "the game has no texts to show")
 file(REMOVE_RECURSE "${install}")

@@ -149,4 +149,23 @@ TEST_F(QuitRoad, ALastSaveThatCannotBeWrittenNamesLocalUserJson) {
                                      (data / "local_user.json").string() + "'");
 }
 
+// The data folder turned unwritable under the running game (its preferences file's place taken by
+// a folder): the quit reports the preferences once, as a failure with its reason, and nothing is
+// logged as an exception of the way out.
+TEST_F(QuitRoad, PreferencesThatCannotBeWrittenAtQuitAreOneFailure) {
+  ASSERT_TRUE(Start());
+  const std::filesystem::path prefs = data / "prefs.json";
+  std::filesystem::remove(prefs);
+  std::filesystem::create_directory(prefs);
+  const Mossglyphs::QuitOutcome outcome = Quit();
+  ASSERT_EQ(outcome.failures.size(), 1u) << ::testing::PrintToString(outcome.failures);
+  EXPECT_EQ(
+      outcome.failures[0].rfind(
+          "the last save failed: the preferences could not be written to '" + prefs.string() + "' (", 0),
+      0u)
+      << outcome.failures[0];
+  EXPECT_TRUE(outcome.Failed());
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
 }  // namespace

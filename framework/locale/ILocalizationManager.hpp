@@ -40,6 +40,12 @@ class ILocalizationManager : public virtual Engyn::IDisposable {
   // Raised after a language's table was loaded, and after a load found no file.
   virtual Engyn::Event<>& Loaded() = 0;
   virtual Engyn::Event<>& LoadFailed() = 0;
+  // Why the start found no table for any language it tried, the file named; empty once a table
+  // is loaded. Without a table every text would show its key, so the game's start refuses it.
+  virtual const std::string& StartFailure() const {
+    static const std::string none;
+    return none;
+  }
   // Each downloadable language: does its shipped file exist (refilled on every read).
   virtual const LanguageFlags& LanguagesInBundle() = 0;
   // Each downloadable language: is a downloaded file kept for the current environment.

@@ -122,7 +122,8 @@ void LocalizationManager::UpdateDefaultLanguage() {
     _currentLanguage = kDefaultLanguage;
     _currentCultureInfo = GetCultureInfo(_currentLanguage);
   }
-  LoadCurrentLanguage();
+  // English is the last fallback: without it the start has no texts at all.
+  if (!LoadCurrentLanguage()) _startFailure = _lastLoadError;
 }
 
 Network::EnvironmentType LocalizationManager::RuntimeEnvironment() const {
@@ -136,6 +137,7 @@ bool LocalizationManager::LoadCurrentLanguage() {
 
 bool LocalizationManager::LoadCurrent(bool raiseFailed) {
   if (_localization && LoadLocalizationData(RuntimeEnvironment(), *_localization, _currentLanguage)) {
+    _startFailure.clear();
     _locales[_currentLanguage] = _localization;
     _loaded.Raise();
     if (_localizationValidator) _localizationValidator->Validate(*_localization);
@@ -148,12 +150,13 @@ bool LocalizationManager::LoadCurrent(bool raiseFailed) {
 namespace {
 // `path` read into a table of its own, so a damaged file never reaches the shared table;
 // false, with the error logged, when it cannot be read.
-bool ReadAside(const std::string& path, const std::string& what, Localization& read) {
+bool ReadAside(const std::string& path, const std::string& what, Localization& read, std::string& error) {
   try {
     LocalizationFileReader::ReadFile(path, read);
     return true;
   } catch (const std::exception& e) {
-    Log::e(kTag, what + ": " + Engyn::ExceptionText(e));
+    error = what + ": " + Engyn::ExceptionText(e) + " ('" + path + "')";
+    Log::e(kTag, error);
     return false;
   }
 }
@@ -169,7 +172,8 @@ bool LocalizationManager::ReadDownloaded(const std::string& path, Localization& 
                                          const std::string& lang) {
   // A truncated or foreign file (an error page) is deleted.
   Localization read;
-  if (!ReadAside(path, "The downloaded texts of " + lang + " could not be read and were deleted", read) ||
+  if (!ReadAside(path, "The downloaded texts of " + lang + " could not be read and were deleted", read,
+                 _lastLoadError) ||
       read.Strings().empty()) {
     FileUtils::DeleteFile(path);
     return false;
@@ -180,6 +184,7 @@ bool LocalizationManager::ReadDownloaded(const std::string& path, Localization& 
 
 bool LocalizationManager::LoadLocalizationData(Network::EnvironmentType environmentType, Localization& table,
                                                const std::string& lang) {
+  _lastLoadError = "The texts of " + lang + " have no file to load from";
   if (!_localizationDownloader) return false;
   const std::string downloaded = _localizationDownloader->FindLocalizationFile(lang, environmentType);
   bool loaded =
@@ -187,9 +192,14 @@ bool LocalizationManager::LoadLocalizationData(Network::EnvironmentType environm
   if (!loaded) {
     // No usable download: the shipped file.
     const std::string shipped = _localizationDownloader->GetLocalizationPath(lang);
-    if (shipped.empty() || !FileUtils::ExistsFile(shipped)) return false;
+    if (shipped.empty() || !FileUtils::ExistsFile(shipped)) {
+      // Said by the caller when it matters: a language without a table of its own is normal.
+      _lastLoadError = "The shipped texts of " + lang + " are missing: '" + shipped + "'";
+      return false;
+    }
     Localization read;
-    if (!ReadAside(shipped, "The shipped texts of " + lang + " could not be read", read)) return false;
+    if (!ReadAside(shipped, "The shipped texts of " + lang + " could not be read", read, _lastLoadError))
+      return false;
     TakeTable(table, lang, read);
   }
   if (lang == _currentLanguage) SetTimeLabels(table);

@@ -99,6 +99,7 @@ class LocalizationManager : public Engyn::Object,
   const LocaleMap& Locales() const override { return _locales; }
   Engyn::Event<>& Loaded() override { return _loaded; }
   Engyn::Event<>& LoadFailed() override { return _loadFailed; }
+  const std::string& StartFailure() const override { return _startFailure; }
   const LanguageFlags& LanguagesInBundle() override;
   const LanguageFlags& LanguagesInCache() override;
   const std::string& GetFallback(std::string_view lang) const override { return _mapping->GetFallback(lang); }
@@ -138,6 +139,9 @@ class LocalizationManager : public Engyn::Object,
   CultureInfo _selectedCultureInfo;
   std::string _currentLanguage;
   std::string _selectedLanguage;
+  // Why the last load gave no table (the file named), and the start's own failure.
+  std::string _lastLoadError;
+  std::string _startFailure;
   bool _useAlwaysDeviceLanguage = false;
   std::shared_ptr<Attributes::IAttrStorage> _storage;
   std::shared_ptr<Hardware::IAppInfo> _appInfo;

@@ -327,11 +327,15 @@ void LevelManager::StartWordValues(const std::string& languageId) {
 }
 
 std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(
-    const AssetBundleLoadAssetOperation& operation, const std::shared_ptr<const WordValues>& previous) {
+    const AssetBundleLoadAssetOperation& operation, const std::shared_ptr<const WordValues>& previous,
+    bool* read) {
+  if (read) *read = false;
   auto asset = operation.GetAsset<Engyn::TextAsset>();
   if (!asset) return nullptr;
   try {
-    return std::make_shared<const WordValues>(WordValuesAsset::ReadSet(asset->Bytes()));
+    auto set = std::make_shared<const WordValues>(WordValuesAsset::ReadSet(asset->Bytes()));
+    if (read) *read = true;
+    return set;
   } catch (const std::exception& e) {
     Log::e("The word values " + operation.AssetName() + " could not be read: " + e.what());
     return previous;
@@ -375,9 +379,17 @@ Engyn::Routine LevelManager::WordValuesRoutine(
   manager->_alphabetConstraints = alphabet->second;
   Engyn::Routine offensiveRequest = bundles->LoadAssetAsyncRequest(
       "offensive_" + languageId + "_bytes", "offensive_" + languageId, textAsset,
-      [current](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
-        if (LevelManager* m = current())
-          m->_offensiveWordsValues = ReadWordValues(*operation, m->_offensiveWordsValues);
+      [current, languageId](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {
+        LevelManager* m = current();
+        if (!m) return;
+        bool read = false;
+        m->_offensiveWordsValues = ReadWordValues(*operation, m->_offensiveWordsValues, &read);
+        if (read) return;
+        // Without this language's offensive words a bonus word could be one: the board then
+        // takes only its own words (any other shows as not a word) rather than accept one silently.
+        m->_bonusWordsValues = nullptr;
+        Log::e("The offensive words of \"" + languageId + "\" could not be loaded (" +
+               operation->AssetName() + "); bonus words are not accepted in this language");
       });
   co_yield offensiveRequest;
 }

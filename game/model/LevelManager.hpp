@@ -92,7 +92,8 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   void HandleTab(LevelType levelType, const Lanternfold::Attributes::AttrDic& content) const;
 
   const std::shared_ptr<LevelModelCollection>& Levels() const { return _levels; }
-  // None until loaded, and none when the language's asset is missing.
+  // None until loaded, and none when the language's asset is missing or its offensive words could
+  // not be loaded (no offensive word is then taken for a bonus word).
   const std::shared_ptr<const WordValues>& BonusWordsValues() const { return _bonusWordsValues; }
   const std::shared_ptr<const WordValues>& OffensiveWordsValues() const { return _offensiveWordsValues; }
   const ::AlphabetConstraints& AlphabetConstraints() const { return _alphabetConstraints; }
@@ -155,10 +156,11 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   static Engyn::Routine WordValuesRoutine(
       std::weak_ptr<LevelManager*> self, uint64_t generation, std::string languageId,
       std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles);
-  // The set an asset request gives: none without an asset, `previous` for a malformed one.
+  // The set an asset request gives: none without an asset, `previous` for a malformed one;
+  // `read`, when given, says whether the asset itself gave the set.
   static std::shared_ptr<const WordValues> ReadWordValues(
       const Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation& operation,
-      const std::shared_ptr<const WordValues>& previous);
+      const std::shared_ptr<const WordValues>& previous, bool* read = nullptr);
 
   std::array<std::weak_ptr<LevelDataHandler>, kTabCount> _handlers;
   std::shared_ptr<StandardLevelDataHandler> _standardHandler;

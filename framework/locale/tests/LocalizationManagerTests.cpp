@@ -126,6 +126,47 @@ TEST_F(ManagerTest, ADeviceLanguageWithoutAReadableTableFallsBackToEnglish) {
     if constexpr (ORLATH_LOG_KEEPS_LEVEL <= 3) {  // warnings are compiled in
       EXPECT_TRUE(logs->Contains("The language " + c.language + " has no texts; using en"));
     }
+    EXPECT_EQ(manager->StartFailure(), "") << "English was there";
+  }
+}
+
+// Without a readable English table the start has no texts at all: the manager says why, naming the
+// file (the game's start refuses to go on with keys for texts). A missing file is not logged here,
+// a damaged one once; a table loaded later clears the failure.
+TEST_F(ManagerTest, NoReadableEnglishTableIsTheStartsFailureNamingTheFile) {
+  struct Case {
+    std::string device;
+    std::optional<std::string> english;  // none: no file
+    std::string failure;
+    int errors;
+  };
+  const std::string path = (ShippedDir() / "en.json").string();
+  const std::vector<Case> cases = {
+      {"en", std::nullopt, "The shipped texts of en are missing: '" + path + "'", 0},
+      {"de", std::nullopt, "The shipped texts of en are missing: '" + path + "'", 0},
+      {"en", "[{\"hello\":", "The shipped texts of en could not be read: ", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device + (c.english ? " damaged" : " missing"));
+    fs::remove(ShippedDir() / "en.json");
+    if (c.english) Ship("en", *c.english);
+    Device(c.device, "");
+    logs->Lines.clear();
+    loaded = loadFailed = 0;
+    auto manager = MakeManager();
+    EXPECT_EQ(manager->CurrentLanguage(), "en");
+    EXPECT_EQ(manager->StartFailure().rfind(c.failure, 0), 0u) << manager->StartFailure();
+    EXPECT_NE(manager->StartFailure().find(path), std::string::npos) << "the file is named";
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(loadFailed, 1);
+    int errors = 0;
+    for (const auto& line : logs->Lines) errors += line.find("The shipped texts of") != std::string::npos;
+    EXPECT_EQ(errors, c.errors);
+
+    Ship("en", OneEntry("hello", "hello-en"));
+    manager->LoadCurrentLanguage();
+    EXPECT_EQ(manager->StartFailure(), "");
+    EXPECT_EQ(Hello(), "hello-en");
   }
 }
 

@@ -64,7 +64,9 @@ struct MapScene : ScreenTest::ScreenFixture {
   Engyn::Ref<Engyn::SceneObject> scene;
   Engyn::Ref<MapScrollList> list;
 
-  explicit MapScene(int32_t level = 1, bool start = true) : playerModel(CampaignTest::Player(level)) {
+  // `resources`: the folder the templates are read from (empty: the shipped one).
+  explicit MapScene(int32_t level = 1, bool start = true, const std::string& resources = {})
+      : playerModel(CampaignTest::Player(level)) {
     MapTest::RegisterTypesOnce();
     AddBundleInstallers(*this);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
@@ -73,6 +75,7 @@ struct MapScene : ScreenTest::ScreenFixture {
     StartRoot();
     host.Log().Clear();  // the test root's own start-up notes
     UseShippedBundles();
+    if (!resources.empty()) Engyn::Resources::SetRoot(resources);
     auto provider =
         std::make_shared<ModeFakes::FakeLevelProvider>(std::make_shared<std::vector<std::string>>());
     provider->next = level;

@@ -2,8 +2,11 @@
 // the shipped map and its pictures, scrolled by finger from level 1 to the map's end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/map/tests/MapSceneSupport.hpp"
 #include "game/map/ui/NodePressController.hpp"
@@ -44,6 +47,41 @@ TEST_F(MapScene, ANodeBoundAgainKeepsItsPressedPicture) {
   host.StepFrames(3);
   EXPECT_EQ(first->PressController()->CurrentPressTexture.Get(), pressed.Get());
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The shipped resources with the level node's back picture damaged: the map still opens, its
+// nodes plain where the picture was, and says so in one error line naming the file.
+std::string ResourcesWithADamagedPicture() {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::path(testing::TempDir()) / "map_damaged_picture_resources";
+  fs::remove_all(copy);
+  fs::copy(fs::path(MG_SOURCE_DIR) / "content" / "Resources", copy, fs::copy_options::recursive);
+  std::ofstream(copy / "Map" / "node_back.png", std::ios::binary | std::ios::trunc) << "not a picture";
+  return copy.string();
+}
+
+struct MapWithADamagedPicture : MapScene {
+  MapWithADamagedPicture() : MapScene(1, true, ResourcesWithADamagedPicture()) {}
+  ~MapWithADamagedPicture() override {
+    std::filesystem::remove_all(std::filesystem::path(testing::TempDir()) / "map_damaged_picture_resources");
+  }
+};
+
+TEST_F(MapWithADamagedPicture, OpensWithPlainNodesAndOneErrorLine) {
+  host.StepFrames(5);
+  ASSERT_EQ(list->Parameters().Data.size(), 26u);
+  Engyn::Ref<NodeLevel> first = list->HolderOfItem(25) ? list->HolderOfItem(25)->GetLevelNode(1) : nullptr;
+  ASSERT_TRUE(first) << "the map shows its nodes";
+  EXPECT_TRUE(list->IsLevelVisible(1));
+  Engyn::Ref<Engyn::Transform> back = first->GetSceneObject().GetTransform().Find("Back");
+  ASSERT_TRUE(back);
+  Engyn::Ref<Engyn::Image> image = back->GetSceneObject().GetComponent<Engyn::Image>();
+  ASSERT_TRUE(image);
+  EXPECT_FALSE(image->GetSprite()) << "plain where the picture was";
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("The picture \"res:Map/node_back\" could not be loaded"), std::string::npos);
+  EXPECT_NE(errors[0].find("node_back.png: not a PNG file"), std::string::npos) << errors[0];
 }
 
 TEST_F(MapScene, DraggedByFingerOverAllTwentyFiveCellsToTheComingSoonSign) {

@@ -431,19 +431,24 @@ TEST_F(LevelContentTest, WordSetsChangeFramesAfterTheFinishInTheirOrder) {
             AlphabetConstraints::Lang().at("en").CharacterOffset);
 }
 
+// A missing asset gives no set, a malformed one keeps the set held; without the language's
+// offensive words there are no bonus words either (one line says so), so that no offensive word
+// is taken for a bonus word: the board then takes its own words only.
 TEST_F(LevelContentTest, WordSetFailuresAfterALoadedLanguage) {
   struct Row {
     const char* id;
     std::optional<LevelManager::WordValues> bonus, offensive;  // none: no set
     const char* alphabet;                                      // the alphabet then held
     const char* error;
+    bool noOffensive;  // "could not be loaded ...; bonus words are not accepted" said once
   };
-  const LevelManager::WordValues enBonus{30, 2382}, enOffensive{29};
+  const LevelManager::WordValues enOffensive{29};
   const Row rows[] = {
-      {"ru", std::nullopt, std::nullopt, "ru", nullptr},                      // a missing asset gives none
-      {"de", enBonus, std::nullopt, "de", "could not be read"},               // a malformed one keeps the set
-      {"xx", LevelManager::WordValues{7}, enOffensive, "en", "No alphabet"},  // the routine stops
-      {"../en", std::nullopt, std::nullopt, "en", "cannot name assets"},
+      {"ru", std::nullopt, std::nullopt, "ru", nullptr, true},  // a missing asset gives none
+      {"de", std::nullopt, std::nullopt, "de", "could not be read",
+       true},  // the bonus set kept, then dropped
+      {"xx", LevelManager::WordValues{7}, enOffensive, "en", "No alphabet", false},  // the routine stops
+      {"../en", std::nullopt, std::nullopt, "en", "cannot name assets", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -471,6 +476,12 @@ TEST_F(LevelContentTest, WordSetFailuresAfterALoadedLanguage) {
     if (row.error) {
       EXPECT_TRUE(Logged(row.error)) << row.error;
     }
+    int said = 0;
+    for (const auto& line : capture.log->Errors)
+      said += line == std::string("The offensive words of \"") + row.id +
+                          "\" could not be loaded (offensive_" + row.id +
+                          "); bonus words are not accepted in this language";
+    EXPECT_EQ(said, row.noOffensive ? 1 : 0);
   }
 }
 

@@ -140,8 +140,13 @@ void GameLoadingController::ShowDeviceIsNotValid() {
 std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>
 GameLoadingController::CreateLoadingOperations() {
   // Finished by the login's game data, which usually comes before the operation starts.
-  auto model = std::make_shared<LoadingOperation>(ModelOperationDuration,
-                                                  LoadingOperation::StartCallback([](LoadingOperation&) {}));
+  auto model = std::make_shared<LoadingOperation>(
+      ModelOperationDuration, LoadingOperation::StartCallback([this](LoadingOperation& op) {
+        // No table at all (the shipped English one missing or damaged): every text would show its
+        // key, so the start fails here, naming the file, before any screen shows one.
+        const std::string texts = _localizationManager ? _localizationManager->StartFailure() : "";
+        if (!texts.empty()) op.Fail(texts + "; the game has no texts to show");
+      }));
   model->SetMessage(LoadingGameModelMessage);
   auto levels = std::make_shared<LoadingOperation>(
       LevelsOperationDuration,

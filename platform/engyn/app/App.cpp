@@ -110,8 +110,13 @@ void App::NotifyPause(bool paused) {
 bool App::NotifyQuitting() {
   ENGYN_ASSERT_MAIN_THREAD();
   if (!std::exchange(_quittingRaised, true)) _quitting.Raise();
-  _prefsSaveFailed = !Prefs::Current().SaveOrLog();
-  return !_prefsSaveFailed && _quitSaveFailures.empty();
+  _prefsSaveFailure.reset();
+  try {
+    Prefs::Current().Save();
+  } catch (const std::exception& e) {
+    _prefsSaveFailure = ExceptionText(e);
+  }
+  return !_prefsSaveFailure && _quitSaveFailures.empty();
 }
 
 void App::ReportQuitSaveFailed(std::string what) {
@@ -120,9 +125,9 @@ void App::ReportQuitSaveFailed(std::string what) {
 
 std::vector<std::string> App::QuitSaveFailures() const {
   std::vector<std::string> failures = _quitSaveFailures;
-  if (_prefsSaveFailed)
+  if (_prefsSaveFailure)
     failures.push_back("the preferences could not be written to '" + Prefs::Current().FilePath().string() +
-                       "'");
+                       "' (" + *_prefsSaveFailure + ")");
   return failures;
 }
 

@@ -71,8 +71,8 @@ class App {
   void NotifyPause(bool paused);
   // The app is ending: raises Quitting (once per app, though the host and a kill may both
   // call this), where the game saves what it keeps, then saves the current preferences. False
-  // when a save failed (logged): the player's last changes are lost, and QuitSaveFailures says
-  // which.
+  // when a save failed: the player's last changes are lost, and QuitSaveFailures says which
+  // and why (the preferences' failure is not logged besides, so the quit reports it once).
   bool NotifyQuitting();
   // A Quitting handler whose save failed says what was not written ("the player's save could
   // not be written to '...'"); the quit's result includes it.
@@ -109,7 +109,7 @@ class App {
   bool _paused = false;
   bool _quitRequested = false;
   bool _quittingRaised = false;
-  bool _prefsSaveFailed = false;
+  std::optional<std::string> _prefsSaveFailure;  // why the preferences' save at quit failed
   std::vector<std::string> _quitSaveFailures;
   int _exitCode = 0;
   bool _openUrlAllowed = false;

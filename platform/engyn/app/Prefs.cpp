@@ -149,16 +149,6 @@ void Prefs::Save() {
   AtomicFile::Write(_file, Serialize(), fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
 }
 
-bool Prefs::SaveOrLog() {
-  try {
-    Save();
-    return true;
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-    return false;
-  }
-}
-
 void Prefs::SetAside() const {
   // "prefs.json.corrupt.N", N counting up; the oldest beyond the last few go.
   const std::string stem = _file.filename().string() + ".corrupt.";

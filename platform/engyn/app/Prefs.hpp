@@ -45,8 +45,6 @@ class Prefs {
 
   // Writes the file now (nothing in memory-only mode). Throws IOError; the old file then stays.
   void Save();
-  // Saves, logging a failure instead of throwing (quit); false when it failed.
-  bool SaveOrLog();
 
   // Empty in memory-only mode.
   const std::filesystem::path& FilePath() const { return _file; }

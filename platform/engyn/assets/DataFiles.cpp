@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/PersistentEvent.hpp"
@@ -376,6 +377,15 @@ class Reader {
       try {
         candidates = detail::ResourceCandidates(resource);
       } catch (const std::exception& e) {
+        if (want == "Sprite" || want == "Texture2D") {
+          // A damaged picture is not worth refusing the whole template for: the field shows
+          // none (a plain image), said once per picture.
+          if (detail::FirstReportOfDamagedPicture(resource))
+            Debug::LogError("The picture " + Quote(ref) + " could not be loaded (" + e.what() + "); " +
+                            File() + " shows it plain");
+          ops.setRef(p, nullptr);
+          return;
+        }
         Fail(path, "reference " + Quote(ref) + " could not be loaded: " + e.what());
       }
       for (const auto& c : candidates)

@@ -62,6 +62,8 @@ std::vector<Ref<SceneObject>> BuildScene(const SceneDocument& scene);
 // contain itself).
 std::vector<std::shared_ptr<EngineObject>> ResourceCandidates(std::string_view path);
 Ref<SceneObject> TemplateToNest(std::string_view path, bool& loading);
+// True the first time a damaged picture at `path` is reported in this engine's resources.
+bool FirstReportOfDamagedPicture(std::string_view path);
 }  // namespace detail
 
 }  // namespace Engyn

@@ -1,6 +1,8 @@
 #include "platform/engyn/assets/Resources.hpp"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <system_error>
 #include <unordered_map>
 
@@ -103,6 +105,7 @@ class ResourceStore {
     _items.clear();
     _unknown.clear();
     _pathOf.clear();
+    _damagedPictures.clear();
   }
   const fs::path& Root() const { return _root; }
 
@@ -184,6 +187,8 @@ class ResourceStore {
     return item.object;
   }
 
+  bool ReportDamagedPicture(std::string_view path) { return _damagedPictures.emplace(path).second; }
+
   std::string PathOf(const EngineObject& o) const {
     if (auto it = _pathOf.find(&o); it != _pathOf.end()) return _items[it->second].entry.path;
     // A component of a template root refers by the template.
@@ -254,6 +259,7 @@ class ResourceStore {
   std::vector<Item> _items;  // sorted by (path, kind); never reordered once indexed
   std::vector<fs::path> _unknown;
   std::unordered_map<const EngineObject*, size_t> _pathOf;
+  std::set<std::string, std::less<>> _damagedPictures;  // reported once each
 };
 
 }  // namespace detail
@@ -345,6 +351,10 @@ std::vector<std::shared_ptr<EngineObject>> detail::ResourceCandidates(std::strin
                       return false;
                     });
   return out;
+}
+
+bool detail::FirstReportOfDamagedPicture(std::string_view path) {
+  return Store().ReportDamagedPicture(path);
 }
 
 Ref<SceneObject> detail::TemplateToNest(std::string_view path, bool& loading) {

@@ -121,7 +121,9 @@ TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
   EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
 }
 
-TEST(DataFolder, AFailedSaveAtQuitIsReported) {
+// The preferences' failed save at quit is the quit's failure, said once with its reason: not
+// logged as an exception besides, which the quit would count as a second failure.
+TEST(DataFolder, AFailedSaveAtQuitIsReportedOnce) {
   TempFolder folder;
   WriteFile(folder.Path() / "file", "not a folder");
   auto app = Engyn::App::Headless(folder.Path());
@@ -131,7 +133,13 @@ TEST(DataFolder, AFailedSaveAtQuitIsReported) {
     auto log = std::make_shared<Engyn::CollectingLogSink>();
     Engyn::Testing::ScopedLogSink logScope(log);
     EXPECT_FALSE(app->NotifyQuitting());
-    EXPECT_EQ(log->Count(Engyn::LogType::Exception), 1u);
+    EXPECT_EQ(log->Count(Engyn::LogType::Exception), 0u);
+    EXPECT_EQ(log->Count(Engyn::LogType::Error), 0u);
+    const std::vector<std::string> failures = app->QuitSaveFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string file = (folder.Path() / "file" / "prefs.json").string();
+    EXPECT_EQ(failures[0].rfind("the preferences could not be written to '" + file + "' (", 0), 0u)
+        << failures[0];
   }
   Prefs::SetCurrent(Prefs::Open(folder.Path()));
   EXPECT_TRUE(app->NotifyQuitting());

@@ -285,6 +285,61 @@ TEST_F(TextureFixture, BadImagesAndMetaFilesFailNamingTheFile) {
   EXPECT_EQ(Resources::UnknownFiles()[0].filename(), "lonely.png.json");
 }
 
+// A damaged picture does not refuse the templates that show it: their fields hold none (a plain
+// image), said in one error line naming the file, however many templates and fields refer to it.
+// A missing picture and a damaged non-picture still fail the read.
+TEST_F(TextureFixture, ADamagedPictureReadsAsNoneWithOneErrorLine) {
+  Write(root / "UI" / "broken.png", std::string("not an image at all"));
+  Write(root / "UI" / "fine.png", Checker(2, 2));
+  Write(root / "Settings" / "Bad.asset.json", std::string("{\"$type\": \"Lanternfold.Tests.GameSettings\""));
+  Use();
+  host.Log().Clear();
+  const std::string holder =
+      R"({"root": {"components": [{"$type": "Lanternfold.Tests.SpriteHolder", "_sprite": "res:UI/broken", "_texture": "res:UI/broken"}]}})";
+  for (const char* file : {"One.tpl.json", "Two.tpl.json"}) {
+    SCOPED_TRACE(file);
+    Ref<SceneObject> t;
+    ASSERT_NO_THROW(t = DataFiles::ReadTemplate(holder, file));
+    auto h = t->GetComponent<Lanternfold::Tests::SpriteHolder>();
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->_sprite);
+    EXPECT_FALSE(h->_texture);
+  }
+  const std::vector<std::string> errors = host.Log().Messages(LogType::Error);
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("The picture \"res:UI/broken\" could not be loaded ("), std::string::npos);
+  EXPECT_NE(errors[0].find("broken.png: not a PNG file"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("One.tpl.json shows it plain"), std::string::npos) << errors[0];
+
+  struct Case {
+    std::string fields, error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"("_sprite": "res:UI/gone")", "unknown reference \"res:UI/gone\""},
+           {R"("_sprite": "res:UI/fine", "_texture": "res:UI/gne")", "unknown reference \"res:UI/gne\""}}) {
+    SCOPED_TRACE(c.fields);
+    try {
+      DataFiles::ReadTemplate(
+          R"({"root": {"components": [{"$type": "Lanternfold.Tests.SpriteHolder", )" + c.fields + "}]}}",
+          "Three.tpl.json");
+      ADD_FAILURE() << "read";
+    } catch (const SerializationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  try {
+    DataFiles::ReadTemplate(
+        R"({"root": {"components": [{"$type": "Lanternfold.Tests.Mover", "_settings": "res:Settings/Bad"}]}})",
+        "Four.tpl.json");
+    ADD_FAILURE() << "read";
+  } catch (const SerializationError& e) {
+    EXPECT_NE(std::string(e.what()).find("reference \"res:Settings/Bad\" could not be loaded"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(host.Log().Messages(LogType::Error).size(), 1u);
+}
+
 TEST(Material, PropertiesAndKeywords) {
   HeadlessHost host;
   Lanternfold::Tests::RegisterTestTypes();
