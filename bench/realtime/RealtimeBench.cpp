@@ -5,6 +5,10 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/connection/FakeNetworkClient.hpp"
+#include "framework/connection/LocalNetworkClient.hpp"
+#include "framework/connection/LocalNetworkServer.hpp"
+#include "framework/connection/NetworkStatsClient.hpp"
+#include "framework/connection/NetworkStatsServer.hpp"
 #include "framework/connection/WAMPConnection.hpp"
 #include "framework/connection/WAMPRoleCaller.hpp"
 
@@ -84,5 +88,49 @@ void BM_CallWritten(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CallWritten);
+
+// Reads a message's body to its end, as a receiver of a game message would.
+class BodyReader final : public Network::INetworkMessageReceiver {
+ public:
+  int64_t read = 0;
+  void OnMessageReceived(const Network::NetworkMessageData&, IO::IReader& reader) override {
+    read += reader.ReadInt32();
+    read += static_cast<int64_t>(reader.ReadString().size());
+    read += reader.ReadInt64();
+  }
+};
+
+// One message from a stats client over a local client to the stats server over the local server,
+// and one answer back: the counting writers, the body written, copied and read on each side.
+void BM_LocalMessageRoundTrip(benchmark::State& state) {
+  auto local = std::make_shared<Network::LocalNetworkServer>();
+  Network::NetworkStatsServer server(local, nullptr);
+  Network::NetworkStatsClient client(std::make_shared<Network::LocalNetworkClient>(local, nullptr), nullptr);
+  BodyReader atServer, atClient;
+  server.RegisterReceiver(&atServer);
+  client.RegisterReceiver(&atClient);
+  server.Start();
+  client.Connect();
+  dynamic_cast<Network::LocalNetworkClient&>(client.Wrapped()).Update();
+  Network::NetworkMessageData data;
+  data.MessageType = 7;
+  const std::string word = "stone";
+  for (auto _ : state) {
+    auto msg = client.CreateMessage(data);
+    msg->Writer().Write(int32_t{3});
+    msg->Writer().Write(word);
+    msg->Writer().Write(int64_t{1234567});
+    msg->Send();
+    auto reply = server.CreateMessage(data);
+    reply->Writer().Write(int32_t{4});
+    reply->Writer().Write(word);
+    reply->Writer().Write(int64_t{7654321});
+    reply->Send();
+  }
+  if (atServer.read == 0 || atClient.read == 0) state.SkipWithError("a message did not arrive");
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2);
+  state.counters["upload"] = client.UploadBandwith();
+}
+BENCHMARK(BM_LocalMessageRoundTrip);
 
 }  // namespace
