@@ -2,6 +2,7 @@
 
 #include "app/TerminalStartup.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
@@ -67,6 +68,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   EventSystems::RegisterInputTypes(registry);
   Dependency::RegisterDependencyTypes(registry);
   ScriptEvents::RegisterScriptEventsTypes(registry);
+  Network::RegisterConnectionTypes(registry);
   GUIControl::RegisterGuiTypes(registry);
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
