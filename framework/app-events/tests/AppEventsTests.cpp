@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app-events/AndroidAppEvents.hpp"
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
@@ -75,12 +76,16 @@ TEST(AppEventsTest, DisposeLeavesTheSpareList) {
   EXPECT_FALSE(events->Component());
 }
 
-// The desktop's component turns the engine's pause, resume and quit into list runs; the phones'
-// component of this build hears none of them.
+// The desktop's component turns the engine's pause, resume and quit into list runs; the Android
+// component hears the Java side instead, so the engine's notices run nothing by themselves there.
 TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQuit) {
   for (auto platform : {Engyn::RuntimePlatform::LinuxPlayer, Engyn::RuntimePlatform::Android}) {
     const bool desktop = platform == Engyn::RuntimePlatform::LinuxPlayer;
     SCOPED_TRACE(desktop ? "desktop" : "android");
+    auto java = std::make_shared<Engyn::FakeJavaBridge>();
+    auto previousJava = Engyn::JavaBridge::Set(java);
+    java->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity",
+                          java->NewObject("com.engyn.player.EngynActivity"));
     Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
     Engyn::App::Current().SetPlatform(platform);
     std::vector<std::string> log;
@@ -88,7 +93,7 @@ TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQu
       Engyn::HeadlessHost host;
       auto events = std::make_shared<LanternfoldAppEvents>();
       EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EngynAppEvents>(events->Component())), desktop);
-      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EmptyAppEvents>(events->Component())), !desktop);
+      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<AndroidAppEvents>(events->Component())), !desktop);
       events->WillGoBackground().Add(0, [&] { log.push_back("background"); });
       events->WasOnBackground().Add(0, [&] { log.push_back("back"); });
       host.Step();
@@ -100,6 +105,7 @@ TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQu
     }
     EXPECT_EQ(log, desktop ? (std::vector<std::string>{"background", "back", "background"})
                            : std::vector<std::string>{});
+    Engyn::JavaBridge::Set(previousJava);
   }
 }
 
