@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app-events/AndroidAppEvents.hpp"
+#include "framework/app-events/AppEventsBridge.hpp"
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
@@ -179,6 +180,11 @@ TEST(AppEventsTest, InstallerPutsTheComponentUnderTheServicesRoot) {
   EXPECT_EQ(events->Component()->GetTransform().Parent(), &services->GetTransform());
   auto restarter = Lanternfold::Dependency::Services::Resolve<IRestarter>();
   EXPECT_NE(std::dynamic_pointer_cast<DefaultRestarter>(restarter), nullptr);
+  auto bridge = std::dynamic_pointer_cast<AppEventsBridge>(
+      Lanternfold::Dependency::Services::Resolve<Lanternfold::ScriptEvents::IScriptEventsBridge>());
+  ASSERT_TRUE(bridge);
+  EXPECT_EQ(bridge->AppEvents(), events);
+  EXPECT_EQ(bridge, Lanternfold::Dependency::Services::Resolve<AppEventsBridge>());
 }
 
 }  // namespace
