@@ -12,7 +12,8 @@ using Lanternfold::AppEvents::AppSource;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const AppSource source(text);
-  if (size > AppSource::MaxLaunchTextBytes) FuzzCheck(source.Empty(), "a launch text over the bound gave a source");
+  if (size > AppSource::MaxLaunchTextBytes)
+    FuzzCheck(source.Empty(), "a launch text over the bound gave a source");
   FuzzCheck(source.Parameters().size() <= AppSource::MaxParameters, "more parameters than the bound");
   FuzzCheck(source.Empty() == source.ToString().empty(), "an empty text form on a source, or the reverse");
   FuzzCheck(!source.IsCustomScheme() || !source.Empty(), "a custom scheme without a URI");
@@ -20,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!source.Empty() && source.ToString().size() <= AppSource::MaxLaunchTextBytes) {
     const AppSource again(source.ToString());
     FuzzCheck(again.ToString() == source.ToString(), "a text form does not read back as itself");
-    FuzzCheck(again.Scheme() == source.Scheme() && again.Host() == source.Host() && again.Query() == source.Query(),
-              "a text form reads back with other parts");
+    FuzzCheck(
+        again.Scheme() == source.Scheme() && again.Host() == source.Host() && again.Query() == source.Query(),
+        "a text form reads back with other parts");
   }
   return 0;
 }

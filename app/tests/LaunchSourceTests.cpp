@@ -31,7 +31,9 @@ class LaunchSource : public Mossglyphs::Testing::AppTest {
   // Boots with the launch text and steps until the app events have read their source.
   std::optional<Lanternfold::AppEvents::AppSource> BootAndRead(std::optional<std::string> launch,
                                                                std::string* prefAtFirstScene) {
-    game = Mossglyphs::Boot({app, {true, std::nullopt, false}, Engyn::HeadlessOptions{},
+    game = Mossglyphs::Boot({app,
+                             {true, std::nullopt, false},
+                             Engyn::HeadlessOptions{},
                              [prefAtFirstScene](Engyn::Engine&) {
                                *prefAtFirstScene = Engyn::Prefs::Current().GetString(
                                    EngynAppEvents::SourceApplicationKey, "(none)");

@@ -64,7 +64,8 @@ void BM_Drain1000QueuedCallbacks(benchmark::State& state) {
     state.ResumeTiming();
     world.component->DispatchPending();
   }
-  if (world.warnings != static_cast<int64_t>(state.iterations()) * 1000) state.SkipWithError("lost callbacks");
+  if (world.warnings != static_cast<int64_t>(state.iterations()) * 1000)
+    state.SkipWithError("lost callbacks");
 }
 BENCHMARK(BM_Drain1000QueuedCallbacks)->Unit(benchmark::kMicrosecond);
 

@@ -35,7 +35,9 @@ JavaValue AndroidAppEvents::ApplicationLifecycleDelegate::OnCall(std::string_vie
 
 AndroidAppEvents::MemoryTrimListener::MemoryTrimListener(AndroidAppEvents* appEvents,
                                                          std::shared_ptr<Dispatcher> dispatcher)
-    : LevelMemoryComplete(ReadLevelMemoryComplete()), _appEvents(appEvents), _dispatcher(std::move(dispatcher)) {}
+    : LevelMemoryComplete(ReadLevelMemoryComplete()),
+      _appEvents(appEvents),
+      _dispatcher(std::move(dispatcher)) {}
 
 JavaValue AndroidAppEvents::MemoryTrimListener::OnCall(std::string_view method, const JavaArgs& args) {
   if (method != "onTrimMemory" || args.empty()) return {};
@@ -70,14 +72,19 @@ void AndroidAppEvents::Awake() {
     _lifecycle = std::make_shared<ApplicationLifecycleDelegate>(this, _dispatched);
     registerProxy(
         LifecycleCallbacksInterface,
-        [delegate = _lifecycle](std::string_view method, const JavaArgs& args) { return delegate->OnCall(method, args); },
+        [delegate = _lifecycle](std::string_view method, const JavaArgs& args) {
+          return delegate->OnCall(method, args);
+        },
         Base::AndroidContext::CurrentApplication(), "registerActivityLifecycleCallbacks",
         "unregisterActivityLifecycleCallbacks");
     _memoryTrim = std::make_shared<MemoryTrimListener>(this, _dispatched);
     registerProxy(
         ComponentCallbacksInterface,
-        [listener = _memoryTrim](std::string_view method, const JavaArgs& args) { return listener->OnCall(method, args); },
-        Base::AndroidContext::CurrentActivity(), "registerComponentCallbacks", "unregisterComponentCallbacks");
+        [listener = _memoryTrim](std::string_view method, const JavaArgs& args) {
+          return listener->OnCall(method, args);
+        },
+        Base::AndroidContext::CurrentActivity(), "registerComponentCallbacks",
+        "unregisterComponentCallbacks");
   } catch (...) {
     Unregister();
     throw;
@@ -155,4 +162,3 @@ void AndroidAppEvents::UpdateSource() {
 }
 
 }  // namespace Lanternfold::AppEvents
-

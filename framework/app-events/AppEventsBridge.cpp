@@ -34,9 +34,11 @@ void AppEventsBridge::SetAppEvents(std::shared_ptr<IAppEvents> appEvents) {
   _appEvents->GameWillRestart().Add(Engyn::Action<int>::Bind(this, &AppEventsBridge::OnGameWillRestart));
   _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Bind(this, &AppEventsBridge::OnWasOnBackground));
   _appEvents->AddWasCovered(Engyn::Action<>::Bind(this, &AppEventsBridge::OnWasCovered));
-  _appEvents->AddOpenedFromSource(Engyn::Action<const AppSource&>::Bind(this, &AppEventsBridge::OnOpenedFromSource));
+  _appEvents->AddOpenedFromSource(
+      Engyn::Action<const AppSource&>::Bind(this, &AppEventsBridge::OnOpenedFromSource));
   _appEvents->AddApplicationQuit(Engyn::Action<>::Bind(this, &AppEventsBridge::OnApplicationQuit));
-  _appEvents->AddReceivedMemoryWarning(Engyn::Action<>::Bind(this, &AppEventsBridge::OnReceivedMemoryWarning));
+  _appEvents->AddReceivedMemoryWarning(
+      Engyn::Action<>::Bind(this, &AppEventsBridge::OnReceivedMemoryWarning));
 }
 
 void AppEventsBridge::Load(ScriptEvents::IScriptEventProcessor& scriptProcessor,
@@ -65,7 +67,8 @@ void AppEventsBridge::Dispose() {
   _appEvents->RemoveOpenedFromSource(
       Engyn::Action<const AppSource&>::Bind(this, &AppEventsBridge::OnOpenedFromSource));
   _appEvents->RemoveApplicationQuit(Engyn::Action<>::Bind(this, &AppEventsBridge::OnApplicationQuit));
-  _appEvents->RemoveReceivedMemoryWarning(Engyn::Action<>::Bind(this, &AppEventsBridge::OnReceivedMemoryWarning));
+  _appEvents->RemoveReceivedMemoryWarning(
+      Engyn::Action<>::Bind(this, &AppEventsBridge::OnReceivedMemoryWarning));
 }
 
 template <class E>

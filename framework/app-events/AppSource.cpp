@@ -38,8 +38,8 @@ const std::string* Find(const AppSource::Pairs& pairs, std::string_view key) {
 }  // namespace
 
 const std::vector<std::string_view>& AppSource::CustomSchemes() {
-  static const std::vector<std::string_view> schemes{LocalNotificationScheme, PushNotificationScheme, WidgetScheme,
-                                                     FacebookScheme, OthersScheme};
+  static const std::vector<std::string_view> schemes{LocalNotificationScheme, PushNotificationScheme,
+                                                     WidgetScheme, FacebookScheme, OthersScheme};
   return schemes;
 }
 
@@ -72,8 +72,9 @@ const std::string& AppSource::Blank() {
 AppSource::AppSource(std::string_view text) {
   if (text.size() > MaxLaunchTextBytes) {
     // The text itself is not logged: it is outside input of any size.
-    Base::Log::w(Utils::Format("A launch text of {0} bytes is over the bound of {1}; the app counts as opened from its icon.",
-                              text.size(), MaxLaunchTextBytes));
+    Base::Log::w(Utils::Format(
+        "A launch text of {0} bytes is over the bound of {1}; the app counts as opened from its icon.",
+        text.size(), MaxLaunchTextBytes));
     return;
   }
   _uri = ParseAbsolute(text);
@@ -81,7 +82,8 @@ AppSource::AppSource(std::string_view text) {
   bool truncated = false;
   Pairs pairs = ReadQuery(text, MaxParameters, &truncated);
   if (truncated)
-    Base::Log::w(Utils::Format("A launch text holds more than {0} parameters; the rest are dropped.", MaxParameters));
+    Base::Log::w(
+        Utils::Format("A launch text holds more than {0} parameters; the rest are dropped.", MaxParameters));
   _uri = CreateUriFromSource(pairs);
 }
 
@@ -121,7 +123,8 @@ AppSource::Pairs AppSource::ReadQuery(std::string_view query, size_t limit, bool
 
 std::optional<AppSource::Uri> AppSource::ParseAbsolute(std::string_view text) {
   const size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size() || !IsAlpha(text[0])) return {};
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size() || !IsAlpha(text[0]))
+    return {};
   for (size_t i = 1; i < colon; ++i) {
     const char c = text[i];
     if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.') return {};

@@ -27,7 +27,9 @@ class BaseAppEvents : public Engyn::Behaviour, public IAppEvents, public Utils::
 
   void AddWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Add(l); }
   void RemoveWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Remove(l); }
-  void AddReceivedMemoryWarning(const Engyn::Action<>& l) override { _moments.ReceivedMemoryWarning().Add(l); }
+  void AddReceivedMemoryWarning(const Engyn::Action<>& l) override {
+    _moments.ReceivedMemoryWarning().Add(l);
+  }
   void RemoveReceivedMemoryWarning(const Engyn::Action<>& l) override {
     _moments.ReceivedMemoryWarning().Remove(l);
   }

@@ -36,7 +36,9 @@ class FakeAppEvents : public Engyn::Object, public IAppEvents {
 
   void AddWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Add(l); }
   void RemoveWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Remove(l); }
-  void AddReceivedMemoryWarning(const Engyn::Action<>& l) override { _moments.ReceivedMemoryWarning().Add(l); }
+  void AddReceivedMemoryWarning(const Engyn::Action<>& l) override {
+    _moments.ReceivedMemoryWarning().Add(l);
+  }
   void RemoveReceivedMemoryWarning(const Engyn::Action<>& l) override {
     _moments.ReceivedMemoryWarning().Remove(l);
   }
@@ -56,8 +58,8 @@ class FakeAppEvents : public Engyn::Object, public IAppEvents {
   void RaiseOpenedFromSource() { _moments.RaiseOpenedFromSource(); }
   // Listeners of the four events (tests).
   size_t EventListeners() const {
-    return _moments.WasCoveredCount() + _moments.ReceivedMemoryWarningCount() + _moments.OpenedFromSourceCount() +
-           _moments.ApplicationQuitCount();
+    return _moments.WasCoveredCount() + _moments.ReceivedMemoryWarningCount() +
+           _moments.OpenedFromSourceCount() + _moments.ApplicationQuitCount();
   }
 
   void TriggerMemoryWarning() override { _moments.ReceivedMemoryWarning().Raise(); }

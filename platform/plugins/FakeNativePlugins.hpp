@@ -29,10 +29,11 @@ class FakeNativePlugins final : public NativePlugins {
     return _calls;
   }
 
-  void CrashReporterCreate(std::string_view crashDirectory, std::string_view appVersion, std::string_view separator,
-                           std::string_view crashExtension, std::string_view logExtension,
-                           CrashDumpedCallback callback) override {
-    Record("LFEngynCrashReporter_Create", {crashDirectory, appVersion, separator, crashExtension, logExtension});
+  void CrashReporterCreate(std::string_view crashDirectory, std::string_view appVersion,
+                           std::string_view separator, std::string_view crashExtension,
+                           std::string_view logExtension, CrashDumpedCallback callback) override {
+    Record("LFEngynCrashReporter_Create",
+           {crashDirectory, appVersion, separator, crashExtension, logExtension});
     Callback = callback;
   }
   void CrashReporterEnable() override { Record("LFEngynCrashReporter_Enable", {}); }

@@ -52,7 +52,8 @@ void TableNativePlugins::CrashReporterForceCrash() {
   LF_ENTRY(LFEngynCrashReporter_ForceCrash)();
 }
 void TableNativePlugins::BreadcrumbSetDumpFilePath(std::string_view directory, std::string_view fileName) {
-  LF_ENTRY(LFEngynBreadcrumbManager_SetDumpFilePath)(std::string(directory).c_str(), std::string(fileName).c_str());
+  LF_ENTRY(LFEngynBreadcrumbManager_SetDumpFilePath)
+  (std::string(directory).c_str(), std::string(fileName).c_str());
 }
 void TableNativePlugins::BreadcrumbLog(std::string_view line) {
   LF_ENTRY(LFEngynBreadcrumbManager_Log)(std::string(line).c_str());

@@ -12,9 +12,9 @@ using CrashDumpedCallback = void (*)(const char* path);
 // The entry points of the native plug-in library ("lf_engyn_plugins"), linked in statically:
 // plain functions taking NUL-terminated UTF-8 texts. An entry the platform's library lacks is none.
 struct NativePluginTable {
-  void (*LFEngynCrashReporter_Create)(const char* crashDirectory, const char* appVersion, const char* separator,
-                                      const char* crashExtension, const char* logExtension,
-                                      CrashDumpedCallback callback) = nullptr;
+  void (*LFEngynCrashReporter_Create)(const char* crashDirectory, const char* appVersion,
+                                      const char* separator, const char* crashExtension,
+                                      const char* logExtension, CrashDumpedCallback callback) = nullptr;
   void (*LFEngynCrashReporter_Enable)() = nullptr;
   void (*LFEngynCrashReporter_Disable)() = nullptr;
   void (*LFEngynCrashReporter_ForceCrash)() = nullptr;
@@ -60,9 +60,9 @@ class TableNativePlugins final : public NativePlugins {
  public:
   explicit TableNativePlugins(const NativePluginTable& table) : _table(table) {}
 
-  void CrashReporterCreate(std::string_view crashDirectory, std::string_view appVersion, std::string_view separator,
-                           std::string_view crashExtension, std::string_view logExtension,
-                           CrashDumpedCallback callback) override;
+  void CrashReporterCreate(std::string_view crashDirectory, std::string_view appVersion,
+                           std::string_view separator, std::string_view crashExtension,
+                           std::string_view logExtension, CrashDumpedCallback callback) override;
   void CrashReporterEnable() override;
   void CrashReporterDisable() override;
   void CrashReporterForceCrash() override;

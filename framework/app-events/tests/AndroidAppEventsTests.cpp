@@ -66,10 +66,12 @@ struct AndroidFixture {
     events->WasOnBackground().Add(0, [this] { log.push_back("back"); });
     events->AddWasCovered(Engyn::Action<>([this] { log.push_back("covered"); }));
     events->AddReceivedMemoryWarning(Engyn::Action<>([this] { log.push_back("memory"); }));
-    events->AddOpenedFromSource(
-        Engyn::Action<const AppSource&>([this](const AppSource& s) { log.push_back("source " + s.ToString()); }));
+    events->AddOpenedFromSource(Engyn::Action<const AppSource&>(
+        [this](const AppSource& s) { log.push_back("source " + s.ToString()); }));
   }
-  void SetLaunchText(std::string text) { java->SetAnswer(kActivityClass, "collectApplicationSource", std::move(text)); }
+  void SetLaunchText(std::string text) {
+    java->SetAnswer(kActivityClass, "collectApplicationSource", std::move(text));
+  }
 
   JavaObject Proxy(bool lifecycle) const {
     auto proxies = java->Proxies(lifecycle ? AndroidAppEvents::LifecycleCallbacksInterface
@@ -86,7 +88,8 @@ struct AndroidFixture {
   }
 };
 
-TEST(AndroidAppEvents, RegistersItsProxiesOnTheApplicationAndTheActivityAndAnnouncesTheSourceAtTheFirstFrame) {
+TEST(AndroidAppEvents,
+     RegistersItsProxiesOnTheApplicationAndTheActivityAndAnnouncesTheSourceAtTheFirstFrame) {
   AndroidFixture f;
   ASSERT_TRUE(Engyn::RefCast<AndroidAppEvents>(f.events->Component()));
   ASSERT_EQ(f.java->Arguments("registerActivityLifecycleCallbacks").size(), 1u);
@@ -109,20 +112,28 @@ TEST(AndroidAppEvents, CallbackSequencesFromTheUiThreadBecomeMomentsOnTheMainThr
     int sourceReads;  // collectApplicationSource calls after the first frame
   };
   const std::vector<Case> cases = {
-      {"covered: pause and resume", {Life("onActivityPaused"), Life("onActivityResumed")}, {"background", "covered"}, 0},
+      {"covered: pause and resume",
+       {Life("onActivityPaused"), Life("onActivityResumed")},
+       {"background", "covered"},
+       0},
       {"background: pause, stop and resume",
        {Life("onActivityPaused"), Life("onActivityStopped"), Life("onActivityResumed")},
        {"background", "back", "source widget://localhost/?w=2"},
        1},
       {"the stop counts once",
-       {Life("onActivityStopped"), Life("onActivityResumed"), Life("onActivityPaused"), Life("onActivityResumed")},
+       {Life("onActivityStopped"), Life("onActivityResumed"), Life("onActivityPaused"),
+        Life("onActivityResumed")},
        {"back", "source widget://localhost/?w=2", "background", "covered"},
        1},
       {"a trim below complete", {Trim(kComplete - 20), Trim(kComplete + 5)}, {}, 0},
       {"a trim at complete", {Trim(kComplete)}, {"memory"}, 0},
       {"callbacks that queue nothing",
-       {Life("onActivityCreated"), Life("onActivityStarted"), Life("onActivitySaveInstanceState"),
-        Life("onActivityDestroyed"), {false, "onConfigurationChanged", {}}, {false, "onLowMemory", {}}},
+       {Life("onActivityCreated"),
+        Life("onActivityStarted"),
+        Life("onActivitySaveInstanceState"),
+        Life("onActivityDestroyed"),
+        {false, "onConfigurationChanged", {}},
+        {false, "onLowMemory", {}}},
        {},
        0},
   };
@@ -176,11 +187,12 @@ TEST(AndroidAppEvents, EveryBridgeObjectIsReleasedOnEveryPath) {
     const char* failing;
     Engyn::FakeJavaBridge::Failure failure;
   };
-  for (const Case& c : std::vector<Case>{{"", Engyn::FakeJavaBridge::Failure::None},
-                                         {"TRIM_MEMORY_COMPLETE", Engyn::FakeJavaBridge::Failure::JavaException},
-                                         {"registerComponentCallbacks", Engyn::FakeJavaBridge::Failure::JavaException},
-                                         {"registerActivityLifecycleCallbacks", Engyn::FakeJavaBridge::Failure::BridgeError},
-                                         {"unregisterComponentCallbacks", Engyn::FakeJavaBridge::Failure::JavaException}}) {
+  for (const Case& c :
+       std::vector<Case>{{"", Engyn::FakeJavaBridge::Failure::None},
+                         {"TRIM_MEMORY_COMPLETE", Engyn::FakeJavaBridge::Failure::JavaException},
+                         {"registerComponentCallbacks", Engyn::FakeJavaBridge::Failure::JavaException},
+                         {"registerActivityLifecycleCallbacks", Engyn::FakeJavaBridge::Failure::BridgeError},
+                         {"unregisterComponentCallbacks", Engyn::FakeJavaBridge::Failure::JavaException}}) {
     SCOPED_TRACE(c.failing);
     AndroidFixture f(false);
     f.java->SetFailure(c.failing, c.failure);

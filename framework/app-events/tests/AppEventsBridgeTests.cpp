@@ -29,14 +29,15 @@ struct BridgeFixture {
   std::shared_ptr<AppEventsBridge> bridge = std::make_shared<AppEventsBridge>();
   std::shared_ptr<Lanternfold::ScriptEvents::ScriptEventProcessor> processor =
       std::make_shared<Lanternfold::ScriptEvents::ScriptEventProcessor>();
-  Engyn::Subscription all = processor->RegisterHandler(Lanternfold::ScriptEvents::ScriptEventHandler(
-      [this](const std::string& name, const ScriptArgs& args) {
+  Engyn::Subscription all = processor->RegisterHandler(
+      Lanternfold::ScriptEvents::ScriptEventHandler([this](const std::string& name, const ScriptArgs& args) {
         log.push_back(name + (args && args->IsValue() ? " " + args->ToString() : ""));
         arguments.push_back(args);
       }));
   Engyn::Subscription typed = processor->ActionProcessor()->RegisterHandler<AppAfterGameWasLoadedEvent>(
-      Engyn::Action<const AppAfterGameWasLoadedEvent&>(
-          [this](const AppAfterGameWasLoadedEvent& e) { log.push_back("after " + std::to_string(e.Priority)); }));
+      Engyn::Action<const AppAfterGameWasLoadedEvent&>([this](const AppAfterGameWasLoadedEvent& e) {
+        log.push_back("after " + std::to_string(e.Priority));
+      }));
 
   explicit BridgeFixture(bool load = true) {
     bridge->SetAppEvents(events);
@@ -51,20 +52,21 @@ TEST(AppEventsBridge, LoadRegistersTheNineSerializersInOrder) {
   BridgeFixture f;
   std::vector<std::string> names;
   for (const auto& s : f.processor->Serializers()) names.push_back(s->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"event.app.will_go_background", "event.app.game_was_loaded",
-                                             "event.app.game_will_restart", "event.app.level_was_loaded",
-                                             "event.app.opened_from_source", "event.app.was_on_background",
-                                             "event.app.was_covered", "event.app.memory_warning", "event.app.quit"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "event.app.will_go_background", "event.app.game_was_loaded", "event.app.game_will_restart",
+                "event.app.level_was_loaded", "event.app.opened_from_source", "event.app.was_on_background",
+                "event.app.was_covered", "event.app.memory_warning", "event.app.quit"}));
 }
 
 TEST(AppEventsBridge, AListsEventOfALevelComesJustBeforeThatLevelsActions) {
   BridgeFixture f;
   for (int p : {0, -50, 100, -25}) f.Action(f.events->WillGoBackground(), p, "save");
   f.events->TriggerWillGoBackground();
-  EXPECT_EQ(f.log, (std::vector<std::string>{
-                       "event.app.will_go_background 100", "save 100", "event.app.will_go_background 0", "save 0",
-                       "event.app.will_go_background -25", "save -25", "event.app.will_go_background -50",
-                       "save -50"}));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"event.app.will_go_background 100", "save 100",
+                                             "event.app.will_go_background 0", "save 0",
+                                             "event.app.will_go_background -25", "save -25",
+                                             "event.app.will_go_background -50", "save -50"}));
 }
 
 TEST(AppEventsBridge, LoadedAndRestartEventsCarryTheirPrioritiesAndTheAfterRoutinesHandTheirTypedEvent) {
@@ -78,8 +80,7 @@ TEST(AppEventsBridge, LoadedAndRestartEventsCarryTheirPrioritiesAndTheAfterRouti
   EXPECT_EQ(f.log, (std::vector<std::string>{"event.app.game_was_loaded 2147483647", "loaded 2147483647",
                                              "event.app.game_was_loaded -1000", "loaded -1000",
                                              "",  // no serializer: the catch-all handlers see no name
-                                             "after 5",
-                                             "event.app.game_will_restart 0", "restart 0"}));
+                                             "after 5", "event.app.game_will_restart 0", "restart 0"}));
 }
 
 TEST(AppEventsBridge, ThePlainMomentsBecomeTheirEventsAndTheBridgesBackActionRunsInItsAddedPlace) {
@@ -89,8 +90,9 @@ TEST(AppEventsBridge, ThePlainMomentsBecomeTheirEventsAndTheBridgesBackActionRun
   f.events->RaiseWasCovered();
   f.events->TriggerMemoryWarning();
   f.events->TriggerApplicationQuit();
-  EXPECT_EQ(f.log, (std::vector<std::string>{"event.app.was_on_background ", "back 0", "event.app.was_covered ",
-                                             "event.app.memory_warning ", "event.app.quit "}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"event.app.was_on_background ", "back 0", "event.app.was_covered ",
+                                      "event.app.memory_warning ", "event.app.quit "}));
 }
 
 TEST(AppEventsBridge, OpenedFromSourceCarriesTheUriTheSchemeAndTheParameters) {
@@ -98,12 +100,12 @@ TEST(AppEventsBridge, OpenedFromSourceCarriesTheUriTheSchemeAndTheParameters) {
     std::string text, uri, scheme;
     std::vector<std::pair<std::string, std::string>> params;
   };
-  for (const Case& c : std::vector<Case>{
-           {"", "", "", {}},
-           {"lf_origin=local_notification&title=Hi&APP_EXTRA%3ADeeplink=%2Fnewdailygoal&b=2",
-            "local://localhost/?APP_EXTRA%3ADeeplink=%2Fnewdailygoal&b=2",
-            "local",
-            {{"APP_EXTRA:Deeplink", "/newdailygoal"}, {"b", "2"}}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"", "", "", {}},
+                         {"lf_origin=local_notification&title=Hi&APP_EXTRA%3ADeeplink=%2Fnewdailygoal&b=2",
+                          "local://localhost/?APP_EXTRA%3ADeeplink=%2Fnewdailygoal&b=2",
+                          "local",
+                          {{"APP_EXTRA:Deeplink", "/newdailygoal"}, {"b", "2"}}}}) {
     SCOPED_TRACE(c.text);
     BridgeFixture f;
     f.events->SetSource(AppSource(c.text));

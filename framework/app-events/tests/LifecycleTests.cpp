@@ -29,8 +29,8 @@ struct Recorder {
     events.WasOnBackground().Add(0, [this] { log.push_back("back"); });
     events.AddWasCovered(Engyn::Action<>([this] { log.push_back("covered"); }));
     events.AddReceivedMemoryWarning(Engyn::Action<>([this] { log.push_back("memory"); }));
-    events.AddOpenedFromSource(
-        Engyn::Action<const AppSource&>([this](const AppSource& s) { log.push_back("source " + s.ToString()); }));
+    events.AddOpenedFromSource(Engyn::Action<const AppSource&>(
+        [this](const AppSource& s) { log.push_back("source " + s.ToString()); }));
   }
 };
 
@@ -94,7 +94,8 @@ TEST(EngynAppEvents, AResumeBeforeTheFirstFrameAnnouncesTheSourceThenTheFrameDoe
 TEST(PriorityLists, PerLevelListenersAreToldEachLevelBeforeItsActionsAndKeepALevelWhoseLastActionWent) {
   FakeAppEvents events;
   std::vector<std::string> log;
-  events.WillGoBackground().Add(Engyn::Action<int>([&](int p) { log.push_back("level " + std::to_string(p)); }));
+  events.WillGoBackground().Add(
+      Engyn::Action<int>([&](int p) { log.push_back("level " + std::to_string(p)); }));
   events.GameWasLoaded().Add(Engyn::Action<int>([&](int p) { log.push_back("never " + std::to_string(p)); }));
   Engyn::Action<> at25([&] { log.push_back("25"); });
   events.WillGoBackground().Add(0, [&] { log.push_back("0"); });
@@ -128,7 +129,8 @@ TEST(PriorityLists, AnActionAddedDuringARunWaitsForTheNextRun) {
 TEST(PriorityLists, WillGoBackgroundRunsTheServicesFromTheHighestPriorityDown) {
   FakeAppEvents events;
   std::vector<int> ran;
-  for (int p : {0, -1000, 1, -25, INT32_MAX, -100, 100, -50}) events.WillGoBackground().Add(p, [&ran, p] { ran.push_back(p); });
+  for (int p : {0, -1000, 1, -25, INT32_MAX, -100, 100, -50})
+    events.WillGoBackground().Add(p, [&ran, p] { ran.push_back(p); });
   events.TriggerWillGoBackground();
   EXPECT_EQ(ran, (std::vector<int>{INT32_MAX, 100, 1, 0, -25, -50, -100, -1000}));
 }
@@ -207,8 +209,9 @@ TEST(IosAppEvents, AnUnknownStatusFailsAndTheFirstFrameFlushes) {
   EXPECT_TRUE(events->Source()->Empty());
   EXPECT_THROW(ios->OnStatus("SLEEPING"), Engyn::ArgumentError);
   host.Step();
-  EXPECT_EQ(plugins->Calls(), (std::vector<std::string>{"LFEngynAppEvents_Init|Lanternfold.AppEvents.IosAppEvents",
-                                                        "LFEngynAppEvents_Flush"}));
+  EXPECT_EQ(plugins->Calls(),
+            (std::vector<std::string>{"LFEngynAppEvents_Init|Lanternfold.AppEvents.IosAppEvents",
+                                      "LFEngynAppEvents_Flush"}));
   Engyn::Plugins::NativePlugins::Set(previous);
 }
 

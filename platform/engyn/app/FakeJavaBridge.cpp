@@ -73,7 +73,8 @@ std::vector<JavaObject> FakeJavaBridge::Proxies(std::string_view interfaceName) 
   return out;
 }
 
-JavaValue FakeJavaBridge::InvokeProxy(const JavaObject& proxy, std::string_view method, const JavaArgs& args) {
+JavaValue FakeJavaBridge::InvokeProxy(const JavaObject& proxy, std::string_view method,
+                                      const JavaArgs& args) {
   std::shared_ptr<JavaProxyHandler> handler;
   {
     std::lock_guard lock(_mutex);
@@ -102,8 +103,7 @@ void FakeJavaBridge::Touch(std::string_view member) {
     ++it->second;
   for (const auto& [name, failure] : _failing) {
     if (name != member) continue;
-    if (failure == Failure::BridgeError)
-      throw JavaBridgeError("NoSuchMethodError: " + std::string(member));
+    if (failure == Failure::BridgeError) throw JavaBridgeError("NoSuchMethodError: " + std::string(member));
     throw JavaException("java.lang.RuntimeException: " + std::string(member) + " failed");
   }
 }
@@ -180,13 +180,15 @@ JavaValue FakeJavaBridge::Answer(const JavaObject& target, std::string_view meth
   return it->second;
 }
 
-JavaValue FakeJavaBridge::CallMethod(const JavaObject& target, std::string_view method, const JavaArgs& args) {
+JavaValue FakeJavaBridge::CallMethod(const JavaObject& target, std::string_view method,
+                                     const JavaArgs& args) {
   std::lock_guard lock(_mutex);
   if (!target) NullTarget(method);
   return Answer(target, method, args);
 }
 
-JavaValue FakeJavaBridge::CallStatic(const JavaObject& javaClass, std::string_view method, const JavaArgs& args) {
+JavaValue FakeJavaBridge::CallStatic(const JavaObject& javaClass, std::string_view method,
+                                     const JavaArgs& args) {
   std::lock_guard lock(_mutex);
   if (!javaClass) throw JavaBridgeError("A static call without a class: " + std::string(method));
   return Answer(javaClass, method, args);

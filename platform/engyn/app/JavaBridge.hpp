@@ -64,7 +64,8 @@ class IJavaBridge {
   // target.method(args...) and javaClass.method(args...) (static). An object in the result is a
   // new reference the caller gives back with Release.
   virtual JavaValue CallMethod(const JavaObject& target, std::string_view method, const JavaArgs& args) = 0;
-  virtual JavaValue CallStatic(const JavaObject& javaClass, std::string_view method, const JavaArgs& args) = 0;
+  virtual JavaValue CallStatic(const JavaObject& javaClass, std::string_view method,
+                               const JavaArgs& args) = 0;
   // A Java object implementing the interface by calling `handler`; given back with Release (what
   // Java still holds of it, a registered callback, stays callable).
   virtual JavaObject CreateProxy(std::string_view interfaceName, JavaProxyHandler handler) = 0;

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -59,7 +59,8 @@ TEST(NativePlugins, AnEntryTheLibraryLacksFailsNotSupportedAndTheOthersGetTermin
     plugins.CrashReporterEnable();
     FAIL() << "an absent entry was called";
   } catch (const Engyn::NotSupportedError& e) {
-    EXPECT_EQ(std::string(e.what()), "LFEngynCrashReporter_Enable is not supported by the native plug-in library.");
+    EXPECT_EQ(std::string(e.what()),
+              "LFEngynCrashReporter_Enable is not supported by the native plug-in library.");
   }
   EXPECT_THROW(plugins.AppEventsFlush(), Engyn::NotSupportedError);
 }
