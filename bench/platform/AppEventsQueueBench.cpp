@@ -75,9 +75,7 @@ void BM_QueueOntoPending(benchmark::State& state) {
   const auto pending = static_cast<int>(state.range(0));
   for (int i = 0; i < pending; ++i) world.component->DispatchMainThread([] {});
   for (auto _ : state) world.component->DispatchMainThread([] {});
-  state.PauseTiming();
-  world.component->DispatchPending();
-  state.ResumeTiming();
+  world.component->DispatchPending();  // after the timed loop
 }
 // A fixed count, so the queue stays within memory.
 BENCHMARK(BM_QueueOntoPending)->Arg(0)->Arg(1000)->Arg(100000)->Iterations(2000000);

@@ -123,7 +123,7 @@ void AndroidAppEvents::Dispatcher::Dispatch(std::function<void()> action) {
 }
 
 void AndroidAppEvents::Dispatcher::Drain() {
-  std::vector<std::function<void()>> batch;
+  std::deque<std::function<void()>> batch;
   {
     std::lock_guard guard(_lock);
     if (_actions.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,8 @@ class AndroidAppEvents : public BaseAppEvents {
 
    private:
     std::mutex _lock;
-    std::vector<std::function<void()>> _actions;
+    // A deque: appending never moves what is queued, so the lock is held for constant time.
+    std::deque<std::function<void()>> _actions;
   };
 
   ~AndroidAppEvents() override;
