@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/OfflineServicesInstaller.hpp"
+#include "framework/app-events/EngynAppEvents.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -32,6 +33,10 @@ std::unique_ptr<BootedGame> Boot(BootOptions options) {
   if (!options.app) throw ArgumentError("The boot needs an app.");
   App::SetCurrent(options.app);
   Prefs::SetCurrent(Prefs::Open(options.app->Paths().persistentDataPath));
+  if (options.launch)
+    Prefs::Current().SetString(Lanternfold::AppEvents::EngynAppEvents::SourceApplicationKey, *options.launch);
+  else
+    Prefs::Current().DeleteKey(Lanternfold::AppEvents::EngynAppEvents::SourceApplicationKey);
 
   std::unique_ptr<BootedGame> game(new BootedGame());
   if (options.headless) {

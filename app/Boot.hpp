@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/TerminalStartup.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -22,6 +23,10 @@ struct BootOptions {
   std::optional<Engyn::HeadlessOptions> headless;
   // Called once scene 0's build list is registered, just before it loads (the window opens here).
   std::function<void(Engyn::Engine&)> beforeFirstScene;
+  // The launch data the app is opened with (`--launch`: a link, or query text as a phone's
+  // notification hands over), written to the preference the app events read at their first frame;
+  // none: an ordinary start, and a launch text an earlier run left there is cleared.
+  std::optional<std::string> launch = std::nullopt;
 };
 
 // The game as booted: the app and its preferences current, the data files' types registered, the

@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
     "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
-    "                  [--help]\n"
+    "                  [--launch URI] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -49,6 +49,8 @@ constexpr const char* kUsage =
     "  --until-loaded   stop once the game was loaded (exit 0), or with the error when loading fails\n"
     "                   (within a minute unless --frames says otherwise)\n"
     "  --alert-answer N answer every dialog with button N (0 is the first, the default)\n"
+    "  --launch URI     open the game as from this link, or from this launch query text\n"
+    "                   (\"lf_origin=push_notification&...\"), as a phone hands it over\n"
     "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
@@ -63,6 +65,7 @@ struct Options {
   std::optional<double> frameTime;  // fixed seconds a frame, frames back to back
   bool untilLoaded = false;
   std::optional<int32_t> alertAnswer;
+  std::optional<std::string> launch;
   bool help = false;
 };
 
@@ -117,6 +120,12 @@ bool Parse(int argc, char** argv, Options& out) {
       }
       out.alertAnswer = answer;
       ++i;
+    } else if (arg == "--launch") {
+      if (i + 1 >= argc || !*argv[i + 1]) {
+        std::fputs("mossglyphs: --launch needs a link or a launch text\n", stderr);
+        return false;
+      }
+      out.launch = argv[++i];
     } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
       // Read by the app's paths; only its presence is checked here.
       const bool joined = arg != "--data-dir";
@@ -195,6 +204,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlHost> host;
     Mossglyphs::BootOptions boot;
     boot.app = app;
+    boot.launch = options.launch;
     boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
     boot.beforeFirstScene = [&](Engine& engine) {
       if (options.host.offscreen) {

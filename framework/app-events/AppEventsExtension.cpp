@@ -20,12 +20,13 @@ void AppEventsExtension::RestartGame(IAppEvents& events, std::string_view sceneN
 
 void AppEventsExtension::KillGame(IAppEvents& events) {
   Engyn::App& app = Engyn::App::Current();
+  events.TriggerApplicationQuit();
   app.NotifyQuitting();
   if (app.Platform() == Engyn::RuntimePlatform::Android) {
     try {
       Engyn::JavaBridge::Current()->Call(Base::AndroidContext::CurrentActivity(), "finishAndRemoveTask");
-    } catch (const Engyn::JavaException& e) {
-      // The app still ends; the task may stay in the recent list.
+    } catch (const std::exception& e) {
+      // The app still ends, whatever failed; the task may stay in the recent list.
       Base::Log::e("Could not finish the activity - " + std::string(e.what()));
     }
   }

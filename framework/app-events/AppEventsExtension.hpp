@@ -12,8 +12,9 @@ class AppEventsExtension {
   // (replacing the loaded scenes) at the next frame.
   static void RestartGame(IAppEvents& events, int sceneIndex = 0);
   static void RestartGame(IAppEvents& events, std::string_view sceneName);
-  // Ends the app: raises its quit event, on Android asks the activity to finish and remove its
-  // task, then asks the engine to quit (the host's loop ends; the process is not exited here).
+  // Ends the app: calls the application-quit listeners, raises the app's quit notice, on Android asks the
+  // activity to finish and remove its task, then asks the engine to quit (the host's loop ends; the process
+  // is not exited here).
   static void KillGame(IAppEvents& events);
   // Leaves the game without ending it: on Android the activity's task goes to the back; where no
   // task can be sent back (the desktop), the app is asked to quit.

@@ -1,8 +1,11 @@
 #include "framework/app-events/AppEventsInstaller.hpp"
 
+#include "framework/app-events/AndroidAppEvents.hpp"
+#include "framework/app-events/AppEventsBridge.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/EmptyAppEvents.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
+#include "framework/app-events/IosAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 #include "framework/base/OrlathAssemblies.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
@@ -27,18 +30,25 @@ void AppEventsInstaller::InstallBindings(Dependency::IBindingContainer& containe
   container.Bind<Engyn::IDisposable>().ToLookup<IAppEvents>();
   // The default priority: any other IRestarter binding replaces it.
   container.Bind<IRestarter>(std::nullopt, 0).ToSingle<DefaultRestarter>();
+  container.Bind<AppEventsBridge>().ToSingle<AppEventsBridge>();
+  container.Bind<ScriptEvents::IScriptEventsBridge>().ToLookup<AppEventsBridge>();
 }
 
 void RegisterAppEventsTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<AppEventsInstaller>(registry, kModule);
   Engyn::RegisterComponent<EmptyAppEvents>(registry, 0, kModule);
   Engyn::RegisterComponent<EngynAppEvents>(registry, 0, kModule);
+  Engyn::RegisterComponent<AndroidAppEvents>(registry, 0, kModule);
+  Engyn::RegisterComponent<IosAppEvents>(registry, 0, kModule);
   Base::OrlathAssemblies::AddModule(kModule)
       .Add<IAppEvents>()
       .Add<IRestarter>()
       .Add<BaseAppEvents>()
       .Add<EmptyAppEvents>()
       .Add<EngynAppEvents>()
+      .Add<AndroidAppEvents>()
+      .Add<IosAppEvents>()
+      .Add<AppEventsBridge>()
       .Add<LanternfoldAppEvents>()
       .Add<DefaultRestarter>()
       .Add<AppEventsInstaller>();

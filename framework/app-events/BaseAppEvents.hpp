@@ -25,12 +25,33 @@ class BaseAppEvents : public Engyn::Behaviour, public IAppEvents, public Utils::
   Utils::PriorityAction<>& MainTutorialFinished() override { return _moments.MainTutorialFinished(); }
   Utils::PriorityAction<>& GameWillRestart() override { return _moments.GameWillRestart(); }
 
+  void AddWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Add(l); }
+  void RemoveWasCovered(const Engyn::Action<>& l) override { _moments.WasCovered().Remove(l); }
+  void AddReceivedMemoryWarning(const Engyn::Action<>& l) override {
+    _moments.ReceivedMemoryWarning().Add(l);
+  }
+  void RemoveReceivedMemoryWarning(const Engyn::Action<>& l) override {
+    _moments.ReceivedMemoryWarning().Remove(l);
+  }
+  void AddOpenedFromSource(const Engyn::Action<const AppSource&>& l) override {
+    _moments.OpenedFromSource().Add(l);
+  }
+  void RemoveOpenedFromSource(const Engyn::Action<const AppSource&>& l) override {
+    _moments.OpenedFromSource().Remove(l);
+  }
+  void AddApplicationQuit(const Engyn::Action<>& l) override { _moments.ApplicationQuit().Add(l); }
+  void RemoveApplicationQuit(const Engyn::Action<>& l) override { _moments.ApplicationQuit().Remove(l); }
+  std::optional<AppSource> Source() const override { return _moments.Source(); }
+
+  void TriggerMemoryWarning() override { _moments.ReceivedMemoryWarning().Raise(); }
+  void TriggerApplicationQuit() override { _moments.ApplicationQuit().Raise(); }
   void TriggerWillGoBackground() override { _moments.WillGoBackground().Run(); }
   void TriggerWasOnBackground() override { _moments.WasOnBackground().Run(); }
   void TriggerGameWasLoaded() override;
   void TriggerGameWillRestart() override { _moments.GameWillRestart().Run(); }
 
-  // Empties the lists, entries and levels.
+  // Empties the lists (entries and levels) and drops the covered, memory-warning and
+  // opened-from-source listeners; the quit listeners and the source stay.
   void Dispose() override;
 
   // An engine routine on this component: its first step runs at once.
@@ -39,6 +60,11 @@ class BaseAppEvents : public Engyn::Behaviour, public IAppEvents, public Utils::
 
  protected:
   void OnDestroy() override;
+
+  // For the platform components.
+  void SetSource(AppSource source) { _moments.SetSource(std::move(source)); }
+  void RaiseWasCovered() { _moments.WasCovered().Raise(); }
+  void RaiseOpenedFromSource() { _moments.RaiseOpenedFromSource(); }
 
  private:
   class Runner;

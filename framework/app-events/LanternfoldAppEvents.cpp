@@ -1,7 +1,8 @@
 #include "framework/app-events/LanternfoldAppEvents.hpp"
 
-#include "framework/app-events/EmptyAppEvents.hpp"
+#include "framework/app-events/AndroidAppEvents.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
+#include "framework/app-events/IosAppEvents.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -31,11 +32,15 @@ Engyn::Ref<BaseAppEvents> CreateComponent(Engyn::Transform* parent) {
   Engyn::Ref<Engyn::SceneObject> object =
       parent ? Engyn::SceneObject::Create(name, *parent) : Engyn::SceneObject::Create(name);
   if (!parent) Engyn::KeepAcrossSceneLoads(object);
-  // The desktop player hears the engine's pause, resume and quit; the phones' own notices are
-  // not built here.
-  if (Engyn::App::Current().Platform() == Engyn::RuntimePlatform::LinuxPlayer)
-    return object->AddComponent<EngynAppEvents>();
-  return object->AddComponent<EmptyAppEvents>();
+  switch (Engyn::App::Current().Platform()) {
+    case Engyn::RuntimePlatform::Android:
+      return object->AddComponent<AndroidAppEvents>();
+    case Engyn::RuntimePlatform::IPhonePlayer:
+      return object->AddComponent<IosAppEvents>();
+    case Engyn::RuntimePlatform::LinuxPlayer:
+      break;
+  }
+  return object->AddComponent<EngynAppEvents>();
 }
 }  // namespace
 
@@ -63,6 +68,40 @@ Utils::PriorityAction<>& LanternfoldAppEvents::GameWillRestart() {
   return _appEvents ? _appEvents->GameWillRestart() : _default;
 }
 
+void LanternfoldAppEvents::AddWasCovered(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->AddWasCovered(listener);
+}
+void LanternfoldAppEvents::RemoveWasCovered(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->RemoveWasCovered(listener);
+}
+void LanternfoldAppEvents::AddReceivedMemoryWarning(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->AddReceivedMemoryWarning(listener);
+}
+void LanternfoldAppEvents::RemoveReceivedMemoryWarning(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->RemoveReceivedMemoryWarning(listener);
+}
+void LanternfoldAppEvents::AddOpenedFromSource(const Engyn::Action<const AppSource&>& listener) {
+  if (_appEvents) _appEvents->AddOpenedFromSource(listener);
+}
+void LanternfoldAppEvents::RemoveOpenedFromSource(const Engyn::Action<const AppSource&>& listener) {
+  if (_appEvents) _appEvents->RemoveOpenedFromSource(listener);
+}
+void LanternfoldAppEvents::AddApplicationQuit(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->AddApplicationQuit(listener);
+}
+void LanternfoldAppEvents::RemoveApplicationQuit(const Engyn::Action<>& listener) {
+  if (_appEvents) _appEvents->RemoveApplicationQuit(listener);
+}
+std::optional<AppSource> LanternfoldAppEvents::Source() const {
+  return _appEvents ? _appEvents->Source() : std::nullopt;
+}
+
+void LanternfoldAppEvents::TriggerMemoryWarning() {
+  if (_appEvents) _appEvents->TriggerMemoryWarning();
+}
+void LanternfoldAppEvents::TriggerApplicationQuit() {
+  if (_appEvents) _appEvents->TriggerApplicationQuit();
+}
 void LanternfoldAppEvents::TriggerWillGoBackground() {
   if (_appEvents) _appEvents->TriggerWillGoBackground();
 }

@@ -14,7 +14,9 @@ namespace Lanternfold::AppEvents {
 
 // The app events the container holds: a plain object that owns the platform's component on a
 // scene object of its own and forwards to it while it exists. After the component is gone the
-// lists read one spare list (the same for all five), triggers do nothing.
+// lists read one spare list (the same for all five), triggers do nothing, listeners are ignored
+// and the source reads none. The component is the platform's: Android's, the iPhone's, and the
+// engine's own on the desktop and headless.
 class LanternfoldAppEvents : public Engyn::Object, public IAppEvents {
  public:
   // Without a parent the component's object is kept across scene loads; with one it is placed
@@ -30,6 +32,18 @@ class LanternfoldAppEvents : public Engyn::Object, public IAppEvents {
   Utils::PriorityAction<>& MainTutorialFinished() override;
   Utils::PriorityAction<>& GameWillRestart() override;
 
+  void AddWasCovered(const Engyn::Action<>& listener) override;
+  void RemoveWasCovered(const Engyn::Action<>& listener) override;
+  void AddReceivedMemoryWarning(const Engyn::Action<>& listener) override;
+  void RemoveReceivedMemoryWarning(const Engyn::Action<>& listener) override;
+  void AddOpenedFromSource(const Engyn::Action<const AppSource&>& listener) override;
+  void RemoveOpenedFromSource(const Engyn::Action<const AppSource&>& listener) override;
+  void AddApplicationQuit(const Engyn::Action<>& listener) override;
+  void RemoveApplicationQuit(const Engyn::Action<>& listener) override;
+  std::optional<AppSource> Source() const override;
+
+  void TriggerMemoryWarning() override;
+  void TriggerApplicationQuit() override;
   void TriggerWillGoBackground() override;
   void TriggerWasOnBackground() override;
   void TriggerGameWasLoaded() override;

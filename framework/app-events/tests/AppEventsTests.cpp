@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/app-events/AndroidAppEvents.hpp"
+#include "framework/app-events/AppEventsBridge.hpp"
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
@@ -75,12 +77,16 @@ TEST(AppEventsTest, DisposeLeavesTheSpareList) {
   EXPECT_FALSE(events->Component());
 }
 
-// The desktop's component turns the engine's pause, resume and quit into list runs; the phones'
-// component of this build hears none of them.
+// The desktop's component turns the engine's pause, resume and quit into list runs; the Android
+// component hears the Java side instead, so the engine's notices run nothing by themselves there.
 TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQuit) {
   for (auto platform : {Engyn::RuntimePlatform::LinuxPlayer, Engyn::RuntimePlatform::Android}) {
     const bool desktop = platform == Engyn::RuntimePlatform::LinuxPlayer;
     SCOPED_TRACE(desktop ? "desktop" : "android");
+    auto java = std::make_shared<Engyn::FakeJavaBridge>();
+    auto previousJava = Engyn::JavaBridge::Set(java);
+    java->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity",
+                          java->NewObject("com.engyn.player.EngynActivity"));
     Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
     Engyn::App::Current().SetPlatform(platform);
     std::vector<std::string> log;
@@ -88,7 +94,7 @@ TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQu
       Engyn::HeadlessHost host;
       auto events = std::make_shared<LanternfoldAppEvents>();
       EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EngynAppEvents>(events->Component())), desktop);
-      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<EmptyAppEvents>(events->Component())), !desktop);
+      EXPECT_EQ(static_cast<bool>(Engyn::RefCast<AndroidAppEvents>(events->Component())), !desktop);
       events->WillGoBackground().Add(0, [&] { log.push_back("background"); });
       events->WasOnBackground().Add(0, [&] { log.push_back("back"); });
       host.Step();
@@ -100,6 +106,7 @@ TEST(AppEventsTest, TheDesktopsComponentRunsTheBackgroundListsOnPauseResumeAndQu
     }
     EXPECT_EQ(log, desktop ? (std::vector<std::string>{"background", "back", "background"})
                            : std::vector<std::string>{});
+    Engyn::JavaBridge::Set(previousJava);
   }
 }
 
@@ -173,6 +180,11 @@ TEST(AppEventsTest, InstallerPutsTheComponentUnderTheServicesRoot) {
   EXPECT_EQ(events->Component()->GetTransform().Parent(), &services->GetTransform());
   auto restarter = Lanternfold::Dependency::Services::Resolve<IRestarter>();
   EXPECT_NE(std::dynamic_pointer_cast<DefaultRestarter>(restarter), nullptr);
+  auto bridge = std::dynamic_pointer_cast<AppEventsBridge>(
+      Lanternfold::Dependency::Services::Resolve<Lanternfold::ScriptEvents::IScriptEventsBridge>());
+  ASSERT_TRUE(bridge);
+  EXPECT_EQ(bridge->AppEvents(), events);
+  EXPECT_EQ(bridge, Lanternfold::Dependency::Services::Resolve<AppEventsBridge>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
@@ -59,6 +60,31 @@ TEST(KillGame, OnAndroidFinishesTheActivityAndRemovesItsTask) {
   EXPECT_EQ(java.java->Calls("finishAndRemoveTask"), 1);
   EXPECT_EQ(f.quitting, 1);
   EXPECT_EQ(f.hookCode, 0);
+}
+
+// The quit listeners run first, then the activity is finished, then the process ends (the quit
+// hook stands in for the process exit), also when finishing fails.
+TEST(KillGame, QuitListenersRunBeforeTheActivityIsFinishedAndTheProcessEnds) {
+  for (auto failure : {Engyn::FakeJavaBridge::Failure::None, Engyn::FakeJavaBridge::Failure::JavaException,
+                       Engyn::FakeJavaBridge::Failure::BridgeError}) {
+    ScopedJava java;
+    java.java->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity",
+                               java.java->NewObject("com.engyn.player.EngynActivity"));
+    java.java->SetFailure("finishAndRemoveTask", failure);
+    KillFixture f;
+    f.app->SetPlatform(Engyn::RuntimePlatform::Android);
+    std::vector<std::string> order;
+    f.events.AddApplicationQuit(Engyn::Action<>([&] {
+      order.push_back("quit listener, finished " + std::to_string(java.java->Calls("finishAndRemoveTask")));
+    }));
+    f.app->SetQuitHook([&](int code) {
+      order.push_back("exit " + std::to_string(code) + ", finished " +
+                      std::to_string(java.java->Calls("finishAndRemoveTask")));
+    });
+    AppEventsExtension::KillGame(f.events);
+    EXPECT_EQ(order, (std::vector<std::string>{"quit listener, finished 0", "exit 0, finished 1"}));
+    EXPECT_EQ(f.events.ApplicationQuitTriggers, 1);
+  }
 }
 
 TEST(KillGame, AFailingJavaCallIsLoggedAndTheAppStillQuits) {

@@ -15,6 +15,10 @@ class NoJavaBridge final : public IJavaBridge {
   void Call(const JavaObject&, std::string_view) override { Fail(); }
   void CallWithRunnable(const JavaObject&, std::string_view, std::function<void()>) override { Fail(); }
   bool CallBoolean(const JavaObject&, std::string_view, bool) override { Fail(); }
+  JavaValue CallMethod(const JavaObject&, std::string_view, const JavaArgs&) override { Fail(); }
+  JavaValue CallStatic(const JavaObject&, std::string_view, const JavaArgs&) override { Fail(); }
+  JavaObject CreateProxy(std::string_view, JavaProxyHandler) override { Fail(); }
+  void Release(const JavaObject&) override {}
 
  private:
   [[noreturn]] static void Fail() { throw JavaException("There is no Java runtime on this platform."); }
@@ -37,6 +41,12 @@ std::shared_ptr<IJavaBridge> JavaBridge::Set(std::shared_ptr<IJavaBridge> bridge
   std::shared_ptr<IJavaBridge> previous = Slot();
   Slot() = bridge ? std::move(bridge) : std::make_shared<NoJavaBridge>();
   return previous;
+}
+
+std::string JavaBridge::StringOf(const JavaValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) return {};
+  if (const std::string* s = std::get_if<std::string>(&value)) return *s;
+  throw JavaBridgeError("A Java method answered something other than a string.");
 }
 
 }  // namespace Engyn

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -11,6 +13,9 @@ namespace Engyn {
 
 // A failure raised by a Java call (the platform's Java exception).
 ENGYN_EXCEPTION(JavaException, Exception)
+// A failure of the bridge itself (no such method, a wrong signature, no Java runtime attached):
+// not a Java exception, so callers that turn Java errors into neutral answers let it through.
+ENGYN_EXCEPTION(JavaBridgeError, Exception)
 
 // A reference to a Java object or class held through the bridge; none when empty.
 class JavaObject {
@@ -27,6 +32,14 @@ class JavaObject {
   std::string _className;
   int64_t _id = 0;
 };
+
+// An argument or a result of a Java method: none (null or void), boolean, int, long, double,
+// string or object.
+using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, double, std::string, JavaObject>;
+using JavaArgs = std::vector<JavaValue>;
+// The native side of a Java-interface proxy: called with the interface method's name and its
+// arguments, on the Java thread that calls the proxy; what it returns goes back to Java.
+using JavaProxyHandler = std::function<JavaValue(std::string_view method, const JavaArgs& args)>;
 
 // The engine's bridge to the Java side of an Android app. Every call may throw JavaException.
 // Off Android there is no Java side: the default bridge fails every call.
@@ -47,6 +60,17 @@ class IJavaBridge {
                                 std::function<void()> run) = 0;
   // target.method(argument) for a method taking one boolean and returning a boolean.
   virtual bool CallBoolean(const JavaObject& target, std::string_view method, bool argument) = 0;
+
+  // target.method(args...) and javaClass.method(args...) (static). An object in the result is a
+  // new reference the caller gives back with Release.
+  virtual JavaValue CallMethod(const JavaObject& target, std::string_view method, const JavaArgs& args) = 0;
+  virtual JavaValue CallStatic(const JavaObject& javaClass, std::string_view method,
+                               const JavaArgs& args) = 0;
+  // A Java object implementing the interface by calling `handler`; given back with Release (what
+  // Java still holds of it, a registered callback, stays callable).
+  virtual JavaObject CreateProxy(std::string_view interfaceName, JavaProxyHandler handler) = 0;
+  // Gives back an object reference obtained from CallMethod, CallStatic or CreateProxy.
+  virtual void Release(const JavaObject& object) = 0;
 };
 
 class JavaBridge {
@@ -71,6 +95,31 @@ class JavaBridge {
     std::shared_ptr<IJavaBridge> _bridge;
     JavaObject _class;
   };
+
+  // Releases an object reference when it goes, also when a call on it threw.
+  class ObjectScope {
+   public:
+    ObjectScope(std::shared_ptr<IJavaBridge> bridge, JavaObject object)
+        : _bridge(std::move(bridge)), _object(std::move(object)) {}
+    ~ObjectScope() {
+      if (_object) _bridge->Release(_object);
+    }
+    ObjectScope(const ObjectScope&) = delete;
+    ObjectScope& operator=(const ObjectScope&) = delete;
+    const JavaObject& Get() const { return _object; }
+
+   private:
+    std::shared_ptr<IJavaBridge> _bridge;
+    JavaObject _object;
+  };
+
+  // The object in a result (none for any other value).
+  static JavaObject ObjectOf(const JavaValue& value) {
+    const JavaObject* o = std::get_if<JavaObject>(&value);
+    return o ? *o : JavaObject();
+  }
+  // The text in a result: a null string reads as the empty text; another kind throws JavaBridgeError.
+  static std::string StringOf(const JavaValue& value);
 };
 
 }  // namespace Engyn
