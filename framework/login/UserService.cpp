@@ -105,8 +105,12 @@ std::string UserService::ReadStoredToken() {
     if (token.empty()) return {};
     TokenItem().SetValue(token);
     _storage->Remove(SecurityTokenStorageKey);
-    // A removal reaches the preferences file only with its next write.
-    Engyn::Prefs::Current().SaveOrLog();
+    // A removal reaches the preferences file only with its next write; the token is kept either way.
+    try {
+      Engyn::Prefs::Current().Save();
+    } catch (const std::exception& e) {
+      Log::w(Tag, std::string("the preferences could not be written after the token moved: ") + e.what());
+    }
     return token;
   } catch (const std::exception& e) {
     Log::w(Tag, std::string("the stored security token could not be read: ") + e.what());
