@@ -51,7 +51,7 @@ void Show(const Engyn::Ref<Engyn::Image>& image, bool shown) {
 }  // namespace
 
 GiantViewController::GiantViewController(GiantGameModeManager& mode, ::BaseBoardController& board)
-    : GameModeView(board.Model()), _mode(mode), _board(board) {
+    : GameModeView(board.Model()), _mode(mode), _board(board), _config(board.Config()) {
   if (Engyn::Ref<GiantPanelController> panel = Panel()) {
     panel->GetSceneObject().SetActive(true);
     panel->Init(mode, *this);
@@ -73,8 +73,7 @@ GiantViewController::~GiantViewController() {
 }
 
 Engyn::Ref<GiantPanelController> GiantViewController::Panel() const {
-  const auto& config = _board.Config();
-  return config ? config->GiantPanelController : Engyn::Ref<GiantPanelController>();
+  return _config ? _config->GiantPanelController : Engyn::Ref<GiantPanelController>();
 }
 
 Engyn::Ref<PinchableScrollRect> GiantViewController::ScrollRect() const {

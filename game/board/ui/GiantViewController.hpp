@@ -14,6 +14,7 @@ namespace Lanternfold::UIComponents {
 class PinchableScrollRect;
 }
 class BaseBoardController;
+class BoardConfigData;
 class GiantEnterLevelTileAnimation;
 class GiantGameModeManager;
 class GiantPanelController;
@@ -87,6 +88,8 @@ class GiantViewController : public GameModeView {
 
   GiantGameModeManager& _mode;
   ::BaseBoardController& _board;
+  // Kept from the start: the mode (and this view) is destroyed after the board that owns them.
+  std::shared_ptr<BoardConfigData> _config;
   std::shared_ptr<GiantEnterLevelTileAnimation> _enterAnimation;
   float _minPinch = 1.f;
   // The pan starts from the const pause of the reveal.

@@ -272,6 +272,13 @@ TEST_F(DataFiles_, AFailedReadLeavesNoObjectBehind) {
   Ref<Clicker> clicker = good->GetComponent<Clicker>();
   clicker->onClick.Invoke();
   EXPECT_EQ(clicker->_count, 1);
+  // A tree read outside a scene is the reader's to destroy; its call back into itself goes with it.
+  const std::weak_ptr<EngineObject> kept = clicker.Owner();
+  clicker = nullptr;
+  DestroyImmediate(good);
+  good = nullptr;
+  host.Step();
+  EXPECT_TRUE(kept.expired());
 }
 
 TEST_F(ResourcesLoad, AFileThatDoesNotLoadIsLoggedAndGivesNone) {
