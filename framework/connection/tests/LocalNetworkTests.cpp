@@ -18,9 +18,10 @@ using State = LocalNetworkClient::ConnState;
 
 struct LocalNetwork : ::testing::Test {
   std::vector<std::string> log;
+  // Before the server: a delegate must outlive what calls it.
+  ServerEvents serverEvents{log};
   std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
   std::shared_ptr<LocalNetworkServer> server = std::make_shared<LocalNetworkServer>();
-  ServerEvents serverEvents{log};
 
   void SetUp() override {
     server->AddDelegate(&serverEvents);
@@ -126,9 +127,9 @@ TEST_F(LocalNetwork, APresetIdIsKeptAndTakesThePlaceOfTheClientRecordedThere) {
 
 TEST_F(LocalNetwork, DelegatesAddedLateHearOfTheStateAtOnceAndOnlyOnce) {
   ClientEvents a("a", log);
+  ServerEvents late(log);  // declared first: a delegate must outlive the client that calls it
   server->Start();
   auto client = Connected(a);
-  ServerEvents late(log);
   log.clear();
   server->AddDelegate(&late);
   server->AddDelegate(&late);

@@ -29,10 +29,11 @@ namespace {
 // would make them.
 struct StatsNetwork : ::testing::Test {
   std::vector<std::string> log;
+  // Before the servers: a delegate must outlive what calls it.
+  ServerEvents serverEvents{log};
   std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
   std::shared_ptr<LocalNetworkServer> local = std::make_shared<LocalNetworkServer>();
   std::shared_ptr<NetworkStatsServer> server = std::make_shared<NetworkStatsServer>(local, scheduler);
-  ServerEvents serverEvents{log};
 
   void SetUp() override {
     server->AddDelegate(&serverEvents);
