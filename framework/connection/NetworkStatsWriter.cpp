@@ -12,6 +12,14 @@ namespace {
 constexpr int64_t PrefixBytes = 4;
 }  // namespace
 
+// A fixed-size value: written through, counted at its size on the wire.
+template <class T>
+void NetworkStatsWriter::Plain(T value) {
+  static_assert(sizeof(T) <= 8);
+  _writer.Write(value);
+  Count(static_cast<int64_t>(sizeof(T)));
+}
+
 void NetworkStatsWriter::Count(int64_t bytes) {
   // The counter is a 32-bit figure: it stops at its top rather than wrapping to a negative count.
   const int64_t sum = static_cast<int64_t>(_dataLength) + bytes;
@@ -19,36 +27,29 @@ void NetworkStatsWriter::Count(int64_t bytes) {
 }
 
 void NetworkStatsWriter::Write(bool value) {
-  _writer.Write(value);
-  Count(1);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(std::span<const uint8_t> buffer, int offset, int count) {
   _writer.Write(buffer, offset, count);
   Count(std::min<int64_t>(static_cast<int64_t>(buffer.size()) - offset, count) + PrefixBytes);
 }
 void NetworkStatsWriter::Write(uint16_t value) {
-  _writer.Write(value);
-  Count(2);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(int16_t value) {
-  _writer.Write(value);
-  Count(2);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(int8_t value) {
-  _writer.Write(value);
-  Count(1);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(uint8_t value) {
-  _writer.Write(value);
-  Count(1);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(char16_t value) {
-  _writer.Write(value);
-  Count(2);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(int32_t value) {
-  _writer.Write(value);
-  Count(4);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(std::span<const uint8_t> buffer, int count) {
   _writer.Write(buffer, count);
@@ -60,24 +61,19 @@ void NetworkStatsWriter::Write(std::string_view value) {
   Count(static_cast<int64_t>(Engyn::Utf8::Utf16Length(value)) * 2 + PrefixBytes);
 }
 void NetworkStatsWriter::Write(double value) {
-  _writer.Write(value);
-  Count(8);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(float value) {
-  _writer.Write(value);
-  Count(4);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(uint64_t value) {
-  _writer.Write(value);
-  Count(8);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(int64_t value) {
-  _writer.Write(value);
-  Count(8);
+  Plain(value);
 }
 void NetworkStatsWriter::Write(uint32_t value) {
-  _writer.Write(value);
-  Count(4);
+  Plain(value);
 }
 void NetworkStatsWriter::WriteShortFloat(float value) {
   _writer.WriteShortFloat(value);

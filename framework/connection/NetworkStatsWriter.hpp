@@ -34,6 +34,8 @@ class NetworkStatsWriter final : public IO::IWriter {
   void WriteShortFloat(float value) override;
 
  private:
+  template <class T>
+  void Plain(T value);
   void Count(int64_t bytes);
 
   IO::IWriter& _writer;

@@ -41,7 +41,7 @@ class User : public Engyn::Object {
   std::optional<std::string> PhotoPath() const;
   std::optional<std::string> GetPhotoPath(const std::string& provider) const;
   void AddPhotoPath(const std::string& path, const std::string& provider);
-  // The engine texture of PhotoPath; none until photos are loaded (a later issue brings them).
+  // The engine texture of PhotoPath; none while photos are not loaded.
   std::shared_ptr<Engyn::Object> PhotoTexture() const { return _photoTexture; }
 
   std::optional<std::string> GetExternalId(const std::string& provider) const;
