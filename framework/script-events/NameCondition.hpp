@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/io/FileUtils.hpp"
+#include "framework/utils/StringUtils.hpp"
 #include "framework/script-events/IScriptCondition.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -14,7 +14,7 @@ class NameCondition : public Engyn::Object, public IScriptCondition {
  public:
   explicit NameCondition(std::string pattern) : _pattern(std::move(pattern)) {}
   bool Matches(const std::string& name, const Attributes::AttrPtr<Attributes::Attr>&) override {
-    return !name.empty() && IO::FileUtils::GlobMatch(_pattern, name);
+    return !name.empty() && Utils::StringUtils::GlobMatch(_pattern, name);
   }
   std::string ToString() const override { return "[NameCondition:" + _pattern + "]"; }
 
