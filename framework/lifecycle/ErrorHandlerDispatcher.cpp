@@ -18,7 +18,9 @@ void ErrorHandlerDispatcher::RegisterDispatcher(std::shared_ptr<IErrorDispatcher
   if (AddOnce(_dispatchers, dispatcher)) dispatcher->SetHandler(_mainHandler);
 }
 
-void ErrorHandlerDispatcher::RegisterHandler(std::shared_ptr<IErrorHandler> handler) { AddOnce(_handlers, handler); }
+void ErrorHandlerDispatcher::RegisterHandler(std::shared_ptr<IErrorHandler> handler) {
+  AddOnce(_handlers, handler);
+}
 
 void ErrorHandlerDispatcher::OnError(const Base::Error& error) {
   // A handler may register another: the list is walked as it stood.

@@ -46,7 +46,8 @@ int LifecycleController::ComponentList<T>::IndexOf(const void* whole) const {
 }
 
 template <class T>
-PhaseComponentStateType LifecycleController::CoroutinePhase<T>::GetComponentState(const void* component) const {
+PhaseComponentStateType LifecycleController::CoroutinePhase<T>::GetComponentState(
+    const void* component) const {
   // The component at the position counts once its routine has started.
   return StateAt(_components.IndexOf(component), _enumerator ? _position + 1 : _position);
 }
@@ -65,7 +66,7 @@ PhaseComponentStateType LifecycleController::TeardownPhase::GetComponentState(co
   const int index = _components.IndexOf(component);
   if (index < 0) return PhaseComponentStateType::Unregistered;
   return index >= _position && _position < _components.Count() ? PhaseComponentStateType::Executed
-                                                                 : PhaseComponentStateType::Registered;
+                                                               : PhaseComponentStateType::Registered;
 }
 
 void LifecycleController::TeardownPhase::Update() {
@@ -100,9 +101,10 @@ void LifecycleController::InstantPhase<T>::Run() {
 void LifecycleController::CleanupPhase::ExecuteComponent(ICleanupComponent& component) {
   if (dynamic_cast<IExecutionCleanupComponent*>(&component)) {
     const void* whole = dynamic_cast<const void*>(&component);
-    const bool executed = std::any_of(_providers.begin(), _providers.end(), [whole](const IComponentStateProvider* p) {
-      return p->GetComponentState(whole) == PhaseComponentStateType::Executed;
-    });
+    const bool executed =
+        std::any_of(_providers.begin(), _providers.end(), [whole](const IComponentStateProvider* p) {
+          return p->GetComponentState(whole) == PhaseComponentStateType::Executed;
+        });
     if (!executed) return;
   }
   component.Cleanup();
@@ -196,8 +198,9 @@ void LifecycleController::Start() {
   _updatePhase.Reset();
   _teardownPhase.Reset();
   _cleanupPhase.Reset();
-  if (_scheduler) _scheduler->Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>(_ticker),
-                                  Utils::UpdateableTimeMode::GameTimeScaled, 0);
+  if (_scheduler)
+    _scheduler->Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>(_ticker),
+                    Utils::UpdateableTimeMode::GameTimeScaled, 0);
 }
 
 void LifecycleController::Cancel() {

@@ -102,7 +102,8 @@ class LifecycleController : public Engyn::Object, public ILifecycleController {
 
   class CleanupPhase : public InstantPhase<ICleanupComponent> {
    public:
-    explicit CleanupPhase(std::vector<const IComponentStateProvider*> providers) : _providers(std::move(providers)) {}
+    explicit CleanupPhase(std::vector<const IComponentStateProvider*> providers)
+        : _providers(std::move(providers)) {}
     void ExecuteComponent(ICleanupComponent& component) override;
 
    private:
@@ -115,7 +116,9 @@ class LifecycleController : public Engyn::Object, public ILifecycleController {
     void Dispose() override { _components.Clear(); }
     virtual void Update(float dt);
     void Reset() { _position = 0; }
-    void RegisterComponent(std::shared_ptr<IUpdateComponent> component) { _components.Add(std::move(component)); }
+    void RegisterComponent(std::shared_ptr<IUpdateComponent> component) {
+      _components.Add(std::move(component));
+    }
 
    private:
     int _position = 0;
@@ -130,7 +133,9 @@ class LifecycleController : public Engyn::Object, public ILifecycleController {
     void Run();
     void Reset() { _started = false; }
     bool Successful() const { return _successfulEventsCount == _totalEventsCount; }
-    void RegisterComponent(std::shared_ptr<ICancelComponent> component) { _components.Add(std::move(component)); }
+    void RegisterComponent(std::shared_ptr<ICancelComponent> component) {
+      _components.Add(std::move(component));
+    }
     void RegisterListener(std::shared_ptr<ICancelListener> listener) { _listeners.Add(std::move(listener)); }
     void Dispose() {
       _components.Clear();

@@ -18,7 +18,9 @@ class AndCondition : public Engyn::Object, public IScriptCondition {
       if (!condition || !condition->Matches(name, arguments)) return false;
     return true;
   }
-  std::string ToString() const override { return "[AndCondition:" + ScriptConditions::Join(_conditions) + "]"; }
+  std::string ToString() const override {
+    return "[AndCondition:" + ScriptConditions::Join(_conditions) + "]";
+  }
 
  private:
   std::vector<ScriptConditionPtr> _conditions;

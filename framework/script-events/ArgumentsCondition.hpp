@@ -11,7 +11,8 @@ namespace Lanternfold::ScriptEvents {
 // Matches the events whose arguments equal its own as trees; absent arguments never do.
 class ArgumentsCondition : public Engyn::Object, public IScriptCondition {
  public:
-  explicit ArgumentsCondition(Attributes::AttrPtr<Attributes::Attr> arguments) : _arguments(std::move(arguments)) {}
+  explicit ArgumentsCondition(Attributes::AttrPtr<Attributes::Attr> arguments)
+      : _arguments(std::move(arguments)) {}
   bool Matches(const std::string&, const Attributes::AttrPtr<Attributes::Attr>& arguments) override {
     return arguments && _arguments && Attributes::Attr::Equals(arguments.get(), _arguments.get());
   }

@@ -12,7 +12,9 @@ class FixedCondition : public Engyn::Object, public IScriptCondition {
  public:
   explicit FixedCondition(bool result) : _result(result) {}
   bool Matches(const std::string&, const Attributes::AttrPtr<Attributes::Attr>&) override { return _result; }
-  std::string ToString() const override { return std::string("[FixedCondition:") + Engyn::BoolText(_result) + "]"; }
+  std::string ToString() const override {
+    return std::string("[FixedCondition:") + Engyn::BoolText(_result) + "]";
+  }
 
  private:
   bool _result;

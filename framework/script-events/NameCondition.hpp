@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/utils/StringUtils.hpp"
 #include "framework/script-events/IScriptCondition.hpp"
+#include "framework/utils/StringUtils.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::ScriptEvents {

@@ -15,7 +15,9 @@ class NotCondition : public Engyn::Object, public IScriptCondition {
   bool Matches(const std::string& name, const Attributes::AttrPtr<Attributes::Attr>& arguments) override {
     return !(_condition && _condition->Matches(name, arguments));
   }
-  std::string ToString() const override { return "[NotCondition:" + ScriptConditions::Text(_condition) + "]"; }
+  std::string ToString() const override {
+    return "[NotCondition:" + ScriptConditions::Text(_condition) + "]";
+  }
 
  private:
   ScriptConditionPtr _condition;

@@ -18,7 +18,9 @@ class OrCondition : public Engyn::Object, public IScriptCondition {
       if (condition && condition->Matches(name, arguments)) return true;
     return false;
   }
-  std::string ToString() const override { return "[OrCondition:" + ScriptConditions::Join(_conditions) + "]"; }
+  std::string ToString() const override {
+    return "[OrCondition:" + ScriptConditions::Join(_conditions) + "]";
+  }
 
  private:
   std::vector<ScriptConditionPtr> _conditions;

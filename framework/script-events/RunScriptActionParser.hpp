@@ -12,7 +12,8 @@ namespace Lanternfold::ScriptEvents {
 // The whole arguments are the script's steps.
 class RunScriptActionParser : public BaseScriptEventParser<RunScriptAction> {
  public:
-  explicit RunScriptActionParser(std::shared_ptr<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>> parser)
+  explicit RunScriptActionParser(
+      std::shared_ptr<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>> parser)
       : BaseScriptEventParser(ScriptEventNames::RunScript), _parser(std::move(parser)) {}
 
  protected:

@@ -16,8 +16,9 @@ namespace {
 using Processor = Lifecycle::IEventProcessor<>;
 
 template <class PendingWaits>
-Engyn::Routine WaitThenProcess(float seconds, std::shared_ptr<Engyn::Object> action, std::weak_ptr<Processor> processor,
-                               std::weak_ptr<PendingWaits> waits, int id) {
+Engyn::Routine WaitThenProcess(float seconds, std::shared_ptr<Engyn::Object> action,
+                               std::weak_ptr<Processor> processor, std::weak_ptr<PendingWaits> waits,
+                               int id) {
   co_yield Engyn::WaitForSeconds{seconds};
   auto pending = waits.lock();
   if (!pending) co_return;  // the bridge was disposed meanwhile
@@ -27,19 +28,22 @@ Engyn::Routine WaitThenProcess(float seconds, std::shared_ptr<Engyn::Object> act
 
 }  // namespace
 
-ScriptBridge::ScriptBridge(std::shared_ptr<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>> scriptParser,
-                           std::shared_ptr<Utils::ICoroutineRunner> runner)
+ScriptBridge::ScriptBridge(
+    std::shared_ptr<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>> scriptParser,
+    std::shared_ptr<Utils::ICoroutineRunner> runner)
     : _scriptParser(std::move(scriptParser)), _runner(std::move(runner)) {}
 
-ScriptBridge::~ScriptBridge() { Dispose(); }
+ScriptBridge::~ScriptBridge() {
+  Dispose();
+}
 
 void ScriptBridge::Load(IScriptEventProcessor& scriptProcessor, const std::shared_ptr<Processor>& processor) {
   _processor = processor;
   if (processor) {
     _handlers.push_back(processor->RegisterHandler<RunScriptAction>(
         Engyn::Action<const RunScriptAction&>::Bind(this, &ScriptBridge::OnRunScriptAction)));
-    _handlers.push_back(
-        processor->RegisterHandler<LogAction>(Engyn::Action<const LogAction&>::Bind(this, &ScriptBridge::OnLogAction)));
+    _handlers.push_back(processor->RegisterHandler<LogAction>(
+        Engyn::Action<const LogAction&>::Bind(this, &ScriptBridge::OnLogAction)));
     _handlers.push_back(processor->RegisterHandler<WaitAction>(
         Engyn::Action<const WaitAction&>::Bind(this, &ScriptBridge::OnWaitAction)));
   }
@@ -85,7 +89,8 @@ void ScriptBridge::OnLogAction(const LogAction& action) {
 void ScriptBridge::OnWaitAction(const WaitAction& action) {
   if (!_waits || !_runner) return;
   const int id = _waits->nextId++;
-  Engyn::Routine routine = WaitThenProcess<PendingWaits>(action.Seconds, action.Action, _processor, _waits, id);
+  Engyn::Routine routine =
+      WaitThenProcess<PendingWaits>(action.Seconds, action.Action, _processor, _waits, id);
   _waits->routines.emplace_back(id, routine);
   _runner->StartCoroutine(routine);
 }

@@ -89,10 +89,10 @@ ScriptConditionPtr NotConditionParser::Parse(const AttrPtr<Attr>& value) {
 }
 
 std::vector<std::shared_ptr<ScriptConditionChildParser>> ScriptConditions::BasicParsers() {
-  return {std::make_shared<FixedConditionParser>(), std::make_shared<AllConditionParser>(),
-          std::make_shared<NoneConditionParser>(),  std::make_shared<NameConditionParser>(),
+  return {std::make_shared<FixedConditionParser>(),     std::make_shared<AllConditionParser>(),
+          std::make_shared<NoneConditionParser>(),      std::make_shared<NameConditionParser>(),
           std::make_shared<ArgumentsConditionParser>(), std::make_shared<AndConditionParser>(),
-          std::make_shared<OrConditionParser>(),    std::make_shared<NotConditionParser>()};
+          std::make_shared<OrConditionParser>(),        std::make_shared<NotConditionParser>()};
 }
 
 std::shared_ptr<ScriptConditionFamilyParser> ScriptConditions::BaseParser() {

@@ -33,17 +33,20 @@ void ScriptEventsInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<IScriptEventProcessor>().ToSingle<ScriptEventProcessor>();
   container.Bind<Engyn::IDisposable>().ToLookup<IScriptEventProcessor>();
   container.Bind<ScriptBridge>().ToMethod([](IResolutionContainer& c) {
-    return std::make_shared<ScriptBridge>(c.Resolve<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>>(),
-                                          c.Resolve<Utils::ICoroutineRunner>());
+    return std::make_shared<ScriptBridge>(
+        c.Resolve<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>>(),
+        c.Resolve<Utils::ICoroutineRunner>());
   });
   container.Bind<IScriptEventsBridge>().ToLookup<ScriptBridge>();
   // Over every bound condition parser, in binding order, so other installers can add kinds.
   container.Bind<Attributes::IAttrObjParser<ScriptConditionPtr>>().ToMethod([](IResolutionContainer& c) {
     return std::make_shared<ScriptConditionFamilyParser>(c.ResolveList<ScriptConditionChildParser>());
   });
-  container.Bind<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>>().ToMethod([](IResolutionContainer& c) {
-    return std::make_shared<ScriptModelParser>(c.Resolve<Attributes::IAttrObjParser<ScriptConditionPtr>>());
-  });
+  container.Bind<Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>>>().ToMethod(
+      [](IResolutionContainer& c) {
+        return std::make_shared<ScriptModelParser>(
+            c.Resolve<Attributes::IAttrObjParser<ScriptConditionPtr>>());
+      });
   container.Bind<Lifecycle::IEventProcessor<>>().ToMethod(
       [](Dependency::IResolutionContainer& c) -> std::shared_ptr<Lifecycle::IEventProcessor<>> {
         auto processor = std::dynamic_pointer_cast<ScriptEventProcessor>(c.Resolve<IScriptEventProcessor>());

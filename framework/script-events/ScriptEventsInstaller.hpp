@@ -25,9 +25,9 @@ struct ScriptEventsInstallerSettings {
 // container) and its action processor as IEventProcessor, the condition parsers (without "all"
 // and "none") with their family parser, the script parser and the script bridge; at
 // initialisation hands every bound bridge to the processor, in binding order.
-class ScriptEventsInstaller
-    : public Dependency::InstallerBase<ScriptEventsInstallerSettings, Dependency::InstallerCoreCategoryAttribute>,
-      public Dependency::IInitializable {
+class ScriptEventsInstaller : public Dependency::InstallerBase<ScriptEventsInstallerSettings,
+                                                               Dependency::InstallerCoreCategoryAttribute>,
+                              public Dependency::IInitializable {
   ENGYN_TYPE(ScriptEventsInstaller, (InstallerBase))
  public:
   void InstallBindings(Dependency::IBindingContainer& container) override;

@@ -4,7 +4,8 @@ namespace Lanternfold::ScriptEvents {
 
 std::string ScriptStepModel::ToString() const {
   return "[ScriptStepModel: Event=" + Name + "," + (Arguments ? Arguments->ToString() : std::string()) +
-         " Forward=" + ScriptConditions::Text(Forward) + " Backward=" + ScriptConditions::Text(Backward) + "]";
+         " Forward=" + ScriptConditions::Text(Forward) + " Backward=" + ScriptConditions::Text(Backward) +
+         "]";
 }
 
 std::string ScriptModel::ToString() const {

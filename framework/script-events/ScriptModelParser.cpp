@@ -13,7 +13,8 @@ namespace Lanternfold::ScriptEvents {
 
 ScriptModelParser::ScriptModelParser() : _stepParser(std::make_shared<ScriptStepModelParser>()) {}
 
-ScriptModelParser::ScriptModelParser(std::shared_ptr<Attributes::IAttrObjParser<ScriptConditionPtr>> conditionParser)
+ScriptModelParser::ScriptModelParser(
+    std::shared_ptr<Attributes::IAttrObjParser<ScriptConditionPtr>> conditionParser)
     : _stepParser(std::make_shared<ScriptStepModelParser>(std::move(conditionParser))) {}
 
 ScriptModelParser::ScriptModelParser(std::shared_ptr<Attributes::IAttrObjParser<ScriptStepModel>> stepParser)
@@ -26,7 +27,8 @@ std::shared_ptr<ScriptModel> ScriptModelParser::Parse(const Attributes::AttrPtr<
   try {
     if (list->Count() > MaxSteps) throw Engyn::SerializationError("A script holds at most 256 steps.");
     model->Steps.reserve(static_cast<size_t>(list->Count()));
-    for (const auto& step : *list) model->Steps.push_back(_stepParser->Parse(Attributes::AttrPtr<Attributes::Attr>(step)));
+    for (const auto& step : *list)
+      model->Steps.push_back(_stepParser->Parse(Attributes::AttrPtr<Attributes::Attr>(step)));
   } catch (const std::exception& e) {
     Base::Log::e("ScriptEvents", "Script not read: " + Engyn::LoggedText(e.what()));
     model->Steps.clear();

@@ -10,7 +10,8 @@ namespace Lanternfold::ScriptEvents {
 // Reads a script: a list of steps. Scripts are data: a script of more than MaxSteps steps, or
 // one whose steps fail to read, is logged in one line and read as a script of no steps, which
 // runs nothing.
-class ScriptModelParser : public Engyn::Object, public Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>> {
+class ScriptModelParser : public Engyn::Object,
+                          public Attributes::IAttrObjParser<std::shared_ptr<ScriptModel>> {
  public:
   static constexpr int MaxSteps = 256;
 

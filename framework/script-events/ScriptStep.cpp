@@ -19,7 +19,8 @@ void ScriptStep::Run(Callback finished, std::shared_ptr<void> keepAlive) {
   if (_model.Forward) {
     std::weak_ptr<ScriptStep> self = weak_from_this();
     _listening = _processor->RegisterHandler(ScriptEventHandler::Keyed(
-        this, "OnEvent", [self, keepAlive = std::move(keepAlive)](const std::string& name, const ScriptArgs& args) {
+        this, "OnEvent",
+        [self, keepAlive = std::move(keepAlive)](const std::string& name, const ScriptArgs& args) {
           // Held for the call: finishing unregisters this listener and may drop the script.
           std::shared_ptr<void> owner = keepAlive;
           if (auto step = self.lock()) step->OnEvent(name, args);
@@ -52,7 +53,8 @@ void ScriptStep::Reset() {
 }
 
 std::string ScriptStep::ToString() const {
-  return "[ScriptStep: Event=" + _model.Name + "," + (_model.Arguments ? _model.Arguments->ToString() : std::string()) +
+  return "[ScriptStep: Event=" + _model.Name + "," +
+         (_model.Arguments ? _model.Arguments->ToString() : std::string()) +
          " Forward=" + ScriptConditions::Text(_model.Forward) +
          " Backward=" + ScriptConditions::Text(_model.Backward) + "]";
 }

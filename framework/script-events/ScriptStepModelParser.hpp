@@ -16,7 +16,8 @@ class ScriptStepModelParser : public Engyn::Object, public Attributes::IAttrObjP
 
   // Over the base set of condition parsers.
   ScriptStepModelParser();
-  explicit ScriptStepModelParser(std::shared_ptr<Attributes::IAttrObjParser<ScriptConditionPtr>> conditionParser);
+  explicit ScriptStepModelParser(
+      std::shared_ptr<Attributes::IAttrObjParser<ScriptConditionPtr>> conditionParser);
 
   ScriptStepModel Parse(const Attributes::AttrPtr<Attributes::Attr>& data) override;
 

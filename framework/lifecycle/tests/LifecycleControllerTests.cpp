@@ -178,8 +178,9 @@ TEST_F(LifecycleFixture, CancellingTellsTheListenersThenTheControllerOnSuccessOr
     bool first, second, disposeAfterCancel;
     PhaseType after;
   };
-  for (const Case& c : {Case{true, true, true, PhaseType::Cleanup}, Case{true, true, false, PhaseType::Stopped},
-                        Case{true, false, true, PhaseType::Start}}) {
+  for (const Case& c :
+       {Case{true, true, true, PhaseType::Cleanup}, Case{true, true, false, PhaseType::Stopped},
+        Case{true, false, true, PhaseType::Start}}) {
     LifecycleController lifecycle(scheduler);
     lifecycle.DisposeAfterCancel = c.disposeAfterCancel;
     auto one = lifecycle.RegisterComponent(std::make_shared<Canceller>());

@@ -30,7 +30,9 @@ namespace {
 using Attributes::Attr;
 using Attributes::AttrPtr;
 
-AttrPtr<Attr> Json(const std::string& text) { return Attributes::JsonAttrParser().ParseString(text); }
+AttrPtr<Attr> Json(const std::string& text) {
+  return Attributes::JsonAttrParser().ParseString(text);
+}
 
 std::string ErrorOf(const std::function<void()>& f) {
   try {
@@ -43,10 +45,11 @@ std::string ErrorOf(const std::function<void()>& f) {
 
 // The family the installer binds: without "all" and "none".
 std::shared_ptr<ScriptConditionFamilyParser> InstalledParser() {
-  return std::make_shared<ScriptConditionFamilyParser>(std::vector<std::shared_ptr<ScriptConditionChildParser>>{
-      std::make_shared<FixedConditionParser>(), std::make_shared<NameConditionParser>(),
-      std::make_shared<ArgumentsConditionParser>(), std::make_shared<AndConditionParser>(),
-      std::make_shared<OrConditionParser>(), std::make_shared<NotConditionParser>()});
+  return std::make_shared<ScriptConditionFamilyParser>(
+      std::vector<std::shared_ptr<ScriptConditionChildParser>>{
+          std::make_shared<FixedConditionParser>(), std::make_shared<NameConditionParser>(),
+          std::make_shared<ArgumentsConditionParser>(), std::make_shared<AndConditionParser>(),
+          std::make_shared<OrConditionParser>(), std::make_shared<NotConditionParser>()});
 }
 
 TEST(ScriptConditionParsing, EachKindMatchesAndPrintsAsWritten) {
@@ -61,7 +64,8 @@ TEST(ScriptConditionParsing, EachKindMatchesAndPrintsAsWritten) {
       {R"({"type": "fixed", "value": true})", "x", nullptr, true, "[FixedCondition:True]"},
       {R"({"type": "all", "value": false})", "x", nullptr, true, "[FixedCondition:True]"},
       {R"({"type": "none"})", "x", nullptr, false, "[FixedCondition:False]"},
-      {R"({"type": "name", "value": "event.APP.*"})", "event.app.quit", nullptr, true, "[NameCondition:event.APP.*]"},
+      {R"({"type": "name", "value": "event.APP.*"})", "event.app.quit", nullptr, true,
+       "[NameCondition:event.APP.*]"},
       {R"({"type": "name", "value": "*"})", "", nullptr, false, "[NameCondition:*]"},
       {R"({"type": "args", "value": {"a": 1}})", "x", R"({"a": 1})", true, "[ArgumentsCondition:{a = 1}]"},
       {R"({"type": "args", "value": {"a": 1}})", "x", R"({"a": 2})", false, "[ArgumentsCondition:{a = 1}]"},
@@ -73,7 +77,8 @@ TEST(ScriptConditionParsing, EachKindMatchesAndPrintsAsWritten) {
       {R"({"type": "and", "value": [{"type": "name", "value": "a?"}, {"type": "or", "value": [
            {"type": "fixed", "value": false}, {"type": "not", "value": {"type": "name", "value": "ab"}}]}]})",
        "ac", nullptr, true,
-       "[AndCondition:[NameCondition:a?], [OrCondition:[FixedCondition:False], [NotCondition:[NameCondition:ab]]]]"},
+       "[AndCondition:[NameCondition:a?], [OrCondition:[FixedCondition:False], "
+       "[NotCondition:[NameCondition:ab]]]]"},
       {R"({"type": "and", "value": [{"type": "name", "value": "a?"}, {"type": "not", "value": {"type": "name",
            "value": "ab"}}]})",
        "ab", nullptr, false, "[AndCondition:[NameCondition:a?], [NotCondition:[NameCondition:ab]]]"},
@@ -100,7 +105,8 @@ TEST(ScriptConditionParsing, UnknownKindsMissingTypesWrongValuesAndDeepNestingFa
       {R"({"type": "none", "value": 1})", "No parser for type 'none' found."},
       {R"({"value": true})", "No parser for type '' found."},
       {R"({"type": "not", "value": 7})", "No parser for type '' found."},
-      {R"({"type": "or", "value": [{"type": "fixed"}, {"type": "maybe"}]})", "No parser for type 'maybe' found."},
+      {R"({"type": "or", "value": [{"type": "fixed"}, {"type": "maybe"}]})",
+       "No parser for type 'maybe' found."},
   };
   auto parser = InstalledParser();
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { (void)parser->Parse(Json(c.condition)); }), c.error);
@@ -111,7 +117,8 @@ TEST(ScriptConditionParsing, UnknownKindsMissingTypesWrongValuesAndDeepNestingFa
     return text;
   };
   EXPECT_TRUE(parser->Parse(Json(nested(ScriptConditions::MaxNesting))));
-  EXPECT_THROW((void)parser->Parse(Json(nested(ScriptConditions::MaxNesting + 1))), Engyn::SerializationError);
+  EXPECT_THROW((void)parser->Parse(Json(nested(ScriptConditions::MaxNesting + 1))),
+               Engyn::SerializationError);
   EXPECT_TRUE(parser->Parse(Json(nested(2)))) << "a failed parse leaves the nesting count as it was";
 }
 
@@ -150,8 +157,10 @@ TEST_F(ScriptFixture, StepsMoveForwardAndBackOnPostedEvents) {
   processor.Process("next", nullptr);
   EXPECT_TRUE(script->IsFinished());
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(decisions, (std::vector<std::string>{"forward:next", "backward:back", "forward:next", "forward:next"}));
-  EXPECT_EQ(heard, (std::vector<std::string>{"one", "back", "next", "two", "back", "one", "next", "two", "next"}));
+  EXPECT_EQ(decisions,
+            (std::vector<std::string>{"forward:next", "backward:back", "forward:next", "forward:next"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"one", "back", "next", "two", "back", "one", "next", "two", "next"}));
 
   heard.clear();
   script->Run(Engyn::Action<>([&] { ++finished; }));
@@ -162,10 +171,12 @@ TEST_F(ScriptFixture, StepsMoveForwardAndBackOnPostedEvents) {
 }
 
 TEST_F(ScriptFixture, AStepWithoutForwardConditionFinishesOnceItHasPostedAndResetStopsListening) {
-  auto script = Make(R"([{"name": "a"}, {"name": "b"}, {"name": "c", "forward": {"type": "name", "value": "go"}}])");
+  auto script =
+      Make(R"([{"name": "a"}, {"name": "b"}, {"name": "c", "forward": {"type": "name", "value": "go"}}])");
   std::vector<std::string> names;
-  script->StepFinished = ScriptStep::Callback(
-      [&](Decision, const std::string& name, const ScriptArgs& args) { names.push_back(name + (args ? "+" : "")); });
+  script->StepFinished = ScriptStep::Callback([&](Decision, const std::string& name, const ScriptArgs& args) {
+    names.push_back(name + (args ? "+" : ""));
+  });
   script->Run();
   EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(names, (std::vector<std::string>{"", ""})) << "no name and no arguments";
@@ -218,7 +229,9 @@ struct BridgeFixture : ScriptFixture {
     host.Step(0.1);
   }
   ~BridgeFixture() override { Engyn::Time::SetTimeScale(1.f); }
-  int Count(const std::string& name) const { return static_cast<int>(std::count(heard.begin(), heard.end(), name)); }
+  int Count(const std::string& name) const {
+    return static_cast<int>(std::count(heard.begin(), heard.end(), name));
+  }
 };
 
 TEST_F(BridgeFixture, AWaitPostsItsActionAfterTwoSecondsOfScaledTimeAndNotWhilePaused) {
@@ -249,7 +262,8 @@ TEST_F(BridgeFixture, ADisposedBridgePostsNothingAndWaitsAreData) {
   std::string chain = R"({"name": "done"})";
   for (int i = 0; i <= WaitActionParser::MaxNesting; ++i)
     chain = R"({"name": "action.wait", "args": {"secs": 0, "action": )" + chain + "}}";
-  EXPECT_THROW(processor.Parse(ScriptEventNames::Wait, Json(chain)->AsDic()->Get("args")), Engyn::SerializationError)
+  EXPECT_THROW(processor.Parse(ScriptEventNames::Wait, Json(chain)->AsDic()->Get("args")),
+               Engyn::SerializationError)
       << "a chain of waits is bounded";
 
   processor.Process(ScriptEventNames::Wait,
@@ -263,7 +277,8 @@ TEST_F(BridgeFixture, LogActionsWriteAtTheirLevel) {
   processor.Process(ScriptEventNames::Log, Json(R"({"type": "error", "msg": "boom"})"));
   EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), std::vector<std::string>{"boom - "});
   EXPECT_EQ(heard, std::vector<std::string>{""}) << "the nameless event reaches the listeners first";
-  auto parsed = std::dynamic_pointer_cast<LogAction>(processor.Parse(ScriptEventNames::Log, Json(R"("hello")")));
+  auto parsed =
+      std::dynamic_pointer_cast<LogAction>(processor.Parse(ScriptEventNames::Log, Json(R"("hello")")));
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->Type, Engyn::LogType::Log);
   EXPECT_EQ(parsed->Message, "hello");
@@ -285,7 +300,8 @@ TEST_F(BridgeFixture, AScriptThatFailsToParseRunsNothingAndLogsOneLine) {
   EXPECT_NE(errors[0].find("all"), std::string::npos) << errors[0];
 
   std::string steps = "[";
-  for (int i = 0; i <= ScriptModelParser::MaxSteps; ++i) steps += std::string(i ? "," : "") + R"({"name": "s"})";
+  for (int i = 0; i <= ScriptModelParser::MaxSteps; ++i)
+    steps += std::string(i ? "," : "") + R"({"name": "s"})";
   processor.Process(ScriptEventNames::RunScript, Json(steps + "]"));
   EXPECT_EQ(Count("s"), 0) << "too many steps";
   EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 2u);
