@@ -68,7 +68,9 @@ std::vector<ScriptConditionPtr> ParseMembers(const AttrPtr<Attr>& value, P&& par
   std::vector<ScriptConditionPtr> members;
   if (!value) return members;
   NestingScope scope;
-  for (const auto& element : *value->AsList()) members.push_back(parse(AttrPtr<Attr>(element)));
+  // Held: a value that is not a list reads as a new list that must outlive the loop.
+  const AttrPtr<Attributes::AttrList> list = value->AsList();
+  for (const auto& element : *list) members.push_back(parse(AttrPtr<Attr>(element)));
   return members;
 }
 }  // namespace

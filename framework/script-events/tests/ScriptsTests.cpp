@@ -105,6 +105,7 @@ TEST(ScriptConditionParsing, UnknownKindsMissingTypesWrongValuesAndDeepNestingFa
       {R"({"type": "none", "value": 1})", "No parser for type 'none' found."},
       {R"({"value": true})", "No parser for type '' found."},
       {R"({"type": "not", "value": 7})", "No parser for type '' found."},
+      {R"({"type": "and", "value": {"type": "name"}})", "No parser for type '' found."},
       {R"({"type": "or", "value": [{"type": "fixed"}, {"type": "maybe"}]})",
        "No parser for type 'maybe' found."},
   };
