@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FuzzCheck(text.rfind(BreadcrumbFileReader::CutMarker, 0) == 0, "a cut text without its marker");
       const std::string_view tail = content.substr(content.size() - max);
       const size_t newline = tail.find('\n');
-      const std::string_view kept = newline == std::string_view::npos ? std::string_view() : tail.substr(newline + 1);
-      FuzzCheck(text.substr(marker) == Engyn::Utf8::Sanitize(kept), "the kept lines differ from the file's tail");
+      const std::string_view kept =
+          newline == std::string_view::npos ? std::string_view() : tail.substr(newline + 1);
+      FuzzCheck(text.substr(marker) == Engyn::Utf8::Sanitize(kept),
+                "the kept lines differ from the file's tail");
     } else {
       FuzzCheck(text == Engyn::Utf8::Sanitize(content), "an uncut text differs from the file");
     }

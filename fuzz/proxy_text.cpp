@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view rest = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
 
   for (bool environment : {false, true}) {
-    const auto parsed = environment ? ProxyAddress::ParseEnvironment(first) : ProxyAddress::ParsePlatform(first);
+    const auto parsed =
+        environment ? ProxyAddress::ParseEnvironment(first) : ProxyAddress::ParsePlatform(first);
     if (!parsed) continue;
-    FuzzCheck(!parsed->Host.empty() && parsed->Host.size() <= ProxyAddress::MaxHostLength, "a host out of bounds");
+    FuzzCheck(!parsed->Host.empty() && parsed->Host.size() <= ProxyAddress::MaxHostLength,
+              "a host out of bounds");
     FuzzCheck(parsed->Port >= 0 && parsed->Port <= 65535, "a port out of range");
     FuzzCheck(parsed->Scheme == "http" || parsed->Scheme == "https", "a scheme other than http");
     FuzzCheck(parsed->UserInfo.size() <= ProxyAddress::MaxUserInfoLength, "user info out of bounds");

@@ -30,7 +30,8 @@ std::optional<std::string> BreadcrumbFileReader::Read(const std::string& path, s
   const std::streamoff start = cut ? size - static_cast<std::streamoff>(maxBytes) : 0;
   in.seekg(start);
   std::vector<char> bytes(static_cast<size_t>(size - start));
-  if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    return std::nullopt;
   return FromTail(std::string_view(bytes.data(), bytes.size()), cut);
 }
 

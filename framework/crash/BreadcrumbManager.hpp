@@ -16,7 +16,9 @@ namespace Lanternfold::Crash {
 // first manager of a process, once the paths are known, sets that file as the dump target and
 // copies a dump a previous run left to "Breadcrumb-old.log", the previous run's breadcrumbs.
 // Also the sink of Log::b. Main thread, but for DumpToFile (see the library).
-class BreadcrumbManager : public Engyn::Object, public IBreadcrumbManager, public Base::Log::IBreadcrumbLogger {
+class BreadcrumbManager : public Engyn::Object,
+                          public IBreadcrumbManager,
+                          public Base::Log::IBreadcrumbLogger {
  public:
   static constexpr std::string_view DirectoryName = "/breadcrumb/";
   static constexpr std::string_view FileNameFormat = "Breadcrumb{0}.log";

@@ -25,8 +25,9 @@ template <class Read>
 auto WithPackageInfo(const std::string& packageName, Read read) {
   auto bridge = JavaBridge::Current();
   JavaBridge::ObjectScope manager(bridge, AndroidContext::PackageManager());
-  JavaBridge::ObjectScope info(bridge, JavaBridge::ObjectOf(bridge->CallMethod(
-                                           manager.Get(), "getPackageInfo", JavaArgs{packageName, int32_t{0}})));
+  JavaBridge::ObjectScope info(
+      bridge, JavaBridge::ObjectOf(
+                  bridge->CallMethod(manager.Get(), "getPackageInfo", JavaArgs{packageName, int32_t{0}})));
   if (!info.Get()) throw Engyn::JavaBridgeError("getPackageInfo gave no package info");
   return read(*bridge, info.Get());
 }
@@ -75,7 +76,8 @@ std::string AndroidAppInfo::ShortVersion() {
 std::optional<std::string> AndroidAppInfo::LocaleText(const char* method) {
   auto bridge = JavaBridge::Current();
   JavaBridge::ClassScope localeClass(LocaleClass);
-  JavaBridge::ObjectScope locale(bridge, JavaBridge::ObjectOf(bridge->CallStatic(localeClass.Get(), "getDefault", {})));
+  JavaBridge::ObjectScope locale(
+      bridge, JavaBridge::ObjectOf(bridge->CallStatic(localeClass.Get(), "getDefault", {})));
   if (!locale.Get()) return std::nullopt;
   return TextOf(bridge->CallMethod(locale.Get(), method, {}));
 }

@@ -20,7 +20,8 @@ bool OnAndroid() {
 // The launch intent of the package, or none; the package manager is released.
 Engyn::JavaObject LaunchIntent(const std::shared_ptr<Engyn::IJavaBridge>& bridge, const std::string& appId) {
   JavaBridge::ObjectScope manager(bridge, AndroidContext::PackageManager());
-  return JavaBridge::ObjectOf(bridge->CallMethod(manager.Get(), "getLaunchIntentForPackage", JavaArgs{appId}));
+  return JavaBridge::ObjectOf(
+      bridge->CallMethod(manager.Get(), "getLaunchIntentForPackage", JavaArgs{appId}));
 }
 
 Engyn::JavaValue CallShare(const char* method, JavaArgs args) {

@@ -38,7 +38,9 @@ class AndroidNativeUtils : public Engyn::Object, public INativeUtils {
   // Not implemented: fails.
   void DisplayReviewDialog() override;
   std::optional<std::vector<ShortcutItem>> ShortcutItems() override { return _shortcutItems; }
-  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override { _shortcutItems = std::move(items); }
+  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override {
+    _shortcutItems = std::move(items);
+  }
   // The frame fractions are not used on Android.
   void Share(const std::string& text, const std::string& imageUrl, float horizontal, float vertical,
              const std::string& caption) override;

@@ -28,7 +28,8 @@ std::string AndroidNetworkInfo::SearchProxyText() {
   std::string text;
   try {
     JavaBridge::ClassScope settings(sdk >= 17 ? GlobalSettingsClass : SecureSettingsClass);
-    text = JavaBridge::StringOf(bridge->CallStatic(settings.Get(), "getString", JavaArgs{resolver, "http_proxy"}));
+    text = JavaBridge::StringOf(
+        bridge->CallStatic(settings.Get(), "getString", JavaArgs{resolver, "http_proxy"}));
   } catch (const Engyn::JavaException& e) {
     Base::Log::e(std::string("[AndroidJavaException] ") + e.what());
     text.clear();
@@ -47,7 +48,8 @@ std::string AndroidNetworkInfo::SearchProxyText() {
   if (text.empty()) {
     JavaBridge::ClassScope proxy(ProxyClass);
     const Engyn::JavaObject activity = AndroidContext::CurrentActivity();
-    const std::string host = JavaBridge::StringOf(bridge->CallStatic(proxy.Get(), "getHost", JavaArgs{activity}));
+    const std::string host =
+        JavaBridge::StringOf(bridge->CallStatic(proxy.Get(), "getHost", JavaArgs{activity}));
     if (!host.empty()) {
       const Engyn::JavaValue port = bridge->CallStatic(proxy.Get(), "getPort", JavaArgs{activity});
       const int32_t* number = std::get_if<int32_t>(&port);
@@ -64,7 +66,8 @@ std::optional<std::string> AndroidNetworkInfo::Proxy() {
     const std::string text = SearchProxyText();
     if (!text.empty()) {
       // Platform text: checked before it becomes an address; the message leaves the text out.
-      if (!ProxyAddress::ParsePlatform(text)) throw Engyn::FormatError("The proxy setting is not a valid host and port.");
+      if (!ProxyAddress::ParsePlatform(text))
+        throw Engyn::FormatError("The proxy setting is not a valid host and port.");
       _proxy = "http://" + text;
     }
     _proxyLoaded = true;

@@ -21,7 +21,8 @@ class AndroidNetworkInfo : public Engyn::Object, public INetworkInfo {
   static constexpr const char* ProxyClass = "android.net.Proxy";
   static constexpr const char* ProxyError = "Device proxy could not be retrieved. ";
 
-  explicit AndroidNetworkInfo(NetworkReachabilitySource reachability = {}) : _reachability(std::move(reachability)) {}
+  explicit AndroidNetworkInfo(NetworkReachabilitySource reachability = {})
+      : _reachability(std::move(reachability)) {}
 
   INetworkInfoStatus Connectivity() override;
   std::optional<std::string> Proxy() override;

@@ -16,7 +16,9 @@ class EmptyNativeUtils : public Engyn::Object, public INativeUtils {
   bool SupportsReviewDialog() override { return false; }
   void DisplayReviewDialog() override {}
   std::optional<std::vector<ShortcutItem>> ShortcutItems() override { return _shortcutItems; }
-  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override { _shortcutItems = std::move(items); }
+  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override {
+    _shortcutItems = std::move(items);
+  }
   void Share(const std::string&, const std::string&, float, float, const std::string&) override {}
   void ShareByMail(const std::string&, const std::string&, const std::string&, const std::string&) override {}
   void ShareBySMS(const std::string&, const std::string&, const std::string&) override {}

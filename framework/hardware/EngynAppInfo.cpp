@@ -39,9 +39,9 @@ std::string EngynAppInfo::ShortVersion() {
 
 std::string EngynAppInfo::Language() {
   if (!_language) {
-    const std::string name = _systemLanguage
-                                 ? _systemLanguage()
-                                 : std::string(SystemLanguageOf(DeviceLocale::FromEnvironment(_getEnv).Language));
+    const std::string name =
+        _systemLanguage ? _systemLanguage()
+                        : std::string(SystemLanguageOf(DeviceLocale::FromEnvironment(_getEnv).Language));
     _language = std::string(LanguageCode(name));
   }
   return *_language;

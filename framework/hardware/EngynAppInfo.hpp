@@ -19,16 +19,16 @@ class EngynAppInfo : public Engyn::Object, public IAppInfo {
  public:
   // The engine's system language names and their ISO 639-1 codes; any other name gives "".
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 40> LanguageCodes = {{
-      {"Afrikaans", "af"}, {"Arabic", "ar"},     {"Basque", "eu"},     {"Belarusian", "be"},
-      {"Bulgarian", "bg"}, {"Catalan", "ca"},    {"Chinese", "zh"},    {"Czech", "cs"},
-      {"Danish", "da"},    {"Dutch", "nl"},      {"English", "en"},    {"Estonian", "et"},
-      {"Faroese", "fo"},   {"Finnish", "fi"},    {"French", "fr"},     {"German", "de"},
-      {"Greek", "el"},     {"Hebrew", "he"},     {"Hungarian", "hu"},  {"Icelandic", "is"},
-      {"Indonesian", "id"}, {"Italian", "it"},   {"Japanese", "ja"},   {"Korean", "ko"},
-      {"Latvian", "lv"},   {"Lithuanian", "lt"}, {"Norwegian", "no"},  {"Polish", "pl"},
-      {"Portuguese", "pt"}, {"Romanian", "ro"},  {"Russian", "ru"},    {"SerboCroatian", "sr"},
-      {"Slovak", "sk"},    {"Slovenian", "sl"},  {"Spanish", "es"},    {"Swedish", "sv"},
-      {"Thai", "th"},      {"Turkish", "tr"},    {"Ukrainian", "uk"},  {"Vietnamese", "vi"},
+      {"Afrikaans", "af"},  {"Arabic", "ar"},     {"Basque", "eu"},    {"Belarusian", "be"},
+      {"Bulgarian", "bg"},  {"Catalan", "ca"},    {"Chinese", "zh"},   {"Czech", "cs"},
+      {"Danish", "da"},     {"Dutch", "nl"},      {"English", "en"},   {"Estonian", "et"},
+      {"Faroese", "fo"},    {"Finnish", "fi"},    {"French", "fr"},    {"German", "de"},
+      {"Greek", "el"},      {"Hebrew", "he"},     {"Hungarian", "hu"}, {"Icelandic", "is"},
+      {"Indonesian", "id"}, {"Italian", "it"},    {"Japanese", "ja"},  {"Korean", "ko"},
+      {"Latvian", "lv"},    {"Lithuanian", "lt"}, {"Norwegian", "no"}, {"Polish", "pl"},
+      {"Portuguese", "pt"}, {"Romanian", "ro"},   {"Russian", "ru"},   {"SerboCroatian", "sr"},
+      {"Slovak", "sk"},     {"Slovenian", "sl"},  {"Spanish", "es"},   {"Swedish", "sv"},
+      {"Thai", "th"},       {"Turkish", "tr"},    {"Ukrainian", "uk"}, {"Vietnamese", "vi"},
   }};
   // The engine's name for the system language.
   using SystemLanguageSource = std::function<std::string()>;

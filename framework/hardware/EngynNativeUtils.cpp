@@ -28,7 +28,8 @@ void EngynNativeUtils::DisplayReviewDialog() {
 void EngynNativeUtils::Share(const std::string&, const std::string&, float, float, const std::string&) {
   NotAvailable("Share");
 }
-void EngynNativeUtils::ShareByMail(const std::string&, const std::string&, const std::string&, const std::string&) {
+void EngynNativeUtils::ShareByMail(const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {
   NotAvailable("ShareByMail");
 }
 void EngynNativeUtils::ShareBySMS(const std::string&, const std::string&, const std::string&) {

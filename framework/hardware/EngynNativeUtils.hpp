@@ -34,7 +34,9 @@ class EngynNativeUtils : public Engyn::Object, public INativeUtils {
   // Not implemented: fails.
   void DisplayReviewDialog() override;
   std::optional<std::vector<ShortcutItem>> ShortcutItems() override { return _shortcutItems; }
-  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override { _shortcutItems = std::move(items); }
+  void SetShortcutItems(std::optional<std::vector<ShortcutItem>> items) override {
+    _shortcutItems = std::move(items);
+  }
   void Share(const std::string& text, const std::string& imageUrl, float horizontal, float vertical,
              const std::string& caption) override;
   void ShareByMail(const std::string& subject, const std::string& body, const std::string& imageUrl,

@@ -37,8 +37,8 @@ std::optional<std::string> EngynNetworkInfo::Proxy() {
     if (const char* noProxy = Env(name); noProxy && ProxyAddress::NoProxyCovers(noProxy, target->Host))
       return std::nullopt;
 
-  const char* text = scheme == "https" ? (Env("https_proxy") ? Env("https_proxy") : Env("HTTPS_PROXY"))
-                                       : Env("http_proxy");
+  const char* text =
+      scheme == "https" ? (Env("https_proxy") ? Env("https_proxy") : Env("HTTPS_PROXY")) : Env("http_proxy");
   if (!text) return std::nullopt;
   std::optional<ProxyAddress> proxy = ProxyAddress::ParseEnvironment(text);
   if (!proxy) {
@@ -60,7 +60,8 @@ std::optional<std::string> EngynNetworkInfo::LookUpIpAddress() {
   char text[INET6_ADDRSTRLEN] = {};
   const addrinfo* first = result;
   if (first->ai_family == AF_INET &&
-      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(first->ai_addr)->sin_addr, text, sizeof text))
+      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(first->ai_addr)->sin_addr, text,
+                  sizeof text))
     out = text;
   else if (first->ai_family == AF_INET6 &&
            ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(first->ai_addr)->sin6_addr, text,

@@ -30,7 +30,8 @@ class INativeUtils {
                      const std::string& caption) = 0;
   virtual void ShareByMail(const std::string& subject, const std::string& body, const std::string& imageUrl,
                            const std::string& caption) = 0;
-  virtual void ShareBySMS(const std::string& subject, const std::string& body, const std::string& imageUrl) = 0;
+  virtual void ShareBySMS(const std::string& subject, const std::string& body,
+                          const std::string& imageUrl) = 0;
   // True when the messaging app took the text.
   virtual bool ShareByWhatsapp(const std::string& text) = 0;
   virtual bool ShareLinkByFBMessenger(const std::string& link) = 0;

@@ -5,7 +5,12 @@
 
 namespace Lanternfold::Hardware {
 
-enum class INetworkInfoStatus : int32_t { NotReachable = 0, ReachableViaWiFi = 1, ReachableViaWWAN = 2, Unknown = 3 };
+enum class INetworkInfoStatus : int32_t {
+  NotReachable = 0,
+  ReachableViaWiFi = 1,
+  ReachableViaWWAN = 2,
+  Unknown = 3
+};
 
 // How the device reaches the internet.
 class INetworkInfo {

@@ -31,8 +31,8 @@ struct Breadcrumbs {
   size_t capacity = 0;
   size_t lineBytes = 0;
   Slot* slots = nullptr;
-  std::atomic<uint64_t> next{0};      // number of the next line
-  std::atomic<uint64_t> cleared{0};   // lines below this number were cleared
+  std::atomic<uint64_t> next{0};     // number of the next line
+  std::atomic<uint64_t> cleared{0};  // lines below this number were cleared
   std::atomic<size_t> maxLogs{0};
   // Two path buffers: the one not in use is written, then made current.
   char paths[2][kDumpPathMax] = {};
@@ -351,7 +351,8 @@ DesktopBreadcrumbSettings DesktopBreadcrumbLimits() {
 std::vector<std::string> DesktopHeldBreadcrumbs() {
   std::vector<std::string> lines;
   std::vector<char> scratch(Crumbs().lineBytes + 1);
-  ForEachLine(scratch.data(), scratch.size(), [&](const char* text, size_t size) { lines.emplace_back(text, size); });
+  ForEachLine(scratch.data(), scratch.size(),
+              [&](const char* text, size_t size) { lines.emplace_back(text, size); });
   return lines;
 }
 

@@ -160,11 +160,11 @@ TEST(BreadcrumbManagerBindingTest, TheFiveEntryPointsGoToTheLibrary) {
   BreadcrumbManagerBinding::Log("line");
   BreadcrumbManagerBinding::DumpToFile();
   BreadcrumbManagerBinding::Clear(9);
-  EXPECT_EQ(plugins->Calls(), (std::vector<std::string>{"LFEngynBreadcrumbManager_SetMaxLogs|7",
-                                                        "LFEngynBreadcrumbManager_SetDumpFilePath|/d/|f.log",
-                                                        "LFEngynBreadcrumbManager_Log|line",
-                                                        "LFEngynBreadcrumbManager_DumpToFile",
-                                                        "LFEngynBreadcrumbManager_Clear"}));
+  EXPECT_EQ(plugins->Calls(),
+            (std::vector<std::string>{
+                "LFEngynBreadcrumbManager_SetMaxLogs|7", "LFEngynBreadcrumbManager_SetDumpFilePath|/d/|f.log",
+                "LFEngynBreadcrumbManager_Log|line", "LFEngynBreadcrumbManager_DumpToFile",
+                "LFEngynBreadcrumbManager_Clear"}));
   NativePlugins::Set(previous);
 }
 
@@ -192,8 +192,10 @@ TEST(BreadcrumbFileReaderTest, AtMostTheLimitIsReadTheTailKeptAndBadBytesReplace
   const std::vector<Case> cases = {
       {"whole", "a\nb\n", 16, "a\nb\n"},
       {"empty", "", 16, ""},
-      {"cut at a line", "first line\nsecond\nthird\n", 13, std::string(BreadcrumbFileReader::CutMarker) + "third\n"},
-      {"cut inside a letter", "x\xC3\xB1y\nlast\n", 8, std::string(BreadcrumbFileReader::CutMarker) + "last\n"},
+      {"cut at a line", "first line\nsecond\nthird\n", 13,
+       std::string(BreadcrumbFileReader::CutMarker) + "third\n"},
+      {"cut inside a letter", "x\xC3\xB1y\nlast\n", 8,
+       std::string(BreadcrumbFileReader::CutMarker) + "last\n"},
       {"cut without a line break", "abcdefgh", 4, std::string(BreadcrumbFileReader::CutMarker)},
       {"malformed", "ok \xFF\xC3\n", 64, "ok \xEF\xBF\xBD\xEF\xBF\xBD\n"},
   };

@@ -36,18 +36,20 @@ class Bridge final : public Engyn::IJavaBridge {
   void SetAnswerFor(std::string cls, std::string method, std::string firstArg, JavaValue value) {
     _keyed[{std::move(cls), std::move(method), std::move(firstArg)}] = std::move(value);
   }
-  void SetField(std::string cls, std::string field, JavaValue value) { _fields[{cls, field}] = std::move(value); }
+  void SetField(std::string cls, std::string field, JavaValue value) {
+    _fields[{cls, field}] = std::move(value);
+  }
   // Handed out and not released, over both sides.
   int OpenObjects() const { return fake->OpenObjects() + _handed; }
   int OpenClasses() const { return fake->OpenClasses(); }
 
   JavaObject FindClass(std::string_view c) override { return fake->FindClass(c); }
   void ReleaseClass(const JavaObject& c) override { fake->ReleaseClass(c); }
-  JavaObject GetStaticObject(const JavaObject& c, std::string_view f) override { return fake->GetStaticObject(c, f); }
-  int32_t GetStaticInt(const JavaObject& c, std::string_view f) override { return fake->GetStaticInt(c, f); }
-  int32_t GetInt(const JavaObject& o, std::string_view f) override {
-    return std::get<int32_t>(Field(o, f));
+  JavaObject GetStaticObject(const JavaObject& c, std::string_view f) override {
+    return fake->GetStaticObject(c, f);
   }
+  int32_t GetStaticInt(const JavaObject& c, std::string_view f) override { return fake->GetStaticInt(c, f); }
+  int32_t GetInt(const JavaObject& o, std::string_view f) override { return std::get<int32_t>(Field(o, f)); }
   JavaValue GetString(const JavaObject& o, std::string_view f) override { return Field(o, f); }
   JavaObject CallObject(const JavaObject& t, std::string_view m) override {
     JavaObject o = fake->CallObject(t, m);
@@ -58,7 +60,9 @@ class Bridge final : public Engyn::IJavaBridge {
   void CallWithRunnable(const JavaObject& t, std::string_view m, std::function<void()> r) override {
     fake->CallWithRunnable(t, m, std::move(r));
   }
-  bool CallBoolean(const JavaObject& t, std::string_view m, bool a) override { return fake->CallBoolean(t, m, a); }
+  bool CallBoolean(const JavaObject& t, std::string_view m, bool a) override {
+    return fake->CallBoolean(t, m, a);
+  }
   JavaValue CallMethod(const JavaObject& t, std::string_view m, const JavaArgs& a) override {
     return Keyed(t, m, a, fake->CallMethod(t, m, a));
   }
@@ -111,9 +115,11 @@ struct AndroidTest : ::testing::Test {
     scopedApp = std::make_unique<Engyn::Testing::ScopedApp>(app);
     previousBridge = Engyn::JavaBridge::Set(bridge);
     activity = bridge->fake->NewObject(kActivity);
-    bridge->fake->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity", activity);
+    bridge->fake->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity",
+                                  activity);
     bridge->fake->SetResult(kActivity, "getPackageManager", bridge->fake->NewObject(kPackageManager));
-    bridge->fake->SetResult(kActivity, "getContentResolver", bridge->fake->NewObject("android.content.ContentResolver"));
+    bridge->fake->SetResult(kActivity, "getContentResolver",
+                            bridge->fake->NewObject("android.content.ContentResolver"));
     bridge->fake->SetStaticInt(Lanternfold::Base::AndroidContext::VersionClass, "SDK_INT", sdk);
     AndroidAppInfo::ResetForTests();
   }
@@ -250,23 +256,25 @@ TEST_P(AndroidProxyTest, TheSearchOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AndroidProxyTest,
-    ::testing::Values(ProxyCase{"global from 17", 17, "g.example:8080", "s.example:1", "", "", "", 0,
-                                "http://g.example:8080"},
-                      ProxyCase{"secure below 17", 16, "g.example:8080", "s.example:1", "", "", "", 0,
-                                "http://s.example:1"},
-                      ProxyCase{"property with port", 30, "", "", "10.0.0.2", "3128", "", 0, "http://10.0.0.2:3128"},
-                      ProxyCase{"property without port", 30, "", "", "proxy.lan", "", "", 0, "http://proxy.lan"},
-                      ProxyCase{"android.net.Proxy", 30, "", "", "", "", "carrier.proxy", 8080,
-                                "http://carrier.proxy:8080"},
-                      ProxyCase{"none anywhere", 30, "", "", "", "", "", 0, std::nullopt}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, AndroidProxyTest,
+                         ::testing::Values(ProxyCase{"global from 17", 17, "g.example:8080", "s.example:1",
+                                                     "", "", "", 0, "http://g.example:8080"},
+                                           ProxyCase{"secure below 17", 16, "g.example:8080", "s.example:1",
+                                                     "", "", "", 0, "http://s.example:1"},
+                                           ProxyCase{"property with port", 30, "", "", "10.0.0.2", "3128", "",
+                                                     0, "http://10.0.0.2:3128"},
+                                           ProxyCase{"property without port", 30, "", "", "proxy.lan", "", "",
+                                                     0, "http://proxy.lan"},
+                                           ProxyCase{"android.net.Proxy", 30, "", "", "", "", "carrier.proxy",
+                                                     8080, "http://carrier.proxy:8080"},
+                                           ProxyCase{"none anywhere", 30, "", "", "", "", "", 0,
+                                                     std::nullopt}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST_F(AndroidTest, AJavaErrorOnTheSettingIsLoggedAndTheSearchGoesOn) {
   bridge->fake->SetFailing("getString");
@@ -280,7 +288,8 @@ TEST_F(AndroidTest, AJavaErrorOnTheSettingIsLoggedAndTheSearchGoesOn) {
 }
 
 TEST_F(AndroidTest, ABadAddressOrAnotherFailureIsLoggedWithoutTheTextAndAskedAgain) {
-  bridge->fake->SetAnswer(AndroidNetworkInfo::GlobalSettingsClass, "getString", std::string("evil host:99999"));
+  bridge->fake->SetAnswer(AndroidNetworkInfo::GlobalSettingsClass, "getString",
+                          std::string("evil host:99999"));
   AndroidNetworkInfo info;
   EXPECT_EQ(info.Proxy(), std::nullopt);
   ASSERT_EQ(errors->lines.size(), 1u);
@@ -296,7 +305,8 @@ TEST_F(AndroidTest, ABadAddressOrAnotherFailureIsLoggedWithoutTheTextAndAskedAga
   EXPECT_EQ(errors->lines.back(), "Device proxy could not be retrieved. NoSuchMethodError: getProperty");
   ExpectAllReleased();
   bridge->fake->SetFailure("getProperty", FakeJavaBridge::Failure::None);
-  bridge->fake->SetAnswer(AndroidNetworkInfo::GlobalSettingsClass, "getString", std::string("ok.example:8080"));
+  bridge->fake->SetAnswer(AndroidNetworkInfo::GlobalSettingsClass, "getString",
+                          std::string("ok.example:8080"));
   EXPECT_EQ(info.Proxy(), "http://ok.example:8080");
 }
 
@@ -318,9 +328,11 @@ TEST_F(AndroidTest, ShareCallsPassTheirArgumentsInTheClassOrder) {
             (JavaArgs{std::string("caption"), std::string(""), std::string("text"), png}));
   EXPECT_EQ(bridge->fake->Arguments("shareByMail")[0],
             (JavaArgs{std::string("caption"), std::string("subject"), std::string("body"), png}));
-  EXPECT_EQ(bridge->fake->Arguments("shareBySMS")[0], (JavaArgs{std::string("subject"), std::string("body"), png}));
+  EXPECT_EQ(bridge->fake->Arguments("shareBySMS")[0],
+            (JavaArgs{std::string("subject"), std::string("body"), png}));
   EXPECT_EQ(bridge->fake->Arguments("shareByWhatsapp")[0], (JavaArgs{std::string("hello")}));
-  EXPECT_EQ(bridge->fake->Arguments("sendFacebookMessengerWithLink")[0], (JavaArgs{std::string("https://l.example/x")}));
+  EXPECT_EQ(bridge->fake->Arguments("sendFacebookMessengerWithLink")[0],
+            (JavaArgs{std::string("https://l.example/x")}));
   ExpectAllReleased();
   bridge->fake->SetFailing("shareBySMS");
   EXPECT_THROW(utils.ShareBySMS("s", "b", ""), Engyn::JavaException);  // share calls catch nothing
@@ -334,11 +346,13 @@ TEST_F(AndroidTest, IsInstalledAndOpenAppNeedALaunchIntent) {
   EXPECT_EQ(bridge->fake->Calls("startActivity"), 0);
   ExpectAllReleased();
 
-  bridge->fake->SetAnswer(kPackageManager, "getLaunchIntentForPackage", bridge->fake->NewObject("android.content.Intent"));
+  bridge->fake->SetAnswer(kPackageManager, "getLaunchIntentForPackage",
+                          bridge->fake->NewObject("android.content.Intent"));
   EXPECT_TRUE(utils.IsInstalled("com.example.game"));
   utils.OpenApp("com.example.game");
   EXPECT_EQ(bridge->fake->Calls("startActivity"), 1);
-  EXPECT_EQ(bridge->fake->Arguments("getLaunchIntentForPackage")[2], (JavaArgs{std::string("com.example.game")}));
+  EXPECT_EQ(bridge->fake->Arguments("getLaunchIntentForPackage")[2],
+            (JavaArgs{std::string("com.example.game")}));
   ExpectAllReleased();
 
   bridge->fake->SetFailing("startActivity");

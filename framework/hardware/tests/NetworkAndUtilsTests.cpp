@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -82,11 +82,20 @@ TEST(EngynNetworkInfoTest, TheProxyFromTheEnvironment) {
       {"http_proxy is for http", {{"http_proxy", "p:1"}}, https, std::nullopt},
       {"http address", {{"http_proxy", "p:1"}}, "http://www.lanternfold.es/", "http://p:1"},
       {"HTTP_PROXY is never read", {{"HTTP_PROXY", "p:1"}}, "http://www.lanternfold.es/", std::nullopt},
-      {"no_proxy exact host", {{"https_proxy", "p:1"}, {"no_proxy", "www.lanternfold.es"}}, https, std::nullopt},
-      {"no_proxy suffix", {{"https_proxy", "p:1"}, {"no_proxy", "other.org, .lanternfold.es"}}, https, std::nullopt},
+      {"no_proxy exact host",
+       {{"https_proxy", "p:1"}, {"no_proxy", "www.lanternfold.es"}},
+       https,
+       std::nullopt},
+      {"no_proxy suffix",
+       {{"https_proxy", "p:1"}, {"no_proxy", "other.org, .lanternfold.es"}},
+       https,
+       std::nullopt},
       {"no_proxy domain", {{"https_proxy", "p:1"}, {"NO_PROXY", "LANTERNFOLD.ES:443"}}, https, std::nullopt},
       {"no_proxy star", {{"https_proxy", "p:1"}, {"no_proxy", "*"}}, https, std::nullopt},
-      {"no_proxy elsewhere", {{"https_proxy", "p:1"}, {"no_proxy", "fold.es,example.com"}}, https, "http://p:1"},
+      {"no_proxy elsewhere",
+       {{"https_proxy", "p:1"}, {"no_proxy", "fold.es,example.com"}},
+       https,
+       "http://p:1"},
       {"loopback", {{"https_proxy", "p:1"}}, "https://127.0.0.1:8443/", std::nullopt},
       {"localhost", {{"https_proxy", "p:1"}}, "https://localhost/", std::nullopt},
       {"malformed", {{"https_proxy", "not a proxy"}}, https, std::nullopt},
@@ -115,7 +124,8 @@ TEST(EngynNetworkInfoTest, ConnectivityMapsTheReachabilityAndTheAddressIsAnAddre
   // The machine's own address, when it has one, is the text of an address.
   if (std::optional<std::string> ip = EngynNetworkInfo().IpAddress()) {
     unsigned char buffer[16];
-    EXPECT_TRUE(::inet_pton(AF_INET, ip->c_str(), buffer) == 1 || ::inet_pton(AF_INET6, ip->c_str(), buffer) == 1)
+    EXPECT_TRUE(::inet_pton(AF_INET, ip->c_str(), buffer) == 1 ||
+                ::inet_pton(AF_INET6, ip->c_str(), buffer) == 1)
         << *ip;
   }
 }
@@ -130,11 +140,11 @@ TEST(EngynNativeUtilsTest, StorePagesOpenTheStoreUrlAndSharingAnswersFalse) {
   utils.OpenUpgrade();
   utils.OpenReview();
   utils.OpenStore("com.example.other");
-  EXPECT_EQ(Engyn::App::Current().OpenedUrls(),
-            (std::vector<std::string>{"market://details?id=es.lanternfold.mossglyphs",
-                                      "market://details?id=es.lanternfold.mossglyphs",
-                                      "market://details?id=es.lanternfold.mossglyphs",
-                                      "market://details?id=com.example.other"}));
+  EXPECT_EQ(
+      Engyn::App::Current().OpenedUrls(),
+      (std::vector<std::string>{
+          "market://details?id=es.lanternfold.mossglyphs", "market://details?id=es.lanternfold.mossglyphs",
+          "market://details?id=es.lanternfold.mossglyphs", "market://details?id=com.example.other"}));
   EXPECT_FALSE(utils.IsInstalled("com.example.other"));
   EXPECT_FALSE(utils.SupportsReviewDialog());
   EXPECT_THROW(utils.DisplayReviewDialog(), Engyn::NotImplementedError);
