@@ -24,8 +24,8 @@ constexpr size_t kDumpScratchBytes = 4096;
 // a slot that a writer is filling or has moved past.
 struct Slot {
   std::atomic<uint64_t> seq{0};
-  uint32_t size = 0;
-  char* text = nullptr;
+  std::atomic<uint32_t> size{0};
+  char* text = nullptr;  // reached through atomic_ref: a dump may read while a line is written
 };
 struct Breadcrumbs {
   size_t capacity = 0;
@@ -95,8 +95,11 @@ void LogLine(const char* line, size_t size) {
   slot.seq.store(2 * number + 1, std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_release);
   const size_t n = Utf8Prefix(line, size, c.lineBytes);
-  for (size_t i = 0; i < n; ++i) slot.text[i] = line[i] == '\n' || line[i] == '\r' ? ' ' : line[i];
-  slot.size = static_cast<uint32_t>(n);
+  for (size_t i = 0; i < n; ++i) {
+    const char c = line[i] == '\n' || line[i] == '\r' ? ' ' : line[i];
+    std::atomic_ref<char>(slot.text[i]).store(c, std::memory_order_relaxed);
+  }
+  slot.size.store(static_cast<uint32_t>(n), std::memory_order_relaxed);
   slot.seq.store(2 * number + 2, std::memory_order_release);
 }
 
@@ -113,8 +116,9 @@ void ForEachLine(char* scratch, size_t scratchSize, Visit visit) {
   for (uint64_t number = begin; number < end; ++number) {
     Slot& slot = c.slots[number % c.capacity];
     if (slot.seq.load(std::memory_order_acquire) != 2 * number + 2) continue;
-    const size_t size = std::min<size_t>(slot.size, scratchSize);
-    for (size_t i = 0; i < size; ++i) scratch[i] = slot.text[i];
+    const size_t size = std::min<size_t>(slot.size.load(std::memory_order_relaxed), scratchSize);
+    for (size_t i = 0; i < size; ++i)
+      scratch[i] = std::atomic_ref<char>(slot.text[i]).load(std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_acquire);
     if (slot.seq.load(std::memory_order_relaxed) != 2 * number + 2) continue;
     visit(scratch, size);
