@@ -138,9 +138,10 @@ void DumpTo(const char* path) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return;
   char scratch[kDumpScratchBytes];
-  ForEachLine(scratch, sizeof scratch, [fd](const char* text, size_t size) {
-    WriteAll(fd, text, size);
-    WriteAll(fd, "\n", 1);
+  // The copy leaves room for the line break, so each line is one write.
+  ForEachLine(scratch, sizeof scratch - 1, [fd, &scratch](const char*, size_t size) {
+    scratch[size] = '\n';
+    WriteAll(fd, scratch, size + 1);
   });
   ::close(fd);
 }
