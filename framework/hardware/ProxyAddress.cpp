@@ -24,8 +24,16 @@ bool IsNameChar(char c) {
          c == '.';
 }
 
+// Only the characters an address is written with: inet_pton stops at a NUL that the text may hold.
+bool AddressChars(std::string_view text) {
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.'))
+      return false;
+  return true;
+}
+
 bool IsIpv6(std::string_view text) {
-  if (text.empty() || text.size() > 45) return false;
+  if (text.empty() || text.size() > 45 || !AddressChars(text)) return false;
   char buffer[46] = {};
   text.copy(buffer, text.size());
   in6_addr address;
@@ -125,7 +133,7 @@ std::string ProxyAddress::ToString() const {
 
 bool ProxyAddress::IsLoopback(std::string_view host) {
   if (EqualsNoCase(host, "localhost") || host == "::1") return true;
-  if (host.size() > 15) return false;
+  if (host.size() > 15 || !AddressChars(host)) return false;
   char buffer[16] = {};
   host.copy(buffer, host.size());
   in_addr address;

@@ -60,6 +60,9 @@ TEST(ProxyAddressTest, PlatformAndEnvironmentForms) {
         c.environment ? ProxyAddress::ParseEnvironment(c.text) : ProxyAddress::ParsePlatform(c.text);
     EXPECT_EQ(parsed ? std::optional(parsed->ToString()) : std::nullopt, c.expected) << c.text;
   }
+  EXPECT_FALSE(ProxyAddress::ParsePlatform(std::string("[::\0@]:1", 8)));  // a NUL inside the brackets
+  EXPECT_FALSE(ProxyAddress::IsLoopback(std::string("127.0.0.1\0x", 11)));
+  EXPECT_TRUE(ProxyAddress::IsLoopback("127.3.2.1"));
   EXPECT_TRUE(ProxyAddress::ParsePlatform(longHost + ":80"));
   EXPECT_FALSE(ProxyAddress::ParsePlatform(longHost + "a:80"));
 }
