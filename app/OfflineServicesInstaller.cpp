@@ -2,20 +2,22 @@
 
 #include "app/TerminalStartup.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
-#include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
+#include "framework/base/Log.hpp"
+#include "framework/connection/NetworkStatsInstaller.hpp"
+#include "framework/crash/BreadcrumbManager.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
-#include "framework/crash/LogBreadcrumbManager.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/engine-extensions/EngineExtensionsTypes.hpp"
 #include "framework/game-event/GameEventInstaller.hpp"
 #include "framework/game-loading/LoadingInstaller.hpp"
 #include "framework/gui/GuiTypes.hpp"
-#include "framework/hardware/AndroidNativeUtils.hpp"
+#include "framework/hardware/AppBuildInfo.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "framework/hardware/EngynDeviceInfo.hpp"
+#include "framework/hardware/EngynNativeUtils.hpp"
 #include "framework/input/InputTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
@@ -42,14 +44,27 @@ namespace Mossglyphs {
 void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
   container.BindDefault<Crash::ICrashReporter>().ToSingle<Crash::EmptyCrashReporter>();
-  container.BindDefault<Crash::IBreadcrumbManager>().ToSingle<Crash::LogBreadcrumbManager>();
+  // The breadcrumbs of the native library, also the sink of Log::b.
+  container.BindDefault<Crash::IBreadcrumbManager>().ToMethod([](Dependency::IResolutionContainer&) {
+    auto manager = std::make_shared<Crash::BreadcrumbManager>();
+    Base::Log::SetBreadcrumbLogger(manager);
+    return manager;
+  });
   container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
   container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
   container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
   container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
   container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
-  container.BindDefault<Hardware::IAppInfo>().ToSingle<Hardware::EngynAppInfo>();
-  container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::AndroidNativeUtils>();
+  // The build's version and number, so a start is an update only after a new build.
+  container.BindDefault<Hardware::IAppInfo>().ToMethod([](Dependency::IResolutionContainer&) {
+    auto info = std::make_shared<Hardware::EngynAppInfo>();
+    info->SetVersion(std::string(Hardware::AppBuildInfo::BuildNumber()));
+    info->SetShortVersion(std::string(Hardware::AppBuildInfo::Version()));
+    Base::Log::d("App facts: version " + info->ShortVersion() + " (" + info->Version() + "), language " +
+                 info->Language() + ", country " + info->Country());
+    return info;
+  });
+  container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::EngynNativeUtils>();
   container.BindDefault<Hardware::IDeviceInfo>().ToSingle<Hardware::EngynDeviceInfo>();
 }
 #pragma GCC diagnostic pop

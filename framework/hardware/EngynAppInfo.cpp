@@ -1,16 +1,26 @@
 #include "framework/hardware/EngynAppInfo.hpp"
 
-#include "framework/utils/DateTime.hpp"
+#include "framework/hardware/AppBuildInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 
 namespace Lanternfold::Hardware {
 
-namespace {
-void Two(std::string& out, int v) {
-  out += static_cast<char>('0' + (v / 10) % 10);
-  out += static_cast<char>('0' + v % 10);
+std::string_view EngynAppInfo::LanguageCode(std::string_view systemLanguage) {
+  for (const auto& [name, code] : LanguageCodes)
+    if (name == systemLanguage) return code;
+  return "";
 }
-}  // namespace
+
+std::string_view EngynAppInfo::SystemLanguageOf(std::string_view localeLanguage) {
+  // Locale codes the table folds into one language.
+  if (localeLanguage == "nb" || localeLanguage == "nn") return "Norwegian";
+  if (localeLanguage == "hr" || localeLanguage == "bs") return "SerboCroatian";
+  if (localeLanguage == "iw") return "Hebrew";
+  if (localeLanguage == "in") return "Indonesian";
+  for (const auto& [name, code] : LanguageCodes)
+    if (code == localeLanguage) return name;
+  return "Unknown";
+}
 
 std::string EngynAppInfo::Id() {
   if (!_id) _id = Engyn::App::Current().Identifier();
@@ -19,14 +29,7 @@ std::string EngynAppInfo::Id() {
 
 std::string EngynAppInfo::Version() {
   if (_version) return *_version;
-  const Utils::DateTime now = Utils::DateTime::UtcNow();
-  std::string out;
-  Two(out, now.Year() % 100);
-  Two(out, now.Month());
-  Two(out, now.Day());
-  Two(out, now.Hour());
-  Two(out, now.Minute());
-  return out;
+  return std::string(AppBuildInfo::BuildNumber());
 }
 
 std::string EngynAppInfo::ShortVersion() {
@@ -34,19 +37,18 @@ std::string EngynAppInfo::ShortVersion() {
   return *_shortVersion;
 }
 
-void EngynAppInfo::ReadLocale() {
-  DeviceLocale locale = DeviceLocale::FromEnvironment(_getEnv);
-  if (!_language) _language = locale.Language;
-  if (!_country) _country = locale.Country;
-}
-
 std::string EngynAppInfo::Language() {
-  if (!_language) ReadLocale();
+  if (!_language) {
+    const std::string name =
+        _systemLanguage ? _systemLanguage()
+                        : std::string(SystemLanguageOf(DeviceLocale::FromEnvironment(_getEnv).Language));
+    _language = std::string(LanguageCode(name));
+  }
   return *_language;
 }
 
 std::string EngynAppInfo::Country() {
-  if (!_country) ReadLocale();
+  if (!_country) _country = DeviceLocale::FromEnvironment(_getEnv).Country;
   return *_country;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-#include "framework/hardware/INativeUtils.hpp"
-#include "platform/engyn/core/Object.hpp"
+#include "framework/hardware/EmptyNativeUtils.hpp"
 
 namespace Lanternfold::Hardware {
 
-// For tests: counts the calls.
-class FakeNativeUtils : public Engyn::Object, public INativeUtils {
+// For tests: counts the upgrade calls.
+class FakeNativeUtils : public EmptyNativeUtils {
  public:
   int OpenUpgradeCalls = 0;
   void OpenUpgrade() override { ++OpenUpgradeCalls; }

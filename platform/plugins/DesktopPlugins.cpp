@@ -3,87 +3,184 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace Engyn::Plugins {
 
 namespace {
 
+constexpr size_t kDumpPathMax = 4096;
+constexpr size_t kDumpScratchBytes = 4096;
+
 // --- Breadcrumbs -------------------------------------------------------------------------
-struct Breadcrumbs {
-  std::mutex mutex;
-  std::deque<std::string> lines;
-  size_t maxLogs = 100;
-  std::string dumpPath;
+// A ring of fixed slots, allocated once at start. Logging and dumping take no lock and allocate
+// nothing, since the dump is also asked for from a dying thread. Each slot carries the number of
+// the line it holds (twice that plus two once complete, odd while being written), so a dump skips
+// a slot that a writer is filling or has moved past.
+struct Slot {
+  std::atomic<uint64_t> seq{0};
+  std::atomic<uint32_t> size{0};
+  char* text = nullptr;  // reached through atomic_ref: a dump may read while a line is written
 };
+struct Breadcrumbs {
+  size_t capacity = 0;
+  size_t lineBytes = 0;
+  Slot* slots = nullptr;
+  std::atomic<uint64_t> next{0};     // number of the next line
+  std::atomic<uint64_t> cleared{0};  // lines below this number were cleared
+  std::atomic<size_t> maxLogs{0};
+  // Two path buffers: the one not in use is written, then made current.
+  char paths[2][kDumpPathMax] = {};
+  std::atomic<int> currentPath{-1};
+  std::atomic<bool> settingPath{false};
+};
+
+std::atomic<Breadcrumbs*> g_crumbs{nullptr};
+
+Breadcrumbs* MakeCrumbs(const DesktopBreadcrumbSettings& settings) {
+  auto* c = new Breadcrumbs();  // never freed: the crash handler may still use it
+  c->capacity = settings.MaxLines;
+  c->lineBytes = settings.MaxLineBytes;
+  c->slots = new Slot[c->capacity > 0 ? c->capacity : 1];
+  for (size_t i = 0; i < c->capacity; ++i) c->slots[i].text = new char[c->lineBytes > 0 ? c->lineBytes : 1];
+  c->maxLogs.store(c->capacity);
+  return c;
+}
+
 Breadcrumbs& Crumbs() {
-  static Breadcrumbs* crumbs = new Breadcrumbs();  // never freed: the crash handler may still use it
-  return *crumbs;
+  Breadcrumbs* c = g_crumbs.load(std::memory_order_acquire);
+  if (c) return *c;
+  Breadcrumbs* made = MakeCrumbs(DesktopBreadcrumbSettings{});
+  if (!g_crumbs.compare_exchange_strong(c, made, std::memory_order_acq_rel)) {
+    for (size_t i = 0; i < made->capacity; ++i) delete[] made->slots[i].text;
+    delete[] made->slots;
+    delete made;
+    return *c;
+  }
+  return *made;
 }
 
 void WriteAll(int fd, const char* text, size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, text, size);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     text += n;
     size -= static_cast<size_t>(n);
   }
 }
 
-// The dump may be asked for from the crash callback while the crashed thread holds the lock:
-// a bounded wait then gives up on the lines rather than hanging the dying process.
-bool LockBounded(std::unique_lock<std::mutex>& lock) {
-  for (int i = 0; i < 100000; ++i) {
-    if (lock.try_lock()) return true;
-    std::this_thread::yield();
+// The longest prefix of at most `limit` bytes that does not end inside a UTF-8 sequence.
+size_t Utf8Prefix(const char* text, size_t size, size_t limit) {
+  if (size <= limit) return size;
+  size_t n = limit;
+  size_t back = 0;
+  while (n > 0 && back < 3 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
+    --n;
+    ++back;
   }
-  return false;
+  return (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80 ? limit : n;
 }
 
-// To `path`, or to the dump file set when empty.
+void LogLine(const char* line, size_t size) {
+  Breadcrumbs& c = Crumbs();
+  if (c.capacity == 0 || c.lineBytes == 0) return;
+  const uint64_t number = c.next.fetch_add(1, std::memory_order_relaxed);
+  Slot& slot = c.slots[number % c.capacity];
+  slot.seq.store(2 * number + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  const size_t n = Utf8Prefix(line, size, c.lineBytes);
+  for (size_t i = 0; i < n; ++i) {
+    const char c = line[i] == '\n' || line[i] == '\r' ? ' ' : line[i];
+    std::atomic_ref<char>(slot.text[i]).store(c, std::memory_order_relaxed);
+  }
+  slot.size.store(static_cast<uint32_t>(n), std::memory_order_relaxed);
+  slot.seq.store(2 * number + 2, std::memory_order_release);
+}
+
+// Calls `visit(text, size)` for each complete held line, oldest first. `scratch` takes a copy of
+// each line so that a writer overtaking the dump cannot tear it.
+template <class Visit>
+void ForEachLine(char* scratch, size_t scratchSize, Visit visit) {
+  Breadcrumbs& c = Crumbs();
+  if (c.capacity == 0) return;
+  const uint64_t end = c.next.load(std::memory_order_acquire);
+  const size_t keep = std::min(c.maxLogs.load(std::memory_order_relaxed), c.capacity);
+  uint64_t begin = end > keep ? end - keep : 0;
+  begin = std::max(begin, c.cleared.load(std::memory_order_acquire));
+  for (uint64_t number = begin; number < end; ++number) {
+    Slot& slot = c.slots[number % c.capacity];
+    if (slot.seq.load(std::memory_order_acquire) != 2 * number + 2) continue;
+    const size_t size = std::min<size_t>(slot.size.load(std::memory_order_relaxed), scratchSize);
+    for (size_t i = 0; i < size; ++i)
+      scratch[i] = std::atomic_ref<char>(slot.text[i]).load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (slot.seq.load(std::memory_order_relaxed) != 2 * number + 2) continue;
+    visit(scratch, size);
+  }
+}
+
+// Only open, write and close: callable from a signal handler. To `path`, or to the dump file set
+// when none.
 void DumpTo(const char* path) {
   Breadcrumbs& c = Crumbs();
-  std::unique_lock lock(c.mutex, std::defer_lock);
-  if (!LockBounded(lock)) return;
-  const char* target = path ? path : c.dumpPath.c_str();
-  if (!*target) return;
-  const int fd = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  for (const std::string& line : c.lines) {
-    WriteAll(fd, line.data(), line.size());
-    WriteAll(fd, "\n", 1);
+  if (!path) {
+    const int current = c.currentPath.load(std::memory_order_acquire);
+    if (current < 0) return;
+    path = c.paths[current];
   }
+  if (!*path) return;
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  char scratch[kDumpScratchBytes];
+  // The copy leaves room for the line break, so each line is one write.
+  ForEachLine(scratch, sizeof scratch - 1, [fd, &scratch](const char*, size_t size) {
+    scratch[size] = '\n';
+    WriteAll(fd, scratch, size + 1);
+  });
   ::close(fd);
 }
 
 void SetDumpFilePath(const char* directory, const char* fileName) {
-  std::lock_guard lock(Crumbs().mutex);
-  Crumbs().dumpPath = std::string(directory ? directory : "") + (fileName ? fileName : "");
+  Breadcrumbs& c = Crumbs();
+  bool expected = false;
+  if (!c.settingPath.compare_exchange_strong(expected, true)) return;  // another thread is at it
+  const int current = c.currentPath.load(std::memory_order_relaxed);
+  const int target = current == 0 ? 1 : 0;
+  char* out = c.paths[target];
+  size_t used = 0;
+  for (const char* part : {directory, fileName})
+    for (const char* p = part ? part : ""; *p && used + 1 < kDumpPathMax; ++p) out[used++] = *p;
+  out[used] = '\0';
+  c.currentPath.store(target, std::memory_order_release);
+  c.settingPath.store(false);
 }
 void Log(const char* line) {
-  Breadcrumbs& c = Crumbs();
-  std::lock_guard lock(c.mutex);
-  if (c.maxLogs == 0) return;
-  while (c.lines.size() >= c.maxLogs) c.lines.pop_front();
-  c.lines.emplace_back(line ? line : "");
+  if (!line) line = "";
+  LogLine(line, std::strlen(line));
 }
 void DumpToFile() {
   DumpTo(nullptr);
 }
 void SetMaxLogs(int32_t maxLogs) {
   Breadcrumbs& c = Crumbs();
-  std::lock_guard lock(c.mutex);
-  c.maxLogs = maxLogs > 0 ? static_cast<size_t>(maxLogs) : 0;
-  while (c.lines.size() > c.maxLogs) c.lines.pop_front();
+  c.maxLogs.store(maxLogs > 0 ? std::min(static_cast<size_t>(maxLogs), c.capacity) : 0);
+  // Lines beyond the new limit are gone even if the limit grows again.
+  const uint64_t end = c.next.load();
+  const size_t keep = c.maxLogs.load();
+  const uint64_t floor = end > keep ? end - keep : 0;
+  uint64_t cleared = c.cleared.load();
+  while (cleared < floor && !c.cleared.compare_exchange_weak(cleared, floor)) {
+  }
 }
 void Clear() {
-  std::lock_guard lock(Crumbs().mutex);
-  Crumbs().lines.clear();
+  Breadcrumbs& c = Crumbs();
+  c.cleared.store(c.next.load());
 }
 
 // --- Crash catching ----------------------------------------------------------------------
@@ -233,13 +330,35 @@ NativePluginTable MakeTable() {
 }  // namespace
 
 const NativePluginTable& DesktopPluginTable() {
-  static const NativePluginTable table = MakeTable();
+  static const NativePluginTable table = [] {
+    Crumbs();  // the ring is allocated before the first line, never later
+    return MakeTable();
+  }();
   return table;
 }
 
+bool PrepareDesktopBreadcrumbs(const DesktopBreadcrumbSettings& settings) {
+  if (g_crumbs.load(std::memory_order_acquire)) return false;
+  Breadcrumbs* made = MakeCrumbs(settings);
+  Breadcrumbs* expected = nullptr;
+  if (g_crumbs.compare_exchange_strong(expected, made, std::memory_order_acq_rel)) return true;
+  for (size_t i = 0; i < made->capacity; ++i) delete[] made->slots[i].text;
+  delete[] made->slots;
+  delete made;
+  return false;
+}
+
+DesktopBreadcrumbSettings DesktopBreadcrumbLimits() {
+  const Breadcrumbs& c = Crumbs();
+  return {c.capacity, c.lineBytes};
+}
+
 std::vector<std::string> DesktopHeldBreadcrumbs() {
-  std::lock_guard lock(Crumbs().mutex);
-  return {Crumbs().lines.begin(), Crumbs().lines.end()};
+  std::vector<std::string> lines;
+  std::vector<char> scratch(Crumbs().lineBytes + 1);
+  ForEachLine(scratch.data(), scratch.size(),
+              [&](const char* text, size_t size) { lines.emplace_back(text, size); });
+  return lines;
 }
 
 }  // namespace Engyn::Plugins

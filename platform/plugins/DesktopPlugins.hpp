@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,26 @@
 
 namespace Engyn::Plugins {
 
-// The desktop build of the plug-in library. Breadcrumbs: the last lines (100 unless SetMaxLogs
-// says otherwise) are held in memory and written, one a line, to the dump file. Crashes: once
+// The size of the desktop library's breadcrumb ring, fixed when it is allocated.
+struct DesktopBreadcrumbSettings {
+  size_t MaxLines = 200;
+  // Longer lines are cut at a character boundary.
+  size_t MaxLineBytes = 512;
+};
+
+// The desktop build of the plug-in library. Breadcrumbs: the last lines (all the ring holds
+// unless SetMaxLogs says fewer) are held in a ring allocated at start, and written, one a line
+// (line breaks inside a line become blanks), to the dump file. Leaving a line and dumping take
+// no lock and allocate nothing, so the crash callback may do both. Crashes: once
 // enabled, a fatal signal (SEGV, ABRT, BUS, FPE, ILL) writes the dump (the signal's number and
 // name) and a log of the same base name holding the breadcrumbs, calls the callback, then lets the
 // signal end the process. The app events' entries do nothing (no native side sends statuses).
 const NativePluginTable& DesktopPluginTable();
+
+// Allocates the ring with these settings; false when it was already allocated (by an earlier
+// call or a first use), which keeps its size.
+bool PrepareDesktopBreadcrumbs(const DesktopBreadcrumbSettings& settings);
+DesktopBreadcrumbSettings DesktopBreadcrumbLimits();
 
 // The desktop library's held breadcrumbs, oldest first (tests).
 std::vector<std::string> DesktopHeldBreadcrumbs();

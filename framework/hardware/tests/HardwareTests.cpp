@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/hardware/AndroidNativeUtils.hpp"
+#include "framework/hardware/AppBuildInfo.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Clock.hpp"
@@ -73,15 +74,19 @@ TEST(EngynAppInfoTest, LocaleReadOnceSetValuesAndBuildNumber) {
   EXPECT_EQ(info.Id(), Engyn::App::Current().Identifier());
   EXPECT_EQ(info.ShortVersion(), Engyn::App::Current().Version());
 
-  // 2026-01-01 00:00 UTC, then 61 seconds later.
+  // The build number, whatever the clock says: a start is not an update until a new build.
   auto clock =
       std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + 1'767'225'600LL * 10'000'000);
   Engyn::Testing::ScopedClock clockScope(clock);
-  EXPECT_EQ(info.Version(), "2601010000");
+  const std::string build = info.Version();
+  EXPECT_EQ(build, AppBuildInfo::BuildNumber());
+  ASSERT_FALSE(build.empty());
+  EXPECT_EQ(build.find_first_not_of("0123456789"), std::string::npos);
   clock->Advance(61);
-  EXPECT_EQ(info.Version(), "2601010001");
+  EXPECT_EQ(info.Version(), build);
   info.SetVersion("1234");
   EXPECT_EQ(info.Version(), "1234");
+  EXPECT_FALSE(AppBuildInfo::Version().empty());
 }
 
 TEST(AndroidNativeUtilsTest, UpgradeOpensTheStorePageOfTheApp) {

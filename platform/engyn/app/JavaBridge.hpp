@@ -51,6 +51,14 @@ class IJavaBridge {
   virtual void ReleaseClass(const JavaObject& javaClass) = 0;
   virtual JavaObject GetStaticObject(const JavaObject& javaClass, std::string_view field) = 0;
   virtual int32_t GetStaticInt(const JavaObject& javaClass, std::string_view field) = 0;
+  // object.field for an instance field of type int or String (a null String reads as none).
+  // A bridge without field reads fails with JavaBridgeError.
+  virtual int32_t GetInt(const JavaObject& object, std::string_view field) {
+    throw JavaBridgeError("No field reads: " + std::string(field));
+  }
+  virtual JavaValue GetString(const JavaObject& object, std::string_view field) {
+    throw JavaBridgeError("No field reads: " + std::string(field));
+  }
   // target.method() for a method without arguments returning an object.
   virtual JavaObject CallObject(const JavaObject& target, std::string_view method) = 0;
   // target.method() for a method without arguments returning nothing.

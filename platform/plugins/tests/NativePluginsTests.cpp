@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,7 +96,55 @@ TEST(DesktopPlugins, BreadcrumbsKeepTheLastLinesAndDumpThemOneALine) {
   plugins.BreadcrumbClear();
   plugins.BreadcrumbDumpToFile();
   EXPECT_EQ(Read(dir / "breadcrumbs.txt"), "");
-  plugins.BreadcrumbSetMaxLogs(100);
+  plugins.BreadcrumbSetMaxLogs(200);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DesktopPlugins, TheRingKeepsTheLast200LinesCutAtACharacterBoundary) {
+  TableNativePlugins plugins(DesktopPluginTable());
+  EXPECT_FALSE(PrepareDesktopBreadcrumbs({10, 10}));  // allocated at start, its size kept
+  EXPECT_EQ(DesktopBreadcrumbLimits().MaxLines, 200u);
+  EXPECT_EQ(DesktopBreadcrumbLimits().MaxLineBytes, 512u);
+  plugins.BreadcrumbClear();
+  for (int i = 0; i < 450; ++i) plugins.BreadcrumbLog("line " + std::to_string(i));
+  std::vector<std::string> held = DesktopHeldBreadcrumbs();
+  ASSERT_EQ(held.size(), 200u);
+  EXPECT_EQ(held.front(), "line 250");
+  EXPECT_EQ(held.back(), "line 449");
+
+  plugins.BreadcrumbClear();
+  // 511 ASCII bytes then a two-byte letter: the letter would straddle the limit, so it goes.
+  const std::string longLine = std::string(511, 'a') + "\xC3\xB1" + std::string(100, 'b');
+  plugins.BreadcrumbLog(longLine);
+  plugins.BreadcrumbLog("two\nlines\r");
+  held = DesktopHeldBreadcrumbs();
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0], std::string(511, 'a'));
+  EXPECT_EQ(held[1], "two lines ");
+  plugins.BreadcrumbLog(std::string(510, 'a') + "\xC3\xB1" + "b");
+  EXPECT_EQ(DesktopHeldBreadcrumbs().back(), std::string(510, 'a') + "\xC3\xB1");
+  plugins.BreadcrumbClear();
+}
+
+TEST(DesktopPlugins, ADumpFromAChildKilledRightAfterLeavesAReadableFile) {
+  TableNativePlugins plugins(DesktopPluginTable());
+  const std::filesystem::path dir = FreshFolder("fork");
+  plugins.BreadcrumbClear();
+  plugins.BreadcrumbLog("in the parent");
+  plugins.BreadcrumbSetDumpFilePath(dir.string() + "/", "Breadcrumb.log");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    plugins.BreadcrumbLog("in the child");
+    plugins.BreadcrumbDumpToFile();
+    ::raise(SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Read(dir / "Breadcrumb.log"), "in the parent\nin the child\n");
+  plugins.BreadcrumbClear();
   std::filesystem::remove_all(dir);
 }
 
