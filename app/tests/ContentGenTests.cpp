@@ -22,8 +22,8 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/WordValuesAsset.hpp"
-#include "game/model/ui/GameLocalizationKeys.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/model/ui/GameLocalizationKeys.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
@@ -216,7 +216,8 @@ TEST(ShippedContent, ACataloguedKeyMissingFromTheEnglishTextsFailsTheCheck) {
   Engyn::Testing::TempFolder folder("texts");
   const fs::path texts = folder / "StreamingAssets" / "localization";
   fs::create_directories(texts);
-  const std::string english = FileUtils::ReadAllText(kSource + "/content/StreamingAssets/localization/en.json");
+  const std::string english =
+      FileUtils::ReadAllText(kSource + "/content/StreamingAssets/localization/en.json");
   const std::string line = "  {\"word_already_found\": \"Already found\"},\n";
   const size_t at = english.find(line);
   ASSERT_NE(at, std::string::npos);
@@ -231,8 +232,9 @@ TEST(ShippedContent, ACataloguedKeyMissingFromTheEnglishTextsFailsTheCheck) {
   std::string probe = english;
   probe.erase(at, line.size());
   const auto missing = check(probe);
-  EXPECT_EQ(missing.Faults, (std::vector<std::string>{(texts / "en.json").string() +
-                                                      ": no text for \"word_already_found\" (the game's key catalogue)"}));
+  EXPECT_EQ(missing.Faults,
+            (std::vector<std::string>{(texts / "en.json").string() +
+                                      ": no text for \"word_already_found\" (the game's key catalogue)"}));
 }
 
 TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {

@@ -401,7 +401,8 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       fault("the word " + word.Word + " is offensive");
     if (_haveWordValues && !_wordValues.count(value))
       fault("the word " + word.Word + " is not in the word-value set");
-    if (_boardRules.OffBoard.count(lower)) fault("the word " + word.Word + " is on a list of words kept off boards");
+    if (_boardRules.OffBoard.count(lower))
+      fault("the word " + word.Word + " is on a list of words kept off boards");
     if (auto rated = _boardRules.PublicRatings.find(lower);
         rated != _boardRules.PublicRatings.end() && rated->second > 0)
       fault("the word " + word.Word + " is rated " + std::to_string(rated->second) +
@@ -433,8 +434,9 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       return CodePoints(word.Word) >= size_t(ContentRamp::kLongWord);
     });
     if (longWords < row->LongWords)
-      fault("the board has " + std::to_string(longWords) + " words of " + std::to_string(ContentRamp::kLongWord) +
-            " letters or more, fewer than " + std::to_string(row->LongWords));
+      fault("the board has " + std::to_string(longWords) + " words of " +
+            std::to_string(ContentRamp::kLongWord) + " letters or more, fewer than " +
+            std::to_string(row->LongWords));
   }
   const size_t wheelLength = CodePoints(wheel);
   if (wheelLength < 3 || wheelLength > 8)
@@ -486,10 +488,11 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
   }
   for (const auto& [row, counts] : shares)
     if (counts.first > 0 && counts.second * 100 > counts.first * row->MaxRarePercent)
-      report.Faults.push_back(kind + "s " + std::to_string(row->First) + "-" + std::to_string(row->Last) + ": " +
-                              std::to_string(counts.second) + " of " + std::to_string(counts.first) +
-                              " board words lie outside the lists up to size " + std::to_string(row->CommonSize) +
-                              ", more than " + std::to_string(row->MaxRarePercent) + " %");
+      report.Faults.push_back(kind + "s " + std::to_string(row->First) + "-" + std::to_string(row->Last) +
+                              ": " + std::to_string(counts.second) + " of " + std::to_string(counts.first) +
+                              " board words lie outside the lists up to size " +
+                              std::to_string(row->CommonSize) + ", more than " +
+                              std::to_string(row->MaxRarePercent) + " %");
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
       report.Faults.push_back(kind + " " + std::string(key) + ": the key is not the level's \"level_id\"");
@@ -789,8 +792,7 @@ void ContentChecker::CheckLocalisation(const std::string& contentDir, const std:
   }
   // Every key the game's code shows, from its catalogue (registered by the caller).
   for (const auto& entry : Lanternfold::Locale::LocalizationUtils::GetLocalizationEntries())
-    if (entry.Group == kGameKeysGroup)
-      need(std::string(entry.Key), "the game's key catalogue");
+    if (entry.Group == kGameKeysGroup) need(std::string(entry.Key), "the game's key catalogue");
   for (const auto& supported : Lanternfold::Locale::LocaleLocalizationSettings::DefaultSupportedLanguages()) {
     const std::string code(
         Lanternfold::Utils::EnumUtils<Lanternfold::Locale::LanguageCode>::GetDescription(supported.Language));
@@ -929,14 +931,18 @@ void ContentChecker::CheckMap(const std::string& contentDir, const std::string& 
 }
 
 std::vector<std::string> ContentChecker::ManifestInputs(const std::string& language) {
-  return {"Dictionaries/" + language + "_wordFreq.txt",       "Dictionaries/" + language + "_bonus_words.txt",
-          "Dictionaries/" + language + "_offensive.txt",      "Dictionaries/" + language + "_offensive_public.txt",
-          "Dictionaries/" + language + "_off_board.txt",      "Dictionaries/" + language + "_clipped_forms.txt",
+  return {"Dictionaries/" + language + "_wordFreq.txt",
+          "Dictionaries/" + language + "_bonus_words.txt",
+          "Dictionaries/" + language + "_offensive.txt",
+          "Dictionaries/" + language + "_offensive_public.txt",
+          "Dictionaries/" + language + "_off_board.txt",
+          "Dictionaries/" + language + "_clipped_forms.txt",
           "ramp.json",
           "game.json"};
 }
 
-ContentChecker::BoardRules ContentChecker::LoadBoardRules(const std::string& srcDir, const std::string& language) {
+ContentChecker::BoardRules ContentChecker::LoadBoardRules(const std::string& srcDir,
+                                                          const std::string& language) {
   BoardRules rules;
   for (const char* list : {"_off_board.txt", "_clipped_forms.txt"}) {
     const std::string path = srcDir + "/Dictionaries/" + language + list;

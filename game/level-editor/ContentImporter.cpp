@@ -199,8 +199,9 @@ std::vector<std::string> ContentImporter::ReadWordList(const std::string& path) 
   return words;
 }
 
-ContentImporter::Counts ContentImporter::Import(const std::string& scowlFolder, const std::string& fullListPath,
-                                                const ListPaths& lists, const std::string& dictionariesFolder,
+ContentImporter::Counts ContentImporter::Import(const std::string& scowlFolder,
+                                                const std::string& fullListPath, const ListPaths& lists,
+                                                const std::string& dictionariesFolder,
                                                 const std::string& language) {
   Sources sources;
   // The spellings of the American dictionary: the common lists and the American ones give a word's

@@ -82,8 +82,9 @@ class ContentImporter {
   // Reads the lists and writes the three files into the folder, each atomically. `scowlFolder`
   // holds the size-graded lists ("english-words.10", "american-words.35", ...,
   // "english-abbreviations.50", ...).
-  static Counts Import(const std::string& scowlFolder, const std::string& fullListPath, const ListPaths& lists,
-                       const std::string& dictionariesFolder, const std::string& language = "en");
+  static Counts Import(const std::string& scowlFolder, const std::string& fullListPath,
+                       const ListPaths& lists, const std::string& dictionariesFolder,
+                       const std::string& language = "en");
   static std::vector<std::string> ReadLines(const std::string& path);
   // The words of a written list: one a line, "#" starts a comment.
   static std::vector<std::string> ReadWordList(const std::string& path);

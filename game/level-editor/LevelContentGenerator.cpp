@@ -118,9 +118,9 @@ int32_t LevelContentGenerator::CountAccepted(const std::string& letters) const {
     std::sort(chosen.begin(), chosen.end());
     do {
       if (seen.count(chosen)) continue;
-      const bool bonus = _dictionary.BonusWords() &&
-                         _dictionary.BonusWords()->Contains(
-                             WordFreqExtensions::ComputeLongValue(chosen, _dictionary.Alphabet()));
+      const bool bonus =
+          _dictionary.BonusWords() && _dictionary.BonusWords()->Contains(WordFreqExtensions::ComputeLongValue(
+                                          chosen, _dictionary.Alphabet()));
       if (_dictionary.Contains(chosen) || bonus) seen.insert(chosen);
     } while (std::next_permutation(chosen.begin(), chosen.end()));
   }

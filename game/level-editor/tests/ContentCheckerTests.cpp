@@ -425,11 +425,12 @@ TEST_F(ContentCheckerTest, BoardWordsKeptOffBoardsOrRatedByThePublicListAreFault
 
 TEST_F(ContentCheckerTest, TheRampsLongWordsShareOfRareWordsAndUniqueWheelsAreChecked) {
   auto ramp = [](const std::string& extra) {
-    return ContentRamp::Parse(*JsonAttrParser()
-                                   .ParseString(R"({"seed": 1, "levels": [{"first": 1, "last": 2, "letters": 3,
+    return ContentRamp::Parse(
+        *JsonAttrParser()
+             .ParseString(R"({"seed": 1, "levels": [{"first": 1, "last": 2, "letters": 3,
                                      "min_words": 2, "max_words": 2, "columns": 3, "rows": 3)" +
-                                                extra + "}]}")
-                                   ->AsDic());
+                          extra + "}]}")
+             ->AsDic());
   };
   const std::string two = std::string("{\"1\": ") + kGood + ", \"2\": " +
                           Level(2, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}";
@@ -460,16 +461,18 @@ TEST_F(ContentCheckerTest, TheManifestsInputHashesMustBeTheFiles) {
   Lanternfold::IO::FileUtils::WriteAllText(src + "/game.json", "{\"config\": {}}");
   const std::string rampHash = Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex("{}");
   auto check = [&](const std::string& inputs) {
-    Lanternfold::IO::FileUtils::WriteAllText(src + "/manifest.json", "{\"seed\": 1, \"inputs\": {" + inputs + "}}");
+    Lanternfold::IO::FileUtils::WriteAllText(src + "/manifest.json",
+                                             "{\"seed\": 1, \"inputs\": {" + inputs + "}}");
     ContentChecker::Report report;
     ContentChecker::CheckManifest(src, report);
     return report;
   };
   EXPECT_TRUE(check("\"ramp.json\": \"" + rampHash + "\"").Ok());
   const auto stale = check("\"ramp.json\": \"" + rampHash + "\", \"game.json\": \"74da108506175c5d\"");
-  EXPECT_EQ(stale.Faults, (std::vector<std::string>{
-                              src + "/manifest.json: the hash of game.json is not the file's (the content was made "
-                                    "from other inputs)"}));
+  EXPECT_EQ(stale.Faults,
+            (std::vector<std::string>{
+                src + "/manifest.json: the hash of game.json is not the file's (the content was made "
+                      "from other inputs)"}));
   EXPECT_TRUE(Has(check("\"gone.txt\": \"0\""), "the input gone.txt is missing"));
   EXPECT_TRUE(Has(check("\"../ramp.json\": \"0\""), "the input ../ramp.json is missing"));
 }

@@ -112,7 +112,13 @@ TEST(ContentImporter, ListEntriesStayBlockedAndFormsNeedTheWrittenList) {
        {"pis"},
        {"piss"},
        {"pis"}},
-      {"a plain plural commoner than its base", {{10, {"cums"}}, {50, {"cum"}}}, {"cum"}, {}, {}, {"cum", "cums"}, {}},
+      {"a plain plural commoner than its base",
+       {{10, {"cums"}}, {50, {"cum"}}},
+       {"cum"},
+       {},
+       {},
+       {"cum", "cums"},
+       {}},
       {"a true homograph that stays",
        {{20, {"butter", "butters"}}, {35, {"butt", "butts"}}},
        {"butt"},
@@ -120,14 +126,20 @@ TEST(ContentImporter, ListEntriesStayBlockedAndFormsNeedTheWrittenList) {
        {"butter", "butters"},
        {"butt", "butts"},
        {"butter", "butters"}},
-      {"a named form that an entry blocks itself", {{35, {"jig", "jigs"}}}, {}, {{"jig", 2}, {"jigs", 2}},
-       {"jigs"}, {"jig", "jigs"}, {}},
+      {"a named form that an entry blocks itself",
+       {{35, {"jig", "jigs"}}},
+       {},
+       {{"jig", 2}, {"jigs", 2}},
+       {"jigs"},
+       {"jig", "jigs"},
+       {}},
   };
   for (const auto& c : cases)
     for (bool reversed : {false, true}) {
       ContentImporter::Sources sources;
       sources.WordsBySize = c.Sizes;
-      for (const auto& [size, words] : c.Sizes) sources.Full.insert(sources.Full.end(), words.begin(), words.end());
+      for (const auto& [size, words] : c.Sizes)
+        sources.Full.insert(sources.Full.end(), words.begin(), words.end());
       sources.OwnBlocklist = c.Own;
       sources.PublicBlocklist = c.Public;
       sources.KeptForms = c.Kept;

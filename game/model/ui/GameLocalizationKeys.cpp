@@ -69,7 +69,8 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"ProgressKey", EndLevelProgressBarWidget::ProgressKey,
        Key("{0} of {1} levels", "level-complete progress; {0} done, {1} in all")},
       // The map's texts.
-      {"kComingSoonTid", MapCellData::kComingSoonTid, Key("Coming soon", "map: the cell past the last level")},
+      {"kComingSoonTid", MapCellData::kComingSoonTid,
+       Key("Coming soon", "map: the cell past the last level")},
       {"TitleKey", InfiniteContentEndLevelPopupHandler::TitleKey,
        Key("Random level complete", "level-complete popup of a random level")},
       {"kGetLivesKey", LivesPopupController::kGetLivesKey, Key("Lives", "lives popup: title")},
@@ -77,7 +78,8 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"kCurrentHaveKey", LivesPopupController::kCurrentHaveKey,
        Key("Lives you have now", "lives popup: the count's caption")},
       {"kFullLivesKey", LivesTimerWidget::kFullLivesKey, Key("Full", "lives timer: no life missing")},
-      {"kUnknownWorldKey", MapNameController::kUnknownWorldKey, Key("Unknown land", "map: a world with no name")},
+      {"kUnknownWorldKey", MapNameController::kUnknownWorldKey,
+       Key("Unknown land", "map: a world with no name")},
       // The shell's texts.
       {"OfflineTitleKey", GameErrorHandler::OfflineTitleKey, Key("You are offline", "offline popup: title")},
       {"OfflineMessageKey", GameErrorHandler::OfflineMessageKey,
@@ -87,7 +89,8 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
        Key("Device not supported", "unsupported-device alert: title")},
       {"InvalidDeviceMessageKey", GameLoadingController::InvalidDeviceMessageKey,
        Key("This device does not have enough memory to run the game.", "unsupported-device alert")},
-      {"kLevelButtonKey", MainMenuController::kLevelButtonKey, Key("Level {0}", "main menu: play; {0} the level")},
+      {"kLevelButtonKey", MainMenuController::kLevelButtonKey,
+       Key("Level {0}", "main menu: play; {0} the level")},
       {"LevelKey", TopBarView::LevelKey, Key("Level {0}", "top bar; {0} the level")},
       {"LevelRandomKey", TopBarView::LevelRandomKey, Key("Random level", "top bar of a random level")},
       // The resource vocabulary's keys.
