@@ -437,6 +437,27 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       fault("the board has " + std::to_string(longWords) + " words of " +
             std::to_string(ContentRamp::kLongWord) + " letters or more, fewer than " +
             std::to_string(row->LongWords));
+    if (row->MaxBonusWords >= 0) {
+      // Every arrangement of three letters or more that the game accepts (rows of small wheels).
+      std::set<std::string> spelled;
+      const std::string letters = lowerWheel.Text;
+      for (uint32_t mask = 1; letters.size() < 16 && mask < (1u << letters.size()); ++mask) {
+        std::string chosen;
+        for (size_t i = 0; i < letters.size(); ++i)
+          if (mask & (1u << i)) chosen += letters[i];
+        if (chosen.size() < 3) continue;
+        std::sort(chosen.begin(), chosen.end());
+        do {
+          const int64_t value = WordFreqExtensions::ComputeLongValue(chosen, _dictionary.Alphabet());
+          if (!onBoard.count(chosen) &&
+              (_haveWordValues ? _wordValues.count(value) != 0 : _dictionary.Contains(chosen)))
+            spelled.insert(chosen);
+        } while (std::next_permutation(chosen.begin(), chosen.end()));
+      }
+      if (static_cast<int32_t>(spelled.size()) > row->MaxBonusWords)
+        fault("the wheel spells " + std::to_string(spelled.size()) + " words off the board (" +
+              *spelled.begin() + "...), more than " + std::to_string(row->MaxBonusWords));
+    }
   }
   const size_t wheelLength = CodePoints(wheel);
   if (wheelLength < 3 || wheelLength > 8)

@@ -451,6 +451,24 @@ TEST_F(ContentCheckerTest, TheRampsLongWordsShareOfRareWordsAndUniqueWheelsAreCh
     checker.CheckLevelTab(*JsonAttrParser().ParseString(two)->AsDic(), "level", report);
     EXPECT_TRUE(Has(report, c.Fault)) << "wanted: " << c.Fault << "\ngot:\n" << All(report);
   }
+
+  // A first level leaves no word of its wheel off the board: "tac" among the word values is one.
+  const ContentRamp rows = ramp(R"(, "max_bonus_words": 0)");
+  auto value = [&](const char* word) {
+    return WordFreqExtensions::ComputeLongValue(word, _dictionary.Alphabet());
+  };
+  for (const bool withTac : {false, true}) {
+    ContentChecker checker(_dictionary);
+    checker.SetRamp(&rows);
+    ContentChecker::Report report;
+    std::vector<int64_t> values = {value("cat"), value("act")};
+    if (withTac) values.push_back(value("tac"));
+    checker.SetWordValues(values, {}, report);
+    checker.CheckLevelTab(*JsonAttrParser().ParseString(std::string("{\"1\": ") + kGood + "}")->AsDic(),
+                          "level", report);
+    EXPECT_EQ(Has(report, "words off the board"), withTac) << All(report);
+    EXPECT_EQ(Has(report, "level 1: the wheel spells 1 words off the board (tac...), more than 0"), withTac);
+  }
 }
 
 TEST_F(ContentCheckerTest, TheManifestsInputHashesMustBeTheFiles) {
