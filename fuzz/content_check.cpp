@@ -1,5 +1,6 @@
 // A JSON document as a level tab, a daily tab and a ramp through the content check and the ramp
-// reader: faults are reported, never thrown, and the ramp fails only with its format errors.
+// reader: faults are reported, never thrown, and the ramp fails only with its format errors; a ramp
+// that parses checks the document as its own content.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,7 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FuzzCheck(report.Levels >= 0 && report.Days >= 0, "negative counts");
   try {
-    (void)ContentRamp::Parse(*document->AsDic());
+    // A ramp that parses checks the same document as its content: shares, long words, wheels.
+    const ContentRamp ramp = ContentRamp::Parse(*document->AsDic());
+    checker.SetRamp(&ramp);
+    ContentChecker::Report rampReport;
+    try {
+      checker.CheckLevelTab(*document->AsDic(), "level", rampReport);
+    } catch (const ResourceException&) {
+    }
+    checker.SetRamp(nullptr);
   } catch (const Engyn::FormatError&) {
   } catch (const Engyn::ArgumentError&) {
   }

@@ -17,6 +17,7 @@
 #include "game/level-editor/LevelContentGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
 #include "game/model/LevelManager.hpp"
+#include "game/model/ui/GameLocalizationKeys.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -133,11 +134,15 @@ void WriteFiles(const std::string& root, const Files& files) {
 int Import(const Options& o, std::ostream& out) {
   // The public blocklist and the project's own additions lie beside the dictionary files.
   const std::string folder = o.Src + "/Dictionaries";
-  const auto counts = ContentImporter::Import(o.Scowl, o.Full, folder + "/en_offensive_public.txt",
-                                              folder + "/en_offensive_own.txt", folder);
-  out << "import: " << counts.Words << " words, " << counts.BonusWords << " bonus words, " << counts.Blocked
-      << " blocked words, " << counts.Abbreviations << " abbreviations, " << counts.RomanNumerals
-      << " Roman numerals\n";
+  ContentImporter::ListPaths lists;
+  lists.PublicBlocklist = folder + "/en_offensive_public.txt";
+  lists.OwnBlocklist = folder + "/en_offensive_own.txt";
+  lists.KeptForms = folder + "/en_kept_forms.txt";
+  lists.OffBoard = {folder + "/en_off_board.txt", folder + "/en_clipped_forms.txt"};
+  const auto counts = ContentImporter::Import(o.Scowl, o.Full, lists, folder);
+  out << "import: " << counts.Words << " words, " << counts.BonusWords << " bonus words (" << counts.OffBoard
+      << " kept off boards), " << counts.Blocked << " blocked words, " << counts.Abbreviations
+      << " abbreviations, " << counts.RomanNumerals << " Roman numerals\n";
   return 0;
 }
 
@@ -208,6 +213,7 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
 
   ContentChecker checker(dictionary);
   checker.SetRamp(&ramp);
+  checker.SetBoardRules(ContentChecker::LoadBoardRules(o.Src, language));
   ContentChecker::Expected expected;
   expected.Levels = o.Limits.Levels < 0 ? ramp.LevelCount() : std::min(o.Limits.Levels, ramp.LevelCount());
   expected.Days = o.Limits.Days < 0 ? ramp.DailyCount : std::min(o.Limits.Days, ramp.DailyCount);
@@ -230,10 +236,10 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   auto manifest = MakeAttr<AttrDic>();
   manifest->SetValue("seed", ramp.Seed);
   auto inputs = MakeAttr<AttrDic>();
-  for (const std::string& input :
-       {"Dictionaries/" + language + "_wordFreq.txt", "Dictionaries/" + language + "_bonus_words.txt",
-        "Dictionaries/" + language + "_offensive.txt", std::string("ramp.json"), std::string("game.json")})
-    inputs->SetValue(input, CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(o.Src + "/" + input)));
+  // The lists the check reads beside the dictionary are optional; a missing one is not recorded.
+  for (const std::string& input : ContentChecker::ManifestInputs(language))
+    if (FileUtils::ExistsFile(o.Src + "/" + input))
+      inputs->SetValue(input, CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(o.Src + "/" + input)));
   manifest->Set("inputs", inputs);
   auto counts = MakeAttr<AttrDic>();
   counts->SetValue("levels", report.Levels);
@@ -260,11 +266,13 @@ int Check(const Options& o, std::ostream& out) {
   LoadDictionary(dictionary, o.Src, ramp.Language);
   ContentChecker checker(dictionary);
   checker.SetRamp(&ramp);
+  checker.SetBoardRules(ContentChecker::LoadBoardRules(o.Src, ramp.Language));
   ContentChecker::Expected expected;
   expected.Levels = ramp.LevelCount();
   expected.Days = ramp.DailyCount;
   expected.Duels = ramp.DuelCount;
-  const auto report = checker.CheckFolder(o.Out, ramp.Language, expected);
+  auto report = checker.CheckFolder(o.Out, ramp.Language, expected);
+  ContentChecker::CheckManifest(o.Src, report);
   out << report.Text();
   return report.Ok() ? 0 : 1;
 }
@@ -278,6 +286,8 @@ int RunContentGen(const std::vector<std::string>& args, std::ostream& out, std::
     return 2;
   }
   try {
+    // The checks look up the keys the game's code shows in its catalogue.
+    GameLocalizationKeys::Register();
     if (options->Mode == "import") return Import(*options, out);
     if (options->Mode == "generate") return Generate(*options, out, err);
     return Check(*options, out);

@@ -1,7 +1,7 @@
-// The bonus words and the definitions on the shipped first level, headless: a bonus word traced
-// on the wheel flies to the top bar's bonus-words button, which opens the popup with the word
-// listed; with the jar filled by the test, the claim flies the gold into the counter; the
-// dictionary button opens the found words' definitions, which offline are none.
+// The bonus words and the definitions on the first shipped level with bonus words, headless: a bonus word
+// traced on the wheel flies to the top bar's bonus-words button, which opens the popup with the word listed;
+// with the jar filled by the test, the claim flies the gold into the counter; the dictionary button opens the
+// found words' definitions, which offline are none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +74,8 @@ std::string FindBonusWord(const LevelModel& level, const LevelManager& levels) {
   return best;
 }
 
+constexpr int32_t kFirstLevelWithBonusWords = 6;
+
 class BonusWordsRun : public AppTest {};
 
 TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
@@ -82,19 +84,22 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   FirstLevelDriver driver(host);
   auto title = driver.WaitForTitle();
   ASSERT_TRUE(title);
+  // The first five boards hold every word of their wheel; level 6 is the first with bonus words.
+  auto player = Services::Resolve<PlayerModel>();
+  player->SetHighestLevelNotCompleted(kFirstLevelWithBonusWords);
   driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
   auto screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto board = screen->BaseBoardController();
-  auto player = Services::Resolve<PlayerModel>();
+  ASSERT_EQ(board->Model().Level()->Level(), kFirstLevelWithBonusWords);
   auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   TopBarView& bar = *screen->TopBar()->TopBarView();
   ASSERT_TRUE(bar.BonusWordsButton);
   EXPECT_TRUE(bar.BonusWordsButton->GetSceneObject().ActiveInHierarchy()) << "the normal board shows it";
 
   const std::string found = FindBonusWord(*board->Model().Level(), *Services::Resolve<LevelManager>());
-  ASSERT_FALSE(found.empty()) << "level 1 spells no bonus word";
+  ASSERT_FALSE(found.empty()) << "level 6 spells no bonus word";
   std::string bonus = found;  // as the board keeps it: in the wheel's capitals
   std::transform(bonus.begin(), bonus.end(), bonus.begin(), [](unsigned char c) { return std::toupper(c); });
   const int64_t before = player->Resources().Get(Type::BONUS_WORD);

@@ -12,6 +12,7 @@
 #include "framework/utils/DateTime.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/LevelManagerInstaller.hpp"
+#include "game/level-editor/ContentChecker.hpp"
 #include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/LevelContentGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
@@ -22,6 +23,7 @@
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/model/ui/GameLocalizationKeys.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
@@ -206,6 +208,33 @@ TEST(ShippedContent, EveryCommittedLevelAndDatePassesTheCheck) {
   EXPECT_NE(run.out.find("500 campaign levels, 760 daily puzzles, 50 duel boards"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("check passed"), std::string::npos);
+}
+
+// Every key the game's code shows is catalogued; the check fails when the shipped texts lack one.
+TEST(ShippedContent, ACataloguedKeyMissingFromTheEnglishTextsFailsTheCheck) {
+  GameLocalizationKeys::Register();
+  Engyn::Testing::TempFolder folder("texts");
+  const fs::path texts = folder / "StreamingAssets" / "localization";
+  fs::create_directories(texts);
+  const std::string english =
+      FileUtils::ReadAllText(kSource + "/content/StreamingAssets/localization/en.json");
+  const std::string line = "  {\"word_already_found\": \"Already found\"},\n";
+  const size_t at = english.find(line);
+  ASSERT_NE(at, std::string::npos);
+  auto check = [&](const std::string& text) {
+    FileUtils::WriteAllText((texts / "en.json").string(), text);
+    ContentChecker::Report report;
+    ContentChecker::CheckLocalisation(folder.Path().string(), "en", nullptr, report);
+    return report;
+  };
+  const auto whole = check(english);
+  EXPECT_TRUE(whole.Ok()) << whole.Text();
+  std::string probe = english;
+  probe.erase(at, line.size());
+  const auto missing = check(probe);
+  EXPECT_EQ(missing.Faults,
+            (std::vector<std::string>{(texts / "en.json").string() +
+                                      ": no text for \"word_already_found\" (the game's key catalogue)"}));
 }
 
 TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {

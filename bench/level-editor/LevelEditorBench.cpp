@@ -1,5 +1,5 @@
-// The crossword generator's 1000 layouts for a campaign-sized and a large word set, and the load of
-// the shipped English dictionary.
+// The crossword generator's 1000 layouts for campaign-sized and late-campaign word sets, and the
+// load of the shipped English dictionary.
 #include <benchmark/benchmark.h>
 
 #include "game/features/ListExtensions.hpp"
@@ -9,13 +9,13 @@
 
 namespace {
 
-void Generate(benchmark::State& state, const std::vector<std::string>& words) {
+void Generate(benchmark::State& state, const std::vector<std::string>& words, int32_t side = 8) {
   auto previous =
       ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt()); });
   Engyn::Random::InitState(11);
   size_t placed = 0;
   for (auto _ : state) {
-    auto board = CrossWordGenerator::Generate(words, 8, 8, {});
+    auto board = CrossWordGenerator::Generate(words, side, side, {});
     placed += board.size();
     benchmark::DoNotOptimize(board);
   }
@@ -33,6 +33,15 @@ void BM_Generate8WordsFrom7Letters(benchmark::State& state) {
   Generate(state, {"painter", "repaint", "pertain", "paint", "inept", "train", "pint", "rate"});
 }
 BENCHMARK(BM_Generate8WordsFrom7Letters)->Unit(benchmark::kMillisecond);
+
+// A late campaign board: an 8-letter wheel, eleven words, four of five letters or more, 10 x 10.
+void BM_Generate11WordsFrom8Letters(benchmark::State& state) {
+  Generate(state,
+           {"strained", "trained", "stained", "detains", "strand", "diner", "rated", "stand", "tried", "said",
+            "tan"},
+           10);
+}
+BENCHMARK(BM_Generate11WordsFrom8Letters)->Unit(benchmark::kMillisecond);
 
 void BM_LoadEnglishDictionary(benchmark::State& state) {
   for (auto _ : state) {

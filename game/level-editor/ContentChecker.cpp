@@ -14,6 +14,7 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/locale/LocaleInstallerSettings.hpp"
+#include "framework/locale/LocalizationUtils.hpp"
 #include "framework/script-events/ScriptModelParser.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
 #include "framework/utils/DateTime.hpp"
@@ -91,12 +92,23 @@ int64_t DayNumber(int64_t y, int64_t m, int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
+constexpr int64_t kDaysBeforeAWheelReturns = 366;
+// The group of the game's own key catalogue (GameLocalizationKeys, a band above).
+constexpr std::string_view kGameKeysGroup = "game screens";
+
 struct Run {
   std::string Text;
   int32_t Row = 0;
   int32_t Column = 0;
   WordData::WordDirection Direction = WordData::WordDirection::HORIZONTAL;
 };
+
+// A wheel's letters, lower case and sorted: two boards with the same key share their master.
+std::string WheelKey(const LevelModel& level) {
+  std::string wheel;
+  for (char32_t letter : level.Letters()) Engyn::Utf8::Append(wheel, TextCase::ToLower(letter));
+  return WordFreqExtensions::OrderLetters(wheel);
+}
 
 std::string DateLabel(int64_t y, int64_t m, int64_t d) {
   auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
@@ -389,6 +401,12 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       fault("the word " + word.Word + " is offensive");
     if (_haveWordValues && !_wordValues.count(value))
       fault("the word " + word.Word + " is not in the word-value set");
+    if (_boardRules.OffBoard.count(lower))
+      fault("the word " + word.Word + " is on a list of words kept off boards");
+    if (auto rated = _boardRules.PublicRatings.find(lower);
+        rated != _boardRules.PublicRatings.end() && rated->second > 0)
+      fault("the word " + word.Word + " is rated " + std::to_string(rated->second) +
+            " by the public offensive-word list");
     if (!WordFreqExtensions::CanBeGeneratedBy(WordFreq(word.Word, 0), wheelWord))
       fault("the word " + word.Word + " cannot be traced on the wheel " + wheel);
   }
@@ -412,6 +430,34 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
     if (bonus < row->MinBonusWords)
       fault("the wheel spells " + std::to_string(bonus) + " bonus words, fewer than " +
             std::to_string(row->MinBonusWords));
+    const auto longWords = std::count_if(words.begin(), words.end(), [](const auto& word) {
+      return CodePoints(word.Word) >= size_t(ContentRamp::kLongWord);
+    });
+    if (longWords < row->LongWords)
+      fault("the board has " + std::to_string(longWords) + " words of " +
+            std::to_string(ContentRamp::kLongWord) + " letters or more, fewer than " +
+            std::to_string(row->LongWords));
+    if (row->MaxBonusWords >= 0) {
+      // Every arrangement of three letters or more that the game accepts (rows of small wheels).
+      std::set<std::string> spelled;
+      const std::string letters = lowerWheel.Text;
+      for (uint32_t mask = 1; letters.size() < 16 && mask < (1u << letters.size()); ++mask) {
+        std::string chosen;
+        for (size_t i = 0; i < letters.size(); ++i)
+          if (mask & (1u << i)) chosen += letters[i];
+        if (chosen.size() < 3) continue;
+        std::sort(chosen.begin(), chosen.end());
+        do {
+          const int64_t value = WordFreqExtensions::ComputeLongValue(chosen, _dictionary.Alphabet());
+          if (!onBoard.count(chosen) &&
+              (_haveWordValues ? _wordValues.count(value) != 0 : _dictionary.Contains(chosen)))
+            spelled.insert(chosen);
+        } while (std::next_permutation(chosen.begin(), chosen.end()));
+      }
+      if (static_cast<int32_t>(spelled.size()) > row->MaxBonusWords)
+        fault("the wheel spells " + std::to_string(spelled.size()) + " words off the board (" +
+              *spelled.begin() + "...), more than " + std::to_string(row->MaxBonusWords));
+    }
   }
   const size_t wheelLength = CodePoints(wheel);
   if (wheelLength < 3 || wheelLength > 8)
@@ -429,6 +475,9 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
     report.Faults.push_back(kind + " tab: logged \"" + error + "\"");
   const auto& levels = collection.Levels();
   int32_t expectedNumber = 1;
+  std::map<std::string, int32_t> firstWithWheel;
+  // Per ramp row: board words, and those outside the row's common sizes.
+  std::map<const ContentRamp::Row*, std::pair<int32_t, int32_t>> shares;
   for (const auto& [number, variants] : levels) {
     if (number != expectedNumber) {
       report.Faults.push_back(kind + " " + std::to_string(expectedNumber) +
@@ -439,9 +488,32 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
     const ContentRamp::Row* row = nullptr;
     if (_ramp && kind == "level" && number >= 1 && number <= _ramp->LevelCount()) row = &_ramp->RowOf(number);
     if (_ramp && kind == "duel") row = &_ramp->Duel;
-    for (const auto& variant : variants)
+    for (const auto& variant : variants) {
       CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report, row);
+      if (row && row->MaxRarePercent >= 0) {
+        const float common = ContentImporter::MinFrequencyForSize(row->CommonSize);
+        auto& [all, rare] = shares[row];
+        for (const auto& word : variant->Words()) {
+          ++all;
+          auto entry = _dictionary.WordToFrequencies().find(TextCase::ToLower(word.Word));
+          if (entry == _dictionary.WordToFrequencies().end() || entry->second->Frequency < common) ++rare;
+        }
+      }
+    }
+    if (_ramp && kind == "level" && !variants.empty()) {
+      auto [first, added] = firstWithWheel.emplace(WheelKey(*variants.front()), number);
+      if (!added)
+        report.Faults.push_back(kind + " " + std::to_string(number) + ": the wheel of level " +
+                                std::to_string(first->second) + " again (a master word used twice)");
+    }
   }
+  for (const auto& [row, counts] : shares)
+    if (counts.first > 0 && counts.second * 100 > counts.first * row->MaxRarePercent)
+      report.Faults.push_back(kind + "s " + std::to_string(row->First) + "-" + std::to_string(row->Last) +
+                              ": " + std::to_string(counts.second) + " of " + std::to_string(counts.first) +
+                              " board words lie outside the lists up to size " +
+                              std::to_string(row->CommonSize) + ", more than " +
+                              std::to_string(row->MaxRarePercent) + " %");
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
       report.Faults.push_back(kind + " " + std::string(key) + ": the key is not the level's \"level_id\"");
@@ -486,6 +558,7 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
   }
 
   ScopedErrorCapture capture;
+  std::map<std::string, int64_t> lastDayOfWheel;
   DailyPuzzleCollection collection(dailyConfig, nullptr);
   collection.DataHandler()->HandleData(*LevelManager::TabContent(tab));
   for (const auto& [y, m, d] : dates) {
@@ -496,6 +569,12 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
       continue;
     }
     CheckLevelModel(*puzzle->LevelModel(), label, false, report, _ramp ? &_ramp->Daily : nullptr);
+    const int64_t day = DayNumber(y, m, d);
+    auto [last, added] = lastDayOfWheel.emplace(WheelKey(*puzzle->LevelModel()), day);
+    if (_ramp && !added && day - last->second < kDaysBeforeAWheelReturns)
+      report.Faults.push_back(label + ": the wheel of " + std::to_string(day - last->second) +
+                              " days before (within a year)");
+    last->second = day;
     if (wordCounts) wordCounts->push_back(static_cast<int32_t>(puzzle->LevelModel()->Words().size()));
   }
   for (const auto& error : capture.capture->Errors)
@@ -732,6 +811,9 @@ void ContentChecker::CheckLocalisation(const std::string& contentDir, const std:
           if (!key.empty()) need(key, "the language row " + row->GetValue("id")->ToString());
         }
   }
+  // Every key the game's code shows, from its catalogue (registered by the caller).
+  for (const auto& entry : Lanternfold::Locale::LocalizationUtils::GetLocalizationEntries())
+    if (entry.Group == kGameKeysGroup) need(std::string(entry.Key), "the game's key catalogue");
   for (const auto& supported : Lanternfold::Locale::LocaleLocalizationSettings::DefaultSupportedLanguages()) {
     const std::string code(
         Lanternfold::Utils::EnumUtils<Lanternfold::Locale::LanguageCode>::GetDescription(supported.Language));
@@ -867,6 +949,61 @@ void ContentChecker::CheckMap(const std::string& contentDir, const std::string& 
                             std::to_string(last));
   report.MapCells = static_cast<int32_t>(rows.size());
   report.MapLevels = static_cast<int32_t>(std::clamp<int64_t>(last, 0, std::numeric_limits<int32_t>::max()));
+}
+
+std::vector<std::string> ContentChecker::ManifestInputs(const std::string& language) {
+  return {"Dictionaries/" + language + "_wordFreq.txt",
+          "Dictionaries/" + language + "_bonus_words.txt",
+          "Dictionaries/" + language + "_offensive.txt",
+          "Dictionaries/" + language + "_offensive_public.txt",
+          "Dictionaries/" + language + "_off_board.txt",
+          "Dictionaries/" + language + "_clipped_forms.txt",
+          "ramp.json",
+          "game.json"};
+}
+
+ContentChecker::BoardRules ContentChecker::LoadBoardRules(const std::string& srcDir,
+                                                          const std::string& language) {
+  BoardRules rules;
+  for (const char* list : {"_off_board.txt", "_clipped_forms.txt"}) {
+    const std::string path = srcDir + "/Dictionaries/" + language + list;
+    if (!FileUtils::ExistsFile(path)) continue;
+    for (auto& word : ContentImporter::ReadWordList(path)) rules.OffBoard.insert(std::move(word));
+  }
+  const std::string publicPath = srcDir + "/Dictionaries/" + language + "_offensive_public.txt";
+  if (FileUtils::ExistsFile(publicPath))
+    for (const auto& line : ContentImporter::ReadLines(publicPath)) {
+      const size_t space = line.rfind(' ');
+      if (space == std::string::npos) continue;
+      try {
+        rules.PublicRatings[line.substr(0, space)] = std::stoi(line.substr(space + 1));
+      } catch (const std::exception&) {
+      }
+    }
+  return rules;
+}
+
+void ContentChecker::CheckManifest(const std::string& srcDir, Report& report) {
+  const std::string path = srcDir + "/manifest.json";
+  AttrPtr<Attr> manifest = ParseFile(path, report);
+  if (!manifest) return;
+  AttrPtr<Attr> inputs = manifest->IsDic() ? manifest->AsDic()->Get("inputs") : nullptr;
+  if (!inputs || !inputs->IsDic()) {
+    report.Faults.push_back(path + ": no \"inputs\" object");
+    return;
+  }
+  for (const auto& [name, hash] : *inputs->AsDic()) {
+    const std::string input = srcDir + "/" + std::string(name);
+    // Names are relative to the folder and stay inside it.
+    if (std::string(name).find("..") != std::string::npos || !FileUtils::ExistsFile(input)) {
+      report.Faults.push_back(path + ": the input " + std::string(name) + " is missing");
+      continue;
+    }
+    const std::string expected = hash && hash->IsValue() ? hash->AsValue()->ToString() : std::string();
+    if (Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex(FileUtils::ReadAllText(input)) != expected)
+      report.Faults.push_back(path + ": the hash of " + std::string(name) +
+                              " is not the file's (the content was made from other inputs)");
+  }
 }
 
 ContentChecker::Report ContentChecker::CheckFolder(const std::string& contentDir, const std::string& language,

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -49,11 +50,27 @@ class ContentChecker {
     bool CheckMap = true;
   };
 
+  // What may stand on a board beyond the dictionary: words of the off-board lists, and the public
+  // list's ratings (a rated word is on no board).
+  struct BoardRules {
+    std::unordered_set<std::string> OffBoard;
+    std::map<std::string, int32_t> PublicRatings;
+  };
+
   // The dictionary must be loaded (its words and offensive words are the reference).
   explicit ContentChecker(const WordFreqDictionary& dictionary);
 
+  void SetBoardRules(BoardRules rules) { _boardRules = std::move(rules); }
+  // The off-board lists and the public list of a content-src folder (content-src/board-words.md).
+  static BoardRules LoadBoardRules(const std::string& srcDir, const std::string& language);
+  // The content-src files whose hashes the manifest records.
+  static std::vector<std::string> ManifestInputs(const std::string& language);
+  // content-src/manifest.json: each input's hash against the file it names.
+  static void CheckManifest(const std::string& srcDir, Report& report);
   // The ramp the content was made on, checked from now on: each board's words from its row's sizes
-  // and at least its row's bonus words (words the wheel spells off the board). None for no such check.
+  // and at least its row's bonus words (words the wheel spells off the board), its long words, each
+  // row's share of rarer words, no campaign wheel twice and no daily wheel twice within a year.
+  // None for no such check.
   void SetRamp(const ContentRamp* ramp) { _ramp = ramp; }
   // The word-value sets checked from now on; an offensive value among the word values is a fault.
   void SetWordValues(const std::vector<int64_t>& wordValues, const std::vector<int64_t>& offensiveValues,
@@ -76,7 +93,8 @@ class ContentChecker {
   static void CheckConfigKeys(const Lanternfold::Attributes::AttrDic& game, const ConfigModel& model,
                               Report& report);
   // The language's shipped texts hold every key a template or asset under Resources names, the
-  // texts of every language row of game.json and the name of every language the interface offers.
+  // texts of every language row of game.json, the name of every language the interface offers and
+  // every key of the game's catalogue (GameLocalizationKeys, once registered).
   static void CheckLocalisation(const std::string& contentDir, const std::string& language,
                                 const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& game,
                                 Report& report);
@@ -98,4 +116,5 @@ class ContentChecker {
   std::unordered_set<int64_t> _offensiveValues;
   bool _haveWordValues = false;
   const ContentRamp* _ramp = nullptr;
+  BoardRules _boardRules;
 };

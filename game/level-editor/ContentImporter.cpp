@@ -93,6 +93,7 @@ ContentImporter::Output ContentImporter::Build(const Sources& sources) {
   Output output;
   std::unordered_map<std::string, int32_t> sizeOf;
   std::unordered_set<std::string> listedWords;
+  for (const auto& word : sources.VariantWords) listedWords.insert(word);
   for (const auto& [size, words] : sources.WordsBySize)
     for (const auto& word : words) {
       listedWords.insert(word);
@@ -126,28 +127,28 @@ ContentImporter::Output ContentImporter::Build(const Sources& sources) {
   }
 
   // The blocked words: the project's own and the public list's rated words that are not among the
-  // commonest; then each one's forms that the dictionary holds, unless a
-  // form is a commoner word than the blocked word (a word in its own right: "butt", "butter").
+  // commonest, and each one's forms that the dictionary holds, unless the written list of words in
+  // their own right names the form. The list entries themselves are applied last, so no entry's forms
+  // unblock another entry.
   std::vector<std::string> bases;
   for (const auto& word : sources.OwnBlocklist)
     if (IsPlainToken(word)) bases.push_back(word);
   for (const auto& [word, rating] : sources.PublicBlocklist)
     if (IsPlainToken(word) && rating > 0 && size(word) > kCommonSize) bases.push_back(word);
+  const std::unordered_set<std::string> keptForms(sources.KeptForms.begin(), sources.KeptForms.end());
   std::set<std::string> blocked;
-  for (const auto& base : bases) {
+  for (const auto& base : bases)
+    for (const auto& form : FormsOf(base))
+      if (inDictionary.count(form) && !keptForms.count(form)) blocked.insert(form);
+  for (const auto& base : bases)
     if (IsAcceptedWord(base)) blocked.insert(base);
-    const int32_t baseSize = size(base);
-    std::vector<std::string> kept;
-    for (const auto& form : FormsOf(base)) {
-      if (!inDictionary.count(form)) continue;
-      if (size(form) < baseSize)
-        kept.push_back(form);
-      else
-        blocked.insert(form);
-    }
-    // The plural of a kept form stays with it ("butters").
-    for (const auto& form : kept) blocked.erase(form + "s");
-  }
+
+  // Off boards: the written lists, and the public list's rated words that its commonness keeps.
+  std::unordered_set<std::string> offBoard(sources.OffBoard.begin(), sources.OffBoard.end());
+  for (const auto& [word, rating] : sources.PublicBlocklist)
+    if (rating > 0) offBoard.insert(word);
+  for (const auto& word : sources.VariantWords)
+    if (!sizeOf.count(word)) offBoard.insert(word);
 
   for (const auto& word : dictionary) {
     if (blocked.count(word)) {
@@ -155,12 +156,13 @@ ContentImporter::Output ContentImporter::Build(const Sources& sources) {
       continue;
     }
     const int32_t wordSize = size(word);
-    if (wordSize <= kBoardMaxSize) {
+    if (wordSize <= kBoardMaxSize && !offBoard.count(word)) {
       output.WordFreqText += word + " " + FrequencyText(FrequencyOfSize(wordSize)) + "\n";
       ++output.Totals.Words;
     } else {
       output.BonusText += word + "\n";
       ++output.Totals.BonusWords;
+      if (wordSize <= kBoardMaxSize || offBoard.count(word)) ++output.Totals.OffBoard;
     }
   }
   for (const auto& word : blocked)
@@ -186,12 +188,24 @@ std::vector<std::string> ContentImporter::ReadLines(const std::string& path) {
   return lines;
 }
 
-ContentImporter::Counts ContentImporter::Import(
-    const std::string& scowlFolder, const std::string& fullListPath, const std::string& publicBlocklistPath,
-    const std::string& ownBlocklistPath, const std::string& dictionariesFolder, const std::string& language) {
+std::vector<std::string> ContentImporter::ReadWordList(const std::string& path) {
+  std::vector<std::string> words;
+  for (auto& line : ReadLines(path)) {
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (!line.empty()) words.push_back(std::move(line));
+  }
+  return words;
+}
+
+ContentImporter::Counts ContentImporter::Import(const std::string& scowlFolder,
+                                                const std::string& fullListPath, const ListPaths& lists,
+                                                const std::string& dictionariesFolder,
+                                                const std::string& language) {
   Sources sources;
-  // The spellings of the American dictionary: the common lists, the American ones and the
-  // variants it accepts.
+  // The spellings of the American dictionary: the common lists and the American ones give a word's
+  // size; the variants it accepts are bonus words.
   for (const auto& entry : std::filesystem::directory_iterator(scowlFolder)) {
     const std::string name = entry.path().filename().string();
     const size_t dot = name.rfind('.');
@@ -200,17 +214,20 @@ ContentImporter::Counts ContentImporter::Import(
     int32_t listSize = 0;
     const auto parsed = std::from_chars(name.data() + dot + 1, name.data() + name.size(), listSize);
     if (parsed.ec != std::errc() || parsed.ptr != name.data() + name.size()) continue;
-    if (kind == "english-words" || kind == "american-words" || kind == "variant_1-words" ||
-        kind == "variant_2-words") {
+    if (kind == "english-words" || kind == "american-words") {
       auto& words = sources.WordsBySize[listSize];
       for (auto& line : ReadLines(entry.path().string())) words.push_back(std::move(line));
+    } else if (kind == "variant_1-words" || kind == "variant_2-words") {
+      for (auto& line : ReadLines(entry.path().string())) sources.VariantWords.push_back(std::move(line));
     } else if (kind == "english-abbreviations" || kind == "american-abbreviations" ||
                kind == "variant_1-abbreviations" || kind == "variant_2-abbreviations") {
       for (auto& line : ReadLines(entry.path().string())) sources.Abbreviations.push_back(std::move(line));
     }
   }
+  // The directory's order is the file system's: sort so every run reads the same.
+  std::sort(sources.VariantWords.begin(), sources.VariantWords.end());
   sources.Full = ReadLines(fullListPath);
-  for (const auto& line : ReadLines(publicBlocklistPath)) {
+  for (const auto& line : ReadLines(lists.PublicBlocklist)) {
     const size_t space = line.rfind(' ');
     if (space == std::string::npos) continue;
     int32_t rating = 0;
@@ -218,7 +235,10 @@ ContentImporter::Counts ContentImporter::Import(
     if (parsed.ec != std::errc()) continue;
     sources.PublicBlocklist.emplace_back(line.substr(0, space), rating);
   }
-  sources.OwnBlocklist = ReadLines(ownBlocklistPath);
+  sources.OwnBlocklist = ReadLines(lists.OwnBlocklist);
+  sources.KeptForms = ReadWordList(lists.KeptForms);
+  for (const auto& path : lists.OffBoard)
+    for (auto& word : ReadWordList(path)) sources.OffBoard.push_back(std::move(word));
   const Output output = Build(sources);
   FileUtils::CreateDirectory(dictionariesFolder);
   FileUtils::WriteAllText(dictionariesFolder + "/" + language + "_wordFreq.txt", output.WordFreqText);

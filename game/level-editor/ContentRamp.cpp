@@ -34,6 +34,15 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
   row.MaxSize = dic.ContainsKey("max_size") ? Int(dic, "max_size", where) : row.MaxSize;
   row.MinBonusWords = dic.ContainsKey("min_bonus_words") ? Int(dic, "min_bonus_words", where) : 0;
   row.MastersKept = dic.ContainsKey("masters_kept") ? Int(dic, "masters_kept", where) : 0;
+  auto optional = [&](const char* key, int32_t fallback) {
+    return dic.ContainsKey(key) ? Int(dic, key, where) : fallback;
+  };
+  row.MasterMaxSize = optional("master_max_size", 0);
+  row.MaxRarePercent = optional("max_rare_percent", -1);
+  row.CommonSize = optional("common_size", row.CommonSize);
+  row.LongWords = optional("long_words", 0);
+  row.HardLongWords = optional("hard_long_words", 0);
+  row.MaxBonusWords = optional("max_bonus_words", -1);
   if (row.Letters < LevelEditorBoard::KMinWordSize || row.Letters > LevelEditorBoard::KMaxWordSize)
     throw Engyn::FormatError("ramp: " + where + ": letters must be 3 to 8");
   if (row.MinWords < 1 || row.MaxWords < row.MinWords)
@@ -43,6 +52,10 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
     throw Engyn::FormatError("ramp: " + where + ": the grid is at most 10 x 10");
   if (row.HardExtraWords < 0 || row.MinBonusWords < 0 || row.MaxSize < 1 || row.MastersKept < 0)
     throw Engyn::FormatError("ramp: " + where + ": bad hard, size or bonus setting");
+  if (row.MasterMaxSize < 0 || row.MaxRarePercent > 100 || row.CommonSize < 1 || row.LongWords < 0 ||
+      row.HardLongWords < 0 || row.LongWords + row.HardLongWords > row.MaxWords + row.HardExtraWords ||
+      (row.MaxBonusWords >= 0 && row.MaxBonusWords < row.MinBonusWords))
+    throw Engyn::FormatError("ramp: " + where + ": bad master, share, long-word or bonus setting");
   return row;
 }
 
@@ -109,6 +122,7 @@ ContentRamp::Row ContentRamp::Row::ForLevel(bool hard) const {
     row.MinWords = MaxWords + 1;
     row.MaxWords = MaxWords + HardExtraWords;
   }
+  if (hard) row.LongWords += HardLongWords;
   return row;
 }
 

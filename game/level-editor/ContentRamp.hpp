@@ -11,6 +11,8 @@
 struct ContentRamp {
   // The largest board side a row may ask for.
   static constexpr int32_t kMaxGridSide = 10;
+  // A "long" word of a board has at least this many letters.
+  static constexpr int32_t kLongWord = 5;
   struct Row {
     int32_t First = 1;
     int32_t Last = 1;
@@ -30,6 +32,18 @@ struct ContentRamp {
     int32_t MinBonusWords = 0;
     // Usable masters compared per board; the ramp's "masters_kept" when 0.
     int32_t MastersKept = 0;
+    // Master words are drawn first from the lists up to this size; 0 for the row's size.
+    int32_t MasterMaxSize = 0;
+    // At most this percent of a board's words lie outside the lists up to `CommonSize`; below 0 for
+    // no limit.
+    int32_t MaxRarePercent = -1;
+    int32_t CommonSize = 20;
+    // At least this many words of `kLongWord` letters or more, master included; hard levels add
+    // `HardLongWords`.
+    int32_t LongWords = 0;
+    int32_t HardLongWords = 0;
+    // At most this many words the wheel spells are left off the board; below 0 for no limit.
+    int32_t MaxBonusWords = -1;
     // The word range of a level of the row, hard or not.
     Row ForLevel(bool hard) const;
   };

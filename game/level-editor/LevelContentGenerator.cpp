@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
@@ -49,6 +51,15 @@ class ScopedEngineSeedSource {
   Engyn::Random::State _state;
 };
 
+constexpr int32_t kDaysBeforeAWheelReturns = 366;
+
+// A board's wheel letters, lower case and sorted.
+std::string WheelOf(const LevelLayoutData& layout) {
+  std::string letters;
+  for (const auto& letter : layout.letters) letters += letter;
+  return WordFreqExtensions::OrderLetters(Lanternfold::Utils::TextCase::ToLower(letters));
+}
+
 // The words the board check found are exactly the words laid out.
 bool SameWords(std::vector<CrossWord> found, std::vector<CrossWord> placed) {
   auto less = [](const CrossWord& a, const CrossWord& b) {
@@ -95,22 +106,55 @@ int32_t LevelContentGenerator::CountSpellable(const std::array<uint8_t, 32>& let
   return count;
 }
 
+int32_t LevelContentGenerator::CountAccepted(const std::string& letters) const {
+  // Every arrangement of every choice of at least three of the letters: small wheels only.
+  std::set<std::string> seen;
+  const size_t n = letters.size();
+  for (uint32_t mask = 1; mask < (1u << n); ++mask) {
+    std::string chosen;
+    for (size_t i = 0; i < n; ++i)
+      if (mask & (1u << i)) chosen += letters[i];
+    if (chosen.size() < size_t(LevelEditorBoard::KMinWordSize)) continue;
+    std::sort(chosen.begin(), chosen.end());
+    do {
+      if (seen.count(chosen)) continue;
+      const bool bonus =
+          _dictionary.BonusWords() && _dictionary.BonusWords()->Contains(WordFreqExtensions::ComputeLongValue(
+                                          chosen, _dictionary.Alphabet()));
+      if (_dictionary.Contains(chosen) || bonus) seen.insert(chosen);
+    } while (std::next_permutation(chosen.begin(), chosen.end()));
+  }
+  return static_cast<int32_t>(seen.size());
+}
+
 std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
-    const ContentRamp::Row& row, int32_t level, const std::vector<int64_t>& masterWords) {
+    const ContentRamp::Row& row, int32_t level, const std::vector<int64_t>& masterWords,
+    const std::unordered_set<std::string>& usedWheels) {
   auto it = _dictionary.ByLength().find(row.Letters);
   if (it == _dictionary.ByLength().end()) return std::nullopt;
   const int32_t wordCount = Engyn::Random::Range(row.MinWords, row.MaxWords + 1);
   const float minFrequency = ContentImporter::MinFrequencyForSize(row.MaxSize);
+  const float commonFrequency = ContentImporter::MinFrequencyForSize(row.CommonSize);
+  const float masterFrequency =
+      ContentImporter::MinFrequencyForSize(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize);
+  const int32_t rareCap = row.MaxRarePercent < 0 ? wordCount : wordCount * row.MaxRarePercent / 100;
   std::vector<std::shared_ptr<WordFreq>> candidates;
   for (const auto& word : it->second)
     if (word->Frequency >= minFrequency) candidates.push_back(word);
   ListExtensions::Shuffle(candidates);
+  // Common masters first, in their shuffled order; the rarer ones only when those run out.
+  std::stable_partition(candidates.begin(), candidates.end(),
+                        [&](const auto& word) { return word->Frequency >= masterFrequency; });
 
   LevelEditorBoard board(_dictionary, row.Columns, row.Rows);
   std::optional<Board> best;
   int32_t usable = 0;
   int32_t tried = 0;
   for (const auto& candidate : candidates) {
+    // A wheel used before and a master the row's share rules out do not count against the budget.
+    const bool rareMaster = candidate->Frequency < commonFrequency;
+    if ((rareMaster && rareCap < 1) || usedWheels.count(WordFreqExtensions::OrderLetters(candidate->Text)))
+      continue;
     if (tried++ >= _ramp.MastersBudget) break;
     if (LevelGeneratorHelper::IsNearSameMasterWord(masterWords, candidate->Text, _dictionary.Alphabet(),
                                                    level))
@@ -124,14 +168,38 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
         CountSpellable(letters, candidate->Text.size(), wordCount + row.MinBonusWords, 0) <
             wordCount + row.MinBonusWords)
       continue;
+    if (row.MaxBonusWords >= 0 && CountAccepted(candidate->Text) > wordCount + row.MaxBonusWords) continue;
     board.SetInputWord(candidate->Text);
     board.OnCheckPossibleWords();
-    const auto& buttons = board.WordButtons();
-    const auto eligible = std::count_if(buttons.begin(), buttons.end(), [&](const auto& button) {
-      return button.Word->Frequency >= minFrequency;
-    });
-    if (eligible < wordCount) continue;
-    board.AddRandomWordsToBoardImpl(wordCount, minFrequency);
+    auto& buttons = board.WordButtons();
+    std::vector<size_t> order;
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (!buttons[i].Selected && buttons[i].Word->Frequency >= minFrequency) order.push_back(i);
+    if (static_cast<int32_t>(order.size()) + 1 < wordCount) continue;
+    ListExtensions::Shuffle(order);
+    // Long words first, then any, common ones before the row's share of rarer ones.
+    const int32_t longLength = ContentRamp::kLongWord;
+    int32_t chosen = 1;
+    int32_t rare = rareMaster ? 1 : 0;
+    int32_t longWords = static_cast<int32_t>(candidate->Text.size()) >= longLength ? 1 : 0;
+    auto pick = [&](bool longOnly, bool commonOnly, int32_t until) {
+      for (size_t index : order) {
+        if (chosen >= wordCount || (longOnly && longWords >= until)) return;
+        auto& button = buttons[index];
+        const bool isLong = static_cast<int32_t>(button.Word->Text.size()) >= longLength;
+        const bool isRare = button.Word->Frequency < commonFrequency;
+        if (button.Selected || (longOnly && !isLong) || (isRare && (commonOnly || rare >= rareCap))) continue;
+        button.Selected = true;
+        ++chosen;
+        rare += isRare;
+        longWords += isLong;
+      }
+    };
+    pick(true, true, row.LongWords);
+    pick(true, false, row.LongWords);
+    pick(false, true, wordCount);
+    pick(false, false, wordCount);
+    if (chosen < wordCount || longWords < row.LongWords) continue;
     // One layout try a master, as the level generator makes it: a master whose words do not lay out
     // at once gives way to the next.
     if (!board.TryGenerateBoard()) continue;
@@ -179,6 +247,7 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
   const int32_t levelCount =
       limits.Levels < 0 ? _ramp.LevelCount() : std::min(limits.Levels, _ramp.LevelCount());
   std::vector<int64_t> masterWords;
+  std::unordered_set<std::string> usedWheels;
   std::vector<WordUseHelper::LevelWords> records;
   using Clock = std::chrono::steady_clock;
   auto partStart = Clock::now();
@@ -192,7 +261,7 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
     const bool hard = row.HardEvery > 0 && level % row.HardEvery == 0;
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Campaign, level));
     WordUseHelper::Init(records);
-    auto board = MakeBoard(row.ForLevel(hard), level, masterWords);
+    auto board = MakeBoard(row.ForLevel(hard), level, masterWords, usedWheels);
     if (!board)
       throw Engyn::InvalidOperationError("Level " + std::to_string(level) +
                                          ": no master word filled the board within the ramp's budget");
@@ -200,24 +269,31 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
     result.Levels->Set(std::to_string(level),
                        LevelDic(level, board->Layout, rewarded ? _ramp.Reward : nullptr, hard, true));
     masterWords.push_back(LevelGeneratorHelper::GetOrderedWordValue(_dictionary, board->Layout));
+    usedWheels.insert(WheelOf(board->Layout));
     records.push_back({level, board->Words});
     if (level == row.Last || level == levelCount)
       report("levels " + std::to_string(row.First) + "-" + std::to_string(level), level - row.First + 1);
   }
 
-  // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds.
+  // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds; a daily wheel
+  // comes back a year after its day at the soonest.
   WordUseHelper::Init({});
+  std::map<std::string, int32_t> lastDayOfWheel;
   const int32_t dayCount = limits.Days < 0 ? _ramp.DailyCount : std::min(limits.Days, _ramp.DailyCount);
   const Lanternfold::Utils::DateTime start(_ramp.DailyStartYear, _ramp.DailyStartMonth, 1);
   for (int32_t i = 0; i < dayCount; ++i) {
     const auto date = start.AddDays(i);
     const int32_t dateNumber = date.Year() * 10000 + date.Month() * 100 + date.Day();
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Daily, dateNumber));
-    auto board = MakeBoard(_ramp.Daily, 0, {});
+    std::unordered_set<std::string> recentWheels;
+    for (const auto& [wheel, day] : lastDayOfWheel)
+      if (i - day < kDaysBeforeAWheelReturns) recentWheels.insert(wheel);
+    auto board = MakeBoard(_ramp.Daily, 0, {}, recentWheels);
     if (!board)
       throw Engyn::InvalidOperationError("Daily puzzle " + std::to_string(dateNumber) +
                                          ": no master word filled the board within the ramp's budget");
     auto entry = MakeAttr<AttrDic>();
+    lastDayOfWheel[WheelOf(board->Layout)] = i;
     entry->SetValue("year", date.Year());
     entry->SetValue("month", date.Month());
     entry->SetValue("day", date.Day());
@@ -231,7 +307,7 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
   for (int32_t duel = 1; duel <= duelCount; ++duel) {
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Duel, duel));
     const bool hard = _ramp.Duel.HardEvery > 0 && duel % _ramp.Duel.HardEvery == 0;
-    auto board = MakeBoard(_ramp.Duel.ForLevel(hard), 0, {});
+    auto board = MakeBoard(_ramp.Duel.ForLevel(hard), 0, {}, {});
     if (!board)
       throw Engyn::InvalidOperationError("Duel board " + std::to_string(duel) +
                                          ": no master word filled the board within the ramp's budget");

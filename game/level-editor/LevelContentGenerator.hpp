@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -59,10 +60,14 @@ class LevelContentGenerator {
       bool withLevelId);
 
  private:
-  // A board of the row's letters and word range, its words from the row's sizes, with at least the
-  // row's bonus words left over.
+  // A board of the row's letters and word range, its words from the row's sizes (common words
+  // first, the row's share of rarer ones at most, its long words at least), with the row's bonus
+  // words left over; no wheel of `usedWheels` (letters sorted) again.
   std::optional<Board> MakeBoard(const ContentRamp::Row& row, int32_t level,
-                                 const std::vector<int64_t>& masterWords);
+                                 const std::vector<int64_t>& masterWords,
+                                 const std::unordered_set<std::string>& usedWheels);
+  // Every word the game accepts that the letters spell (board and bonus words alike).
+  int32_t CountAccepted(const std::string& letters) const;
   // The dictionary's words of at most `length` letters, of at least `minFrequency`, that the
   // letters spell; counting stops at `enough`.
   int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough,

@@ -3,7 +3,9 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
+#include "framework/utils/CryptographyUtils.hpp"
 #include "game/level-editor/ContentChecker.hpp"
+#include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
 #include "platform/engyn/assets/PngCodec.hpp"
@@ -396,4 +398,99 @@ TEST_F(ContentCheckerTest, TheShippedMapPassesTheMapRule) {
   EXPECT_TRUE(report.Ok()) << All(report);
   EXPECT_EQ(report.MapCells, 25);
   EXPECT_EQ(report.MapLevels, 500);
+}
+
+TEST_F(ContentCheckerTest, BoardWordsKeptOffBoardsOrRatedByThePublicListAreFaults) {
+  const std::string tab = std::string("{\"1\": ") + kGood + "}";
+  struct Case {
+    ContentChecker::BoardRules Rules;
+    std::string Fault;
+  } cases[] = {
+      {{{"cat"}, {}}, "level 1: the word CAT is on a list of words kept off boards"},
+      {{{}, {{"act", 1}}}, "level 1: the word ACT is rated 1 by the public offensive-word list"},
+  };
+  for (const auto& c : cases) {
+    ContentChecker checker(_dictionary);
+    checker.SetBoardRules(c.Rules);
+    ContentChecker::Report report;
+    checker.CheckLevelTab(*JsonAttrParser().ParseString(tab)->AsDic(), "level", report);
+    EXPECT_TRUE(Has(report, c.Fault)) << "wanted: " << c.Fault << "\ngot:\n" << All(report);
+  }
+  ContentChecker checker(_dictionary);
+  checker.SetBoardRules({{"dog"}, {{"act", 0}}});
+  ContentChecker::Report report;
+  checker.CheckLevelTab(*JsonAttrParser().ParseString(tab)->AsDic(), "level", report);
+  EXPECT_TRUE(report.Ok()) << "a rating of 0 stays: " << All(report);
+}
+
+TEST_F(ContentCheckerTest, TheRampsLongWordsShareOfRareWordsAndUniqueWheelsAreChecked) {
+  auto ramp = [](const std::string& extra) {
+    return ContentRamp::Parse(
+        *JsonAttrParser()
+             .ParseString(R"({"seed": 1, "levels": [{"first": 1, "last": 2, "letters": 3,
+                                     "min_words": 2, "max_words": 2, "columns": 3, "rows": 3)" +
+                          extra + "}]}")
+             ->AsDic());
+  };
+  const std::string two = std::string("{\"1\": ") + kGood + ", \"2\": " +
+                          Level(2, R"(["C","A","T"])", R"([["C","A","T"],["","C",""],["","T",""]])") + "}";
+  struct Case {
+    std::string Extra;
+    std::string Fault;
+  } cases[] = {
+      {R"(, "long_words": 1)", "level 1: the board has 0 words of 5 letters or more, fewer than 1"},
+      {R"(, "common_size": 1, "max_rare_percent": 50)",
+       "levels 1-2: 4 of 4 board words lie outside the lists up to size 1, more than 50 %"},
+      {"", "level 2: the wheel of level 1 again (a master word used twice)"},
+  };
+  for (const auto& c : cases) {
+    const ContentRamp rows = ramp(c.Extra);
+    ContentChecker checker(_dictionary);
+    checker.SetRamp(&rows);
+    ContentChecker::Report report;
+    checker.CheckLevelTab(*JsonAttrParser().ParseString(two)->AsDic(), "level", report);
+    EXPECT_TRUE(Has(report, c.Fault)) << "wanted: " << c.Fault << "\ngot:\n" << All(report);
+  }
+
+  // A first level leaves no word of its wheel off the board: "tac" among the word values is one.
+  const ContentRamp rows = ramp(R"(, "max_bonus_words": 0)");
+  auto value = [&](const char* word) {
+    return WordFreqExtensions::ComputeLongValue(word, _dictionary.Alphabet());
+  };
+  for (const bool withTac : {false, true}) {
+    ContentChecker checker(_dictionary);
+    checker.SetRamp(&rows);
+    ContentChecker::Report report;
+    std::vector<int64_t> values = {value("cat"), value("act")};
+    if (withTac) values.push_back(value("tac"));
+    checker.SetWordValues(values, {}, report);
+    checker.CheckLevelTab(*JsonAttrParser().ParseString(std::string("{\"1\": ") + kGood + "}")->AsDic(),
+                          "level", report);
+    EXPECT_EQ(Has(report, "words off the board"), withTac) << All(report);
+    EXPECT_EQ(Has(report, "level 1: the wheel spells 1 words off the board (tac...), more than 0"), withTac);
+  }
+}
+
+TEST_F(ContentCheckerTest, TheManifestsInputHashesMustBeTheFiles) {
+  Engyn::Testing::TempFolder folder("manifest");
+  const std::string src = (folder / "src").string();
+  Lanternfold::IO::FileUtils::CreateDirectory(src);
+  Lanternfold::IO::FileUtils::WriteAllText(src + "/ramp.json", "{}");
+  Lanternfold::IO::FileUtils::WriteAllText(src + "/game.json", "{\"config\": {}}");
+  const std::string rampHash = Lanternfold::Utils::CryptographyUtils::Fnv1a64Hex("{}");
+  auto check = [&](const std::string& inputs) {
+    Lanternfold::IO::FileUtils::WriteAllText(src + "/manifest.json",
+                                             "{\"seed\": 1, \"inputs\": {" + inputs + "}}");
+    ContentChecker::Report report;
+    ContentChecker::CheckManifest(src, report);
+    return report;
+  };
+  EXPECT_TRUE(check("\"ramp.json\": \"" + rampHash + "\"").Ok());
+  const auto stale = check("\"ramp.json\": \"" + rampHash + "\", \"game.json\": \"74da108506175c5d\"");
+  EXPECT_EQ(stale.Faults,
+            (std::vector<std::string>{
+                src + "/manifest.json: the hash of game.json is not the file's (the content was made "
+                      "from other inputs)"}));
+  EXPECT_TRUE(Has(check("\"gone.txt\": \"0\""), "the input gone.txt is missing"));
+  EXPECT_TRUE(Has(check("\"../ramp.json\": \"0\""), "the input ../ramp.json is missing"));
 }

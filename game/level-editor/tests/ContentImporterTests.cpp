@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -65,22 +67,107 @@ TEST(ContentImporter, TheBlocklistRuleFrequenciesAndWhatIsLeftOut) {
                   "wetback", "wetbacks", "mfg",     "adj",  "goats",  "Goat",  "x-ray",  "mix"};
   sources.PublicBlocklist = {{"spit", 2}, {"stupid", 2}, {"nook", 1}, {"faggot", 2}, {"goat", 0}};
   sources.OwnBlocklist = {"wetback", "butt"};
+  sources.KeptForms = {"but", "butter", "butters"};
   const auto output = ContentImporter::Build(sources);
 
   EXPECT_EQ(Lines(output.OffensiveText),
             (std::set<std::string>{"butt", "butts", "fagot", "faggot", "nook", "wetback", "wetbacks"}));
   const std::set<std::string> board = Lines(output.WordFreqText);
-  for (const char* line :
-       {"but 9", "butter 8", "mix 9", "spit 9", "stupid 8", "goat 8", "civil 6.5", "gibe 5"})
-    EXPECT_TRUE(board.count(line)) << line;
-  // Past the board sizes or in no graded list: bonus words only ("butters" stays with "butter", a
-  // word of its own).
-  EXPECT_EQ(Lines(output.BonusText), (std::set<std::string>{"adj", "butters", "goats"}));
-  EXPECT_EQ(output.Totals.Words, 8);
-  EXPECT_EQ(output.Totals.BonusWords, 3);
+  EXPECT_EQ(board, (std::set<std::string>{"but 9", "butter 8", "mix 9", "goat 8", "civil 6.5", "gibe 5"}));
+  // Past the board sizes or in no graded list, or rated by the public list though common: bonus
+  // words only ("butters" is named a word of its own).
+  EXPECT_EQ(Lines(output.BonusText), (std::set<std::string>{"adj", "butters", "goats", "spit", "stupid"}));
+  EXPECT_EQ(output.Totals.Words, 6);
+  EXPECT_EQ(output.Totals.BonusWords, 5);
+  EXPECT_EQ(output.Totals.OffBoard, 2) << "spit and stupid";
   EXPECT_EQ(output.Totals.Blocked, 7);
   EXPECT_EQ(output.Totals.Abbreviations, 1) << "mfg; adj is a listed word too";
   EXPECT_EQ(output.Totals.RomanNumerals, 2) << "xii and lvi; mix is common";
+}
+
+// No entry's forms unblock another entry, whatever the order of the lists; only the written list of
+// words in their own right keeps a form.
+TEST(ContentImporter, ListEntriesStayBlockedAndFormsNeedTheWrittenList) {
+  struct Case {
+    const char* Name;
+    std::map<int32_t, std::vector<std::string>> Sizes;
+    std::vector<std::string> Own;
+    std::vector<std::pair<std::string, int32_t>> Public;
+    std::vector<std::string> Kept;
+    std::set<std::string> Blocked;
+    std::set<std::string> Stays;
+  };
+  const std::vector<Case> cases = {
+      {"an own word whose variant sorts later in the public list",
+       {{35, {"slut", "sluts"}}, {95, {"slutt"}}},
+       {"slut", "sluts"},
+       {{"slutt", 2}},
+       {},
+       {"slut", "sluts", "slutt"},
+       {}},
+      {"an own word whose variant is a commoner word",
+       {{35, {"pis"}}, {50, {"piss"}}},
+       {"piss"},
+       {},
+       {"pis"},
+       {"piss"},
+       {"pis"}},
+      {"a plain plural commoner than its base",
+       {{10, {"cums"}}, {50, {"cum"}}},
+       {"cum"},
+       {},
+       {},
+       {"cum", "cums"},
+       {}},
+      {"a true homograph that stays",
+       {{20, {"butter", "butters"}}, {35, {"butt", "butts"}}},
+       {"butt"},
+       {},
+       {"butter", "butters"},
+       {"butt", "butts"},
+       {"butter", "butters"}},
+      {"a named form that an entry blocks itself",
+       {{35, {"jig", "jigs"}}},
+       {},
+       {{"jig", 2}, {"jigs", 2}},
+       {"jigs"},
+       {"jig", "jigs"},
+       {}},
+  };
+  for (const auto& c : cases)
+    for (bool reversed : {false, true}) {
+      ContentImporter::Sources sources;
+      sources.WordsBySize = c.Sizes;
+      for (const auto& [size, words] : c.Sizes)
+        sources.Full.insert(sources.Full.end(), words.begin(), words.end());
+      sources.OwnBlocklist = c.Own;
+      sources.PublicBlocklist = c.Public;
+      sources.KeptForms = c.Kept;
+      if (reversed) {
+        std::reverse(sources.OwnBlocklist.begin(), sources.OwnBlocklist.end());
+        std::reverse(sources.PublicBlocklist.begin(), sources.PublicBlocklist.end());
+      }
+      const auto output = ContentImporter::Build(sources);
+      const auto blocked = Lines(output.OffensiveText);
+      for (const auto& word : c.Blocked) EXPECT_TRUE(blocked.count(word)) << c.Name << ": " << word;
+      for (const auto& word : c.Stays) {
+        EXPECT_FALSE(blocked.count(word)) << c.Name << ": " << word;
+        EXPECT_NE(output.WordFreqText.find(word + " "), std::string::npos) << c.Name << ": " << word;
+      }
+    }
+}
+
+TEST(ContentImporter, VariantsAndOffBoardWordsAreBonusWordsOnly) {
+  ContentImporter::Sources sources;
+  sources.WordsBySize = {{10, {"night", "hes", "killing"}}, {20, {"tsar"}}};
+  sources.VariantWords = {"nite", "tsar"};
+  sources.Full = {"night", "nite", "hes", "killing", "tsar"};
+  sources.OffBoard = {"hes", "killing"};
+  const auto output = ContentImporter::Build(sources);
+  EXPECT_EQ(Lines(output.WordFreqText), (std::set<std::string>{"night 9", "tsar 8"}))
+      << "a variant a graded list holds keeps its size";
+  EXPECT_EQ(Lines(output.BonusText), (std::set<std::string>{"nite", "hes", "killing"}));
+  EXPECT_TRUE(output.OffensiveText.empty());
 }
 
 TEST(ContentImporter, FrequencyFollowsTheListSize) {

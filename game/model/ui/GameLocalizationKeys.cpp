@@ -3,16 +3,29 @@
 #include <array>
 
 #include "framework/base/OrlathAssemblies.hpp"
+#include "game/board-screens/ui/BonusWordsPopupController.hpp"
+#include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
+#include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/map/MapCellData.hpp"
+#include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
+#include "game/map/ui/MapNameController.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/model/ui/LanguageLoaderPopup.hpp"
 #include "game/model/ui/RewardPopupResourceWidget.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/GameErrorHandler.hpp"
+#include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 
 using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 23> fields = {{
+  static const std::array<LocalizationKeyField, 47> fields = {{
       {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
       {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
@@ -36,6 +49,50 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"LanguageLevelTid", LanguageLevelTid, Key("Level {0}", "language row: the player's level in it")},
       {"EnglishNameTid", EnglishNameTid, Key("English", "the shipped language's name")},
       {"EnglishShortNameTid", EnglishShortNameTid, Key("EN", "the shipped language's short name")},
+      // The board's texts over the grid.
+      {"_kWordAlreadyFoundMsg", BoardTextFeedbackController::_kWordAlreadyFoundMsg,
+       Key("Already found", "board: a bonus word entered again")},
+      {"_kWordBlockedMsg", BoardTextFeedbackController::_kWordBlockedMsg,
+       Key("That word can't be used here", "board: a word the level does not take")},
+      {"_kSelectTileMsg", BoardTextFeedbackController::_kSelectTileMsg,
+       Key("Tap a tile to reveal its letter", "board: the letter power-up's prompt")},
+      {"_kOffensiveWordFoundTid", BoardTextFeedbackController::_kOffensiveWordFoundTid,
+       Key("Let's keep it friendly!", "board: an offensive word entered")},
+      {"_kBonusWordCanNotBeCollectedTid", BoardTextFeedbackController::_kBonusWordCanNotBeCollectedTid,
+       Key("Bonus words can't be collected here", "board: a bonus word where none is collected")},
+      {"kBaseCompleteKey", GrowingLayoutScrollAnimationManager::kBaseCompleteKey,
+       Key("Base complete!", "growing board: the first part done")},
+      {"kStepCompleteKey", GrowingLayoutScrollAnimationManager::kStepCompleteKey,
+       Key("Step {0} complete!", "growing board: a step done; {0} the step")},
+      {"kCollectedKey", BonusWordsPopupController::kCollectedKey,
+       Key("{0}/{1} bonus words collected", "bonus-words popup; {0} found, {1} needed")},
+      {"ProgressKey", EndLevelProgressBarWidget::ProgressKey,
+       Key("{0} of {1} levels", "level-complete progress; {0} done, {1} in all")},
+      // The map's texts.
+      {"kComingSoonTid", MapCellData::kComingSoonTid,
+       Key("Coming soon", "map: the cell past the last level")},
+      {"TitleKey", InfiniteContentEndLevelPopupHandler::TitleKey,
+       Key("Random level complete", "level-complete popup of a random level")},
+      {"kGetLivesKey", LivesPopupController::kGetLivesKey, Key("Lives", "lives popup: title")},
+      {"kNoLivesKey", LivesPopupController::kNoLivesKey, Key("Out of lives!", "lives popup: none left")},
+      {"kCurrentHaveKey", LivesPopupController::kCurrentHaveKey,
+       Key("Lives you have now", "lives popup: the count's caption")},
+      {"kFullLivesKey", LivesTimerWidget::kFullLivesKey, Key("Full", "lives timer: no life missing")},
+      {"kUnknownWorldKey", MapNameController::kUnknownWorldKey,
+       Key("Unknown land", "map: a world with no name")},
+      // The shell's texts.
+      {"OfflineTitleKey", GameErrorHandler::OfflineTitleKey, Key("You are offline", "offline popup: title")},
+      {"OfflineMessageKey", GameErrorHandler::OfflineMessageKey,
+       Key("Connect to the internet to use this.", "offline popup")},
+      {"OfflineButtonKey", GameErrorHandler::OfflineButtonKey, Key("OK", "offline popup: close")},
+      {"InvalidDeviceTitleKey", GameLoadingController::InvalidDeviceTitleKey,
+       Key("Device not supported", "unsupported-device alert: title")},
+      {"InvalidDeviceMessageKey", GameLoadingController::InvalidDeviceMessageKey,
+       Key("This device does not have enough memory to run the game.", "unsupported-device alert")},
+      {"kLevelButtonKey", MainMenuController::kLevelButtonKey,
+       Key("Level {0}", "main menu: play; {0} the level")},
+      {"LevelKey", TopBarView::LevelKey, Key("Level {0}", "top bar; {0} the level")},
+      {"LevelRandomKey", TopBarView::LevelRandomKey, Key("Random level", "top bar of a random level")},
       // The resource vocabulary's keys.
       {"GOLD", "tid_gold", Key("Coins", "resource")},
       {"POWER_UP_SELECT", "tid_select_power_up", Key("Select", "resource")},
