@@ -7,12 +7,9 @@
 
 #include "framework/alert/IAlertView.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
+#include "framework/utils/MainThreadActionDispatcher.hpp"
 #include "platform/engyn/app/JavaBridge.hpp"
 #include "platform/engyn/core/Object.hpp"
-
-namespace Lanternfold::Base {
-class MainThreadActionDispatcher;
-}
 
 namespace Lanternfold::Alert {
 
