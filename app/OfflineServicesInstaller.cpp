@@ -2,9 +2,9 @@
 
 #include "app/TerminalStartup.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
-#include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
+#include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/crash/LogBreadcrumbManager.hpp"
 #include "framework/dependency/DependencyTypes.hpp"

@@ -19,7 +19,8 @@ using namespace Lanternfold;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Attributes::AttrPtr<Attributes::Attr> args;
   try {
-    args = Attributes::JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
+    args =
+        Attributes::JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
   } catch (const std::exception&) {
     return 0;  // malformed JSON is the reader's to refuse
   }

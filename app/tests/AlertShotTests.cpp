@@ -46,14 +46,16 @@ TEST_F(AlertInTheWindow, TwoButtonAlertOverTheLoadingScreen) {
   const std::filesystem::path shot = Shot("alert.png");
   std::cout << "review frame: " << shot.string() << "\n";
 
-  Engyn::Ref<EngynAlertViewController> controller = alert->Controller()->GetComponent<EngynAlertViewController>();
+  Engyn::Ref<EngynAlertViewController> controller =
+      alert->Controller()->GetComponent<EngynAlertViewController>();
   ASSERT_TRUE(controller);
   ASSERT_EQ(controller->Buttons->GetTransform().ChildCount(), 2);
   // The panel is parchment and the buttons leaf green, as drawn.
   EXPECT_TRUE(Near(PixelAt(controller->Buttons->GetTransform().GetChild(0).GetSceneObject(), 0.f, 0.4f),
                    Engyn::Color32{78, 154, 91, 255}))
       << Text(PixelAt(controller->Buttons->GetTransform().GetChild(0).GetSceneObject(), 0.f, 0.4f));
-  const Engyn::Vector2 support = FirstLevelDriver::PointOf(controller->Buttons->GetTransform().GetChild(1).GetSceneObject());
+  const Engyn::Vector2 support =
+      FirstLevelDriver::PointOf(controller->Buttons->GetTransform().GetChild(1).GetSceneObject());
   for (int i = 0; i < 2; ++i) {
     Push(SDL_MOUSEMOTION, support);
     Push(SDL_MOUSEBUTTONDOWN, support);

@@ -1,5 +1,7 @@
 #include "framework/alert/AlertActionParser.hpp"
 
+#include <algorithm>
+#include <exception>
 #include <string>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -47,18 +49,27 @@ AlertAction AlertActionParser::ParseEvent(const Attributes::AttrPtr<Attributes::
   if (args->TryGet(AttrKeyButtons, buttons) && buttons) {
     if (!buttons->IsList()) return Refuse(std::move(action), "\"buttons\" is not a list");
     Attributes::AttrPtr<Attributes::AttrList> list = buttons->AsList();
-    if (static_cast<size_t>(list->Count()) > MaxButtons) return Refuse(std::move(action), "more than 8 buttons");
+    if (static_cast<size_t>(list->Count()) > MaxButtons)
+      return Refuse(std::move(action), "more than 8 buttons");
     for (int32_t i = 0; i < list->Count(); ++i) {
       std::string title = list->GetValue(i)->ToString();
-      if (title.size() > MaxTitleLength) return Refuse(std::move(action), "a button title longer than 256 bytes");
+      if (title.size() > MaxTitleLength)
+        return Refuse(std::move(action), "a button title longer than 256 bytes");
       action.Buttons.push_back(std::move(title));
     }
   }
   // Only an action with a button can run: the ones past the last possible button are not read.
   Attributes::AttrPtr<Attributes::AttrList> actions = args->Get(AttrKeyActions)->AsList();
   const int32_t count = std::min<int32_t>(actions->Count(), static_cast<int32_t>(MaxButtons));
-  for (int32_t i = 0; i < count; ++i)
-    action.Actions.push_back(ScriptEvents::ScriptEventProcessorExtensions::Parse(_scriptProcessor, actions->Get(i)));
+  for (int32_t i = 0; i < count; ++i) {
+    try {
+      action.Actions.push_back(
+          ScriptEvents::ScriptEventProcessorExtensions::Parse(_scriptProcessor, actions->Get(i)));
+    } catch (const std::exception& e) {
+      // A malformed nested action (an empty list) fails its reader: the whole alert is refused.
+      return Refuse(std::move(action), std::string("an action could not be read: ") + e.what());
+    }
+  }
   return action;
 }
 

@@ -24,7 +24,8 @@ constexpr const char* kConstructor = "<init>";
 constexpr const char* kArrayClass = "java.lang.reflect.Array";
 
 // A Java array of the element class holding the texts; the caller releases it.
-JavaObject TextArray(Engyn::IJavaBridge& bridge, const char* elementClass, const std::vector<std::string>& texts) {
+JavaObject TextArray(Engyn::IJavaBridge& bridge, const char* elementClass,
+                     const std::vector<std::string>& texts) {
   JavaBridge::ClassScope arrays(kArrayClass);
   JavaBridge::ClassScope element(elementClass);
   JavaObject array = JavaBridge::ObjectOf(
@@ -69,12 +70,13 @@ void AndroidAlertView::Build(const std::shared_ptr<Shared>& shared, const Texts&
   std::shared_ptr<Engyn::IJavaBridge> bridge = JavaBridge::Current();
   JavaObject activity = Base::AndroidContext::CurrentActivity();
   JavaBridge::ClassScope builderClass(BuilderClass);
-  JavaBridge::ObjectScope builder(bridge,
-                                  JavaBridge::ObjectOf(bridge->CallStatic(builderClass.Get(), kConstructor, {activity})));
+  JavaBridge::ObjectScope builder(
+      bridge, JavaBridge::ObjectOf(bridge->CallStatic(builderClass.Get(), kConstructor, {activity})));
   if (!builder.Get()) throw Engyn::JavaBridgeError("The alert dialog builder could not be made.");
   // The builder's setters answer the builder again: a reference of its own, given back at once.
   auto call = [&](const char* method, const JavaArgs& args) {
-    JavaBridge::ObjectScope answer(bridge, JavaBridge::ObjectOf(bridge->CallMethod(builder.Get(), method, args)));
+    JavaBridge::ObjectScope answer(bridge,
+                                   JavaBridge::ObjectOf(bridge->CallMethod(builder.Get(), method, args)));
   };
   try {
     call("setCancelable", {false});
@@ -120,16 +122,18 @@ void AndroidAlertView::Build(const std::shared_ptr<Shared>& shared, const Texts&
 }
 
 // On the main thread, at the dispatcher's update.
-void AndroidAlertView::Press(const std::shared_ptr<Shared>& shared, const ResultDelegate& dlg, int32_t index) {
+void AndroidAlertView::Press(const std::shared_ptr<Shared>& shared, const ResultDelegate& dlg,
+                             int32_t index) {
   {
     std::lock_guard lock(shared->lock);
     if (shared->disposed) return;
     if (shared->inputView) {
       std::shared_ptr<Engyn::IJavaBridge> bridge = JavaBridge::Current();
-      JavaBridge::ObjectScope editable(bridge,
-                                       JavaBridge::ObjectOf(bridge->CallMethod(shared->inputView, "getText", {})));
-      shared->inputText =
-          editable.Get() ? JavaBridge::StringOf(bridge->CallMethod(editable.Get(), "toString", {})) : std::string();
+      JavaBridge::ObjectScope editable(
+          bridge, JavaBridge::ObjectOf(bridge->CallMethod(shared->inputView, "getText", {})));
+      shared->inputText = editable.Get()
+                              ? JavaBridge::StringOf(bridge->CallMethod(editable.Get(), "toString", {}))
+                              : std::string();
     }
   }
   if (dlg) dlg(index);

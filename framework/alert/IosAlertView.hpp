@@ -13,7 +13,9 @@ namespace Lanternfold::Alert {
 
 // The iOS native alert, shown by the native plug-in library. Only the latest shown alert gets
 // results: the result callback is one for the whole class.
-class IosAlertView : public Engyn::Object, public IAlertView, public std::enable_shared_from_this<IosAlertView> {
+class IosAlertView : public Engyn::Object,
+                     public IAlertView,
+                     public std::enable_shared_from_this<IosAlertView> {
  public:
   static constexpr const char* NotSupportedText = "IosAlertView is only supported on Ios";
 
@@ -30,7 +32,9 @@ class IosAlertView : public Engyn::Object, public IAlertView, public std::enable
   // NotSupportedError (NotSupportedText) on any platform but iOS.
   IosAlertView();
 
-  void SetMessage(std::optional<std::string> message) override { _data.Message = std::move(message).value_or(""); }
+  void SetMessage(std::optional<std::string> message) override {
+    _data.Message = std::move(message).value_or("");
+  }
   void SetTitle(std::optional<std::string> title) override { _data.Title = std::move(title).value_or(""); }
   void SetSignature(std::optional<std::string> signature) override {
     _data.Signature = std::move(signature).value_or("");

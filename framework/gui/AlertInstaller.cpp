@@ -48,8 +48,9 @@ void AlertInstaller::InstallBindings(Dependency::IBindingContainer& container) {
       container.Bind<IAlertView>().ToSingle<AndroidAlertView>();
   } else {
     Engyn::Ref<Engyn::SceneObject> alertTemplate = Settings.EngynAlertViewTemplate;
-    container.Bind<IAlertView>().ToMethod(
-        [alertTemplate](Dependency::IResolutionContainer&) { return std::make_shared<EngynAlertView>(alertTemplate); });
+    container.Bind<IAlertView>().ToMethod([alertTemplate](Dependency::IResolutionContainer&) {
+      return std::make_shared<EngynAlertView>(alertTemplate);
+    });
   }
   container.Bind<Engyn::IDisposable>().ToLookup<IAlertView>();
   container.Bind<AlertBridge>().ToMethod([](Dependency::IResolutionContainer& c) {

@@ -16,12 +16,15 @@ namespace {
 constexpr const char* kResultKey = "EngynAlertView.OnResult";
 }
 
-EngynAlertView::EngynAlertView(Engyn::Ref<Engyn::SceneObject> alertTemplate) : _template(std::move(alertTemplate)) {
+EngynAlertView::EngynAlertView(Engyn::Ref<Engyn::SceneObject> alertTemplate)
+    : _template(std::move(alertTemplate)) {
   if (!_template) throw Engyn::MissingReferenceError(MissingTemplateText);
 }
 
 EngynAlertView::~EngynAlertView() {
-  if (_controller) _controller->RemoveResult(BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [](int32_t) {}));
+  if (_controller)
+    _controller->RemoveResult(
+        BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [](int32_t) {}));
 }
 
 Engyn::Ref<BaseEngynAlertViewController> EngynAlertView::Controller() const {
@@ -53,10 +56,12 @@ void EngynAlertView::Show(ResultDelegate dlg) {
   _controller->SetInputEnabled(_input);
   // Keyed, so that a second show does not listen twice.
   std::weak_ptr<EngynAlertView> weak = weak_from_this();
-  _controller->RemoveResult(BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [](int32_t) {}));
-  _controller->AddResult(BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [weak](int32_t i) {
-    if (auto self = weak.lock()) self->OnResult(i);
-  }));
+  _controller->RemoveResult(
+      BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [](int32_t) {}));
+  _controller->AddResult(
+      BaseEngynAlertViewController::ResultListener::Keyed(this, kResultKey, [weak](int32_t i) {
+        if (auto self = weak.lock()) self->OnResult(i);
+      }));
   _delegate = std::move(dlg);
   if (ShowDelegate)
     ShowDelegate(_controller->GetSceneObject());

@@ -16,7 +16,9 @@ class BaseEngynAlertViewController;
 
 // The in-game alert: a clone of the template, shown above everything else. A press calls the
 // waiting callback once and then hides the alert; later presses do nothing.
-class EngynAlertView : public Engyn::Object, public IAlertView, public std::enable_shared_from_this<EngynAlertView> {
+class EngynAlertView : public Engyn::Object,
+                       public IAlertView,
+                       public std::enable_shared_from_this<EngynAlertView> {
  public:
   static constexpr const char* MissingTemplateText = "Could not load the alert view template.";
   using ObjectDelegate = std::function<void(Engyn::SceneObject& object)>;

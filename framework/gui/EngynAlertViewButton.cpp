@@ -9,7 +9,8 @@ void EngynAlertViewButton::Start() {
 }
 
 void EngynAlertViewButton::OnDestroy() {
-  if (_listening && button) button->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &EngynAlertViewButton::OnClick));
+  if (_listening && button)
+    button->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &EngynAlertViewButton::OnClick));
   _listening = false;
 }
 

@@ -62,8 +62,8 @@ bool AndroidNotificationServices::UserAllows() {
 void AndroidNotificationServices::Schedule(const Notification& n) {
   if (!_notifClass) return;
   _bridge->CallStatic(_notifClass, "schedule",
-                      {int32_t{0}, n.ScheduledDelay(), n.Title, n.Message, n.ChannelID, TextOrNull(n.ExtraDataKeys),
-                       TextOrNull(n.ExtraDataValues)});
+                      {int32_t{0}, n.ScheduledDelay(), n.Title, n.Message, n.ChannelID,
+                       TextOrNull(n.ExtraDataKeys), TextOrNull(n.ExtraDataValues)});
 }
 
 void AndroidNotificationServices::ClearReceived() {

@@ -12,7 +12,8 @@ namespace {
 int32_t g_defaultMaxOffset = Notification::InitialDefaultMaxOffset;
 }
 
-Notification::Notification(int64_t fireDelay, OffsetType offsetType) : _fireDelay(fireDelay), _offsetType(offsetType) {
+Notification::Notification(int64_t fireDelay, OffsetType offsetType)
+    : _fireDelay(fireDelay), _offsetType(offsetType) {
   SetMaxOffset(g_defaultMaxOffset);
 }
 
@@ -51,8 +52,8 @@ int32_t Notification::DefaultMaxOffset() {
 }
 
 std::string Notification::ToString() const {
-  return Utils::Format("Notification: -- Title: {0}-- Message: {1}  -- FireDelay: {2} -- Channel: {3}", Title, Message,
-                       FireDelay(), ChannelID);
+  return Utils::Format("Notification: -- Title: {0}-- Message: {1}  -- FireDelay: {2} -- Channel: {3}", Title,
+                       Message, FireDelay(), ChannelID);
 }
 
 }  // namespace Lanternfold::Notifications

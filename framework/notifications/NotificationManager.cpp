@@ -23,7 +23,8 @@ NotificationManager::~NotificationManager() {
 
 void NotificationManager::AddProvider(std::shared_ptr<INotificationProvider> provider) {
   if (!provider) return;
-  if (std::find(_notificationProviders.begin(), _notificationProviders.end(), provider) != _notificationProviders.end())
+  if (std::find(_notificationProviders.begin(), _notificationProviders.end(), provider) !=
+      _notificationProviders.end())
     return;
   _notificationProviders.push_back(std::move(provider));
 }
@@ -54,7 +55,8 @@ void NotificationManager::ScheduleNotifications() {
   const std::vector<std::shared_ptr<INotificationProvider>> providers = _notificationProviders;
   for (const auto& provider : providers) {
     try {
-      for (const Notification& notification : provider->Notifications()) _notificationServices->Schedule(notification);
+      for (const Notification& notification : provider->Notifications())
+        _notificationServices->Schedule(notification);
     } catch (const std::exception& e) {
       Base::Log::x(e);
     }

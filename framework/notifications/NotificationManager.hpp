@@ -31,7 +31,9 @@ class NotificationManager : public Engyn::Object {
 
   // A provider added again is kept once; the order of adding is the order of scheduling.
   void AddProvider(std::shared_ptr<INotificationProvider> provider);
-  const std::vector<std::shared_ptr<INotificationProvider>>& Providers() const { return _notificationProviders; }
+  const std::vector<std::shared_ptr<INotificationProvider>>& Providers() const {
+    return _notificationProviders;
+  }
 
   // Registers on the app events (once): schedule on will-go-background and quit, clear on
   // was-on-background and was-covered.

@@ -30,19 +30,18 @@ struct ScriptAlerts : ::testing::Test {
   std::shared_ptr<Lines> lines = std::make_shared<Lines>();
   Engyn::Testing::ScopedLogSink sink{lines};
   std::shared_ptr<FakeAlertView> prototype = std::make_shared<FakeAlertView>();
-  std::shared_ptr<ScriptEvents::ScriptEventProcessor> scripts = std::make_shared<ScriptEvents::ScriptEventProcessor>();
+  std::shared_ptr<ScriptEvents::ScriptEventProcessor> scripts =
+      std::make_shared<ScriptEvents::ScriptEventProcessor>();
   std::shared_ptr<Alert::AlertBridge> bridge = std::make_shared<Alert::AlertBridge>(prototype);
   std::vector<std::string> ran;
   Engyn::Subscription a, b;
 
   ScriptAlerts() {
     scripts->RegisterBridge(bridge);
-    a = scripts->RegisterHandler("A", ScriptEvents::ScriptEventArgsHandler([this](const ScriptEvents::ScriptArgs&) {
-      ran.push_back("A");
-    }));
-    b = scripts->RegisterHandler("B", ScriptEvents::ScriptEventArgsHandler([this](const ScriptEvents::ScriptArgs&) {
-      ran.push_back("B");
-    }));
+    a = scripts->RegisterHandler("A", ScriptEvents::ScriptEventArgsHandler(
+                                          [this](const ScriptEvents::ScriptArgs&) { ran.push_back("A"); }));
+    b = scripts->RegisterHandler("B", ScriptEvents::ScriptEventArgsHandler(
+                                          [this](const ScriptEvents::ScriptArgs&) { ran.push_back("B"); }));
   }
   ~ScriptAlerts() override { scripts->Dispose(); }
 
@@ -97,6 +96,7 @@ TEST_F(ScriptAlerts, HostileArgumentsAreRefusedWithOneLine) {
       {R"({"title":")" + longTitle + R"(","buttons":["OK"]})", "title longer than 256 bytes"},
       {R"({"message":")" + longMessage + R"(","buttons":["OK"]})", "message longer than 4096 bytes"},
       {R"({"buttons":[")" + longTitle + R"("]})", "a button title longer than 256 bytes"},
+      {R"({"buttons":["OK"],"actions":[[]]})", "an action could not be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

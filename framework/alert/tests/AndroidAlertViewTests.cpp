@@ -52,7 +52,8 @@ struct Rig {
                           "setNegativeButton", "setNeutralButton", "setItems"})
       java->SetAnswer(AndroidAlertView::BuilderClass, m, builder);
     java->SetAnswer(AndroidAlertView::BuilderClass, "show", java->NewObject(kDialogClass));
-    java->SetAnswer(AndroidAlertView::EditTextClass, "<init>", java->NewObject(AndroidAlertView::EditTextClass));
+    java->SetAnswer(AndroidAlertView::EditTextClass, "<init>",
+                    java->NewObject(AndroidAlertView::EditTextClass));
     java->SetAnswer(AndroidAlertView::EditTextClass, "getText", java->NewObject(kEditableClass));
     java->SetAnswer("java.lang.reflect.Array", "newInstance", java->NewObject("[Ljava.lang.CharSequence;"));
   }
@@ -95,7 +96,8 @@ TEST(AndroidAlertView, ButtonsByTheirNumber) {
       {{"A", "B", "C"}, {"setPositiveButton", "setNegativeButton", "setNeutralButton"}, -3, 2},
       {{"A", "B", "C", "D", "E"}, {"setItems"}, 3, 3},
   };
-  const std::vector<std::string> all = {"setPositiveButton", "setNegativeButton", "setNeutralButton", "setItems"};
+  const std::vector<std::string> all = {"setPositiveButton", "setNegativeButton", "setNeutralButton",
+                                        "setItems"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.titles.size());
     Rig rig;
@@ -114,8 +116,10 @@ TEST(AndroidAlertView, ButtonsByTheirNumber) {
       ASSERT_EQ(sets.size(), c.titles.size());
       for (size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(Text(sets[i][2]), c.titles[i]);
     }
-    EXPECT_EQ(rig.java->Proxies(DialogClickListener::InterfaceName).size(),
-              c.setters.empty() ? 0u : c.setters[0] == "setItems" ? 1u : c.setters.size());
+    EXPECT_EQ(rig.java->Proxies(DialogClickListener::InterfaceName).size(), c.setters.empty() ? 0u
+                                                                            : c.setters[0] == "setItems"
+                                                                                ? 1u
+                                                                                : c.setters.size());
     if (c.reported >= 0) {
       rig.Click(rig.java->Proxies(DialogClickListener::InterfaceName).size() - 1, c.platformNumber);
       EXPECT_TRUE(rig.pressed.empty()) << "the press waits for the main thread";

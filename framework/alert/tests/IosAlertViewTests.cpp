@@ -33,7 +33,8 @@ struct Ios : ::testing::Test {
   Ios() {
     Engyn::App::Current().SetPlatform(Engyn::RuntimePlatform::IPhonePlayer);
     IosAlertView::ResetShown();
-    IosAlertView::SetNativeShow([this](const IosAlertView::Data& d, void (*)(const char*)) { shown.push_back(d); });
+    IosAlertView::SetNativeShow(
+        [this](const IosAlertView::Data& d, void (*)(const char*)) { shown.push_back(d); });
   }
   ~Ios() override {
     IosAlertView::SetNativeShow(nullptr);

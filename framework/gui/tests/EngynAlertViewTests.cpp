@@ -11,13 +11,13 @@
 #include "framework/alert/AndroidAlertView.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/gui/AlertInstaller.hpp"
-#include "framework/utils/UpdateScheduler.hpp"
 #include "framework/gui/EngynAlertView.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
 #include "framework/gui/EngynAlertViewController.hpp"
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/ScreenSpaceOverlayViewController.hpp"
 #include "framework/script-events/IScriptEventsBridge.hpp"
+#include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -118,7 +118,8 @@ TEST_F(InGameAlert, APressCallsOnceAndRemovesTheOverlay) {
   Tap(support);
   EXPECT_EQ(pressed, (std::vector<int32_t>{1}));
   EXPECT_FALSE(view->Controller()) << "the overlay's object is destroyed";
-  EXPECT_EQ(UIComponents::ScreenSpaceOverlayViewController::SortingOrder(), order) << "the order is given back";
+  EXPECT_EQ(UIComponents::ScreenSpaceOverlayViewController::SortingOrder(), order)
+      << "the order is given back";
 }
 
 TEST_F(InGameAlert, EachButtonReportsItsPosition) {
@@ -165,10 +166,14 @@ TEST_F(InGameAlert, MissingPartsFailWithTheirTexts) {
     std::string error;
   };
   const std::vector<Case> cases = {
-      {"no container", [](EngynAlertViewController& c) { c.Buttons = nullptr; }, {"OK"},
+      {"no container",
+       [](EngynAlertViewController& c) { c.Buttons = nullptr; },
+       {"OK"},
        "Buttons container widget not set."},
       {"no buttons", [](EngynAlertViewController&) {}, {}, "No buttons defined."},
-      {"no button template", [](EngynAlertViewController& c) { c.ButtonTemplate = nullptr; }, {"OK"},
+      {"no button template",
+       [](EngynAlertViewController& c) { c.ButtonTemplate = nullptr; },
+       {"OK"},
        EngynAlertViewController::MissingButtonTemplateText},
   };
   for (const auto& c : cases) {

@@ -103,7 +103,8 @@ TEST(Notification, TextForm) {
   Notification n = Make("Come back", 90);
   n.Message = "Your daily puzzle waits";
   EXPECT_EQ(n.ToString(),
-            "Notification: -- Title: Come back-- Message: Your daily puzzle waits  -- FireDelay: 90 -- Channel: generic");
+            "Notification: -- Title: Come back-- Message: Your daily puzzle waits  -- FireDelay: 90 -- "
+            "Channel: generic");
 }
 
 // The platform side as a phone would hold it: what is pending and what was shown.
@@ -177,8 +178,10 @@ TEST(NotificationManager, RunsAtItsPlaceAmongTheBackgroundActions) {
   ManagerFixture f;
   f.manager->AddProvider(std::make_shared<ListProvider>(std::vector<std::string>{"a"}));
   std::vector<std::string> order;
-  f.events->WillGoBackground().Add(-25, [&] { order.push_back("send -25 sees " + std::to_string(f.services->pending.size())); });
-  f.events->WillGoBackground().Add(-100, [&] { order.push_back("track -100 sees " + std::to_string(f.services->pending.size())); });
+  f.events->WillGoBackground().Add(
+      -25, [&] { order.push_back("send -25 sees " + std::to_string(f.services->pending.size())); });
+  f.events->WillGoBackground().Add(
+      -100, [&] { order.push_back("track -100 sees " + std::to_string(f.services->pending.size())); });
   f.events->TriggerWillGoBackground();
   EXPECT_EQ(order, (std::vector<std::string>{"send -25 sees 0", "track -100 sees 1"}));
 }
@@ -235,15 +238,16 @@ TEST(AndroidNotificationServices, CallsTheBridgeAndReleasesEverything) {
     const auto schedule = f.java->Arguments("schedule");
     ASSERT_EQ(schedule.size(), 2u);
     EXPECT_EQ(schedule[0], (Engyn::JavaArgs{int32_t{0}, int64_t{3600}, std::string("Lives are full"),
-                                             std::string("Play on"), std::string("hint"), std::string("Deeplink"),
-                                             std::string("/newdailygoal")}));
+                                            std::string("Play on"), std::string("hint"),
+                                            std::string("Deeplink"), std::string("/newdailygoal")}));
     EXPECT_EQ(schedule[1][1], Engyn::JavaValue(int64_t{0})) << "never a negative delay";
     EXPECT_EQ(schedule[1][5], Engyn::JavaValue()) << "no extra data: null";
     services.CancelPending();
     services.ClearReceived();
     EXPECT_EQ(f.java->Calls("cancelPending"), 1);
     EXPECT_EQ(f.java->Calls("clearReceived"), 1);
-    const std::vector<NotificationChannel> channels = {{"generic", "General", "News"}, {"hint", "Hints", "Tips"}};
+    const std::vector<NotificationChannel> channels = {{"generic", "General", "News"},
+                                                       {"hint", "Hints", "Tips"}};
     services.SetupChannels(channels);
     const auto sets = f.java->Arguments("set");
     ASSERT_EQ(sets.size(), 6u);
@@ -292,7 +296,8 @@ TEST(NotificationInstaller, RefusesAChannelListWithoutTheGameChannels) {
 TEST(NotificationInstaller, BindsThePlatformsServicesAndHandsTheProvidersToTheManager) {
   Engyn::HeadlessHost host;
   Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
-  const std::vector<NotificationChannel> channels = {{"generic", "General", "News"}, {"hint", "Hints", "Tips"}};
+  const std::vector<NotificationChannel> channels = {{"generic", "General", "News"},
+                                                     {"hint", "Hints", "Tips"}};
   struct Case {
     Engyn::RuntimePlatform platform;
     bool android, desktop;
@@ -302,7 +307,8 @@ TEST(NotificationInstaller, BindsThePlatformsServicesAndHandsTheProvidersToTheMa
                                          {Engyn::RuntimePlatform::IPhonePlayer, false, false}}) {
     SCOPED_TRACE(static_cast<int>(c.platform));
     AndroidFixture java;
-    java.java->SetAnswer("java.lang.reflect.Array", "newInstance", java.java->NewObject("[Ljava.lang.String;"));
+    java.java->SetAnswer("java.lang.reflect.Array", "newInstance",
+                         java.java->NewObject("[Ljava.lang.String;"));
     Engyn::App::Current().SetPlatform(c.platform);
     auto installer = MakeInstaller(channels);
     auto events = std::make_shared<AppEvents::FakeAppEvents>();
@@ -315,7 +321,8 @@ TEST(NotificationInstaller, BindsThePlatformsServicesAndHandsTheProvidersToTheMa
     auto services = container.Resolve<INotificationServicesInternal>();
     EXPECT_EQ(dynamic_cast<AndroidNotificationServices*>(services.get()) != nullptr, c.android);
     EXPECT_EQ(dynamic_cast<DesktopNotificationServices*>(services.get()) != nullptr, c.desktop);
-    EXPECT_EQ(container.Resolve<INotificationServices>().get(), static_cast<INotificationServices*>(services.get()));
+    EXPECT_EQ(container.Resolve<INotificationServices>().get(),
+              static_cast<INotificationServices*>(services.get()));
     auto manager = container.Resolve<NotificationManager>();
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->Providers().size(), 1u);
