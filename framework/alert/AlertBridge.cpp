@@ -1,8 +1,10 @@
 #include "framework/alert/AlertBridge.hpp"
 
+#include <exception>
 #include <utility>
 
 #include "framework/alert/AlertActionParser.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/lifecycle/IEventProcessor.hpp"
 #include "framework/script-events/IScriptEventProcessor.hpp"
 
@@ -36,13 +38,21 @@ void AlertBridge::OnAlertAction(const AlertAction& action) {
   std::weak_ptr<Lifecycle::IEventProcessor<>> processor = _processor;
   // The alert keeps itself until its press: the callback holds it and lets it go after.
   auto keep = std::make_shared<std::shared_ptr<IAlertView>>(alert);
-  alert->Show([keep, processor, actions = action.Actions](int32_t index) {
-    std::shared_ptr<IAlertView> shown = std::move(*keep);
-    if (index >= 0 && static_cast<size_t>(index) < actions.size() && actions[static_cast<size_t>(index)]) {
-      if (auto p = processor.lock()) p->Process(*actions[static_cast<size_t>(index)]);
-    }
-    if (shown) shown->Dispose();
-  });
+  try {
+    alert->Show([keep, processor, actions = action.Actions](int32_t index) {
+      std::shared_ptr<IAlertView> shown = std::move(*keep);
+      if (index >= 0 && static_cast<size_t>(index) < actions.size() && actions[static_cast<size_t>(index)]) {
+        if (auto p = processor.lock()) p->Process(*actions[static_cast<size_t>(index)]);
+      }
+      if (shown) shown->Dispose();
+    });
+  } catch (const std::exception& e) {
+    // The arguments come from outside (an in-game alert refuses no buttons): logged, not thrown
+    // into the script that posted them.
+    keep->reset();
+    alert->Dispose();
+    Base::Log::x(e);
+  }
 }
 
 }  // namespace Lanternfold::Alert

@@ -12,6 +12,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/script-events/ScriptEventProcessor.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 
 namespace {
@@ -110,6 +111,31 @@ TEST_F(ScriptAlerts, HostileArgumentsAreRefusedWithOneLine) {
   Process(R"({"title":")" + std::string(256, 't') + R"(","message":")" + std::string(4096, 'm') +
           R"(","buttons":["1","2","3","4","5","6","7","8"]})");
   EXPECT_EQ(prototype->Shown().size(), 1u);
+}
+
+// A view that cannot show what it was given (the in-game alert without buttons).
+class RefusingAlertView : public FakeAlertView {
+ public:
+  std::shared_ptr<std::vector<std::shared_ptr<RefusingAlertView>>> made =
+      std::make_shared<std::vector<std::shared_ptr<RefusingAlertView>>>();
+  std::shared_ptr<Alert::IAlertView> Clone() const override {
+    auto copy = std::make_shared<RefusingAlertView>();
+    made->push_back(copy);
+    return copy;
+  }
+  void Show(Alert::ResultDelegate) override { throw Engyn::MissingComponentError("No buttons defined."); }
+};
+
+TEST(ScriptAlertFailures, AShowThatFailsIsLoggedAndTheCloneDisposed) {
+  auto lines = std::make_shared<Lines>();
+  Engyn::Testing::ScopedLogSink sink{lines};
+  auto prototype = std::make_shared<RefusingAlertView>();
+  Alert::AlertBridge bridge(prototype);
+  Alert::AlertAction action;
+  EXPECT_NO_THROW(bridge.OnAlertAction(action));
+  ASSERT_EQ(prototype->made->size(), 1u);
+  EXPECT_TRUE(prototype->made->front()->Disposed);
+  EXPECT_EQ(prototype->made->front().use_count(), 1) << "nothing keeps the failed alert";
 }
 
 TEST_F(ScriptAlerts, DisposeStopsTheBridgeHandling) {
