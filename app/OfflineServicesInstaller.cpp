@@ -25,6 +25,7 @@
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
+#include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
@@ -88,6 +89,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
+  Notifications::RegisterNotificationsTypes(registry);
   Locale::RegisterLocaleTypes(registry);
   GameEvent::RegisterGameEventTypes(registry);
   GameLoading::RegisterGameLoadingTypes(registry);

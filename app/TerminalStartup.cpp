@@ -34,6 +34,7 @@ int g_percent = -1;
 bool g_barOpen = false;
 bool g_warnedAnswer = false;     // an --alert-answer beyond a dialog's buttons is reported once
 bool g_answeredFailure = false;  // a failed start's error dialog is answered once, not every retry
+bool g_window = false;           // a window shows the dialogs in the game
 
 // "Campaign en: level 1, 500 levels.": the campaign language, its highest level not completed and
 // the levels loaded; nothing without a game model.
@@ -84,12 +85,15 @@ void DrawBar(float progress, const std::string& message) {
 // Writes the dialog to the terminal and answers it after the frame.
 class TerminalAlertView final : public Engyn::Object, public Lanternfold::Alert::IAlertView {
  public:
-  void SetMessage(std::string message) override { _message = std::move(message); }
-  void SetTitle(std::string title) override { _title = std::move(title); }
-  void SetSignature(std::string signature) override { _signature = std::move(signature); }
+  // None prints as nothing.
+  void SetMessage(std::optional<std::string> message) override { _message = std::move(message).value_or(""); }
+  void SetTitle(std::optional<std::string> title) override { _title = std::move(title).value_or(""); }
+  void SetSignature(std::optional<std::string> signature) override {
+    _signature = std::move(signature).value_or("");
+  }
   void SetButtons(std::vector<std::string> buttons) override { _buttons = std::move(buttons); }
   void SetInput(bool) override {}
-  std::string InputText() const override { return {}; }
+  std::optional<std::string> InputText() const override { return std::nullopt; }
   void Dispose() override {}
   std::shared_ptr<IAlertView> Clone() const override { return std::make_shared<TerminalAlertView>(); }
 
@@ -146,6 +150,7 @@ void Configure(const Options& options) {
   g_barOpen = false;
   g_warnedAnswer = false;
   g_answeredFailure = false;
+  g_window = false;
   // A step that throws ends the loading for good: the run reports it instead of waiting.
   static Engyn::Subscription failures = Engyn::Debug::LogMessageReceived().Subscribe(
       [](const std::string& message, const std::string&, Engyn::LogType type) {
@@ -155,6 +160,10 @@ void Configure(const Options& options) {
 }
 const Outcome& Result() {
   return g_outcome;
+}
+
+void SetWindow(bool window) {
+  g_window = window;
 }
 
 void AfterFrame() {
@@ -174,7 +183,9 @@ void Finish() {
 
 void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
-  container.Bind<Alert::IAlertView>().ToInstance(std::make_shared<TerminalAlertView>());
+  // In a window the player answers the game's own alert, unless the command line answers.
+  if (!g_window || g_options.alertAnswer)
+    container.Bind<Alert::IAlertView>().ToInstance(std::make_shared<TerminalAlertView>());
   container.Listen<GameLoading::ILoadingManager>().Then(
       [](Dependency::IResolutionContainer&, std::shared_ptr<GameLoading::ILoadingManager> manager) {
         // Progress comes right after the message in every step: draw once with both.

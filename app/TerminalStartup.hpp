@@ -25,13 +25,17 @@ struct Outcome {
 };
 
 void Configure(const Options& options);
+// After Configure, before the first scene: a window is open, so the dialogs are the in-game
+// alert (unless an answer was given on the command line).
+void SetWindow(bool window);
 const Outcome& Result();
 // Answers the dialogs shown during the frame (never inside the call that showed them).
 void AfterFrame();
 // Ends the bar's line.
 void Finish();
 
-// Put first in the loading scene's configurer: its alert view replaces the platform's, and it
+// Put first in the loading scene's configurer: its alert view (without a window) replaces the
+// platform's, and it
 // listens to the loading manager, the app events and the login service.
 class TerminalInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(TerminalInstaller, (Lanternfold::Dependency::Installer))

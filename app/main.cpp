@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
         }
         if (!host) std::fprintf(stderr, "mossglyphs: no display (%s); running headless\n", reason.c_str());
       }
+      Mossglyphs::Terminal::SetWindow(host != nullptr);
     };
     game = Mossglyphs::Boot(std::move(boot));
     Engine& engine = game->GetEngine();

@@ -14,6 +14,10 @@
 #include "app/tests/AppTest.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/game-loading/LoadingController.hpp"
+#include "framework/gui/AlertInstaller.hpp"
+#include "framework/gui/EngynAlertViewButton.hpp"
+#include "framework/gui/EngynAlertViewController.hpp"
+#include "framework/notifications/NotificationInstaller.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintArrowController.hpp"
 #include "game/map/MapModel.hpp"
@@ -126,6 +130,37 @@ TEST(Content, TheBoardsHintArrowTemplateIsWired) {
   ASSERT_NE(prefab, nullptr) << "the board has no hint arrow template";
   EXPECT_TRUE(prefab->GetComponent<HintArrowController>());
   EXPECT_EQ(Resources::PathOf(*prefab), "Board/HintArrow");
+}
+
+// The alert installer's in-game template has every part its controller needs, and the
+// notification installer holds the game's channels.
+TEST(Content, TheAlertAndNotificationInstallersAreWired) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  auto installer = Resources::Load<Lanternfold::Alert::AlertInstaller>("Installers/AlertInstaller");
+  ASSERT_TRUE(installer);
+  EXPECT_TRUE(installer->Settings.UseNativeAlert) << "phones show their own dialog";
+  Ref<SceneObject> alert = installer->Settings.EngynAlertViewTemplate;
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(Resources::PathOf(*alert), "EngynAlertView");
+  auto controller = alert->GetComponent<Lanternfold::Alert::EngynAlertViewController>();
+  ASSERT_TRUE(controller);
+  EXPECT_TRUE(controller->TitleLabel && controller->MessageLabel && controller->SignatureLabel);
+  EXPECT_TRUE(controller->InputLabel && controller->Buttons);
+  ASSERT_TRUE(controller->ButtonTemplate);
+  auto button = controller->ButtonTemplate->GetComponent<Lanternfold::Alert::EngynAlertViewButton>();
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->Label && button->button);
+  EXPECT_FALSE(controller->InputLabel->GetSceneObject().ActiveSelf()) << "the field only for input alerts";
+
+  auto notifications =
+      Resources::Load<Lanternfold::Notifications::NotificationInstaller>("Installers/NotificationInstaller");
+  ASSERT_TRUE(notifications);
+  std::set<std::string> ids;
+  for (const auto& channel : notifications->Settings.channels) ids.insert(channel.Identifier);
+  EXPECT_TRUE(ids.count("generic") && ids.count("hint"));
 }
 
 // The loading scene shows the start-up: a camera canvas scaled from the reference resolution,

@@ -34,12 +34,15 @@ class FakeAlertView : public Engyn::Object,
 
   FakeAlertView() : _shownOwner(std::make_shared<ShownList>()), _shown(_shownOwner) {}
 
-  void SetMessage(std::string message) override { Message = std::move(message); }
-  void SetTitle(std::string title) override { Title = std::move(title); }
-  void SetSignature(std::string signature) override { Signature = std::move(signature); }
+  // A text of none is kept as the empty text.
+  void SetMessage(std::optional<std::string> message) override { Message = std::move(message).value_or(""); }
+  void SetTitle(std::optional<std::string> title) override { Title = std::move(title).value_or(""); }
+  void SetSignature(std::optional<std::string> signature) override {
+    Signature = std::move(signature).value_or("");
+  }
   void SetButtons(std::vector<std::string> buttons) override { Buttons = std::move(buttons); }
   void SetInput(bool input) override { Input = input; }
-  std::string InputText() const override { return Text; }
+  std::optional<std::string> InputText() const override { return Text; }
   void Dispose() override { Disposed = true; }
 
   void Show(ResultDelegate dlg) override {

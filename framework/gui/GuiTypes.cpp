@@ -1,8 +1,11 @@
 #include "framework/gui/GuiTypes.hpp"
 
+#include "framework/gui/AlertInstaller.hpp"
 #include "framework/gui/AnchoredPositionAnimation.hpp"
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/CombinedAnimation.hpp"
+#include "framework/gui/EngynAlertViewButton.hpp"
+#include "framework/gui/EngynAlertViewController.hpp"
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
 #include "framework/gui/FadeAnimation.hpp"
@@ -66,6 +69,9 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UIComponents::HUDSyncIndicator>(registry, 0, "orlath");
   Engyn::RegisterComponent<UIComponents::PinchableScrollRect>(registry, 0, "orlath");
   Engyn::RegisterType<UIComponents::UICameraInstaller>(registry, "orlath");
+  Engyn::RegisterComponent<Alert::EngynAlertViewController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<Alert::EngynAlertViewButton>(registry, 0, "orlath");
+  Engyn::RegisterType<Alert::AlertInstaller>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -20,6 +20,8 @@ std::shared_ptr<Engyn::Object> ScriptEventProcessorExtensions::Parse(IScriptEven
     return processor.Parse(dic->GetValue(AttrKeyActionName)->ToString(), dic->Get(AttrKeyActionArguments));
   }
   auto list = data->AsList();
+  // An empty list names no action, as a missing name does.
+  if (list->Count() == 0) return processor.Parse(std::string(), Attributes::Attr::InvalidValue());
   return processor.Parse(list->GetValue(0)->ToString(), list->Get(1));
 }
 

@@ -275,6 +275,11 @@ TEST(ScriptEventProcessorExtensions, ParsesAValueADictionaryOrAList) {
       ScriptEventProcessorExtensions::Parse(processor, Json(R"(["action.wait",{"s":1}])")));
   ASSERT_TRUE(wait);
   EXPECT_EQ(wait->Text, "wait:{s = 1}");
+
+  // An empty list is an event with no name, not an index error thrown into the script bus.
+  auto empty = std::dynamic_pointer_cast<ScriptEvent>(ScriptEventProcessorExtensions::Parse(processor, Json("[]")));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->Name, "");
 }
 
 class OpenedConverter : public BaseScriptEventConverter<Opened> {
