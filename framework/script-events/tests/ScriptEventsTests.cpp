@@ -277,7 +277,8 @@ TEST(ScriptEventProcessorExtensions, ParsesAValueADictionaryOrAList) {
   EXPECT_EQ(wait->Text, "wait:{s = 1}");
 
   // An empty list is an event with no name, not an index error thrown into the script bus.
-  auto empty = std::dynamic_pointer_cast<ScriptEvent>(ScriptEventProcessorExtensions::Parse(processor, Json("[]")));
+  auto empty =
+      std::dynamic_pointer_cast<ScriptEvent>(ScriptEventProcessorExtensions::Parse(processor, Json("[]")));
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->Name, "");
 }
