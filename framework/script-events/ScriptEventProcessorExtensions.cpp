@@ -6,6 +6,7 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/script-events/IScriptEventConverter.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::ScriptEvents {
 
@@ -20,8 +21,8 @@ std::shared_ptr<Engyn::Object> ScriptEventProcessorExtensions::Parse(IScriptEven
     return processor.Parse(dic->GetValue(AttrKeyActionName)->ToString(), dic->Get(AttrKeyActionArguments));
   }
   auto list = data->AsList();
-  // An empty list names no action, as a missing name does.
-  if (list->Count() == 0) return processor.Parse(std::string(), Attributes::Attr::InvalidValue());
+  // Scripts are outside data: an empty list is a read error, not an index fault.
+  if (list->Count() == 0) throw Engyn::SerializationError("An action list starts with the action's name.");
   return processor.Parse(list->GetValue(0)->ToString(), list->Get(1));
 }
 

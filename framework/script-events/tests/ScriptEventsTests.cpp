@@ -16,6 +16,7 @@
 #include "framework/script-events/IScriptEventsBridge.hpp"
 #include "framework/script-events/ScriptEventProcessor.hpp"
 #include "framework/script-events/ScriptEventProcessorExtensions.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::ScriptEvents {
 namespace {
@@ -276,11 +277,8 @@ TEST(ScriptEventProcessorExtensions, ParsesAValueADictionaryOrAList) {
   ASSERT_TRUE(wait);
   EXPECT_EQ(wait->Text, "wait:{s = 1}");
 
-  // An empty list is an event with no name, not an index error thrown into the script bus.
-  auto empty =
-      std::dynamic_pointer_cast<ScriptEvent>(ScriptEventProcessorExtensions::Parse(processor, Json("[]")));
-  ASSERT_TRUE(empty);
-  EXPECT_EQ(empty->Name, "");
+  // An empty list is a read error, not an index fault thrown into the script bus.
+  EXPECT_THROW(ScriptEventProcessorExtensions::Parse(processor, Json("[]")), Engyn::SerializationError);
 }
 
 class OpenedConverter : public BaseScriptEventConverter<Opened> {
