@@ -10,17 +10,17 @@
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
-#include "platform/engyn/net/tests/LocalHttpServer.hpp"
+#include "platform/engyn/testing/LocalHttpServer.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using namespace Engyn;
-using EngynNetTests::ClosedPort;
-using EngynNetTests::HttpExchange;
-using EngynNetTests::HttpReply;
-using EngynNetTests::LocalHttpServer;
-using EngynNetTests::TestCertificate;
+using Engyn::Testing::ClosedPort;
+using Engyn::Testing::HttpExchange;
+using Engyn::Testing::HttpReply;
+using Engyn::Testing::LocalHttpServer;
+using Engyn::Testing::TestCertificate;
 
 class Curl : public testing::Test {
  protected:
