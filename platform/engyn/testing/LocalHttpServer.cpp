@@ -186,8 +186,9 @@ void LocalHttpServer::Serve(int fd, int connection) {
     }
     if (reply.dropConnection) break;
     if (!reply.raw.empty()) {
-      if (!ch.WriteAll(reply.raw)) break;
-      continue;
+      // The bytes are the whole answer: the close marks its end, complete or not.
+      ch.WriteAll(reply.raw);
+      break;
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
     out += reply.chunked ? std::string("Transfer-Encoding: chunked\r\n")

@@ -28,7 +28,7 @@ struct HttpReply {
   bool neverAnswer = false;     // hold the connection open without a word
   bool chunked = false;         // send the body in chunks with no declared length
   bool dropConnection = false;  // close the connection without a word
-  std::string raw{};            // when set, these bytes go out as the whole answer
+  std::string raw{};            // when set, these bytes go out as the whole answer, then a close
 };
 
 // A small HTTP/1.1 server (tests and the local back end only) on 127.0.0.1 and an ephemeral port, one thread

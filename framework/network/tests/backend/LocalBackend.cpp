@@ -154,7 +154,8 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     }
   }
   if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded"))
-    request.form = ParseForm(std::string_view(reinterpret_cast<const char*>(request.body.data()), request.body.size()));
+    request.form =
+        ParseForm(std::string_view(reinterpret_cast<const char*>(request.body.data()), request.body.size()));
 
   std::optional<BackendReply> scripted;
   std::optional<RouteEntry> entry;

@@ -35,7 +35,7 @@ struct BackendReply {
   std::vector<std::pair<std::string, std::string>> headers{};
   bool neverAnswer = false;     // past any time-out
   bool dropConnection = false;  // closed without a word
-  std::string raw{};            // these bytes as the whole answer
+  std::string raw{};            // these bytes as the whole answer, then a close
 };
 
 // A back end on 127.0.0.1 for tests and the desktop game's local runs: routes under
