@@ -404,6 +404,13 @@ TEST_F(Installed, TheDefaultClientIsDecoratedAndTheUnsafeOneIsABareTransportOfIt
   EXPECT_FALSE(HttpClientInstaller::IsCurlSupported()) << "the desktop takes the engine's transport";
 
   LocalBackend backend;
+  BackendReply busy;
+  busy.status = 503;
+  busy.reason = "Busy";
+  backend.Script("x", busy);
+  EXPECT_EQ(SendOne(*def, Post(backend.Url("1", "2", "x")))->StatusCode(), 503);
+  EXPECT_EQ(backend.Log().size(), 1u) << "no retry by default: one send";
+  backend.ClearLog();
   backend.Script("x", Ok("a"));
   watcher->SetSession(Lanternfold::Connectivity::SessionMode::Offline);
   EXPECT_EQ(SendOne(*def, Post(backend.Url("1", "2", "x")))->GetError().Code, 477);

@@ -114,6 +114,16 @@ void LocalHttpServer::AcceptLoop() {
       if (fd >= 0) ::close(fd);
       return;
     }
+    // A long run serves many connections: threads that have ended are joined, not kept.
+    for (std::thread::id id : _finished) {
+      auto it = std::find_if(_workers.begin(), _workers.end(),
+                             [id](const std::thread& t) { return t.get_id() == id; });
+      if (it != _workers.end()) {
+        it->join();
+        _workers.erase(it);
+      }
+    }
+    _finished.clear();
     _open.push_back(fd);
     int connection = ++_connections;
     _workers.emplace_back([this, fd, connection] { Serve(fd, connection); });
@@ -216,6 +226,7 @@ closed:
   }
   std::lock_guard lock(_mutex);
   std::erase(_open, fd);
+  _finished.push_back(std::this_thread::get_id());
   ::close(fd);
 }
 

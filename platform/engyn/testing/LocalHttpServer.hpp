@@ -58,6 +58,7 @@ class LocalHttpServer {
   bool _stopping = false;
   std::vector<int> _open;
   std::vector<std::thread> _workers;
+  std::vector<std::thread::id> _finished;  // workers done serving, joined at the next accept
   std::vector<HttpExchange> _seen;
   int _connections = 0;
   std::thread _acceptor;
