@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -265,6 +266,34 @@ TEST_F(TlsLoopback, WithoutAPinTheSystemRootsDoNotTrustTheFixture) {
   auto answer = SendOne(Post(backend.Url("1", "2", "user/login")));
   EXPECT_TRUE(answer->StatusCode() == 475 || answer->StatusCode() == 476) << answer->StatusCode();
   EXPECT_TRUE(backend.Log().empty());
+}
+
+TEST_F(Loopback, TheLocalBackendChecksWhatComesIn) {
+  LocalBackend backend;
+  backend.AddRoute("user/login", [](const BackendRequest&) { return Ok("in"); });
+  backend.AddRoute(
+      "definitions", [](const BackendRequest&) { return Ok("defs"); }, true);
+  struct Case {
+    std::string what;
+    HttpRequest::MethodType method;
+    std::string path;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"the login needs no session", HttpRequest::MethodType::POST, "user/login", 200},
+      {"a GET where the route allows it", HttpRequest::MethodType::GET, "definitions?session_id=s", 200},
+      {"a GET elsewhere", HttpRequest::MethodType::GET, "user/login", 405},
+      {"outside the API", HttpRequest::MethodType::POST, "", 404},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto request = Post(c.path.empty() ? backend.BaseUrl() + "/x" : backend.Url("1", "2", c.path));
+    request->SetMethod(c.method);
+    EXPECT_EQ(SendOne(request)->StatusCode(), c.status);
+  }
+  EXPECT_EQ(
+      LocalBackend::ParseForm("a=1&b=x%20y+z&c&=v&d=%zz"),
+      (std::map<std::string, std::string>{{"", "v"}, {"a", "1"}, {"b", "x y z"}, {"c", ""}, {"d", "%zz"}}));
 }
 
 TEST(Certificates, TheHashIsOfThePublicKeyAndBytesThatAreNoCertificateGiveNone) {
