@@ -1,15 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeYieldHttpClient.hpp"
 #include "framework/network/HttpEncoding.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "platform/engyn/core/Object.hpp"
+#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
+#include "platform/engyn/testing/LocalHttpServer.hpp"
 
 namespace {
 
@@ -109,5 +114,51 @@ void BM_Pump_Frame(benchmark::State& state) {
   client->Dispose();
 }
 BENCHMARK(BM_Pump_Frame)->Arg(0)->Arg(1);
+
+// Target: 100 sequential small requests over loopback on one engine web-request client in at
+// most 2 s (each frame waits for network activity, as a frame of the game would poll).
+void BM_Loopback_100SequentialRequests(benchmark::State& state) {
+  Engyn::Testing::LocalHttpServer server([](const Engyn::Testing::HttpExchange&) {
+    Engyn::Testing::HttpReply reply;
+    reply.body = R"({"ok":true})";
+    return reply;
+  });
+  auto transport = std::make_shared<Engyn::CurlTransport>();
+  Engyn::ScopedWebTransport scoped(transport);
+  auto runner = std::make_shared<BenchRunner>();
+  auto client = std::make_shared<EngynWebRequestHttpClient>(runner);
+  const std::string url = server.Url("/api/v3/1/2/ping");
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      bool answered = false;
+      auto request = std::make_shared<HttpRequest>(url, HttpRequest::MethodType::POST);
+      request->SetTimeout(5);
+      client->Send(request, [&answered](const std::shared_ptr<HttpResponse>&) { answered = true; });
+      while (!answered) {
+        runner->Frame();
+        transport->PollFor(std::chrono::milliseconds(5));
+      }
+    }
+  }
+  client->Dispose();
+}
+BENCHMARK(BM_Loopback_100SequentialRequests)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Target: about nothing per frame for the engine transport with nothing in flight.
+void BM_Loopback_IdleFrame(benchmark::State& state) {
+  auto transport = std::make_shared<Engyn::CurlTransport>();
+  Engyn::ScopedWebTransport scoped(transport);
+  auto runner = std::make_shared<BenchRunner>();
+  auto client = std::make_shared<EngynWebRequestHttpClient>(runner);
+  const uint64_t before = Engyn::Testing::AllocationCount();
+  for (auto _ : state) {
+    runner->Frame();
+    transport->Poll();
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(Engyn::Testing::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  client->Dispose();
+}
+BENCHMARK(BM_Loopback_IdleFrame);
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/network/BackendEnvironment.hpp"
+#include "framework/network/CertificatePinSettings.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
+#include "framework/network/HttpClientInstaller.hpp"
 #include "framework/network/PersistentBackendEnvironmentStorage.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -61,6 +63,8 @@ void BackendEnvironmentsInstaller::Initialize(Dependency::IResolutionContainer& 
 void RegisterNetworkTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<BackendEnvironmentsInstaller>(registry, "orlath");
   Engyn::RegisterType<EnvironmentSettings>(registry, "orlath");
+  Engyn::RegisterType<HttpClientInstaller>(registry, "orlath");
+  Engyn::RegisterType<CertificatePinSettings>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::Network

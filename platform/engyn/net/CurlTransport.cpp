@@ -260,8 +260,18 @@ struct CurlTransport::Impl {
     set(CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A redirect never leads to a local file, and a checked request never leaves TLS.
     set(CURLOPT_REDIR_PROTOCOLS_STR, pinned ? "https" : "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, options.maxRedirects);
+    set(CURLOPT_FOLLOWLOCATION, req.FollowRedirects() ? 1L : 0L);
+    if (req.FollowRedirects()) set(CURLOPT_MAXREDIRS, options.maxRedirects);
+    if (!req.ContentDecoding()) set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    if (req.Proxy()) {
+      set(CURLOPT_PROXY, req.Proxy()->c_str());
+      // A proxy of the desktop or of a build machine must not catch a server on this machine.
+      set(CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    }
+    if (req.ActivityTimeout() > 0) {
+      set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+      set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1.0, std::ceil(req.ActivityTimeout()))));
+    }
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, t.errorBuffer);
     set(CURLOPT_WRITEFUNCTION, &OnBody);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   static constexpr double DefaultAsyncTimeout = 60.0;
   // Largest response body taken in, unless the request sets another.
   static constexpr size_t DefaultMaxBodySize = size_t{64} << 20;
+  // The error text of a request that ran out of time (whole or activity limit).
+  static constexpr const char* TimeoutError = "Request timeout";
 
   [[nodiscard]] static std::shared_ptr<WebRequest> Create(std::string url, std::string method = "GET");
   static std::shared_ptr<WebRequest> Get(std::string url) { return Create(std::move(url), "GET"); }
@@ -66,6 +69,21 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   void SetMaxBodySize(size_t bytes);
   size_t MaxBodySize() const { return _maxBodySize; }
   void SetCertificateCheck(CertificateCheck check) { _certificateCheck = std::move(check); }
+  // Whether redirects are followed (the default). Off, a redirect is the answer itself: a URL
+  // that carries a session must not be sent on to another host.
+  void SetFollowRedirects(bool follow) { _followRedirects = follow; }
+  bool FollowRedirects() const { return _followRedirects; }
+  // Off: the body arrives as sent, whatever its Content-Encoding, and no Accept-Encoding is
+  // added by the transport (the caller decodes it).
+  void SetContentDecoding(bool decode) { _contentDecoding = decode; }
+  bool ContentDecoding() const { return _contentDecoding; }
+  // The proxy of this request, exactly: "" sends direct, ignoring the environment's proxy;
+  // none leaves the transport's default. With a proxy set, loopback addresses never use it.
+  void SetProxy(std::optional<std::string> proxy) { _proxy = std::move(proxy); }
+  const std::optional<std::string>& Proxy() const { return _proxy; }
+  // Seconds without data moving after which the request fails; 0 for no limit.
+  void SetActivityTimeout(double seconds) { _activityTimeout = seconds > 0 ? seconds : 0; }
+  double ActivityTimeout() const { return _activityTimeout; }
   const CertificateCheck& GetCertificateCheck() const { return _certificateCheck; }
 
   // Starts the request on the current web transport. Throws InvalidOperationError when sent before.
@@ -81,6 +99,7 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   bool IsDone() const { return _state == State::Done; }
   WebRequestResult Result() const { return _result; }
   bool IsNetworkError() const { return _result == WebRequestResult::ConnectionError; }
+  bool IsTimeout() const { return IsNetworkError() && _error == TimeoutError; }
   bool IsHttpError() const { return _result == WebRequestResult::ProtocolError; }
   long ResponseCode() const { return _responseCode; }
   // "" unless the request failed.
@@ -111,6 +130,10 @@ class WebRequest final : public Object, public std::enable_shared_from_this<WebR
   double _timeout = 0;
   size_t _maxBodySize = DefaultMaxBodySize;
   CertificateCheck _certificateCheck;
+  bool _followRedirects = true;
+  bool _contentDecoding = true;
+  std::optional<std::string> _proxy;
+  double _activityTimeout = 0;
 
   State _state = State::Created;
   std::weak_ptr<IWebTransport> _transport;  // while running; weak, as the transport holds the request

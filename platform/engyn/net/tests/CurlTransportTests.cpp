@@ -10,17 +10,17 @@
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
-#include "platform/engyn/net/tests/LocalHttpServer.hpp"
+#include "platform/engyn/testing/LocalHttpServer.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using namespace Engyn;
-using EngynNetTests::ClosedPort;
-using EngynNetTests::HttpExchange;
-using EngynNetTests::HttpReply;
-using EngynNetTests::LocalHttpServer;
-using EngynNetTests::TestCertificate;
+using Engyn::Testing::ClosedPort;
+using Engyn::Testing::HttpExchange;
+using Engyn::Testing::HttpReply;
+using Engyn::Testing::LocalHttpServer;
+using Engyn::Testing::TestCertificate;
 
 class Curl : public testing::Test {
  protected:
@@ -299,6 +299,51 @@ TEST_F(CurlTls, AnAcceptingCheckDoesNotWaiveTheChainCheck) {
   request->SendAndWait(10);
   EXPECT_TRUE(request->IsNetworkError());
   EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The options of back-end requests; the defaults stay as the other tests show them.
+TEST_F(Curl, RequestOptionsTurnOffRedirectsAndDecodingAndSetTheProxyAndAnActivityLimit) {
+  const std::string gzipHello(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xcb\x48\xcd\xc9\xc9\x07\x00\x86\xa6\x10\x36\x05\x00\x00\x00",
+      25);
+  LocalHttpServer server([&](const HttpExchange& ex) -> HttpReply {
+    if (ex.target == "/moved") return {302, "Found", {{"Location", "/final"}}, ""};
+    if (ex.target == "/gzip") return {200, "OK", {{"Content-Encoding", "gzip"}}, gzipHello};
+    if (ex.target == "/silent") return {.neverAnswer = true};
+    return {200, "OK", {}, "final"};
+  });
+
+  auto moved = WebRequest::Get(server.Url("/moved"));
+  moved->SetFollowRedirects(false);
+  moved->SendWebRequest();
+  RunUntilDone(*moved);
+  EXPECT_EQ(moved->ResponseCode(), 302);
+  EXPECT_EQ(server.Seen().size(), 1u) << "the redirect was not followed";
+
+  auto gzip = WebRequest::Get(server.Url("/gzip"));
+  gzip->SetContentDecoding(false);
+  gzip->SetRequestHeader("Accept-Encoding", "gzip");
+  gzip->SendWebRequest();
+  RunUntilDone(*gzip);
+  EXPECT_EQ(std::string(gzip->DownloadedBytes().begin(), gzip->DownloadedBytes().end()), gzipHello)
+      << "the body as sent";
+
+  // A proxy that refuses everything: loopback goes around it, other hosts would not.
+  auto proxied = WebRequest::Get(server.Url("/direct"));
+  proxied->SetProxy("http://127.0.0.1:" + std::to_string(ClosedPort()));
+  proxied->SendWebRequest();
+  RunUntilDone(*proxied);
+  EXPECT_EQ(proxied->Text(), "final") << proxied->Error();
+
+  auto silent = WebRequest::Get(server.Url("/silent"));
+  silent->SetActivityTimeout(1);
+  silent->SendWebRequest();
+  RunUntilDone(*silent);
+  EXPECT_TRUE(silent->IsTimeout()) << silent->Error();
 }
 
 }  // namespace

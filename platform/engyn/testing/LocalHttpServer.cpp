@@ -1,4 +1,4 @@
-#include "platform/engyn/net/tests/LocalHttpServer.hpp"
+#include "platform/engyn/testing/LocalHttpServer.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,16 +14,22 @@
 #include <csignal>
 #include <stdexcept>
 
-namespace EngynNetTests {
+namespace Engyn::Testing {
 
 namespace {
+
+// A request larger than these is refused by closing the connection.
+constexpr size_t MaxHeadSize = 64 * 1024;
+constexpr size_t MaxBodySize = 16 * 1024 * 1024;
 
 int Listen(int& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  int yes = 1;
+  if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0)
     throw std::runtime_error("cannot listen on 127.0.0.1");
   socklen_t len = sizeof addr;
@@ -65,7 +71,8 @@ std::string HttpExchange::Header(std::string_view name) const {
   return {};
 }
 
-LocalHttpServer::LocalHttpServer(Handler handler, SSL_CTX* tls) : _handler(std::move(handler)), _tls(tls) {
+LocalHttpServer::LocalHttpServer(Handler handler, SSL_CTX* tls, int port)
+    : _handler(std::move(handler)), _tls(tls), _port(port) {
   // TLS writes to a socket the client has closed must fail, not end the test process.
   std::signal(SIGPIPE, SIG_IGN);
   _listen = Listen(_port);
@@ -107,6 +114,16 @@ void LocalHttpServer::AcceptLoop() {
       if (fd >= 0) ::close(fd);
       return;
     }
+    // A long run serves many connections: threads that have ended are joined, not kept.
+    for (std::thread::id id : _finished) {
+      auto it = std::find_if(_workers.begin(), _workers.end(),
+                             [id](const std::thread& t) { return t.get_id() == id; });
+      if (it != _workers.end()) {
+        it->join();
+        _workers.erase(it);
+      }
+    }
+    _finished.clear();
     _open.push_back(fd);
     int connection = ++_connections;
     _workers.emplace_back([this, fd, connection] { Serve(fd, connection); });
@@ -126,7 +143,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
     size_t end;
     while ((end = buffer.find("\r\n\r\n")) == std::string::npos) {
       long n = ch.Read(chunk, sizeof chunk);
-      if (n <= 0) goto closed;
+      if (n <= 0 || buffer.size() > MaxHeadSize) goto closed;
       buffer.append(chunk, static_cast<size_t>(n));
     }
     HttpExchange ex;
@@ -152,7 +169,14 @@ void LocalHttpServer::Serve(int fd, int connection) {
         pos = next + 2;
       }
     }
-    size_t length = ex.Header("Content-Length").empty() ? 0 : std::stoul(ex.Header("Content-Length"));
+    size_t length = 0;
+    {
+      const std::string declared = ex.Header("Content-Length");
+      auto [end2, ec] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+      if (!declared.empty() &&
+          (ec != std::errc() || end2 != declared.data() + declared.size() || length > MaxBodySize))
+        break;
+    }
     while (buffer.size() < length) {
       long n = ch.Read(chunk, sizeof chunk);
       if (n <= 0) goto closed;
@@ -168,6 +192,12 @@ void LocalHttpServer::Serve(int fd, int connection) {
     if (reply.neverAnswer) {
       std::unique_lock lock(_mutex);
       _stopped.wait(lock, [this] { return _stopping; });
+      break;
+    }
+    if (reply.dropConnection) break;
+    if (!reply.raw.empty()) {
+      // The bytes are the whole answer: the close marks its end, complete or not.
+      ch.WriteAll(reply.raw);
       break;
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
@@ -196,6 +226,7 @@ closed:
   }
   std::lock_guard lock(_mutex);
   std::erase(_open, fd);
+  _finished.push_back(std::this_thread::get_id());
   ::close(fd);
 }
 
@@ -251,4 +282,4 @@ int ClosedPort() {
   return port;
 }
 
-}  // namespace EngynNetTests
+}  // namespace Engyn::Testing

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace EngynNetTests {
+namespace Engyn::Testing {
 
 struct HttpExchange {
   std::string method, target;
@@ -25,16 +25,19 @@ struct HttpReply {
   std::string reason = "OK";
   std::vector<std::pair<std::string, std::string>> headers{};
   std::string body{};
-  bool neverAnswer = false;  // hold the connection open without a word
-  bool chunked = false;      // send the body in chunks with no declared length
+  bool neverAnswer = false;     // hold the connection open without a word
+  bool chunked = false;         // send the body in chunks with no declared length
+  bool dropConnection = false;  // close the connection without a word
+  std::string raw{};            // when set, these bytes go out as the whole answer, then a close
 };
 
-// A small HTTP/1.1 server on 127.0.0.1 and an ephemeral port, one thread per connection,
-// keep-alive, optionally over TLS. Stops and joins in its destructor.
+// A small HTTP/1.1 server (tests and the local back end only) on 127.0.0.1 and an ephemeral port, one thread
+// per connection, keep-alive, optionally over TLS. Stops and joins in its destructor.
 class LocalHttpServer {
  public:
   using Handler = std::function<HttpReply(const HttpExchange&)>;
-  explicit LocalHttpServer(Handler handler, SSL_CTX* tls = nullptr);
+  // `port` 0 takes an ephemeral one.
+  explicit LocalHttpServer(Handler handler, SSL_CTX* tls = nullptr, int port = 0);
   ~LocalHttpServer();
 
   int Port() const { return _port; }
@@ -55,6 +58,7 @@ class LocalHttpServer {
   bool _stopping = false;
   std::vector<int> _open;
   std::vector<std::thread> _workers;
+  std::vector<std::thread::id> _finished;  // workers done serving, joined at the next accept
   std::vector<HttpExchange> _seen;
   int _connections = 0;
   std::thread _acceptor;
@@ -72,4 +76,4 @@ struct TestCertificate {
 // A port on 127.0.0.1 that nothing listens on.
 int ClosedPort();
 
-}  // namespace EngynNetTests
+}  // namespace Engyn::Testing

@@ -1,0 +1,107 @@
+// A back end on this machine for the desktop game: `local-backend [--port P] [--fixtures DIR]`.
+// Prints "READY <port>" once it listens, then one line per request (method, path, status; never
+// the query, which carries the session). Ends at the end of standard input or on SIGTERM.
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "framework/network/tests/backend/LocalBackend.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lanternfold::Network::Testing::BackendReply;
+using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::LocalBackend;
+
+// A fixture path from a request path: plain segments only, so a request cannot read outside.
+std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view path) {
+  fs::path out = folder;
+  size_t start = 0;
+  if (path.empty()) return std::nullopt;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    std::string_view segment =
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (segment.empty() || segment == "." || segment == ".." ||
+        segment.find('\\') != std::string_view::npos || segment.find('\0') != std::string_view::npos)
+      return std::nullopt;
+    out /= std::string(segment);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  out += ".json";
+  return out;
+}
+
+int Usage() {
+  std::cerr << "usage: local-backend [--port P] [--fixtures DIR]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int port = 0;
+  std::string fixtures;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--port" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return Usage();
+    } else if (arg == "--fixtures" && i + 1 < argc) {
+      fixtures = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  // The server's threads inherit the block, so the main thread alone takes the signals.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  LocalBackend backend(nullptr, port);
+  if (!fixtures.empty()) {
+    const fs::path folder = fixtures;
+    backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
+      auto file = FixturePath(folder, request.path);
+      if (!file || !fs::is_regular_file(*file)) return std::nullopt;
+      std::ifstream in(*file, std::ios::binary);
+      BackendReply reply;
+      reply.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      reply.headers = {{"Content-Type", "application/json"}};
+      return reply;
+    });
+  }
+  backend.SetObserver([](const BackendRequest& request, int status) {
+    std::printf("%s /api/v3/%s/%s/%s %d\n", request.method.c_str(), request.userId.c_str(),
+                request.deviceId.c_str(), request.path.c_str(), status);
+    std::fflush(stdout);
+  });
+  std::printf("READY %d\n", backend.Port());
+  std::fflush(stdout);
+
+  std::thread input([] {
+    char buffer[256];
+    while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    }
+    ::kill(::getpid(), SIGTERM);
+  });
+  input.detach();
+  int received = 0;
+  sigwait(&signals, &received);
+  return 0;
+}

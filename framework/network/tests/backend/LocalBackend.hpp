@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engyn/testing/LocalHttpServer.hpp"
+
+namespace Lanternfold::Network::Testing {
+
+// One request as the back end saw it. Secrets stay in it for tests to assert on; nothing here
+// prints them.
+struct BackendRequest {
+  std::string method;
+  std::string userId, deviceId, path;  // from /api/v3/{uid}/{dev}/{path}
+  std::string query;                   // the raw query, without '?'
+  std::map<std::string, std::string> queryParams;
+  std::map<std::string, std::string> form;  // a form body's fields, after decoding
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::vector<uint8_t> body;  // decoded by its Content-Encoding
+  std::string Header(std::string_view name) const;
+};
+
+struct BackendReply {
+  int status = 200;
+  std::string reason = "OK";
+  std::string body{};
+  std::string encoding{};  // "", "gzip", "deflate" (raw) or "lz4"
+  std::vector<std::pair<std::string, std::string>> headers{};
+  bool neverAnswer = false;     // past any time-out
+  bool dropConnection = false;  // closed without a word
+  std::string raw{};            // these bytes as the whole answer, then a close
+};
+
+// A back end on 127.0.0.1 for tests and the desktop game's local runs: routes under
+// /api/v3/{uid}/{dev}/, answers scripted per path, and a log of what came in. Routes are
+// registered by their owners; an unknown one answers 404. Every path but "user/login" needs a
+// "session_id" in its query (401 without).
+class LocalBackend {
+ public:
+  static constexpr const char* ApiPrefix = "/api/v3/";
+  static constexpr const char* LoginPath = "user/login";
+  static constexpr const char* SessionIdParam = "session_id";
+
+  using Route = std::function<BackendReply(const BackendRequest&)>;
+
+  // `port` 0 takes an ephemeral one.
+  explicit LocalBackend(SSL_CTX* tls = nullptr, int port = 0);
+
+  // POST only unless `allowGet`.
+  void AddRoute(const std::string& path, Route route, bool allowGet = false);
+  // Answers for `path`, used in order before its route (or in place of a missing one).
+  void Script(const std::string& path, BackendReply reply);
+  // Answers the paths that have neither a script nor a route (the tool's fixture files); it may
+  // give none for "no route". Checked as a route is.
+  void SetFallback(std::function<std::optional<BackendReply>(const BackendRequest&)> fallback);
+  // Told of every request, after it is logged (the executable prints the request line).
+  void SetObserver(std::function<void(const BackendRequest&, int status)> observer);
+
+  int Port() const { return _server->Port(); }
+  // "http://127.0.0.1:P/api/v3" (https with TLS).
+  std::string BaseUrl() const;
+  std::string Url(const std::string& userId, const std::string& deviceId, const std::string& path) const;
+  std::vector<BackendRequest> Log() const;
+  void ClearLog();
+
+  // Parses "a=1&b=%20" (also '+' as space); a malformed escape stays as written.
+  static std::map<std::string, std::string> ParseForm(std::string_view text);
+
+ private:
+  Engyn::Testing::HttpReply Handle(const Engyn::Testing::HttpExchange& exchange);
+
+  struct RouteEntry {
+    Route route;
+    bool allowGet = false;
+  };
+  mutable std::mutex _mutex;
+  std::map<std::string, RouteEntry> _routes;
+  std::map<std::string, std::deque<BackendReply>> _scripts;
+  std::vector<BackendRequest> _log;
+  std::function<void(const BackendRequest&, int)> _observer;
+  std::function<std::optional<BackendReply>(const BackendRequest&)> _fallback;
+  bool _tls = false;
+  std::unique_ptr<Engyn::Testing::LocalHttpServer> _server;  // last: stops before the rest goes
+};
+
+}  // namespace Lanternfold::Network::Testing

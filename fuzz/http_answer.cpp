@@ -1,0 +1,94 @@
+// The transport's answer handling (status line, header block, Content-Encoding, decode): the
+// input is the whole answer a peer on loopback writes before closing, to one request of the
+// engine web-request client. Every input is answered exactly once, a failure as an error status,
+// a success with the body decoded or kept raw.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/network/EngynWebRequestHttpClient.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
+#include "fuzz/FuzzCheck.hpp"
+#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
+#include "platform/engyn/testing/LocalHttpServer.hpp"
+
+namespace {
+
+using namespace Lanternfold::Network;
+
+class StepRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineRunner {
+ public:
+  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
+    if (routine && routine.MoveNext()) _running.push_back(routine);
+    return routine;
+  }
+  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
+  void Frame() {
+    auto running = _running;
+    for (auto& r : running)
+      if (!r.MoveNext()) std::erase(_running, r);
+  }
+
+ private:
+  std::vector<Engyn::Routine> _running;
+};
+
+struct Harness {
+  std::mutex mutex;
+  std::string answer;
+  Engyn::Testing::LocalHttpServer server{[this](const Engyn::Testing::HttpExchange&) {
+    std::lock_guard lock(mutex);
+    Engyn::Testing::HttpReply reply;
+    reply.raw = answer;
+    return reply;
+  }};
+  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
+  std::shared_ptr<StepRunner> runner = std::make_shared<StepRunner>();
+  std::shared_ptr<EngynWebRequestHttpClient> client = std::make_shared<EngynWebRequestHttpClient>(runner);
+
+  Harness() {
+    Engyn::WebRequests::SetTransport(transport);
+    client->SetMaxBodySize(1 << 20);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Harness* harness = new Harness();
+  {
+    std::lock_guard lock(harness->mutex);
+    // An empty answer would be no answer at all: the server closes without a byte instead.
+    harness->answer = size ? std::string(reinterpret_cast<const char*>(data), size) : std::string(" ");
+  }
+  auto request =
+      std::make_shared<HttpRequest>(harness->server.Url("/api/v3/1/2/x"), HttpRequest::MethodType::POST);
+  request->SetTimeout(5);
+  std::shared_ptr<HttpResponse> answer;
+  int calls = 0;
+  harness->client->Send(request, [&](const std::shared_ptr<HttpResponse>& r) {
+    answer = r;
+    ++calls;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!answer && std::chrono::steady_clock::now() < deadline) {
+    harness->runner->Frame();
+    harness->transport->PollFor(std::chrono::milliseconds(10));
+  }
+  FuzzCheck(answer != nullptr, "no answer");
+  for (int i = 0; i < 3; ++i) harness->runner->Frame();
+  FuzzCheck(calls == 1, "answered more than once");
+  const int32_t status = answer->StatusCode();
+  if (answer->HasError()) {
+    FuzzCheck(answer->GetError().HasError() && answer->GetError().Code == status,
+              "an error status without its error");
+  } else {
+    FuzzCheck(answer->OriginalBody().has_value(), "a success without its body");
+    FuzzCheck(answer->Body().has_value(), "a success whose body cannot be read");
+  }
+  return 0;
+}
