@@ -204,6 +204,16 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
 
+  // The tile showing a cell of the model; null when none does (a board without a screen, a
+  // cell of another board).
+  Tile* TileView(const TileState& cell) const;
+  Tile* TileView(const Engyn::Ref<TileState>& cell) const;
+  Tile* TileView(Engyn::Vector2Int position) const;
+  // The generator's: the tile shows the cell at its board position from now on.
+  void AddTileView(const Engyn::Ref<Tile>& tile);
+  // Forgets every tile shown (the grid is made again).
+  void ClearTileViews() { _tileViews.clear(); }
+
   // The first word through the tile not completed yet; "" (and an error) when all are.
   std::string GetWordFromTile(const TileState& tile) const;
   // The tile's selection action: nothing in the base.
@@ -356,6 +366,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   Engyn::Subscription _walletSubscription;
   Engyn::Subscription _mustResetSubscription;
   std::unique_ptr<::BoardGenerator> _boardGenerator;
+  // The tiles on screen by board position (row, column).
+  TileRows _tileViews;
   Engyn::Event<> _onLevelFailedBeforeAnimations;
   Engyn::Event<> _onLevelSuccessBeforeAnimations;
   Engyn::Event<> _onIntroAnimationsEnded;
