@@ -12,9 +12,9 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/CustomTile.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -486,7 +486,7 @@ Engyn::Vector3 Tile::Center() const {
 }
 
 void Tile::AlreadyFound(WordData::WordDirection wordDirection) {
-  QPUtils::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
+  UiEffects::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
 }
 
 void Tile::OnDestroy() {
