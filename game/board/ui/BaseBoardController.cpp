@@ -32,6 +32,7 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/map/BoardModifier.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/BoardModifierView.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -130,7 +131,7 @@ void BaseBoardController::OnLevelLoaded() {
   ::EventModeHandlers* handlers = Model().EventModeHandlers();
   auto topBar = TopBarView();
   if (handlers && topBar && Model().Level())
-    handlers->BoardModifier().UpdateLevelNumber(*topBar, Model().Level()->Level());
+    BoardModifierView::UpdateLevelNumber(handlers->BoardModifier(), *topBar, Model().Level()->Level());
 }
 
 void BaseBoardController::ShowEndLevelPopup(BoardResult result) {

@@ -13,6 +13,7 @@
 #include "game/board/IBoardLayout.hpp"
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/QuitReason.hpp"
+#include "game/map/LevelTrackingHandler.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -277,6 +278,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   bool WordFoundAnimPlaying() const { return _wordFoundAnimCount > 0; }
   // Whole seconds played on this level.
   int64_t TimePlayed = 0;
+  // What the mode's tracking reads of the board.
+  BoardPlayRecord PlayRecord() const { return {_wordValidatorTracker.get(), TimePlayed}; }
 
   Engyn::Event<>& OnLevelFailedBeforeAnimations() { return _onLevelFailedBeforeAnimations; }
   Engyn::Event<>& OnLevelSuccessBeforeAnimations() { return _onLevelSuccessBeforeAnimations; }
