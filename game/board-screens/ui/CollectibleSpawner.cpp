@@ -3,6 +3,7 @@
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/ICollectible.hpp"
+#include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -45,7 +46,9 @@ Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
         tile && tileComponent ? dynamic_cast<Engyn::RectTransform*>(&tileComponent->GetTransform()) : nullptr;
     if (itemRect && tileRect) SetSizeCollectible(*itemRect, *tileRect);
     if (item) {
-      item->Init(tile, collectibleModel, _baseBoardController);
+      // The items on the board are behaviours; an item of another kind has nothing to set up.
+      if (Engyn::Ref<CollectibleBehaviour> behaviour = copy->GetComponent<CollectibleBehaviour>())
+        behaviour->Init(tile, collectibleModel, _baseBoardController);
       item->Enable();
     }
     break;

@@ -49,7 +49,7 @@ class ClassicModes : public IGameModeFactory {
 
 class ResultListener : public Engyn::Object, public IBoardResultListener {
  public:
-  void OnBoardResult(BaseBoardController&, BoardResult result, const IWordValidationLevelData&) override {
+  void OnBoardResult(const BoardModel&, BoardResult result, const IWordValidationLevelData&) override {
     Results.push_back(result);
   }
   std::vector<BoardResult> Results;

@@ -398,7 +398,7 @@ void BaseBoardController::OnFinishLevel() {
 void BaseBoardController::BroadcastBoardResult(BoardResult result) {
   if (!_wordValidatorTracker) return;
   for (const auto& listener : RootServices::TryResolveList<IBoardResultListener>())
-    if (listener) listener->OnBoardResult(*this, result, *_wordValidatorTracker);
+    if (listener) listener->OnBoardResult(Model(), result, *_wordValidatorTracker);
 }
 
 void BaseBoardController::SaveLevelCompleted() {
