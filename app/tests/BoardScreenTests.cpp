@@ -646,7 +646,7 @@ TEST_F(BoardScreen, TheFinishedRecordKeepsCollectedBagsAndResourcesOfTheirVarian
                         {Type::SQUIRREL, false}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(static_cast<int>(cases[i].type));
-    Tile& tile = dynamic_cast<Tile&>(*tiles[i]);
+    Tile& tile = *board->TileView(tiles[i]);
     board->UpdateFinishedLevelData(tile, cases[i].type);
     const auto* grid = board->FinishedLevel()->GetObtainedRewards(variant);
     ASSERT_TRUE(grid);

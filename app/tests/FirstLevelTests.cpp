@@ -333,7 +333,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->Model().GetWordTiles(words[0]);
   ASSERT_FALSE(tiles.empty());
-  auto* tile = dynamic_cast<Tile*>(tiles.front().Get());
+  Tile* tile = board->TileView(tiles.front());
   ASSERT_TRUE(tile);
   Engyn::Ref<Engyn::Transform> filled = tile->GetTransform().Find("Filled");
   ASSERT_TRUE(filled);

@@ -39,7 +39,7 @@ std::vector<Ref<Tile>> MakeTiles(Engyn::Transform& board, int count) {
     auto tile = Engyn::Instantiate(tpl, &board);
     tile->GetComponent<Engyn::RectTransform>()->SetAnchoredPosition(
         {60.f + 100.f * static_cast<float>(i % 10), -60.f - 100.f * static_cast<float>(i / 10)});
-    tile->SetLetter(std::string(1, static_cast<char>('A' + i % 26)));
+    tile->Cell()->SetLetter(std::string(1, static_cast<char>('A' + i % 26)));
     tiles.push_back(tile);
   }
   return tiles;

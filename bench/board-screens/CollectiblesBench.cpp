@@ -37,7 +37,7 @@ class BenchItem : public CollectibleBehaviour {
 void BM_WordHeardByThirtyItems(benchmark::State& state) {
   Engyn::HeadlessHost host;
   BoardFixtures::TestBoard board;
-  auto cell = Engyn::Build("Cell").Add<BoardFixtures::Cell>().Spawn()->GetComponent<BoardFixtures::Cell>();
+  Ref<TileState> cell = TileState::Make();
   std::vector<Ref<BenchItem>> items;
   for (int i = 0; i < 30; ++i) {
     auto object = Engyn::Build("Item").Add<Engyn::RectTransform>().Add<BenchItem>().Spawn();
@@ -45,7 +45,7 @@ void BM_WordHeardByThirtyItems(benchmark::State& state) {
         &object->GetTransform());
     Ref<BenchItem> item = object->GetComponent<BenchItem>();
     item->Wire(object->AddComponent<CollectibleAnimator>(), label->GetComponent<Engyn::TextLabel>());
-    item->Init(Ref<TileState>(cell.Get()),
+    item->Init(cell,
                std::make_shared<BaseCollectibleModel>(BaseCollectibleModel::CollectibleType::BOMB, 1 << 30,
                                                       Engyn::Vector2Int{0, 0}),
                &board);

@@ -71,15 +71,15 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
       R"("collectibles":[{"bomb":{"pos":[0,1],"tries":100000}},{"bomb":{"pos":[0,2],"tries":100000}},)"
       R"({"bomb":{"pos":[1,3],"tries":100000}},)"
       R"({"squirrel":{"pos":[2,1],"reward":{"type":"gold","amount":5}}}])");
-  board->SetLevel(level);
-  board->SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
+  board->Model().SetLevel(level);
+  board->Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
   board->BoardGenerator().SetLevel(level);
   board->BoardGenerator().SetConfig(config);
   board->BoardGenerator().GenerateBoard();
   spawner->GetTransform().SetAsLastSibling();
 
   std::vector<Ref<CollectibleBehaviour>> items;
-  for (const auto& item : board->GetAllCollectibles(BaseCollectibleModel::CollectibleType::NONE))
+  for (const auto& item : board->Model().GetAllCollectibles(BaseCollectibleModel::CollectibleType::NONE))
     if (auto* behaviour = dynamic_cast<CollectibleBehaviour*>(item.Get())) items.emplace_back(behaviour);
   const std::string word = "tsar";
   auto costingWord = [&] {

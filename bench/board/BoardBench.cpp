@@ -30,23 +30,23 @@ void BM_GenerateBoard12x12(benchmark::State& state) {
   auto level = Level12x12();
   for (auto _ : state) {
     f.Generate(level);
-    benchmark::DoNotOptimize(f.board->TileList().size());
+    benchmark::DoNotOptimize(f.board->Model().TileList().size());
     state.PauseTiming();
     f.board->Reset();
     f.host.Step();
     state.ResumeTiming();
   }
   f.Generate(level);
-  state.counters["tiles"] = static_cast<double>(f.board->TileList().size());
+  state.counters["tiles"] = static_cast<double>(f.board->Model().TileList().size());
 }
 BENCHMARK(BM_GenerateBoard12x12)->Unit(benchmark::kMillisecond);
 
 void BM_GetWordsForTile(benchmark::State& state) {
   ShippedBoard f(1000.f, 1100.f);
   f.Generate(Level12x12());
-  const TileState& tile = *f.board->Board()[2][3];
-  for (auto _ : state) benchmark::DoNotOptimize(f.board->WordsFinder().GetWordsForTile(tile));
-  state.counters["words"] = static_cast<double>(f.board->WordsFinder().GetWordsForTile(tile).size());
+  const TileState& tile = *f.board->Model().Board()[2][3];
+  for (auto _ : state) benchmark::DoNotOptimize(f.board->Model().WordsFinder().GetWordsForTile(tile));
+  state.counters["words"] = static_cast<double>(f.board->Model().WordsFinder().GetWordsForTile(tile).size());
 }
 BENCHMARK(BM_GetWordsForTile);
 

@@ -104,7 +104,7 @@ void BM_BoardSceneFrameMidDragWithReveal(benchmark::State& state) {
   booted.driver->WaitForWheel(*screen);
   auto board = screen->BaseBoardController();
   auto selector = screen->LetterSelector();
-  const auto& words = board->Level()->Words();
+  const auto& words = board->Model().Level()->Words();
   // A word found: its letters fly for the next frames.
   board->ValidateWords({words.front().Word}, true);
   host.StepFrames(2);
@@ -121,7 +121,7 @@ void BM_BoardSceneFrameMidDragWithReveal(benchmark::State& state) {
     toggle = !toggle;
     host.Step();
   }
-  state.counters["tiles"] = static_cast<double>(board->TileList().size());
+  state.counters["tiles"] = static_cast<double>(board->Model().TileList().size());
   state.counters["letters"] = static_cast<double>(selector->LetterBoxes.size());
   host.Input().Up(0, b);
   host.Step();

@@ -34,7 +34,7 @@ struct GiantBoard {
     Engyn::Ref<Engyn::SceneObject> panel =
         Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Board/GiantPanel"));
     f.config->GiantPanelController = panel->GetComponent<GiantPanelController>();
-    f.board->SetLevel(level);
+    f.board->Model().SetLevel(level);
     mode = std::make_shared<GiantGameModeManager>(*f.board);
     f.Generate(level, mode);
   }
@@ -44,7 +44,7 @@ struct GiantBoard {
 void BM_GiantInitialization(benchmark::State& state) {
   GiantBoard giant;
   for (auto _ : state) giant.View().Initialize();
-  state.counters["tiles"] = static_cast<double>(giant.f.board->TileList().size());
+  state.counters["tiles"] = static_cast<double>(giant.f.board->Model().TileList().size());
 }
 BENCHMARK(BM_GiantInitialization)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +59,7 @@ void BM_GiantGenerationAndInitialization(benchmark::State& state) {
     giant.f.board->BoardGenerator().GenerateBoard();
     giant.View().Initialize();
   }
-  state.counters["tiles"] = static_cast<double>(giant.f.board->TileList().size());
+  state.counters["tiles"] = static_cast<double>(giant.f.board->Model().TileList().size());
 }
 BENCHMARK(BM_GiantGenerationAndInitialization)->Unit(benchmark::kMillisecond);
 

@@ -38,7 +38,7 @@ void BM_BuildTilesSelectableByPowerUps(benchmark::State& state) {
   f.Generate(level);
   for (auto _ : state) benchmark::DoNotOptimize(f.board->BuildTilesSelectableByPowerUps());
   state.counters["words"] = static_cast<double>(level->Words().size());
-  state.counters["tiles"] = static_cast<double>(f.board->TileList().size());
+  state.counters["tiles"] = static_cast<double>(f.board->Model().TileList().size());
 }
 BENCHMARK(BM_BuildTilesSelectableByPowerUps)->Unit(benchmark::kMicrosecond);
 

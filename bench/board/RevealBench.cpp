@@ -36,8 +36,8 @@ std::shared_ptr<WordInSetChecker::WordSet> RandomWords(uint32_t seed, const Alph
 void BM_ValidateWordNotOnTheBoard(benchmark::State& state) {
   Engyn::HeadlessHost host;
   TestBoardOf<NormalBoardController> board;
-  board.SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","u","g"]])"));
-  board.SetGameModeManager(std::make_shared<ClassicGameModeManager>(board.Model()));
+  board.Model().SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","u","g"]])"));
+  board.Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board.Model()));
   auto& manager = *board.WordValidationManager();
   manager.OnInitialized();
   const AlphabetConstraints latin = AlphabetConstraints::Lang().at("en");
@@ -56,15 +56,15 @@ void BM_RevealOneWordWithItsCrossings(benchmark::State& state) {
   f.Generate(
       LevelFromBoard(R"([["p","l","a","n","e","t"],["o","","r","","g","o"],["d","","t","","g","e"]])"));
   f.board->SetCoroutineRunner(std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>());
-  const WordData* planet = f.board->Level()->GetWord("planet");
+  const WordData* planet = f.board->Model().Level()->GetWord("planet");
   const SavedLevelModel::SavedTileInfo hidden{true, false, 0, -1};
   for (auto _ : state) {
     Engyn::Routine reveal = f.board->OnWordFound(*planet, false, false);
     while (reveal.MoveNext()) {
     }
     state.PauseTiming();
-    f.board->ClearWordsFound();
-    for (const auto& tile : f.board->TileList()) {
+    f.board->Model().ClearWordsFound();
+    for (const auto& tile : f.board->Model().TileList()) {
       tile->LoadTileState(&hidden);
       tile->SetMarkedForReveal(false);
     }

@@ -9,7 +9,6 @@
 namespace Engyn {
 class SceneObject;
 }
-class BaseBoardController;
 class TileState;
 
 // The item placed on a board tile, as the board's data sees it. The items themselves are scene
@@ -22,14 +21,7 @@ class ICollectible {
   virtual BaseCollectibleModel::CollectibleType Type() const {
     return BaseCollectibleModel::CollectibleType::NONE;
   }
-  // Called by the spawner right after the item is made for a tile. Nothing here.
-  virtual void Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
-                    BaseBoardController* baseBoardController) {
-    (void)tile;
-    (void)model;
-    (void)baseBoardController;
-  }
-  // Shows the item (after Init). Nothing here.
+  // Shows the item (after the spawner set it up for its tile). Nothing here.
   virtual void Enable() {}
   // Turns the item off, so that it is not offered again on this board.
   virtual void Disable() = 0;

@@ -37,6 +37,12 @@ void BoardModel::SetBoard(TileBoard board, std::shared_ptr<LevelModel> level) {
       }
 }
 
+void BoardModel::ClearBoard() {
+  _board.clear();
+  _tileList.clear();
+  _collectibles.clear();
+}
+
 void BoardModel::AddWordFound(const std::string& word) {
   if (!IsWordAlreadyFound(word)) _wordsFound.push_back(word);
 }
@@ -81,10 +87,10 @@ BoardModel::TileBoard BoardModel::BuildPlainBoard(const LevelModel& level) {
         row.emplace_back();
         continue;
       }
-      auto tile = std::make_shared<PlainTileState>();
+      Engyn::Ref<TileState> tile = TileState::Make();
       tile->SetBoardPosition({static_cast<int32_t>(x), static_cast<int32_t>(y)});
       tile->SetLetter(Engyn::Utf8::Encode(letters[x][y]));
-      row.emplace_back(Engyn::Ref<TileState>(std::shared_ptr<PlainTileState>(tile)));
+      row.push_back(std::move(tile));
     }
   }
   return board;

@@ -55,6 +55,8 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // A live board for a level: the tile list and the item list (one entry per tile) are rebuilt
   // from the grid and the words found are cleared.
   void SetBoard(TileBoard board, std::shared_ptr<LevelModel> level);
+  // Empties the grid and both lists (the tiles on screen go with their own objects).
+  void ClearBoard();
   // TileBoard[x][y]: x the row, y the column; an empty slot has no tile.
   TileBoard& Board() { return _board; }
   const TileBoard& Board() const { return _board; }
@@ -157,6 +159,14 @@ class BoardModel : public IBoardTrackingInfoHelper {
   using CollectibleSpawner = std::function<Engyn::Ref<ICollectible>(
       const std::shared_ptr<BaseCollectibleModel>&, const Engyn::Ref<TileState>&)>;
   void SetCollectibleSpawner(CollectibleSpawner spawner) { _collectibleSpawner = std::move(spawner); }
+  // Puts an item's object where the tile is drawn (the board screen's placer); nothing without one.
+  using CollectiblePlacer =
+      std::function<void(const Engyn::Ref<ICollectible>&, const Engyn::Ref<TileState>&)>;
+  void SetCollectiblePlacer(CollectiblePlacer placer) { _collectiblePlacer = std::move(placer); }
+  void PlaceCollectibleOn(const Engyn::Ref<ICollectible>& collectible,
+                          const Engyn::Ref<TileState>& tile) const {
+    if (_collectiblePlacer) _collectiblePlacer(collectible, tile);
+  }
 
  protected:
   Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
@@ -183,6 +193,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<std::string> _bonusWordsList;
   std::optional<std::vector<std::string>> _boardWordsOverride;
   CollectibleSpawner _collectibleSpawner;
+  CollectiblePlacer _collectiblePlacer;
   GameType _currentGameType = GameType::NONE;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;

@@ -4,16 +4,17 @@
 
 #include "platform/engyn/core/Color.hpp"
 
-class BoardSceneController;
-class TopBarView;
-
 // The board's look for a mode: tile and letter colours, ambiance music, background and level
 // label. Colour and music lookups key on `LevelBackground`, which the board screen stores after
-// loading the background.
+// loading the background. The screens apply the background and the label (BoardModifierView).
 class BoardModifier {
  public:
-  // Out of line, with the operations that reach the board screen and the top bar.
-  virtual ~BoardModifier();
+  // The background a level gets: its own, or the next random one.
+  enum class BackgroundKind : int32_t { LevelsOwn = 0, Random = 1 };
+  // What the top bar's level label shows: the level's number, or the random level's label.
+  enum class LevelLabelKind : int32_t { Number = 0, Random = 1 };
+
+  virtual ~BoardModifier() = default;
 
   const std::string& LevelBackground() const { return _levelBackground; }
   void SetLevelBackground(std::string name) { _levelBackground = std::move(name); }
@@ -24,11 +25,8 @@ class BoardModifier {
   virtual Engyn::Color TextColor() = 0;
   virtual Engyn::Color WheelLetterColor() = 0;
   virtual std::string AmbianceMusic() { return ""; }
-  // Loads the background of the screen's current level through the screen's background loader
-  // and keeps its name. The board screen loads its background itself and does not call it.
-  virtual void LoadBackground(BoardSceneController& boardScene, bool isNewLevel);
-  // Called by the board controller when the level is loaded: the top bar shows the number.
-  virtual void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel);
+  virtual BackgroundKind Background() const { return BackgroundKind::LevelsOwn; }
+  virtual LevelLabelKind LevelLabel() const { return LevelLabelKind::Number; }
 
  private:
   std::string _levelBackground;

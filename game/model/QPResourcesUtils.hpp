@@ -10,7 +10,6 @@ class IPlayerResources;
 class ResourcePool;
 class ResourcesCost;
 namespace Engyn {
-class Image;
 class Sprite;
 template <class T>
 class Ref;
@@ -60,14 +59,7 @@ class QPResourcesUtils {
   static std::string GetResourceSpriteName(ResourceType type, ResourceIconSize iconSize);
   // The icon sprite "ResourceIcons/{sprite name}" of the built-in resources; none when missing.
   static Engyn::Ref<Engyn::Sprite> GetGenericForResourceType(ResourceType type, ResourceIconSize iconSize);
-  // Clears the image's children, tints it white and shows the resource: a configured cosmetic
-  // item draws itself, any other resource its type's icon. Defined with the UI, in game_ui
-  // (game/model/ui/QPResourcesUtilsImages.cpp).
-  static void ShowResourceInImage(Engyn::Image& image, ResourceType type, std::string_view resourceName,
-                                  ResourceIconSize iconSize);
-  static void ShowResourceInImage(Engyn::Image& image, ResourceType type, ResourceIconSize iconSize);
-  static void ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
-                                  ResourceIconSize iconSize);
+  // Drawing a resource into an image is ResourceImages' (game/model/ui).
 
   // Configuration lookups, over the game model's configuration (an empty one while none is bound).
   static std::shared_ptr<ResourcesCost> PowerUpCost(ResourceType type);

@@ -154,8 +154,7 @@ void SavedLevelModel::SetCollectibles(const TileBoard& board, BoardModel& boardC
             if (entry.Collectible == from->Collectible()) entry.Position = here;
         }
         if (!used) used = tile;
-        if (Engyn::Transform* visual = TransformOf(squirrel.Collectible))
-          if (Engyn::Transform* place = TransformOf(used)) visual->SetLocalPosition(place->LocalPosition());
+        boardController.PlaceCollectibleOn(squirrel.Collectible, used);
         if (squirrel.Collectible) squirrel.Collectible->SetRemainingTries(saved->CollectibleRemainingTries);
       } else if (saved->Type == static_cast<int32_t>(Type::RESOURCE)) {
         // Coins the squirrel left: only once every squirrel has been put back.

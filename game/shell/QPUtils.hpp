@@ -17,18 +17,14 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
-class LegacyAnimation;
-class Graphic;
-class TextLabel;
 class Transform;
 }  // namespace Engyn
 class IRewardValidator;
 class PlayerModel;
 class ResourcePool;
 
-// Small helpers of the app shell. The ones that act on scene components of the UI engine (clip
-// animations, the shake, a label's alpha) are defined with the scene components, in
-// game/shell/ui/QPUtilsUi.cpp, so the data that uses the rest links no UI engine.
+// Small helpers of the app shell (the effects on the UI engine's components are UiEffects, in
+// game/shell/ui).
 class QPUtils {
  public:
 #define MG_WORD_VALIDATION_RESULT_VALUES(X) \
@@ -102,23 +98,8 @@ class QPUtils {
   // with fullPath.
   static std::string GetScreenShotPath(bool fullPath = true);
 
-  // The component's default clip from its start (forward) or from its end, playing backwards.
-  // Nothing for a missing component or one whose object is not active in the hierarchy.
-  static void PlayAnimation(const Engyn::Ref<Engyn::LegacyAnimation>& animation);
-  static void PlayAnimationBackwards(const Engyn::Ref<Engyn::LegacyAnimation>& animation);
-  static void PlayAnimationCommon(const Engyn::Ref<Engyn::LegacyAnimation>& animation, bool forward);
-
-  // A shake of the world position, along x for horizontal words and along y otherwise: out by
-  // the intensity, through the start to the other side, back out, and home, over the duration
-  // (in sixths: 1, 2, 2, 1). Not stored: a second shake starts from wherever the first has got.
-  static void PlayShake(Engyn::Transform& transform, WordData::WordDirection wordDirection,
-                        float intensity = 0.2f, float duration = 0.2f);
-
   static void DeltaUpdateLocalPosition(Engyn::Transform& transform, float deltaX = 0.f, float deltaY = 0.f,
                                        float deltaZ = 0.f);
-  // The graphic's colour (a label's, an image's) with another alpha.
-  static void SetAlpha(Engyn::Graphic& graphic, float alpha);
-
   // Every validator is asked; true only when all of them accept the reward.
   static bool ValidateReward(const ResourcePool& rewards, PlayerModel* player);
 

@@ -98,7 +98,7 @@ TEST_F(ItemsLevel, AWordHeardByThirtyItemsAllocatesNothing) {
     auto animator = object->AddComponent<CollectibleAnimator>();
     Ref<CountingItem> item = object->GetComponent<CountingItem>();
     item->Wire(animator, label->GetComponent<Engyn::TextLabel>(), {});
-    item->Init(Ref<TileState>(&TileAt(1, 0)),
+    item->Init(TileAt(1, 0).Cell(),
                std::make_shared<BaseCollectibleModel>(Kind::BOMB, 1000, Engyn::Vector2Int{1, 0}),
                board.get());
     item->Updates.reserve(16);

@@ -10,6 +10,7 @@
 #include "game/board-screens/tests/CollectibleTestSupport.hpp"
 #include "game/board-screens/ui/BagCollectible.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/BagCollectibleModel.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -43,10 +44,9 @@ struct Framework : ItemsFixture {
     }
     Ref<CountingItem> item = object->GetComponent<CountingItem>();
     item->Wire(animator, label->GetComponent<Engyn::TextLabel>(), holder);
-    cell = Engyn::Build("Cell").Add<BoardFixtures::Cell>().Spawn()->GetComponent<BoardFixtures::Cell>();
+    cell = TileState::Make();
     cell->SetCollectible(Ref<ICollectible>(item.Get()));
-    item->Init(Ref<TileState>(cell.Get()),
-               std::make_shared<BaseCollectibleModel>(Kind::BOMB, tries, Engyn::Vector2Int{0, 0}),
+    item->Init(cell, std::make_shared<BaseCollectibleModel>(Kind::BOMB, tries, Engyn::Vector2Int{0, 0}),
                board.get());
     item->Enable();
     return item;
@@ -58,7 +58,7 @@ struct Framework : ItemsFixture {
     return item->GetTransform().Find("Visual")->LocalScale();
   }
 
-  Ref<BoardFixtures::Cell> cell;
+  Ref<TileState> cell;
 };
 
 TEST_F(Framework, OnlyAPlayersWordOffTheItemsTileCostsATryWhileTriesAreSubtracted) {
@@ -163,8 +163,8 @@ TEST_F(Framework, DisableFreesTheTileAndStopsListeningAndAGoneItemHearsNothing) 
   // A tile that took another item keeps it.
   Ref<CountingItem> moved = MakeItem(3);
   Ref<CountingItem> other = MakeItem(3);
-  Ref<BoardFixtures::Cell> otherCell = cell;
-  moved->SetTile(Ref<TileState>(otherCell.Get()));
+  Ref<TileState> otherCell = cell;
+  moved->SetTile(otherCell);
   moved->Disable();
   EXPECT_EQ(otherCell->Collectible(), Ref<ICollectible>(other.Get()));
 
@@ -221,14 +221,17 @@ TEST_F(Spawning, TheFirstTemplateOfTheKindIsSetUpForTheTileAndKindsWithoutOneGiv
                                     Template(Kind::BOMB, "FirstBomb"), Template(Kind::BOMB, "SecondBomb")});
   Engyn::DestroyImmediate(gone);
   Ref<Engyn::RectTransform> tile = TileRect();
-  auto cellOfTile = tile->GetSceneObject().AddComponent<BoardFixtures::Cell>();
+  // The tile as the board shows it: the spawner sizes the item from it.
+  auto tileView = tile->GetSceneObject().AddComponent<Tile>();
+  board->AddTileView(tileView);
+  Ref<TileState> cellOfTile = tileView->Cell();
   auto model = Model(Kind::BOMB, 2);
-  Ref<ICollectible> item = spawner->SpawnCollectible(model, Ref<TileState>(cellOfTile.Get()));
+  Ref<ICollectible> item = spawner->SpawnCollectible(model, cellOfTile);
   ASSERT_TRUE(item);
   auto* counting = dynamic_cast<CountingItem*>(item.Get());
   EXPECT_EQ(counting->GetSceneObject().Name(), "FirstBomb(Clone)");
   EXPECT_EQ(&counting->GetTransform().Parent()->GetSceneObject(), &spawner->GetSceneObject());
-  EXPECT_EQ(counting->GetTile(), Ref<TileState>(cellOfTile.Get()));
+  EXPECT_EQ(counting->GetTile(), cellOfTile);
   EXPECT_EQ(counting->Model(), model);
   EXPECT_EQ(counting->BaseBoardController(), board.get());
   EXPECT_EQ(counting->RemainingTries(), 2);

@@ -181,9 +181,9 @@ TEST_F(Kinds, AResourceWithoutACounterIsGivenAtOnceTrackedRecordedAndTheItemGoes
 TEST_F(Kinds, AResourceOrPowerUpGivenAnotherModelDisablesAtInitAndIgnoresItsCollection) {
   Play(LevelWithItems(kRows, "[]"));
   auto stranger = std::make_shared<BaseCollectibleModel>(Kind::RESOURCE, -1, Engyn::Vector2Int{2, 1});
-  Ref<ICollectible> resource = spawner->SpawnCollectible(stranger, Ref<TileState>(&TileAt(2, 1)));
+  Ref<ICollectible> resource = spawner->SpawnCollectible(stranger, TileAt(2, 1).Cell());
   stranger->Type = Kind::POWER_UP;
-  Ref<ICollectible> powerUp = spawner->SpawnCollectible(stranger, Ref<TileState>(&TileAt(2, 2)));
+  Ref<ICollectible> powerUp = spawner->SpawnCollectible(stranger, TileAt(2, 2).Cell());
   for (const auto& item : {resource, powerUp}) {
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->CollectibleObject()->ActiveSelf());
@@ -216,7 +216,7 @@ TEST_F(Kinds, PowerUpsPlayTheBoardsHintOrSuperHintFromTheirIconAndNeverReachTheW
                                                        .ParseString(R"({"pos":[1,0],"type":"hint_power_up"})")
                                                        ->AsDic());
     model->PowerType = c.power;
-    Ref<ICollectible> item = spawner->SpawnCollectible(model, Ref<TileState>(&TileAt(1, 0)));
+    Ref<ICollectible> item = spawner->SpawnCollectible(model, TileAt(1, 0).Cell());
     auto* powerUp = dynamic_cast<PowerUpCollectible*>(item.Get());
     ASSERT_TRUE(powerUp);
     const int tips = Played("btn_tip");
@@ -288,8 +288,8 @@ TEST_F(Kinds, ExtraScoreLabelsScoresAndTierColours) {
       item->SetColorTiers(text, value);
     else
       item->SetColorTiers({}, {});
-    item->Init(Ref<TileState>(&TileAt(1, 0)),
-               std::make_shared<ExtraScoreCollectibleModel>(c.function, c.value), board.get());
+    item->Init(TileAt(1, 0).Cell(), std::make_shared<ExtraScoreCollectibleModel>(c.function, c.value),
+               board.get());
     EXPECT_EQ(item->InfoLabel()->Text(), c.label);
     EXPECT_EQ(item->GetExtraScore(c.word), c.score);
     const size_t last = text.size() - 1;
@@ -305,8 +305,8 @@ TEST_F(Kinds, CollectingAnExtraScoreSpawnsItsEffectAndHidesTheItemWithoutDisabli
       Engyn::Instantiate(Engyn::Resources::Load<ExtraScoreCollectible>("Board/Items/ExtraScoreCollectible"),
                          &spawner->GetTransform());
   Tile& tile = TileAt(1, 0);
-  tile.SetCollectible(Ref<ICollectible>(item.Get()));
-  item->Init(Ref<TileState>(&tile),
+  tile.Cell()->SetCollectible(Ref<ICollectible>(item.Get()));
+  item->Init(tile.Cell(),
              std::make_shared<ExtraScoreCollectibleModel>(ExtraScoreCollectibleModel::Function::Sum, 2),
              board.get());
   const int effects = tile.FxContainer()->GetTransform().ChildCount();
@@ -357,7 +357,7 @@ TEST_F(FeatureKinds, AFeatureIconShowsOnlyOnceItsPictureLoaded) {
   for (const Case& c : {Case{"bg_forest", true}, Case{"no_such_picture", false}}) {
     SCOPED_TRACE(c.asset);
     auto model = std::make_shared<FakeFeatureModel>(Engyn::Vector2Int{1, 0}, c.asset);
-    Ref<ICollectible> item = spawner->SpawnCollectible(model, Ref<TileState>(&TileAt(1, 0)));
+    Ref<ICollectible> item = spawner->SpawnCollectible(model, TileAt(1, 0).Cell());
     auto* feature = dynamic_cast<FeatureCollectible*>(item.Get());
     ASSERT_TRUE(feature);
     EXPECT_EQ(model->Added, 1);

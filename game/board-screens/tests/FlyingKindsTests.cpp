@@ -40,7 +40,7 @@ struct KindsTest : Fixture {
     rect->SetSizeDelta({1000, 1000});
     tile = Spawn<Tile>("Board/Tile", &board->GetTransform());
     tile->GetComponent<Engyn::RectTransform>()->SetAnchoredPosition({500, -500});
-    tile->SetLetter("M");
+    tile->Cell()->SetLetter("M");
     host.Step();
   }
   void Listen(TravelingElementUIExtension& e) {

@@ -32,8 +32,8 @@ struct HudSceneTest : Fixture {
     SetPlayer(ResourcePool{{"gold", 100}, {"hint_power_up", 1}, {"travel_points", 7}}, 10);
     scene = Engyn::Instantiate(HudSceneTemplate());
     host.Step();
-    Get<Tile>("Canvas/Board/Tile0")->SetLetter("O");
-    Get<Tile>("Canvas/Board/Tile1")->SetLetter("K");
+    Get<Tile>("Canvas/Board/Tile0")->Cell()->SetLetter("O");
+    Get<Tile>("Canvas/Board/Tile1")->Cell()->SetLetter("K");
     host.Step();
   }
   template <class T>

@@ -60,8 +60,8 @@ TEST_F(Squirrels, WordsMakeItJumpAtOnceAfterTheirLettersLandOrNotAtAll) {
       // "car" lacks only the C: "cats" completes it, and its letters landing is a second jump.
       {"a crossing word completed",
        [](Squirrels& f) {
-         f.TileAt(1, 0).ShowLetter();
-         f.TileAt(2, 0).ShowLetter();
+         f.TileAt(1, 0).Cell()->ShowLetter();
+         f.TileAt(2, 0).Cell()->ShowLetter();
        },
        "cats", 0, 2, false},
       {"its own word", {}, "rata", 0, 0, true},
@@ -112,7 +112,7 @@ TEST_F(Squirrels, ItStaysWithoutAFreeTileOrWhenTheSquirrelsAreAsManyAsTheWordsLe
   PlaySquirrelLevel();
   for (size_t r = 0; r < board->Model().Board().size(); ++r)
     for (size_t c = 0; c < board->Model().Board()[r].size(); ++c)
-      if (board->Model().Board()[r][c] && !(r == 2 && c == 1)) TileAt(r, c).ShowLetter();
+      if (board->Model().Board()[r][c] && !(r == 2 && c == 1)) TileAt(r, c).Cell()->ShowLetter();
   Validate("tsar");
   Seconds(1);
   EXPECT_EQ(Jumps(), 0);

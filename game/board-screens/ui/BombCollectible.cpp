@@ -125,7 +125,7 @@ void BombCollectible::Blast() {
     const Engyn::Vector3 origin = own->GetTransform().Position();
     for (const auto& row : _baseBoardController->Model().Board())
       for (const auto& cell : row) {
-        auto* tile = dynamic_cast<Tile*>(cell.Get());
+        Tile* tile = _baseBoardController->TileView(cell);
         if (!tile || tile == own) continue;
         const Engyn::Vector3 d = tile->GetTransform().Position() - origin;
         const float s = d.SqrMagnitude();

@@ -88,5 +88,5 @@ void CollectibleBehaviour::OnDestroy() {
 }
 
 Tile* CollectibleBehaviour::DrawnTile() const {
-  return dynamic_cast<Tile*>(_tile.Lock().Get());
+  return _baseBoardController ? _baseBoardController->TileView(_tile.Lock()) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class BaseBoardController;
 class Tile;
 
 // The common part of every item on a tile: its tries with their badge and the rule by which
@@ -32,9 +33,10 @@ class CollectibleBehaviour : public Engyn::Behaviour, public ICollectible {
   }
 
   BaseCollectibleModel::CollectibleType Type() const override = 0;
-  // Stores the links, takes the model's tries and sets the animator idle.
-  void Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
-            ::BaseBoardController* baseBoardController) override;
+  // Called by the spawner right after the item is made for a tile: stores the links, takes the
+  // model's tries and sets the animator idle.
+  virtual void Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
+                    ::BaseBoardController* baseBoardController);
   // Activates the item's object.
   void Enable() override;
   // Deactivates the object, stops listening and frees the tile.

@@ -3,7 +3,10 @@
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/ICollectible.hpp"
+#include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board/TileState.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -37,13 +40,15 @@ Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
     Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(itemTemplate, &GetTransform(), false);
     if (!copy) break;
     item = copy->GetComponent<ICollectible>();
-    auto* tileComponent = dynamic_cast<Engyn::Component*>(tile.Get());
+    Tile* tileComponent = _baseBoardController ? _baseBoardController->TileView(tile) : nullptr;
     auto* itemRect = dynamic_cast<Engyn::RectTransform*>(&copy->GetTransform());
     auto* tileRect =
         tile && tileComponent ? dynamic_cast<Engyn::RectTransform*>(&tileComponent->GetTransform()) : nullptr;
     if (itemRect && tileRect) SetSizeCollectible(*itemRect, *tileRect);
     if (item) {
-      item->Init(tile, collectibleModel, _baseBoardController);
+      // The items on the board are behaviours; an item of another kind has nothing to set up.
+      if (Engyn::Ref<CollectibleBehaviour> behaviour = copy->GetComponent<CollectibleBehaviour>())
+        behaviour->Init(tile, collectibleModel, _baseBoardController);
       item->Enable();
     }
     break;

@@ -6,7 +6,7 @@
 #include "game/map/EventModeHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -58,7 +58,7 @@ void EndLevelPortraitWidget::HidePortrait() {
       parent->GetSceneObject().SetActive(false);
       if (Engyn::Transform* frame = parent->Parent()) {
         if (auto image = frame->GetSceneObject().GetComponent<Engyn::Image>())
-          QPUtils::SetAlpha(*image, kHiddenFrameAlpha);
+          UiEffects::SetAlpha(*image, kHiddenFrameAlpha);
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -139,8 +140,8 @@ void EndLevelProgressBarWidget::StartRewardAnimation() {
   // 2.
   if (_rewardIconBig) {
     const auto first = _reward->FirstElement();
-    QPResourcesUtils::ShowResourceInImage(*_rewardIconBig, QPResourcesUtils::ResourceNameToType(first.first),
-                                          QPResourcesUtils::ResourceIconSize::Big);
+    ResourceImages::ShowResourceInImage(*_rewardIconBig, QPResourcesUtils::ResourceNameToType(first.first),
+                                        QPResourcesUtils::ResourceIconSize::Big);
   }
   // 3.
   auto sequence = Engyn::tween::MakeSequence();

@@ -8,6 +8,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 
@@ -44,7 +45,7 @@ void PowerUpButtonController::UpdateView() {
     } else {
       const auto [name, amount] = _cost->CostPool.FirstElement();
       if (_costIcon)
-        QPResourcesUtils::ShowResourceInImage(*_costIcon, name, QPResourcesUtils::ResourceIconSize::Small);
+        ResourceImages::ShowResourceInImage(*_costIcon, name, QPResourcesUtils::ResourceIconSize::Small);
       if (_costLabel) _costLabel->SetText(std::to_string(amount));
     }
   }

@@ -1,6 +1,7 @@
 #include "game/board-screens/ui/PowerUpCollectible.hpp"
 
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -15,8 +16,8 @@ void PowerUpCollectible::Init(const Engyn::Ref<TileState>& tile, std::shared_ptr
     return;
   }
   if (_powerUpIcon)
-    QPResourcesUtils::ShowResourceInImage(*_powerUpIcon, _powerUpModel->PowerType,
-                                          QPResourcesUtils::ResourceIconSize::Big);
+    ResourceImages::ShowResourceInImage(*_powerUpIcon, _powerUpModel->PowerType,
+                                        QPResourcesUtils::ResourceIconSize::Big);
 }
 
 void PowerUpCollectible::Enable() {

@@ -119,7 +119,7 @@ void SquirrelCollectible::PlayStartJumpAnimation() {
 void SquirrelCollectible::OnReadyToMove() {
   if (!_baseBoardController) return;
   Engyn::Ref<TileState> target = _baseBoardController->Model().GetTileFromPosition(_nextPosition);
-  auto* tile = dynamic_cast<Tile*>(target.Get());
+  Tile* tile = _baseBoardController->TileView(target);
   if (!tile) return;
   Engyn::Transform& transform = GetTransform();
   if (_localMove && _localMove->IsActive()) _localMove->Kill();

@@ -16,7 +16,7 @@ using Direction = EnterLevelTileAnimationManager::AppearDirection;
 TEST(BoardIntro, FiveRowsOfSixTiles) {
   ShippedBoard s;
   s.Generate(FullLevel(5, 6));
-  EnterLevelTileAnimationManager intro(s.board->Model().Level());
+  EnterLevelTileAnimationManager intro(s.board->Model().Level(), *s.board);
   float signalled = -1.f;
   const float start = Engyn::Time::time();
   intro.OnAnimationCompleted = [&] { signalled = Engyn::Time::time() - start; };
@@ -43,13 +43,13 @@ TEST(BoardIntro, FiveRowsOfSixTiles) {
 TEST(BoardIntro, OneRowStartsAtOnce) {
   ShippedBoard s;
   s.Generate(FullLevel(1, 4));
-  EnterLevelTileAnimationManager intro(s.board->Model().Level());
+  EnterLevelTileAnimationManager intro(s.board->Model().Level(), *s.board);
   EXPECT_FLOAT_EQ(intro.PlayTileAppearAnimation(0.01f, s.board->Model().TileList(), Direction::TopToBottom),
                   0.53f);
   EXPECT_FLOAT_EQ(
       EnterLevelTileAnimationManager::ComputeDelayForRow(0.5f, s.TileAt(0, 3), 0, 0, Direction::TopToBottom),
       0.f);
-  EnterLevelTileAnimationManager none(s.board->Model().Level());
+  EnterLevelTileAnimationManager none(s.board->Model().Level(), *s.board);
   EXPECT_FLOAT_EQ(none.PlayTileAppearAnimation(0.01f, {}, Direction::TopToBottom), 0.f);
 }
 

@@ -126,11 +126,6 @@ inline std::shared_ptr<LevelModel> LevelFromBoard(const std::string& boardRows, 
   return std::make_shared<LevelModel>(*data, 0, number, nullptr, std::nullopt);
 }
 
-// A cell of the grid as data: a tile without looks.
-class Cell : public Engyn::Behaviour, public TileState {
-  ENGYN_TYPE(Cell, (Engyn::Behaviour))
-};
-
 // Cells for every letter of the grid given as rows of text; "." is an empty cell, an upper-case
 // letter one already shown. A row shorter than others gives a ragged grid.
 inline SavedLevelModel::TileBoard MakeTiles(const std::vector<std::string>& rows) {
@@ -142,8 +137,7 @@ inline SavedLevelModel::TileBoard MakeTiles(const std::vector<std::string>& rows
         row.emplace_back();
         continue;
       }
-      auto object = Engyn::Build("Cell").Add<Cell>().Spawn();
-      Engyn::Ref<Cell> tile = object->GetComponent<Cell>();
+      Engyn::Ref<TileState> tile = TileState::Make();
       tile->SetBoardPosition({static_cast<int32_t>(r), static_cast<int32_t>(c)});
       const char letter = rows[r][c];
       tile->SetLetter(std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))));

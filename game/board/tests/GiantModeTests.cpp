@@ -37,10 +37,6 @@ Box WorldBox(const Engyn::RectTransform& rect) {
   return box;
 }
 
-Engyn::RectTransform& RectOf(const Engyn::Ref<TileState>& state) {
-  return dynamic_cast<Engyn::RectTransform&>(dynamic_cast<Tile&>(*state).GetTransform());
-}
-
 // A giant level from its "data" and "custom_data" text.
 std::shared_ptr<LevelModel> GiantLevel(const std::string& json) {
   auto data = Lanternfold::Attributes::JsonAttrParser().ParseString(json)->AsDic();
@@ -87,6 +83,9 @@ struct Giant : RevealFixture {
     return dynamic_cast<GiantGameModeManager&>(*board->Model().GameModeManager());
   }
   GiantViewController& View() { return Mode().GiantView(); }
+  Engyn::RectTransform& RectOf(const Engyn::Ref<TileState>& state) {
+    return dynamic_cast<Engyn::RectTransform&>(board->TileView(state)->GetTransform());
+  }
   PinchableScrollRect& Scroll() { return *panel->GiantScrollRect; }
   Engyn::RectTransform& ViewRect() { return dynamic_cast<Engyn::RectTransform&>(Scroll().GetTransform()); }
   Engyn::RectTransform& RectAt(int32_t row, int32_t column) {

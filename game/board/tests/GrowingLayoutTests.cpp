@@ -78,7 +78,7 @@ struct Growing : RevealFixture {
     std::set<Cell> seen;
     for (const auto& tile : board->Model().TileList()) {
       ASSERT_TRUE(tile) << "a destroyed tile in the list";
-      EXPECT_FALSE(dynamic_cast<Tile&>(*tile).GetSceneObject().IsDestroyed());
+      EXPECT_FALSE(board->TileView(tile)->GetSceneObject().IsDestroyed());
       const Cell cell{tile->BoardPosition().x, tile->BoardPosition().y};
       EXPECT_TRUE(seen.insert(cell).second) << "two tiles at " << cell.first << "," << cell.second;
       EXPECT_EQ(

@@ -46,7 +46,7 @@ TEST_F(HintTiles, SelectableListsTable) {
     int inFirstList;  // times the shared first tile is listed at position 0
   };
   auto item = [](Kind kind) {
-    return [kind](HintTiles& f) { f.TileAt(0, 0).SetCollectible(MakeItem(kind)); };
+    return [kind](HintTiles& f) { f.TileAt(0, 0).Cell()->SetCollectible(MakeItem(kind)); };
   };
   const std::vector<Case> cases{
       {"no item, two unfound words", [](HintTiles&) {}, 2},
@@ -57,8 +57,8 @@ TEST_F(HintTiles, SelectableListsTable) {
       {"power-up", item(Kind::POWER_UP), 2},
       {"resource", item(Kind::RESOURCE), 2},
       {"an item of no kind", item(Kind::NONE), 2},
-      {"marked", [](HintTiles& f) { f.TileAt(0, 0).MarkForReveal(); }, 0},
-      {"revealed", [](HintTiles& f) { f.TileAt(0, 0).ShowLetter(); }, 0},
+      {"marked", [](HintTiles& f) { f.TileAt(0, 0).Cell()->MarkForReveal(); }, 0},
+      {"revealed", [](HintTiles& f) { f.TileAt(0, 0).Cell()->ShowLetter(); }, 0},
       {"inactive", [](HintTiles& f) { f.TileAt(0, 0).GetSceneObject().SetActive(false); }, 0},
       {"one of its words found", [](HintTiles& f) { f.board->Model().AddWordFound("cat"); }, 1},
   };
@@ -88,7 +88,7 @@ TEST_F(HintTiles, GiveHintTileFillsTheFirstLettersFirst) {
 
   // A word whose first tile holds a bomb is hinted at its second letter.
   Start({"cat"});
-  TileAt(0, 0).SetCollectible(MakeItem(Kind::BOMB));
+  TileAt(0, 0).Cell()->SetCollectible(MakeItem(Kind::BOMB));
   ASSERT_TRUE(board->GiveHintTile());
   EXPECT_FALSE(TileAt(0, 0).IsLetterRevealed());
   EXPECT_TRUE(TileAt(0, 1).IsLetterRevealed());
@@ -130,8 +130,8 @@ TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
 
 TEST_F(HintTiles, HintFromListsDropsMarkedTilesOneByOne) {
   Start({"cat"});
-  TileAt(0, 0).MarkForReveal();
-  TileAt(0, 1).MarkForReveal();
+  TileAt(0, 0).Cell()->MarkForReveal();
+  TileAt(0, 1).Cell()->MarkForReveal();
   Rows lists{{Engyn::Ref<Tile>(&TileAt(0, 0)), Engyn::Ref<Tile>(&TileAt(0, 1))},
              {Engyn::Ref<Tile>(&TileAt(0, 2))}};
   board->HintTileFromTileList(lists, {}, 0.f);

@@ -49,7 +49,7 @@ class ClassicModes : public IGameModeFactory {
 
 class ResultListener : public Engyn::Object, public IBoardResultListener {
  public:
-  void OnBoardResult(BaseBoardController&, BoardResult result, const IWordValidationLevelData&) override {
+  void OnBoardResult(const BoardModel&, BoardResult result, const IWordValidationLevelData&) override {
     Results.push_back(result);
   }
   std::vector<BoardResult> Results;
@@ -160,7 +160,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     board->Init(config, LevelFromBoard(json + "]", number), *bundle);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
-        if (std::isupper(static_cast<unsigned char>(rows[r][c]))) TileAt(r, c).ShowLetter();
+        if (std::isupper(static_cast<unsigned char>(rows[r][c]))) TileAt(r, c).Cell()->ShowLetter();
   }
   // The bonus and offensive words the level manager would give.
   void SetBonusWords(const std::vector<std::string>& bonus) {
@@ -171,9 +171,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     b->WordValidationManager()->RegisterWordChecker(std::make_shared<BonusWordChecker>(
         b->Model(), b->WordValidationManager()->Rules().CollectBonusWords, values, latin));
   }
-  Tile& TileAt(size_t row, size_t column) {
-    return dynamic_cast<Tile&>(*board->Model().Board()[row][column]);
-  }
+  Tile& TileAt(size_t row, size_t column) { return *board->TileView(board->Model().Board()[row][column]); }
   void Validate(const std::string& word, bool userWritten = true) {
     board->WordValidationManager()->Validate(word, userWritten);
   }

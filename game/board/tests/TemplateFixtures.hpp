@@ -85,8 +85,7 @@ struct ShippedBoard {
     board->BoardGenerator().GenerateBoard();
   }
   Tile& TileAt(int32_t row, int32_t column) {
-    return dynamic_cast<Tile&>(
-        *board->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    return *board->TileView(board->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
   }
   Engyn::RectTransform& RectOf(int32_t row, int32_t column) {
     return dynamic_cast<Engyn::RectTransform&>(TileAt(row, column).GetTransform());
@@ -106,7 +105,7 @@ inline Engyn::Ref<Tile> ShippedTile(const std::shared_ptr<CustomTile>& custom = 
   Engyn::Ref<Tile> tile = Engyn::Instantiate(Engyn::Resources::Load<Tile>("Board/Tile"));
   tile->Init(nullptr, 0, 0, {}, nullptr, Engyn::Color::white(), Engyn::Color(0.1f, 0.1f, 0.1f, 1.f),
              Engyn::Color(0.8f, 0.3f, 0.1f, 1.f), custom);
-  tile->SetLetter("a");
+  tile->Cell()->SetLetter("a");
   return tile;
 }
 

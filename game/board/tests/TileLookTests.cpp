@@ -91,9 +91,9 @@ TEST(TileLooks, SavedStatesAndItems) {
     Engyn::Ref<ICollectible> item = c.withItem ? MakeItem(Kind::BOMB, 1) : Engyn::Ref<ICollectible>();
     tile->UpdateCollectible(item);
     if (item) {
-      EXPECT_EQ(AsItem(item)->GetTile(), Engyn::Ref<TileState>(tile));
+      EXPECT_EQ(AsItem(item)->GetTile(), tile->Cell());
     }
-    tile->LoadTileState(&c.record);
+    tile->Cell()->LoadTileState(&c.record);
     EXPECT_EQ(tile->IsLetterRevealed(), c.shown);
     EXPECT_EQ(tile->HasCollectible(), c.keepsItem);
     if (item) {
@@ -105,7 +105,7 @@ TEST(TileLooks, SavedStatesAndItems) {
   }
   Engyn::Ref<Tile> bare = ShippedTile();
   Info info{false, true, 7, 3};
-  bare->UpdateTileState(info);
+  bare->Cell()->UpdateTileState(info);
   EXPECT_EQ(info, (Info{true, false, 7, -1})) << "-1 tries; the type is left as it was";
 }
 
@@ -157,7 +157,7 @@ TEST(TileSequences, PlayInLaunchOrderWhateverEndsThem) {
   // The item's pulse dies with its object: the queue goes on.
   log.clear();
   Engyn::Ref<ICollectible> item = MakeItem(Kind::BOMB);
-  tile.SetCollectible(item);
+  tile.Cell()->SetCollectible(item);
   auto itemPulse = step("item", 5.f);
   itemPulse->SetTarget(item->CollectibleObject().Get());
   tile.LaunchSequence(itemPulse);

@@ -37,8 +37,7 @@ TEST(Tiles, ValidPlacesAreTheLiveTilesWithoutAnItem) {
   SavedLevelModel::TileBoard grid = MakeTiles({"abd"});
   std::vector<Engyn::Ref<TileState>> tiles{grid[0][0], grid[0][1], Engyn::Ref<TileState>(), grid[0][2]};
   tiles[1]->SetCollectible(MakeItem(Kind::BOMB));
-  Engyn::Destroy(&dynamic_cast<Cell*>(tiles[3].Get())->GetSceneObject());
-  host.Step();
+  tiles[3]->Retire();  // its tile destroyed
 
   NoModifier modifier;
   std::vector<Engyn::Ref<TileState>> valid = modifier.GetValidTilesToPlaceCollectibles(tiles);

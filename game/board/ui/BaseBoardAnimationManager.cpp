@@ -64,7 +64,8 @@ void BaseBoardAnimationManager::OnInitialized() {
 }
 
 void BaseBoardAnimationManager::EnterLevelTileAnimation() {
-  _enterLevelTileAnimationManager = std::make_shared<::EnterLevelTileAnimationManager>(_level);
+  _enterLevelTileAnimationManager =
+      std::make_shared<::EnterLevelTileAnimationManager>(_level, _baseBoardController);
   _enterLevelTileAnimationManager->OnAnimationCompleted = [this] { OnTileAppearAnimationComplete(); };
   _enterLevelTileAnimationManager->PlayTileAppearAnimation(
       _kColumnAnimationDelay, _baseBoardController.Model().TileList(),
@@ -90,7 +91,7 @@ void BaseBoardAnimationManager::PlayTileDisappearAnimation(
   for (const auto& tile : tileList)
     if (tile) maxRow = std::max(maxRow, tile->BoardPosition().x);
   for (const auto& tile : tileList) {
-    auto* drawn = dynamic_cast<Tile*>(tile.Get());
+    Tile* drawn = _baseBoardController.TileView(tile);
     if (!drawn || !tile) continue;
     const float delay = TileDisappearDelay(maxRow, columns, tile->BoardPosition());
     drawn->DisappearAnimation(height, delay);
@@ -108,7 +109,7 @@ bool BaseBoardAnimationManager::AreBoardAnimationsFinished() const {
   const auto& config = _baseBoardController.Config();
   if (config && config->ComboController && config->ComboController->IsAnimating()) return false;
   for (const auto& tile : _baseBoardController.Model().TileList()) {
-    auto* drawn = dynamic_cast<const Tile*>(tile.Get());
+    const Tile* drawn = _baseBoardController.TileView(tile);
     if (drawn && tile && drawn->IsAnimating()) return false;
   }
   return true;
@@ -141,7 +142,7 @@ Engyn::Routine BaseBoardAnimationManager::VictoryAnimationSequence() {
   const auto& grid = _baseBoardController.Model().Board();
   for (int32_t i = 0; i < rows && static_cast<size_t>(i) < grid.size(); ++i)
     for (int32_t j = 0; j < columns && static_cast<size_t>(j) < grid[static_cast<size_t>(i)].size(); ++j)
-      if (auto* tile = dynamic_cast<Tile*>(grid[static_cast<size_t>(i)][static_cast<size_t>(j)].Get()))
+      if (Tile* tile = _baseBoardController.TileView(grid[static_cast<size_t>(i)][static_cast<size_t>(j)]))
         tile->DoRevealScaleAnimation(step * static_cast<float>(i));
   co_yield Engyn::WaitForSeconds{length};
 }

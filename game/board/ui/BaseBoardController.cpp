@@ -32,6 +32,7 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/map/BoardModifier.hpp"
 #include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/BoardModifierView.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -61,6 +62,12 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
   _model->SetCollectibleSpawner(
       [this](const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
         return SpawnCollectible(model, tile);
+      });
+  _model->SetCollectiblePlacer(
+      [this](const Engyn::Ref<ICollectible>& item, const Engyn::Ref<TileState>& tile) {
+        Engyn::Ref<Engyn::SceneObject> itemObject = item ? item->CollectibleObject() : nullptr;
+        if (Tile* drawn = TileView(tile); drawn && itemObject)
+          itemObject->GetTransform().SetLocalPosition(drawn->GetTransform().LocalPosition());
       });
   // 1-2: the lists are the model's; the services of the app.
   _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
@@ -124,7 +131,7 @@ void BaseBoardController::OnLevelLoaded() {
   ::EventModeHandlers* handlers = Model().EventModeHandlers();
   auto topBar = TopBarView();
   if (handlers && topBar && Model().Level())
-    handlers->BoardModifier().UpdateLevelNumber(*topBar, Model().Level()->Level());
+    BoardModifierView::UpdateLevelNumber(handlers->BoardModifier(), *topBar, Model().Level()->Level());
 }
 
 void BaseBoardController::ShowEndLevelPopup(BoardResult result) {
@@ -284,12 +291,38 @@ void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQ
 void BaseBoardController::Reset() {
   // The board's routines hold its tiles.
   StopBoardRoutines();
-  std::vector<Engyn::Ref<TileState>>& tiles = Model().TileList();
+  const std::vector<Engyn::Ref<TileState>>& tiles = Model().TileList();
   for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
-    if (auto* tile = dynamic_cast<Tile*>(it->Get()); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
-  Model().Board().clear();
-  tiles.clear();
-  Model().Collectibles().clear();
+    if (Tile* tile = TileView(*it); tile && *it) Engyn::Destroy(&tile->GetSceneObject());
+  _tileViews.clear();
+  Model().ClearBoard();
+}
+
+Tile* BaseBoardController::TileView(const TileState& cell) const {
+  Tile* tile = TileView(cell.BoardPosition());
+  return tile && tile->Cell().Get() == &cell ? tile : nullptr;
+}
+
+Tile* BaseBoardController::TileView(const Engyn::Ref<TileState>& cell) const {
+  return cell.Get() ? TileView(*cell.Get()) : nullptr;
+}
+
+Tile* BaseBoardController::TileView(Engyn::Vector2Int position) const {
+  if (position.x < 0 || position.y < 0 || static_cast<size_t>(position.x) >= _tileViews.size())
+    return nullptr;
+  const auto& row = _tileViews[static_cast<size_t>(position.x)];
+  return static_cast<size_t>(position.y) < row.size() ? row[static_cast<size_t>(position.y)].Get() : nullptr;
+}
+
+void BaseBoardController::AddTileView(const Engyn::Ref<Tile>& tile) {
+  if (!tile) return;
+  const Engyn::Vector2Int at = tile->BoardPosition();
+  if (at.x < 0 || at.y < 0) return;
+  const auto x = static_cast<size_t>(at.x);
+  const auto y = static_cast<size_t>(at.y);
+  if (_tileViews.size() <= x) _tileViews.resize(x + 1);
+  if (_tileViews[x].size() <= y) _tileViews[x].resize(y + 1);
+  _tileViews[x][y] = tile;
 }
 
 std::string BaseBoardController::GetWordFromTile(const TileState& tile) const {

@@ -13,6 +13,7 @@
 #include "game/board/IBoardLayout.hpp"
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/QuitReason.hpp"
+#include "game/map/LevelTrackingHandler.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -204,6 +205,16 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   // Destroys every tile's object, last first, and empties the grid and both lists.
   void Reset();
 
+  // The tile showing a cell of the model; null when none does (a board without a screen, a
+  // cell of another board).
+  Tile* TileView(const TileState& cell) const;
+  Tile* TileView(const Engyn::Ref<TileState>& cell) const;
+  Tile* TileView(Engyn::Vector2Int position) const;
+  // The generator's: the tile shows the cell at its board position from now on.
+  void AddTileView(const Engyn::Ref<Tile>& tile);
+  // Forgets every tile shown (the grid is made again).
+  void ClearTileViews() { _tileViews.clear(); }
+
   // The first word through the tile not completed yet; "" (and an error) when all are.
   std::string GetWordFromTile(const TileState& tile) const;
   // The tile's selection action: nothing in the base.
@@ -267,6 +278,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   bool WordFoundAnimPlaying() const { return _wordFoundAnimCount > 0; }
   // Whole seconds played on this level.
   int64_t TimePlayed = 0;
+  // What the mode's tracking reads of the board.
+  BoardPlayRecord PlayRecord() const { return {_wordValidatorTracker.get(), TimePlayed}; }
 
   Engyn::Event<>& OnLevelFailedBeforeAnimations() { return _onLevelFailedBeforeAnimations; }
   Engyn::Event<>& OnLevelSuccessBeforeAnimations() { return _onLevelSuccessBeforeAnimations; }
@@ -356,6 +369,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   Engyn::Subscription _walletSubscription;
   Engyn::Subscription _mustResetSubscription;
   std::unique_ptr<::BoardGenerator> _boardGenerator;
+  // The tiles on screen by board position (row, column).
+  TileRows _tileViews;
   Engyn::Event<> _onLevelFailedBeforeAnimations;
   Engyn::Event<> _onLevelSuccessBeforeAnimations;
   Engyn::Event<> _onIntroAnimationsEnded;

@@ -43,10 +43,6 @@ void BaseBoardController::UnregisterRevealHandler(const std::shared_ptr<RevealTi
 
 namespace {
 
-Tile* AsTile(const Engyn::Ref<TileState>& tile) {
-  return tile ? dynamic_cast<Tile*>(tile.Get()) : nullptr;
-}
-
 // Sets `ended` however the routine leaves.
 struct EndFlag {
   std::shared_ptr<bool> ended;
@@ -70,7 +66,7 @@ Engyn::Routine HintAfterDelay(std::weak_ptr<BaseBoardController*> board, float d
 
 Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
     const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
-  Tile* drawn = AsTile(tile);
+  Tile* drawn = (tile ? TileView(tile) : nullptr);
   if (!drawn) return {};
   drawn->SpawnCollectible(model);
   return drawn->Collectible();
@@ -83,7 +79,7 @@ BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUp
     if (Model().IsWordAlreadyFound(word.Word)) continue;
     const std::vector<Engyn::Ref<TileState>> tiles = word.GetWordTiles(Model().Board());
     for (size_t k = 0; k < tiles.size(); ++k) {
-      Tile* tile = AsTile(tiles[k]);
+      Tile* tile = (tiles[k] ? TileView(tiles[k]) : nullptr);
       if (!tile) continue;
       bool allowed = true;
       for (const auto& handler : _revealTileHandlers)
@@ -166,7 +162,7 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
                                    const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
   Engyn::Ref<Engyn::SceneObject> flying = letterTemplate;
   if (!flying && Config()) flying = Config()->TravelingLetterHintPrefab;
-  tile.MarkForReveal();
+  tile.Cell()->MarkForReveal();
   Engyn::Ref<Tile> target(&tile);
   std::weak_ptr<BaseBoardController*> board = _lifetime;
   auto reveal = [board, target] {
@@ -228,7 +224,7 @@ void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject
 
 void BaseBoardController::RevealTileAndCheckWords(Tile& tile) {
   const WordConditionMissingLetters oneMissing(1);
-  const std::vector<std::string> words = Model().WordsFinder().GetWordsForTile(tile, {&oneMissing});
+  const std::vector<std::string> words = Model().WordsFinder().GetWordsForTile(tile.State(), {&oneMissing});
   OnPowerupCompleteWords(words, tile);
   if (words.empty())
     tile.RevealLetter();
@@ -269,7 +265,7 @@ void BaseBoardController::StopLetterSelection() {
   }
   if (front) {
     for (const auto& entry : Model().TileList()) {
-      Tile* tile = AsTile(entry);
+      Tile* tile = (entry ? TileView(entry) : nullptr);
       if (!tile || tile->GetSceneObject().GetTransform().Parent() != &front->GetTransform()) continue;
       tile->StopLetterSelection();
       if (back) tile->GetSceneObject().GetTransform().SetParent(back.Get(), true);

@@ -117,7 +117,8 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
     }
   } countGuard{board, self->_revealGeneration};
   std::vector<Engyn::Ref<Tile>> tiles;
-  for (const auto& state : self->Model().GetWordTiles(wordData)) tiles.push_back(Engyn::RefCast<Tile>(state));
+  for (const auto& state : self->Model().GetWordTiles(wordData))
+    tiles.push_back(Engyn::Ref<Tile>(self->TileView(state)));
 
   // A word found before only shakes its tiles: no word, point, event, goal or completion check.
   if (inBoard) {
@@ -136,7 +137,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
     QPResourcesUtils::ModifyResource(*self->_player,
                                      QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, 1, false);
   for (const auto& tile : tiles)
-    if (tile) tile->SetMarkedForReveal(true);
+    if (tile) tile->Cell()->SetMarkedForReveal(true);
   self->_onWordFoundSignal.Raise(wordData);
   self->TryLoadInterstitialVideo();
 
@@ -224,7 +225,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   // 10.
   for (const auto& tile : revealedTiles) {
     if (!tile) continue;
-    self->ValidateWords(self->Model().WordsFinder().GetCompletedWordsForTile(*tile), userWritten);
+    self->ValidateWords(self->Model().WordsFinder().GetCompletedWordsForTile(tile->State()), userWritten);
   }
   // 11.
   self->_onWordRevealAnimationFinished.Raise(wordData);
@@ -397,7 +398,7 @@ void BaseBoardController::OnFinishLevel() {
 void BaseBoardController::BroadcastBoardResult(BoardResult result) {
   if (!_wordValidatorTracker) return;
   for (const auto& listener : RootServices::TryResolveList<IBoardResultListener>())
-    if (listener) listener->OnBoardResult(*this, result, *_wordValidatorTracker);
+    if (listener) listener->OnBoardResult(Model(), result, *_wordValidatorTracker);
 }
 
 void BaseBoardController::SaveLevelCompleted() {
@@ -417,7 +418,7 @@ void BaseBoardController::HighlightLastWord() {
   if (!left) return;
   float delay = 0.f;
   for (const auto& state : Model().GetWordTiles(*left)) {
-    auto tile = Engyn::RefCast<Tile>(state);
+    Engyn::Ref<Tile> tile(TileView(state));
     if (!tile || tile->IsLetterRevealed()) continue;
     tile->Highlight(delay);
     delay += kHighlightStep;

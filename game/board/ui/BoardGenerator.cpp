@@ -127,7 +127,9 @@ void BoardGenerator::CalculateBoardSizes(bool keepGrid) {
 void BoardGenerator::CreateGrid() {
   for (const auto& row : _tileBoard)
     for (const auto& slot : row)
-      if (auto* tile = dynamic_cast<Tile*>(slot.Get()); tile && slot) Engyn::Destroy(&tile->GetSceneObject());
+      if (Tile* tile = _baseBoardController.TileView(slot); tile && slot)
+        Engyn::Destroy(&tile->GetSceneObject());
+  _baseBoardController.ClearTileViews();
   _tileBoard.clear();
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level) return;
@@ -160,6 +162,11 @@ void BoardGenerator::GenerateTiles() {
         rect->SetPivot(Engyn::Vector2(0.5f, 0.5f));
         rect->SetSizeDelta(_finalSize);
       }
+      // The model's cell first, so that an item made for it finds its tile on screen.
+      Engyn::Ref<TileState> cell = TileState::Make();
+      cell->SetBoardPosition({row, column});
+      tile->Bind(cell);
+      controller->AddTileView(tile);
       tile->Init(
           controller, row, column, controller->TopBarView(),
           [controller](Tile& selected) { controller->OnTileSelected(selected); }, baseColor, textColor,
@@ -173,13 +180,13 @@ void BoardGenerator::GenerateTiles() {
       }
       if (static_cast<size_t>(row) < _tileBoard.size() &&
           static_cast<size_t>(column) < _tileBoard[static_cast<size_t>(row)].size())
-        _tileBoard[static_cast<size_t>(row)][static_cast<size_t>(column)] = tile;
-      _tileList.push_back(tile);
+        _tileBoard[static_cast<size_t>(row)][static_cast<size_t>(column)] = cell;
+      _tileList.push_back(cell);
     }
   }
 }
 
-Engyn::Vector2 BoardGenerator::GetTilePosition(const TileState& tile) const {
+Engyn::Vector2 BoardGenerator::GetTilePosition(const ITileStateView& tile) const {
   const Engyn::Vector2Int at = tile.BoardPosition();
   const float x =
       _widthExtraMargin + (_finalSize.x + static_cast<float>(TileSeparation())) * static_cast<float>(at.y);
@@ -241,7 +248,7 @@ void BoardGenerator::CheckCollectibles(const std::vector<Engyn::Ref<TileState>>&
     Engyn::Ref<ICollectible> item =
         tile && tile->HasCollectible() ? tile->Collectible() : Engyn::Ref<ICollectible>();
     if (item) {
-      auto* drawn = dynamic_cast<Tile*>(tile.Get());
+      Tile* drawn = _baseBoardController.TileView(tile);
       Engyn::Ref<Engyn::SceneObject> itemObject = item->CollectibleObject();
       if (drawn && itemObject) {
         const Engyn::Vector3 at = drawn->GetTransform().LocalPosition();

@@ -15,6 +15,7 @@ class RectTransform;
 class BaseBoardController;
 class BoardConfigData;
 class IBoardGeneratorTileValidator;
+class ITileStateView;
 
 // Lays out a level's board: the side of the square tiles and the margins that centre them on
 // the mode's back board, one tile per letter cell that may be shown, then the tile modifiers and
@@ -55,7 +56,7 @@ class BoardGenerator : public OnBaseBoardStartInitManager {
   // False for bags, resources and squirrels: a replayed level does not offer them again.
   static bool CanCollectibleAppearInFinishedLevels(BoardModel::CollectibleType type);
 
-  Engyn::Vector2 GetTilePosition(const TileState& tile) const;
+  Engyn::Vector2 GetTilePosition(const ITileStateView& tile) const;
   // A cell with a letter that every validator accepts.
   bool CanDisplayTile(int32_t row, int32_t column) const;
   void SetMargins(Engyn::Vector2 margins);

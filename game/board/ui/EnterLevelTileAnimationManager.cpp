@@ -4,19 +4,21 @@
 #include <limits>
 
 #include "game/board/TileState.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 
-EnterLevelTileAnimationManager::EnterLevelTileAnimationManager(std::shared_ptr<LevelModel> level)
-    : _level(std::move(level)) {}
+EnterLevelTileAnimationManager::EnterLevelTileAnimationManager(std::shared_ptr<LevelModel> level,
+                                                               const BaseBoardController& board)
+    : _level(std::move(level)), _board(board) {}
 
 EnterLevelTileAnimationManager::~EnterLevelTileAnimationManager() {
   // The trigger calls back into this manager.
   if (_endTrigger) _endTrigger->Kill();
 }
 
-float EnterLevelTileAnimationManager::ComputeDelayForRow(float rowDelay, const TileState& tile,
+float EnterLevelTileAnimationManager::ComputeDelayForRow(float rowDelay, const ITileStateView& tile,
                                                          int32_t minRow, int32_t maxRow,
                                                          AppearDirection appearDirection) {
   const int32_t row = tile.BoardPosition().x;
@@ -42,7 +44,7 @@ float EnterLevelTileAnimationManager::PlayTileAppearAnimation(
     if (!tile) continue;
     const float delay = ComputeDelayForRow(rowDelay, *tile, minRow, maxRow, appearDirection) +
                         static_cast<float>(tile->BoardPosition().y) * columnAnimationDelay;
-    auto* drawn = dynamic_cast<Tile*>(tile.Get());
+    Tile* drawn = _board.TileView(tile);
     // The list's last tile decides the end, as the grid lists row by row.
     end = drawn ? drawn->AppearScaleAnimation(delay) : delay + Tile::_kAppearDuration;
   }

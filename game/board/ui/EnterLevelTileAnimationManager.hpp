@@ -10,6 +10,8 @@ namespace Engyn::tween {
 class Sequence;
 }
 class LevelModel;
+class BaseBoardController;
+class ITileStateView;
 class TileState;
 
 // The tiles' pop-in at a level's start, row after row; tells when the last one has finished.
@@ -20,7 +22,8 @@ class EnterLevelTileAnimationManager {
   // The intro's rows share this many seconds.
   static constexpr float kRowsSpan = 0.5f;
 
-  explicit EnterLevelTileAnimationManager(std::shared_ptr<LevelModel> level);
+  // The board's tiles on screen play the pops.
+  EnterLevelTileAnimationManager(std::shared_ptr<LevelModel> level, const BaseBoardController& board);
   ~EnterLevelTileAnimationManager();
   EnterLevelTileAnimationManager(const EnterLevelTileAnimationManager&) = delete;
   EnterLevelTileAnimationManager& operator=(const EnterLevelTileAnimationManager&) = delete;
@@ -29,7 +32,7 @@ class EnterLevelTileAnimationManager {
   float PlayTileAppearAnimation(float columnAnimationDelay,
                                 const std::vector<Engyn::Ref<TileState>>& tileList,
                                 AppearDirection appearDirection);
-  static float ComputeDelayForRow(float rowDelay, const TileState& tile, int32_t minRow, int32_t maxRow,
+  static float ComputeDelayForRow(float rowDelay, const ITileStateView& tile, int32_t minRow, int32_t maxRow,
                                   AppearDirection appearDirection);
   void SignalEndAnimation();
 
@@ -38,6 +41,7 @@ class EnterLevelTileAnimationManager {
 
  private:
   std::shared_ptr<LevelModel> _level;
+  const BaseBoardController& _board;
   std::shared_ptr<Engyn::tween::Sequence> _endTrigger;
   bool _isAnimating = false;
 };

@@ -180,7 +180,7 @@ void GiantViewController::Initialize() {
   const Engyn::Vector2 shift(-(width - tileSize.x) / 2.f, (height - tileSize.y) / 2.f);
   const auto& tiles = _board.Model().TileList();
   for (size_t i = 0; i < tiles.size(); ++i) {
-    auto* tile = dynamic_cast<Tile*>(tiles[i].Get());
+    Tile* tile = _board.TileView(tiles[i]);
     if (!tile || !tiles[i]) continue;
     Engyn::RectTransform* rect = RectOf(*tile);
     if (!rect) continue;
@@ -221,7 +221,7 @@ float GiantViewController::InitiatePauseBeforeTileTravelAnimation(const WordData
   const WorldRect view = WorldRectOf(*viewRect);
   Engyn::Vector2 offset(0.f, 0.f);
   for (const auto& state : _board.Model().GetWordTiles(wordData)) {
-    auto* tile = dynamic_cast<Tile*>(state.Get());
+    Tile* tile = _board.TileView(state);
     Engyn::RectTransform* rect = tile && state ? RectOf(*tile) : nullptr;
     if (!rect) continue;
     const WorldRect t = WorldRectOf(*rect);

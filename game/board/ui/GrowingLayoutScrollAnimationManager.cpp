@@ -18,18 +18,18 @@
 
 namespace {
 
-Engyn::RectTransform* RectOf(const TileState& state) {
-  auto* tile = dynamic_cast<const Tile*>(&state);
-  return tile ? dynamic_cast<Engyn::RectTransform*>(&const_cast<Tile*>(tile)->GetTransform()) : nullptr;
+Engyn::RectTransform* RectOf(const BaseBoardController& board, const TileState& state) {
+  Tile* tile = board.TileView(state);
+  return tile ? dynamic_cast<Engyn::RectTransform*>(&tile->GetTransform()) : nullptr;
 }
 
-float LocalY(const TileState& tile) {
-  Engyn::RectTransform* rect = RectOf(tile);
+float LocalY(const BaseBoardController& board, const TileState& tile) {
+  Engyn::RectTransform* rect = RectOf(board, tile);
   return rect ? rect->AnchoredPosition().y : 0.f;
 }
 
-void MoveUp(const TileState& tile, float by) {
-  if (Engyn::RectTransform* rect = RectOf(tile)) {
+void MoveUp(const BaseBoardController& board, const TileState& tile, float by) {
+  if (Engyn::RectTransform* rect = RectOf(board, tile)) {
     Engyn::Vector2 at = rect->AnchoredPosition();
     rect->SetAnchoredPosition(Engyn::Vector2(at.x, at.y + by));
   }
@@ -99,20 +99,20 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   }
   // 3.
   for (const auto& tile : newTiles)
-    if (!_translatedTiles.contains(tile.Get())) MoveUp(*tile, _totalTranslation);
+    if (!_translatedTiles.contains(tile.Get())) MoveUp(_board, *tile, _totalTranslation);
   const ::BoardGenerator& layout = _board.BoardGenerator();
   const float line = layout.LineHeight();
   float delta = 0.f;
   if (bottom) {
     // 4.
     if (initialization) {
-      const float shift = layout.Bottom() + line - LocalY(*bottom);
+      const float shift = layout.Bottom() + line - LocalY(_board, *bottom);
       _totalTranslation += shift;
       for (const auto& tile : _board.Model().TileList())
-        if (tile) MoveUp(*tile, shift);
+        if (tile) MoveUp(_board, *tile, shift);
     }
     // 5.
-    delta = layout.Bottom() + line - LocalY(*bottom);
+    delta = layout.Bottom() + line - LocalY(_board, *bottom);
     _totalTranslation += delta;
   }
   // 6. Bottom to top: the list ends with the top tile, whose pop ends last.
@@ -122,7 +122,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   if (initialization) appearing.insert(appearing.end(), oldTiles.begin(), oldTiles.end());
   std::stable_sort(appearing.begin(), appearing.end(),
                    [](const auto& a, const auto& b) { return a->BoardPosition().x > b->BoardPosition().x; });
-  _appear = std::make_shared<EnterLevelTileAnimationManager>(_board.Model().Level());
+  _appear = std::make_shared<EnterLevelTileAnimationManager>(_board.Model().Level(), _board);
   const float duration = _appear->PlayTileAppearAnimation(
       kTileAppearDelay, appearing, EnterLevelTileAnimationManager::AppearDirection::BottomToTop);
   // 7. The board only ever moves up.
@@ -149,7 +149,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
 
 void GrowingLayoutScrollAnimationManager::MoveTiles(float delta, bool animated) {
   for (const auto& tile : _board.Model().TileList()) {
-    Engyn::RectTransform* rect = tile ? RectOf(*tile) : nullptr;
+    Engyn::RectTransform* rect = tile ? RectOf(_board, *tile) : nullptr;
     if (!rect) continue;
     const Engyn::Vector2 start = rect->AnchoredPosition();
     const Engyn::Vector2 end(start.x, start.y + delta);
@@ -178,9 +178,9 @@ void GrowingLayoutScrollAnimationManager::Update() {
   if (!(line > 0.f)) return;
   const float floor = layout.Bottom() - line;
   for (const auto& state : _board.Model().TileList()) {
-    auto* tile = dynamic_cast<Tile*>(state.Get());
+    Tile* tile = _board.TileView(state);
     if (!tile || !state) continue;
-    const float v = (LocalY(*tile) - floor) / (2.f * line);
+    const float v = (LocalY(_board, *state) - floor) / (2.f * line);
     if (v <= 0.f) {
       tile->GetSceneObject().SetActive(false);
       continue;

@@ -127,8 +127,9 @@ void NormalBoardController::TrackLevelStart() {
   const bool firstTime = Model().Level()->Level() >= Model().EventModeHandlers()->LevelProvider().NextLevel();
   const auto saved = SavedLevelData();
   const bool hasStarted = !saved || saved->NewlyCreated;
-  Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(
-      *this, firstTime, hasStarted, City(), Model().Level()->Level(), Model().Level()->LevelModelIndex(), "");
+  Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(PlayRecord(), firstTime, hasStarted, City(),
+                                                                 Model().Level()->Level(),
+                                                                 Model().Level()->LevelModelIndex(), "");
 }
 
 void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitReason) {
@@ -140,7 +141,7 @@ void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitR
     totalPoints = levelPoints + Player()->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
   }
   Model().EventModeHandlers()->LevelTrackingHandler().LevelEnd(
-      *this, !Model().IsRepeatingLevel(), City(), Model().Level()->Level(),
+      PlayRecord(), !Model().IsRepeatingLevel(), City(), Model().Level()->Level(),
       Model().Level()->LevelModelIndex(), levelPoints, totalPoints, result, "", quitReason);
 }
 
@@ -152,8 +153,8 @@ void NormalBoardController::TrackChooseRegion(const std::string& regionNotSelect
 void NormalBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   BaseBoardController::UpdateSavedLevelDataWithWord(word);
   if (!Model().EventModeHandlers() || !Model().Level()) return;
-  Model().EventModeHandlers()->LevelTrackingHandler().WordFound(*this, !Model().IsRepeatingLevel(), City(),
-                                                                Model().Level()->Level(),
+  Model().EventModeHandlers()->LevelTrackingHandler().WordFound(PlayRecord(), !Model().IsRepeatingLevel(),
+                                                                City(), Model().Level()->Level(),
                                                                 Model().Level()->LevelModelIndex(), word, "");
 }
 

@@ -12,9 +12,9 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/CustomTile.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -66,6 +66,21 @@ std::string SpriteName(const Engyn::Ref<Engyn::Image>& image) {
 
 }  // namespace
 
+Tile::Tile() : _state(TileState::Make()) {
+  _state->SetObserver(this);
+}
+
+Tile::~Tile() {
+  if (_state && _state->Observer() == this) _state->SetObserver(nullptr);
+}
+
+void Tile::Bind(Engyn::Ref<TileState> cell) {
+  if (!cell || cell == _state) return;
+  if (_state->Observer() == this) _state->SetObserver(nullptr);
+  _state = std::move(cell);
+  _state->SetObserver(this);
+}
+
 void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<::TopBarView> topBar,
                 SelectionAction onTileSelected, const Engyn::Color& baseColor, const Engyn::Color& textColor,
                 const Engyn::Color& wheelLetterColor, std::shared_ptr<CustomTile> customization) {
@@ -75,8 +90,8 @@ void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engy
   _wheelLetterColor = _customization && _customization->LetterColorHinted ? *_customization->LetterColorHinted
                                                                           : wheelLetterColor;
 
-  SetMarkedForReveal(false);
-  SetShownAsFoundWord(false);
+  _state->SetMarkedForReveal(false);
+  _state->SetShownAsFoundWord(false);
   SetShown(_label, false);
   SetIsAnimating(false);
   _boardController = boardController;
@@ -88,9 +103,9 @@ void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engy
       static_cast<size_t>(x) < level->Board().size() &&
       static_cast<size_t>(y) < level->Board()[static_cast<size_t>(x)].size())
     letter = Engyn::Utf8::Encode(level->Board()[static_cast<size_t>(x)][static_cast<size_t>(y)]);
-  SetLetter(std::move(letter));
+  _state->SetLetter(std::move(letter));
 
-  SetBoardPosition({x, y});
+  _state->SetBoardPosition({x, y});
   _onTileSelected = std::move(onTileSelected);
   _onTileSelectedBackup = {};
   _selectedFilled = _filled;
@@ -107,7 +122,7 @@ void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engy
 void Tile::InitForShowingCustomTile(std::shared_ptr<CustomTile> customization) {
   _customization = std::move(customization);
   ApplyCustomImages();
-  SetLetter("W");
+  _state->SetLetter("W");
   SetShown(_label, true);
   if (_label && _customization && _customization->LetterColorFilled)
     _label->SetColor(*_customization->LetterColorFilled);
@@ -136,27 +151,31 @@ void Tile::SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& collect
   if (!collectibleModel || !_boardController) return;
   const auto& config = _boardController->Config();
   if (!config || !config->CollectibleSpawner) return;
-  SetCollectible(config->CollectibleSpawner->SpawnCollectible(collectibleModel, Engyn::Ref<TileState>(this)));
+  _state->SetCollectible(config->CollectibleSpawner->SpawnCollectible(collectibleModel, _state));
 }
 
 void Tile::RemoveCollectible() {
-  if (HasCollectible()) Collectible()->Disable();
-  SetCollectible({});
+  _state->RemoveCollectible();
+}
+
+void Tile::OnCollectibleRemoving(TileState& state) {
+  if (state.HasCollectible()) state.Collectible()->Disable();
 }
 
 void Tile::UpdateCollectible(const Engyn::Ref<ICollectible>& collectible) {
   RemoveCollectible();
-  SetCollectible(collectible);
-  if (collectible) collectible->SetTile(Engyn::Ref<TileState>(this));
+  _state->SetCollectible(collectible);
+  if (collectible) collectible->SetTile(_state);
 }
 
 void Tile::SwapCollectible(Tile& a, Tile& b) {
   Engyn::Ref<ICollectible> first = a.Collectible();
-  a.SetCollectible(b.Collectible());
-  b.SetCollectible(first);
+  a._state->SetCollectible(b.Collectible());
+  b._state->SetCollectible(first);
 }
 
-void Tile::ShowLetter() {
+void Tile::OnLetterShown(TileState& state) {
+  (void)state;
   FinalizeTileActivation();
   RemoveCollectible();
 }
@@ -173,7 +192,7 @@ void Tile::FinalizeTileActivation() {
   StopHighlight();
   SetShown(_label, true);
   if (_label) SetGraphicAlpha(*_label, 1.f);
-  SetRevealed(true);
+  _state->SetRevealed(true);
   _onTileRevealed.Raise(*this);
 }
 
@@ -183,7 +202,7 @@ void Tile::RevealLetter() {
   if (HasCollectible()) {
     Engyn::Ref<ICollectible> item = Collectible();
     item->OnCollecting();
-    SetCollectible({});
+    _state->SetCollectible({});
   }
   SoundPlayer::Play("btn_close");
 }
@@ -200,24 +219,23 @@ void Tile::RevealWord() {
   }
   if (!IsShown(_semiFilledRight)) FadeIn(_selectedFilled, _kFadeDuration);
   if (_label) _label->SetColor(_textColor);
-  SetShownAsFoundWord(true);
+  _state->SetShownAsFoundWord(true);
 }
 
-void Tile::ShowWord() {
-  ShowLetter();
+void Tile::OnWordShown(TileState& state) {
+  OnLetterShown(state);
   if (_label) _label->SetColor(_textColor);
   if (!IsShown(_semiFilledRight) && _selectedFilled) {
     SetGraphicAlpha(*_selectedFilled, 1.f);
     SetShown(_selectedFilled, true);
   }
   if (_background) SetGraphicAlpha(*_background, 0.f);
-  SetShownAsFoundWord(true);
 }
 
 void Tile::UnRevealLetter(float delay, std::optional<float> duration) {
-  SetMarkedForReveal(false);
-  SetRevealed(false);
-  SetShownAsFoundWord(false);
+  _state->SetMarkedForReveal(false);
+  _state->SetRevealed(false);
+  _state->SetShownAsFoundWord(false);
   SetShown(_background, true);
   if (duration && *duration == 0.f) {
     SetShown(_selectedFilled, false);
@@ -455,13 +473,8 @@ void Tile::GiveResource(QPResourcesUtils::ResourceType type, int64_t amount,
   if (_boardController) _boardController->UpdateFinishedLevelData(*this, collectibleType);
 }
 
-bool Tile::IsLetterRevealed() const {
-  return IsShown(_label);
-}
-
-void Tile::SetLetter(std::string letter) {
-  if (_label) _label->SetText(letter);
-  TileState::SetLetter(std::move(letter));
+void Tile::OnLetterChanged(TileState& state) {
+  if (_label) _label->SetText(state.Letter());
 }
 
 void Tile::SetAlpha(float alpha) {
@@ -473,10 +486,12 @@ Engyn::Vector3 Tile::Center() const {
 }
 
 void Tile::AlreadyFound(WordData::WordDirection wordDirection) {
-  QPUtils::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
+  UiEffects::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
 }
 
 void Tile::OnDestroy() {
+  // The board's routines and items hold cells: the cell of a tile gone reads as gone too.
+  if (_state->Observer() == this) _state->Retire();
   _sequenceToLaunch.clear();
   _currentSequence.reset();
   _highlightSequence.reset();

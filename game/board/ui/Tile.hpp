@@ -25,9 +25,9 @@ class CustomTile;
 class TopBarView;
 
 // One cell of the board on screen: it hides a letter until a found word, a hint or a power-up
-// shows it, carries the item placed on it and plays the small animations of the board. Its
-// letter state and item are its TileState.
-class Tile : public Engyn::Behaviour, public TileState {
+// shows it, carries the item placed on it and plays the small animations of the board. It shows
+// its cell of the board's model (a cell of its own until bound to one), read through the view.
+class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateObserver {
   ENGYN_TYPE(Tile, (Engyn::Behaviour))
  public:
   using SelectionAction = std::function<void(Tile&)>;
@@ -58,7 +58,24 @@ class Tile : public Engyn::Behaviour, public TileState {
     m("ButtonClicked", &Tile::ButtonClicked);
   }
 
-  // A fresh hidden tile at row x, column y of the controller's level.
+  Tile();
+  ~Tile() override;
+
+  // The model's cell this tile shows from now on, in place of its current one.
+  void Bind(Engyn::Ref<TileState> cell);
+  // The cell shown; its operations change it (and this tile follows).
+  const Engyn::Ref<TileState>& Cell() const { return _state; }
+  const TileState& State() const { return *_state; }
+
+  Engyn::Vector2Int BoardPosition() const override { return _state->BoardPosition(); }
+  const std::string& Letter() const override { return _state->Letter(); }
+  bool IsLetterRevealed() const override { return _state->IsLetterRevealed(); }
+  bool IsMarkedForReveal() const override { return _state->IsMarkedForReveal(); }
+  bool IsShownAsFoundWord() const override { return _state->IsShownAsFoundWord(); }
+  const Engyn::Ref<ICollectible>& Collectible() const override { return _state->Collectible(); }
+
+  // A fresh hidden tile at row x, column y of the controller's level (its cell takes the place
+  // and the letter).
   void Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<::TopBarView> topBar,
             SelectionAction onTileSelected, const Engyn::Color& baseColor, const Engyn::Color& textColor,
             const Engyn::Color& wheelLetterColor, std::shared_ptr<CustomTile> customization);
@@ -75,15 +92,11 @@ class Tile : public Engyn::Behaviour, public TileState {
   // Exchanges the two tiles' items, switching neither off.
   static void SwapCollectible(Tile& a, Tile& b);
 
-  // The letter shown; an item on the tile is switched off and forgotten.
-  void ShowLetter() override;
   void FinalizeTileActivation();
   // A letter shown by a hint or a flying letter: the item is collected.
   void RevealLetter();
   // The letter shown as part of a newly found word.
   void RevealWord();
-  // The letter shown as part of a word already found, at once (a restored board).
-  void ShowWord() override;
   // Hides the letter again: at once with a duration of 0, else fading (0.2 s without a duration).
   void UnRevealLetter(float delay, std::optional<float> duration = std::nullopt);
   // Duel looks: filled for one player, or a second player's half.
@@ -118,9 +131,6 @@ class Tile : public Engyn::Behaviour, public TileState {
   void GiveResource(QPResourcesUtils::ResourceType type, int64_t amount,
                     BaseCollectibleModel::CollectibleType collectibleType, bool addTracking);
 
-  // The label exists and is shown.
-  bool IsLetterRevealed() const override;
-  void SetLetter(std::string letter) override;
   const Engyn::Ref<Engyn::TextLabel>& Label() const { return _label; }
   bool IsAnimating() const { return _isAnimating; }
   // The running highlight; none while the tile is not highlighted.
@@ -149,6 +159,12 @@ class Tile : public Engyn::Behaviour, public TileState {
   void OnDestroy() override;
 
  private:
+  // The cell's letter shown at once; an item on the tile is switched off and forgotten.
+  void OnLetterShown(TileState& state) override;
+  // The same, in the found-word look (a restored board, a found word's tiles).
+  void OnWordShown(TileState& state) override;
+  void OnCollectibleRemoving(TileState& state) override;
+  void OnLetterChanged(TileState& state) override;
   void StopHighlight();
   // Plays a sequence of the queue, or passes over one already killed.
   void PlayQueued(const Engyn::tween::SequencePtr& sequence);
@@ -180,4 +196,5 @@ class Tile : public Engyn::Behaviour, public TileState {
   Engyn::Ref<::TopBarView> _topBarView;
   BaseBoardController* _boardController = nullptr;
   Engyn::Event<Tile&> _onTileRevealed;
+  Engyn::Ref<TileState> _state;
 };

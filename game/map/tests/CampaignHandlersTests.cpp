@@ -45,6 +45,7 @@
 #include "game/map/StandardMusicHandler.hpp"
 #include "game/map/StandardSaveLevelHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
+#include "game/map/ui/BoardModifierView.hpp"
 #include "game/map/ui/InfiniteContentBoardModifier.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -233,14 +234,14 @@ TEST_F(CampaignHandlers, TheTopBarShowsTheLevelsNumberOrTheRandomLevel) {
   Engyn::Ref<TopBarView> topBar = Engyn::SceneObject::Create("TopBar")->AddComponent<TopBarView>();
   topBar->SetLevelLabel(label->AddComponent<Lanternfold::Locale::LocalizedTextMesh>());
   StandardBoardModifier campaign(game->LevelsCustomizationConfig(), game->Config().get());
-  campaign.UpdateLevelNumber(*topBar, 7);
+  BoardModifierView::UpdateLevelNumber(campaign, *topBar, 7);
   const auto& key = topBar->LevelLabel()->GetLocalizedTextKey();
   ASSERT_TRUE(key);
   EXPECT_EQ(key->Key(), "campaign_language_level");
   ASSERT_EQ(key->Params().size(), 1u);
   EXPECT_EQ(key->Params()[0].Key(), "7");
   InfiniteContentBoardModifier infinite(game->LevelsCustomizationConfig(), game->Config().get(), nullptr);
-  infinite.UpdateLevelNumber(*topBar, 7);
+  BoardModifierView::UpdateLevelNumber(infinite, *topBar, 7);
   EXPECT_EQ(topBar->LevelLabel()->GetLocalizedTextKey()->Key(), "campaign_language_level_random");
   EXPECT_TRUE(topBar->LevelLabel()->GetLocalizedTextKey()->Params().empty());
 }
@@ -273,13 +274,15 @@ TEST_F(CampaignHandlers, LevelsAreTrackedUnderTheModesCategoryWithTheFunnelForTh
   BoardFixtures::TestBoard board;
   board.TimePlayed = 42;
   StandardLevelTrackingHandler campaign(tracking);
-  campaign.LevelStart(board, true, false, "forest", 7, 1, "");
-  campaign.LevelEnd(board, true, "forest", 7, 1, 30, 300, BoardResult::Success, "", QuitReason::NONE);
-  campaign.WordFound(board, true, "forest", 7, 1, "cat", "");
+  campaign.LevelStart(board.PlayRecord(), true, false, "forest", 7, 1, "");
+  campaign.LevelEnd(board.PlayRecord(), true, "forest", 7, 1, 30, 300, BoardResult::Success, "",
+                    QuitReason::NONE);
+  campaign.WordFound(board.PlayRecord(), true, "forest", 7, 1, "cat", "");
   campaign.ChooseRegion(7, "lake");
   InfiniteContentLevelTrackingHandler infinite(tracking);
-  infinite.LevelStart(board, false, false, "forest", 12, 0, "");
-  infinite.LevelEnd(board, false, "forest", 12, 0, 0, 0, BoardResult::Quit, "", QuitReason::PLAYER_QUIT);
+  infinite.LevelStart(board.PlayRecord(), false, false, "forest", 12, 0, "");
+  infinite.LevelEnd(board.PlayRecord(), false, "forest", 12, 0, 0, 0, BoardResult::Quit, "",
+                    QuitReason::PLAYER_QUIT);
   struct Seen {
     std::string event, category;
     int64_t level;

@@ -90,16 +90,16 @@ struct FakeSaveLevelHandler : ISaveLevelHander {
 struct FakeLevelTrackingHandler : LevelTrackingHandler {
   FakeLevelTrackingHandler(CallLog log, std::string category)
       : LevelTrackingHandler(std::move(category)), calls(std::move(log)) {}
-  void LevelStart(BaseBoardController&, bool, bool, const std::string&, int32_t level, int32_t,
+  void LevelStart(const BoardPlayRecord&, bool, bool, const std::string&, int32_t level, int32_t,
                   const std::string&) override {
     calls->push_back("LevelStart(" + std::to_string(level) + ")");
   }
-  void LevelEnd(BaseBoardController&, bool, const std::string&, int32_t level, int32_t, int64_t, int64_t,
+  void LevelEnd(const BoardPlayRecord&, bool, const std::string&, int32_t level, int32_t, int64_t, int64_t,
                 BoardResult result, const std::string&, QuitReason) override {
     calls->push_back("LevelEnd(" + std::to_string(level) + "," + std::to_string(static_cast<int>(result)) +
                      ")");
   }
-  void WordFound(BaseBoardController&, bool, const std::string&, int32_t, int32_t, const std::string& word,
+  void WordFound(const BoardPlayRecord&, bool, const std::string&, int32_t, int32_t, const std::string& word,
                  const std::string&) override {
     calls->push_back("WordFound(" + word + ")");
   }
@@ -152,12 +152,6 @@ struct FakeBoardModifier : BoardModifier {
   Engyn::Color BaseColor() override { return {1.f, 1.f, 1.f, 1.f}; }
   Engyn::Color TextColor() override { return {0.f, 0.f, 0.f, 1.f}; }
   Engyn::Color WheelLetterColor() override { return {0.2f, 0.2f, 0.2f, 1.f}; }
-  void LoadBackground(BoardSceneController&, bool isNewLevel) override {
-    calls->push_back(std::string("LoadBackground(") + (isNewLevel ? "new" : "same") + ")");
-  }
-  void UpdateLevelNumber(TopBarView&, int32_t level) override {
-    calls->push_back("UpdateLevelNumber(" + std::to_string(level) + ")");
-  }
   CallLog calls;
 };
 

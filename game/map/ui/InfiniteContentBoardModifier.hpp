@@ -17,8 +17,8 @@ class InfiniteContentBoardModifier : public StandardBoardModifier {
       : StandardBoardModifier(std::move(customization), config),
         _infiniteContent(std::move(infiniteContent)) {}
 
-  void LoadBackground(BoardSceneController& boardScene, bool isNewLevel) override;
-  void UpdateLevelNumber(TopBarView& topBar, int32_t newLevel) override;
+  BackgroundKind Background() const override { return BackgroundKind::Random; }
+  LevelLabelKind LevelLabel() const override { return LevelLabelKind::Random; }
 
  private:
   std::shared_ptr<InfiniteContentManager> _infiniteContent;

@@ -15,10 +15,10 @@
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/scene/Camera.hpp"
@@ -110,10 +110,10 @@ void MapScrollList::Start() {
   if (_centerButton) _centerButton->Init(this);
 
   if (_botBackgroundView) {
-    QPUtils::SetAlpha(*_botBackgroundView, 1.f);
+    UiEffects::SetAlpha(*_botBackgroundView, 1.f);
   }
   if (_topBackgroundView) {
-    QPUtils::SetAlpha(*_topBackgroundView, 0.f);
+    UiEffects::SetAlpha(*_topBackgroundView, 0.f);
     auto fade = Engyn::tween::MakeSequence();
     fade->Append(Engyn::tween::Fade(*_topBackgroundView, 1.f, kBackgroundFadeSeconds));
     fade->SetId(kBackgroundFadeId);
@@ -347,10 +347,10 @@ void MapScrollList::ChangeCurrentWorld(int32_t index) {
   if (_botBackgroundView && _topBackgroundView) {
     _botBackgroundView->SetSprite(_topBackgroundView->GetSprite());
     _botBackgroundView->SetMaterial(_topBackgroundView->GetMaterial());
-    QPUtils::SetAlpha(*_botBackgroundView, 1.f);
+    UiEffects::SetAlpha(*_botBackgroundView, 1.f);
   }
   if (_topBackgroundView) {
-    QPUtils::SetAlpha(*_topBackgroundView, 0.f);
+    UiEffects::SetAlpha(*_topBackgroundView, 0.f);
   }
   if (_backgroundFX) _backgroundFX->SetActive(false);
   Engyn::Ref<MapScrollList> self(this);
@@ -377,7 +377,7 @@ void MapScrollList::OnFailDownloadTexture() {
   if (_topBackgroundView && _botBackgroundView) {
     _topBackgroundView->SetSprite(_botBackgroundView->GetSprite());
     _topBackgroundView->SetMaterial(_botBackgroundView->GetMaterial());
-    QPUtils::SetAlpha(*_topBackgroundView, 1.f);
+    UiEffects::SetAlpha(*_topBackgroundView, 1.f);
   }
 }
 

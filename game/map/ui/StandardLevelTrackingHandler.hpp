@@ -10,10 +10,9 @@ class StandardLevelTrackingHandler : public LevelTrackingHandler {
   explicit StandardLevelTrackingHandler(std::shared_ptr<::TrackingManager> trackingManager)
       : LevelTrackingHandler(Category, std::move(trackingManager)) {}
 
-  void LevelStart(BaseBoardController& boardController, bool firstTime, bool hasStarted,
-                  const std::string& city, int32_t level, int32_t levelModelIndex,
-                  const std::string& levelDay) override;
-  void LevelEnd(BaseBoardController& boardController, bool firstTime, const std::string& city, int32_t level,
+  void LevelStart(const BoardPlayRecord& board, bool firstTime, bool hasStarted, const std::string& city,
+                  int32_t level, int32_t levelModelIndex, const std::string& levelDay) override;
+  void LevelEnd(const BoardPlayRecord& board, bool firstTime, const std::string& city, int32_t level,
                 int32_t levelModelIndex, int64_t levelPoints, int64_t totalPoints, BoardResult result,
                 const std::string& levelDay, QuitReason quitReason) override;
 };

@@ -74,8 +74,6 @@ inline std::shared_ptr<LevelModel> CatCowLevel(
   return std::make_shared<LevelModel>(*data, 0, level, nullptr, std::nullopt);
 }
 
-using BoardFixtures::Cell;
-
 // Live tiles for every letter of the level, none for its empty cells.
 inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
   SavedLevelModel::TileBoard board;
@@ -86,8 +84,7 @@ inline SavedLevelModel::TileBoard MakeTiles(const LevelModel& level) {
         row.emplace_back();
         continue;
       }
-      auto object = Engyn::Build("Tile").Add<Cell>().Spawn();
-      Engyn::Ref<Cell> tile = object->GetComponent<Cell>();
+      Engyn::Ref<TileState> tile = TileState::Make();
       tile->SetBoardPosition({r, c});
       row.push_back(tile);
     }

@@ -29,7 +29,7 @@ class FakeItem : public Engyn::Behaviour, public ICollectible {
   void Disable() override { Disabled = true; }
   Engyn::Ref<TileState> GetTile() const override { return OnTile.Lock(); }
   bool Disabled = false;
-  Engyn::WeakRef<Tile> OnTile;  // the tile holds the item
+  Engyn::WeakRef<TileState> OnTile;  // the tile holds the item
 };
 
 TEST(FinishedLevel, RoundTripsVariantsCellByCell) {
@@ -94,10 +94,10 @@ class FinishedLevelBoard : public ::testing::Test {
         auto object = Engyn::Build("Tile").Add<Tile>().Add<FakeItem>().Spawn();
         Engyn::Ref<Tile> tile = object->GetComponent<Tile>();
         Engyn::Ref<FakeItem> item = object->GetComponent<FakeItem>();
-        tile->SetBoardPosition({r, c});
-        tile->SetCollectible(Engyn::Ref<ICollectible>(item.Get()));
-        item->OnTile = tile;
-        board[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
+        tile->Cell()->SetBoardPosition({r, c});
+        tile->Cell()->SetCollectible(Engyn::Ref<ICollectible>(item.Get()));
+        item->OnTile = tile->Cell();
+        board[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile->Cell();
         items.push_back(item);
       }
     }

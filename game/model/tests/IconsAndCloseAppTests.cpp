@@ -12,6 +12,7 @@
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -62,7 +63,7 @@ TEST_F(IconsTest, ShowingAResourceClearsTheImagesChildrenTintsItWhiteAndSetsTheI
   for (const char* name : {"Badge", "Glow"})
     Engyn::SceneObject::Create(name, image->GetSceneObject().GetTransform());
   image->SetColor(Engyn::Color(1, 0, 0, 1));
-  QPResourcesUtils::ShowResourceInImage(*image, Type::STAR, Size::Big);
+  ResourceImages::ShowResourceInImage(*image, Type::STAR, Size::Big);
   EXPECT_EQ(image->GetSceneObject().GetTransform().ChildCount(), 0) << "detached at once";
   EXPECT_EQ(image->GetColor(), Engyn::Color::white());
   EXPECT_EQ(SpritePath(), "ResourceIcons/star_icon_big");
@@ -76,16 +77,16 @@ TEST_F(IconsTest, ShowingAResourceClearsTheImagesChildrenTintsItWhiteAndSetsTheI
                         Case{"hint_power_up", Size::Big, "ResourceIcons/hint_power_up_icon_big"},
                         Case{"Gold", Size::Small, "ResourceIcons/coin_icon"},  // NONE's icon
                         Case{"wheel_silver", Size::Small, "ResourceIcons/coin_icon"}}) {
-    QPResourcesUtils::ShowResourceInImage(*image, c.name, c.size);
+    ResourceImages::ShowResourceInImage(*image, c.name, c.size);
     EXPECT_EQ(SpritePath(), c.sprite) << c.name;
   }
 }
 
 TEST_F(IconsTest, AConfiguredCosmeticItemDrawsItself) {
-  QPResourcesUtils::ShowResourceInImage(*image, "wheel_gold", Size::Small);
+  ResourceImages::ShowResourceInImage(*image, "wheel_gold", Size::Small);
   EXPECT_EQ(item->draws, 1);
   EXPECT_EQ(image->GetColor(), Engyn::Color(0.5f, 0.5f, 0.5f, 1.f)) << "drawn after the white tint";
-  QPResourcesUtils::ShowResourceInImage(*image, Type::VANITY_ITEM, "", Size::Small);
+  ResourceImages::ShowResourceInImage(*image, Type::VANITY_ITEM, "", Size::Small);
   EXPECT_EQ(item->draws, 1) << "an empty name is no item";
   EXPECT_EQ(SpritePath(), "ResourceIcons/coin_icon");
 }

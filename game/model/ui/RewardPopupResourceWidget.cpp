@@ -4,6 +4,7 @@
 
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
@@ -24,6 +25,6 @@ void RewardPopupResourceWidget::Init(Type type, const std::string& resourceName,
     }
   }
   if (_icon)
-    QPResourcesUtils::ShowResourceInImage(*_icon, type, resourceName,
-                                          QPResourcesUtils::ResourceIconSize::Small);
+    ResourceImages::ShowResourceInImage(*_icon, type, resourceName,
+                                        QPResourcesUtils::ResourceIconSize::Small);
 }

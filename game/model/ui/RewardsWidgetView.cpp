@@ -6,6 +6,7 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/TransformFxExtension.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -28,8 +29,7 @@ void RewardsWidgetView::Init(const ResourcePool& reward) {
     first = false;
     const auto type = QPResourcesUtils::ResourceNameToType(name);
     if (_rewardIcon)
-      QPResourcesUtils::ShowResourceInImage(*_rewardIcon, type, name,
-                                            QPResourcesUtils::ResourceIconSize::Big);
+      ResourceImages::ShowResourceInImage(*_rewardIcon, type, name, QPResourcesUtils::ResourceIconSize::Big);
     if (_rewardText) {
       const std::string unit = LocalizeTextKey(QPResourcesUtils::GetResourceLocale(type, amount)).Localize();
       _rewardText->SetLocalizedTextKey(

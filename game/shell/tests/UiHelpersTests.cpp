@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/AnimationClip.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
@@ -27,7 +27,7 @@ TEST_F(UiHelpersTest, TheShakeGoesOutAcrossOutAndHomeInSixths) {
     auto word = Engyn::SceneObject::Create("Word");
     Engyn::Transform& t = word->GetTransform();
     t.SetPosition({10.f, 20.f, 0.f});
-    QPUtils::PlayShake(t, c.direction, 0.5f, 0.6f);  // d = 0.1 s
+    UiEffects::PlayShake(t, c.direction, 0.5f, 0.6f);  // d = 0.1 s
     const float start = c.alongX ? 10.f : 20.f;
     const float expected[] = {start + 0.5f, start - 0.5f, start + 0.5f, start};  // at d, 3d, 5d, 6d
     const double steps[] = {0.1, 0.2, 0.2, 0.1};
@@ -49,22 +49,22 @@ TEST_F(UiHelpersTest, ClipsPlayFromEitherEnd) {
   animation->AddClip(clip, "Pop");
   animation->SetClip(clip);
 
-  QPUtils::PlayAnimationBackwards(animation);
+  UiEffects::PlayAnimationBackwards(animation);
   Engyn::AnimationState* state = animation->GetState("Pop");
   ASSERT_TRUE(state);
   EXPECT_TRUE(state->enabled);
   EXPECT_FLOAT_EQ(state->time, 0.75f);
   EXPECT_FLOAT_EQ(state->speed, -1.f);
 
-  QPUtils::PlayAnimation(animation);
+  UiEffects::PlayAnimation(animation);
   EXPECT_FLOAT_EQ(state->time, 0.f);
   EXPECT_FLOAT_EQ(state->speed, 1.f);
 
   animation->Stop();
   object->SetActive(false);
-  QPUtils::PlayAnimation(animation);
+  UiEffects::PlayAnimation(animation);
   EXPECT_FALSE(state->enabled) << "nothing on an inactive object";
-  QPUtils::PlayAnimation(Ref<Engyn::LegacyAnimation>());
+  UiEffects::PlayAnimation(Ref<Engyn::LegacyAnimation>());
 }
 
 TEST_F(UiHelpersTest, CornersOnScreenAndCopiedSorting) {
@@ -102,7 +102,7 @@ TEST_F(UiHelpersTest, CornersOnScreenAndCopiedSorting) {
 
   auto label = Engyn::SceneObject::Create("Label")->AddComponent<Engyn::TextLabel>();
   label->SetColor({0.2f, 0.4f, 0.6f, 1.f});
-  QPUtils::SetAlpha(*label, 0.25f);
+  UiEffects::SetAlpha(*label, 0.25f);
   EXPECT_EQ(label->GetColor(), (Engyn::Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
 

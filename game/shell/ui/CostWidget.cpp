@@ -7,6 +7,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -33,7 +34,7 @@ void CostWidget::Refresh() {
     _costLabel->SetText(std::string(buffer, end));
   }
   if (_costIcon && !first.first.empty())
-    QPResourcesUtils::ShowResourceInImage(*_costIcon, first.first, QPResourcesUtils::ResourceIconSize::Small);
+    ResourceImages::ShowResourceInImage(*_costIcon, first.first, QPResourcesUtils::ResourceIconSize::Small);
 }
 
 void CostWidget::OnButtonPressed() {

@@ -2,6 +2,7 @@
 
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
+#include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -48,7 +49,7 @@ void RewardsWidget::AddItem(const std::string& resource, int64_t amount, bool bo
     Engyn::Ref<Engyn::SceneObject> copy = TransformExtension::InstantiateElement(parent, _itemTemplate);
     item.View = copy->GetComponent<Engyn::RectTransform>();
     if (auto icon = copy->GetComponent<Engyn::Image>())
-      QPResourcesUtils::ShowResourceInImage(*icon, resource, QPResourcesUtils::ResourceIconSize::Small);
+      ResourceImages::ShowResourceInImage(*icon, resource, QPResourcesUtils::ResourceIconSize::Small);
     if (auto label = copy->GetComponentInChildren<Engyn::TextLabel>(true))
       label->SetText(FormatAmount(amount, minimumCharactersForSeparation));
   }

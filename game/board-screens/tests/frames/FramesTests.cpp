@@ -56,7 +56,7 @@ TEST_F(FramesTest, TheHudWithLettersAndCoinsInFlight) {
                 find("Canvas/Board/Tile1").GetSceneObject().GetComponent<Tile>()};
   const char* letters[] = {"O", "K"};
   int i = 0;
-  for (const auto& tile : tiles) tile->SetLetter(letters[i++]);
+  for (const auto& tile : tiles) tile->Cell()->SetLetter(letters[i++]);
   host.Step();
 
   auto burst =
@@ -157,7 +157,7 @@ TEST_F(HazardFrames, TheSquirrelsCoinsInTheAir) {
   Seconds(1);
   const std::string resting = Engyn::WriteReviewFrame(sdl, host, "squirrel-on-the-board");
   ASSERT_FALSE(resting.empty());
-  dynamic_cast<Tile&>(*squirrel->GetTile()).RevealLetter();
+  board->TileView(squirrel->GetTile())->RevealLetter();
   // The first coin in the air, the squirrel still there.
   ASSERT_TRUE(Until(
       [&] {

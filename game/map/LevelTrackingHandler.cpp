@@ -1,8 +1,6 @@
-// With the board controller it reads (its word statistics, its time played), among the scene code.
 #include "game/map/LevelTrackingHandler.hpp"
 
 #include "game/analytics/TrackingManager.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/RootServices.hpp"
 
 LevelTrackingHandler::~LevelTrackingHandler() = default;
@@ -10,7 +8,7 @@ LevelTrackingHandler::~LevelTrackingHandler() = default;
 LevelTrackingHandler::LevelTrackingHandler(std::string levelType)
     : LevelTrackingHandler(std::move(levelType), RootServices::TryResolve<::TrackingManager>()) {}
 
-void LevelTrackingHandler::LevelStart(BaseBoardController&, bool firstTime, bool hasStarted,
+void LevelTrackingHandler::LevelStart(const BoardPlayRecord&, bool firstTime, bool hasStarted,
                                       const std::string& city, int32_t level, int32_t levelModelIndex,
                                       const std::string& levelDay) {
   if (!_trackingManager) return;
@@ -18,17 +16,17 @@ void LevelTrackingHandler::LevelStart(BaseBoardController&, bool firstTime, bool
                                0, 0, "", false, "");
 }
 
-void LevelTrackingHandler::LevelEnd(BaseBoardController& boardController, bool firstTime,
-                                    const std::string& city, int32_t level, int32_t levelModelIndex,
-                                    int64_t levelPoints, int64_t totalPoints, BoardResult result,
-                                    const std::string& levelDay, QuitReason quitReason) {
+void LevelTrackingHandler::LevelEnd(const BoardPlayRecord& board, bool firstTime, const std::string& city,
+                                    int32_t level, int32_t levelModelIndex, int64_t levelPoints,
+                                    int64_t totalPoints, BoardResult result, const std::string& levelDay,
+                                    QuitReason quitReason) {
   if (!_trackingManager) return;
-  _trackingManager->LevelEnd(boardController.WordValidatorTracker().get(), _levelType, firstTime, city, level,
-                             levelModelIndex, levelPoints, totalPoints, result, boardController.TimePlayed,
-                             quitReason, levelDay, "", 0, 0, "", "");
+  _trackingManager->LevelEnd(board.WordStatistics, _levelType, firstTime, city, level, levelModelIndex,
+                             levelPoints, totalPoints, result, board.TimePlayed, quitReason, levelDay, "", 0,
+                             0, "", "");
 }
 
-void LevelTrackingHandler::WordFound(BaseBoardController&, bool firstTime, const std::string& city,
+void LevelTrackingHandler::WordFound(const BoardPlayRecord&, bool firstTime, const std::string& city,
                                      int32_t level, int32_t levelModelIndex, const std::string& word,
                                      const std::string& levelDay) {
   if (!_trackingManager) return;

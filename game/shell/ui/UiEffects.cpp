@@ -1,6 +1,4 @@
-// The helpers of QPUtils that act on the UI engine's components; the rest is in
-// game/shell/QPUtils.cpp.
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -8,15 +6,15 @@
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-void QPUtils::PlayAnimation(const Engyn::Ref<Engyn::LegacyAnimation>& animation) {
+void UiEffects::PlayAnimation(const Engyn::Ref<Engyn::LegacyAnimation>& animation) {
   PlayAnimationCommon(animation, true);
 }
 
-void QPUtils::PlayAnimationBackwards(const Engyn::Ref<Engyn::LegacyAnimation>& animation) {
+void UiEffects::PlayAnimationBackwards(const Engyn::Ref<Engyn::LegacyAnimation>& animation) {
   PlayAnimationCommon(animation, false);
 }
 
-void QPUtils::PlayAnimationCommon(const Engyn::Ref<Engyn::LegacyAnimation>& animation, bool forward) {
+void UiEffects::PlayAnimationCommon(const Engyn::Ref<Engyn::LegacyAnimation>& animation, bool forward) {
   if (!animation || !animation->GetSceneObject().ActiveInHierarchy()) return;
   const auto& clip = animation->Clip();
   if (!clip) return;
@@ -28,8 +26,8 @@ void QPUtils::PlayAnimationCommon(const Engyn::Ref<Engyn::LegacyAnimation>& anim
   }
 }
 
-void QPUtils::PlayShake(Engyn::Transform& transform, WordData::WordDirection wordDirection, float intensity,
-                        float duration) {
+void UiEffects::PlayShake(Engyn::Transform& transform, WordData::WordDirection wordDirection, float intensity,
+                          float duration) {
   const bool alongX = wordDirection == WordData::WordDirection::HORIZONTAL;
   Engyn::Transform* t = &transform;
   auto get = [t, alongX] { return alongX ? t->Position().x : t->Position().y; };
@@ -50,7 +48,7 @@ void QPUtils::PlayShake(Engyn::Transform& transform, WordData::WordDirection wor
   seq->SetTarget(&transform);
 }
 
-void QPUtils::SetAlpha(Engyn::Graphic& graphic, float alpha) {
+void UiEffects::SetAlpha(Engyn::Graphic& graphic, float alpha) {
   Engyn::Color c = graphic.GetColor();
   c.a = alpha;
   graphic.SetColor(c);

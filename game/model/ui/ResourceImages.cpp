@@ -1,9 +1,8 @@
-// QPResourcesUtils' members that draw into an image. They are the class's UI half, built into
-// game_ui so that the resource vocabulary and the wallet (game_model) need no UI engine.
+#include "game/model/ui/ResourceImages.hpp"
+
 #include <memory>
 #include <string>
 
-#include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -13,8 +12,8 @@
 
 using Type = QPResourcesUtils::ResourceType;
 
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, std::string_view resourceName,
-                                           ResourceIconSize iconSize) {
+void ResourceImages::ShowResourceInImage(Engyn::Image& image, Type type, std::string_view resourceName,
+                                         ResourceIconSize iconSize) {
   Engyn::Transform& transform = image.GetSceneObject().GetTransform();
   // A snapshot: detaching changes the list of children.
   const auto children = transform.Children();
@@ -31,14 +30,14 @@ void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, std::
       return;
     }
   }
-  image.SetSprite(GetGenericForResourceType(type, iconSize));
+  image.SetSprite(QPResourcesUtils::GetGenericForResourceType(type, iconSize));
 }
 
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, Type type, ResourceIconSize iconSize) {
-  ShowResourceInImage(image, type, ResourceTypeToName(type), iconSize);
+void ResourceImages::ShowResourceInImage(Engyn::Image& image, Type type, ResourceIconSize iconSize) {
+  ShowResourceInImage(image, type, QPResourcesUtils::ResourceTypeToName(type), iconSize);
 }
 
-void QPResourcesUtils::ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
-                                           ResourceIconSize iconSize) {
-  ShowResourceInImage(image, ResourceNameToType(resourceName), resourceName, iconSize);
+void ResourceImages::ShowResourceInImage(Engyn::Image& image, std::string_view resourceName,
+                                         ResourceIconSize iconSize) {
+  ShowResourceInImage(image, QPResourcesUtils::ResourceNameToType(resourceName), resourceName, iconSize);
 }
