@@ -33,17 +33,18 @@ void Script::Reset() {
 }
 
 void Script::RunCurrentStep() {
+  // The finished callback may drop the last holder of this script.
+  std::shared_ptr<Script> self = weak_from_this().lock();
   std::shared_ptr<ScriptStep> step = CurrentStep();
   if (!step) {
     if (_finished) _finished();
     return;
   }
   if (StepStarted) StepStarted();
-  step->Run(ScriptStep::Callback::Bind(this, &Script::OnStepFinished), weak_from_this().lock());
+  step->Run(ScriptStep::Callback::Bind(this, &Script::OnStepFinished));
 }
 
 void Script::OnStepFinished(Decision decision, const std::string& name, const ScriptArgs& args) {
-  // The step's listener may have been the last holder of this script.
   std::shared_ptr<Script> self = weak_from_this().lock();
   if (StepFinished) StepFinished(decision, name, args);
   _currentStepNum += decision == Decision::Forward ? 1 : -1;

@@ -56,6 +56,7 @@ void ScriptBridge::Load(IScriptEventProcessor& scriptProcessor, const std::share
 void ScriptBridge::Dispose() {
   // All three handlers go: a disposed bridge must not run scripts or start waits.
   _handlers.clear();
+  _running.clear();
   if (_waits) {
     std::vector<std::pair<int, Engyn::Routine>> routines = std::move(_waits->routines);
     _waits.reset();
@@ -67,7 +68,11 @@ void ScriptBridge::Dispose() {
 
 void ScriptBridge::OnRunScriptAction(const RunScriptAction& action) {
   if (!_scriptProcessor || !action.Script) return;
-  std::make_shared<Script>(_scriptProcessor, *action.Script)->Run();
+  auto script = std::make_shared<Script>(_scriptProcessor, *action.Script);
+  _running.push_back(script);
+  script->Run(Engyn::Action<>([this, ran = script.get()] {
+    std::erase_if(_running, [ran](const std::shared_ptr<Script>& s) { return s.get() == ran; });
+  }));
 }
 
 void ScriptBridge::OnLogAction(const LogAction& action) {

@@ -7,6 +7,7 @@
 #include "framework/script-events/IScriptEventsBridge.hpp"
 #include "framework/script-events/LogAction.hpp"
 #include "framework/script-events/RunScriptAction.hpp"
+#include "framework/script-events/Script.hpp"
 #include "framework/script-events/WaitAction.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -45,6 +46,8 @@ class ScriptBridge : public Engyn::Object, public IScriptEventsBridge {
   std::shared_ptr<Utils::ICoroutineRunner> _runner;
   std::shared_ptr<PendingWaits> _waits = std::make_shared<PendingWaits>();
   std::vector<Engyn::Subscription> _handlers;
+  // The scripts it runs, held until they finish or the bridge is disposed.
+  std::vector<std::shared_ptr<Script>> _running;
 };
 
 }  // namespace Lanternfold::ScriptEvents

@@ -13,16 +13,14 @@ ScriptStep::ScriptStep(IScriptEventProcessor* processor, ScriptStepModel model)
 
 ScriptStep::~ScriptStep() = default;
 
-void ScriptStep::Run(Callback finished, std::shared_ptr<void> keepAlive) {
+void ScriptStep::Run(Callback finished) {
   if (_callback) throw Engyn::InvalidOperationError("Step already running.");
   _callback = std::move(finished);
   if (_model.Forward) {
     std::weak_ptr<ScriptStep> self = weak_from_this();
-    _listening = _processor->RegisterHandler(ScriptEventHandler::Keyed(
-        this, "OnEvent",
-        [self, keepAlive = std::move(keepAlive)](const std::string& name, const ScriptArgs& args) {
-          // Held for the call: finishing unregisters this listener and may drop the script.
-          std::shared_ptr<void> owner = keepAlive;
+    _listening = _processor->RegisterHandler(
+        ScriptEventHandler::Keyed(this, "OnEvent", [self](const std::string& name, const ScriptArgs& args) {
+          // Held for the call: finishing may drop the script that owns the step.
           if (auto step = self.lock()) step->OnEvent(name, args);
         }));
   }

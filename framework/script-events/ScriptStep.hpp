@@ -25,7 +25,7 @@ class ScriptStep : public Engyn::Object, public std::enable_shared_from_this<Scr
   ScriptStep(const ScriptStep&) = delete;
   ScriptStep& operator=(const ScriptStep&) = delete;
 
-  void Run(Callback finished, std::shared_ptr<void> keepAlive = nullptr);
+  void Run(Callback finished);
   void OnEvent(const std::string& name, const ScriptArgs& args);
   void Finish(Decision decision, const std::string& name, const ScriptArgs& args);
   void Reset();

@@ -200,18 +200,16 @@ TEST_F(ScriptFixture, ABackwardConditionMatchingTheStepsOwnEventWaitsForALaterOn
   EXPECT_EQ(script->CurrentStepNum(), 0);
 }
 
-TEST_F(ScriptFixture, AScriptNobodyHoldsRunsOnTheListenerOfItsStep) {
+TEST_F(ScriptFixture, AScriptStopsListeningOnceNobodyHoldsIt) {
   std::weak_ptr<Script> weak;
   {
     auto script = Make(R"([{"name": "a", "forward": {"type": "name", "value": "go"}}, {"name": "b"}])");
     weak = script;
     script->Run();
   }
-  EXPECT_FALSE(weak.expired());
+  EXPECT_TRUE(weak.expired()) << "its step's listener does not keep it";
   processor.Process("go", nullptr);
-  EXPECT_EQ(heard.back(), "b");
-  processor.Process("flush", nullptr);
-  EXPECT_TRUE(weak.expired()) << "released once it finished";
+  EXPECT_NE(heard.back(), "b");
   EXPECT_EQ(ErrorOf([] { Script(nullptr, ScriptModel()); }), "dispatcher");
 }
 
@@ -313,8 +311,8 @@ TEST_F(BridgeFixture, AThreeStepScriptFromItsFixtureRunsToItsEnd) {
   std::stringstream text;
   text << file.rdbuf();
   AttrPtr<Attr> steps = Json(text.str());
-  for (const auto& step : ScriptModelParser(InstalledParser()).Parse(steps)->Steps)
-    Base::Log::d("ScriptEvents", [&] { return step.ToString(); });
+  const std::shared_ptr<ScriptModel> model = ScriptModelParser(InstalledParser()).Parse(steps);
+  for (const auto& step : model->Steps) Base::Log::d("ScriptEvents", [&] { return step.ToString(); });
 
   processor.Process(ScriptEventNames::RunScript, steps);
   EXPECT_EQ(Count("tutorial.show_wheel"), 1);
