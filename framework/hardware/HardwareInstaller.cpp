@@ -34,7 +34,7 @@ void HardwareInstaller::SetupEngynAppInfo(Dependency::IResolutionContainer&, Eng
 
 void HardwareInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   using Dependency::IResolutionContainer;
-  auto self = std::static_pointer_cast<HardwareInstaller>(shared_from_this());
+  auto self = std::dynamic_pointer_cast<HardwareInstaller>(shared_from_this());
   container.Bind<IStorageAnalyzer>().ToMethod<StorageAnalyzer>([self](IResolutionContainer& c) {
     return std::static_pointer_cast<StorageAnalyzer>(self->CreateStorageAnalyzer(c));
   });
