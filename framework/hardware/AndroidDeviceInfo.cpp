@@ -30,8 +30,8 @@ std::string AndroidDeviceInfo::Uid() {
   if (!_uid) {
     auto bridge = JavaBridge::Current();
     JavaBridge::ClassScope secure(SecureSettingsClass);
-    const Engyn::JavaValue id =
-        bridge->CallStatic(secure.Get(), "getString", {AndroidContext::ContentResolver(), std::string("android_id")});
+    const Engyn::JavaValue id = bridge->CallStatic(
+        secure.Get(), "getString", {AndroidContext::ContentResolver(), std::string("android_id")});
     // No id yet: asked again at the next read.
     if (std::holds_alternative<std::monostate>(id)) return "";
     _uid = JavaBridge::StringOf(id);
@@ -40,7 +40,8 @@ std::string AndroidDeviceInfo::Uid() {
 }
 
 std::string AndroidDeviceInfo::PlatformVersion() {
-  if (!_platformVersion) _platformVersion = AndroidJava::StaticText(BuildVersionClass, "RELEASE").value_or("");
+  if (!_platformVersion)
+    _platformVersion = AndroidJava::StaticText(BuildVersionClass, "RELEASE").value_or("");
   return *_platformVersion;
 }
 
@@ -92,8 +93,9 @@ template <class Read>
 auto AndroidDeviceInfo::WithAdvertisingIdInfo(Read read) {
   auto bridge = JavaBridge::Current();
   JavaBridge::ClassScope client(AdvertisingIdClientClass);
-  JavaBridge::ObjectScope info(bridge, JavaBridge::ObjectOf(bridge->CallStatic(
-                                           client.Get(), "getAdvertisingIdInfo", {AndroidContext::CurrentActivity()})));
+  JavaBridge::ObjectScope info(bridge,
+                               JavaBridge::ObjectOf(bridge->CallStatic(client.Get(), "getAdvertisingIdInfo",
+                                                                       {AndroidContext::CurrentActivity()})));
   if (!info.Get()) throw Engyn::JavaBridgeError("getAdvertisingIdInfo gave no info");
   return read(*bridge, info.Get());
 }
@@ -105,11 +107,13 @@ std::string AndroidDeviceInfo::AdvertisingId() {
     return *_advertisingId;
   }
   try {
-    std::optional<std::string> id = WithAdvertisingIdInfo([](Engyn::IJavaBridge& bridge, const JavaObject& info) {
-      const Engyn::JavaValue text = bridge.CallMethod(info, "getId", {});
-      return std::holds_alternative<std::monostate>(text) ? std::nullopt
-                                                          : std::optional<std::string>(JavaBridge::StringOf(text));
-    });
+    std::optional<std::string> id =
+        WithAdvertisingIdInfo([](Engyn::IJavaBridge& bridge, const JavaObject& info) {
+          const Engyn::JavaValue text = bridge.CallMethod(info, "getId", {});
+          return std::holds_alternative<std::monostate>(text)
+                     ? std::nullopt
+                     : std::optional<std::string>(JavaBridge::StringOf(text));
+        });
     if (!id) return "";
     _advertisingId = std::move(id);
   } catch (const Engyn::JavaException&) {
@@ -141,7 +145,8 @@ int32_t AndroidDeviceInfo::MaxTextureSize() {
 
 Engyn::Vector2 AndroidDeviceInfo::ScreenSize() {
   if (_screenSize == Engyn::Vector2(0.f, 0.f))
-    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()), static_cast<float>(Engyn::Screen::height()));
+    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()),
+                                 static_cast<float>(Engyn::Screen::height()));
   return _screenSize;
 }
 
@@ -194,7 +199,8 @@ JavaObject AndroidDeviceInfo::GetSystemService(const char* name) {
   const std::optional<std::string> service = AndroidJava::StaticText(ContextClass, name);
   if (!service) throw Engyn::JavaBridgeError(std::string("No system service name ") + name);
   auto bridge = JavaBridge::Current();
-  return JavaBridge::ObjectOf(bridge->CallMethod(AndroidContext::CurrentActivity(), "getSystemService", {*service}));
+  return JavaBridge::ObjectOf(
+      bridge->CallMethod(AndroidContext::CurrentActivity(), "getSystemService", {*service}));
 }
 
 }  // namespace Lanternfold::Hardware

@@ -24,7 +24,8 @@ class AndroidDeviceInfo : public Engyn::Object, public IDeviceInfo {
   static constexpr const char* ContextClass = "android.content.Context";
   static constexpr const char* ApiAvailabilityClass = "com.google.android.gms.common.GoogleApiAvailability";
   static constexpr const char* PlayServicesUtilClass = "com.google.android.gms.common.GooglePlayServicesUtil";
-  static constexpr const char* AdvertisingIdClientClass = "com.google.android.gms.ads.identifier.AdvertisingIdClient";
+  static constexpr const char* AdvertisingIdClientClass =
+      "com.google.android.gms.ads.identifier.AdvertisingIdClient";
   static constexpr const char* PlayServicesError = "Error retrieving Google Play Services data";
   static constexpr const char* ArchitectureError = "Error retrieving DeviceInfo Architecture";
 

@@ -32,8 +32,8 @@ std::optional<std::string> FirstOfStaticTextArray(std::string_view className, st
   if (!array) return std::nullopt;
   JavaBridge::ClassScope arrays(kArrayClass);
   if (IntOf(bridge->CallStatic(arrays.Get(), "getLength", {array})) <= 0) return std::string();
-  JavaBridge::ObjectScope first(bridge,
-                                JavaBridge::ObjectOf(bridge->CallStatic(arrays.Get(), "get", {array, int32_t{0}})));
+  JavaBridge::ObjectScope first(
+      bridge, JavaBridge::ObjectOf(bridge->CallStatic(arrays.Get(), "get", {array, int32_t{0}})));
   return TextOfObject(*bridge, first.Get()).value_or(std::string());
 }
 

@@ -43,8 +43,8 @@ std::optional<std::string> g_dataPath;
 uint64_t AndroidMemoryInfo::TotalMemory() {
   try {
     if (AndroidContext::SDKVersion() >= kTotalMemLevel) return MemoryInfoField("totalMem");
-    return static_cast<uint64_t>(SystemFacts::Current().SystemMemorySize > 0 ? SystemFacts::Current().SystemMemorySize
-                                                                             : 0) *
+    return static_cast<uint64_t>(
+               SystemFacts::Current().SystemMemorySize > 0 ? SystemFacts::Current().SystemMemorySize : 0) *
            uint64_t{1048576};
   } catch (const Engyn::JavaException&) {
     return 0;

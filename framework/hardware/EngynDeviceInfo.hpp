@@ -54,7 +54,9 @@ class EngynDeviceInfo : public Engyn::Object, public IDeviceInfo {
   void SetAppInfo(std::shared_ptr<IAppInfo> info) { _appInfo = std::move(info); }
   void SetNetworkInfo(std::shared_ptr<INetworkInfo> info) { _networkInfo = std::move(info); }
   void SetPlatform(std::optional<std::string> platform) { _platform = std::move(platform); }
-  void SetCpuArchitecture(std::optional<std::string> architecture) { _cpuArchitecture = std::move(architecture); }
+  void SetCpuArchitecture(std::optional<std::string> architecture) {
+    _cpuArchitecture = std::move(architecture);
+  }
   void SetAdvertisingId(std::optional<std::string> id) { _advertisingId = std::move(id); }
   void SetAdvertisingIdEnabled(bool enabled) { _advertisingIdEnabled = enabled; }
 

@@ -10,8 +10,7 @@
 namespace Lanternfold::Hardware {
 
 EngynStorageInfo::Space EngynStorageInfo::Read() const {
-  const std::string folder =
-      _folder ? _folder->string() : Engyn::App::Current().Paths().persistentDataPath;
+  const std::string folder = _folder ? _folder->string() : Engyn::App::Current().Paths().persistentDataPath;
   struct statvfs fs {};
   if (folder.empty() || statvfs(folder.c_str(), &fs) != 0) return {};
   const uint64_t unit = fs.f_frsize ? fs.f_frsize : fs.f_bsize;

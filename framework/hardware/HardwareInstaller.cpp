@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kModule = "Orlath.Hardware";
 }
 
-std::shared_ptr<IStorageAnalyzer> HardwareInstaller::CreateStorageAnalyzer(Dependency::IResolutionContainer&) const {
+std::shared_ptr<IStorageAnalyzer> HardwareInstaller::CreateStorageAnalyzer(
+    Dependency::IResolutionContainer&) const {
   return std::make_shared<StorageAnalyzer>(Settings.StorageAnalyzer);
 }
 

@@ -46,19 +46,21 @@ std::string InfoToStringExtension::ToString(IDeviceInfo& info) {
 }
 
 std::string InfoToStringExtension::ToString(IMemoryInfo& info) {
-  return "total memory: " + std::to_string(info.TotalMemory()) + "\nfree memory: " +
-         std::to_string(info.FreeMemory()) + "\nused memory: " + std::to_string(info.UsedMemory()) +
+  return "total memory: " + std::to_string(info.TotalMemory()) +
+         "\nfree memory: " + std::to_string(info.FreeMemory()) +
+         "\nused memory: " + std::to_string(info.UsedMemory()) +
          "\nactive memory: " + std::to_string(info.ActiveMemory());
 }
 
 std::string InfoToStringExtension::ToString(IStorageInfo& info) {
-  return "total storage: " + std::to_string(info.TotalStorage()) + "\nfree storage: " +
-         std::to_string(info.FreeStorage()) + "\nused storage: " + std::to_string(info.UsedStorage());
+  return "total storage: " + std::to_string(info.TotalStorage()) +
+         "\nfree storage: " + std::to_string(info.FreeStorage()) +
+         "\nused storage: " + std::to_string(info.UsedStorage());
 }
 
 std::string InfoToStringExtension::ToString(INetworkInfo& info) {
-  return "conectivity: " + StatusName(info.Connectivity()) + "\nproxy: " +
-         info.Proxy().value_or("") + "\nip address: " + info.IpAddress().value_or("");
+  return "conectivity: " + StatusName(info.Connectivity()) + "\nproxy: " + info.Proxy().value_or("") +
+         "\nip address: " + info.IpAddress().value_or("");
 }
 
 }  // namespace Lanternfold::Hardware

@@ -25,11 +25,11 @@ const std::map<std::string, int32_t, std::less<>>& CpuFrequencies() {
     add(532, {"iPod2,1"});
     add(600, {"iPhone2,1", "iPod3,1"});
     add(800, {"iPhone3,1", "iPhone3,2", "iPhone3,3", "iPod4,1", "AppleTV2,1", "iPhone4,1", "iPod5,1"});
-    add(1000, {"iPad1,1", "iPad2,1", "iPad2,2", "iPad2,3", "iPad3,1", "iPad3,2", "iPad3,3", "iPad2,5", "iPad2,6",
-               "iPad2,7", "AppleTV3,1"});
+    add(1000, {"iPad1,1", "iPad2,1", "iPad2,2", "iPad2,3", "iPad3,1", "iPad3,2", "iPad3,3", "iPad2,5",
+               "iPad2,6", "iPad2,7", "AppleTV3,1"});
     add(1100, {"iPod7,1"});
-    add(1300, {"iPhone5,1", "iPhone5,2", "iPhone5,3", "iPhone5,4", "iPhone6,1", "iPhone6,2", "iPhone6,3", "iPad4,4",
-               "iPad4,5", "iPad4,6", "iPad4,7", "iPad4,8", "iPad4,9"});
+    add(1300, {"iPhone5,1", "iPhone5,2", "iPhone5,3", "iPhone5,4", "iPhone6,1", "iPhone6,2", "iPhone6,3",
+               "iPad4,4", "iPad4,5", "iPad4,6", "iPad4,7", "iPad4,8", "iPad4,9"});
     add(1400, {"iPad3,4", "iPad3,5", "iPad3,6", "iPad4,1", "iPad4,2", "iPad4,3", "iPhone7,2", "iPhone7,1",
                "AppleTV5,3", "iPad5,1", "iPad5,2"});
     add(1500, {"iPad5,3", "iPad5,4"});
@@ -94,7 +94,8 @@ int32_t IosDeviceInfo::MaxTextureSize() {
 
 Engyn::Vector2 IosDeviceInfo::ScreenSize() {
   if (_screenSize == Engyn::Vector2(0.f, 0.f))
-    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()), static_cast<float>(Engyn::Screen::height()));
+    _screenSize = Engyn::Vector2(static_cast<float>(Engyn::Screen::width()),
+                                 static_cast<float>(Engyn::Screen::height()));
   return _screenSize;
 }
 

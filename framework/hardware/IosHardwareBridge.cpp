@@ -17,7 +17,8 @@ R Call(std::function<R()> IosHardwareBridge::Native::*entry) {
   if (Engyn::App::Current().Platform() != Engyn::RuntimePlatform::IPhonePlayer)
     throw Engyn::NotImplementedError(IosHardwareBridge::NotSupportedMessage);
   const std::shared_ptr<const IosHardwareBridge::Native> native = Slot();
-  if (!native || !((*native).*entry)) throw Engyn::NotImplementedError(IosHardwareBridge::NotSupportedMessage);
+  if (!native || !((*native).*entry))
+    throw Engyn::NotImplementedError(IosHardwareBridge::NotSupportedMessage);
   return ((*native).*entry)();
 }
 

@@ -49,7 +49,9 @@ MemInfoText MemInfoText::Parse(std::string_view text) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, colon);
-    uint64_t* figure = key == "MemTotal" ? &info.TotalBytes : key == "MemAvailable" ? &info.AvailableBytes : nullptr;
+    uint64_t* figure = key == "MemTotal"       ? &info.TotalBytes
+                       : key == "MemAvailable" ? &info.AvailableBytes
+                                               : nullptr;
     if (!figure) continue;
     uint64_t bytes = 0;
     *figure = ReadAmount(line.substr(colon + 1), bytes) ? bytes : 0;

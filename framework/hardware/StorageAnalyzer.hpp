@@ -74,7 +74,8 @@ class StorageAnalyzer : public Engyn::Object, public IStorageAnalyzer, public Ut
   void Dispose() override;
 
   // For a container-free use (tests).
-  void SetDependencies(std::shared_ptr<IStorageInfo> storageInfo, std::shared_ptr<Utils::IUpdateScheduler> scheduler) {
+  void SetDependencies(std::shared_ptr<IStorageInfo> storageInfo,
+                       std::shared_ptr<Utils::IUpdateScheduler> scheduler) {
     _storageInfo = std::move(storageInfo);
     _scheduler = std::move(scheduler);
   }

@@ -21,7 +21,8 @@ std::optional<SystemFacts>& Slot() {
 
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return std::string(text);
 }
 
@@ -63,7 +64,8 @@ SystemFacts ReadSystem() {
     facts.DeviceModel = FirstLine("/sys/class/dmi/id/product_name");
     if (facts.DeviceModel.empty()) facts.DeviceModel = std::string(names.sysname) + " " + names.machine;
   }
-  facts.SystemLanguage = std::string(EngynAppInfo::SystemLanguageOf(DeviceLocale::FromEnvironment().Language));
+  facts.SystemLanguage =
+      std::string(EngynAppInfo::SystemLanguageOf(DeviceLocale::FromEnvironment().Language));
   facts.ProcessorCount = static_cast<int32_t>(std::thread::hardware_concurrency());
   ReadProcessor(facts);
   facts.SystemMemorySize = static_cast<int32_t>(Engyn::App::Current().PhysicalMemoryBytes() >> 20);

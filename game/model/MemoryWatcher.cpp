@@ -34,7 +34,8 @@ MemoryWatcher::~MemoryWatcher() {
 
 void MemoryWatcher::Start(std::shared_ptr<AppEvents::IAppEvents> appEvents,
                           std::shared_ptr<Crash::IBreadcrumbManager> breadcrumbManager,
-                          std::shared_ptr<Hardware::IDeviceInfo> deviceInfo, std::shared_ptr<GameModel> gameModel,
+                          std::shared_ptr<Hardware::IDeviceInfo> deviceInfo,
+                          std::shared_ptr<GameModel> gameModel,
                           std::shared_ptr<ServerSync::IEventTracker> tracker) {
   _appEvents = std::move(appEvents);
   _breadcrumbManager = std::move(breadcrumbManager);
@@ -80,7 +81,8 @@ void MemoryWatcher::CleanMemory(const std::string& reason) {
   auto deviceInfo = MakeAttr<AttrDic>();
   const std::shared_ptr<Hardware::IMemoryInfo> memory = _deviceInfo ? _deviceInfo->MemoryInfo() : nullptr;
   deviceInfo->Set("used_memory", MakeAttr<AttrLong>(memory ? static_cast<int64_t>(memory->UsedMemory()) : 0));
-  deviceInfo->Set("total_memory", MakeAttr<AttrLong>(memory ? static_cast<int64_t>(memory->TotalMemory()) : 0));
+  deviceInfo->Set("total_memory",
+                  MakeAttr<AttrLong>(memory ? static_cast<int64_t>(memory->TotalMemory()) : 0));
   auto data = MakeAttr<AttrDic>();
   data->Set("clean_info", cleanInfo);
   data->Set("device_info", deviceInfo);

@@ -56,7 +56,8 @@ class MemoryWatcher : public Engyn::Object {
   // For a container-free use (tests): the members the container fills, then the initializer.
   void Start(std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents,
              std::shared_ptr<Lanternfold::Crash::IBreadcrumbManager> breadcrumbManager,
-             std::shared_ptr<Lanternfold::Hardware::IDeviceInfo> deviceInfo, std::shared_ptr<GameModel> gameModel,
+             std::shared_ptr<Lanternfold::Hardware::IDeviceInfo> deviceInfo,
+             std::shared_ptr<GameModel> gameModel,
              std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker);
 
   bool CleanEnabledOnMemoryWarning() const { return _cleanEnabledOnMemoryWarning; }

@@ -86,7 +86,9 @@ class Bridge final : public Engyn::IJavaBridge {
   void CallWithRunnable(const JavaObject& t, std::string_view m, std::function<void()> r) override {
     fake->CallWithRunnable(t, m, std::move(r));
   }
-  bool CallBoolean(const JavaObject& t, std::string_view m, bool a) override { return fake->CallBoolean(t, m, a); }
+  bool CallBoolean(const JavaObject& t, std::string_view m, bool a) override {
+    return fake->CallBoolean(t, m, a);
+  }
   JavaValue CallMethod(const JavaObject& t, std::string_view m, const JavaArgs& a) override {
     Touch(m);
     const std::string* first = a.empty() ? nullptr : std::get_if<std::string>(&a[0]);
@@ -147,7 +149,8 @@ struct AndroidDevice : ::testing::Test {
     scopedApp = std::make_unique<Engyn::Testing::ScopedApp>(app);
     previousBridge = Engyn::JavaBridge::Set(bridge);
     activity = bridge->fake->NewObject(kActivity);
-    bridge->fake->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity", activity);
+    bridge->fake->SetStaticObject(Lanternfold::Base::AndroidContext::PlayerClass, "currentActivity",
+                                  activity);
     resolver = bridge->fake->NewObject("android.content.ContentResolver");
     bridge->fake->SetResult(kActivity, "getContentResolver", resolver);
     bridge->fake->SetStaticInt(Lanternfold::Base::AndroidContext::VersionClass, "SDK_INT", sdk);
@@ -164,7 +167,8 @@ struct AndroidDevice : ::testing::Test {
   }
   // Play services present (the first class answers 0) and an advertising-id info object.
   JavaObject WithPlayServicesAndInfo() {
-    bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable", int32_t{0});
+    bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable",
+                            int32_t{0});
     const JavaObject info = bridge->fake->NewObject(kInfoClass);
     bridge->fake->SetAnswer(AndroidDeviceInfo::AdvertisingIdClientClass, "getAdvertisingIdInfo", info);
     return info;
@@ -187,8 +191,9 @@ TEST_F(AndroidDevice, TheDisplayNameIsTheModelAloneOnlyWhenItStartsWithTheMakerI
     const char* model;
     const char* expected;
   };
-  for (const Case& c : {Case{"samsung", "SM-G991B", "samsung SM-G991B"}, Case{"Google", "Google Pixel 7", "Google Pixel 7"},
-                        Case{"Google", "google Pixel 7", "Google google Pixel 7"}, Case{"OnePlus", "OnePlus", "OnePlus"}}) {
+  for (const Case& c :
+       {Case{"samsung", "SM-G991B", "samsung SM-G991B"}, Case{"Google", "Google Pixel 7", "Google Pixel 7"},
+        Case{"Google", "google Pixel 7", "Google google Pixel 7"}, Case{"OnePlus", "OnePlus", "OnePlus"}}) {
     SCOPED_TRACE(c.model);
     bridge->SetStaticText(AndroidDeviceInfo::BuildClass, "MANUFACTURER", c.maker);
     bridge->SetStaticText(AndroidDeviceInfo::BuildClass, "MODEL", c.model);
@@ -205,7 +210,8 @@ TEST_F(AndroidDevice, AnAndroidIdOfNoneIsNotKeptAndIsAskedForAgain) {
   AndroidDeviceInfo info;
   EXPECT_EQ(info.Uid(), "");
   EXPECT_EQ(bridge->Calls("getString"), 1);
-  bridge->fake->SetAnswer(AndroidDeviceInfo::SecureSettingsClass, "getString", std::string("9774d56d682e549c"));
+  bridge->fake->SetAnswer(AndroidDeviceInfo::SecureSettingsClass, "getString",
+                          std::string("9774d56d682e549c"));
   EXPECT_EQ(info.Uid(), "9774d56d682e549c");
   EXPECT_EQ(info.Uid(), "9774d56d682e549c");
   EXPECT_EQ(bridge->Calls("getString"), 2);
@@ -247,12 +253,16 @@ TEST_F(AndroidDevice, ThePlayServicesCheckFallsBackOnAJavaErrorAndLogsOtherFailu
     bridge = std::make_shared<Bridge>();
     errors->lines.clear();
     SetUpAndroid(30);
-    bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable", int32_t{0});
-    if (c.second) bridge->fake->SetAnswer(AndroidDeviceInfo::PlayServicesUtilClass, "isGooglePlayServicesAvailable", *c.second);
+    bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable",
+                            int32_t{0});
+    if (c.second)
+      bridge->fake->SetAnswer(AndroidDeviceInfo::PlayServicesUtilClass, "isGooglePlayServicesAvailable",
+                              *c.second);
     // The check names its class first: the failures are set on the class lookups.
     bridge->Fail(AndroidDeviceInfo::ApiAvailabilityClass, c.first);
     if (!c.second) bridge->Fail(AndroidDeviceInfo::PlayServicesUtilClass, Failure::JavaException);
-    if (c.secondFailure != Failure::None) bridge->Fail(AndroidDeviceInfo::PlayServicesUtilClass, c.secondFailure);
+    if (c.secondFailure != Failure::None)
+      bridge->Fail(AndroidDeviceInfo::PlayServicesUtilClass, c.secondFailure);
     bridge->fake->SetAnswer(AndroidDeviceInfo::AdvertisingIdClientClass, "getAdvertisingIdInfo",
                             bridge->fake->NewObject(kInfoClass));
     bridge->fake->SetAnswer(kInfoClass, "getId", std::string("38400000-8cf0-11bd-b23e-10b96e40000d"));
@@ -270,7 +280,8 @@ TEST_F(AndroidDevice, ThePlayServicesCheckFallsBackOnAJavaErrorAndLogsOtherFailu
 }
 
 TEST_F(AndroidDevice, WithoutPlayServicesTheAdIdIsEmptyAndTrackingIsOff) {
-  bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable", int32_t{9});
+  bridge->fake->SetAnswer(AndroidDeviceInfo::ApiAvailabilityClass, "isGooglePlayServicesAvailable",
+                          int32_t{9});
   AndroidDeviceInfo info;
   EXPECT_EQ(info.AdvertisingId(), "");
   EXPECT_EQ(info.IDFA(), "");
@@ -404,7 +415,8 @@ TEST_F(AndroidMemory, StorageIsTheDataPartitionsByBytesOrByBlocks) {
     const JavaObject dir = bridge->fake->NewObject("java.io.File");
     bridge->fake->SetAnswer(AndroidStorageInfo::EnvironmentClass, "getDataDirectory", dir);
     bridge->fake->SetAnswer("java.io.File", "getAbsolutePath", std::string("/data"));
-    bridge->fake->SetAnswer(AndroidStorageInfo::StatFsClass, "<init>", bridge->fake->NewObject(AndroidStorageInfo::StatFsClass));
+    bridge->fake->SetAnswer(AndroidStorageInfo::StatFsClass, "<init>",
+                            bridge->fake->NewObject(AndroidStorageInfo::StatFsClass));
     bridge->fake->SetAnswer(AndroidStorageInfo::StatFsClass, "getTotalBytes", int64_t{64} << 30);
     bridge->fake->SetAnswer(AndroidStorageInfo::StatFsClass, "getFreeBytes", int64_t{16} << 30);
     bridge->fake->SetAnswer(AndroidStorageInfo::StatFsClass, "getBlockCount", int32_t{16'777'216});

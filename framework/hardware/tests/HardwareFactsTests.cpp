@@ -56,9 +56,11 @@ TEST(MemInfoText, ReadsTheTwoFiguresAndGivesZeroForALineThatDoesNotRead) {
   };
   const Case cases[] = {
       {"a desktop's",
-       "MemTotal:       16318480 kB\nMemFree:         1032412 kB\nMemAvailable:    9813220 kB\nBuffers: 52 kB\n",
+       "MemTotal:       16318480 kB\nMemFree:         1032412 kB\nMemAvailable:    9813220 kB\nBuffers: 52 "
+       "kB\n",
        16318480ull * 1024, 9813220ull * 1024},
-      {"an old kernel's, without available memory", "MemTotal: 2048 kB\nMemFree: 1024 kB\n", 2048ull * 1024, 0},
+      {"an old kernel's, without available memory", "MemTotal: 2048 kB\nMemFree: 1024 kB\n", 2048ull * 1024,
+       0},
       {"carriage returns and tabs", "MemTotal:\t4 kB\r\nMemAvailable:\t 2 kB \r\n", 4096, 2048},
       {"a bare number is bytes", "MemTotal: 1000\n", 1000, 0},
       {"a value that is not a number", "MemTotal: lots kB\nMemAvailable: 8 kB\n", 0, 8192},
@@ -99,8 +101,8 @@ TEST(EngynMemoryInfo, FreeIsTheAvailableMemoryAtMostTheTotalAndUsedEqualsActive)
     const char* text;
     uint64_t free;
   };
-  for (const Case& c : {Case{"MemTotal: 8 kB\nMemAvailable: 3 kB\n", 3072}, Case{"MemAvailable: 99 kB\n", 8192},
-                        Case{"MemAvailable: broken\n", 0}}) {
+  for (const Case& c : {Case{"MemTotal: 8 kB\nMemAvailable: 3 kB\n", 3072},
+                        Case{"MemAvailable: 99 kB\n", 8192}, Case{"MemAvailable: broken\n", 0}}) {
     SCOPED_TRACE(c.text);
     std::ofstream(file, std::ios::trunc) << c.text;
     EXPECT_EQ(memory.TotalMemory(), 8192u);
@@ -175,7 +177,8 @@ struct AnalyzerTest : ::testing::Test {
   std::shared_ptr<EmptyStorageInfo> storage = std::make_shared<EmptyStorageInfo>();
   std::shared_ptr<RecordingScheduler> scheduler = std::make_shared<RecordingScheduler>();
   std::vector<std::pair<uint64_t, uint64_t>> warnings;
-  LowStorageListener listener{[this](uint64_t free, uint64_t required) { warnings.emplace_back(free, required); }};
+  LowStorageListener listener{
+      [this](uint64_t free, uint64_t required) { warnings.emplace_back(free, required); }};
 
   std::shared_ptr<StorageAnalyzer> Make(bool stopOnFirst) {
     StorageAnalyzerConfig config;
@@ -202,7 +205,8 @@ TEST_F(AnalyzerTest, IdleUntilStartedThenChecksOncePerIntervalAndWarnsBelowTheAm
   storage->Free = (2 << 20) - 1;
   scheduler->Tick();
   scheduler->Tick();
-  EXPECT_EQ(warnings, (std::vector<std::pair<uint64_t, uint64_t>>{{(2 << 20) - 1, 2 << 20}, {(2 << 20) - 1, 2 << 20}}));
+  EXPECT_EQ(warnings,
+            (std::vector<std::pair<uint64_t, uint64_t>>{{(2 << 20) - 1, 2 << 20}, {(2 << 20) - 1, 2 << 20}}));
   EXPECT_TRUE(analyzer->Running());
 
   StorageAnalyzerConfig config = analyzer->Config();
@@ -264,14 +268,15 @@ TEST(InfoDumps, TheDeviceDumpWithEveryCompanion) {
   app->SetCountry("ES");
   device->App = app;
   device->Network = std::make_shared<FixedNetwork>();
-  EXPECT_EQ(InfoToStringExtension::ToString(*device),
-            "string: Google Pixel 7\nuid: 9774d56d682e549c\nidfa: 38400000-8cf0-11bd-b23e-10b96e40000d True\n"
-            "platform: android 14\narchitecture: arm64-v8a\n"
-            "app:\nseed id: seed\nid: es.lanternfold.mossglyphs\nStore id: \nversion: 882\nshort version: 2.4.1\n"
-            "language: es\ncountry: ES\n"
-            "memory:\ntotal memory: 8000\nfree memory: 3000\nused memory: 5000\nactive memory: 5000\n"
-            "storage:\ntotal storage: 64\nfree storage: 16\nused storage: 48\n"
-            "net:\nconectivity: ReachableViaWiFi\nproxy: \nip address: 192.168.1.20");
+  EXPECT_EQ(
+      InfoToStringExtension::ToString(*device),
+      "string: Google Pixel 7\nuid: 9774d56d682e549c\nidfa: 38400000-8cf0-11bd-b23e-10b96e40000d True\n"
+      "platform: android 14\narchitecture: arm64-v8a\n"
+      "app:\nseed id: seed\nid: es.lanternfold.mossglyphs\nStore id: \nversion: 882\nshort version: 2.4.1\n"
+      "language: es\ncountry: ES\n"
+      "memory:\ntotal memory: 8000\nfree memory: 3000\nused memory: 5000\nactive memory: 5000\n"
+      "storage:\ntotal storage: 64\nfree storage: 16\nused storage: 48\n"
+      "net:\nconectivity: ReachableViaWiFi\nproxy: \nip address: 192.168.1.20");
   EXPECT_EQ(app->ToString(), InfoToStringExtension::ToString(*app));
   EXPECT_EQ(storage->ToString(), "total storage: 64\nfree storage: 16\nused storage: 48");
 }
@@ -279,8 +284,9 @@ TEST(InfoDumps, TheDeviceDumpWithEveryCompanion) {
 TEST(InfoDumps, WithoutCompanionsOrAdIdTheDumpEndsAfterTheArchitecture) {
   FakeDeviceInfo device;
   device.Memory = nullptr;
-  EXPECT_EQ(InfoToStringExtension::ToString(device),
-            "string: Fake Phone\nuid: fake-device-id\nidfa:  False\nplatform: android 14\narchitecture: arm64-v8a");
+  EXPECT_EQ(
+      InfoToStringExtension::ToString(device),
+      "string: Fake Phone\nuid: fake-device-id\nidfa:  False\nplatform: android 14\narchitecture: arm64-v8a");
 }
 
 // --- The desktop device id and facts ------------------------------------------------------------
@@ -305,8 +311,9 @@ TEST(EngynDeviceInfo, PlatformAndTheSettableFacts) {
     Engyn::RuntimePlatform platform;
     const char* name;
   };
-  for (const Case& c : {Case{Engyn::RuntimePlatform::LinuxPlayer, "engyn"}, Case{Engyn::RuntimePlatform::Android, "android"},
-                        Case{Engyn::RuntimePlatform::IPhonePlayer, "ios"}}) {
+  for (const Case& c :
+       {Case{Engyn::RuntimePlatform::LinuxPlayer, "engyn"}, Case{Engyn::RuntimePlatform::Android, "android"},
+        Case{Engyn::RuntimePlatform::IPhonePlayer, "ios"}}) {
     auto app = std::make_shared<Engyn::App>();
     app->SetPlatform(c.platform);
     Engyn::Testing::ScopedApp scoped{app};

@@ -47,8 +47,8 @@ struct WatcherTest : ::testing::Test {
   }
   // The configuration's globals as JSON, then the game was loaded.
   void Load(const std::string& globals) {
-    game->Config()->Init(Attributes::JsonAttrParser().ParseString(globals)->AsDic(), {}, {}, {}, {}, {}, {}, {},
-                         nullptr, nullptr, nullptr, {}, {});
+    game->Config()->Init(Attributes::JsonAttrParser().ParseString(globals)->AsDic(), {}, {}, {}, {}, {}, {},
+                         {}, nullptr, nullptr, nullptr, {}, {});
     events->TriggerGameWasLoaded();
   }
   void Wait(double seconds) { clock->AdvanceWall(seconds); }
@@ -93,14 +93,14 @@ TEST_F(WatcherTest, TheSwitchAndTheIntervalFloorOfOneSecond) {
     bool enabled;
     int64_t interval;
   };
-  for (const Case& c : {Case{"{}", false, 1},
-                        Case{R"({"memory_clean_enabled_on_memory_warning": true})", true, 1},
-                        Case{R"({"memory_clean_enabled_on_memory_warning": false, "memory_clean_min_interval_seconds": 5})",
-                             false, 5},
-                        Case{R"({"memory_clean_enabled_on_memory_warning": true, "memory_clean_min_interval_seconds": 0})",
-                             true, 1},
-                        Case{R"({"memory_clean_enabled_on_memory_warning": true, "memory_clean_min_interval_seconds": -40})",
-                             true, 1}}) {
+  for (const Case& c :
+       {Case{"{}", false, 1}, Case{R"({"memory_clean_enabled_on_memory_warning": true})", true, 1},
+        Case{R"({"memory_clean_enabled_on_memory_warning": false, "memory_clean_min_interval_seconds": 5})",
+             false, 5},
+        Case{R"({"memory_clean_enabled_on_memory_warning": true, "memory_clean_min_interval_seconds": 0})",
+             true, 1},
+        Case{R"({"memory_clean_enabled_on_memory_warning": true, "memory_clean_min_interval_seconds": -40})",
+             true, 1}}) {
     SCOPED_TRACE(c.globals);
     Load(c.globals);
     EXPECT_EQ(watcher->CleanEnabledOnMemoryWarning(), c.enabled);
