@@ -416,7 +416,8 @@ TEST(HardwareInstaller, BindsTheEngynVariantsOnTheDesktop) {
   Engyn::Testing::TempFolder folder;
   Engyn::Testing::ScopedApp app{Engyn::App::Headless(folder.Path())};
   Dependency::DependencyContainer container;
-  container.Bind<Utils::IUpdateScheduler>().ToInstance(std::make_shared<RecordingScheduler>());
+  auto scheduler = std::make_shared<RecordingScheduler>();
+  container.Bind<Utils::IUpdateScheduler>().ToInstance(scheduler);
   auto installer = Engyn::ScriptableObject::Create<HardwareInstaller>();
   installer->Settings.StoreId = "store";
   installer->Settings.AppShortVersion = "9.9";
@@ -438,6 +439,10 @@ TEST(HardwareInstaller, BindsTheEngynVariantsOnTheDesktop) {
   ASSERT_TRUE(analyzer);
   EXPECT_FALSE(analyzer->Running());  // bound, never started
   EXPECT_EQ(container.Resolve<IStorageAnalyzer>(), analyzer);
+  // The container filled its scheduler.
+  analyzer->Start();
+  EXPECT_EQ(scheduler->registered.size(), 1u);
+  analyzer->Stop();
 }
 
 TEST(HardwareInstaller, BindsTheAndroidVariantsWhenTheEngineRunsOnAndroid) {
