@@ -1,5 +1,5 @@
-# The game's executable links no window, font or web library: those are opened when a window or a
-# web request first needs them (TLS only once a request or a WebSocket opens its module), so a headless start loads none of what they bring.
+# The game's executable links no window, font, web or TLS library: those are opened when a window,
+# a web request or the first WebSocket needs them, so a headless start loads none of what they bring.
 # -DEXE=<executable> -DOBJDUMP=<objdump>
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -8,11 +8,17 @@ namespace Lanternfold::WebSockets {
 namespace {
 using Engyn::Plugins::WebSocketListener;
 
-WebSocketsEventDispatcher& Of(void* context) { return *static_cast<WebSocketsEventDispatcher*>(context); }
+WebSocketsEventDispatcher& Of(void* context) {
+  return *static_cast<WebSocketsEventDispatcher*>(context);
+}
 
 // On the module's thread: only queue.
-void OnOpened(void* context) { Of(context).NotifyConnected(); }
-void OnClosed(void* context) { Of(context).NotifyDisconnected(); }
+void OnOpened(void* context) {
+  Of(context).NotifyConnected();
+}
+void OnClosed(void* context) {
+  Of(context).NotifyDisconnected();
+}
 void OnError(void* context, const char* message, const char* reason) {
   std::string text = message ? message : "";
   if (reason) text += std::string(". Reason: ") + reason;
@@ -23,7 +29,9 @@ void OnMessage(void* context, const char* text, int32_t length) {
 }
 }  // namespace
 
-void ManagedWebSocketNetworkMessage::Send() { _socket.SendNetworkMessage(_data, _writer.ToString()); }
+void ManagedWebSocketNetworkMessage::Send() {
+  _socket.SendNetworkMessage(_data, _writer.ToString());
+}
 
 ManagedWebSocketClient::ManagedWebSocketClient(std::vector<std::string> urls,
                                                std::optional<std::vector<std::string>> protocols,
@@ -38,7 +46,9 @@ ManagedWebSocketClient::ManagedWebSocketClient(std::vector<std::string> urls,
   CreateSocket(_urls);
 }
 
-ManagedWebSocketClient::~ManagedWebSocketClient() { Dispose(); }
+ManagedWebSocketClient::~ManagedWebSocketClient() {
+  Dispose();
+}
 
 void ManagedWebSocketClient::CreateSocket(const std::vector<std::string>& urls) {
   if (_socket) throw Engyn::InvalidOperationError("Socket already exists");
@@ -48,7 +58,8 @@ void ManagedWebSocketClient::CreateSocket(const std::vector<std::string>& urls) 
   if (!url) throw Engyn::FormatError("Not a WebSocket URL: " + urls.front());
   // The module's socket starts closed, so it reads neither connected nor connecting until Connect.
   _socket = Native().LFEngynWebSocketsCreate();
-  Native().LFEngynWebSocketAddUrl(_socket, url->Scheme.c_str(), url->Host.c_str(), url->Path.c_str(), url->Port);
+  Native().LFEngynWebSocketAddUrl(_socket, url->Scheme.c_str(), url->Host.c_str(), url->Path.c_str(),
+                                  url->Port);
   if (_protocols)
     for (const std::string& p : *_protocols) Native().LFEngynWebSocketAddProtocol(_socket, p.c_str());
   WebSocketListener listener{_dispatcher.get(), OnOpened, OnClosed, OnError, OnMessage};
@@ -106,7 +117,9 @@ void ManagedWebSocketClient::Dispose() {
   _dispatcher->Dispose();
 }
 
-bool ManagedWebSocketClient::Connected() const { return _socket && Native().LFEngynWebSocketIsConnected(_socket) != 0; }
+bool ManagedWebSocketClient::Connected() const {
+  return _socket && Native().LFEngynWebSocketIsConnected(_socket) != 0;
+}
 
 bool ManagedWebSocketClient::Connecting() const {
   return _socket && Native().LFEngynWebSocketIsConnecting(_socket) != 0;
@@ -117,15 +130,18 @@ std::optional<std::string> ManagedWebSocketClient::ConnectedUrl() const {
   return _urls.front();
 }
 
-std::unique_ptr<Network::INetworkMessage> ManagedWebSocketClient::CreateMessage(const Network::NetworkMessageData& data) {
+std::unique_ptr<Network::INetworkMessage> ManagedWebSocketClient::CreateMessage(
+    const Network::NetworkMessageData& data) {
   return std::make_unique<ManagedWebSocketNetworkMessage>(data, *this);
 }
 
-void ManagedWebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&, const std::optional<std::string>& text) {
+void ManagedWebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&,
+                                                const std::optional<std::string>& text) {
   if (_socket) Native().LFEngynWebSocketSend(_socket, text ? text->c_str() : "");
 }
 
-void ManagedWebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&, std::span<const uint8_t> bytes) {
+void ManagedWebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&,
+                                                std::span<const uint8_t> bytes) {
   if (!_socket) return;
   std::string text(bytes.begin(), bytes.end());
   Native().LFEngynWebSocketSend(_socket, text.c_str());

@@ -58,7 +58,9 @@ class ManagedWebSocketClient final : public Network::IWebSocketClient {
   void Disconnect() override;
   void AddDelegate(Network::INetworkClientDelegate* dlg) override { _dispatcher->AddDelegate(dlg); }
   void RemoveDelegate(Network::INetworkClientDelegate* dlg) override { _dispatcher->RemoveDelegate(dlg); }
-  void RegisterReceiver(Network::INetworkMessageReceiver* receiver) override { _dispatcher->AddReceiver(receiver); }
+  void RegisterReceiver(Network::INetworkMessageReceiver* receiver) override {
+    _dispatcher->AddReceiver(receiver);
+  }
   int32_t GetDelay(int32_t) override { return 0; }
   bool LatencySupported() const override { return false; }
   int32_t Latency() const override { return -1; }

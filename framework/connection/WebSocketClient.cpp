@@ -18,15 +18,19 @@ WebSocket::WebSocket(const Engyn::Plugins::WebSocketEntryPoints& native, std::ve
   }
   _nativeSocket = _native.LFEngynWebSocketsCreate();
   for (const WebSocketUrl& url : parsed)
-    _native.LFEngynWebSocketAddUrl(_nativeSocket, url.Scheme.c_str(), url.Host.c_str(), url.Path.c_str(), url.Port);
+    _native.LFEngynWebSocketAddUrl(_nativeSocket, url.Scheme.c_str(), url.Host.c_str(), url.Path.c_str(),
+                                   url.Port);
   if (protocols)
     for (const std::string& p : *protocols) _native.LFEngynWebSocketAddProtocol(_nativeSocket, p.c_str());
 }
 
-WebSocket::~WebSocket() { Dispose(); }
+WebSocket::~WebSocket() {
+  Dispose();
+}
 
 Engyn::Plugins::WebSocketHandle WebSocket::NativeSocket() const {
-  if (!IsValidInstance()) throw Engyn::NullReferenceError("Native object reference not set or already disposed");
+  if (!IsValidInstance())
+    throw Engyn::NullReferenceError("Native object reference not set or already disposed");
   return _nativeSocket;
 }
 
@@ -88,8 +92,12 @@ void WebSocket::Connect() {
   _dropped = false;
   _native.LFEngynWebSocketConnect(NativeSocket());
 }
-void WebSocket::Disconnect() { _native.LFEngynWebSocketDisconnect(NativeSocket()); }
-void WebSocket::Ping() { _native.LFEngynWebSocketPing(NativeSocket()); }
+void WebSocket::Disconnect() {
+  _native.LFEngynWebSocketDisconnect(NativeSocket());
+}
+void WebSocket::Ping() {
+  _native.LFEngynWebSocketPing(NativeSocket());
+}
 void WebSocket::Send(const std::optional<std::string>& text) {
   _native.LFEngynWebSocketSend(NativeSocket(), text ? text->c_str() : nullptr);
 }
@@ -101,14 +109,22 @@ void WebSocket::OnWasOnBackground() {
   _native.LFEngynWebSocketOnWasOnBackground(NativeSocket());
   CheckState();
 }
-bool WebSocket::IsConnected() const { return _native.LFEngynWebSocketIsConnected(NativeSocket()) != 0; }
-bool WebSocket::IsConnecting() const { return _native.LFEngynWebSocketIsConnecting(NativeSocket()) != 0; }
-bool WebSocket::InStandby() const { return _native.LFEngynWebSocketInStandby(NativeSocket()) != 0; }
+bool WebSocket::IsConnected() const {
+  return _native.LFEngynWebSocketIsConnected(NativeSocket()) != 0;
+}
+bool WebSocket::IsConnecting() const {
+  return _native.LFEngynWebSocketIsConnecting(NativeSocket()) != 0;
+}
+bool WebSocket::InStandby() const {
+  return _native.LFEngynWebSocketInStandby(NativeSocket()) != 0;
+}
 WebSocketState WebSocket::State() const {
   int32_t s = _native.LFEngynWebSocketGetState(NativeSocket());
   return s >= 0 && s <= 3 ? static_cast<WebSocketState>(s) : WebSocketState::Closed;
 }
-int32_t WebSocket::ErrorCode() const { return _native.LFEngynWebSocketGetErrorCode(NativeSocket()); }
+int32_t WebSocket::ErrorCode() const {
+  return _native.LFEngynWebSocketGetErrorCode(NativeSocket());
+}
 
 std::optional<std::string> WebSocket::ConnectedUrl() const {
   int32_t index = _native.LFEngynWebSocketGetConnectedUrlIndex(NativeSocket());
@@ -127,7 +143,9 @@ void WebSocket::SetProxy(const std::optional<std::string>& proxy) {
   _native.LFEngynWebSocketSetProxy(url->Host.c_str(), url->Port);
 }
 
-void WebSocket::SetVerbose(bool verbose) { _native.LFEngynWebSocketSetVerbose(verbose ? 1 : 0); }
+void WebSocket::SetVerbose(bool verbose) {
+  _native.LFEngynWebSocketSetVerbose(verbose ? 1 : 0);
+}
 
 void WebSocket::Dispose() {
   if (!_nativeSocket) return;
@@ -135,9 +153,12 @@ void WebSocket::Dispose() {
   _nativeSocket = 0;
 }
 
-void WebSocketNetworkMessage::Send() { _socket.SendNetworkMessage(_data, _writer.ToString()); }
+void WebSocketNetworkMessage::Send() {
+  _socket.SendNetworkMessage(_data, _writer.ToString());
+}
 
-WebSocketClient::WebSocketClient(std::vector<std::string> urls, std::optional<std::vector<std::string>> protocols,
+WebSocketClient::WebSocketClient(std::vector<std::string> urls,
+                                 std::optional<std::vector<std::string>> protocols,
                                  std::shared_ptr<Utils::IUpdateScheduler> scheduler,
                                  const Engyn::Plugins::WebSocketEntryPoints* native)
     : _native(native ? native : &Engyn::Plugins::WebSocketModule()),
@@ -223,19 +244,35 @@ void WebSocketClient::SetProxy(std::string proxy) {
   if (_socket) _socket->SetProxy(_proxy);
 }
 
-void WebSocketClient::Ping() { Socket().Ping(); }
-void WebSocketClient::OnWillGoBackground() { Socket().OnWillGoBackground(); }
-void WebSocketClient::OnWasOnBackground() { Socket().OnWasOnBackground(); }
-bool WebSocketClient::Connected() const { return Socket().IsConnected(); }
-bool WebSocketClient::Connecting() const { return Socket().IsConnecting(); }
-bool WebSocketClient::InStandby() const { return Socket().InStandby(); }
-std::optional<std::string> WebSocketClient::ConnectedUrl() const { return Socket().ConnectedUrl(); }
+void WebSocketClient::Ping() {
+  Socket().Ping();
+}
+void WebSocketClient::OnWillGoBackground() {
+  Socket().OnWillGoBackground();
+}
+void WebSocketClient::OnWasOnBackground() {
+  Socket().OnWasOnBackground();
+}
+bool WebSocketClient::Connected() const {
+  return Socket().IsConnected();
+}
+bool WebSocketClient::Connecting() const {
+  return Socket().IsConnecting();
+}
+bool WebSocketClient::InStandby() const {
+  return Socket().InStandby();
+}
+std::optional<std::string> WebSocketClient::ConnectedUrl() const {
+  return Socket().ConnectedUrl();
+}
 
-std::unique_ptr<Network::INetworkMessage> WebSocketClient::CreateMessage(const Network::NetworkMessageData& data) {
+std::unique_ptr<Network::INetworkMessage> WebSocketClient::CreateMessage(
+    const Network::NetworkMessageData& data) {
   return std::make_unique<WebSocketNetworkMessage>(data, *this);
 }
 
-void WebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&, const std::optional<std::string>& text) {
+void WebSocketClient::SendNetworkMessage(const Network::NetworkMessageData&,
+                                         const std::optional<std::string>& text) {
   if (_socket && _socket->IsConnected()) _socket->Send(text);
 }
 

@@ -18,7 +18,13 @@
 namespace Lanternfold::WebSockets {
 
 enum class WebSocketState : int32_t { Closed = 0, Closing = 1, Connecting = 2, Open = 3 };
-enum class WebSocketError : int32_t { None = 0, WriteError = 1, StreamError = 2, ConnectionError = 3, MaxPings = 4 };
+enum class WebSocketError : int32_t {
+  None = 0,
+  WriteError = 1,
+  StreamError = 2,
+  ConnectionError = 3,
+  MaxPings = 4
+};
 
 // One native socket, polled once per update: at most one text, then a state change, then an error.
 class WebSocket final : public Engyn::IDisposable {

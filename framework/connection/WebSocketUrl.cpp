@@ -26,7 +26,8 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
   std::string_view authority = rest.substr(0, pathStart);
   std::string_view path = pathStart == std::string_view::npos ? std::string_view() : rest.substr(pathStart);
   if (std::size_t hash = path.find('#'); hash != std::string_view::npos) path = path.substr(0, hash);
-  if (std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+  if (std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+    authority = authority.substr(at + 1);
   std::string_view host = authority;
   std::string_view port;
   if (!authority.empty() && authority.front() == '[') {
@@ -52,7 +53,8 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
   } else {
     int value = 0;
     auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) return std::nullopt;
+    if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)
+      return std::nullopt;
     out.Port = value;
   }
   out.Path = path.empty() ? "/" : (path.front() == '?' ? "/" + std::string(path) : std::string(path));

@@ -27,10 +27,18 @@ void WebSocketsEventDispatcher::Enqueue(EventData event) {
   _pending.push_back(std::move(event));
 }
 
-void WebSocketsEventDispatcher::NotifyConnected() { Enqueue(EventData(EventType::Open)); }
-void WebSocketsEventDispatcher::NotifyDisconnected() { Enqueue(EventData(EventType::Close)); }
-void WebSocketsEventDispatcher::NotifyMessage(std::string text) { Enqueue(EventData(std::move(text))); }
-void WebSocketsEventDispatcher::NotifyError(std::string text) { Enqueue(EventData(Base::Error(0, std::move(text)))); }
+void WebSocketsEventDispatcher::NotifyConnected() {
+  Enqueue(EventData(EventType::Open));
+}
+void WebSocketsEventDispatcher::NotifyDisconnected() {
+  Enqueue(EventData(EventType::Close));
+}
+void WebSocketsEventDispatcher::NotifyMessage(std::string text) {
+  Enqueue(EventData(std::move(text)));
+}
+void WebSocketsEventDispatcher::NotifyError(std::string text) {
+  Enqueue(EventData(Base::Error(0, std::move(text))));
+}
 
 std::size_t WebSocketsEventDispatcher::PendingCount() const {
   std::lock_guard lock(_mutex);
@@ -39,7 +47,8 @@ std::size_t WebSocketsEventDispatcher::PendingCount() const {
 
 void WebSocketsEventDispatcher::Update() {
   if (TakeOverflow()) {
-    Base::Log::e("WebSocket", "more than " + std::to_string(MaxPending) + " events waiting: connection dropped");
+    Base::Log::e("WebSocket",
+                 "more than " + std::to_string(MaxPending) + " events waiting: connection dropped");
     if (_onOverflow) _onOverflow();
   }
   std::size_t n = PendingCount();

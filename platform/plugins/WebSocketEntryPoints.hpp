@@ -7,6 +7,7 @@ namespace Engyn::Plugins {
 // A native socket's handle: 0 is none.
 using WebSocketHandle = uintptr_t;
 
+// Its layout is repeated in platform/websocket, which links nothing of the engine.
 // Receives a socket's events on the socket's own thread; each call may only hand the event on.
 // `reason` is the innermost cause of an error, none when there is none.
 struct WebSocketListener {

@@ -27,8 +27,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/plugins/WebSocketEntryPoints.hpp"
-
 namespace {
 
 namespace beast = boost::beast;
@@ -36,8 +34,17 @@ namespace websocket = beast::websocket;
 namespace net = boost::asio;
 namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
-using Engyn::Plugins::WebSocketHandle;
-using Engyn::Plugins::WebSocketListener;
+using WebSocketHandle = uintptr_t;
+
+// The module stands alone (it links nothing of the engine): this is the layout of the listener
+// the binding in platform/plugins hands over.
+struct WebSocketListener {
+  void* context = nullptr;
+  void (*opened)(void* context) = nullptr;
+  void (*closed)(void* context) = nullptr;
+  void (*error)(void* context, const char* message, const char* reason) = nullptr;
+  void (*message)(void* context, const char* text, int32_t length) = nullptr;
+};
 
 constexpr std::size_t MaxMessageBytes = 1 << 20;
 constexpr std::size_t MaxPending = 10000;
@@ -86,7 +93,8 @@ bool NoProxyCovers(std::string host) {
     start = end + 1;
     entry.erase(0, entry.find_first_not_of(" \t"));
     entry.erase(entry.find_last_not_of(" \t") + 1);
-    std::transform(entry.begin(), entry.end(), entry.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(entry.begin(), entry.end(), entry.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (std::size_t colon = entry.rfind(':'); colon != std::string::npos && entry.find(':') == colon)
       entry.resize(colon);
     if (entry.empty()) continue;
@@ -141,7 +149,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     net::post(_io, [self = shared_from_this()] { self->DoPing(); });
   }
   void Send(std::string text) {
-    net::post(_io, [self = shared_from_this(), text = std::move(text)]() mutable { self->DoSend(std::move(text)); });
+    net::post(_io, [self = shared_from_this(), text = std::move(text)]() mutable {
+      self->DoSend(std::move(text));
+    });
   }
 
   int32_t GetState() const { return _state.load(); }
@@ -180,7 +190,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     else if (_plain)
       f(*_plain);
   }
-  beast::tcp_stream& Tcp() { return _secure ? beast::get_lowest_layer(*_secure) : beast::get_lowest_layer(*_plain); }
+  beast::tcp_stream& Tcp() {
+    return _secure ? beast::get_lowest_layer(*_secure) : beast::get_lowest_layer(*_plain);
+  }
 
   void EmitOpened() {
     std::lock_guard lock(_mutex);
@@ -193,7 +205,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
   void EmitError(int32_t code, const std::string& message, const std::string& reason) {
     std::lock_guard lock(_mutex);
     if (_hasListener) {
-      if (_listener.error) _listener.error(_listener.context, message.c_str(), reason.empty() ? nullptr : reason.c_str());
+      if (_listener.error)
+        _listener.error(_listener.context, message.c_str(), reason.empty() ? nullptr : reason.c_str());
       return;
     }
     _errorCode = code;
@@ -203,7 +216,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
   bool EmitMessage(std::string text) {
     std::lock_guard lock(_mutex);
     if (_hasListener) {
-      if (_listener.message) _listener.message(_listener.context, text.data(), static_cast<int32_t>(text.size()));
+      if (_listener.message)
+        _listener.message(_listener.context, text.data(), static_cast<int32_t>(text.size()));
       return true;
     }
     if (_messages.size() >= MaxPending) return false;
@@ -242,45 +256,51 @@ class Socket : public std::enable_shared_from_this<Socket> {
     auto resolver = std::make_shared<tcp::resolver>(_io);
     uint64_t gen = _generation;
     Tcp().expires_after(ConnectTimeout);
-    resolver->async_resolve(host, std::to_string(port),
-                            [self = shared_from_this(), resolver, gen](beast::error_code ec, tcp::resolver::results_type r) {
-                              if (gen != self->_generation) return;
-                              if (ec) return self->Fail("Connection failed", ec);
-                              self->Tcp().async_connect(r, [self, gen](beast::error_code ec2, const tcp::endpoint&) {
-                                if (gen != self->_generation) return;
-                                if (ec2) return self->Fail("Connection failed", ec2);
-                                if (self->_viaProxy)
-                                  self->ProxyConnect(gen);
-                                else
-                                  self->SecureHandshake(gen);
-                              });
-                            });
+    resolver->async_resolve(
+        host, std::to_string(port),
+        [self = shared_from_this(), resolver, gen](beast::error_code ec, tcp::resolver::results_type r) {
+          if (gen != self->_generation) return;
+          if (ec) return self->Fail("Connection failed", ec);
+          self->Tcp().async_connect(r, [self, gen](beast::error_code ec2, const tcp::endpoint&) {
+            if (gen != self->_generation) return;
+            if (ec2) return self->Fail("Connection failed", ec2);
+            if (self->_viaProxy)
+              self->ProxyConnect(gen);
+            else
+              self->SecureHandshake(gen);
+          });
+        });
   }
 
   void ProxyConnect(uint64_t gen) {
     const Endpoint& e = _urls[_index];
-    std::string target = (e.host.find(':') != std::string::npos && e.host.front() != '[' ? "[" + e.host + "]" : e.host) +
-                         ":" + std::to_string(e.port);
-    auto request = std::make_shared<std::string>("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+    std::string target =
+        (e.host.find(':') != std::string::npos && e.host.front() != '[' ? "[" + e.host + "]" : e.host) + ":" +
+        std::to_string(e.port);
+    auto request =
+        std::make_shared<std::string>("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
     auto answer = std::make_shared<std::string>();
     Tcp().expires_after(ProxyTimeout);
-    net::async_write(Tcp(), net::buffer(*request), [self = shared_from_this(), request, answer, gen](beast::error_code ec, std::size_t) {
-      if (gen != self->_generation) return;
-      if (ec) return self->Fail("Proxy connection failed", ec);
-      net::async_read_until(self->Tcp(), net::dynamic_buffer(*answer, MaxProxyAnswer), "\r\n\r\n",
-                            [self, answer, gen](beast::error_code ec2, std::size_t head) {
-                              if (gen != self->_generation) return;
-                              if (ec2) return self->Fail("Proxy connection failed", ec2);
-                              // The tunnel starts after the head; a proxy that sends more has broken it.
-                              bool ok = head == answer->size() && answer->size() >= 12 && answer->starts_with("HTTP/1.") &&
-                                        answer->compare(8, 4, " 200") == 0;
-                              if (!ok) {
-                                std::string line = answer->substr(0, std::min(answer->find("\r\n"), std::size_t(200)));
-                                return self->FailText("Proxy connection failed", "the proxy answered \"" + line + "\"");
-                              }
-                              self->SecureHandshake(gen);
-                            });
-    });
+    net::async_write(
+        Tcp(), net::buffer(*request),
+        [self = shared_from_this(), request, answer, gen](beast::error_code ec, std::size_t) {
+          if (gen != self->_generation) return;
+          if (ec) return self->Fail("Proxy connection failed", ec);
+          net::async_read_until(
+              self->Tcp(), net::dynamic_buffer(*answer, MaxProxyAnswer), "\r\n\r\n",
+              [self, answer, gen](beast::error_code ec2, std::size_t head) {
+                if (gen != self->_generation) return;
+                if (ec2) return self->Fail("Proxy connection failed", ec2);
+                // The tunnel starts after the head; a proxy that sends more has broken it.
+                bool ok = head == answer->size() && answer->size() >= 12 && answer->starts_with("HTTP/1.") &&
+                          answer->compare(8, 4, " 200") == 0;
+                if (!ok) {
+                  std::string line = answer->substr(0, std::min(answer->find("\r\n"), std::size_t(200)));
+                  return self->FailText("Proxy connection failed", "the proxy answered \"" + line + "\"");
+                }
+                self->SecureHandshake(gen);
+              });
+        });
   }
 
   void SecureHandshake(uint64_t gen) {
@@ -293,11 +313,12 @@ class Socket : public std::enable_shared_from_this<Socket> {
     // The peer must hold a certificate for the host: a chain trusted alone is not enough.
     if (!SSL_set1_host(ssl, e.host.c_str())) return FailText("Connection failed", "bad host name");
     Tcp().expires_after(ConnectTimeout);
-    _secure->next_layer().async_handshake(ssl::stream_base::client, [self = shared_from_this(), gen](beast::error_code ec2) {
-      if (gen != self->_generation) return;
-      if (ec2) return self->Fail("TLS handshake failed", ec2);
-      self->WebSocketHandshake(gen);
-    });
+    _secure->next_layer().async_handshake(ssl::stream_base::client,
+                                          [self = shared_from_this(), gen](beast::error_code ec2) {
+                                            if (gen != self->_generation) return;
+                                            if (ec2) return self->Fail("TLS handshake failed", ec2);
+                                            self->WebSocketHandshake(gen);
+                                          });
   }
 
   void WebSocketHandshake(uint64_t gen) {
@@ -318,18 +339,21 @@ class Socket : public std::enable_shared_from_this<Socket> {
       ws.set_option(deflate);
       ws.read_message_max(MaxMessageBytes);
       ws.text(true);
-      ws.async_handshake(*response, hostHeader, path, [self = shared_from_this(), response, gen](beast::error_code ec) {
-        if (gen != self->_generation) return;
-        if (ec) return self->Fail("WebSocket handshake failed", ec);
-        if (!self->_protocols.empty()) {
-          std::string chosen(response->base()[beast::http::field::sec_websocket_protocol]);
-          if (std::find(self->_protocols.begin(), self->_protocols.end(), chosen) == self->_protocols.end())
-            return self->FailText("WebSocket handshake failed",
-                                  chosen.empty() ? "the server selected no subprotocol"
-                                                 : "the server selected the subprotocol \"" + chosen + "\"");
-        }
-        self->Opened(gen);
-      });
+      ws.async_handshake(
+          *response, hostHeader, path, [self = shared_from_this(), response, gen](beast::error_code ec) {
+            if (gen != self->_generation) return;
+            if (ec) return self->Fail("WebSocket handshake failed", ec);
+            if (!self->_protocols.empty()) {
+              std::string chosen(response->base()[beast::http::field::sec_websocket_protocol]);
+              if (std::find(self->_protocols.begin(), self->_protocols.end(), chosen) ==
+                  self->_protocols.end())
+                return self->FailText("WebSocket handshake failed",
+                                      chosen.empty()
+                                          ? "the server selected no subprotocol"
+                                          : "the server selected the subprotocol \"" + chosen + "\"");
+            }
+            self->Opened(gen);
+          });
     });
   }
 
@@ -347,10 +371,13 @@ class Socket : public std::enable_shared_from_this<Socket> {
       ws.async_read(_buffer, [self = shared_from_this(), gen](beast::error_code ec, std::size_t) {
         if (gen != self->_generation) return;
         if (ec == websocket::error::closed) return self->Ended();
-        if (ec) return self->Fail(ec == websocket::error::message_too_big ? "Message too big" : "Connection lost", ec);
+        if (ec)
+          return self->Fail(ec == websocket::error::message_too_big ? "Message too big" : "Connection lost",
+                            ec);
         std::string text = beast::buffers_to_string(self->_buffer.data());
         self->_buffer.consume(self->_buffer.size());
-        if (!self->EmitMessage(std::move(text))) return self->FailText("Connection dropped", "too many messages waiting");
+        if (!self->EmitMessage(std::move(text)))
+          return self->FailText("Connection dropped", "too many messages waiting");
         self->Read(gen);
       });
     });
@@ -371,7 +398,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void DoSend(std::string text) {
-    if (_state != Open && _state != Connecting) return FailTextKeep(WriteError, "Send failed", "the socket is not open");
+    if (_state != Open && _state != Connecting)
+      return FailTextKeep(WriteError, "Send failed", "the socket is not open");
     _outbox.push_back(std::move(text));
     if (_state == Open && !_writing) Write(_generation);
   }
@@ -379,13 +407,14 @@ class Socket : public std::enable_shared_from_this<Socket> {
   void Write(uint64_t gen) {
     _writing = true;
     WithStream([&](auto& ws) {
-      ws.async_write(net::buffer(_outbox.front()), [self = shared_from_this(), gen](beast::error_code ec, std::size_t) {
-        if (gen != self->_generation) return;
-        self->_writing = false;
-        if (ec) return self->Fail("Send failed", ec);
-        self->_outbox.pop_front();
-        if (!self->_outbox.empty() && self->_state == Open) self->Write(gen);
-      });
+      ws.async_write(net::buffer(_outbox.front()),
+                     [self = shared_from_this(), gen](beast::error_code ec, std::size_t) {
+                       if (gen != self->_generation) return;
+                       self->_writing = false;
+                       if (ec) return self->Fail("Send failed", ec);
+                       self->_outbox.pop_front();
+                       if (!self->_outbox.empty() && self->_state == Open) self->Write(gen);
+                     });
     });
   }
 
@@ -437,7 +466,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     EmitClosed();
   }
 
-  void FailTextKeep(int32_t code, const std::string& what, const std::string& reason) { EmitError(code, what, reason); }
+  void FailTextKeep(int32_t code, const std::string& what, const std::string& reason) {
+    EmitError(code, what, reason);
+  }
 
   net::io_context _io;
   net::executor_work_guard<net::io_context::executor_type> _work;
@@ -481,7 +512,9 @@ std::shared_ptr<Socket> Find(WebSocketHandle h) {
   return it == g_sockets.end() ? nullptr : it->second;
 }
 
-std::string Text(const char* s) { return s ? std::string(s) : std::string(); }
+std::string Text(const char* s) {
+  return s ? std::string(s) : std::string();
+}
 
 }  // namespace
 
@@ -495,7 +528,8 @@ LF_EXPORT WebSocketHandle LFEngynWebSocketsCreate() {
   return h;
 }
 
-LF_EXPORT void LFEngynWebSocketAddUrl(WebSocketHandle h, const char* scheme, const char* host, const char* path, int32_t port) {
+LF_EXPORT void LFEngynWebSocketAddUrl(WebSocketHandle h, const char* scheme, const char* host,
+                                      const char* path, int32_t port) {
   if (auto s = Find(h)) s->AddUrl({Text(scheme), Text(host), Text(path), port});
 }
 LF_EXPORT void LFEngynWebSocketAddProtocol(WebSocketHandle h, const char* protocol) {
@@ -521,9 +555,15 @@ LF_EXPORT int32_t LFEngynWebSocketGetState(WebSocketHandle h) {
   auto s = Find(h);
   return s ? s->GetState() : Closed;
 }
-LF_EXPORT int32_t LFEngynWebSocketIsConnected(WebSocketHandle h) { return LFEngynWebSocketGetState(h) == Open; }
-LF_EXPORT int32_t LFEngynWebSocketIsConnecting(WebSocketHandle h) { return LFEngynWebSocketGetState(h) == Connecting; }
-LF_EXPORT int32_t LFEngynWebSocketInStandby(WebSocketHandle) { return 0; }
+LF_EXPORT int32_t LFEngynWebSocketIsConnected(WebSocketHandle h) {
+  return LFEngynWebSocketGetState(h) == Open;
+}
+LF_EXPORT int32_t LFEngynWebSocketIsConnecting(WebSocketHandle h) {
+  return LFEngynWebSocketGetState(h) == Connecting;
+}
+LF_EXPORT int32_t LFEngynWebSocketInStandby(WebSocketHandle) {
+  return 0;
+}
 LF_EXPORT int32_t LFEngynWebSocketGetConnectedUrlIndex(WebSocketHandle h) {
   auto s = Find(h);
   return s ? s->ConnectedIndex() : -1;

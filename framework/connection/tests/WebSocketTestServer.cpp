@@ -85,7 +85,8 @@ struct WebSocketTestServer::Impl {
   }
 };
 
-WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol) : _impl(std::make_unique<Impl>()) {
+WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol)
+    : _impl(std::make_unique<Impl>()) {
   _impl->protocol = std::move(protocol);
   _impl->thread = std::thread([this] { _impl->Run(); });
 }
@@ -100,7 +101,9 @@ WebSocketTestServer::~WebSocketTestServer() {
   _impl->thread.join();
 }
 
-uint16_t WebSocketTestServer::Port() const { return _impl->acceptor.local_endpoint().port(); }
+uint16_t WebSocketTestServer::Port() const {
+  return _impl->acceptor.local_endpoint().port();
+}
 
 std::vector<std::string> WebSocketTestServer::Frames() const {
   std::lock_guard lock(_impl->mutex);
@@ -175,7 +178,9 @@ ConnectProxy::~ConnectProxy() {
   _impl->thread.join();
 }
 
-uint16_t ConnectProxy::Port() const { return _impl->acceptor.local_endpoint().port(); }
+uint16_t ConnectProxy::Port() const {
+  return _impl->acceptor.local_endpoint().port();
+}
 
 std::vector<std::string> ConnectProxy::Lines() const {
   std::lock_guard lock(_impl->mutex);

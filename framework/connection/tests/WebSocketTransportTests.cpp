@@ -32,8 +32,12 @@ class Events final : public Network::INetworkClientDelegate, public Network::INe
   void OnClientConnected() override { Add("open"); }
   void OnClientDisconnected() override { Add("close"); }
   void OnMessageReceived(const NetworkMessageData&) override { Add("data"); }
-  void OnNetworkError(const Base::Error& err) override { Add("error " + std::to_string(err.Code) + " " + err.Msg); }
-  void OnMessageReceived(const NetworkMessageData&, IO::IReader& reader) override { Add("text " + reader.ReadString()); }
+  void OnNetworkError(const Base::Error& err) override {
+    Add("error " + std::to_string(err.Code) + " " + err.Msg);
+  }
+  void OnMessageReceived(const NetworkMessageData&, IO::IReader& reader) override {
+    Add("text " + reader.ReadString());
+  }
   bool Has(const std::string& prefix) const {
     for (const std::string& l : log)
       if (l.starts_with(prefix)) return true;
@@ -74,7 +78,8 @@ TEST(WebSocketsEventDispatcher, RaisesQueuedEventsInOrderReceiverBeforeDelegates
   d.NotifyError("Connection lost. Reason: reset");
   EXPECT_TRUE(e.log.empty());
   scheduler->Tick();
-  EXPECT_EQ(e.log, (std::vector<std::string>{"open", "text hi", "data", "error 0 Connection lost. Reason: reset"}));
+  EXPECT_EQ(e.log,
+            (std::vector<std::string>{"open", "text hi", "data", "error 0 Connection lost. Reason: reset"}));
 }
 
 TEST(WebSocketsEventDispatcher, EventQueuedDuringDispatchWaitsOneUpdate) {
@@ -215,7 +220,9 @@ struct FakeNative {
     t.LFEngynWebSocketAddUrl = [](uintptr_t, const char* s, const char* h, const char* p, int32_t port) {
       current->calls.push_back(std::string("url ") + s + " " + h + " " + p + " " + std::to_string(port));
     };
-    t.LFEngynWebSocketAddProtocol = [](uintptr_t, const char* p) { current->calls.push_back(std::string("protocol ") + p); };
+    t.LFEngynWebSocketAddProtocol = [](uintptr_t, const char* p) {
+      current->calls.push_back(std::string("protocol ") + p);
+    };
     t.LFEngynWebSocketConnect = [](uintptr_t) { current->calls.push_back("connect"); };
     t.LFEngynWebSocketDisconnect = [](uintptr_t) { current->calls.push_back("disconnect"); };
     t.LFEngynWebSocketPing = [](uintptr_t) {};
@@ -270,9 +277,10 @@ class NativeBinding : public ::testing::Test {
 };
 
 TEST_F(NativeBinding, OneTextPerPollThenStateThenError) {
-  WebSocketClient c({"wss://a.example/ws", "ws://b.example:81/x?y"}, std::vector<std::string>{"wamp.2.json"}, scheduler, &table);
+  WebSocketClient c({"wss://a.example/ws", "ws://b.example:81/x?y"}, std::vector<std::string>{"wamp.2.json"},
+                    scheduler, &table);
   EXPECT_EQ(native.calls, (std::vector<std::string>{"url wss a.example /ws 443", "url ws b.example /x?y 81",
-                                                     "protocol wamp.2.json"}));
+                                                    "protocol wamp.2.json"}));
   Events e;
   c.AddDelegate(&e);
   c.RegisterReceiver(&e);
@@ -370,10 +378,11 @@ class ManagedClient : public ::testing::Test {
   std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
   Events e;
 
-  std::unique_ptr<ManagedWebSocketClient> Make(const std::string& url,
-                                               std::optional<std::vector<std::string>> protocols =
-                                                   std::vector<std::string>{"wamp.2.json"}) {
-    auto c = std::make_unique<ManagedWebSocketClient>(std::vector<std::string>{url}, std::move(protocols), scheduler);
+  std::unique_ptr<ManagedWebSocketClient> Make(
+      const std::string& url,
+      std::optional<std::vector<std::string>> protocols = std::vector<std::string>{"wamp.2.json"}) {
+    auto c = std::make_unique<ManagedWebSocketClient>(std::vector<std::string>{url}, std::move(protocols),
+                                                      scheduler);
     c->AddDelegate(&e);
     c->RegisterReceiver(&e);
     return c;
@@ -407,14 +416,16 @@ TEST_F(ManagedClient, OpensEchoesAndCloses) {
 }
 
 TEST_F(ManagedClient, SubprotocolMustBeOneOffered) {
-  for (std::optional<std::string> selected : {std::optional<std::string>(), std::optional<std::string>("other")}) {
+  for (std::optional<std::string> selected :
+       {std::optional<std::string>(), std::optional<std::string>("other")}) {
     WebSocketTestServer server(selected);
     e.log.clear();
     auto c = Make(server.Url());
     c->Connect();
     ASSERT_TRUE(Until("close"));
     ASSERT_FALSE(e.log.empty());
-    EXPECT_TRUE(e.log[0].starts_with("error 0 WebSocket handshake failed. Reason: the server selected")) << e.log[0];
+    EXPECT_TRUE(e.log[0].starts_with("error 0 WebSocket handshake failed. Reason: the server selected"))
+        << e.log[0];
     EXPECT_FALSE(e.Has("open"));
     EXPECT_FALSE(c->Connected());
   }
@@ -489,7 +500,8 @@ TEST_F(ManagedClient, ProxyTunnelsOnlyForHostsNotLoopback) {
   tunnelled->SetProxy("http://127.0.0.1:" + std::to_string(proxy.Port()));
   tunnelled->Connect();
   ASSERT_TRUE(Until("open"));
-  EXPECT_EQ(proxy.Lines(), std::vector<std::string>{"CONNECT realtime.test:" + std::to_string(server.Port()) + " HTTP/1.1"});
+  EXPECT_EQ(proxy.Lines(),
+            std::vector<std::string>{"CONNECT realtime.test:" + std::to_string(server.Port()) + " HTTP/1.1"});
   Send(*tunnelled, "through");
   ASSERT_TRUE(Until("text through"));
 }
