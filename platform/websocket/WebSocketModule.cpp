@@ -2,6 +2,7 @@
 // calls OpenSSL directly, and the game's start must not load it. One io thread per socket; its
 // handlers only hand events on (to a listener, or to the queues the polling entry points read).
 #include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <atomic>
@@ -123,8 +124,13 @@ class Socket : public std::enable_shared_from_this<Socket> {
       _listener = WebSocketListener{};
       _hasListener = false;
     }
-    _work.reset();
-    _io.stop();
+    // Every operation ends with the socket closed; the handlers then see a newer generation and
+    // return, so the thread runs out of work and nothing keeps this object alive.
+    net::post(_io, [this] {
+      ++_generation;
+      Teardown();
+      _work.reset();
+    });
     if (_thread.joinable()) _thread.join();
   }
 
@@ -308,10 +314,13 @@ class Socket : public std::enable_shared_from_this<Socket> {
     const Endpoint& e = _urls[_index];
     SSL* ssl = _secure->next_layer().native_handle();
     boost::system::error_code ec;
-    bool literal = !net::ip::make_address(e.host, ec) ? false : true;
+    net::ip::make_address(e.host, ec);
+    bool literal = !ec;
     if (!literal) SSL_set_tlsext_host_name(ssl, e.host.c_str());
-    // The peer must hold a certificate for the host: a chain trusted alone is not enough.
-    if (!SSL_set1_host(ssl, e.host.c_str())) return FailText("Connection failed", "bad host name");
+    // The peer must hold a certificate for the host (or address): a trusted chain alone is not enough.
+    bool named = literal ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), e.host.c_str()) == 1
+                         : SSL_set1_host(ssl, e.host.c_str()) == 1;
+    if (!named) return FailText("Connection failed", "bad host name");
     Tcp().expires_after(ConnectTimeout);
     _secure->next_layer().async_handshake(ssl::stream_base::client,
                                           [self = shared_from_this(), gen](beast::error_code ec2) {
