@@ -111,11 +111,17 @@ class Socket : public std::enable_shared_from_this<Socket> {
   using PlainStream = websocket::stream<beast::tcp_stream>;
   using SecureStream = websocket::stream<ssl::stream<beast::tcp_stream>>;
 
-  Socket() : _work(net::make_work_guard(_io)), _tls(ssl::context::tls_client), _pingTimer(_io) {
+  Socket()
+      : _io(std::make_unique<net::io_context>()),
+        _work(net::make_work_guard(*_io)),
+        _tls(ssl::context::tls_client),
+        _pingTimer(std::make_unique<net::steady_timer>(*_io)) {
     _tls.set_default_verify_paths();
     _tls.set_verify_mode(ssl::verify_peer);
-    _thread = std::thread([this] { _io.run(); });
+    _thread = std::thread([this] { _io->run(); });
   }
+
+  ~Socket() { Stop(); }
 
   // Called on the thread that owns the handle: after it no listener is called.
   void Stop() {
@@ -124,14 +130,15 @@ class Socket : public std::enable_shared_from_this<Socket> {
       _listener = WebSocketListener{};
       _hasListener = false;
     }
-    // Every operation ends with the socket closed; the handlers then see a newer generation and
-    // return, so the thread runs out of work and nothing keeps this object alive.
-    net::post(_io, [this] {
-      ++_generation;
-      Teardown();
-      _work.reset();
-    });
+    if (!_io) return;
+    _io->stop();
     if (_thread.joinable()) _thread.join();
+    // The queued handlers hold this object: the I/O objects go first, then the context with them.
+    _pingTimer.reset();
+    _plain.reset();
+    _secure.reset();
+    _work.reset();
+    _io.reset();
   }
 
   void AddUrl(Endpoint e) { _urls.push_back(std::move(e)); }
@@ -142,20 +149,20 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _hasListener = listener != nullptr && listener->context != nullptr;
   }
   void SetProxy(ProxyAddress proxy) {
-    net::post(_io, [self = shared_from_this(), proxy = std::move(proxy)] { self->_ownProxy = proxy; });
+    net::post(*_io, [self = shared_from_this(), proxy = std::move(proxy)] { self->_ownProxy = proxy; });
   }
 
   void Connect() {
-    net::post(_io, [self = shared_from_this()] { self->DoConnect(); });
+    net::post(*_io, [self = shared_from_this()] { self->DoConnect(); });
   }
   void Disconnect() {
-    net::post(_io, [self = shared_from_this()] { self->DoClose(); });
+    net::post(*_io, [self = shared_from_this()] { self->DoClose(); });
   }
   void Ping() {
-    net::post(_io, [self = shared_from_this()] { self->DoPing(); });
+    net::post(*_io, [self = shared_from_this()] { self->DoPing(); });
   }
   void Send(std::string text) {
-    net::post(_io, [self = shared_from_this(), text = std::move(text)]() mutable {
+    net::post(*_io, [self = shared_from_this(), text = std::move(text)]() mutable {
       self->DoSend(std::move(text));
     });
   }
@@ -247,9 +254,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _plain.reset();
     _secure.reset();
     if (e.scheme == "wss") {
-      _secure = std::make_unique<SecureStream>(_io, _tls);
+      _secure = std::make_unique<SecureStream>(*_io, _tls);
     } else {
-      _plain = std::make_unique<PlainStream>(_io);
+      _plain = std::make_unique<PlainStream>(*_io);
     }
     ProxyAddress proxy = _ownProxy;
     if (proxy.host.empty()) {
@@ -259,7 +266,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _viaProxy = !proxy.host.empty() && !IsLoopback(e.host) && !NoProxyCovers(e.host);
     std::string host = _viaProxy ? proxy.host : e.host;
     int32_t port = _viaProxy ? proxy.port : e.port;
-    auto resolver = std::make_shared<tcp::resolver>(_io);
+    auto resolver = std::make_shared<tcp::resolver>(*_io);
     uint64_t gen = _generation;
     Tcp().expires_after(ConnectTimeout);
     resolver->async_resolve(
@@ -393,8 +400,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void SchedulePing(uint64_t gen) {
-    _pingTimer.expires_after(PingPeriod);
-    _pingTimer.async_wait([self = shared_from_this(), gen](beast::error_code ec) {
+    _pingTimer->expires_after(PingPeriod);
+    _pingTimer->async_wait([self = shared_from_this(), gen](beast::error_code ec) {
       if (ec || gen != self->_generation || self->_state != Open) return;
       self->DoPing();
       self->SchedulePing(gen);
@@ -455,7 +462,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void Teardown() {
-    _pingTimer.cancel();
+    _pingTimer->cancel();
     if (_plain || _secure) {
       beast::error_code ignored;
       Tcp().socket().close(ignored);
@@ -479,8 +486,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
     EmitError(code, what, reason);
   }
 
-  net::io_context _io;
-  net::executor_work_guard<net::io_context::executor_type> _work;
+  std::unique_ptr<net::io_context> _io;
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> _work;
   ssl::context _tls;
   std::thread _thread;
 
@@ -508,7 +515,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   bool _viaProxy = false;
   std::size_t _index = 0;
   uint64_t _generation = 0;
-  net::steady_timer _pingTimer;
+  std::unique_ptr<net::steady_timer> _pingTimer;
 };
 
 std::mutex g_socketsMutex;

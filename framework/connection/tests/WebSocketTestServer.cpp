@@ -1,12 +1,21 @@
 #include "WebSocketTestServer.hpp"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 namespace ConnectionTests {
@@ -15,6 +24,54 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
+namespace ssl = net::ssl;
+
+namespace {
+struct Fixture {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  std::string file;
+  Fixture() {
+    key = EVP_EC_gen("P-256");
+    cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "DNS:localhost");
+    X509_add_ext(cert, san, -1);
+    X509_EXTENSION_free(san);
+    X509_sign(cert, key, EVP_sha256());
+    file = (std::filesystem::temp_directory_path() / ("ws-fixture-" + std::to_string(::getpid()) + ".pem"))
+               .string();
+    FILE* f = std::fopen(file.c_str(), "w");
+    PEM_write_X509(f, cert);
+    std::fclose(f);
+  }
+  ~Fixture() {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+Fixture& TheFixture() {
+  static Fixture fixture;
+  return fixture;
+}
+}  // namespace
+
+const std::string& FixtureCertificateFile() {
+  return TheFixture().file;
+}
 
 struct WebSocketTestServer::Impl {
   net::io_context io;
@@ -31,9 +88,23 @@ struct WebSocketTestServer::Impl {
     frames.push_back(std::move(f));
   }
 
+  bool tls = false;
+  ssl::context tlsContext{ssl::context::tls_server};
+
   void Serve(tcp::socket socket) {
     try {
-      websocket::stream<tcp::socket> ws(std::move(socket));
+      if (!tls) return Serve(websocket::stream<tcp::socket>(std::move(socket)));
+      websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tlsContext);
+      ws.next_layer().handshake(ssl::stream_base::server);
+      Serve(std::move(ws));
+    } catch (const std::exception&) {
+      // A client that did not trust the certificate.
+    }
+  }
+
+  template <class Stream>
+  void Serve(Stream ws) {
+    try {
       beast::http::request<beast::http::string_body> req;
       beast::flat_buffer buffer;
       beast::http::read(ws.next_layer(), buffer, req);
@@ -59,7 +130,7 @@ struct WebSocketTestServer::Impl {
           return;
         }
         if (text == "cut") {
-          ws.next_layer().close();
+          beast::get_lowest_layer(ws).close();
           return;
         }
         ws.text(true);
@@ -85,9 +156,14 @@ struct WebSocketTestServer::Impl {
   }
 };
 
-WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol)
+WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bool tls)
     : _impl(std::make_unique<Impl>()) {
   _impl->protocol = std::move(protocol);
+  _impl->tls = tls;
+  if (tls) {
+    SSL_CTX_use_certificate(_impl->tlsContext.native_handle(), TheFixture().cert);
+    SSL_CTX_use_PrivateKey(_impl->tlsContext.native_handle(), TheFixture().key);
+  }
   _impl->thread = std::thread([this] { _impl->Run(); });
 }
 

@@ -14,13 +14,18 @@ namespace ConnectionTests {
 class WebSocketTestServer {
  public:
   // `protocol`: the subprotocol it selects; none selects nothing.
-  explicit WebSocketTestServer(std::optional<std::string> protocol = std::string("wamp.2.json"));
+  explicit WebSocketTestServer(std::optional<std::string> protocol = std::string("wamp.2.json"),
+                               bool tls = false);
   ~WebSocketTestServer();
   WebSocketTestServer(const WebSocketTestServer&) = delete;
   WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;
 
   uint16_t Port() const;
   std::string Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/ws"; }
+  // With TLS: the certificate is the fixture's, for "localhost" only.
+  std::string SecureUrl(const std::string& host = "localhost") const {
+    return "wss://" + host + ":" + std::to_string(Port()) + "/ws";
+  }
   std::vector<std::string> Frames() const;
   // The subprotocol header the last handshake offered.
   std::string Offered() const;
@@ -43,6 +48,9 @@ class ConnectProxy {
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };
+
+// A self-signed certificate for "localhost", made once per run; its PEM file is what a client trusts.
+const std::string& FixtureCertificateFile();
 
 // A port on 127.0.0.1 nothing listens on.
 uint16_t ClosedPort();

@@ -483,8 +483,7 @@ TEST_F(ManagedClient, DisposeWithEventsQueuedRaisesNothingAndUrlsReplaceSilently
   EXPECT_TRUE(scheduler->Updateables.empty());
 }
 
-// Hangs in the tunnelled half; kept off until that is found.
-TEST_F(ManagedClient, DISABLED_ProxyTunnelsOnlyForHostsNotLoopback) {
+TEST_F(ManagedClient, ProxyTunnelsOnlyForHostsNotLoopback) {
   WebSocketTestServer server;
   ConnectProxy proxy;
   // Loopback never goes through the proxy.
@@ -505,6 +504,36 @@ TEST_F(ManagedClient, DISABLED_ProxyTunnelsOnlyForHostsNotLoopback) {
             std::vector<std::string>{"CONNECT realtime.test:" + std::to_string(server.Port()) + " HTTP/1.1"});
   Send(*tunnelled, "through");
   ASSERT_TRUE(Until("text through"));
+}
+
+TEST_F(ManagedClient, SecureConnectionChecksTheChainAndTheHost) {
+  WebSocketTestServer server(std::string("wamp.2.json"), true);
+  struct Case {
+    const char* name;
+    std::string trust;
+    std::string url;
+    bool opens;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"trusted", FixtureCertificateFile(), server.SecureUrl(), true},
+           {"untrusted", "/nonexistent/ca.pem", server.SecureUrl(), false},
+           {"wrong host", FixtureCertificateFile(), server.SecureUrl("127.0.0.1"), false},
+       }) {
+    SCOPED_TRACE(c.name);
+    // The socket reads the trust store when it is made.
+    ::setenv("SSL_CERT_FILE", c.trust.c_str(), 1);
+    e.log.clear();
+    auto client = Make(c.url);
+    ::unsetenv("SSL_CERT_FILE");
+    client->Connect();
+    ASSERT_TRUE(RunUntil([&] { scheduler->Tick(); }, [&] { return e.Has("open") || e.Has("close"); }));
+    EXPECT_EQ(e.Has("open"), c.opens);
+    if (!c.opens) {
+      ASSERT_FALSE(e.log.empty());
+      EXPECT_TRUE(e.log[0].starts_with("error 0 TLS handshake failed. Reason: ")) << e.log[0];
+    }
+    client->Dispose();
+  }
 }
 
 }  // namespace ConnectionTests
