@@ -26,7 +26,9 @@ class EchoServer {
  public:
   EchoServer() : _thread([this] { Run(); }) {}
   ~EchoServer() { _thread.join(); }
-  std::string Url() const { return "ws://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + "/"; }
+  std::string Url() const {
+    return "ws://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + "/";
+  }
 
  private:
   void Run() {
