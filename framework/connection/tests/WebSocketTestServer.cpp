@@ -119,7 +119,13 @@ struct WebSocketTestServer::Impl {
       ws.accept(req);
       for (;;) {
         beast::flat_buffer in;
-        ws.read(in);
+        beast::error_code ec;
+        ws.read(in, ec);
+        if (ec == websocket::error::closed) {
+          Log("closed " + std::to_string(ws.reason().code));
+          return;
+        }
+        if (ec) return;
         std::string text = beast::buffers_to_string(in.data());
         Log(text);
         if (text.starts_with("close:")) {

@@ -10,7 +10,8 @@ namespace ConnectionTests {
 
 // A WebSocket server on 127.0.0.1 (ephemeral port), one connection at a time, on its own thread.
 // It echoes text frames; a text "close:<code>" closes with that code, "big:<n>" answers with a
-// frame of n bytes, "cut" drops the socket without a close frame. Every received frame is logged.
+// frame of n bytes, "cut" drops the socket without a close frame. Every received frame is logged,
+// and a client's close as "closed <code>".
 class WebSocketTestServer {
  public:
   // `protocol`: the subprotocol it selects; none selects nothing.

@@ -413,6 +413,8 @@ TEST_F(ManagedClient, OpensEchoesAndCloses) {
   c->Disconnect();
   ASSERT_TRUE(Until("close"));
   EXPECT_FALSE(e.Has("error"));
+  ASSERT_TRUE(RunUntil([] {}, [&] { return server.Frames().size() == 2; }));
+  EXPECT_EQ(server.Frames().back(), "closed 1000");
 }
 
 TEST_F(ManagedClient, SubprotocolMustBeOneOffered) {
@@ -463,6 +465,8 @@ TEST_F(ManagedClient, MessageCapIsOneMebibyte) {
   Send(*c, "big:1048577");
   ASSERT_TRUE(Until("close"));
   EXPECT_TRUE(e.Has("error 0 Message too big. Reason: "));
+  ASSERT_TRUE(RunUntil([] {}, [&] { return server.Frames().size() == 3; }));
+  EXPECT_EQ(server.Frames().back(), "closed 1009");
 }
 
 TEST_F(ManagedClient, DisposeWithEventsQueuedRaisesNothingAndUrlsReplaceSilently) {
