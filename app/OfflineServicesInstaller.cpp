@@ -17,7 +17,12 @@
 #include "framework/hardware/AppBuildInfo.hpp"
 #include "framework/hardware/EngynAppInfo.hpp"
 #include "framework/hardware/EngynDeviceInfo.hpp"
+#include "framework/hardware/EngynMemoryInfo.hpp"
 #include "framework/hardware/EngynNativeUtils.hpp"
+#include "framework/hardware/EngynNetworkInfo.hpp"
+#include "framework/hardware/EngynStorageInfo.hpp"
+#include "framework/hardware/HardwareInstaller.hpp"
+#include "framework/hardware/IStorageInfo.hpp"
 #include "framework/input/InputTypes.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
@@ -38,6 +43,26 @@
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Mossglyphs {
+
+namespace {
+// Once, when the device facts are first asked for, in builds that keep debug logs (the text is
+// made only then: reading the device id makes and keeps one). The device id goes into back-end
+// URLs: only its start is logged.
+void LogDevice(const std::shared_ptr<Lanternfold::Hardware::EngynDeviceInfo>& device) {
+  Lanternfold::Base::Log::d([&device] {
+    constexpr uint64_t kMegabyte = 1024 * 1024;
+    auto memory = device->MemoryInfo();
+    auto storage = device->StorageInfo();
+    return "Device: " + device->Model() + ", platform " + device->Platform() + " " +
+           device->PlatformVersion() + ", memory " +
+           std::to_string(memory ? memory->UsedMemory() / kMegabyte : 0) + "/" +
+           std::to_string(memory ? memory->TotalMemory() / kMegabyte : 0) + " MB used, storage " +
+           std::to_string(storage ? storage->FreeStorage() / kMegabyte : 0) + "/" +
+           std::to_string(storage ? storage->TotalStorage() / kMegabyte : 0) + " MB free, device id " +
+           device->Uid().substr(0, 8) + "...";
+  });
+}
+}  // namespace
 
 // g++ 12 reports the empty optional tag of BindDefault as maybe uninitialized once inlined here.
 #pragma GCC diagnostic push
@@ -66,7 +91,19 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     return info;
   });
   container.BindDefault<Hardware::INativeUtils>().ToSingle<Hardware::EngynNativeUtils>();
-  container.BindDefault<Hardware::IDeviceInfo>().ToSingle<Hardware::EngynDeviceInfo>();
+  // The hardware installer's desktop variants, as defaults.
+  container.BindDefault<Hardware::IMemoryInfo>().ToSingle<Hardware::EngynMemoryInfo>();
+  container.BindDefault<Hardware::IStorageInfo>().ToSingle<Hardware::EngynStorageInfo>();
+  container.BindDefault<Hardware::INetworkInfo>().ToSingle<Hardware::EngynNetworkInfo>();
+  container.BindDefault<Hardware::IDeviceInfo>().ToMethod([](Dependency::IResolutionContainer& c) {
+    auto device = std::make_shared<Hardware::EngynDeviceInfo>();
+    device->SetMemoryInfo(c.Resolve<Hardware::IMemoryInfo>());
+    device->SetStorageInfo(c.Resolve<Hardware::IStorageInfo>());
+    device->SetAppInfo(c.Resolve<Hardware::IAppInfo>());
+    device->SetNetworkInfo(c.Resolve<Hardware::INetworkInfo>());
+    LogDevice(device);
+    return device;
+  });
 }
 #pragma GCC diagnostic pop
 
@@ -88,6 +125,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   GUIControl::RegisterGuiTypes(registry);
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
+  Hardware::RegisterHardwareTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
   Notifications::RegisterNotificationsTypes(registry);
   Locale::RegisterLocaleTypes(registry);

@@ -1,5 +1,5 @@
-# The game's executable links no window, font or web library: those are opened when a window or a
-# web request first needs them, so a headless start loads none of what they bring.
+# The game's executable links no window, font, web or TLS library: those are opened when a window,
+# a web request or the first WebSocket needs them, so a headless start loads none of what they bring.
 # -DEXE=<executable> -DOBJDUMP=<objdump>
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -10,7 +10,7 @@ if(NOT needed)
   message(FATAL_ERROR "no NEEDED entries read from ${EXE}")
 endif()
 foreach(entry ${needed})
-  if(entry MATCHES "libSDL2|libcurl")
+  if(entry MATCHES "libSDL2|libcurl|libssl|libcrypto")
     message(FATAL_ERROR "${EXE} links ${entry}: it must be opened at run time instead")
   endif()
 endforeach()

@@ -1,5 +1,7 @@
 #include "framework/hardware/AndroidAppInfo.hpp"
 
+#include "framework/hardware/InfoToStringExtension.hpp"
+
 #include "framework/engine-extensions/AndroidContext.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/JavaBridge.hpp"
@@ -98,6 +100,10 @@ std::string AndroidAppInfo::Country() {
     _country = std::move(text);
   }
   return *_country;
+}
+
+std::string AndroidAppInfo::ToString() const {
+  return InfoToStringExtension::ToString(const_cast<AndroidAppInfo&>(*this));
 }
 
 }  // namespace Lanternfold::Hardware

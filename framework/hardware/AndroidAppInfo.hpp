@@ -25,6 +25,7 @@ class AndroidAppInfo : public Engyn::Object, public IAppInfo {
   std::string ShortVersion() override;
   std::string Language() override;
   std::string Country() override;
+  std::string ToString() const override;
 
   // Forgets the class-wide package name (tests).
   static void ResetForTests();

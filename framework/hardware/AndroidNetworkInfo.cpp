@@ -1,5 +1,7 @@
 #include "framework/hardware/AndroidNetworkInfo.hpp"
 
+#include "framework/hardware/InfoToStringExtension.hpp"
+
 #include "framework/base/Log.hpp"
 #include "framework/engine-extensions/AndroidContext.hpp"
 #include "framework/hardware/EngynNetworkInfo.hpp"
@@ -75,6 +77,10 @@ std::optional<std::string> AndroidNetworkInfo::Proxy() {
     Base::Log::e(std::string(ProxyError) + e.what());
   }
   return _proxy;
+}
+
+std::string AndroidNetworkInfo::ToString() const {
+  return InfoToStringExtension::ToString(const_cast<AndroidNetworkInfo&>(*this));
 }
 
 }  // namespace Lanternfold::Hardware

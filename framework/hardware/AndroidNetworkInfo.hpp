@@ -27,6 +27,7 @@ class AndroidNetworkInfo : public Engyn::Object, public INetworkInfo {
   INetworkInfoStatus Connectivity() override;
   std::optional<std::string> Proxy() override;
   std::optional<std::string> IpAddress() override;
+  std::string ToString() const override;
 
  private:
   std::string SearchProxyText();

@@ -1,5 +1,7 @@
 #include "framework/hardware/EngynAppInfo.hpp"
 
+#include "framework/hardware/InfoToStringExtension.hpp"
+
 #include "framework/hardware/AppBuildInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 
@@ -50,6 +52,10 @@ std::string EngynAppInfo::Language() {
 std::string EngynAppInfo::Country() {
   if (!_country) _country = DeviceLocale::FromEnvironment(_getEnv).Country;
   return *_country;
+}
+
+std::string EngynAppInfo::ToString() const {
+  return InfoToStringExtension::ToString(const_cast<EngynAppInfo&>(*this));
 }
 
 }  // namespace Lanternfold::Hardware

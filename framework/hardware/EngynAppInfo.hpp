@@ -52,6 +52,7 @@ class EngynAppInfo : public Engyn::Object, public IAppInfo {
   std::string ShortVersion() override;
   std::string Language() override;
   std::string Country() override;
+  std::string ToString() const override;
 
   void SetSeedId(std::string v) { _seedId = std::move(v); }
   void SetId(std::string v) { _id = std::move(v); }

@@ -1,5 +1,7 @@
 #include "framework/hardware/EngynNetworkInfo.hpp"
 
+#include "framework/hardware/InfoToStringExtension.hpp"
+
 #include <arpa/inet.h>
 #include <limits.h>
 #include <netdb.h>
@@ -69,6 +71,10 @@ std::optional<std::string> EngynNetworkInfo::LookUpIpAddress() {
     out = text;
   ::freeaddrinfo(result);
   return out;
+}
+
+std::string EngynNetworkInfo::ToString() const {
+  return InfoToStringExtension::ToString(const_cast<EngynNetworkInfo&>(*this));
 }
 
 }  // namespace Lanternfold::Hardware

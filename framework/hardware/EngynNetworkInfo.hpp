@@ -25,6 +25,7 @@ class EngynNetworkInfo : public Engyn::Object, public INetworkInfo {
   INetworkInfoStatus Connectivity() override;
   std::optional<std::string> Proxy() override;
   std::optional<std::string> IpAddress() override { return LookUpIpAddress(); }
+  std::string ToString() const override;
 
   // The first address the system's resolver gives for the machine's own host name; none when
   // it gives none or fails.

@@ -7,6 +7,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/installers/MemoryWatcherInstaller.hpp"
 #include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -26,6 +27,7 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<OfferPopupUIHandler>().ToMethod(&CreateOfferPopupUIHandler);
   container.Bind<IPlayerAchievementsProvider>().ToLookup<PlayerModel>();
   container.Install(std::make_shared<PiggyBankInstaller>());
+  container.Install(std::make_shared<MemoryWatcherInstaller>());
   container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
   container.Bind<RegionManager>().ToSingle<RegionManager>();
   container.Bind<AnimalManager>().ToSingle<AnimalManager>();

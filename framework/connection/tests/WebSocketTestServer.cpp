@@ -1,0 +1,280 @@
+#include "WebSocketTestServer.hpp"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace ConnectionTests {
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+namespace ssl = net::ssl;
+
+namespace {
+struct Fixture {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  std::string file;
+  Fixture() {
+    key = EVP_EC_gen("P-256");
+    cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "DNS:localhost");
+    X509_add_ext(cert, san, -1);
+    X509_EXTENSION_free(san);
+    X509_sign(cert, key, EVP_sha256());
+    file = (std::filesystem::temp_directory_path() / ("ws-fixture-" + std::to_string(::getpid()) + ".pem"))
+               .string();
+    FILE* f = std::fopen(file.c_str(), "w");
+    PEM_write_X509(f, cert);
+    std::fclose(f);
+  }
+  ~Fixture() {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+Fixture& TheFixture() {
+  static Fixture fixture;
+  return fixture;
+}
+}  // namespace
+
+const std::string& FixtureCertificateFile() {
+  return TheFixture().file;
+}
+
+struct WebSocketTestServer::Impl {
+  net::io_context io;
+  tcp::acceptor acceptor{io, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0)};
+  std::optional<std::string> protocol;
+  mutable std::mutex mutex;
+  std::vector<std::string> frames;
+  std::string offered;
+  std::atomic<bool> stopping{false};
+  std::thread thread;
+
+  void Log(std::string f) {
+    std::lock_guard lock(mutex);
+    frames.push_back(std::move(f));
+  }
+
+  bool tls = false;
+  ssl::context tlsContext{ssl::context::tls_server};
+
+  void Serve(tcp::socket socket) {
+    try {
+      if (!tls) return Serve(websocket::stream<tcp::socket>(std::move(socket)));
+      websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tlsContext);
+      ws.next_layer().handshake(ssl::stream_base::server);
+      Serve(std::move(ws));
+    } catch (const std::exception&) {
+      // A client that did not trust the certificate.
+    }
+  }
+
+  template <class Stream>
+  void Serve(Stream ws) {
+    try {
+      beast::http::request<beast::http::string_body> req;
+      beast::flat_buffer buffer;
+      beast::http::read(ws.next_layer(), buffer, req);
+      {
+        std::lock_guard lock(mutex);
+        offered = std::string(req[beast::http::field::sec_websocket_protocol]);
+      }
+      ws.set_option(websocket::stream_base::decorator([this](websocket::response_type& res) {
+        if (protocol) res.set(beast::http::field::sec_websocket_protocol, *protocol);
+      }));
+      ws.read_message_max(8u << 20);
+      ws.accept(req);
+      for (;;) {
+        beast::flat_buffer in;
+        beast::error_code ec;
+        ws.read(in, ec);
+        if (ec == websocket::error::closed) {
+          Log("closed " + std::to_string(ws.reason().code));
+          return;
+        }
+        if (ec) return;
+        std::string text = beast::buffers_to_string(in.data());
+        Log(text);
+        if (text.starts_with("close:")) {
+          ws.close(websocket::close_reason(static_cast<uint16_t>(std::stoi(text.substr(6)))));
+          beast::flat_buffer rest;
+          beast::error_code ec;
+          ws.read(rest, ec);
+          return;
+        }
+        if (text == "cut") {
+          beast::get_lowest_layer(ws).close();
+          return;
+        }
+        ws.text(true);
+        if (text.starts_with("big:")) {
+          ws.write(net::buffer(std::string(std::stoul(text.substr(4)), 'x')));
+          continue;
+        }
+        ws.write(in.data());
+      }
+    } catch (const std::exception&) {
+      // The client went away: the next connection is served.
+    }
+  }
+
+  void Run() {
+    while (!stopping) {
+      beast::error_code ec;
+      tcp::socket socket(io);
+      acceptor.accept(socket, ec);
+      if (ec || stopping) return;
+      Serve(std::move(socket));
+    }
+  }
+};
+
+WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bool tls)
+    : _impl(std::make_unique<Impl>()) {
+  _impl->protocol = std::move(protocol);
+  _impl->tls = tls;
+  if (tls) {
+    SSL_CTX_use_certificate(_impl->tlsContext.native_handle(), TheFixture().cert);
+    SSL_CTX_use_PrivateKey(_impl->tlsContext.native_handle(), TheFixture().key);
+  }
+  _impl->thread = std::thread([this] { _impl->Run(); });
+}
+
+WebSocketTestServer::~WebSocketTestServer() {
+  _impl->stopping = true;
+  beast::error_code ec;
+  // Wakes the accept (and a connection being served reads its end).
+  tcp::socket poke(_impl->io);
+  poke.connect(_impl->acceptor.local_endpoint(), ec);
+  poke.close(ec);
+  _impl->thread.join();
+}
+
+uint16_t WebSocketTestServer::Port() const {
+  return _impl->acceptor.local_endpoint().port();
+}
+
+std::vector<std::string> WebSocketTestServer::Frames() const {
+  std::lock_guard lock(_impl->mutex);
+  return _impl->frames;
+}
+
+std::string WebSocketTestServer::Offered() const {
+  std::lock_guard lock(_impl->mutex);
+  return _impl->offered;
+}
+
+struct ConnectProxy::Impl {
+  net::io_context io;
+  tcp::acceptor acceptor{io, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0)};
+  mutable std::mutex mutex;
+  std::vector<std::string> lines;
+  std::atomic<bool> stopping{false};
+  std::thread thread;
+
+  static void Pipe(tcp::socket& from, tcp::socket& to) {
+    char data[4096];
+    beast::error_code ec;
+    for (;;) {
+      std::size_t n = from.read_some(net::buffer(data), ec);
+      if (ec) break;
+      net::write(to, net::buffer(data, n), ec);
+      if (ec) break;
+    }
+    to.shutdown(tcp::socket::shutdown_send, ec);
+  }
+
+  void Run() {
+    while (!stopping) {
+      beast::error_code ec;
+      tcp::socket client(io);
+      acceptor.accept(client, ec);
+      if (ec || stopping) return;
+      std::string head;
+      net::read_until(client, net::dynamic_buffer(head), "\r\n\r\n", ec);
+      if (ec) continue;
+      std::string line = head.substr(0, head.find("\r\n"));
+      {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+      }
+      std::string target = line.substr(8, line.rfind(' ') - 8);
+      std::size_t colon = target.rfind(':');
+      tcp::socket server(io);
+      // Every asked host is this machine: the test names hosts a direct connection cannot reach.
+      server.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"),
+                                   static_cast<uint16_t>(std::stoi(target.substr(colon + 1)))),
+                     ec);
+      if (ec) continue;
+      net::write(client, net::buffer(std::string("HTTP/1.1 200 Connection established\r\n\r\n")), ec);
+      std::thread back([&] { Pipe(server, client); });
+      Pipe(client, server);
+      back.join();
+    }
+  }
+};
+
+ConnectProxy::ConnectProxy() : _impl(std::make_unique<Impl>()) {
+  _impl->thread = std::thread([this] { _impl->Run(); });
+}
+
+ConnectProxy::~ConnectProxy() {
+  _impl->stopping = true;
+  beast::error_code ec;
+  tcp::socket poke(_impl->io);
+  poke.connect(_impl->acceptor.local_endpoint(), ec);
+  poke.close(ec);
+  _impl->thread.join();
+}
+
+uint16_t ConnectProxy::Port() const {
+  return _impl->acceptor.local_endpoint().port();
+}
+
+std::vector<std::string> ConnectProxy::Lines() const {
+  std::lock_guard lock(_impl->mutex);
+  return _impl->lines;
+}
+
+uint16_t ClosedPort() {
+  net::io_context io;
+  tcp::acceptor a(io, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
+  uint16_t port = a.local_endpoint().port();
+  a.close();
+  return port;
+}
+
+}  // namespace ConnectionTests

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ConnectionTests {
+
+// A WebSocket server on 127.0.0.1 (ephemeral port), one connection at a time, on its own thread.
+// It echoes text frames; a text "close:<code>" closes with that code, "big:<n>" answers with a
+// frame of n bytes, "cut" drops the socket without a close frame. Every received frame is logged,
+// and a client's close as "closed <code>".
+class WebSocketTestServer {
+ public:
+  // `protocol`: the subprotocol it selects; none selects nothing.
+  explicit WebSocketTestServer(std::optional<std::string> protocol = std::string("wamp.2.json"),
+                               bool tls = false);
+  ~WebSocketTestServer();
+  WebSocketTestServer(const WebSocketTestServer&) = delete;
+  WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;
+
+  uint16_t Port() const;
+  std::string Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/ws"; }
+  // With TLS: the certificate is the fixture's, for "localhost" only.
+  std::string SecureUrl(const std::string& host = "localhost") const {
+    return "wss://" + host + ":" + std::to_string(Port()) + "/ws";
+  }
+  std::vector<std::string> Frames() const;
+  // The subprotocol header the last handshake offered.
+  std::string Offered() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+// An HTTP CONNECT proxy on 127.0.0.1 that tunnels to the asked port of 127.0.0.1, whatever the
+// host, and logs the CONNECT lines.
+class ConnectProxy {
+ public:
+  ConnectProxy();
+  ~ConnectProxy();
+  uint16_t Port() const;
+  std::vector<std::string> Lines() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+// A self-signed certificate for "localhost", made once per run; its PEM file is what a client trusts.
+const std::string& FixtureCertificateFile();
+
+// A port on 127.0.0.1 nothing listens on.
+uint16_t ClosedPort();
+
+}  // namespace ConnectionTests
