@@ -196,7 +196,7 @@ void CurlHttpConnection::ReadResult() {
     if (!_cancelled) {
       try {
         body = _connection->Body(_maxBodySize);
-        headers = _connection->Headers(_maxBodySize);
+        headers = _connection->Headers(MaxHeaderBlockLength);
       } catch (const Curl::TransportError& e) {
         body.clear();
         headers.clear();

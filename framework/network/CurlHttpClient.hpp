@@ -56,6 +56,8 @@ class CurlHttpConnection final : public BaseYieldHttpConnection {
   static constexpr char kHeaderSeparator = ':';
   static constexpr const char* kSlash = "/";
   static constexpr const char* kQuestionMark = "?";
+  // The header block is read back up to this length, the body up to the client's bound.
+  static constexpr size_t MaxHeaderBlockLength = 1024 * 1024;
 
   // The request's texts, kept alive for the native side until the result is read.
   struct Record {

@@ -21,7 +21,7 @@ bool HttpClientInstaller::IsCurlSupported() {
 }
 
 bool HttpClientInstaller::UsesNative() const {
-  if (Settings.ForceNative && Engyn::Debug::IsDebugBuild()) return true;
+  if (Settings.ForceNative) return true;
   return !Settings.ForceManaged && IsCurlSupported();
 }
 

@@ -24,7 +24,7 @@ struct HttpClientInstallerSettings {
   bool EnableRetry = false;
   bool ForceManaged = false;
   HttpClientManagedType ManagedType = HttpClientManagedType::EngynWebRequest;
-  // Debug builds only: the native transport on the desktop too, to try the phones' path here.
+  // For debugging: the native transport on the desktop too, to try the phones' path here.
   bool ForceNative = false;
   // Largest answer body the transport takes in; a longer one fails the request.
   int64_t MaxBodySize = static_cast<int64_t>(Engyn::WebRequest::DefaultMaxBodySize);

@@ -24,6 +24,7 @@ CurlPinLookup g_pinLookup;
 std::string g_trustedPem;
 int64_t g_maxBodySize = 32LL * 1024 * 1024;
 const CurlEntryPoints* g_override = nullptr;
+constexpr size_t MaxHeaderBlock = 1024 * 1024;
 
 const CurlApi& Api() {
   return OpenedCurl();
@@ -91,6 +92,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   const size_t n = size * count;
   // The block of the last answer only (an interim 100 precedes it).
   if (n >= 5 && std::string_view(data, 5) == "HTTP/") c->headerBlock.clear();
+  // A header block past this ends the transfer, as an over-long body does.
+  if (c->headerBlock.size() + n > MaxHeaderBlock) return 0;
   c->headerBlock.append(data, n);
   return n;
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app-events/FakeAppEvents.hpp"
@@ -319,9 +321,14 @@ struct NativeLoopback : testing::Test {
     if (client) client->Dispose();
   }
 
-  // Frames until the answers have come, the pump idle.
+  // Frames until the answers have come; a stuck transfer fails the test instead of hanging it.
   void Drain(const std::vector<std::shared_ptr<HttpResponse>>& answers, size_t count) {
-    while (answers.size() < count) runner->Frame();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (answers.size() < count && std::chrono::steady_clock::now() < deadline) {
+      runner->Frame();
+      std::this_thread::yield();
+    }
+    ASSERT_GE(answers.size(), count) << "no answer in time";
   }
 
   std::shared_ptr<HttpRequest> Get(const std::string& url, float timeout = 10) {
@@ -353,7 +360,7 @@ TEST_F(NativeLoopback, TransfersInFlightAreDeliveredInPriorityOrder) {
   send("/low", HttpRequestPriority::Low);
   send("/normal", HttpRequestPriority::Normal);
   send("/high", HttpRequestPriority::High);
-  Drain(answers, 3);
+  ASSERT_NO_FATAL_FAILURE(Drain(answers, 3));
   // The first was current when the others came; the rest by priority.
   EXPECT_EQ(order, (std::vector<std::string>{"/low", "/high", "/normal"}));
   EXPECT_EQ(answers[1]->StatusCode(), 200);
@@ -378,7 +385,7 @@ TEST_F(NativeLoopback, ASilentServerTimesOutAndALongBodyFails) {
   client->Send(Get(server.Url("/silent"), 1), keep);
   client->Send(Get(server.Url("/declared")), keep);
   client->Send(Get(server.Url("/chunked")), keep);
-  Drain(answers, 3);
+  ASSERT_NO_FATAL_FAILURE(Drain(answers, 3));
   EXPECT_EQ(answers[0]->StatusCode(), 408);
   EXPECT_FALSE(answers[0]->GetError().Msg.empty());
   for (size_t i : {1u, 2u}) {
@@ -393,7 +400,7 @@ TEST_F(NativeLoopback, AClosedPortIsAConnectionFailure) {
   std::vector<std::shared_ptr<HttpResponse>> answers;
   client->Send(Get("http://127.0.0.1:" + std::to_string(Engyn::Testing::ClosedPort()) + "/x"),
                [&](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
-  Drain(answers, 1);
+  ASSERT_NO_FATAL_FAILURE(Drain(answers, 1));
   EXPECT_EQ(answers[0]->StatusCode(), 475);
 }
 
@@ -428,7 +435,7 @@ TEST_F(NativeLoopback, ThePinOfTheConfiguredSetDecides) {
     client->SetConfig("mine");
     std::vector<std::shared_ptr<HttpResponse>> answers;
     client->Send(Get(server.Url("/x")), [&](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
-    Drain(answers, 1);
+    ASSERT_NO_FATAL_FAILURE(Drain(answers, 1));
     EXPECT_EQ(answers[0]->StatusCode(), c.status) << c.what << ": " << answers[0]->GetError().Msg;
     client->Dispose();
   }
