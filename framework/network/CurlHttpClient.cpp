@@ -4,8 +4,7 @@
 
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/base/Log.hpp"
-#include "framework/cryptography/XorCryptographer.hpp"
-#include "framework/network/CertificatePinSettings.hpp"
+#include "framework/network/Certificates.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -33,16 +32,6 @@ int32_t WholeSeconds(float seconds) {
   return static_cast<int32_t>(seconds);
 }
 
-// The native client needs the pin in the clear; it leaves the scrambled table only for the call.
-std::string PlainPin(const std::string& name) {
-  auto pins = CertificatePinSettings::Instance();
-  if (!pins || pins->Key.empty()) return {};
-  std::vector<uint8_t> pin = pins->ScrambledPin(name);
-  if (pin.empty()) return {};
-  Cryptography::XorCryptographer(pins->Key).Decrypt(pin);
-  return std::string(pin.begin(), pin.end());
-}
-
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(std::shared_ptr<Utils::ICoroutineRunner> runner)
@@ -53,7 +42,7 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::SetConfig(const std::string& config) {
-  Engyn::Plugins::SetCurlPinLookup(&PlainPin);
+  Engyn::Plugins::SetCurlPinLookup(&Certificates::PlainPin);
   _curl->SetConfig(config);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/network/HttpClientOfflineDecorator.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "framework/network/RetryHttpClient.hpp"
+#include "framework/network/WebRequestHttpClient.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Debug.hpp"
 
@@ -54,9 +55,9 @@ void HttpClientInstaller::InstallBindings(Dependency::IBindingContainer& contain
     // The native client sizes its buffers by this bound too.
     Engyn::Plugins::SetCurlMaxBodySize(Settings.MaxBodySize);
     bindBoth.template operator()<CurlHttpClient>();
+  } else if (Settings.ManagedType == ManagedType::WebRequest) {
+    bindBoth.template operator()<WebRequestHttpClient>();
   } else {
-    if (Settings.ManagedType == ManagedType::WebRequest)
-      Engyn::Debug::LogWarning("HTTP transport not available on this build; the engine's web request is used");
     bindBoth.template operator()<EngynWebRequestHttpClient>();
   }
   if (Settings.EnableRetry)
