@@ -65,8 +65,8 @@ void Curl::SetVerbose(bool verbose) {
 }
 
 std::string Curl::VersionInfo() {
-  const size_t length = Checked(LF_CALL(*_entries, LFEngynCurlGetVersionInfoLength)(NativeClient()),
-                                MaxErrorLength, "version");
+  const size_t length =
+      Checked(LF_CALL(*_entries, LFEngynCurlGetVersionInfoLength)(NativeClient()), MaxErrorLength, "version");
   std::string text(length, '\0');
   if (length > 0)
     LF_CALL(*_entries, LFEngynCurlGetVersionInfo)(NativeClient(), reinterpret_cast<uint8_t*>(text.data()));

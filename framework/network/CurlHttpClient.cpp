@@ -81,8 +81,8 @@ void CurlHttpClient::Dispose() {
   _curl->Dispose();
 }
 
-std::shared_ptr<BaseYieldHttpConnection> CurlHttpClient::CreateConnection(std::shared_ptr<HttpRequest> request,
-                                                                          HttpResponseDelegate del) {
+std::shared_ptr<BaseYieldHttpConnection> CurlHttpClient::CreateConnection(
+    std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) {
   return std::make_shared<CurlHttpConnection>(_curl, std::move(request), std::move(del), _maxBodySize);
 }
 

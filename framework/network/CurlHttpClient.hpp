@@ -18,7 +18,8 @@ class CurlHttpClient : public BaseYieldHttpClient {
 
   static void DescribeDependencies(Dependency::InjectionDescriptor<CurlHttpClient>& d) {
     d.Base<BaseYieldHttpClient>();
-    d.Property(&CurlHttpClient::GetAppEvents, &CurlHttpClient::SetAppEvents, Dependency::OptionalDependency());
+    d.Property(&CurlHttpClient::GetAppEvents, &CurlHttpClient::SetAppEvents,
+               Dependency::OptionalDependency());
   }
 
   explicit CurlHttpClient(std::shared_ptr<Utils::ICoroutineRunner> runner = nullptr);

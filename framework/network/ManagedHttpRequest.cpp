@@ -134,10 +134,19 @@ class Pool {
 }  // namespace
 
 bool ManagedHttpRequest::IsRestricted(const std::string& name) {
-  static constexpr const char* restricted[] = {
-      "Accept", "Connection", "Content-Length", "Content-Type", "Date",       "Expect",
-      "Host",   "If-Modified-Since", "Range", "Referer", "Transfer-Encoding", "User-Agent",
-      "Proxy-Connection"};
+  static constexpr const char* restricted[] = {"Accept",
+                                               "Connection",
+                                               "Content-Length",
+                                               "Content-Type",
+                                               "Date",
+                                               "Expect",
+                                               "Host",
+                                               "If-Modified-Since",
+                                               "Range",
+                                               "Referer",
+                                               "Transfer-Encoding",
+                                               "User-Agent",
+                                               "Proxy-Connection"};
   return std::any_of(std::begin(restricted), std::end(restricted),
                      [&](const char* r) { return EqualsNoCase(name, r); });
 }
@@ -162,10 +171,12 @@ void PerformManagedHttp(const ManagedHttpRequest& request, std::span<const uint8
     set(CURLOPT_NOSIGNAL, 1L);
     if (!request.Proxy.empty()) set(CURLOPT_PROXY, request.Proxy.c_str());
     set(CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    if (request.TimeoutMilliseconds > 0) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutMilliseconds));
+    if (request.TimeoutMilliseconds > 0)
+      set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutMilliseconds));
     if (request.ReadWriteTimeoutMilliseconds > 0) {
       set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-      set(CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.ReadWriteTimeoutMilliseconds / 1000)));
+      set(CURLOPT_LOW_SPEED_TIME,
+          std::max(1L, static_cast<long>(request.ReadWriteTimeoutMilliseconds / 1000)));
     }
     set(CURLOPT_ERRORBUFFER, errorBuffer);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
@@ -199,7 +210,8 @@ void PerformManagedHttp(const ManagedHttpRequest& request, std::span<const uint8
     add("User-Agent", request.UserAgent);
     if (request.IfModifiedSince) add("If-Modified-Since", HttpDate(*request.IfModifiedSince));
     // No 100-continue round trip unless the request asks for one.
-    headers = api.slist_append(headers, request.Expect.empty() ? "Expect:" : ("Expect: " + request.Expect).c_str());
+    headers =
+        api.slist_append(headers, request.Expect.empty() ? "Expect:" : ("Expect: " + request.Expect).c_str());
     for (const auto& [name, value] : request.Headers)
       headers = api.slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     set(CURLOPT_HTTPHEADER, headers);
@@ -215,7 +227,7 @@ void PerformManagedHttp(const ManagedHttpRequest& request, std::span<const uint8
   if (easy) api.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   t.response.StatusCode = static_cast<int32_t>(status);
   if (rc != CURLE_OK) {
-    exchange.Failure = t.tooLarge ? std::string("Response body larger than the limit")
+    exchange.Failure = t.tooLarge       ? std::string("Response body larger than the limit")
                        : errorBuffer[0] ? std::string(errorBuffer)
                                         : std::string(api.easy_strerror(rc));
     exchange.TimedOut = rc == CURLE_OPERATION_TIMEDOUT;

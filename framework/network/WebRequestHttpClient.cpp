@@ -35,13 +35,20 @@ ManagedHttpRequest WebRequestUtils::ConvertRequest(const HttpRequest& request) {
   m.TimeoutMilliseconds = WholeSecondsInMs(request.Timeout());
   m.ReadWriteTimeoutMilliseconds = WholeSecondsInMs(request.ActivityTimeout());
   for (const auto& [name, value] : request.Headers()) {
-    if (name == "Connection") m.Connection = value;
-    else if (name == "Referer") m.Referer = value;
-    else if (name == "Transfer-Encoding") m.TransferEncoding = value;
-    else if (name == "Content-Type") m.ContentType = value;
-    else if (name == "Expect") m.Expect = value;
-    else if (name == "Accept") m.Accept = value;
-    else if (name == "User-Agent") m.UserAgent = value;
+    if (name == "Connection")
+      m.Connection = value;
+    else if (name == "Referer")
+      m.Referer = value;
+    else if (name == "Transfer-Encoding")
+      m.TransferEncoding = value;
+    else if (name == "Content-Type")
+      m.ContentType = value;
+    else if (name == "Expect")
+      m.Expect = value;
+    else if (name == "Accept")
+      m.Accept = value;
+    else if (name == "User-Agent")
+      m.UserAgent = value;
     else if (name == "Content-Length") {
       int64_t length = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
@@ -99,7 +106,8 @@ Engyn::Routine WebAsync::GetResponse(ManagedHttpRequest request) {
     WebResponse = _exchange->Response;
     IsResponseCompleted = true;
   }
-  if (!_exchange->TimedOut && !_exchange->Failure.empty()) ErrorMessage = "From callback, " + _exchange->Failure;
+  if (!_exchange->TimedOut && !_exchange->Failure.empty())
+    ErrorMessage = "From callback, " + _exchange->Failure;
 }
 
 Engyn::Routine WebAsync::GetResponseText() {
@@ -116,7 +124,8 @@ WebRequestHttpConnection::WebRequestHttpConnection(ManagedHttpRequest request, H
     : BaseYieldHttpConnection(std::move(del)),
       _request(std::move(request)),
       _body(std::move(body)),
-      _async((_request.TimeoutMilliseconds > 0 ? _request.TimeoutMilliseconds : _request.ReadWriteTimeoutMilliseconds) /
+      _async((_request.TimeoutMilliseconds > 0 ? _request.TimeoutMilliseconds
+                                               : _request.ReadWriteTimeoutMilliseconds) /
              1000.0f) {}
 
 Engyn::Routine WebRequestHttpConnection::Update() {
@@ -153,8 +162,8 @@ void WebRequestHttpConnection::NotifyError(int32_t status, const std::string& me
   OnResponse(response);
 }
 
-std::shared_ptr<BaseYieldHttpConnection> WebRequestHttpClient::CreateConnection(std::shared_ptr<HttpRequest> request,
-                                                                                HttpResponseDelegate del) {
+std::shared_ptr<BaseYieldHttpConnection> WebRequestHttpClient::CreateConnection(
+    std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) {
   ManagedHttpRequest managed = WebRequestUtils::ConvertRequest(*request);
   managed.PinnedPublicKey = Certificates::PlainPin(_config);
   std::vector<uint8_t> body;
@@ -164,15 +173,15 @@ std::shared_ptr<BaseYieldHttpConnection> WebRequestHttpClient::CreateConnection(
 
 ImmediateWebRequestHttpClient::ImmediateWebRequestHttpClient() {
   // The proxy override is always none: the handler leaves the request as it is.
-  _requestSetup += HttpRequestDelegate::Handler::Keyed(this, "ImmediateWebRequestHttpClient.Setup",
-                                                       [](HttpRequest&) {});
+  _requestSetup +=
+      HttpRequestDelegate::Handler::Keyed(this, "ImmediateWebRequestHttpClient.Setup", [](HttpRequest&) {});
 }
 
 void ImmediateWebRequestHttpClient::Dispose() {
   if (_disposed) return;
   _disposed = true;
-  _requestSetup -= HttpRequestDelegate::Handler::Keyed(this, "ImmediateWebRequestHttpClient.Setup",
-                                                       [](HttpRequest&) {});
+  _requestSetup -=
+      HttpRequestDelegate::Handler::Keyed(this, "ImmediateWebRequestHttpClient.Setup", [](HttpRequest&) {});
 }
 
 std::shared_ptr<IHttpConnection> ImmediateWebRequestHttpClient::Send(std::shared_ptr<HttpRequest> request,

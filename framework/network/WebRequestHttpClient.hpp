@@ -91,7 +91,8 @@ class ImmediateWebRequestHttpClient : public IHttpClient {
   ~ImmediateWebRequestHttpClient() override { Dispose(); }
 
   // A network failure without an answer throws IOError.
-  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request, HttpResponseDelegate del) override;
+  std::shared_ptr<IHttpConnection> Send(std::shared_ptr<HttpRequest> request,
+                                        HttpResponseDelegate del) override;
   void AddRequestSetup(HttpRequestDelegate::Handler handler) override { _requestSetup += std::move(handler); }
   void RemoveRequestSetup(const HttpRequestDelegate::Handler& handler) override { _requestSetup -= handler; }
   void Dispose() override;

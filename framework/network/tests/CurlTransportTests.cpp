@@ -189,9 +189,8 @@ struct FakeTable : testing::Test {
   ~FakeTable() override { client->Dispose(); }
 
   std::shared_ptr<IHttpConnection> Send(const std::string& url = "http://h/x") {
-    return client->Send(std::make_shared<HttpRequest>(url), [this](std::shared_ptr<HttpResponse> r) {
-      answers.push_back(std::move(r));
-    });
+    return client->Send(std::make_shared<HttpRequest>(url),
+                        [this](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
   }
 };
 
@@ -214,7 +213,8 @@ TEST_F(FakeTable, TransferErrorsAndServerErrorsMapToTheirStatus) {
   for (const auto& c : cases) {
     answers.clear();
     const int32_t id = native.nextId;
-    native.conns[id] = FakeNative::Done(c.httpStatus, c.curlCode, c.curlCode ? c.message : "", "body", "A: b\n");
+    native.conns[id] =
+        FakeNative::Done(c.httpStatus, c.curlCode, c.curlCode ? c.message : "", "body", "A: b\n");
     Send();
     runner->Frame();
     ASSERT_EQ(answers.size(), 1u) << c.curlCode;
@@ -434,7 +434,8 @@ TEST_F(NativeLoopback, ThePinOfTheConfiguredSetDecides) {
     Start();
     client->SetConfig("mine");
     std::vector<std::shared_ptr<HttpResponse>> answers;
-    client->Send(Get(server.Url("/x")), [&](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
+    client->Send(Get(server.Url("/x")),
+                 [&](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
     ASSERT_NO_FATAL_FAILURE(Drain(answers, 1));
     EXPECT_EQ(answers[0]->StatusCode(), c.status) << c.what << ": " << answers[0]->GetError().Msg;
     client->Dispose();

@@ -48,10 +48,18 @@ TEST(ManagedRequest, RestrictedHeadersGoToTheirPropertiesOrAreDropped) {
   struct Case {
     std::string name, value;
   } headers[] = {
-      {"User-Agent", "moss/1"},  {"Accept", "text/plain"},       {"Referer", "r"},
-      {"Connection", "close"},   {"Content-Length", "12x"},      {"If-Modified-Since", "not a date"},
-      {"Host", "elsewhere"},     {"Date", "d"},                  {"Range", "bytes=0-1"},
-      {"Proxy-Connection", "k"}, {"content-type", "lower/case"}, {"X-Kept", "yes"},
+      {"User-Agent", "moss/1"},
+      {"Accept", "text/plain"},
+      {"Referer", "r"},
+      {"Connection", "close"},
+      {"Content-Length", "12x"},
+      {"If-Modified-Since", "not a date"},
+      {"Host", "elsewhere"},
+      {"Date", "d"},
+      {"Range", "bytes=0-1"},
+      {"Proxy-Connection", "k"},
+      {"content-type", "lower/case"},
+      {"X-Kept", "yes"},
   };
   for (const auto& h : headers) request.AddHeader(h.name, h.value);
   ManagedHttpRequest m = WebRequestUtils::ConvertRequest(request);
@@ -63,7 +71,8 @@ TEST(ManagedRequest, RestrictedHeadersGoToTheirPropertiesOrAreDropped) {
   EXPECT_EQ(m.Connection, "close");
   EXPECT_EQ(m.ContentLength, 0) << "not a number";
   EXPECT_FALSE(m.IfModifiedSince) << "the earliest date";
-  EXPECT_EQ(m.ContentType, "application/x-www-form-urlencoded") << "the lower-case name is restricted, dropped";
+  EXPECT_EQ(m.ContentType, "application/x-www-form-urlencoded")
+      << "the lower-case name is restricted, dropped";
   EXPECT_EQ(m.Headers, (std::vector<std::pair<std::string, std::string>>{{"X-Kept", "yes"}}));
   EXPECT_EQ(m.Method, "POST");
 
@@ -82,7 +91,8 @@ struct Managed : testing::Test {
   ~Managed() override { client->Dispose(); }
 
   void Send(const std::string& url, float timeout, std::optional<Bytes> body = std::nullopt) {
-    auto request = std::make_shared<HttpRequest>(url, body ? HttpRequest::MethodType::POST : HttpRequest::MethodType::GET);
+    auto request = std::make_shared<HttpRequest>(
+        url, body ? HttpRequest::MethodType::POST : HttpRequest::MethodType::GET);
     request->SetTimeout(timeout);
     if (body) request->SetBody(std::move(body));
     client->Send(request, [this](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
@@ -141,7 +151,8 @@ TEST(ImmediateClient, AnswersBeforeSendReturnsWithTheBodyAsItIs) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->StatusCode(), 200);
   EXPECT_EQ(Text(answer->OriginalBody()), "plain||127.0.0.1:" + std::to_string(server.Port()));
-  auto closed = std::make_shared<HttpRequest>("http://127.0.0.1:" + std::to_string(Engyn::Testing::ClosedPort()));
+  auto closed =
+      std::make_shared<HttpRequest>("http://127.0.0.1:" + std::to_string(Engyn::Testing::ClosedPort()));
   EXPECT_THROW(client.Send(closed, nullptr), Engyn::IOError);
 }
 

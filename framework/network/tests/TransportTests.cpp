@@ -467,7 +467,8 @@ TEST_F(Installed, TheDebugSettingBindsTheNativeTransportAndItsBodyBound) {
   backend.Script("x", Ok("short"));
   backend.Script("y", Ok(std::string(64, 'x')));
   auto shortAnswer = SendOne(*unsafe, Post(backend.Url("1", "2", "x")));
-  EXPECT_EQ(Text(shortAnswer->Body()), "short") << shortAnswer->StatusCode() << " " << shortAnswer->GetError().Msg;
+  EXPECT_EQ(Text(shortAnswer->Body()), "short")
+      << shortAnswer->StatusCode() << " " << shortAnswer->GetError().Msg;
   EXPECT_TRUE(SendOne(*unsafe, Post(backend.Url("1", "2", "y")))->HasError()) << "past the bound";
   unsafe->Dispose();
   offline->Dispose();
