@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "framework/app-events/IAppEvents.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/network/Certificates.hpp"
 #include "framework/utils/EnumUtils.hpp"
@@ -46,7 +45,7 @@ void CurlHttpClient::SetConfig(const std::string& config) {
   _curl->SetConfig(config);
 }
 
-void CurlHttpClient::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> events) {
+void CurlHttpClient::SetAppEvents(std::shared_ptr<IBackgroundEvents> events) {
   if (_appEvents) {
     _appEvents->WillGoBackground().Remove(Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [] {}));
     _appEvents->WasOnBackground().Remove(Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [] {}));

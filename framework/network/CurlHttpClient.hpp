@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/app-events/IAppEvents.hpp"
 #include "framework/network/BaseYieldHttpClient.hpp"
 #include "framework/network/Curl.hpp"
+#include "framework/network/IBackgroundEvents.hpp"
 
 namespace Lanternfold::Network {
 
@@ -26,9 +26,9 @@ class CurlHttpClient : public BaseYieldHttpClient {
   ~CurlHttpClient() override;
 
   void SetConfig(const std::string& config) override;
-  const std::shared_ptr<AppEvents::IAppEvents>& GetAppEvents() const { return _appEvents; }
+  const std::shared_ptr<IBackgroundEvents>& GetAppEvents() const { return _appEvents; }
   // Moves the pause and resume actions from the previous events to these.
-  void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> events);
+  void SetAppEvents(std::shared_ptr<IBackgroundEvents> events);
   // Largest answer body read back from the native side; a longer one is a transport error.
   void SetMaxBodySize(size_t bytes) { _maxBodySize = bytes; }
   size_t MaxBodySize() const { return _maxBodySize; }
@@ -45,7 +45,7 @@ class CurlHttpClient : public BaseYieldHttpClient {
 
  private:
   std::shared_ptr<Curl> _curl;
-  std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  std::shared_ptr<IBackgroundEvents> _appEvents;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   size_t _maxBodySize = DefaultMaxBodySize;
 };

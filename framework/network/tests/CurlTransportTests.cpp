@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/network/CertificatePinSettings.hpp"
 #include "framework/network/Certificates.hpp"
 #include "framework/network/CurlHttpClient.hpp"
@@ -49,6 +48,12 @@ class FrameRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineR
 std::string Text(const std::optional<Bytes>& bytes) {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
 }
+
+struct FakeBackgroundEvents : IBackgroundEvents {
+  Lanternfold::Utils::PriorityAction<> willGoBackground, wasOnBackground;
+  Lanternfold::Utils::PriorityAction<>& WillGoBackground() override { return willGoBackground; }
+  Lanternfold::Utils::PriorityAction<>& WasOnBackground() override { return wasOnBackground; }
+};
 
 TEST(CurlRecord, SplitsTheUrlDropsOneTrailingSlashAndKeepsWholeSeconds) {
   struct Case {
@@ -255,7 +260,7 @@ TEST_F(FakeTable, ASendThatDoesNotStartAnswersInsideSend) {
 }
 
 TEST_F(FakeTable, EveryRequestIsHandedOverWhenSentAndTheBackgroundDeliversTheFinishedOneFirst) {
-  auto events = std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
+  auto events = std::make_shared<FakeBackgroundEvents>();
   client->SetAppEvents(events);
   Send("http://h/a");
   Send("http://h/b");
@@ -263,16 +268,16 @@ TEST_F(FakeTable, EveryRequestIsHandedOverWhenSentAndTheBackgroundDeliversTheFin
   native.conns[1] = FakeNative::Done(200);
   native.conns[2] = FakeNative::Done(200);
   events->WillGoBackground().Add(-2000, [&] { native.log.push_back("after"); });
-  events->TriggerWillGoBackground();
+  events->willGoBackground.Run();
   ASSERT_EQ(answers.size(), 1u) << "the current one, polled once";
   const std::vector<std::string> tail(native.log.end() - 3, native.log.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"destroy 1", "pause", "after"}));
-  events->TriggerWasOnBackground();
+  events->wasOnBackground.Run();
   EXPECT_EQ(native.log.back(), "resume");
   runner->Frame();
   EXPECT_EQ(answers.size(), 2u);
   client->SetAppEvents(nullptr);
-  events->TriggerWasOnBackground();
+  events->wasOnBackground.Run();
   EXPECT_EQ(std::count(native.log.begin(), native.log.end(), "resume"), 1) << "moved off the old events";
 }
 
