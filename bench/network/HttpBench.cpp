@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeYieldHttpClient.hpp"
 #include "framework/network/HttpEncoding.hpp"
@@ -160,5 +161,54 @@ void BM_Loopback_IdleFrame(benchmark::State& state) {
   client->Dispose();
 }
 BENCHMARK(BM_Loopback_IdleFrame);
+
+// Target: 20 parallel 100 KB loopback transfers on one native client in at most 1 s; each is
+// handed to the plug-in's worker when sent, the frames only collect.
+void BM_Native_20Parallel100KB(benchmark::State& state) {
+  const std::string body(100 * 1024, 'x');
+  Engyn::Testing::LocalHttpServer server([&body](const Engyn::Testing::HttpExchange&) {
+    Engyn::Testing::HttpReply reply;
+    reply.body = body;
+    return reply;
+  });
+  auto runner = std::make_shared<BenchRunner>();
+  auto client = std::make_shared<CurlHttpClient>(runner);
+  const std::string url = server.Url("/api/v3/1/2/level");
+  for (auto _ : state) {
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+      auto request = std::make_shared<HttpRequest>(url);
+      request->SetTimeout(5);
+      client->Send(request, [&answered](const std::shared_ptr<HttpResponse>&) { ++answered; });
+    }
+    while (answered < 20) runner->Frame();
+  }
+  client->Dispose();
+}
+BENCHMARK(BM_Native_20Parallel100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Target: at most 0.05 ms of main thread per in-flight connection per frame (the pump polls the
+// current one; the others wait on the plug-in's worker).
+void BM_Native_FrameWithConnectionsInFlight(benchmark::State& state) {
+  Engyn::Testing::LocalHttpServer server([](const Engyn::Testing::HttpExchange&) {
+    Engyn::Testing::HttpReply reply;
+    reply.neverAnswer = true;
+    return reply;
+  });
+  auto runner = std::make_shared<BenchRunner>();
+  auto client = std::make_shared<CurlHttpClient>(runner);
+  const int64_t inFlight = state.range(0);
+  for (int64_t i = 0; i < inFlight; ++i) {
+    auto request = std::make_shared<HttpRequest>(server.Url("/api/v3/1/2/slow"));
+    request->SetTimeout(600);
+    client->Send(request, nullptr);
+  }
+  for (auto _ : state) runner->Frame();
+  state.counters["per connection"] =
+      benchmark::Counter(static_cast<double>(inFlight),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  client->Dispose();
+}
+BENCHMARK(BM_Native_FrameWithConnectionsInFlight)->Arg(20);
 
 }  // namespace

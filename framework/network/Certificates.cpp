@@ -94,3 +94,16 @@ bool Certificates::CheckPinnedCertificate(std::span<const uint8_t> certificateDe
 }
 
 }  // namespace Lanternfold::Network
+
+namespace Lanternfold::Network {
+
+std::string Certificates::PlainPin(const std::string& name) {
+  auto pins = CertificatePinSettings::Instance();
+  if (!pins || pins->Key.empty()) return {};
+  std::vector<uint8_t> pin = pins->ScrambledPin(name);
+  if (pin.empty()) return {};
+  Cryptography::XorCryptographer(pins->Key).Decrypt(pin);
+  return std::string(pin.begin(), pin.end());
+}
+
+}  // namespace Lanternfold::Network

@@ -25,6 +25,9 @@ class Certificates {
                                      const CertificatePinSettings& pins);
   // With the build's pin table; false without one.
   static bool CheckPinnedCertificate(std::span<const uint8_t> certificateDer, const std::string& name);
+  // The pin text of `name` in the clear, for a client that checks it itself (libcurl's pinned
+  // key); empty without a table or a pin.
+  static std::string PlainPin(const std::string& name);
   // Whether a pin applies to `name` at all; without one the standard validation alone decides.
   static bool HasPin(const std::string& name, const CertificatePinSettings& pins);
 };

@@ -3,11 +3,13 @@
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/hardware/INetworkInfo.hpp"
+#include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EditorProxy.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/HttpClientOfflineDecorator.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "framework/network/RetryHttpClient.hpp"
+#include "framework/network/WebRequestHttpClient.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Debug.hpp"
 
@@ -19,6 +21,11 @@ bool HttpClientInstaller::IsCurlSupported() {
   return platform == Engyn::RuntimePlatform::IPhonePlayer || platform == Engyn::RuntimePlatform::Android;
 }
 
+bool HttpClientInstaller::UsesNative() const {
+  if (Settings.ForceNative) return true;
+  return !Settings.ForceManaged && IsCurlSupported();
+}
+
 void HttpClientInstaller::SetupHttpClient(IHttpClient& client) {
   // Weak: the clients may outlive this asset.
   std::weak_ptr<HttpClientInstaller> weak = AsService<HttpClientInstaller>();
@@ -28,24 +35,31 @@ void HttpClientInstaller::SetupHttpClient(IHttpClient& client) {
                                                                  self->OnRequestSetup(request);
                                                              }));
   client.SetConfig(Settings.Config);
-  if (auto* transport = dynamic_cast<EngynWebRequestHttpClient*>(&client))
-    transport->SetMaxBodySize(Settings.MaxBodySize > 0 ? static_cast<size_t>(Settings.MaxBodySize)
-                                                       : Engyn::WebRequest::DefaultMaxBodySize);
+  const size_t maxBody = Settings.MaxBodySize > 0 ? static_cast<size_t>(Settings.MaxBodySize)
+                                                  : Engyn::WebRequest::DefaultMaxBodySize;
+  if (auto* transport = dynamic_cast<EngynWebRequestHttpClient*>(&client)) transport->SetMaxBodySize(maxBody);
+  if (auto* transport = dynamic_cast<CurlHttpClient*>(&client)) transport->SetMaxBodySize(maxBody);
 }
 
 void HttpClientInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
-  // The native transport of the phones is not built on this machine, nor the platform's managed
-  // request classes: both choices come down to the engine's web request here.
-  if ((!Settings.ForceManaged && IsCurlSupported()) || Settings.ManagedType == ManagedType::WebRequest)
-    Engyn::Debug::LogWarning("HTTP transport not available on this build; the engine's web request is used");
   auto self = AsService<HttpClientInstaller>();
-  auto setup = [self](Dependency::IResolutionContainer&,
-                      const std::shared_ptr<EngynWebRequestHttpClient>& client) {
-    self->SetupHttpClient(*client);
+  auto bindBoth = [&]<class Transport>() {
+    auto setup = [self](Dependency::IResolutionContainer&, const std::shared_ptr<Transport>& client) {
+      self->SetupHttpClient(*client);
+    };
+    container.Bind<IHttpClient>().template ToSingle<Transport>(setup);
+    container.Bind<IHttpClient>(std::string(UnsafeTag)).template ToSingle<Transport>(setup);
   };
-  container.Bind<IHttpClient>().ToSingle<EngynWebRequestHttpClient>(setup);
-  container.Bind<IHttpClient>(std::string(UnsafeTag)).ToSingle<EngynWebRequestHttpClient>(setup);
+  if (UsesNative()) {
+    // The native client sizes its buffers by this bound too.
+    Engyn::Plugins::SetCurlMaxBodySize(Settings.MaxBodySize);
+    bindBoth.template operator()<CurlHttpClient>();
+  } else if (Settings.ManagedType == ManagedType::WebRequest) {
+    bindBoth.template operator()<WebRequestHttpClient>();
+  } else {
+    bindBoth.template operator()<EngynWebRequestHttpClient>();
+  }
   if (Settings.EnableRetry)
     container.Decorate<IHttpClient>().WithMethod(
         [](Dependency::IResolutionContainer&, std::shared_ptr<IHttpClient> inner) {

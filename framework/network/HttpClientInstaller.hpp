@@ -24,6 +24,8 @@ struct HttpClientInstallerSettings {
   bool EnableRetry = false;
   bool ForceManaged = false;
   HttpClientManagedType ManagedType = HttpClientManagedType::EngynWebRequest;
+  // For debugging: the native transport on the desktop too, to try the phones' path here.
+  bool ForceNative = false;
   // Largest answer body the transport takes in; a longer one fails the request.
   int64_t MaxBodySize = static_cast<int64_t>(Engyn::WebRequest::DefaultMaxBodySize);
 
@@ -33,6 +35,7 @@ struct HttpClientInstallerSettings {
     v("EnableRetry", EnableRetry);
     v("ForceManaged", ForceManaged);
     v("ManagedType", ManagedType);
+    v("ForceNative", ForceNative);
     v("MaxBodySize", MaxBodySize);
   }
 };
@@ -50,6 +53,8 @@ class HttpClientInstaller : public Dependency::InstallerBase<HttpClientInstaller
 
   // The native transport is for phones and macOS; the desktop builds here take the engine's.
   static bool IsCurlSupported();
+  // Whether these settings choose the native transport on this build.
+  bool UsesNative() const;
 
   void InstallBindings(Dependency::IBindingContainer& container) override;
   void Initialize(Dependency::IResolutionContainer& container) override;

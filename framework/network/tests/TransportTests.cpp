@@ -15,6 +15,7 @@
 #include "framework/hardware/INetworkInfo.hpp"
 #include "framework/network/CertificatePinSettings.hpp"
 #include "framework/network/Certificates.hpp"
+#include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/network/FakeYieldHttpClient.hpp"
@@ -447,6 +448,31 @@ TEST_F(Installed, TheDefaultClientIsDecoratedAndTheUnsafeOneIsABareTransportOfIt
   EXPECT_EQ(Text(SendOne(*unsafe, Post(backend.Url("1", "2", "x")))->Body()), "a") << "unsafe still sends";
   unsafe->Dispose();
   def->Dispose();
+}
+
+TEST_F(Installed, TheDebugSettingBindsTheNativeTransportAndItsBodyBound) {
+  installer->Settings.ForceNative = true;
+  installer->Settings.ForceManaged = true;
+  installer->Settings.MaxBodySize = 16;
+  Install(false);
+  auto* offline = dynamic_cast<HttpClientOfflineDecorator*>(container.Resolve<IHttpClient>().get());
+  ASSERT_TRUE(offline);
+  auto* native = dynamic_cast<CurlHttpClient*>(offline->Inner().get());
+  ASSERT_TRUE(native) << "the debug setting wins over ForceManaged";
+  EXPECT_EQ(native->MaxBodySize(), 16u);
+  auto unsafe = container.Resolve<IHttpClient>(std::string("unsafe"));
+  EXPECT_TRUE(dynamic_cast<CurlHttpClient*>(unsafe.get()));
+
+  LocalBackend backend;
+  backend.Script("x", Ok("short"));
+  backend.Script("y", Ok(std::string(64, 'x')));
+  auto shortAnswer = SendOne(*unsafe, Post(backend.Url("1", "2", "x")));
+  EXPECT_EQ(Text(shortAnswer->Body()), "short")
+      << shortAnswer->StatusCode() << " " << shortAnswer->GetError().Msg;
+  EXPECT_TRUE(SendOne(*unsafe, Post(backend.Url("1", "2", "y")))->HasError()) << "past the bound";
+  unsafe->Dispose();
+  offline->Dispose();
+  Engyn::Plugins::SetCurlMaxBodySize(CurlHttpClient::DefaultMaxBodySize);
 }
 
 TEST_F(Installed, RetryIsInsideTheOfflineDecoratorWhenEnabled) {

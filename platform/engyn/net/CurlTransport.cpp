@@ -1,6 +1,5 @@
 #include "platform/engyn/net/CurlTransport.hpp"
 
-#include <curl/curl.h>
 #include <openssl/crypto.h>
 #include <openssl/opensslv.h>
 #include <openssl/ssl.h>
@@ -16,39 +15,12 @@
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/SharedLibrary.hpp"
+#include "platform/engyn/net/CurlApi.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 
 namespace Engyn {
 
 namespace {
-
-// libcurl's functions, opened with the first transport: the many libraries libcurl brings (TLS,
-// name lookup, compression, directories) stay out of runs that send nothing.
-struct CurlApi {
-// clang-format off
-#define ENGYN_CURL_FUNCTIONS(X) \
-  X(global_init)                \
-  X(easy_cleanup)               \
-  X(easy_getinfo)               \
-  X(easy_init)                  \
-  X(easy_perform)               \
-  X(easy_setopt)                \
-  X(easy_strerror)              \
-  X(multi_add_handle)           \
-  X(multi_cleanup)              \
-  X(multi_info_read)            \
-  X(multi_init)                 \
-  X(multi_perform)              \
-  X(multi_poll)                 \
-  X(multi_remove_handle)        \
-  X(multi_strerror)             \
-  X(slist_append)               \
-  X(slist_free_all)
-// clang-format on
-#define ENGYN_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
-  ENGYN_CURL_FUNCTIONS(ENGYN_CURL_MEMBER)
-#undef ENGYN_CURL_MEMBER
-};
 
 // The TLS library's functions of the certificate hook, opened with libcurl (which loads it anyway)
 // rather than linked: a start that sends nothing does not load it.
@@ -96,7 +68,7 @@ const Libraries& Opened() {
 }
 
 const CurlApi& Curl() {
-  return Opened().curl;
+  return OpenedCurl();
 }
 
 const SslApi& Ssl() {
@@ -135,6 +107,12 @@ WebResponse Failure(std::string error) {
 }
 
 }  // namespace
+
+// libcurl's functions are opened with the first user: the many libraries libcurl brings (TLS,
+// name lookup, compression, directories) stay out of runs that send nothing.
+const CurlApi& OpenedCurl() {
+  return Opened().curl;
+}
 
 struct CurlTransport::Impl {
   // One request on one easy handle.
