@@ -13,7 +13,7 @@ class LevelModel;
 class LevelModelShared;
 class ResourcePool;
 namespace Lanternfold::Locale {
-class LocalizedTextMesh;
+class LocalizeTextKey;
 }
 
 // Which end-of-level popup opens for a mode, its chapter rewards, whether the player goes on to
@@ -36,8 +36,9 @@ class EndLevelPopupHandler {
   virtual bool CanPlayNextLevel(const LevelModel& levelModel, bool firstTimeCompleted) = 0;
   virtual void ShowPopup(BaseBoardController& baseBoardController,
                          const std::shared_ptr<BoardConfigData>& config, BoardResult result) = 0;
-  // "level_complete_subtitle" with the level number as its parameter.
-  virtual void SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label, const LevelModel& levelModel);
+  // The popup's title: "level_complete_subtitle" with the level number as its parameter.
+  virtual std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> EndLevelTitle(
+      const LevelModel& levelModel) const;
 
   const EndLevelAndAnimation& EndLevelAndAnimationAction() const { return _endLevelAndAnimationAction; }
   void SetEndLevelAndAnimationAction(EndLevelAndAnimation action) {

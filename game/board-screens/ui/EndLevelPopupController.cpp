@@ -80,7 +80,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
   // 5.
   if (_eventModeHandlers && _levelTitle && _levelModel)
-    _eventModeHandlers->EndLevelPopupHandler().SetEndLevelTitle(*_levelTitle, *_levelModel);
+    _levelTitle->SetLocalizedTextKey(_eventModeHandlers->EndLevelPopupHandler().EndLevelTitle(*_levelModel));
   // 6.
   if (_chapterRewardWidget) _chapterRewardWidget->GetSceneObject().SetActive(false);
   if (_scoreFx) _scoreFx->SetActive(false);

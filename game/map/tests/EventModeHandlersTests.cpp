@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
 #include "game/map/StandardLevelProvider.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -134,15 +131,8 @@ TEST(EndLevelPopupHandler, CallsTheAnimationHookOnlyWhenAModeSetOne) {
 }
 
 TEST(EndLevelPopupHandler, TheTitleIsTheLevelCompleteSubtitleWithTheLevelNumber) {
-  Engyn::HeadlessHost host;
-  Engyn::Ref<Engyn::SceneObject> title = Engyn::SceneObject::Create("Title");
-  title->AddComponent<Engyn::TextLabel>();
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label =
-      title->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
-  host.Step();
   FakeEndLevelPopupHandler handler(std::make_shared<std::vector<std::string>>());
-  handler.SetEndLevelTitle(*label.Get(), *Level(27));
-  const auto& key = label->GetLocalizedTextKey();
+  const auto key = handler.EndLevelTitle(*Level(27));
   ASSERT_TRUE(key);
   EXPECT_EQ(key->Key(), "level_complete_subtitle");
   ASSERT_EQ(key->Params().size(), 1u);

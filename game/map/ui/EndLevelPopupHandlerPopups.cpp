@@ -2,7 +2,6 @@
 // the game's screens.
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -10,7 +9,6 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/map/EndLevelPopupHandler.hpp"
-#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -79,12 +77,4 @@ void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLeve
     popup->Init(std::move(goOnNextLevel), &baseBoardController);
   else if (goOnNextLevel)
     goOnNextLevel();
-}
-
-// The title is a text on screen: it lives with the screens.
-void EndLevelPopupHandler::SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label,
-                                            const LevelModel& levelModel) {
-  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>("level_complete_subtitle");
-  key->AddParamValue(levelModel.Level());
-  label.SetLocalizedTextKey(std::move(key));
 }

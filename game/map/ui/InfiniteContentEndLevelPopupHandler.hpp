@@ -24,7 +24,8 @@ class InfiniteContentEndLevelPopupHandler : public EndLevelPopupHandler {
     ShowPopupStandard(baseBoardController, config, result);
   }
   // "random_level_complete_subtitle", without parameters.
-  void SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label, const LevelModel& levelModel) override;
+  std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> EndLevelTitle(
+      const LevelModel& levelModel) const override;
 
  private:
   std::shared_ptr<PlayerModel> _playerModel;
