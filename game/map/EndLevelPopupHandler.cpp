@@ -3,11 +3,6 @@
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/model/LevelModel.hpp"
 
-void EndLevelPopupHandler::DoWithEndLevelAndAnimationAction(
-    const std::function<void(const EndLevelAndAnimation&)>& action) const {
-  if (_endLevelAndAnimationAction && action) action(_endLevelAndAnimationAction);
-}
-
 std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> EndLevelPopupHandler::EndLevelTitle(
     const LevelModel& levelModel) const {
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>("level_complete_subtitle");

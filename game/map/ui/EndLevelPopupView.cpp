@@ -1,5 +1,5 @@
-// The end-level popup handler's popups: they are screens, so this part of the handler lives with
-// the game's screens.
+#include "game/map/ui/EndLevelPopupView.hpp"
+
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
@@ -8,7 +8,6 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
-#include "game/map/EndLevelPopupHandler.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -40,9 +39,9 @@ Engyn::Ref<T> PushCopy(const BaseBoardController& board, const Engyn::Ref<Engyn:
 
 }  // namespace
 
-void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
-                                             const std::shared_ptr<BoardConfigData>& config,
-                                             BoardResult result) {
+void EndLevelPopupView::ShowPopupStandard(BaseBoardController& board,
+                                          const std::shared_ptr<BoardConfigData>& config,
+                                          BoardResult result) {
   _boardController = &board;
   _boardConfig = config;
   if (result == BoardResult::Success) {
@@ -54,15 +53,15 @@ void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
     board.ConfigureLevelLosePopup(*popup);
 }
 
-void EndLevelPopupHandler::ShowEndLevelPopup() {
+void EndLevelPopupView::ShowEndLevelPopup() {
   if (!_boardController) return;
   if (auto popup = PushCopy<EndLevelPopupController>(
           *_boardController, _boardConfig ? _boardConfig->EndLevelPopupPrefab : nullptr, "end-level popup"))
     _boardController->ConfigureEndLevelPopup(*popup);
 }
 
-void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
-                                              BaseBoardController& baseBoardController) {
+void EndLevelPopupView::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
+                                           BaseBoardController& baseBoardController) {
   const auto& player = baseBoardController.Player();
   const auto& rescue = player ? player->SavingAnimal() : nullptr;
   if (!rescue || !rescue->LastSavingAnimal) return;
@@ -77,4 +76,9 @@ void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLeve
     popup->Init(std::move(goOnNextLevel), &baseBoardController);
   else if (goOnNextLevel)
     goOnNextLevel();
+}
+
+void EndLevelPopupView::DoWithEndLevelAndAnimationAction(
+    const std::function<void(const EndLevelAndAnimation&)>& action) const {
+  if (_endLevelAndAnimationAction && action) action(_endLevelAndAnimationAction);
 }
