@@ -94,7 +94,7 @@ class BoardModes : public AppTest {
         300);
     return mode;
   }
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
 };
 
 TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {

@@ -156,7 +156,7 @@ class BoardScreen : public AppTest {
   ModeFakes::CallLog calls;
   std::vector<bool> quits;
   // Another game type's Init, with the recording bundle; the campaign's when unset.
-  std::function<void(BoardSceneController&, const std::shared_ptr<EventModeHandlers>&)> initForm;
+  std::function<void(BoardSceneController&, const std::shared_ptr<EventModeScreenHandlers>&)> initForm;
   int mapCheckerAsked = 0;
   int exits = 0;
   Engyn::Subscription exitSubscription;
@@ -501,19 +501,19 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
   auto match = std::make_shared<MatchInfo>();
   struct Case {
     const char* name;
-    std::function<void(BoardSceneController&, const std::shared_ptr<EventModeHandlers>&)> init;
+    std::function<void(BoardSceneController&, const std::shared_ptr<EventModeScreenHandlers>&)> init;
     int32_t currentLevel;
     BoardModel::GameType gameType;
   };
   const Case cases[] = {
       {"campaign", {}, 1, BoardModel::GameType::SAGA_MAP},
       {"duel",
-       [match](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+       [match](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
          s.Init(match, 3, {}, bundle);
        },
        3, BoardModel::GameType::MULTIPLAYER},
       {"trivia",
-       [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>&) {
+       [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>&) {
          s.Init(std::make_shared<TriviaModeHandlers>(std::vector<std::shared_ptr<LevelModel>>{
              Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0)}));
        },
@@ -579,7 +579,7 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
   const Case cases[] = {{"PlayNextLevel", &BoardSceneController::PlayNextLevel},
                         {"ReplayCurrentLevel", &BoardSceneController::ReplayCurrentLevel},
                         {"QuitLevelAndRemoveLife", &BoardSceneController::QuitLevelAndRemoveLife}};
-  initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+  initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
     s.Init(Puzzle(), {}, bundle);
   };
   for (const Case& c : cases) {
@@ -606,7 +606,7 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
   for (const bool daily : {true, false}) {
     SCOPED_TRACE(daily ? "daily" : "campaign");
     if (daily)
-      initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeHandlers>& bundle) {
+      initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
         s.Init(Puzzle(), {}, bundle);
       };
     else
@@ -668,7 +668,7 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   rescue->LastSavingAnimal = std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
   player->SetSavingAnimal(rescue);
   int wentOn = 0;
-  screen->Handlers()->EndLevelPopupHandler().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);
+  screen->Handlers()->EndLevelPopupView().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);
   ASSERT_TRUE(driver->WaitUntil(
       [&] {
         const auto& nodes = stack->Stack();

@@ -32,7 +32,7 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/TravelingComboScore.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -208,7 +208,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   std::weak_ptr<Engyn::EngineObject> wScreen = screen.Owner();
   std::weak_ptr<BaseBoardController> wBoard = board;
   std::weak_ptr<Engyn::EngineObject> wBar = screen.Get()->TopBar().Owner();
-  std::weak_ptr<EventModeHandlers> wBundle = screen.Get()->Handlers();
+  std::weak_ptr<EventModeScreenHandlers> wBundle = screen.Get()->Handlers();
   std::weak_ptr<BoardConfigData> wConfig = board->Config();
   // Nothing of the board outlives it once the last handles go.
   winCount.Reset();

@@ -18,9 +18,9 @@
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/InfiniteContentLevelProvider.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -195,7 +195,7 @@ TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
   ASSERT_FALSE(map->Blocked());
   const int32_t beyond = 20 * 25 + 1;  // the shipped map's 25 cells of 20 levels
   ASSERT_EQ(map->List()->CellIndexFromLevel(beyond), 0) << "the coming-soon item";
-  const std::shared_ptr<EventModeHandlers> shown = map->Bundle();
+  const std::shared_ptr<EventModeScreenHandlers> shown = map->Bundle();
   map->LoadLevel(beyond);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
@@ -207,7 +207,8 @@ TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
-  std::shared_ptr<EventModeHandlers> bundle = StandardMapViewEventHandleFactory::CreateEventHandler(false);
+  std::shared_ptr<EventModeScreenHandlers> bundle =
+      StandardMapViewEventHandleFactory::CreateEventHandler(false);
   auto levels = Lanternfold::Dependency::Services::Resolve<LevelManager>()->Levels();
   Engyn::Ref<MapViewController> map =
       PushMap(driver, [&](MapViewController& view) { view.SetupEventView(false, levels, bundle, nullptr); });

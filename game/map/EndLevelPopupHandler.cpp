@@ -1,6 +1,11 @@
 #include "game/map/EndLevelPopupHandler.hpp"
 
-void EndLevelPopupHandler::DoWithEndLevelAndAnimationAction(
-    const std::function<void(const EndLevelAndAnimation&)>& action) const {
-  if (_endLevelAndAnimationAction && action) action(_endLevelAndAnimationAction);
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/model/LevelModel.hpp"
+
+std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> EndLevelPopupHandler::EndLevelTitle(
+    const LevelModel& levelModel) const {
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>("level_complete_subtitle");
+  key->AddParamValue(levelModel.Level());
+  return key;
 }

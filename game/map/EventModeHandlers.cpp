@@ -15,17 +15,14 @@ void Require(const T& handler, const char* slot) {
 
 EventModeHandlers::EventModeHandlers(
     std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
-    std::unique_ptr<IStartLevelPopupHandler> startLevelPopupHandler,
     std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
     std::unique_ptr<::LevelProvider> levelProvider, std::unique_ptr<ISaveLevelHander> saveLevelHander,
     std::unique_ptr<::LevelTrackingHandler> levelTrackingHandler,
     std::vector<std::unique_ptr<IReturnToMapChecker>> returnToMapCheckers,
     std::unique_ptr<IMapModifier> mapModifier, std::unique_ptr<IMusicHandler> musicHandler,
     std::unique_ptr<::BoardModifier> boardModifier, std::unique_ptr<IMapConfigProvider> mapModelProvider,
-    std::unique_ptr<IGameModeFactory> gameModeFactory, std::shared_ptr<CollectibleRemover> collectibleRemover,
-    std::unique_ptr<IContentHandler> contentHandler)
+    std::shared_ptr<CollectibleRemover> collectibleRemover, std::unique_ptr<IContentHandler> contentHandler)
     : _endLevelSaveHandler(std::move(endLevelSaveHandler)),
-      _startLevelPopupHandler(std::move(startLevelPopupHandler)),
       _endLevelPopupHandler(std::move(endLevelPopupHandler)),
       _levelProvider(std::move(levelProvider)),
       _saveLevelHander(std::move(saveLevelHander)),
@@ -35,11 +32,9 @@ EventModeHandlers::EventModeHandlers(
       _musicHandler(std::move(musicHandler)),
       _boardModifier(std::move(boardModifier)),
       _mapModelProvider(std::move(mapModelProvider)),
-      _gameModeFactory(std::move(gameModeFactory)),
       _collectibleRemover(std::move(collectibleRemover)),
       _contentHandler(std::move(contentHandler)) {
   Require(_endLevelSaveHandler, "EndLevelSaveHandler");
-  Require(_startLevelPopupHandler, "StartLevelPopupHandler");
   Require(_endLevelPopupHandler, "EndLevelPopupHandler");
   Require(_levelProvider, "LevelProvider");
   Require(_saveLevelHander, "SaveLevelHander");
@@ -48,13 +43,7 @@ EventModeHandlers::EventModeHandlers(
   Require(_musicHandler, "MusicHandler");
   Require(_boardModifier, "BoardModifier");
   Require(_mapModelProvider, "MapModelProvider");
-  Require(_gameModeFactory, "GameModeFactory");
   Require(_contentHandler, "ContentHandler");
-}
-
-void EventModeHandlers::SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler) {
-  Require(handler, "StartLevelPopupHandler");
-  _startLevelPopupHandler = std::move(handler);
 }
 
 void EventModeHandlers::WithCollectibleRemover(const std::function<void(CollectibleRemover&)>& action) const {

@@ -7,13 +7,11 @@
 #include "game/map/EndLevelPopupHandler.hpp"
 #include "game/map/IContentHandler.hpp"
 #include "game/map/IEndLevelSaveHandler.hpp"
-#include "game/map/IGameModeFactory.hpp"
 #include "game/map/IMapConfigProvider.hpp"
 #include "game/map/IMapModifier.hpp"
 #include "game/map/IMusicHandler.hpp"
 #include "game/map/IReturnToMapChecker.hpp"
 #include "game/map/ISaveLevelHander.hpp"
-#include "game/map/IStartLevelPopupHandler.hpp"
 #include "game/map/LevelProvider.hpp"
 #include "game/map/LevelTrackingHandler.hpp"
 
@@ -22,13 +20,13 @@ class CollectibleRemover;
 // One way of playing a board (campaign, infinite content, daily puzzle, an event, a duel …):
 // the handlers that answer where the modes differ. The screens call the handlers and never test
 // which mode runs; a mode is a subclass whose constructor chooses them. Built by its screen and
-// shared with everything made for the level; it owns its handlers.
+// shared with everything made for the level; it owns its handlers. These are the data's handlers;
+// the screens' (the mode's rules made over the board, the popups) are EventModeScreenHandlers'.
 class EventModeHandlers {
  public:
   // Every handler but the map modifier and the collectible remover is required: a missing one
   // is an ArgumentError naming its slot, so no screen calls through an absent handler.
   EventModeHandlers(std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
-                    std::unique_ptr<IStartLevelPopupHandler> startLevelPopupHandler,
                     std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
                     std::unique_ptr<::LevelProvider> levelProvider,
                     std::unique_ptr<ISaveLevelHander> saveLevelHander,
@@ -37,7 +35,6 @@ class EventModeHandlers {
                     std::unique_ptr<IMapModifier> mapModifier, std::unique_ptr<IMusicHandler> musicHandler,
                     std::unique_ptr<::BoardModifier> boardModifier,
                     std::unique_ptr<IMapConfigProvider> mapModelProvider,
-                    std::unique_ptr<IGameModeFactory> gameModeFactory,
                     std::shared_ptr<CollectibleRemover> collectibleRemover,
                     std::unique_ptr<IContentHandler> contentHandler);
   virtual ~EventModeHandlers() = default;
@@ -45,9 +42,6 @@ class EventModeHandlers {
   EventModeHandlers& operator=(const EventModeHandlers&) = delete;
 
   IEndLevelSaveHandler& EndLevelSaveHandler() const { return *_endLevelSaveHandler; }
-  IStartLevelPopupHandler& StartLevelPopupHandler() const { return *_startLevelPopupHandler; }
-  // A bundle may replace it after construction (one that wraps the standard start).
-  void SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler);
   ::EndLevelPopupHandler& EndLevelPopupHandler() const { return *_endLevelPopupHandler; }
   ::LevelProvider& LevelProvider() const { return *_levelProvider; }
   ISaveLevelHander& SaveLevelHander() const { return *_saveLevelHander; }
@@ -60,7 +54,6 @@ class EventModeHandlers {
   IMusicHandler& MusicHandler() const { return *_musicHandler; }
   ::BoardModifier& BoardModifier() const { return *_boardModifier; }
   IMapConfigProvider& MapModelProvider() const { return *_mapModelProvider; }
-  IGameModeFactory& GameModeFactory() const { return *_gameModeFactory; }
   IContentHandler& ContentHandler() const { return *_contentHandler; }
 
   // Calls the action with the collectible remover; nothing when the mode has none.
@@ -72,7 +65,6 @@ class EventModeHandlers {
 
  private:
   std::unique_ptr<IEndLevelSaveHandler> _endLevelSaveHandler;
-  std::unique_ptr<IStartLevelPopupHandler> _startLevelPopupHandler;
   std::unique_ptr<::EndLevelPopupHandler> _endLevelPopupHandler;
   std::unique_ptr<::LevelProvider> _levelProvider;
   std::unique_ptr<ISaveLevelHander> _saveLevelHander;
@@ -82,7 +74,6 @@ class EventModeHandlers {
   std::unique_ptr<IMusicHandler> _musicHandler;
   std::unique_ptr<::BoardModifier> _boardModifier;
   std::unique_ptr<IMapConfigProvider> _mapModelProvider;
-  std::unique_ptr<IGameModeFactory> _gameModeFactory;
   std::shared_ptr<CollectibleRemover> _collectibleRemover;  // the player's, shared
   std::unique_ptr<IContentHandler> _contentHandler;
 };

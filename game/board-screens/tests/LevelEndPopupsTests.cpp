@@ -126,7 +126,7 @@ struct PopupRun {
   ModeFakes::Parts parts;
   ModeFakes::FakeEndLevelPopupHandler* handler = nullptr;
   ChapterProvider* chapter = nullptr;
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
   std::shared_ptr<LevelModel> level;
   Ref<EndLevelPopupController> popup;
 
@@ -284,7 +284,7 @@ TEST_F(LevelEnd, CompletionRunsOnceAndOnlyItsEndAnswersTheButtonsAndTheBackKey) 
   run.handler->reward = true;
   // The mode's action calls back twice, as a second path would.
   int actions = 0;
-  run.handler->SetEndLevelAndAnimationAction(
+  run.parts.endLevelPopupView->SetEndLevelAndAnimationAction(
       [&actions](EndLevelPopupController& popup, std::function<void()> done) {
         ++actions;
         EXPECT_TRUE(popup.BaseBoard() == nullptr);

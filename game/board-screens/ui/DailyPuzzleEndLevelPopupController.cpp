@@ -13,7 +13,7 @@ using Lanternfold::GUIControl::UIStackController;
 
 void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars,
                                               Engyn::Ref<::TopBarView> topBar, BaseBoardController* baseBoard,
-                                              EventModeHandlers* eventModeHandlers) {
+                                              EventModeScreenHandlers* eventModeHandlers) {
   _dailyPuzzleModel = std::move(dailyPuzzle);
   _dailyPuzzleStars = stars;
   _topBar = std::move(topBar);

@@ -8,7 +8,7 @@
 
 class BaseBoardController;
 class DailyPuzzleModel;
-class EventModeHandlers;
+class EventModeScreenHandlers;
 class TopBarView;
 
 // The popup of a completed daily puzzle, in its least form: it keeps what the board hands it,
@@ -28,7 +28,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   }
 
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars, Engyn::Ref<::TopBarView> topBar,
-            BaseBoardController* baseBoard, EventModeHandlers* eventModeHandlers);
+            BaseBoardController* baseBoard, EventModeScreenHandlers* eventModeHandlers);
   // Only while the popup is shown: the top bar back, out of the board.
   void OnNextLevel();
   // The popup closes only through its next button.
@@ -37,7 +37,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzleModel; }
   int32_t Stars() const { return _dailyPuzzleStars; }
   BaseBoardController* BaseBoard() const { return _baseBoard; }
-  EventModeHandlers* Handlers() const { return _eventModeHandlers; }
+  EventModeScreenHandlers* Handlers() const { return _eventModeHandlers; }
 
  private:
   Engyn::Ref<Engyn::Button> _nextButton;
@@ -45,5 +45,5 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   int32_t _dailyPuzzleStars = 0;
   Engyn::Ref<::TopBarView> _topBar;
   BaseBoardController* _baseBoard = nullptr;
-  EventModeHandlers* _eventModeHandlers = nullptr;
+  EventModeScreenHandlers* _eventModeHandlers = nullptr;
 };

@@ -19,7 +19,7 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -49,7 +49,8 @@ using Type = QPResourcesUtils::ResourceType;
 EndLevelPopupController::EndLevelPopupController() : Wait100Milliseconds(0.1f) {}
 
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
-                                   BaseBoardController* baseBoard, EventModeHandlers* eventModeHandlers) {
+                                   BaseBoardController* baseBoard,
+                                   EventModeScreenHandlers* eventModeHandlers) {
   // 1.
   _player = RootServices::TryResolve<PlayerModel>();
   _trackingManager = RootServices::TryResolve<TrackingManager>();
@@ -80,7 +81,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
   // 5.
   if (_eventModeHandlers && _levelTitle && _levelModel)
-    _eventModeHandlers->EndLevelPopupHandler().SetEndLevelTitle(*_levelTitle, *_levelModel);
+    _levelTitle->SetLocalizedTextKey(_eventModeHandlers->EndLevelPopupHandler().EndLevelTitle(*_levelModel));
   // 6.
   if (_chapterRewardWidget) _chapterRewardWidget->GetSceneObject().SetActive(false);
   if (_scoreFx) _scoreFx->SetActive(false);
@@ -219,8 +220,8 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
   // 5. The mode's own animation.
   bool handled = false;
   if (self->_eventModeHandlers) {
-    self->_eventModeHandlers->EndLevelPopupHandler().DoWithEndLevelAndAnimationAction(
-        [&self, &handled](const EndLevelPopupHandler::EndLevelAndAnimation& action) {
+    self->_eventModeHandlers->EndLevelPopupView().DoWithEndLevelAndAnimationAction(
+        [&self, &handled](const EndLevelPopupView::EndLevelAndAnimation& action) {
           handled = true;
           Engyn::Ref<EndLevelPopupController> popup = self;
           action(*self.Get(), [popup] {
@@ -369,7 +370,7 @@ void EndLevelPopupController::OnDisappeared() {
   TopBarActive(true);
   if (_player && _player->JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
-    _eventModeHandlers->EndLevelPopupHandler().ShowGetAnimalPopup(
+    _eventModeHandlers->EndLevelPopupView().ShowGetAnimalPopup(
         [self] {
           if (self) self.Get()->GoOnNextLevel();
         },

@@ -20,7 +20,7 @@
 #include "platform/engyn/ui/TextLabel.hpp"
 
 class BaseBoardController;
-class EventModeHandlers;
+class EventModeScreenHandlers;
 class InterstitialAdsManager;
 class LevelModel;
 class OfferManager;
@@ -91,7 +91,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
   // Called once, right after the popup is pushed.
   void Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
-            BaseBoardController* baseBoard, EventModeHandlers* eventModeHandlers);
+            BaseBoardController* baseBoard, EventModeScreenHandlers* eventModeHandlers);
 
   // The appear timeline's signals.
   void OnSignalStartScoreAnimation();
@@ -126,7 +126,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
   const Engyn::Ref<::TopBarView>& TopBar() const { return _topBar; }
   const std::shared_ptr<LevelModel>& Level() const { return _levelModel; }
-  EventModeHandlers* Handlers() const { return _eventModeHandlers; }
+  EventModeScreenHandlers* Handlers() const { return _eventModeHandlers; }
   bool Initialized() const { return _initialized; }
   bool SkipChapterRewards() const { return _skipChapterRewards; }
   bool IntroFinished() const { return _isIntroFinished; }
@@ -184,8 +184,8 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
   std::shared_ptr<LevelModel> _levelModel;
   Engyn::Ref<::TopBarView> _topBar;
   BaseBoardController* _baseBoard = nullptr;
-  EventModeHandlers* _eventModeHandlers = nullptr;
-  std::shared_ptr<EventModeHandlers> _handlersUntilComplete;
+  EventModeScreenHandlers* _eventModeHandlers = nullptr;
+  std::shared_ptr<EventModeScreenHandlers> _handlersUntilComplete;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::shared_ptr<OfferManager> _offerManager;

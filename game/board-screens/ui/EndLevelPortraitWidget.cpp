@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/UiEffects.hpp"
@@ -13,18 +13,19 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void EndLevelPortraitWidget::SetNextPlayer(EventModeHandlers* eventModeHandlers, const LevelModel& levelModel,
+void EndLevelPortraitWidget::SetNextPlayer(EventModeScreenHandlers* eventModeHandlers,
+                                           const LevelModel& levelModel,
                                            IGameSocialUserManager* socialUserManager) {
   SetPlayer(true, eventModeHandlers, levelModel, socialUserManager);
 }
 
-void EndLevelPortraitWidget::SetPreviousPlayer(EventModeHandlers* eventModeHandlers,
+void EndLevelPortraitWidget::SetPreviousPlayer(EventModeScreenHandlers* eventModeHandlers,
                                                const LevelModel& levelModel,
                                                IGameSocialUserManager* socialUserManager) {
   SetPlayer(false, eventModeHandlers, levelModel, socialUserManager);
 }
 
-void EndLevelPortraitWidget::SetPlayer(bool next, EventModeHandlers* eventModeHandlers,
+void EndLevelPortraitWidget::SetPlayer(bool next, EventModeScreenHandlers* eventModeHandlers,
                                        const LevelModel& levelModel,
                                        IGameSocialUserManager* socialUserManager) {
   const int32_t level = levelModel.Level();

@@ -132,7 +132,7 @@ TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
 
 // Items made from templates of the spawner, one per kind.
 struct WithItems : ShippedBoard {
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
   ModeFakes::FakeLevelProvider* provider = nullptr;
   std::shared_ptr<CollectibleRemover> remover;
 

@@ -22,7 +22,7 @@ struct LevelStart {
   // Not owned: the scene object holds the runner.
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner{
       std::shared_ptr<void>(), runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()};
-  std::shared_ptr<EventModeHandlers> bundle = ModeFakes::MakeFakeBundle(false);
+  std::shared_ptr<EventModeScreenHandlers> bundle = ModeFakes::MakeFakeBundle(false);
   std::unique_ptr<TestBoard> board = std::make_unique<TestBoard>();
 
   LevelStart() { board->SetCoroutineRunner(runner); }

@@ -23,8 +23,8 @@
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
-#include "game/map/IGameModeFactory.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/map/ui/IGameModeFactory.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -87,7 +87,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   Engyn::Ref<BoardSceneController> screen;
   std::shared_ptr<BoardConfigData> config = std::make_shared<BoardConfigData>();
   ModeFakes::CallLog calls;
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
   std::shared_ptr<Board> board;
   std::vector<std::tuple<Result, bool, std::string>> validated;
   Engyn::Subscription validatedSubscription;

@@ -31,8 +31,8 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/map/BoardModifier.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/ui/BoardModifierView.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -135,12 +135,11 @@ void BaseBoardController::OnLevelLoaded() {
 }
 
 void BaseBoardController::ShowEndLevelPopup(BoardResult result) {
-  if (::EventModeHandlers* handlers = Model().EventModeHandlers())
-    handlers->EndLevelPopupHandler().ShowPopup(*this, Config(), result);
+  if (_modeScreenHandlers) _modeScreenHandlers->EndLevelPopupView().ShowPopup(*this, Config(), result);
 }
 
 void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLevelPopup) {
-  endLevelPopup.Init(Model().Level(), TopBarView(), this, Model().EventModeHandlers());
+  endLevelPopup.Init(Model().Level(), TopBarView(), this, _modeScreenHandlers);
 }
 
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
@@ -172,14 +171,15 @@ void BaseBoardController::Close() {
   _onClose.Raise();
 }
 
-void BaseBoardController::InitGameMode(::EventModeHandlers& eventModeHandlers) {
+void BaseBoardController::InitGameMode(::EventModeScreenHandlers& eventModeHandlers) {
   if (const auto& running = Model().GameModeManager()) running->Stop();
   Model().SetGameModeManager(nullptr);
   if (const auto& level = Model().Level())
     Model().SetGameModeManager(eventModeHandlers.GameModeFactory().CreateGameModeManager(*level, *this));
 }
 
-void BaseBoardController::CommonInit(::EventModeHandlers& eventModeHandlers) {
+void BaseBoardController::CommonInit(::EventModeScreenHandlers& eventModeHandlers) {
+  _modeScreenHandlers = &eventModeHandlers;
   Model().SetEventModeHandlers(&eventModeHandlers);
   InitGameMode(eventModeHandlers);
   if (auto topBar = TopBarView()) GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _player.get());

@@ -38,6 +38,7 @@ class BoardConfigData;
 class BoardGenerator;
 class BoardSceneController;
 class ConfigModel;
+class EventModeScreenHandlers;
 class EndLevelPopupController;
 class IAdsReminderManager;
 class InterstitialAdsManager;
@@ -89,7 +90,7 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual AdsSource GetAdsSource() const = 0;
   // Stores the settings and the level, sets the game type's specifics, then calls CommonInit.
   virtual void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-                    ::EventModeHandlers& eventModeHandlers) = 0;
+                    ::EventModeScreenHandlers& eventModeHandlers) = 0;
   // After the board is generated.
   virtual void OnEnterLevel() = 0;
   virtual Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) = 0;
@@ -99,7 +100,7 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual void TrackChooseRegion(const std::string& regionNotSelect) = 0;
   virtual int32_t GetAdsCurrentLevel() const { return 0; }
   virtual void OnLevelLoaded();
-  // The bundle's end-level popup handler shows the result.
+  // The bundle's end-level popup view shows the result.
   virtual void ShowEndLevelPopup(BoardResult result);
   virtual void LevelWin();
   // origin: the object the hint letter flies from. False when no tile may be hinted.
@@ -116,9 +117,9 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual void Close();
 
   // Level start and data.
-  void CommonInit(::EventModeHandlers& eventModeHandlers);
+  void CommonInit(::EventModeScreenHandlers& eventModeHandlers);
   // Stops the running mode and takes the one the bundle's factory makes for the level.
-  void InitGameMode(::EventModeHandlers& eventModeHandlers);
+  void InitGameMode(::EventModeScreenHandlers& eventModeHandlers);
   void UpdateSavedLevelData();
   void Load();
   void SetIntroAnimationsEnded();
@@ -296,6 +297,9 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   // board that reads it.
   std::shared_ptr<BoardModel> _model = std::make_shared<BoardModel>();
   std::shared_ptr<BoardConfigData> _config;
+  // The mode's bundle as the screens hold it (the model holds its data half); the board screen
+  // owns it and outlives the board.
+  ::EventModeScreenHandlers* _modeScreenHandlers = nullptr;
 
  protected:
   // The model's item maker: the tile as drawn makes the item with the settings' spawner.

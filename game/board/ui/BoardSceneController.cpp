@@ -31,11 +31,11 @@
 #include "game/features/ui/TriviaBoardController.hpp"
 #include "game/features/ui/TriviaModeHandlers.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -87,7 +87,7 @@ void BoardSceneController::OnAwake() {
 
 void BoardSceneController::InitWith(
     int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-    std::shared_ptr<EventModeHandlers> eventModeHandlers,
+    std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
   _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp,
                                                  _hintArrowPrefab, this, _hintLayer);
@@ -97,7 +97,7 @@ void BoardSceneController::InitWith(
 }
 
 void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                                 bool isInfiniteContent) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
@@ -107,7 +107,7 @@ void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBack
 
 void BoardSceneController::Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level,
                                 Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, matchInfo](std::shared_ptr<HintManager> hints) {
              return std::make_shared<MultiplayerBoardController>(matchInfo, std::move(hints), this);
@@ -122,7 +122,7 @@ void BoardSceneController::Init(std::shared_ptr<TriviaModeHandlers> eventModeHan
 
 void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
                                 Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
   _dailyPuzzle = dailyPuzzle;
   InitWith(kDailyPuzzleLevel, std::move(oldBackground), std::move(eventModeHandlers),
            [this, dailyPuzzle](std::shared_ptr<HintManager> hints) {
@@ -131,7 +131,7 @@ void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
 }
 
 void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
-                                      std::shared_ptr<EventModeHandlers> eventModeHandlers) {
+                                      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
   _eventModeHandlers = std::move(eventModeHandlers);
   if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
   if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);

@@ -56,7 +56,7 @@ class CollectibleSpawner;
 class ComboController;
 class CustomBackground;
 class DailyPuzzleModel;
-class EventModeHandlers;
+class EventModeScreenHandlers;
 class GameModel;
 class GiantPanelController;
 class GotItPopupController;
@@ -162,20 +162,20 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
 
   // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
   void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeHandlers> eventModeHandlers, bool isInfiniteContent);
+            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers, bool isInfiniteContent);
   void Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeHandlers> eventModeHandlers);
+            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeHandlers> eventModeHandlers);
+            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
   // A trivia run: question 0 first, no previous background.
   void Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
   void InitWith(
       int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
       const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
   void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
-                  std::shared_ptr<EventModeHandlers> eventModeHandlers);
+                  std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);
@@ -247,7 +247,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   int32_t CurrentLevel = 0;
   const std::shared_ptr<::BaseBoardController>& BaseBoardController() const { return _baseBoardController; }
   int32_t CurrentLevelModelIndex() const { return _currentLevelModelIndex; }
-  const std::shared_ptr<EventModeHandlers>& Handlers() const { return _eventModeHandlers; }
+  const std::shared_ptr<EventModeScreenHandlers>& Handlers() const { return _eventModeHandlers; }
   const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
   bool SelectLetterPowerUpActive() const { return _selectLetterPowerUpActive; }
@@ -361,7 +361,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<::BaseBoardController> _baseBoardController;
   int32_t _currentLevelModelIndex = 0;
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
-  std::shared_ptr<EventModeHandlers> _eventModeHandlers;
+  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
   std::shared_ptr<::HintManager> _hintManager;
   std::shared_ptr<MapModel> _mapModel;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;

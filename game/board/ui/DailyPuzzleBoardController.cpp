@@ -18,7 +18,7 @@ AdsSource DailyPuzzleBoardController::GetAdsSource() const {
 
 void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config,
                                       std::shared_ptr<LevelModel> level,
-                                      ::EventModeHandlers& eventModeHandlers) {
+                                      ::EventModeScreenHandlers& eventModeHandlers) {
   SetConfig(std::move(config));
   Model().SetLevel(std::move(level));
   CommonInit(eventModeHandlers);

@@ -16,7 +16,7 @@ class DailyPuzzleBoardController : public BaseBoardController {
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return nullptr; }
   AdsSource GetAdsSource() const override;
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-            ::EventModeHandlers& eventModeHandlers) override;
+            ::EventModeScreenHandlers& eventModeHandlers) override;
   void OnEnterLevel() override {}
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override;
   void ConfigureLevelLosePopup(LosePopupController& losePopup) override;

@@ -9,9 +9,9 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -56,7 +56,7 @@ int32_t NormalBoardController::GetAdsCurrentLevel() const {
 }
 
 void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-                                 ::EventModeHandlers& eventModeHandlers) {
+                                 ::EventModeScreenHandlers& eventModeHandlers) {
   // 1.
   SetConfig(std::move(config));
   Model().SetLevel(std::move(level));

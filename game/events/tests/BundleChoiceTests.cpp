@@ -110,8 +110,8 @@ TEST(BundleChoice, TheTournamentsEndLevelHookGoesOnAtOnce) {
   TournamentEventHandler bundle(std::make_shared<PlayerModel>(),
                                 std::make_shared<TournamentEventModel>(0, 10), false);
   int hooks = 0, wentOn = 0;
-  bundle.EndLevelPopupHandler().DoWithEndLevelAndAnimationAction(
-      [&](const EndLevelPopupHandler::EndLevelAndAnimation& hook) {
+  bundle.EndLevelPopupView().DoWithEndLevelAndAnimationAction(
+      [&](const EndLevelPopupView::EndLevelAndAnimation& hook) {
         ++hooks;
         Engyn::Ref<EndLevelPopupController> popup =
             Engyn::SceneObject::Create("Popup")->AddComponent<EndLevelPopupController>();

@@ -11,7 +11,7 @@ TournamentEventHandler::TournamentEventHandler(const std::shared_ptr<PlayerModel
     : NoEventModeHandlers(playerModel, isInfiniteContent), _tournament(std::move(tournament)) {
   SetStartLevelPopupHandler(
       std::make_unique<TournamentStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()));
-  EndLevelPopupHandler().SetEndLevelAndAnimationAction(
+  EndLevelPopupView().SetEndLevelAndAnimationAction(
       [](EndLevelPopupController&, std::function<void()> onDone) {
         if (onDone) onDone();
       });

@@ -14,8 +14,8 @@ void TriviaEndLevelPopupHandler::OnRewarded(const LevelModel&) {
   Lanternfold::Base::Log::e("OnRewarded in Trivia mode");
 }
 
-void TriviaEndLevelPopupHandler::ShowPopup(BaseBoardController& baseBoardController,
-                                           const std::shared_ptr<BoardConfigData>& config, BoardResult) {
+void TriviaEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController,
+                                        const std::shared_ptr<BoardConfigData>& config, BoardResult) {
   _boardController = &baseBoardController;
   _boardConfig = config;
   if (auto* screen = baseBoardController.BoardSceneController()) screen->QuitLevelWithoutRemovingLives();

@@ -16,9 +16,9 @@
 #include "game/model/RootServices.hpp"
 
 TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions)
-    : EventModeHandlers(
+    : EventModeScreenHandlers(
           std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
-          std::make_unique<TriviaEndLevelPopupHandler>(),
+          std::make_unique<TriviaEndLevelPopupHandler>(), std::make_unique<TriviaEndLevelPopupView>(),
           std::make_unique<TriviaLevelProvider>(std::move(questions)),
           std::make_unique<StandardSaveLevelHandler>(false),
           std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},

@@ -46,6 +46,7 @@
 #include "game/map/StandardSaveLevelHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/ui/BoardModifierView.hpp"
+#include "game/map/ui/EndLevelPopupView.hpp"
 #include "game/map/ui/InfiniteContentBoardModifier.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -344,7 +345,7 @@ TEST_F(CampaignHandlers, TheLevelTypeChoosesTheRules) {
 TEST_F(CampaignHandlers, ThePopupsOpenByResultAndTheGetAnimalStepWaitsForAnAnimal) {
   BoardFixtures::TestBoard board;  // no stack: each popup attempt is logged by its kind
   auto config = std::make_shared<BoardConfigData>();
-  StandardEndLevelPopupHandler popup(nullptr, Player(3), Levels(5));
+  EndLevelPopupView popup;  // the campaign shows the standard popups
   struct Case {
     BoardResult result;
     const char* popupKind;

@@ -1,5 +1,5 @@
-// The mode-handler bundle: its fourteen members, the required ones, the collectible remover
-// behind its guard, and the base behaviours of the handler kinds.
+// The mode-handler bundle: its fifteen members (the data's and the screens'), the required ones, the
+// collectible remover behind its guard, and the base behaviours of the handler kinds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
 #include "game/map/StandardLevelProvider.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -31,28 +28,24 @@ TEST(EventModeHandlers, AnswersEachMemberItWasBuiltWith) {
   Parts parts;
   parts.collectibleRemover = std::make_shared<CollectibleRemover>();
   parts.returnToMap.push_back(std::make_unique<FakeReturnToMapChecker>(true));
-  const void* members[] = {
-      parts.endLevelSave.get(),       parts.startLevelPopup.get(), parts.endLevelPopup.get(),
-      parts.levelProvider.get(),      parts.saveLevel.get(),       parts.tracking.get(),
-      parts.returnToMap[0].get(),     parts.mapModifier.get(),     parts.music.get(),
-      parts.boardModifier.get(),      parts.mapConfig.get(),       parts.gameModeFactory.get(),
-      parts.collectibleRemover.get(), parts.content.get()};
-  std::shared_ptr<EventModeHandlers> bundle = parts.Build();
+  const void* members[] = {parts.endLevelSave.get(),    parts.startLevelPopup.get(),
+                           parts.endLevelPopup.get(),   parts.endLevelPopupView.get(),
+                           parts.levelProvider.get(),   parts.saveLevel.get(),
+                           parts.tracking.get(),        parts.returnToMap[0].get(),
+                           parts.mapModifier.get(),     parts.music.get(),
+                           parts.boardModifier.get(),   parts.mapConfig.get(),
+                           parts.gameModeFactory.get(), parts.collectibleRemover.get(),
+                           parts.content.get()};
+  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
   CollectibleRemover* remover = nullptr;
   bundle->WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
-  const void* answered[] = {&bundle->EndLevelSaveHandler(),
-                            &bundle->StartLevelPopupHandler(),
-                            &bundle->EndLevelPopupHandler(),
-                            &bundle->LevelProvider(),
-                            &bundle->SaveLevelHander(),
-                            &bundle->LevelTrackingHandler(),
-                            bundle->ReturnToMapCheckers()[0].get(),
-                            bundle->MapModifier(),
-                            &bundle->MusicHandler(),
-                            &bundle->BoardModifier(),
-                            &bundle->MapModelProvider(),
-                            &bundle->GameModeFactory(),
-                            remover,
+  const void* answered[] = {&bundle->EndLevelSaveHandler(),  &bundle->StartLevelPopupHandler(),
+                            &bundle->EndLevelPopupHandler(), &bundle->EndLevelPopupView(),
+                            &bundle->LevelProvider(),        &bundle->SaveLevelHander(),
+                            &bundle->LevelTrackingHandler(), bundle->ReturnToMapCheckers()[0].get(),
+                            bundle->MapModifier(),           &bundle->MusicHandler(),
+                            &bundle->BoardModifier(),        &bundle->MapModelProvider(),
+                            &bundle->GameModeFactory(),      remover,
                             &bundle->ContentHandler()};
   for (size_t i = 0; i < std::size(members); ++i) EXPECT_EQ(answered[i], members[i]) << "member " << i + 1;
   EXPECT_EQ(bundle->LevelTrackingHandler().TrackingCategory(), "map");
@@ -73,7 +66,7 @@ TEST(EventModeHandlers, ReachesTheCollectibleRemoverOnlyWhenItHasOne) {
 
 TEST(EventModeHandlers, TheStartLevelPopupHandlerCanBeReplacedAfterConstruction) {
   CallLog calls;
-  std::shared_ptr<EventModeHandlers> bundle = MakeFakeBundle(false, &calls);
+  std::shared_ptr<EventModeScreenHandlers> bundle = MakeFakeBundle(false, &calls);
   auto replacement = std::make_unique<FakeStartLevelPopupHandler>(calls);
   IStartLevelPopupHandler* wanted = replacement.get();
   bundle->SetStartLevelPopupHandler(std::move(replacement));
@@ -91,6 +84,7 @@ TEST(EventModeHandlers, AMissingRequiredHandlerIsAnArgumentErrorNamingItsSlot) {
       {"EndLevelSaveHandler", [](Parts& p) { p.endLevelSave = nullptr; }},
       {"StartLevelPopupHandler", [](Parts& p) { p.startLevelPopup = nullptr; }},
       {"EndLevelPopupHandler", [](Parts& p) { p.endLevelPopup = nullptr; }},
+      {"EndLevelPopupView", [](Parts& p) { p.endLevelPopupView = nullptr; }},
       {"LevelProvider", [](Parts& p) { p.levelProvider = nullptr; }},
       {"SaveLevelHander", [](Parts& p) { p.saveLevel = nullptr; }},
       {"LevelTrackingHandler", [](Parts& p) { p.tracking = nullptr; }},
@@ -114,18 +108,17 @@ TEST(EventModeHandlers, AMissingRequiredHandlerIsAnArgumentErrorNamingItsSlot) {
   }
 }
 
-TEST(EndLevelPopupHandler, CallsTheAnimationHookOnlyWhenAModeSetOne) {
-  FakeEndLevelPopupHandler handler(std::make_shared<std::vector<std::string>>());
+TEST(EndLevelPopupView, CallsTheAnimationHookOnlyWhenAModeSetOne) {
+  FakeEndLevelPopupView handler(std::make_shared<std::vector<std::string>>());
   int calls = 0;
-  handler.DoWithEndLevelAndAnimationAction(
-      [&](const EndLevelPopupHandler::EndLevelAndAnimation&) { ++calls; });
+  handler.DoWithEndLevelAndAnimationAction([&](const EndLevelPopupView::EndLevelAndAnimation&) { ++calls; });
   EXPECT_EQ(calls, 0);
   bool ran = false;
   handler.SetEndLevelAndAnimationAction([&](EndLevelPopupController&, std::function<void()> done) {
     ran = true;
     done();
   });
-  handler.DoWithEndLevelAndAnimationAction([&](const EndLevelPopupHandler::EndLevelAndAnimation& hook) {
+  handler.DoWithEndLevelAndAnimationAction([&](const EndLevelPopupView::EndLevelAndAnimation& hook) {
     ++calls;
     EXPECT_TRUE(static_cast<bool>(hook));
   });
@@ -134,15 +127,8 @@ TEST(EndLevelPopupHandler, CallsTheAnimationHookOnlyWhenAModeSetOne) {
 }
 
 TEST(EndLevelPopupHandler, TheTitleIsTheLevelCompleteSubtitleWithTheLevelNumber) {
-  Engyn::HeadlessHost host;
-  Engyn::Ref<Engyn::SceneObject> title = Engyn::SceneObject::Create("Title");
-  title->AddComponent<Engyn::TextLabel>();
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label =
-      title->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
-  host.Step();
   FakeEndLevelPopupHandler handler(std::make_shared<std::vector<std::string>>());
-  handler.SetEndLevelTitle(*label.Get(), *Level(27));
-  const auto& key = label->GetLocalizedTextKey();
+  const auto key = handler.EndLevelTitle(*Level(27));
   ASSERT_TRUE(key);
   EXPECT_EQ(key->Key(), "level_complete_subtitle");
   ASSERT_EQ(key->Params().size(), 1u);

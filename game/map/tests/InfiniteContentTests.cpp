@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/map/InfiniteContentLevelProvider.hpp"
@@ -18,7 +18,6 @@
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -211,13 +210,10 @@ TEST_F(InfiniteContentHandlers, TheEndPopupNeverShowsChapterRewardsAndAlwaysGoes
   EXPECT_TRUE(popup.CanPlayNextLevel(*rewarding, false));
   EXPECT_TRUE(popup.CanPlayNextLevel(*levels->Levels()->GetLevel(6, 0), true));
   EXPECT_EQ(popup.GetReward(*rewarding), rewarding->Reward());
-  Engyn::Ref<Engyn::SceneObject> title = Engyn::SceneObject::Create("Title");
-  title->AddComponent<Engyn::TextLabel>();
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> mesh =
-      title->AddComponent<Lanternfold::Locale::LocalizedTextMesh>();
-  popup.SetEndLevelTitle(*mesh, *rewarding);
-  EXPECT_EQ(mesh->GetLocalizedTextKey()->Key(), "random_level_complete_subtitle");
-  EXPECT_TRUE(mesh->GetLocalizedTextKey()->Params().empty());
+  const auto title = popup.EndLevelTitle(*rewarding);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->Key(), "random_level_complete_subtitle");
+  EXPECT_TRUE(title->Params().empty());
 }
 
 TEST_F(InfiniteContentHandlers, TheBoardsBackgroundLoaderTakesTheNextRandomBackground) {

@@ -68,7 +68,7 @@ struct MapListTest : ScreenTest::ScreenFixture {
   std::shared_ptr<LevelManager> levels = CampaignTest::Levels(100);
   std::shared_ptr<ModeFakes::FakeLevelProvider> next =
       std::make_shared<ModeFakes::FakeLevelProvider>(std::make_shared<std::vector<std::string>>());
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
   ModeFakes::FakeLevelProvider* bundleNext = nullptr;
   std::shared_ptr<MapModel> model;
   Engyn::Ref<Engyn::SceneObject> screen;

@@ -59,7 +59,7 @@ inline void UseShippedBundles() {
 struct MapScene : ScreenTest::ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel;
   std::shared_ptr<LevelManager> levels = CampaignTest::Levels(500);
-  std::shared_ptr<EventModeHandlers> bundle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
   std::shared_ptr<MapModel> model;
   Engyn::Ref<Engyn::SceneObject> scene;
   Engyn::Ref<MapScrollList> list;

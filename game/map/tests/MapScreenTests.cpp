@@ -346,7 +346,7 @@ TEST_F(MapScreen, TheRemindersAreQueuedOnlyWhenTheMapsLookAsksForThem) {
   ModeFakes::Parts parts;
   static_cast<ModeFakes::FakeMapConfigProvider*>(parts.mapConfig.get())->model =
       MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
-  std::shared_ptr<EventModeHandlers> bundle = parts.Build();
+  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
   map->HideImmediate(false);
   map->SetupEventView(false, levels->Levels(), bundle, nullptr);
   map->Show();
@@ -361,7 +361,7 @@ TEST_F(MapScreen, AnEventMapHidesTheLeftButtonsCountsDownToTheEventsEndAndKeepsI
   auto* config = static_cast<ModeFakes::FakeMapConfigProvider*>(parts.mapConfig.get());
   config->model = MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
   parts.mapModifier = std::make_unique<TimerLook>();
-  std::shared_ptr<EventModeHandlers> bundle = parts.Build();
+  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
   const int64_t end = Lanternfold::Utils::TimeUtils::Timestamp() + 3600;
   auto event = std::make_shared<EventModel>(EventModel::EventType::LEVELS, end - 7200, end);
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/map/EventModeHandlers.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 
 namespace ModeFakes {
@@ -44,9 +44,6 @@ struct FakeEndLevelPopupHandler : EndLevelPopupHandler {
     return Record(std::string("CanPlayNextLevel(") + (firstTimeCompleted ? "first" : "again") + ")",
                   playNext);
   }
-  void ShowPopup(BaseBoardController&, const std::shared_ptr<BoardConfigData>&, BoardResult result) override {
-    calls->push_back("ShowPopup(" + std::to_string(static_cast<int>(result)) + ")");
-  }
   bool Record(std::string call, bool answer) {
     calls->push_back(std::move(call));
     return answer;
@@ -54,6 +51,15 @@ struct FakeEndLevelPopupHandler : EndLevelPopupHandler {
   CallLog calls;
   bool reward = false;
   bool playNext = true;
+};
+
+// Records which popup the board asks for instead of opening one.
+struct FakeEndLevelPopupView : EndLevelPopupView {
+  explicit FakeEndLevelPopupView(CallLog log) : calls(std::move(log)) {}
+  void ShowPopup(BaseBoardController&, const std::shared_ptr<BoardConfigData>&, BoardResult result) override {
+    calls->push_back("ShowPopup(" + std::to_string(static_cast<int>(result)) + ")");
+  }
+  CallLog calls;
 };
 
 // Levels 1 to `count`, each variant a level of its own number, chapters of five.
@@ -184,6 +190,7 @@ struct Parts {
   std::unique_ptr<IStartLevelPopupHandler> startLevelPopup =
       std::make_unique<FakeStartLevelPopupHandler>(calls);
   std::unique_ptr<EndLevelPopupHandler> endLevelPopup = std::make_unique<FakeEndLevelPopupHandler>(calls);
+  std::unique_ptr<EndLevelPopupView> endLevelPopupView = std::make_unique<FakeEndLevelPopupView>(calls);
   std::unique_ptr<LevelProvider> levelProvider = std::make_unique<FakeLevelProvider>(calls);
   std::unique_ptr<ISaveLevelHander> saveLevel = std::make_unique<FakeSaveLevelHandler>();
   std::unique_ptr<LevelTrackingHandler> tracking = std::make_unique<FakeLevelTrackingHandler>(calls, "map");
@@ -196,19 +203,19 @@ struct Parts {
   std::shared_ptr<CollectibleRemover> collectibleRemover;
   std::unique_ptr<IContentHandler> content = std::make_unique<FakeContentHandler>(calls);
 
-  std::shared_ptr<EventModeHandlers> Build() {
-    return std::make_shared<EventModeHandlers>(
+  std::shared_ptr<EventModeScreenHandlers> Build() {
+    return std::make_shared<EventModeScreenHandlers>(
         std::move(endLevelSave), std::move(startLevelPopup), std::move(endLevelPopup),
-        std::move(levelProvider), std::move(saveLevel), std::move(tracking), std::move(returnToMap),
-        std::move(mapModifier), std::move(music), std::move(boardModifier), std::move(mapConfig),
-        std::move(gameModeFactory), std::move(collectibleRemover), std::move(content));
+        std::move(endLevelPopupView), std::move(levelProvider), std::move(saveLevel), std::move(tracking),
+        std::move(returnToMap), std::move(mapModifier), std::move(music), std::move(boardModifier),
+        std::move(mapConfig), std::move(gameModeFactory), std::move(collectibleRemover), std::move(content));
   }
 };
 
 // A complete bundle of fakes, with or without a collectible remover; `calls` (when given) receives
 // the call log the fakes share.
-inline std::shared_ptr<EventModeHandlers> MakeFakeBundle(bool withCollectibleRemover,
-                                                         CallLog* calls = nullptr) {
+inline std::shared_ptr<EventModeScreenHandlers> MakeFakeBundle(bool withCollectibleRemover,
+                                                               CallLog* calls = nullptr) {
   Parts parts;
   if (withCollectibleRemover) parts.collectibleRemover = std::make_shared<CollectibleRemover>();
   if (calls) *calls = parts.calls;

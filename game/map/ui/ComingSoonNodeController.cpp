@@ -1,13 +1,13 @@
 #include "game/map/ui/ComingSoonNodeController.hpp"
 
 #include "game/map/ContentReleaseManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/IMapScrollController.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void ComingSoonNodeController::Init(const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+void ComingSoonNodeController::Init(const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
                                     IMapScrollController* mapScrollController) {
   _mapScrollController = mapScrollController;
   IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr;

@@ -6,7 +6,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class CounterComponent;
-class EventModeHandlers;
+class EventModeScreenHandlers;
 class IMapScrollController;
 namespace Engyn {
 class SceneObject;
@@ -25,7 +25,7 @@ class ComingSoonNodeController : public Engyn::Behaviour {
     v("_timeLeft", _timeLeft);
   }
 
-  void Init(const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+  void Init(const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
             IMapScrollController* mapScrollController);
   void ReloadScreen();
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/map/IStartLevelPopupHandler.hpp"
+#include "game/map/ui/IStartLevelPopupHandler.hpp"
 
 // For modes that offer nothing when a level starts.
 class EmptyStartLevelPopupHandler : public IStartLevelPopupHandler {

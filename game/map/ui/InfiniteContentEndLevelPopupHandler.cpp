@@ -1,6 +1,6 @@
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 
-#include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 
@@ -12,7 +12,7 @@ void InfiniteContentEndLevelPopupHandler::OnRewarded(const LevelModel& levelMode
   if (_playerModel) _playerModel->LevelRewardObtained(levelModel);
 }
 
-void InfiniteContentEndLevelPopupHandler::SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label,
-                                                           const LevelModel&) {
-  label.SetLocalizedTextKey(std::make_shared<Lanternfold::Locale::LocalizeTextKey>(TitleKey));
+std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> InfiniteContentEndLevelPopupHandler::EndLevelTitle(
+    const LevelModel&) const {
+  return std::make_shared<Lanternfold::Locale::LocalizeTextKey>(TitleKey);
 }

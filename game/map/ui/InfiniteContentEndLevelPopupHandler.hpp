@@ -19,12 +19,9 @@ class InfiniteContentEndLevelPopupHandler : public EndLevelPopupHandler {
   std::shared_ptr<ResourcePool> GetReward(const LevelModel& levelModel) override;
   void OnRewarded(const LevelModel& levelModel) override;
   bool CanPlayNextLevel(const LevelModel&, bool) override { return true; }
-  void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
-                 BoardResult result) override {
-    ShowPopupStandard(baseBoardController, config, result);
-  }
   // "random_level_complete_subtitle", without parameters.
-  void SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label, const LevelModel& levelModel) override;
+  std::shared_ptr<Lanternfold::Locale::LocalizeTextKey> EndLevelTitle(
+      const LevelModel& levelModel) const override;
 
  private:
   std::shared_ptr<PlayerModel> _playerModel;

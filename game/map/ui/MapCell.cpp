@@ -1,9 +1,9 @@
 #include "game/map/ui/MapCell.hpp"
 
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
@@ -50,7 +50,7 @@ NodeState MapCell::GetWorldNodeState(int32_t startingLevel, int32_t totalCellLev
 }
 
 void MapCell::SetData(const std::shared_ptr<MapCellData>& data,
-                      const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+                      const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
                       IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
                       IMapScrollController* mapScrollController, const LevelModelCollection* levels) {
   Clean();
@@ -63,7 +63,7 @@ void MapCell::Clean() {
 }
 
 void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
-                          const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+                          const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
                           IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
                           IMapScrollController* mapScrollController, const LevelModelCollection* levels) {
   if (!data) return;
@@ -155,7 +155,7 @@ Engyn::Ref<Engyn::SceneObject> MapCell::SpawnNode(int32_t index, PointType nodeT
 
 void MapCell::SetupLevelNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeState state, int32_t levelNumber,
                              const LevelModelCollection* levels, IMapLevelLoader* levelLoader,
-                             const std::shared_ptr<EventModeHandlers>& eventModeHandlers) {
+                             const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers) {
   std::shared_ptr<LevelModelShared> level = levels ? levels->GetLevelBaseData(levelNumber) : nullptr;
   Engyn::Ref<NodeLevel> nodeLevel = node->GetComponent<NodeLevel>();
   if (!level || !nodeLevel) {
@@ -174,7 +174,7 @@ void MapCell::SetupWorldNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeSta
 
 void MapCell::SetupComingSoon(const Engyn::Ref<Engyn::SceneObject>& node,
                               IMapScrollController* mapScrollController,
-                              const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+                              const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
                               IMapLevelLoader* levelLoader, int32_t maxLevel) {
   if (IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr) {
     modifier->DoWithEndPathImage([&node](const std::string& name) {

@@ -6,10 +6,10 @@
 
 #include "framework/base/Log.hpp"
 #include "game/map/ContentReleaseManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeLevel.hpp"
@@ -37,7 +37,7 @@ void MapCellViewsHolder::CollectViews() {
 }
 
 void MapCellViewsHolder::UpdateData(const std::shared_ptr<MapCellData>& data,
-                                    const std::shared_ptr<EventModeHandlers>& eventModeHandlers,
+                                    const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
                                     IMapLevelLoader* levelLoader,
                                     const IMapCellPointTransformer& cellPointTransformer,
                                     IMapScrollController* mapScrollController,
@@ -71,7 +71,7 @@ void MapCellViewsHolder::AnimateWorldUnlock(MapViewController* mapView) {
 // Set-up.
 
 void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
-                               std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                               std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                                std::shared_ptr<LevelManager> levelManager) {
   _mapModel = std::move(mapModel);
   _eventModeHandlers = std::move(eventModeHandlers);
@@ -80,7 +80,7 @@ void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
 }
 
 void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
-                               std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                               std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                                std::shared_ptr<LevelModelCollection> levelModelCollection) {
   _mapModel = std::move(mapModel);
   _eventModeHandlers = std::move(eventModeHandlers);

@@ -7,9 +7,9 @@
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/events/EventModel.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -136,7 +136,7 @@ void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite>
 }
 
 void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollection> levels,
-                                       std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                                       std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                                        std::shared_ptr<EventModel> runningEvent) {
   _unlockingWorld = false;
   _refreshEventHandlerAtLevelLaunch = false;
@@ -322,7 +322,7 @@ void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
   if (!stack || !board) return;
   if (_refreshEventHandlerAtLevelLaunch)
     _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
-  std::shared_ptr<EventModeHandlers> bundle = _eventModeHandlers;
+  std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
   Engyn::Ref<Engyn::Sprite> background = CurrentBackground();
   std::shared_ptr<PlayerStatistics> statistics = _playerModel ? _playerModel->GetPlayerStatistics() : nullptr;
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(

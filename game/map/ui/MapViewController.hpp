@@ -30,7 +30,7 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 class EventModel;
-class EventModeHandlers;
+class EventModeScreenHandlers;
 class IFeatureIconComponent;
 class LevelModelCollection;
 class PlayerModel;
@@ -90,7 +90,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   // An event's map: its levels and bundle, kept for every launch; the left buttons hidden and the
   // top bar counting down to the event's end.
   void SetupEventView(bool unlockingWorld, std::shared_ptr<LevelModelCollection> levels,
-                      std::shared_ptr<EventModeHandlers> eventModeHandlers,
+                      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                       std::shared_ptr<EventModel> runningEvent);
   // Coming back from a level: the map's checks of what the level earned run on appear.
   virtual void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime);
@@ -126,7 +126,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<::TopBarView> TopBarView() const;
   const Engyn::Ref<::MapScrollList>& List() const { return _mapScrollList; }
   ::PopupPool& PopupPool() { return _popupPool; }
-  const std::shared_ptr<EventModeHandlers>& Bundle() const { return _eventModeHandlers; }
+  const std::shared_ptr<EventModeScreenHandlers>& Bundle() const { return _eventModeHandlers; }
   const Engyn::Ref<GameTypeReminderPopupManager>& ReminderManager() const {
     return _gameTypeReminderPopupManager;
   }
@@ -181,7 +181,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;
   std::map<const IFeatureIconComponent*, Engyn::Ref<FeatureMapButtonController>> _featureMapButtons;
   ::PopupPool _popupPool;
-  std::shared_ptr<EventModeHandlers> _eventModeHandlers;
+  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
   bool _refreshEventHandlerAtLevelLaunch = true;
   bool _unlockingWorld = false;
   bool _isInfiniteContent = false;

@@ -43,7 +43,7 @@ class SharedReturnToMapChecker : public IReturnToMapChecker {
 
 NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
                                          bool isInfiniteContent)
-    : EventModeHandlers(
+    : EventModeScreenHandlers(
           isInfiniteContent ? std::unique_ptr<IEndLevelSaveHandler>(
                                   std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
                             : std::make_unique<StandardEndLevelSaveHandler>(),
@@ -51,6 +51,7 @@ NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& pla
           isInfiniteContent ? std::unique_ptr<::EndLevelPopupHandler>(
                                   std::make_unique<InfiniteContentEndLevelPopupHandler>(playerModel))
                             : std::make_unique<StandardEndLevelPopupHandler>(),
+          std::make_unique<::EndLevelPopupView>(),
           isInfiniteContent ? std::unique_ptr<::LevelProvider>(std::make_unique<InfiniteContentLevelProvider>(
                                   playerModel, RootServices::TryResolve<LevelManager>()))
                             : std::make_unique<StandardLevelProvider>(

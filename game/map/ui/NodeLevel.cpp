@@ -4,8 +4,8 @@
 
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/map/IMapLevelLoader.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
@@ -26,7 +26,7 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
 void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& level,
                      IMapLevelLoader* levelLoader,
-                     const std::shared_ptr<EventModeHandlers>& eventModeHandlers) {
+                     const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers) {
   if (!_initialized) {
     _initialized = true;
     Engyn::Ref<NodeLevel> self(this);
@@ -91,7 +91,7 @@ void NodeLevel::SetArt(NodeState state) {
     if (self && self->_visuals) self->_visuals->SetLocalScale(Engyn::Vector3(s, s, s));
   });
   std::shared_ptr<LevelModelShared> level = _levelModel;
-  std::shared_ptr<EventModeHandlers> bundle = _eventModeHandlers;
+  std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
   // Held by the node itself: a strong handle here would keep the node alive for ever.
   Engyn::WeakRef<NodeLevel> weak(self);
   OnEnabledAction = [weak, state, level, bundle] {

@@ -25,10 +25,6 @@ class StandardEndLevelPopupHandler : public EndLevelPopupHandler {
   void OnRewarded(const LevelModel& levelModel) override;
   // Below the campaign's last level, replayed or not.
   bool CanPlayNextLevel(const LevelModel& levelModel, bool firstTimeCompleted) override;
-  void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
-                 BoardResult result) override {
-    ShowPopupStandard(baseBoardController, config, result);
-  }
 
  private:
   std::shared_ptr<MapModel> _mapModel;

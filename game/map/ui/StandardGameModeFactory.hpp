@@ -1,5 +1,5 @@
 #pragma once
-#include "game/map/IGameModeFactory.hpp"
+#include "game/map/ui/IGameModeFactory.hpp"
 
 // The rules of a level by its type: the daily puzzle's, the giant board's, trivia's, and the
 // classic rules for normal, bomb and squirrel levels (and, with an error, for any other type).

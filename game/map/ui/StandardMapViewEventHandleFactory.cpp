@@ -7,16 +7,16 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
 
-std::shared_ptr<EventModeHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(
+std::shared_ptr<EventModeScreenHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(
     bool isInfiniteContent) {
   auto game = RootServices::TryResolve<GameModel>();
   return CreateEventHandler(game ? game->EventsModel().get() : nullptr, game ? game->Player() : nullptr,
                             isInfiniteContent);
 }
 
-std::shared_ptr<EventModeHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(
+std::shared_ptr<EventModeScreenHandlers> StandardMapViewEventHandleFactory::CreateEventHandler(
     const EventsModel* eventsModel, const std::shared_ptr<PlayerModel>& playerModel, bool isInfiniteContent) {
-  std::shared_ptr<EventModeHandlers> handlers;
+  std::shared_ptr<EventModeScreenHandlers> handlers;
   auto fromEvent = [&](const std::shared_ptr<EventModel>& event) {
     if (!event || event->Type() != EventModel::EventType::TOURNAMENT) return;
     handlers = std::make_shared<TournamentEventHandler>(

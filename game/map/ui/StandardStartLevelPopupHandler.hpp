@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/map/IStartLevelPopupHandler.hpp"
+#include "game/map/ui/IStartLevelPopupHandler.hpp"
 
 class OfferPopupUIHandler;
 

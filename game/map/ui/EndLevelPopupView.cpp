@@ -1,16 +1,13 @@
-// The end-level popup handler's popups: they are screens, so this part of the handler lives with
-// the game's screens.
+#include "game/map/ui/EndLevelPopupView.hpp"
+
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
-#include "game/map/EndLevelPopupHandler.hpp"
-#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -42,9 +39,9 @@ Engyn::Ref<T> PushCopy(const BaseBoardController& board, const Engyn::Ref<Engyn:
 
 }  // namespace
 
-void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
-                                             const std::shared_ptr<BoardConfigData>& config,
-                                             BoardResult result) {
+void EndLevelPopupView::ShowPopupStandard(BaseBoardController& board,
+                                          const std::shared_ptr<BoardConfigData>& config,
+                                          BoardResult result) {
   _boardController = &board;
   _boardConfig = config;
   if (result == BoardResult::Success) {
@@ -56,15 +53,15 @@ void EndLevelPopupHandler::ShowPopupStandard(BaseBoardController& board,
     board.ConfigureLevelLosePopup(*popup);
 }
 
-void EndLevelPopupHandler::ShowEndLevelPopup() {
+void EndLevelPopupView::ShowEndLevelPopup() {
   if (!_boardController) return;
   if (auto popup = PushCopy<EndLevelPopupController>(
           *_boardController, _boardConfig ? _boardConfig->EndLevelPopupPrefab : nullptr, "end-level popup"))
     _boardController->ConfigureEndLevelPopup(*popup);
 }
 
-void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
-                                              BaseBoardController& baseBoardController) {
+void EndLevelPopupView::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
+                                           BaseBoardController& baseBoardController) {
   const auto& player = baseBoardController.Player();
   const auto& rescue = player ? player->SavingAnimal() : nullptr;
   if (!rescue || !rescue->LastSavingAnimal) return;
@@ -81,10 +78,7 @@ void EndLevelPopupHandler::ShowGetAnimalPopup(std::function<void()> goOnNextLeve
     goOnNextLevel();
 }
 
-// The title is a text on screen: it lives with the screens.
-void EndLevelPopupHandler::SetEndLevelTitle(Lanternfold::Locale::LocalizedTextMesh& label,
-                                            const LevelModel& levelModel) {
-  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>("level_complete_subtitle");
-  key->AddParamValue(levelModel.Level());
-  label.SetLocalizedTextKey(std::move(key));
+void EndLevelPopupView::DoWithEndLevelAndAnimationAction(
+    const std::function<void(const EndLevelAndAnimation&)>& action) const {
+  if (_endLevelAndAnimationAction && action) action(_endLevelAndAnimationAction);
 }
