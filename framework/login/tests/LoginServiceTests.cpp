@@ -15,7 +15,11 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/StreamReaderExtensions.hpp"
 #include "framework/hardware/FakeDeviceInfo.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
+#include "framework/login/EmptyLoginService.hpp"
+#include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
+#include "framework/storage/IAttrStorage.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
@@ -630,6 +634,71 @@ TEST(LoginErrorsManagerTest, LinkErrorsAreTheLinkingOnes) {
                       type == ErrorType::LinkConfirm || type == ErrorType::LinkConfirmParse;
     EXPECT_EQ(IsLinkError(type), link) << t;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
+ public:
+  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
+    return _values.contains(key) ? _values[key] : nullptr;
+  }
+  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override { _values[key] = attr; }
+  void Remove(const std::string& key) override { _values.erase(key); }
+  bool Has(const std::string& key) override { return _values.contains(key); }
+
+ private:
+  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> _values;
+};
+
+struct InstallerCase : testing::Test {
+  Dependency::DependencyContainer container;
+  void BindCollaborators() {
+    auto env = std::make_shared<Network::FakeBackendEnvironment>(
+        Network::Environment{"local", "http://127.0.0.1:9/api/v3"});
+    container.Bind<Network::IBackendEnvironment>().ToInstance(env);
+    container.Bind<Network::IHttpClient>().ToInstance(std::make_shared<Network::FakeHttpClient>());
+    container.Bind<Connectivity::ISessionWatcher>().ToInstance(std::make_shared<Connectivity::FakeSessionWatcher>());
+    container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
+        .ToInstance(std::make_shared<MemoryStorage>());
+  }
+};
+
+TEST_F(InstallerCase, TheBackendLoginTakesItsUrlBudgetsAndTimeoutsFromTheSettings) {
+  BindCollaborators();
+  LoginInstaller installer;
+  installer.Settings.Timeout = 40;
+  installer.Settings.ActivityTimeout = 7;
+  installer.Settings.MaxConnectivityErrorRetries = 2;
+  installer.InstallBindings(container);
+  auto login = container.Resolve<ILoginService>();
+  auto* service = dynamic_cast<LoginService*>(login.get());
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->BaseUrl(), "http://127.0.0.1:9/api/v3/");
+  EXPECT_EQ(service->Timeout, 40);
+  EXPECT_EQ(service->ActivityTimeout, 7);
+  EXPECT_TRUE(service->Users && service->HttpClient && service->ErrorsManager());
+  EXPECT_EQ(container.Resolve<ILoginEndpoint>().get(), static_cast<ILoginEndpoint*>(service));
+  EXPECT_EQ(container.Resolve<IUserService>().get(), static_cast<IUserService*>(service->Users.get()));
+}
+
+TEST_F(InstallerCase, TheEmptyLoginAndAnUnknownType) {
+  LoginInstaller empty;
+  empty.Settings.Type = TypeLogin::Empty;
+  empty.InstallBindings(container);
+  auto login = container.Resolve<ILoginService>();
+  ASSERT_NE(dynamic_cast<EmptyLoginService*>(login.get()), nullptr);
+  EXPECT_EQ(login->BaseUrl(), std::nullopt);
+  bool called = false;
+  login->Login([&](const std::optional<Base::Error>& err) { called = !err; });
+  EXPECT_TRUE(called);
+
+  Dependency::DependencyContainer other;
+  LoginInstaller bad;
+  bad.Settings.Type = static_cast<TypeLogin>(7);
+  EXPECT_THROW(bad.InstallBindings(other), Engyn::OutOfRangeError);
 }
 
 }  // namespace
