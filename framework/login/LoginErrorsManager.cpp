@@ -70,7 +70,8 @@ void LoginErrorsManager::Notify(ErrorType type, const Base::Error& err, AttrPtr<
 bool LoginErrorsManager::CanTrackLoginError(int32_t code) {
   const int64_t now = Utils::TimeUtils::Timestamp();
   // A clock that went back counts as too soon.
-  if (_tracked && code == _lastTrackedErrorCode && now - _lastTrackedErrorTimestamp < TrackErrorMinElapsedTime)
+  if (_tracked && code == _lastTrackedErrorCode &&
+      now - _lastTrackedErrorTimestamp < TrackErrorMinElapsedTime)
     return false;
   _tracked = true;
   _lastTrackedErrorTimestamp = now;

@@ -49,8 +49,11 @@ class LoginErrorsManager : public Engyn::Object {
 
   LoginErrorsManager() = default;
   LoginErrorsManager(std::shared_ptr<ServerSync::IEventTracker> tracker,
-                     std::shared_ptr<Hardware::IDeviceInfo> deviceInfo, std::shared_ptr<IUserService> userService)
-      : _eventTracker(std::move(tracker)), _deviceInfo(std::move(deviceInfo)), _userService(std::move(userService)) {}
+                     std::shared_ptr<Hardware::IDeviceInfo> deviceInfo,
+                     std::shared_ptr<IUserService> userService)
+      : _eventTracker(std::move(tracker)),
+        _deviceInfo(std::move(deviceInfo)),
+        _userService(std::move(userService)) {}
 
   LoginErrorEvent& LoginError() { return _loginErrorEvent; }
   LoginErrorEvent& LinkingError() { return _linkingErrorEvent; }
@@ -68,7 +71,8 @@ class LoginErrorsManager : public Engyn::Object {
 
  private:
   bool CanTrackLoginError(int32_t code);
-  void TrackError(ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::AttrDic>& data);
+  void TrackError(ErrorType type, const Base::Error& err,
+                  const Attributes::AttrPtr<Attributes::AttrDic>& data);
 
   std::shared_ptr<ServerSync::IEventTracker> _eventTracker;
   std::shared_ptr<Hardware::IDeviceInfo> _deviceInfo;

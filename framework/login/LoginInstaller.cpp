@@ -23,8 +23,9 @@ void LoginInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   const SettingsData settings = Settings;
   switch (settings.Type) {
     case TypeLogin::Empty:
-      container.Bind<ILoginService>().ToMethod(
-          [](Dependency::IResolutionContainer&) { return std::make_shared<EmptyLoginService>(std::nullopt); });
+      container.Bind<ILoginService>().ToMethod([](Dependency::IResolutionContainer&) {
+        return std::make_shared<EmptyLoginService>(std::nullopt);
+      });
       container.Bind<ILinkingService>().ToSingle<EmptyLinkingService>();
       break;
     case TypeLogin::Backend:

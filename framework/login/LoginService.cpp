@@ -1,8 +1,8 @@
 #include "framework/login/LoginService.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <exception>
 #include <utility>
 
@@ -212,7 +212,8 @@ void LoginService::SetupHttpRequest(HttpRequest& req, const std::string& uri, bo
   req.SetMethod(HttpRequest::MethodType::POST);
   req.SetUrl(GetUrl(uri).value_or(std::string()));
   if (Users) {
-    if (auto session = Users->SessionId(); session && !session->empty()) req.AddQueryParam(SessionIdParam, *session);
+    if (auto session = Users->SessionId(); session && !session->empty())
+      req.AddQueryParam(SessionIdParam, *session);
     if (useSecurityToken && !req.HasParam(SecurityTokenParam)) {
       const std::string token = Users->SecurityToken();
       if (!token.empty()) req.AddParam(SecurityTokenParam, token);
@@ -224,7 +225,8 @@ std::shared_ptr<HttpRequest> LoginService::CreateLoginRequest() {
   auto req = std::make_shared<HttpRequest>();
   req->SetMethod(HttpRequest::MethodType::POST);
   req->SetUrl(GetUrl(LoginUri).value_or(std::string()));
-  if (!req->HasHeader(HttpRequest::AcceptHeader)) req->AddHeader(HttpRequest::AcceptHeader, HttpRequest::ContentTypeJson);
+  if (!req->HasHeader(HttpRequest::AcceptHeader))
+    req->AddHeader(HttpRequest::AcceptHeader, HttpRequest::ContentTypeJson);
   req->SetAcceptCompressed(true);
   if (req->Timeout() == 0) req->SetTimeout(Timeout);
   if (req->ActivityTimeout() == 0) req->SetActivityTimeout(ActivityTimeout);
@@ -307,8 +309,8 @@ void LoginService::DoLogin(Base::ErrorDelegate cbk, int32_t lastErrCode) {
   // The answer may come before Send returns; its connection is then not kept.
   auto answered = std::make_shared<bool>(false);
   std::weak_ptr<bool> alive = _alive;
-  auto connection = HttpClient->Send(
-      req, [this, alive, answered, cbk](const std::shared_ptr<HttpResponse>& resp) {
+  auto connection =
+      HttpClient->Send(req, [this, alive, answered, cbk](const std::shared_ptr<HttpResponse>& resp) {
         if (alive.expired()) return;
         *answered = true;
         OnLogin(resp, cbk);

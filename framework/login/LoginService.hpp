@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/IStreamReader.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
-#include "framework/app-events/IAppEvents.hpp"
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/login/ILoginErrorPreprocessor.hpp"
 #include "framework/login/ILoginService.hpp"
@@ -68,7 +68,8 @@ class LoginService : public Engyn::Object, public ILoginService, public Engyn::I
     d.Field(&LoginService::Users, Dependency::RequiredDependency());
     d.Field(&LoginService::SessionWatcher, Dependency::RequiredDependency());
     d.Field(&LoginService::AppEvents, Dependency::OptionalDependency());
-    d.Property(&LoginService::ErrorsManager, &LoginService::SetErrorsManager, Dependency::RequiredDependency());
+    d.Property(&LoginService::ErrorsManager, &LoginService::SetErrorsManager,
+               Dependency::RequiredDependency());
     d.Field(&LoginService::EventTracker, Dependency::OptionalDependency());
     d.Field(&LoginService::ErrorPreprocessor, Dependency::OptionalDependency());
     d.Field(&LoginService::DeviceInfo, Dependency::OptionalDependency());
@@ -144,7 +145,8 @@ class LoginService : public Engyn::Object, public ILoginService, public Engyn::I
   GameDataParseResult RaiseGameData(Attributes::IStreamReader& reader);
   void SetAppSource();
   void TrackLogin(Network::HttpResponse& resp);
-  void RaiseErrorEvent(ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>& data);
+  void RaiseErrorEvent(ErrorType type, const Base::Error& err,
+                       const Attributes::AttrPtr<Attributes::Attr>& data);
 
   LoginConfig _loginConfig;
   std::optional<std::string> _baseUrl;

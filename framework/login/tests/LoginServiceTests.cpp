@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,19 +18,20 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/StreamReaderExtensions.hpp"
-#include "framework/hardware/FakeDeviceInfo.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
+#include "framework/hardware/FakeDeviceInfo.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
-#include "framework/storage/IAttrStorage.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/network/FakeUserService.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "framework/storage/IAttrStorage.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Clock.hpp"
@@ -40,9 +45,12 @@ namespace {
 using namespace Lanternfold;
 using namespace Lanternfold::Login;
 using Network::HttpRequest;
+using Network::Testing::AccountStore;
 using Network::Testing::BackendReply;
 using Network::Testing::BackendRequest;
 using Network::Testing::LocalBackend;
+using Network::Testing::LoginRoute;
+using Network::Testing::LoginRouteOptions;
 
 // Runs routines as the engine does: the first step inside StartCoroutine, then one per Frame().
 class FrameRunner : public Engyn::Object, public Utils::ICoroutineRunner {
@@ -91,52 +99,64 @@ BackendReply Reply(int status, std::string body) {
 
 const std::string GameData = R"({"levels":[1,2,3],"name":"moss"})";
 
-// A player's answer as the back end gives it.
-std::string Answer(const std::string& userId, const std::string& gameData = GameData) {
-  return R"({"generic_data":{"ts":)" + std::to_string(Utils::TimeUtils::GetTimestamp(Utils::DateTime::UtcNow()) + 100) +
-         R"(,"social":{"websocket_endpoints":["ws://127.0.0.1:1/ws"]}},"game_data":)" + gameData +
-         R"(,"login_data":{"user_id":")" + userId + R"(","session_id":"sess-)" + userId + R"("}})";
-}
-
 struct LoginLoopback : testing::Test {
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scoped{transport};
   std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
   std::shared_ptr<Network::EngynWebRequestHttpClient> client =
       std::make_shared<Network::EngynWebRequestHttpClient>(runner);
-  LocalBackend backend;
-  std::map<std::string, std::string> accounts;  // id -> token, as the back end keeps them
+  std::filesystem::path data = TemporaryData();
+  std::unique_ptr<LocalBackend> server = std::make_unique<LocalBackend>();
+  std::unique_ptr<LoginRoute> route;
   std::shared_ptr<UserService> users = std::make_shared<UserService>(nullptr);
   std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<ServerSync::FakeEventTracker> tracker = std::make_shared<ServerSync::FakeEventTracker>();
   std::shared_ptr<LoginErrorsManager> errors = std::make_shared<LoginErrorsManager>(tracker, device, users);
   std::shared_ptr<LoginService> login;
   std::vector<std::string> events;  // what the handlers and the callback saw, in order
 
   LoginLoopback() {
-    // Registers an unknown id with its token; a known id with another token is refused.
-    backend.AddRoute(LocalBackend::LoginPath, [this](const BackendRequest& r) {
-      const std::string token = r.form.contains("security_token") ? r.form.at("security_token") : "";
-      auto [it, added] = accounts.emplace(r.userId, token);
-      if (!added && it->second != token) return Reply(480, R"({"error":{"code":480,"msg":"bad token"}})");
-      return Reply(200, Answer(r.userId));
-    });
-    login = Make(backend.BaseUrl());
+    route = std::make_unique<LoginRoute>((*server), Options());
+    login = Make((*server).BaseUrl());
   }
-  ~LoginLoopback() override { client->Dispose(); }
+  ~LoginLoopback() override {
+    client->Dispose();
+    route.reset();
+    server.reset();
+    std::filesystem::remove_all(data);
+  }
 
-  std::shared_ptr<LoginService> Make(std::optional<std::string> url, int32_t tokenBudget = 5, int32_t connBudget = 0) {
-    auto service = std::make_shared<LoginService>(LoginService::LoginConfig{std::move(url), tokenBudget, connBudget});
+  static std::filesystem::path TemporaryData() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("login-tests-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    return folder;
+  }
+  LoginRouteOptions Options() const {
+    LoginRouteOptions options;
+    options.dataFolder = data;
+    options.gameData = GameData;
+    options.clockOffset = 100;
+    return options;
+  }
+
+  std::shared_ptr<LoginService> Make(std::optional<std::string> url, int32_t tokenBudget = 5,
+                                     int32_t connBudget = 0) {
+    auto service =
+        std::make_shared<LoginService>(LoginService::LoginConfig{std::move(url), tokenBudget, connBudget});
     service->HttpClient = client;
     service->Users = users;
     service->SessionWatcher = session;
     service->EventTracker = tracker;
     service->DeviceInfo = device;
     service->SetErrorsManager(errors);
-    service->ErrorEvent() += [this](ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>&) {
-      events.push_back("error " + std::string(ToString(type)) + ": " + err.Msg);
-    };
+    service->ErrorEvent() +=
+        [this](ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>&) {
+          events.push_back("error " + std::string(ToString(type)) + ": " + err.Msg);
+        };
     return service;
   }
 
@@ -161,7 +181,7 @@ struct LoginLoopback : testing::Test {
 
   std::vector<BackendRequest> Logins() const {
     std::vector<BackendRequest> out;
-    for (auto& r : backend.Log())
+    for (auto& r : (*server).Log())
       if (r.path == LocalBackend::LoginPath) out.push_back(r);
     return out;
   }
@@ -174,18 +194,23 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
     gameData = Attributes::StreamReaderExtensions::ParseElement(reader)->ToString();
     return GameDataParseResult::Success;
   });
-  login->NewGenericData() += [&](const Attributes::AttrPtr<Attributes::Attr>&) { events.push_back("generic_data"); };
-  login->OnLoadUserData = [&](const Attributes::AttrPtr<Attributes::Attr>&) { events.push_back("login_data"); };
+  login->NewGenericData() +=
+      [&](const Attributes::AttrPtr<Attributes::Attr>&) { events.push_back("generic_data"); };
+  login->OnLoadUserData = [&](const Attributes::AttrPtr<Attributes::Attr>&) {
+    events.push_back("login_data");
+  };
   login->NewLocalUser() += [&] { events.push_back("new_user"); };
   Utils::TimeUtils::SetOffset({});
 
   EXPECT_FALSE(RunLogin().has_value());
-  EXPECT_EQ(events, (std::vector<std::string>{"generic_data", "game_data", "login_data", "new_user", "callback"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"generic_data", "game_data", "login_data", "new_user", "callback"}));
   EXPECT_NE(gameData.find("moss"), std::string::npos);
   EXPECT_TRUE(users->UserHasRegistered());
   EXPECT_TRUE(login->IsLogged());
   const uint64_t id = users->UserId();
-  EXPECT_EQ(users->SessionId().value_or(""), "sess-" + std::to_string(id));
+  const std::string sessionId = users->SessionId().value_or("");
+  EXPECT_TRUE(sessionId.starts_with("local-")) << sessionId;
   ASSERT_TRUE(login->Data());
   ASSERT_TRUE(login->Data()->Social && login->Data()->Social->WebSocketUrls);
   EXPECT_NEAR(Utils::TimeUtils::Offset().TotalSeconds(), 100, 5) << "the server's clock is 100 s ahead";
@@ -193,7 +218,8 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   ASSERT_GE(tracker->Events.size(), 2u);
   EXPECT_EQ(tracker->Events.front().Name, "game.loading");
   EXPECT_EQ(tracker->Events.back().Name, "game.login");
-  for (const char* key : {"duration", "transfer_duration", "connection_duration", "download_size", "download_speed"})
+  for (const char* key :
+       {"duration", "transfer_duration", "connection_duration", "download_size", "download_speed"})
     EXPECT_TRUE(tracker->Events.back().Data->Get("login")->AsDic()->ContainsKey(key)) << key;
 
   // The form, in order, without the session; the path carries the ids.
@@ -203,13 +229,36 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   EXPECT_EQ(first.deviceId, device->Id);
   EXPECT_EQ(first.Header("Accept"), "application/json");
   EXPECT_FALSE(first.queryParams.contains("session_id"));
-  const std::vector<std::string> order = {
-      "security_token", "ts", "device_model", "client_version", "platform", "device_language", "client_build",
-      "client_appid", "device_os", "device_adid", "device_adid_enabled", "device_rooted", "device_total_memory",
-      "device_used_memory", "device_total_storage", "device_used_storage", "device_max_texture_size",
-      "device_screen_width", "device_screen_height", "device_screen_dpi", "device_cpu_cores", "device_cpu_freq",
-      "device_cpu_model", "device_opengl_vendor", "device_opengl_renderer", "device_opengl_shading",
-      "device_opengl_version", "device_opengl_memory", "link_change", "link_change_code"};
+  const std::vector<std::string> order = {"security_token",
+                                          "ts",
+                                          "device_model",
+                                          "client_version",
+                                          "platform",
+                                          "device_language",
+                                          "client_build",
+                                          "client_appid",
+                                          "device_os",
+                                          "device_adid",
+                                          "device_adid_enabled",
+                                          "device_rooted",
+                                          "device_total_memory",
+                                          "device_used_memory",
+                                          "device_total_storage",
+                                          "device_used_storage",
+                                          "device_max_texture_size",
+                                          "device_screen_width",
+                                          "device_screen_height",
+                                          "device_screen_dpi",
+                                          "device_cpu_cores",
+                                          "device_cpu_freq",
+                                          "device_cpu_model",
+                                          "device_opengl_vendor",
+                                          "device_opengl_renderer",
+                                          "device_opengl_shading",
+                                          "device_opengl_version",
+                                          "device_opengl_memory",
+                                          "link_change",
+                                          "link_change_code"};
   const std::string body(first.body.begin(), first.body.end());
   size_t at = 0;
   for (const auto& key : order) {
@@ -226,7 +275,7 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   EXPECT_EQ(later.Method(), HttpRequest::MethodType::POST);
   EXPECT_EQ(later.Timeout(), 120);
   EXPECT_EQ(later.ActivityTimeout(), 15);
-  EXPECT_EQ(later.Url(), backend.Url(std::to_string(id), device->Id, "packet?session_id=sess-" + std::to_string(id)));
+  EXPECT_EQ(later.Url(), (*server).Url(std::to_string(id), device->Id, "packet?session_id=" + sessionId));
   EXPECT_FALSE(later.HasParam("security_token"));
   HttpRequest linking;
   linking.SetTimeout(30);
@@ -235,17 +284,80 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   EXPECT_EQ(linking.GetParamText("security_token"), users->SecurityToken());
 
   // A second run of the game: the same identity.
-  auto again = Make(backend.BaseUrl());
+  auto again = Make((*server).BaseUrl());
   EXPECT_FALSE(RunLogin(*again).has_value());
   auto logins = Logins();
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[1].userId, logins[0].userId);
   EXPECT_EQ(logins[1].form.at("security_token"), logins[0].form.at("security_token"));
-  EXPECT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(route->Accounts().Count(), 1);
+  auto account = route->Accounts().Find(logins[0].userId);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->token, users->SecurityToken());
+}
+
+// The back end keeps its accounts across a restart: the same player logs in as before, and a
+// stranger with that id is refused.
+TEST_F(LoginLoopback, ARestartedBackEndKnowsThePlayer) {
+  EXPECT_FALSE(RunLogin().has_value());
+  const uint64_t id = users->UserId();
+  const std::string url = (*server).BaseUrl();
+  const int port = (*server).Port();
+  route.reset();
+  server.reset();
+  server = std::make_unique<LocalBackend>(nullptr, port);
+  route = std::make_unique<LoginRoute>(*server, Options());
+  EXPECT_EQ(route->Accounts().Count(), 1);
+  auto again = Make(url);
+  EXPECT_FALSE(RunLogin(*again).has_value());
+  EXPECT_EQ(users->UserId(), id);
+  EXPECT_EQ(server->Log().at(0).userId, std::to_string(id));
+
+  users->SetSecurityToken("someone-else");
+  auto err = RunLogin(*again);
+  ASSERT_TRUE(err.has_value());
+  EXPECT_EQ(err->Msg, "The user cannot be recovered.");
+}
+
+TEST(LocalBackendAccounts, ADamagedOrForeignDatabaseFailsTheStartNamingIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("login-db-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto file = folder / AccountStore::FileName;
+  struct Case {
+    std::string bytes;
+    std::string reason;
+  };
+  const Case cases[] = {{std::string(4096, 'x'), "not a database"}, {"SQLite format 3", "not a database"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    LocalBackend backend;
+    try {
+      LoginRoute route(backend, LoginRouteOptions{folder});
+      ADD_FAILURE() << "the back end started on a damaged file";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), c.bytes.size()) << "the file is left as it was";
+  }
+  // A sound file keeps its accounts; the token is only ever a bound value.
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    AccountStore store(file);
+    EXPECT_EQ(store.Login("1", "t", 5), AccountStore::Outcome::Registered);
+    EXPECT_EQ(store.Login("1", "t", 6), AccountStore::Outcome::Known);
+    EXPECT_EQ(store.Login("1", "u'; DROP TABLE accounts; --", 7), AccountStore::Outcome::WrongToken);
+    EXPECT_EQ(store.Find("1")->registered, 5);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(LoginLoopback, TokenRefusalsRenewANewPlayerButEndARegisteredOne) {
-  for (int i = 0; i < 6; ++i) backend.Script(LocalBackend::LoginPath, Reply(480, ""));
+  for (int i = 0; i < 6; ++i) (*server).Script(LocalBackend::LoginPath, Reply(480, ""));
   auto err = RunLogin();
   ASSERT_TRUE(err.has_value());
   EXPECT_EQ(err->Msg, "Max amount of login retries reached.");
@@ -258,8 +370,8 @@ TEST_F(LoginLoopback, TokenRefusalsRenewANewPlayerButEndARegisteredOne) {
   // The budgets are whole again: a registered player refused is not retried.
   events.clear();
   EXPECT_FALSE(RunLogin().has_value());
-  backend.ClearLog();
-  backend.Script(LocalBackend::LoginPath, Reply(480, ""));
+  (*server).ClearLog();
+  (*server).Script(LocalBackend::LoginPath, Reply(480, ""));
   err = RunLogin();
   ASSERT_TRUE(err.has_value());
   EXPECT_EQ(err->Msg, "The user cannot be recovered.");
@@ -287,11 +399,12 @@ TEST_F(LoginLoopback, StatusesOfTheBackEndBecomeTheirErrors) {
     users->SetPrivilegeToken("priv");
     users->SetImpersonatedUserId(77);
     std::string signature;
-    errors->LoginError() += [&](ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& data) {
-      signature = LoginErrorsManager::GetSignature(data);
-    };
-    backend.Script(LocalBackend::LoginPath,
-                   Reply(c.status, R"({"generic_data":{"maintenance_data":{"title":"Later"}}})"));
+    errors->LoginError() +=
+        [&](ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& data) {
+          signature = LoginErrorsManager::GetSignature(data);
+        };
+    (*server).Script(LocalBackend::LoginPath,
+                     Reply(c.status, R"({"generic_data":{"maintenance_data":{"title":"Later"}}})"));
     auto err = RunLogin();
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->Msg, c.text);
@@ -311,7 +424,7 @@ TEST_F(LoginLoopback, StatusesOfTheBackEndBecomeTheirErrors) {
     login->SetErrorsManager(errors);
   }
   // A maintenance answer that is not JSON still ends in maintenance, with empty generic data.
-  backend.Script(LocalBackend::LoginPath, Reply(503, "<html>"));
+  (*server).Script(LocalBackend::LoginPath, Reply(503, "<html>"));
   auto err = RunLogin();
   ASSERT_TRUE(err.has_value());
   EXPECT_EQ(err->Msg, "Game is under maintenance.");
@@ -322,9 +435,9 @@ TEST_F(LoginLoopback, StatusesOfTheBackEndBecomeTheirErrors) {
 TEST_F(LoginLoopback, ServerFailuresUseTheConnectivityBudget) {
   for (int budget : {0, 2}) {
     SCOPED_TRACE(budget);
-    backend.ClearLog();
-    auto service = Make(backend.BaseUrl(), 5, budget);
-    for (int i = 0; i <= budget; ++i) backend.Script(LocalBackend::LoginPath, Reply(500, ""));
+    (*server).ClearLog();
+    auto service = Make((*server).BaseUrl(), 5, budget);
+    for (int i = 0; i <= budget; ++i) (*server).Script(LocalBackend::LoginPath, Reply(500, ""));
     auto err = RunLogin(*service);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->Msg, "There was an error with the connection.");
@@ -347,8 +460,8 @@ TEST_F(LoginLoopback, BadAnswersFailAndStoreNothing) {
       {R"({"login_data":{"user_id":0}})", "Could not load the user.", ErrorType::UserParse},
       {R"({"login_data":{"user_id":"abc"}})", "Could not load the user.", ErrorType::UserParse},
       // A forced upgrade before the user ends the reading: the user is never loaded.
-      {R"({"generic_data":{"forced_upgrade":{"message":"Update now"}},"login_data":{"user_id":"9"}})", "Update now",
-       ErrorType::Upgrade},
+      {R"({"generic_data":{"forced_upgrade":{"message":"Update now"}},"login_data":{"user_id":"9"}})",
+       "Update now", ErrorType::Upgrade},
       {R"({"login_data":{"user_id":"9","session_id":"s"},"game_data":{"x":1}})", "Could not load Game Data",
        ErrorType::GameDataParse},
       {R"({"login_data":{"user_id":"9","session_id":"s"},"game_data":{"x":)", "", ErrorType::UserParse},
@@ -365,7 +478,7 @@ TEST_F(LoginLoopback, BadAnswersFailAndStoreNothing) {
       Attributes::StreamReaderExtensions::SkipElement(reader);
       return GameDataParseResult::ParseError;
     });
-    backend.Script(LocalBackend::LoginPath, Reply(200, c.body));
+    (*server).Script(LocalBackend::LoginPath, Reply(200, c.body));
     auto err = RunLogin();
     ASSERT_TRUE(err.has_value());
     if (*c.text) {
@@ -392,7 +505,7 @@ TEST_F(LoginLoopback, GameDataHandlersEachReadTheWholeValue) {
                         {static_cast<GameDataParseResult>(9), "Unknown GameData error"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    auto service = Make(backend.BaseUrl());
+    auto service = Make((*server).BaseUrl());
     std::vector<std::string> seen;
     // The first reads it all, the second only its first token, the third reads on past it.
     service->NewGameDataStream().Add(&seen, [&](Attributes::IStreamReader& reader) {
@@ -424,8 +537,9 @@ TEST_F(LoginLoopback, GameDataHandlersEachReadTheWholeValue) {
     }
   }
   // One handler on the live stream, leaving the value unread: the keys after it still count.
-  auto single = Make(backend.BaseUrl());
-  single->NewGameDataStream().Add(this, [](Attributes::IStreamReader&) { return GameDataParseResult::Success; });
+  auto single = Make((*server).BaseUrl());
+  single->NewGameDataStream().Add(this,
+                                  [](Attributes::IStreamReader&) { return GameDataParseResult::Success; });
   EXPECT_FALSE(RunLogin(*single).has_value());
   EXPECT_TRUE(single->IsLogged());
 }
@@ -440,7 +554,7 @@ TEST_F(LoginLoopback, WithoutABackEndTheLoginIsLocal) {
   });
   EXPECT_FALSE(RunLogin(*local).has_value());
   EXPECT_EQ(handled, 1);
-  EXPECT_TRUE(backend.Log().empty());
+  EXPECT_TRUE((*server).Log().empty());
   EXPECT_TRUE(local->FakeEnvironment());
   std::optional<Base::Error> answer;
   EXPECT_TRUE(local->CheckFakeEnvironment([&](const std::optional<Base::Error>& e) { answer = e; }));
@@ -452,7 +566,7 @@ TEST_F(LoginLoopback, AnOversizedAnswerIsAConnectionErrorAndStoresNothing) {
   std::string big = R"({"login_data":{"user_id":"5","session_id":"s"},"pad":")";
   big.append(LoginService::MaxAnswerBytes, 'x');
   big += "\"}";
-  backend.Script(LocalBackend::LoginPath, Reply(200, big));
+  (*server).Script(LocalBackend::LoginPath, Reply(200, big));
   const uint64_t before = users->UserId();
   auto err = RunLogin();
   ASSERT_TRUE(err.has_value());
@@ -465,7 +579,7 @@ TEST_F(LoginLoopback, NoSecretReachesTheLog) {
   auto sink = std::make_shared<CapturingSink>();
   auto previous = Engyn::Debug::SetSink(sink);
   EXPECT_FALSE(RunLogin().has_value());
-  backend.Script(LocalBackend::LoginPath, Reply(500, ""));
+  (*server).Script(LocalBackend::LoginPath, Reply(500, ""));
   EXPECT_TRUE(RunLogin().has_value());
   Engyn::Debug::SetSink(previous);
   const std::string text = sink->Text();
@@ -507,7 +621,8 @@ TEST(LoginServiceTest, UrlsCarryTheEncodedIdsAndRequestsTheDefaultTimeouts) {
   LoginService service(LoginService::LoginConfig{"https://api.example.test/v3"});
   service.Users = std::make_shared<UserService>(nullptr);
   service.Users->SetUserId(42);
-  EXPECT_EQ(service.GetUrl("//user/login"), "https://api.example.test/v3/42/0/user/login") << "no device facts";
+  EXPECT_EQ(service.GetUrl("//user/login"), "https://api.example.test/v3/42/0/user/login")
+      << "no device facts";
   auto device = std::make_shared<Hardware::FakeDeviceInfo>();
   device->Id = "a b/../c?d";
   service.DeviceInfo = device;
@@ -533,7 +648,8 @@ TEST(LoginServiceTest, TheLaunchLinkIsHonouredWithinItsLimits) {
   const Case cases[] = {
       {"others://load-external-user?envurl=https%3A%2F%2Fstage.example.test%2F", true,
        "https://stage.example.test/", std::nullopt, 0},
-      {"others://load-external-user?envurl=https%3A%2F%2Fstage.example.test%2F", false, home, std::nullopt, 0},
+      {"others://load-external-user?envurl=https%3A%2F%2Fstage.example.test%2F", false, home, std::nullopt,
+       0},
       {"others://load-external-user?envurl=https%3A%2F%2Fevil.example.test%2F", true, home, std::nullopt, 0},
       {"others://load-external-user?privilegedToken=p1&userId=99", false, home, "p1", 99},
       {"others://load-external-user?userId=99", true, home, std::nullopt, 0},
@@ -572,12 +688,16 @@ TEST(LoginErrorsManagerTest, SignaturesRoutingAndTheThrottle) {
   auto users = std::make_shared<FakeUserService>(255);
   LoginErrorsManager manager(tracker, device, users);
   std::vector<std::string> raised;
-  manager.LoginError() += [&](ErrorType t, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
-    raised.push_back("login " + std::to_string(static_cast<int>(t)) + " " + LoginErrorsManager::GetSignature(d));
-  };
-  manager.LinkingError() += [&](ErrorType t, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
-    raised.push_back("link " + std::to_string(static_cast<int>(t)) + " " + LoginErrorsManager::GetSignature(d));
-  };
+  manager.LoginError() +=
+      [&](ErrorType t, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
+        raised.push_back("login " + std::to_string(static_cast<int>(t)) + " " +
+                         LoginErrorsManager::GetSignature(d));
+      };
+  manager.LinkingError() +=
+      [&](ErrorType t, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
+        raised.push_back("link " + std::to_string(static_cast<int>(t)) + " " +
+                         LoginErrorsManager::GetSignature(d));
+      };
   manager.Notify(ErrorType::InvalidSecurityToken, Base::Error(480, "x"), 480);
   users->Id = 0;
   struct Step {
@@ -587,9 +707,9 @@ TEST(LoginErrorsManagerTest, SignaturesRoutingAndTheThrottle) {
     bool tracked;
   };
   const Step steps[] = {
-      {ErrorType::Friends, 480, 59, false},        // the same code within a minute
-      {ErrorType::LinkConfirm, 480, 1, true},      // sixty seconds on
-      {ErrorType::Login, 7, 0, true},              // another code resets the throttle
+      {ErrorType::Friends, 480, 59, false},    // the same code within a minute
+      {ErrorType::LinkConfirm, 480, 1, true},  // sixty seconds on
+      {ErrorType::Login, 7, 0, true},          // another code resets the throttle
       {ErrorType::Login, 480, 0, true},
   };
   for (const auto& step : steps) {
@@ -614,7 +734,14 @@ TEST(LoginErrorsManagerTest, SignaturesRoutingAndTheThrottle) {
   EXPECT_EQ(login->GetValue("error_desc")->ToString(), "x");
   EXPECT_EQ(login->GetValue("http_code")->ToValue<int32_t>(), 480);
   EXPECT_EQ(tracker->Events[1].Name, "errors.link_error");
-  EXPECT_EQ(tracker->Events[1].Data->Get("error")->AsDic()->Get("login")->AsDic()->GetValue("http_code")->ToValue<int32_t>(), 0);
+  EXPECT_EQ(tracker->Events[1]
+                .Data->Get("error")
+                ->AsDic()
+                ->Get("login")
+                ->AsDic()
+                ->GetValue("http_code")
+                ->ToValue<int32_t>(),
+            0);
   EXPECT_EQ(raised[1], "login 7 7:abcdef1234") << "Friends is a login error; no http part";
   EXPECT_TRUE(raised[2].starts_with("link 12 12:")) << raised[2];
 
@@ -630,8 +757,9 @@ TEST(LoginErrorsManagerTest, SignaturesRoutingAndTheThrottle) {
 TEST(LoginErrorsManagerTest, LinkErrorsAreTheLinkingOnes) {
   for (int t = 0; t <= 24; ++t) {
     const auto type = static_cast<ErrorType>(t);
-    const bool link = type == ErrorType::LinkLogin || type == ErrorType::Link || type == ErrorType::LinkParse ||
-                      type == ErrorType::LinkConfirm || type == ErrorType::LinkConfirmParse;
+    const bool link = type == ErrorType::LinkLogin || type == ErrorType::Link ||
+                      type == ErrorType::LinkParse || type == ErrorType::LinkConfirm ||
+                      type == ErrorType::LinkConfirmParse;
     EXPECT_EQ(IsLinkError(type), link) << t;
   }
 }
@@ -645,7 +773,9 @@ class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
   Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
     return _values.contains(key) ? _values[key] : nullptr;
   }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override { _values[key] = attr; }
+  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
+    _values[key] = attr;
+  }
   void Remove(const std::string& key) override { _values.erase(key); }
   bool Has(const std::string& key) override { return _values.contains(key); }
 
@@ -660,7 +790,8 @@ struct InstallerCase : testing::Test {
         Network::Environment{"local", "http://127.0.0.1:9/api/v3"});
     container.Bind<Network::IBackendEnvironment>().ToInstance(env);
     container.Bind<Network::IHttpClient>().ToInstance(std::make_shared<Network::FakeHttpClient>());
-    container.Bind<Connectivity::ISessionWatcher>().ToInstance(std::make_shared<Connectivity::FakeSessionWatcher>());
+    container.Bind<Connectivity::ISessionWatcher>().ToInstance(
+        std::make_shared<Connectivity::FakeSessionWatcher>());
     container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
         .ToInstance(std::make_shared<MemoryStorage>());
   }
