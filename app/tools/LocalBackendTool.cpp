@@ -1,4 +1,6 @@
-// A back end on this machine for the desktop game: `local-backend [--port P] [--fixtures DIR]`.
+// A back end on this machine for the desktop game:
+// `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
+// (a temporary folder without it); "game_data.json" of the fixtures is every login's game data.
 // Prints "READY <port>" once it listens, then one line per request (method, path, status; never
 // the query, which carries the session). Ends at the end of standard input or on SIGTERM.
 #include <pthread.h>
@@ -11,11 +13,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/network/tests/backend/LoginRoute.hpp"
 
 namespace {
 
@@ -23,6 +27,8 @@ namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::LocalBackend;
+using Lanternfold::Network::Testing::LoginRoute;
+using Lanternfold::Network::Testing::LoginRouteOptions;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
 std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view path) {
@@ -45,7 +51,7 @@ std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view pat
 }
 
 int Usage() {
-  std::cerr << "usage: local-backend [--port P] [--fixtures DIR]\n";
+  std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR]\n";
   return 2;
 }
 
@@ -54,6 +60,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int port = 0;
   std::string fixtures;
+  std::string data;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -62,6 +69,8 @@ int main(int argc, char** argv) {
       if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return Usage();
     } else if (arg == "--fixtures" && i + 1 < argc) {
       fixtures = argv[++i];
+    } else if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else {
       return Usage();
     }
@@ -74,6 +83,19 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   LocalBackend backend(nullptr, port);
+  LoginRouteOptions options;
+  options.dataFolder = data;
+  if (!fixtures.empty()) {
+    std::ifstream in(fs::path(fixtures) / "game_data.json", std::ios::binary);
+    if (in) options.gameData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::unique_ptr<LoginRoute> login;
+  try {
+    login = std::make_unique<LoginRoute>(backend, options);
+  } catch (const std::exception& e) {
+    std::cerr << "local-backend: " << e.what() << "\n";
+    return 1;
+  }
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

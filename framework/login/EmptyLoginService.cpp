@@ -27,6 +27,8 @@ void EmptyLoginService::Login(Base::ErrorDelegate cbk) {
     auto results = _newGameDataStream.Raise(reader);
     // The last handler's answer decides, as for a login answer's game data.
     if (!results.empty()) GameDataParseErrors::HandleGameDataParseError(results.back(), type, err);
+  } else if (!_newGameData.Empty()) {
+    _newGameData.Raise(nullptr, false);
   }
   if (!Base::Error::IsNullOrEmpty(err)) _errorEvent.Raise(type, *err, nullptr);
   if (cbk) cbk(err);

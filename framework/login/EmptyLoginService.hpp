@@ -28,6 +28,8 @@ class EmptyLoginService : public Engyn::Object, public ILoginService {
   void SetData(std::shared_ptr<const GenericData> data) { _data = std::move(data); }
 
   NewGameDataStreamEvent& NewGameDataStream() override { return _newGameDataStream; }
+  // Told (none, false) by a login when no stream handler listens.
+  Engyn::Event<const Attributes::AttrPtr<Attributes::Attr>&, bool>& NewGameData() { return _newGameData; }
   LoginErrorEvent& ErrorEvent() override { return _errorEvent; }
   void Login(Base::ErrorDelegate cbk) override;
 
@@ -35,6 +37,7 @@ class EmptyLoginService : public Engyn::Object, public ILoginService {
   std::optional<std::string> _baseUrl;
   std::shared_ptr<const GenericData> _data;
   NewGameDataStreamEvent _newGameDataStream;
+  Engyn::Event<const Attributes::AttrPtr<Attributes::Attr>&, bool> _newGameData;
   LoginErrorEvent _errorEvent;
 };
 

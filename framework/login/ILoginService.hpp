@@ -3,15 +3,12 @@
 #include "framework/base/Error.hpp"
 #include "framework/login/ErrorType.hpp"
 #include "framework/login/ILoginGenericData.hpp"
+#include "framework/login/LoginErrorsManager.hpp"
 #include "framework/login/NewGameDataStreamEvent.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 namespace Lanternfold::Login {
-
-// (type, err, data); `data` may carry a "signature" text.
-using LoginErrorEvent =
-    Engyn::Event<ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
 
 // Opens the player's session with the back end.
 class ILoginService : public ILoginEndpoint, public ILoginGenericData {

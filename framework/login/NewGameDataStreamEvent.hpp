@@ -28,6 +28,14 @@ class NewGameDataStreamEvent {
     return results;
   }
   void Clear() { _handlers.clear(); }
+  size_t Count() const { return _handlers.size(); }
+  // The handlers in the order added, for a caller that gives each its own reader.
+  std::vector<Handler> Snapshot() const {
+    std::vector<Handler> out;
+    for (const auto& [owner, handler] : _handlers)
+      if (handler) out.push_back(handler);
+    return out;
+  }
 
  private:
   std::vector<std::pair<const void*, Handler>> _handlers;

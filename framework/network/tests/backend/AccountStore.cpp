@@ -1,0 +1,119 @@
+#include "framework/network/tests/backend/AccountStore.hpp"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Lanternfold::Network::Testing {
+
+namespace {
+
+// One prepared statement, finalised on every way out.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) _stmt = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(_stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  explicit operator bool() const { return _stmt != nullptr; }
+  void Bind(int index, const std::string& text) {
+    sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void Bind(int index, int64_t value) { sqlite3_bind_int64(_stmt, index, value); }
+  int Step() { return sqlite3_step(_stmt); }
+  std::string Text(int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
+  }
+  int64_t Int(int column) { return sqlite3_column_int64(_stmt, column); }
+
+ private:
+  sqlite3_stmt* _stmt = nullptr;
+};
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
+  if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK)
+    Fail("cannot be opened");
+  sqlite3_busy_timeout(_db, 5000);
+  Exec("PRAGMA journal_mode=WAL");
+  {
+    Statement check(_db, "PRAGMA quick_check");
+    if (!check || check.Step() != SQLITE_ROW || check.Text(0) != "ok") Fail("is damaged");
+  }
+  int64_t version = 0;
+  {
+    Statement read(_db, "PRAGMA user_version");
+    if (!read || read.Step() != SQLITE_ROW) Fail("has no readable schema version");
+    version = read.Int(0);
+  }
+  if (version == 0) {
+    Exec("BEGIN IMMEDIATE");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
+        "NOT NULL)");
+    Exec("PRAGMA user_version=1");
+    Exec("COMMIT");
+  } else if (version != SchemaVersion) {
+    Fail("has schema version " + std::to_string(version) + ", not " + std::to_string(SchemaVersion));
+  }
+}
+
+AccountStore::~AccountStore() {
+  sqlite3_close(_db);
+}
+
+void AccountStore::Fail(const std::string& what) {
+  std::string message = "the back end's database " + _file.string() + " " + what;
+  if (_db) message += std::string(": ") + sqlite3_errmsg(_db);
+  sqlite3_close(_db);
+  _db = nullptr;
+  throw std::runtime_error(message);
+}
+
+void AccountStore::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string text = error ? error : "failed";
+    sqlite3_free(error);
+    Fail(std::string("refused \"") + sql + "\" (" + text + ")");
+  }
+}
+
+AccountStore::Outcome AccountStore::Login(const std::string& id, const std::string& token, int64_t now) {
+  std::lock_guard lock(_mutex);
+  Statement insert(_db, "INSERT OR IGNORE INTO accounts (id, token, registered) VALUES (?1, ?2, ?3)");
+  if (!insert)
+    throw std::runtime_error("the accounts cannot be written: " + std::string(sqlite3_errmsg(_db)));
+  insert.Bind(1, id);
+  insert.Bind(2, token);
+  insert.Bind(3, now);
+  if (insert.Step() != SQLITE_DONE)
+    throw std::runtime_error("the accounts cannot be written: " + std::string(sqlite3_errmsg(_db)));
+  if (sqlite3_changes(_db) > 0) return Outcome::Registered;
+  Statement select(_db, "SELECT token FROM accounts WHERE id = ?1");
+  select.Bind(1, id);
+  if (select.Step() != SQLITE_ROW) throw std::runtime_error("an account vanished while it was read");
+  return select.Text(0) == token ? Outcome::Known : Outcome::WrongToken;
+}
+
+std::optional<BackendAccount> AccountStore::Find(const std::string& id) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT id, token, registered FROM accounts WHERE id = ?1");
+  if (!select) return std::nullopt;
+  select.Bind(1, id);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  return BackendAccount{select.Text(0), select.Text(1), select.Int(2)};
+}
+
+int64_t AccountStore::Count() {
+  std::lock_guard lock(_mutex);
+  Statement count(_db, "SELECT COUNT(*) FROM accounts");
+  return count && count.Step() == SQLITE_ROW ? count.Int(0) : 0;
+}
+
+}  // namespace Lanternfold::Network::Testing

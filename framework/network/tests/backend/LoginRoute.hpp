@@ -1,0 +1,42 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/network/tests/backend/AccountStore.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+
+namespace Lanternfold::Network::Testing {
+
+struct LoginRouteOptions {
+  // Where the accounts are kept; a new temporary folder when empty.
+  std::filesystem::path dataFolder{};
+  // The "game_data" value (JSON text) of every answer.
+  std::string gameData = "{}";
+  // The realtime endpoints listed in "generic_data"."social".
+  std::string websocketEndpoint = "ws://127.0.0.1:1/ws";
+  // Seconds added to the back end's clock in "ts", so a test sees the game take the server's time.
+  int64_t clockOffset = 0;
+};
+
+// The back end's "user/login": an unknown id registers with the token it brings, a known id
+// with another token is answered 480. Statuses, delays and drops are scripted on the back end
+// (LocalBackend::Script) and come before this route.
+class LoginRoute {
+ public:
+  // Opens (or creates) the accounts; a damaged database throws, naming its file.
+  LoginRoute(LocalBackend& backend, LoginRouteOptions options);
+
+  AccountStore& Accounts() { return *_accounts; }
+  const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+
+  BackendReply Answer(const BackendRequest& request);
+
+ private:
+  LoginRouteOptions _options;
+  std::unique_ptr<AccountStore> _accounts;
+  std::atomic<uint64_t> _sessions{0};
+};
+
+}  // namespace Lanternfold::Network::Testing
