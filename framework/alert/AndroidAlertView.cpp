@@ -21,25 +21,6 @@ using Engyn::JavaObject;
 constexpr const char* kTag = "AndroidAlertView";
 // The bridge reaches constructors under their JNI name.
 constexpr const char* kConstructor = "<init>";
-constexpr const char* kArrayClass = "java.lang.reflect.Array";
-
-// A Java array of the element class holding the texts; the caller releases it.
-JavaObject TextArray(Engyn::IJavaBridge& bridge, const char* elementClass,
-                     const std::vector<std::string>& texts) {
-  JavaBridge::ClassScope arrays(kArrayClass);
-  JavaBridge::ClassScope element(elementClass);
-  JavaObject array = JavaBridge::ObjectOf(
-      bridge.CallStatic(arrays.Get(), "newInstance", {element.Get(), static_cast<int32_t>(texts.size())}));
-  if (!array) throw Engyn::JavaBridgeError("java.lang.reflect.Array.newInstance gave no array.");
-  try {
-    for (size_t i = 0; i < texts.size(); ++i)
-      bridge.CallStatic(arrays.Get(), "set", {array, static_cast<int32_t>(i), texts[i]});
-  } catch (...) {
-    bridge.Release(array);
-    throw;
-  }
-  return array;
-}
 
 }  // namespace
 
@@ -110,7 +91,7 @@ void AndroidAlertView::Build(const std::shared_ptr<Shared>& shared, const Texts&
         call(setters[i], {texts.buttons[i], proxy.Get()});
       }
     } else if (count > 3) {
-      JavaBridge::ObjectScope items(bridge, TextArray(*bridge, CharSequenceClass, texts.buttons));
+      JavaBridge::ObjectScope items(bridge, JavaBridge::TextArray(*bridge, CharSequenceClass, texts.buttons));
       JavaBridge::ObjectScope proxy = listener([press](int32_t which) { press(which); });
       call("setItems", {items.Get(), proxy.Get()});
     }

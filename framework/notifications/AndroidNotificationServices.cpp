@@ -14,28 +14,10 @@ using Engyn::JavaObject;
 using Engyn::JavaValue;
 
 constexpr const char* kTag = "AndroidNotificationServices";
-constexpr const char* kArrayClass = "java.lang.reflect.Array";
 constexpr const char* kStringClass = "java.lang.String";
 
 JavaValue TextOrNull(const std::optional<std::string>& text) {
   return text ? JavaValue(*text) : JavaValue();
-}
-
-// A String[] of the texts; the caller releases it.
-JavaObject TextArray(Engyn::IJavaBridge& bridge, const std::vector<std::string>& texts) {
-  JavaBridge::ClassScope arrays(kArrayClass);
-  JavaBridge::ClassScope element(kStringClass);
-  JavaObject array = JavaBridge::ObjectOf(
-      bridge.CallStatic(arrays.Get(), "newInstance", {element.Get(), static_cast<int32_t>(texts.size())}));
-  if (!array) throw Engyn::JavaBridgeError("java.lang.reflect.Array.newInstance gave no array.");
-  try {
-    for (size_t i = 0; i < texts.size(); ++i)
-      bridge.CallStatic(arrays.Get(), "set", {array, static_cast<int32_t>(i), texts[i]});
-  } catch (...) {
-    bridge.Release(array);
-    throw;
-  }
-  return array;
 }
 
 }  // namespace
@@ -82,9 +64,10 @@ void AndroidNotificationServices::SetupChannels(std::span<const NotificationChan
     names.push_back(channel.Name);
     descriptions.push_back(channel.Description);
   }
-  JavaBridge::ObjectScope idArray(_bridge, TextArray(*_bridge, ids));
-  JavaBridge::ObjectScope nameArray(_bridge, TextArray(*_bridge, names));
-  JavaBridge::ObjectScope descriptionArray(_bridge, TextArray(*_bridge, descriptions));
+  JavaBridge::ObjectScope idArray(_bridge, JavaBridge::TextArray(*_bridge, kStringClass, ids));
+  JavaBridge::ObjectScope nameArray(_bridge, JavaBridge::TextArray(*_bridge, kStringClass, names));
+  JavaBridge::ObjectScope descriptionArray(_bridge,
+                                           JavaBridge::TextArray(*_bridge, kStringClass, descriptions));
   _bridge->CallStatic(_notifClass, "setupChannels", {idArray.Get(), nameArray.Get(), descriptionArray.Get()});
 }
 

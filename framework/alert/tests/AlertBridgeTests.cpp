@@ -110,7 +110,8 @@ TEST_F(ScriptAlerts, HostileArgumentsAreRefusedWithOneLine) {
   // At the bounds it is shown.
   Process(R"({"title":")" + std::string(256, 't') + R"(","message":")" + std::string(4096, 'm') +
           R"(","buttons":["1","2","3","4","5","6","7","8"]})");
-  EXPECT_EQ(prototype->Shown().size(), 1u);
+  ASSERT_EQ(prototype->Shown().size(), 1u);
+  prototype->Shown().back()->Press(0);  // a shown alert keeps itself until its press
 }
 
 // A view that cannot show what it was given (the in-game alert without buttons).

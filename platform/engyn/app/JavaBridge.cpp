@@ -43,6 +43,23 @@ std::shared_ptr<IJavaBridge> JavaBridge::Set(std::shared_ptr<IJavaBridge> bridge
   return previous;
 }
 
+JavaObject JavaBridge::TextArray(IJavaBridge& bridge, std::string_view elementClass,
+                                 const std::vector<std::string>& texts) {
+  ClassScope arrays("java.lang.reflect.Array");
+  ClassScope element(elementClass);
+  JavaObject array = ObjectOf(
+      bridge.CallStatic(arrays.Get(), "newInstance", {element.Get(), static_cast<int32_t>(texts.size())}));
+  if (!array) throw JavaBridgeError("java.lang.reflect.Array.newInstance gave no array.");
+  try {
+    for (size_t i = 0; i < texts.size(); ++i)
+      bridge.CallStatic(arrays.Get(), "set", {array, static_cast<int32_t>(i), texts[i]});
+  } catch (...) {
+    bridge.Release(array);
+    throw;
+  }
+  return array;
+}
+
 std::string JavaBridge::StringOf(const JavaValue& value) {
   if (std::holds_alternative<std::monostate>(value)) return {};
   if (const std::string* s = std::get_if<std::string>(&value)) return *s;

@@ -128,6 +128,10 @@ class JavaBridge {
   }
   // The text in a result: a null string reads as the empty text; another kind throws JavaBridgeError.
   static std::string StringOf(const JavaValue& value);
+  // A new Java array of elementClass holding the texts, made through java.lang.reflect.Array;
+  // the caller releases it.
+  static JavaObject TextArray(IJavaBridge& bridge, std::string_view elementClass,
+                              const std::vector<std::string>& texts);
 };
 
 }  // namespace Engyn
