@@ -13,7 +13,7 @@
 #include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/WebRequestHttpClient.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
@@ -22,23 +22,6 @@
 namespace {
 
 using namespace Lanternfold::Network;
-
-class StepRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineRunner {
- public:
-  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
-    if (routine && routine.MoveNext()) _running.push_back(routine);
-    return routine;
-  }
-  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
-  void Frame() {
-    auto running = _running;
-    for (auto& r : running)
-      if (!r.MoveNext()) std::erase(_running, r);
-  }
-
- private:
-  std::vector<Engyn::Routine> _running;
-};
 
 struct Harness {
   std::mutex mutex;
@@ -50,7 +33,8 @@ struct Harness {
     return reply;
   }};
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
-  std::shared_ptr<StepRunner> runner = std::make_shared<StepRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<EngynWebRequestHttpClient> client = std::make_shared<EngynWebRequestHttpClient>(runner);
   std::shared_ptr<CurlHttpClient> native = std::make_shared<CurlHttpClient>(runner);
   std::shared_ptr<WebRequestHttpClient> managed = std::make_shared<WebRequestHttpClient>(runner);

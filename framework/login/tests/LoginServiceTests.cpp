@@ -32,7 +32,7 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/storage/IAttrStorage.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -51,25 +51,6 @@ using Network::Testing::BackendRequest;
 using Network::Testing::LocalBackend;
 using Network::Testing::LoginRoute;
 using Network::Testing::LoginRouteOptions;
-
-// Runs routines as the engine does: the first step inside StartCoroutine, then one per Frame().
-class FrameRunner : public Engyn::Object, public Utils::ICoroutineRunner {
- public:
-  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
-    if (routine && routine.MoveNext()) _running.push_back(routine);
-    return routine;
-  }
-  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
-  void Frame() {
-    auto running = _running;
-    for (auto& r : running)
-      if (std::find(_running.begin(), _running.end(), r) != _running.end() && !r.MoveNext())
-        std::erase(_running, r);
-  }
-
- private:
-  std::vector<Engyn::Routine> _running;
-};
 
 // Collects every log line, for the check that no secret is written.
 class CapturingSink : public Engyn::ILogSink {
@@ -102,7 +83,8 @@ const std::string GameData = R"({"levels":[1,2,3],"name":"moss"})";
 struct LoginLoopback : testing::Test {
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scoped{transport};
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<Network::EngynWebRequestHttpClient> client =
       std::make_shared<Network::EngynWebRequestHttpClient>(runner);
   std::filesystem::path data = TemporaryData();

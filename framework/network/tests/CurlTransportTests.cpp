@@ -15,7 +15,7 @@
 #include "framework/network/Certificates.hpp"
 #include "framework/network/CurlHttpClient.hpp"
 #include "framework/utils/Base64.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/testing/LocalHttpServer.hpp"
@@ -25,25 +25,6 @@ namespace {
 using namespace Lanternfold::Network;
 using Bytes = std::vector<uint8_t>;
 using Engyn::Plugins::CurlHandle;
-
-class FrameRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineRunner {
- public:
-  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
-    if (routine && routine.MoveNext()) _running.push_back(routine);
-    return routine;
-  }
-  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
-  void Frame() {
-    auto running = _running;
-    for (auto& r : running)
-      if (std::find(_running.begin(), _running.end(), r) != _running.end() && !r.MoveNext())
-        std::erase(_running, r);
-  }
-  bool Idle() const { return _running.empty(); }
-
- private:
-  std::vector<Engyn::Routine> _running;
-};
 
 std::string Text(const std::optional<Bytes>& bytes) {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
@@ -187,7 +168,8 @@ struct FakeNative {
 
 struct FakeTable : testing::Test {
   FakeNative native;
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<CurlHttpClient> client = std::make_shared<CurlHttpClient>(runner);
   std::vector<std::shared_ptr<HttpResponse>> answers;
 
@@ -318,7 +300,8 @@ TEST(CurlMapping, EveryNamedCodeAndTheRest) {
 
 // The plug-in's own client against a loopback server.
 struct NativeLoopback : testing::Test {
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<CurlHttpClient> client;
 
   void Start() { client = std::make_shared<CurlHttpClient>(runner); }

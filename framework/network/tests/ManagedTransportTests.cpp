@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/network/WebRequestHttpClient.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/testing/LocalHttpServer.hpp"
 
@@ -17,24 +17,6 @@ namespace {
 
 using namespace Lanternfold::Network;
 using Bytes = std::vector<uint8_t>;
-
-class FrameRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineRunner {
- public:
-  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
-    if (routine && routine.MoveNext()) _running.push_back(routine);
-    return routine;
-  }
-  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
-  void Frame() {
-    auto running = _running;
-    for (auto& r : running)
-      if (std::find(_running.begin(), _running.end(), r) != _running.end() && !r.MoveNext())
-        std::erase(_running, r);
-  }
-
- private:
-  std::vector<Engyn::Routine> _running;
-};
 
 std::string Text(const std::optional<Bytes>& bytes) {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
@@ -85,7 +67,8 @@ TEST(ManagedRequest, RestrictedHeadersGoToTheirPropertiesOrAreDropped) {
 }
 
 struct Managed : testing::Test {
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<WebRequestHttpClient> client = std::make_shared<WebRequestHttpClient>(runner);
   std::vector<std::shared_ptr<HttpResponse>> answers;
   ~Managed() override { client->Dispose(); }

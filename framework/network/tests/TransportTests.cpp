@@ -25,7 +25,7 @@
 #include "framework/network/RetryHttpClient.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/utils/Base64.hpp"
-#include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
@@ -38,25 +38,6 @@ using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::LocalBackend;
 using Bytes = std::vector<uint8_t>;
-
-// Runs routines as the engine does: the first step inside StartCoroutine, then one per Frame().
-class FrameRunner : public Engyn::Object, public Lanternfold::Utils::ICoroutineRunner {
- public:
-  Engyn::Routine StartCoroutine(Engyn::Routine routine) override {
-    if (routine && routine.MoveNext()) _running.push_back(routine);
-    return routine;
-  }
-  void StopCoroutine(const Engyn::Routine& routine) override { std::erase(_running, routine); }
-  void Frame() {
-    auto running = _running;
-    for (auto& r : running)
-      if (std::find(_running.begin(), _running.end(), r) != _running.end() && !r.MoveNext())
-        std::erase(_running, r);
-  }
-
- private:
-  std::vector<Engyn::Routine> _running;
-};
 
 std::string Text(const std::optional<Bytes>& bytes) {
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
@@ -72,7 +53,8 @@ BackendReply Ok(std::string body, std::string encoding = {}) {
 struct Loopback : testing::Test {
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scoped{transport};
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<EngynWebRequestHttpClient> client = std::make_shared<EngynWebRequestHttpClient>(runner);
 
   ~Loopback() override { client->Dispose(); }
@@ -315,7 +297,8 @@ TEST(Certificates, TheHashIsOfThePublicKeyAndBytesThatAreNoCertificateGiveNone) 
 
 // Answers from a script, for the decorators.
 struct Scripted : testing::Test {
-  std::shared_ptr<FrameRunner> runner = std::make_shared<FrameRunner>();
+  std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<FakeYieldHttpClient> inner = std::make_shared<FakeYieldHttpClient>(runner);
   std::vector<int> script;
   size_t sent = 0;
