@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/map/BenchHost.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/map/ContentReleaseManager.hpp"
@@ -14,7 +15,6 @@
 #include "game/map/StandardLevelProvider.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Reflection.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -31,7 +31,7 @@ struct Shipped {
     Config = std::make_shared<MapConfig>(*config->AsDic(), "map_v3", "map");
     Model = MapModelLoader::LoadMapData(Config, std::make_shared<StandardLevelProvider>());
   }
-  Engyn::HeadlessHost Host;
+  Engyn::HeadlessHost& Host = BenchHost();
   std::shared_ptr<MapConfig> Config;
   std::shared_ptr<MapModel> Model;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/map/BenchHost.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/Installer.hpp"
@@ -23,7 +24,6 @@
 #include "game/model/PlayerModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
-#include "platform/engyn/headless/HeadlessHost.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -73,7 +73,7 @@ struct Root {
         Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
     Host.Step();
   }
-  Engyn::HeadlessHost Host;
+  Engyn::HeadlessHost& Host = BenchHost();
 };
 
 // Target: at most 20 µs (it runs at every level launch).
@@ -97,7 +97,7 @@ BENCHMARK(BM_RandomOrderOf10000Levels)->Unit(benchmark::kMicrosecond);
 
 // Target: at most 5 µs. A chapter of 20 levels, 4 of them rewarding, none obtained.
 void BM_GetLevelsWithRewardsOfAChapter(benchmark::State& state) {
-  static Engyn::HeadlessHost host;
+  BenchHost();
   StandardLevelProvider provider(std::make_shared<PlayerModel>(), Levels(20));
   for (auto _ : state) {
     auto levels = provider.GetLevelsWithRewards(1, 20);
