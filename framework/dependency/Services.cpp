@@ -41,6 +41,12 @@ DependencyContainer& Services::ContainerOrThrow() {
   return *root->_container;
 }
 
+DependencyContainer* Services::ContainerOrNull() {
+  if (!Engyn::Engine::CurrentOrNull() || !IsAwakened() || IsDestroyed()) return nullptr;
+  Engyn::Ref<Services> root = Instance();
+  return root && root->_container ? root->_container.get() : nullptr;
+}
+
 DependencyContainer* Services::ContainerUnlessGone() {
   if (IsDestroyed()) return nullptr;
   return &ContainerOrThrow();

@@ -11,6 +11,7 @@
 #include "framework/dependency/InitializableManager.hpp"
 #include "framework/dependency/Installer.hpp"
 #include "framework/dependency/SceneletSingleton.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -51,6 +52,29 @@ class Services final : public Utils::SceneletSingleton<Services>, public Engyn::
     DependencyContainer* container = ContainerUnlessGone();
     return container ? container->ResolveList<T>(std::move(tag)) : std::vector<Handle<T>>{};
   }
+
+  // As Resolve, but absence is an answer, never an error: null (an empty list) when nothing is
+  // bound, before the first install, and when there is no engine or no root.
+  template <ServiceType T>
+  [[nodiscard]] static std::shared_ptr<T> Find(std::optional<std::string> tag = std::nullopt) {
+    DependencyContainer* container = ContainerOrNull();
+    return container ? container->Resolve<T>(std::move(tag)) : nullptr;
+  }
+  template <ServiceType T>
+  [[nodiscard]] static std::vector<std::shared_ptr<T>> FindList(std::optional<std::string> tag = std::nullopt) {
+    DependencyContainer* container = ContainerOrNull();
+    return container ? container->ResolveList<T>(std::move(tag)) : std::vector<std::shared_ptr<T>>{};
+  }
+  // Member injection of an object the container did not make (a screen, a board it builds),
+  // through its class's descriptor: required members must be bound (else a
+  // MissingDependencyException naming the type), optional ones stay null. Nothing without a
+  // container, as for Find.
+  template <class T>
+  static void Inject(T& instance) {
+    if (DependencyContainer* container = ContainerOrNull()) ServiceDependency::Process(*container, instance);
+  }
+  // The root's container, or none (no engine, no root awake, or no container yet); makes no root.
+  static DependencyContainer* ContainerOrNull();
 
   // The root's container; throws as Resolve does without one.
   static DependencyContainer& Container() { return ContainerOrThrow(); }

@@ -27,8 +27,7 @@ OxfordGameDictionaryController::OxfordGameDictionaryController(
       _playerModel(std::move(playerModel)),
       _languages(std::move(languages)),
       _gameModel(std::move(gameModel)),
-      _parser(std::make_unique<Lanternfold::Attributes::JsonAttrParser>()),
-      _self(std::make_shared<OxfordGameDictionaryController*>(this)) {}
+      _parser(std::make_unique<Lanternfold::Attributes::JsonAttrParser>()) {}
 
 OxfordGameDictionaryController::~OxfordGameDictionaryController() = default;
 
@@ -60,9 +59,9 @@ void OxfordGameDictionaryController::LoadDefinition(const std::vector<std::strin
   auto request = std::make_shared<HttpRequest>();
   _loginEndpoint->SetupHttpRequest(*request, BuildPath(DictionaryId(), words));
   request->SetMethod(HttpRequest::MethodType::GET);
-  std::weak_ptr<OxfordGameDictionaryController*> self = _self;
+  Guarded<OxfordGameDictionaryController> self(this, _life.Guard());
   (void)_httpClient->Send(request, [self, words](const std::shared_ptr<HttpResponse>& response) {
-    if (auto controller = self.lock()) (*controller)->OnResponse(response, words);
+    if (auto* controller = self.Get()) controller->OnResponse(response, words);
   });
 }
 

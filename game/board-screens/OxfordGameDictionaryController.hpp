@@ -6,6 +6,7 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"
 #include "game/board-screens/IGameDictionary.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::Network {
@@ -77,7 +78,7 @@ class OxfordGameDictionaryController : public Engyn::Object, public IGameDiction
   std::unique_ptr<Lanternfold::Attributes::JsonAttrParser> _parser;
   std::shared_ptr<DictionaryTracker> _dictionaryTracker;
   // Answers that come after the controller went are dropped.
-  std::shared_ptr<OxfordGameDictionaryController*> _self;
+  Liveness _life;
   Engyn::Event<const DictionaryWordData&> _onWordLoadSuccess;
   Engyn::Event<const std::string&> _onWordLoadFailure;
 };

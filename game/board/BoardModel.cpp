@@ -12,6 +12,7 @@
 #include "game/board/WordsFinder.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
+#include "game/map/EventModeHandlers.hpp"
 #include "game/model/WordData.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/core/Text.hpp"
@@ -22,6 +23,10 @@ BoardModel::BoardModel()
       _levelCompleteValidator(std::make_unique<::LevelCompleteValidator>(*this)) {}
 
 BoardModel::~BoardModel() = default;
+
+void BoardModel::SetEventModeHandlers(::EventModeHandlers* handlers) {
+  _eventModeHandlers = handlers;
+}
 
 void BoardModel::SetBoard(TileBoard board, std::shared_ptr<LevelModel> level) {
   _board = std::move(board);

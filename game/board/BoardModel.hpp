@@ -8,6 +8,7 @@
 
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -100,7 +101,8 @@ class BoardModel : public IBoardTrackingInfoHelper {
   void SetLayout(const IBoardLayout* layout) { _layout = layout; }
   // The handler bundle of the mode; owned by the screen that built it.
   ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
-  void SetEventModeHandlers(::EventModeHandlers* handlers) { _eventModeHandlers = handlers; }
+  // Kept through a guard: the bundle is its screen's, and may go before the model.
+  void SetEventModeHandlers(::EventModeHandlers* handlers);
   const std::shared_ptr<::GameModeManager>& GameModeManager() const { return _gameModeManager; }
   void SetGameModeManager(std::shared_ptr<::GameModeManager> mode) { _gameModeManager = std::move(mode); }
   GameType CurrentGameType() const { return _currentGameType; }
@@ -187,7 +189,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
   const IBoardLayout* _layout = nullptr;
-  ::EventModeHandlers* _eventModeHandlers = nullptr;
+  Guarded<::EventModeHandlers> _eventModeHandlers;
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;

@@ -14,6 +14,7 @@
 #include "game/map/ISaveLevelHander.hpp"
 #include "game/map/LevelProvider.hpp"
 #include "game/map/LevelTrackingHandler.hpp"
+#include "game/model/Liveness.hpp"
 
 class CollectibleRemover;
 
@@ -58,6 +59,8 @@ class EventModeHandlers {
 
   // Calls the action with the collectible remover; nothing when the mode has none.
   void WithCollectibleRemover(const std::function<void(CollectibleRemover&)>& action) const;
+  // Ends with the bundle: the board and its popups point back to it through guards (Guarded).
+  const Liveness& Life() const { return _life; }
 
  protected:
   // For a bundle's constructor: a checker that can only be made once the bundle exists.
@@ -76,4 +79,5 @@ class EventModeHandlers {
   std::unique_ptr<IMapConfigProvider> _mapModelProvider;
   std::shared_ptr<CollectibleRemover> _collectibleRemover;  // the player's, shared
   std::unique_ptr<IContentHandler> _contentHandler;
+  Liveness _life;
 };

@@ -74,13 +74,12 @@ LevelManager::LevelManager(std::shared_ptr<Lanternfold::Connectivity::ISessionWa
       _loginEndpoint(std::move(loginEndpoint)),
       _httpClient(std::move(httpClient)),
       _assetBundleManager(RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()),
-      _files(std::make_shared<GameFiles>()),
-      _self(std::make_shared<LevelManager*>(this)) {
+      _files(std::make_shared<GameFiles>()) {
   RegisterDataHandler(LevelType::STANDARD, _standardHandler);
 }
 
 LevelManager::~LevelManager() {
-  *_self = nullptr;
+  _life.Revoke();
   if (auto connection = std::exchange(_connection, nullptr)) connection->Release();
   if (_wordValuesRoutine && _assetBundleManager && _assetBundleManager->CoroutineRunner())
     _assetBundleManager->CoroutineRunner()->StopCoroutine(_wordValuesRoutine);
@@ -141,11 +140,10 @@ void LevelManager::SendRequest() {
     request->AddParam("nodes[" + tab + "]", GetLocalHash(_loadingLanguage, tab));
   const uint64_t generation = _loadGeneration;
   _waiting = true;
-  std::weak_ptr<LevelManager*> self = _self;
+  Guarded<LevelManager> self(this, _life.Guard());
   auto connection = _httpClient->Send(
       request, [self, generation](const std::shared_ptr<Lanternfold::Network::HttpResponse>& r) {
-        auto manager = self.lock();
-        if (manager && *manager) (*manager)->OnResponse(generation, r);
+        if (LevelManager* manager = self.Get()) manager->OnResponse(generation, r);
       });
   // The answer may have come inside Send.
   if (_waiting && generation == _loadGeneration) _connection = std::move(connection);
@@ -323,7 +321,7 @@ void LevelManager::StartWordValues(const std::string& languageId) {
   }
   if (_wordValuesRoutine) runner->StopCoroutine(_wordValuesRoutine);
   _wordValuesRoutine =
-      runner->StartCoroutine(WordValuesRoutine(_self, generation, languageId, _assetBundleManager));
+      runner->StartCoroutine(WordValuesRoutine(Guarded<LevelManager>(this, _life.Guard()), generation, languageId, _assetBundleManager));
 }
 
 std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(
@@ -343,12 +341,12 @@ std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(
 }
 
 Engyn::Routine LevelManager::WordValuesRoutine(
-    std::weak_ptr<LevelManager*> self, uint64_t generation, std::string languageId,
+    Guarded<LevelManager> self, uint64_t generation, std::string languageId,
     std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles) {
   // The manager, while it lives and this routine is its latest.
   auto current = [self, generation]() -> LevelManager* {
-    auto manager = self.lock();
-    return manager && *manager && (*manager)->_wordValuesGeneration == generation ? *manager : nullptr;
+    LevelManager* manager = self.Get();
+    return manager && manager->_wordValuesGeneration == generation ? manager : nullptr;
   };
   if (!IsSafeName(languageId)) {
     Log::e("The language id \"" + languageId + "\" cannot name assets; it has no word values");

@@ -13,6 +13,7 @@
 #include "game/model/AlphabetConstraints.hpp"
 #include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
 class IGameFiles;
@@ -154,7 +155,7 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   void FinishLoad();
   void StartWordValues(const std::string& languageId);
   static Engyn::Routine WordValuesRoutine(
-      std::weak_ptr<LevelManager*> self, uint64_t generation, std::string languageId,
+      Guarded<LevelManager> self, uint64_t generation, std::string languageId,
       std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> bundles);
   // The set an asset request gives: none without an asset, `previous` for a malformed one;
   // `read`, when given, says whether the asset itself gave the set.
@@ -189,6 +190,6 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
   // Likewise for the word-value routine: only the latest one sets anything.
   uint64_t _wordValuesGeneration = 0;
   Engyn::Routine _wordValuesRoutine;
-  // Callbacks and routines that may outlive the manager reach it through this.
-  std::shared_ptr<LevelManager*> _self;
+  // Callbacks and routines that may outlive the manager reach it through guards of this.
+  Liveness _life;
 };

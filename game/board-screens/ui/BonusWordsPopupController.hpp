@@ -9,6 +9,7 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
 #include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -135,7 +136,7 @@ class BonusWordsPopupController : public Lanternfold::GUIControl::UIViewControll
   Engyn::Ref<BonusWordsPopupTutorialController> _bonusWordsPopuptutorialController;
 
   // The board screen holds the board and outlives its popups.
-  BaseBoardController* _baseBoard = nullptr;
+  Guarded<::BaseBoardController> _baseBoard;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localizationManager;
   std::shared_ptr<Lanternfold::Crash::IBreadcrumbManager> _breadcrumbManager;

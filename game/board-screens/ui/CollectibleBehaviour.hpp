@@ -6,6 +6,7 @@
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board/TileState.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -77,7 +78,7 @@ class CollectibleBehaviour : public Engyn::Behaviour, public ICollectible {
   Engyn::Ref<Engyn::TextLabel> _triesText;
   Engyn::Ref<Engyn::SceneObject> _triesHolder;
   Engyn::Ref<CollectibleAnimator> _animator;
-  ::BaseBoardController* _baseBoardController = nullptr;
+  Guarded<::BaseBoardController> _baseBoardController;
   bool _isSubscribed = false;
   std::shared_ptr<BaseCollectibleModel> _model;
   int32_t _remainingTries = -1;

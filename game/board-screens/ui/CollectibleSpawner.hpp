@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -46,5 +47,5 @@ class CollectibleSpawner : public Engyn::Behaviour {
 
  private:
   std::vector<Engyn::Ref<Engyn::SceneObject>> _collectibleTemplates;
-  ::BaseBoardController* _baseBoardController = nullptr;
+  Guarded<::BaseBoardController> _baseBoardController;
 };

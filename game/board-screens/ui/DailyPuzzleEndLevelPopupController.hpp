@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -44,6 +45,6 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzleModel;
   int32_t _dailyPuzzleStars = 0;
   Engyn::Ref<::TopBarView> _topBar;
-  BaseBoardController* _baseBoard = nullptr;
-  EventModeScreenHandlers* _eventModeHandlers = nullptr;
+  Guarded<::BaseBoardController> _baseBoard;
+  Guarded<EventModeScreenHandlers> _eventModeHandlers;
 };

@@ -48,14 +48,25 @@ using Type = QPResourcesUtils::ResourceType;
 
 EndLevelPopupController::EndLevelPopupController() : Wait100Milliseconds(0.1f) {}
 
+void EndLevelPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<EndLevelPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&EndLevelPopupController::_player, RequiredDependency());
+  d.Field(&EndLevelPopupController::_trackingManager, OptionalDependency());
+  d.Field(&EndLevelPopupController::_offerManager, OptionalDependency());
+  d.Field(&EndLevelPopupController::_interstitialAdsManager, OptionalDependency());
+}
+
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
                                    BaseBoardController* baseBoard,
                                    EventModeScreenHandlers* eventModeHandlers) {
   // 1.
-  _player = RootServices::TryResolve<PlayerModel>();
-  _trackingManager = RootServices::TryResolve<TrackingManager>();
-  _offerManager = RootServices::TryResolve<OfferManager>();
-  _interstitialAdsManager = RootServices::TryResolve<InterstitialAdsManager>();
+  // Each Init takes the root's services of now (a restart makes new ones).
+  _player = nullptr;
+  _trackingManager = nullptr;
+  _offerManager = nullptr;
+  _interstitialAdsManager = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
     notifications->ClearVisualNotifications();
   // 2.

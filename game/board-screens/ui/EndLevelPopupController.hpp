@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -183,9 +185,15 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
   std::shared_ptr<LevelModel> _levelModel;
   Engyn::Ref<::TopBarView> _topBar;
-  BaseBoardController* _baseBoard = nullptr;
-  EventModeScreenHandlers* _eventModeHandlers = nullptr;
+  Guarded<::BaseBoardController> _baseBoard;
+  Guarded<EventModeScreenHandlers> _eventModeHandlers;
   std::shared_ptr<EventModeScreenHandlers> _handlersUntilComplete;
+
+ public:
+  // The services the popup is given at each Init (Services::Inject); the player is required.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<EndLevelPopupController>& d);
+
+ private:
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::shared_ptr<OfferManager> _offerManager;

@@ -27,7 +27,7 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
                                      std::vector<int32_t> levelsWithRewards) {
   // 1.
   _trackingManager = RootServices::TryResolve<TrackingManager>();
-  _endLevelPopupController = controller;
+  _endLevelPopupController = Engyn::Ref<EndLevelPopupController>(controller);
   _levelTrackingHandler = levelTrackingHandler;
   _baseScore = baseScore;
   _targetScore = targetScore;
@@ -164,7 +164,7 @@ void EndLevelProgressBarWidget::StartRewardAnimation() {
       return;
     }
     widget._rewardFlightStarted = true;
-    EndLevelPopupController* popup = widget._endLevelPopupController;
+    const Engyn::Ref<EndLevelPopupController> popup = widget._endLevelPopupController.Lock();
     RewardWidgetAnimationHelper::Animate(
         *widget._rewardsWidget, widget._reward, popup ? popup->TopBar() : Engyn::Ref<::TopBarView>{},
         popup ? popup->FakeTopBar() : Engyn::Ref<Engyn::Transform>{}, [self] {
@@ -177,8 +177,8 @@ void EndLevelProgressBarWidget::StartRewardAnimation() {
 
 void EndLevelProgressBarWidget::TrackReward() {
   if (!_trackingManager || !_reward) return;
-  IBoardTrackingInfoHelper* board =
-      _endLevelPopupController ? _endLevelPopupController->BaseBoard() : nullptr;
+  const Engyn::Ref<EndLevelPopupController> popup = _endLevelPopupController.Lock();
+  IBoardTrackingInfoHelper* board = popup ? popup->BaseBoard() : nullptr;
   const std::string category =
       _levelTrackingHandler ? _levelTrackingHandler->TrackingCategory() : std::string();
   for (const auto& [name, amount] : *_reward)

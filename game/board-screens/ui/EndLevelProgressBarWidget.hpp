@@ -96,7 +96,8 @@ class EndLevelProgressBarWidget : public Engyn::Behaviour {
   int64_t _finalScore = 0;
   std::shared_ptr<ResourcePool> _reward;
   std::vector<int32_t> _levelsWithRewards;
-  EndLevelPopupController* _endLevelPopupController = nullptr;
+  // The popup this bar sits in: held weakly, as the popup holds the bar.
+  Engyn::WeakRef<EndLevelPopupController> _endLevelPopupController;
   LevelTrackingHandler* _levelTrackingHandler = nullptr;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::function<void()> _onRewardAnimationFinished;

@@ -3,6 +3,7 @@
 
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardController;
@@ -36,6 +37,6 @@ class LosePopupController : public Lanternfold::GUIControl::UIViewController {
 
  private:
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _loseDescriptionLabel;
-  BaseBoardController* _baseBoardController = nullptr;
+  Guarded<::BaseBoardController> _baseBoardController;
   Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
 };

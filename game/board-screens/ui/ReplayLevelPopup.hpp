@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -85,7 +86,7 @@ class ReplayLevelPopup : public Engyn::Behaviour {
   std::shared_ptr<HintManager> _hintManager;
   std::shared_ptr<TimedHintManager> _timedHintManager;
   // The board screen holds both this popup and the board.
-  BaseBoardController* _baseBoard = nullptr;
+  Guarded<::BaseBoardController> _baseBoard;
   std::string _titleKey;
   std::string _trackingRepeatSubcategory;
   std::shared_ptr<PlayerModel> _player;

@@ -55,9 +55,19 @@
 
 using Lanternfold::GUIControl::UIStackController;
 
+void BaseBoardController::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BaseBoardController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BaseBoardController::_coroutineRunner, OptionalDependency());
+  d.Field(&BaseBoardController::_stackController, OptionalDependency());
+  d.Field(&BaseBoardController::_player, RequiredDependency());
+  d.Field(&BaseBoardController::_gameModel, OptionalDependency());
+  d.Field(&BaseBoardController::_interstitialManager, OptionalDependency());
+  d.Field(&BaseBoardController::_adsReminderManager, OptionalDependency());
+}
+
 BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintManager,
                                          ::BoardSceneController* boardSceneController)
-    : _hintManager(std::move(hintManager)), _boardSceneController(boardSceneController) {
+    : _hintManager(std::move(hintManager)), _boardSceneController(Engyn::Ref<::BoardSceneController>(boardSceneController)) {
   _model->SetLayout(this);
   _model->SetCollectibleSpawner(
       [this](const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
@@ -70,12 +80,7 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
           itemObject->GetTransform().SetLocalPosition(drawn->GetTransform().LocalPosition());
       });
   // 1-2: the lists are the model's; the services of the app.
-  _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
-  _stackController = RootServices::TryResolve<UIStackController>();
-  _player = RootServices::TryResolve<PlayerModel>();
-  _gameModel = RootServices::TryResolve<GameModel>();
-  _interstitialManager = RootServices::TryResolve<::InterstitialAdsManager>();
-  _adsReminderManager = RootServices::TryResolve<IAdsReminderManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _configModel = _gameModel ? _gameModel->Config() : nullptr;
   // 3: the animations; the board is rebuilt when they say so.
   _baseBoardAnimationManager =
@@ -230,18 +235,15 @@ void BaseBoardController::LevelStart() {
 }
 
 Engyn::Routine BaseBoardController::UpdateTimePlayed() {
-  return CountTimePlayed(_lifetime);
+  return WhileAlive(_life.Guard(), CountTimePlayed(this));
 }
 
-Engyn::Routine BaseBoardController::CountTimePlayed(std::weak_ptr<BaseBoardController*> board) {
+Engyn::Routine BaseBoardController::CountTimePlayed(BaseBoardController* self) {
   const Engyn::WaitForSeconds second{1.f};
   while (true) {
     co_yield second;
-    const auto alive = board.lock();
-    if (!alive) co_return;
-    BaseBoardController& self = **alive;
-    ++self.TimePlayed;
-    if (const auto saved = self.SavedLevelData()) saved->TimePlayed = self.TimePlayed;
+    ++self->TimePlayed;
+    if (const auto saved = self->SavedLevelData()) saved->TimePlayed = self->TimePlayed;
   }
 }
 
@@ -276,10 +278,10 @@ void BaseBoardController::SetIntroAnimationsEnded() {
 
 void BaseBoardController::QuitLevel(bool playerDriven, std::function<void()> onQuitLevel) {
   // The mode may run the action later: by then the controller may be gone.
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   auto action = [board, onQuitLevel = std::move(onQuitLevel)] {
     if (onQuitLevel) onQuitLevel();
-    if (const auto alive = board.lock()) (*alive)->StopTimePlayed();
+    if (board) board->StopTimePlayed();
   };
   if (const auto& mode = Model().GameModeManager()) {
     mode->QuitLevel(playerDriven, action);
@@ -434,6 +436,11 @@ void BaseBoardController::ClearFxContainer() {
     if (hint) Engyn::Destroy(&hint->GetSceneObject());
 }
 
+::BoardSceneController* BaseBoardController::BoardSceneController() const {
+  const Engyn::Ref<::BoardSceneController> screen = _boardSceneController.Lock();
+  return screen ? screen.Get() : nullptr;
+}
+
 bool BaseBoardController::IsDailyPuzzleBoard() const {
   return _boardSceneController && _boardSceneController->IsDailyPuzzle();
 }
@@ -443,7 +450,8 @@ bool BaseBoardController::IsTriviaBoard() const {
 }
 
 const Engyn::SceneObject* BaseBoardController::BoardScreenObject() const {
-  return _boardSceneController ? &_boardSceneController->GetSceneObject() : nullptr;
+  const Engyn::Ref<::BoardSceneController> screen = _boardSceneController.Lock();
+  return screen ? &screen->GetSceneObject() : nullptr;
 }
 
 void BaseBoardController::FailLevelOnScreen() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board-screens/DictionaryRequestSource.hpp"
 #include "game/board/BoardModel.hpp"
@@ -14,6 +15,7 @@
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/QuitReason.hpp"
 #include "game/map/LevelTrackingHandler.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -146,6 +148,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   void TrackWord();
   // Won or failed, once per level; None while the level is in play.
   BoardResult LevelResult() const { return _levelResult; }
+  // Ends with the controller: what points back to the board holds a guard of it (Guarded).
+  const Liveness& Life() const { return _life; }
   // A routine of the board on the app's runner (a reveal, a hint): Close and Reset stop it. Its
   // body sets `ended` when it has run to its end.
   void KeepBoardRoutine(Engyn::Routine routine, std::shared_ptr<bool> ended);
@@ -253,7 +257,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
   ::BoardGenerator& BoardGenerator() const { return *_boardGenerator; }
   const std::shared_ptr<::HintManager>& HintManager() const { return _hintManager; }
-  ::BoardSceneController* BoardSceneController() const { return _boardSceneController; }
+  // The screen while it lives; none without one.
+  ::BoardSceneController* BoardSceneController() const;
   const std::shared_ptr<PlayerModel>& Player() const { return _player; }
   const std::shared_ptr<::WordValidationManager>& WordValidationManager() const {
     return _wordValidationManager;
@@ -299,7 +304,7 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   std::shared_ptr<BoardConfigData> _config;
   // The mode's bundle as the screens hold it (the model holds its data half); the board screen
   // owns it and outlives the board.
-  ::EventModeScreenHandlers* _modeScreenHandlers = nullptr;
+  Guarded<::EventModeScreenHandlers> _modeScreenHandlers;
 
  protected:
   // The model's item maker: the tile as drawn makes the item with the settings' spawner.
@@ -312,6 +317,12 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   int32_t _remainigWordsToStartLoadingVideo = 0;
   std::shared_ptr<TimedHintManager> _timedHintManager;
   Engyn::Routine _timePlayedRoutine;
+
+ public:
+  // The services the board is given when it is made (Services::Inject); the player is required.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BaseBoardController>& d);
+
+ protected:
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<::WordValidationManager> _wordValidationManager;
@@ -331,9 +342,10 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
     Engyn::Routine Routine;
     std::shared_ptr<bool> Ended;
   };
-  static Engyn::Routine RevealWord(std::weak_ptr<BaseBoardController*> board, WordData wordData, bool inBoard,
-                                   bool userWritten, std::shared_ptr<bool> ended);
-  static Engyn::Routine ShowDailyGoalPopups(std::weak_ptr<BaseBoardController*> board);
+  // The board's routines take the controller as an argument; each runs under WhileAlive.
+  static Engyn::Routine RevealWord(BaseBoardController* self, WordData wordData, bool inBoard, bool userWritten,
+                                   std::shared_ptr<bool> ended);
+  static Engyn::Routine ShowDailyGoalPopups(BaseBoardController* self);
   // Blocks the board's input at once for the end of the level (not on trivia boards).
   void BlockBoardForLevelEnd();
   // The hint manager's lock of the intro is released.
@@ -355,16 +367,17 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
 
   // The mode keeps a save of the level in play.
   bool SavesLevels() const;
-  static Engyn::Routine CountTimePlayed(std::weak_ptr<BaseBoardController*> board);
+  static Engyn::Routine CountTimePlayed(BaseBoardController* self);
 
-  // Routines on the app's runner hold it weakly and end once the controller is gone.
-  std::shared_ptr<BaseBoardController*> _lifetime = std::make_shared<BaseBoardController*>(this);
+  // Callbacks and routines on the app's runner hold guards of it and end once the controller is gone.
+  Liveness _life;
 
   std::shared_ptr<::HintManager> _hintManager;
   // Holds the classic handler from construction on.
   static std::vector<std::shared_ptr<RevealTileHandler>> DefaultRevealHandlers();
   std::vector<std::shared_ptr<RevealTileHandler>> _revealTileHandlers = DefaultRevealHandlers();
-  ::BoardSceneController* _boardSceneController = nullptr;
+  // The screen owns the board: held weakly, so the board keeps no destroyed screen.
+  Engyn::WeakRef<::BoardSceneController> _boardSceneController;
   std::vector<BoardRoutine> _boardRoutines;
   int32_t _wordFoundAnimCount = 0;
   // Routines stopped by Close or Reset leave the count alone once it is cleared.

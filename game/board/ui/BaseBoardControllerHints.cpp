@@ -52,14 +52,21 @@ struct EndFlag {
 };
 
 // Does nothing once the controller is gone or for a tile destroyed while it waited.
-Engyn::Routine HintAfterDelay(std::weak_ptr<BaseBoardController*> board, float delay, Engyn::Ref<Tile> tile,
+Engyn::Routine HintAfterDelay(BaseBoardController* board, float delay, Engyn::Ref<Tile> tile,
                               Engyn::Ref<Engyn::SceneObject> origin, std::function<void()> callback,
                               Engyn::Ref<Engyn::SceneObject> letterTemplate, std::shared_ptr<bool> ended) {
   EndFlag endFlag{std::move(ended)};
   if (delay > 0.f) co_yield Engyn::WaitForSeconds{delay};
-  const auto alive = board.lock();
-  if (!alive || !tile) co_return;
-  (*alive)->DoHint(*tile, origin, std::move(callback), letterTemplate);
+  if (!tile) co_return;
+  board->DoHint(*tile, origin, std::move(callback), letterTemplate);
+}
+
+Engyn::Routine GuardedHintAfterDelay(BaseBoardController& board, float delay, Engyn::Ref<Tile> tile,
+                                     Engyn::Ref<Engyn::SceneObject> origin, std::function<void()> callback,
+                                     Engyn::Ref<Engyn::SceneObject> letterTemplate, std::shared_ptr<bool> ended) {
+  return WhileAlive(board.Life().Guard(), HintAfterDelay(&board, delay, std::move(tile), std::move(origin),
+                                                         std::move(callback), std::move(letterTemplate),
+                                                         std::move(ended)));
 }
 
 }  // namespace
@@ -111,9 +118,9 @@ bool BaseBoardController::GiveHintTile() {
 bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
   auto lists = std::make_shared<TileRows>(BuildTilesSelectableByPowerUps());
   if (lists->empty()) return false;
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   auto endPause = [board, lists, origin](float delay) {
-    if (const auto alive = board.lock()) (*alive)->HintTileFromTileList(*lists, origin, delay);
+    if (board) board->HintTileFromTileList(*lists, origin, delay);
   };
   if (const auto& mode = Model().GameModeManager())
     mode->View().InitiatePauseHintTilePowerUp(endPause);
@@ -125,11 +132,10 @@ bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& orig
 bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
   auto lists = std::make_shared<TileRows>(BuildTilesSelectableByPowerUps());
   if (lists->empty()) return false;
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   auto endPause = [board, lists, origin](float delay) {
-    const auto alive = board.lock();
-    if (!alive) return;
-    BaseBoardController& self = **alive;
+    if (!board) return;
+    BaseBoardController& self = *board;
     const float between = self.Config() ? self.Config()->SecondsBetweenLettersReveal : 0.1f;
     for (int32_t i = 0; i < self._superHintMaxLetters && !lists->empty(); ++i)
       self.HintTileFromTileList(*lists, origin, delay + static_cast<float>(i) * between);
@@ -164,13 +170,12 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
   if (!flying && Config()) flying = Config()->TravelingLetterHintPrefab;
   tile.Cell()->MarkForReveal();
   Engyn::Ref<Tile> target(&tile);
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   auto reveal = [board, target] {
-    const auto alive = board.lock();
-    if (alive && target) (*alive)->RevealTileAndCheckWords(*target);
+    if (board && target) board->RevealTileAndCheckWords(*target);
   };
   auto ended = std::make_shared<bool>(false);
-  Engyn::Routine routine = HintAfterDelay(_lifetime, delay, target, origin, std::move(reveal), flying, ended);
+  Engyn::Routine routine = GuardedHintAfterDelay(*this, delay, target, origin, std::move(reveal), flying, ended);
   if (_coroutineRunner) {
     KeepBoardRoutine(_coroutineRunner->StartCoroutine(std::move(routine)), ended);
   } else {
@@ -191,7 +196,7 @@ Engyn::Routine BaseBoardController::DoHintDelayed(float delay, Engyn::Ref<Tile> 
                                                   Engyn::Ref<Engyn::SceneObject> origin,
                                                   std::function<void()> callback,
                                                   Engyn::Ref<Engyn::SceneObject> letterTemplate) {
-  return HintAfterDelay(_lifetime, delay, std::move(tile), std::move(origin), std::move(callback),
+  return GuardedHintAfterDelay(*this, delay, std::move(tile), std::move(origin), std::move(callback),
                         std::move(letterTemplate), nullptr);
 }
 
@@ -288,7 +293,7 @@ void BaseBoardController::InitTimedHints() {
   _timedHintManager.reset();
   // The screen may go before the manager: the actions reach it only while it lives. Weakly, as
   // the screen owns this board and so the manager: a strong handle would keep a destroyed screen.
-  Engyn::WeakRef<::BoardSceneController> screen = Engyn::Ref<::BoardSceneController>(_boardSceneController);
+  Engyn::WeakRef<::BoardSceneController> screen = _boardSceneController;
   auto schedule = [screen](const TimedHintManager::UpdateCallback& update) {
     if (auto s = screen.Lock()) s->OnSceneUpdate().Add(update);
   };
@@ -304,10 +309,10 @@ void BaseBoardController::InitTimedHints() {
                              ? Model().Level()->SharedData()->Type
                              : LevelType::NORMAL;
   const bool allowed = Model().GameModeManager() && Model().GameModeManager()->IsTimedHintAllowed();
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   _timedHintManager = std::make_shared<TimedHintManager>(
       [board] {
-        if (const auto alive = board.lock()) (*alive)->GiveHintTile();
+        if (board) board->GiveHintTile();
       },
       std::move(schedule), std::move(unschedule), intervals, type, allowed);
 }

@@ -88,20 +88,14 @@ size_t BaseBoardController::RunningBoardRoutines() const {
 
 Engyn::Routine BaseBoardController::OnWordFound(const WordData& wordData, bool inBoard, bool userWritten) {
   auto ended = std::make_shared<bool>(false);
-  Engyn::Routine routine = RevealWord(_lifetime, wordData, inBoard, userWritten, ended);
+  Engyn::Routine routine = WhileAlive(_life.Guard(), RevealWord(this, wordData, inBoard, userWritten, ended));
   KeepBoardRoutine(routine, ended);
   return routine;
 }
 
-Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController*> board, WordData wordData,
-                                               bool inBoard, bool userWritten, std::shared_ptr<bool> ended) {
+Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordData wordData, bool inBoard,
+                                               bool userWritten, std::shared_ptr<bool> ended) {
   EndMark endMark{ended};
-  auto lock = [&board]() -> BaseBoardController* {
-    const auto alive = board.lock();
-    return alive ? *alive : nullptr;
-  };
-  BaseBoardController* self = lock();
-  if (!self) co_return;
   // 1.
   if ((self->_baseBoardAnimationManager && self->_baseBoardAnimationManager->IsPlayingFinishLevel()) ||
       self->Model().Board().empty())
@@ -109,13 +103,12 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   // 2. Counted until this routine ends; a stop by Close or Reset clears the count itself.
   ++self->_wordFoundAnimCount;
   struct CountGuard {
-    std::weak_ptr<BaseBoardController*> Board;
+    Guarded<BaseBoardController> Board;
     int32_t Generation;
     ~CountGuard() {
-      if (const auto alive = Board.lock(); alive && (*alive)->_revealGeneration == Generation)
-        --(*alive)->_wordFoundAnimCount;
+      if (Board && Board->_revealGeneration == Generation) --Board->_wordFoundAnimCount;
     }
-  } countGuard{board, self->_revealGeneration};
+  } countGuard{Guarded<BaseBoardController>(*self), self->_revealGeneration};
   std::vector<Engyn::Ref<Tile>> tiles;
   for (const auto& state : self->Model().GetWordTiles(wordData))
     tiles.push_back(Engyn::Ref<Tile>(self->TileView(state)));
@@ -162,7 +155,6 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   const float pause = mode ? mode->View().InitiatePauseBeforeTileTravelAnimation(wordData) : 0.f;
   if (pause > 0.f) {
     co_yield Engyn::WaitForSeconds{pause};
-    if (!(self = lock())) co_return;
   }
 
   // 8. A letter destroyed on its way (its flight ends silently) counts as landed.
@@ -202,7 +194,6 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
       ++*lettersCompleted;
     }
     co_yield Engyn::WaitForSeconds{between};
-    if (!(self = lock())) co_return;
   }
 
   // 9.
@@ -217,7 +208,6 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   landLost();
   while (*lettersCompleted < tiles.size()) {
     co_yield nullptr;
-    if (!(self = lock())) co_return;
     landLost();
   }
   flights.clear();
@@ -241,8 +231,7 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
     if (increase) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
       co_yield self->IncreaseDailyGoalProgress();
-      if (!(self = lock())) co_return;
-    }
+      }
   }
 
   // 13.
@@ -299,16 +288,11 @@ void BaseBoardController::OnBonusWordFound(const std::string& word) {
 }
 
 Engyn::Routine BaseBoardController::IncreaseDailyGoalProgress() {
-  return ShowDailyGoalPopups(_lifetime);
+  return WhileAlive(_life.Guard(), ShowDailyGoalPopups(this));
 }
 
-Engyn::Routine BaseBoardController::ShowDailyGoalPopups(std::weak_ptr<BaseBoardController*> board) {
-  auto lock = [&board]() -> BaseBoardController* {
-    const auto alive = board.lock();
-    return alive ? *alive : nullptr;
-  };
-  BaseBoardController* self = lock();
-  if (!self || !self->_stackController || !self->_player) co_return;
+Engyn::Routine BaseBoardController::ShowDailyGoalPopups(BaseBoardController* self) {
+  if (!self->_stackController || !self->_player) co_return;
   auto stack = self->_stackController;
   const auto progress = self->_player->DailyGoalProgress();
   const auto top = stack->Top();
@@ -321,7 +305,6 @@ Engyn::Routine BaseBoardController::ShowDailyGoalPopups(std::weak_ptr<BaseBoardC
                                                         nullptr, progress, false);
     if (popup) co_yield WaitUntilGone(Engyn::Ref<Engyn::SceneObject>(&popup->GetSceneObject()));
   }
-  if (!(self = lock())) co_return;
   if (progress && progress->LastSaveDailyGoalHasRewards() && self->Config()) {
     auto popup = DailyGoalPopupController::Push(*stack, self->Config()->DailyGoalPopupPrefab, progress,
                                                 nullptr, ProgressState::COMPLETE, true);
@@ -368,10 +351,9 @@ void BaseBoardController::LevelWin() {
   BroadcastBoardResult(BoardResult::Success);
   _onLevelSuccessBeforeAnimations.Raise();
   SaveLevelCompleted();
-  std::weak_ptr<BaseBoardController*> board = _lifetime;
+  Guarded<BaseBoardController> board(*this);
   auto victory = [board] {
-    if (const auto alive = board.lock(); alive && (*alive)->_baseBoardAnimationManager)
-      (*alive)->_baseBoardAnimationManager->DoEndLevelSuccess();
+    if (board && board->_baseBoardAnimationManager) board->_baseBoardAnimationManager->DoEndLevelSuccess();
   };
   if (const auto& mode = Model().GameModeManager())
     mode->LaunchEndLevelSuccess(victory);

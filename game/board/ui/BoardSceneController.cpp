@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -43,7 +44,6 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
@@ -136,25 +136,35 @@ void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
   if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
   if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);
   if (_multiplayerComboController) _multiplayerComboController->SetBaseBoardController(_baseBoardController);
-  if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), this);
+  if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), Engyn::Ref<BoardSceneController>(this));
 }
 
 // Start.
+
+void BoardSceneController::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BoardSceneController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BoardSceneController::_playerModel, RequiredDependency());
+  d.Field(&BoardSceneController::_gameModel, OptionalDependency());
+  d.Field(&BoardSceneController::_trackingManager, OptionalDependency());
+  d.Field(&BoardSceneController::_livesManager, OptionalDependency());
+  d.Field(&BoardSceneController::_livesFlowHelper, OptionalDependency());
+  d.Field(&BoardSceneController::_boardDataTrackers, {.AsList = true});
+}
 
 void BoardSceneController::OnStart() {
   UIViewController::OnStart();
   // 1. The map, the services, the board data trackers and the select button's canvas.
   if (_eventModeHandlers) _mapModel = _eventModeHandlers->MapModelProvider().MapModel();
-  if (auto stack = RootServices::TryResolve<UIStackController>())
+  if (auto stack = Lanternfold::Dependency::Services::Find<UIStackController>())
     _stackController = Engyn::Ref<UIStackController>(stack.get());
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _gameModel = RootServices::TryResolve<GameModel>();
-  _trackingManager = RootServices::TryResolve<TrackingManager>();
-  _livesManager = RootServices::TryResolve<ILivesManager>();
-  _livesFlowHelper = RootServices::TryResolve<ILivesUIFlowHelper>();
+  // Each start takes the root's services of now (a restart makes new ones).
+  _playerModel = nullptr;
+  _gameModel = nullptr;
+  _trackingManager = nullptr;
+  _livesManager = nullptr;
+  _livesFlowHelper = nullptr;
   _boardDataTrackers.clear();
-  for (auto& tracker : RootServices::TryResolveList<IBoardDataTracker>())
-    _boardDataTrackers.push_back(tracker);
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
@@ -411,7 +421,7 @@ void BoardSceneController::QuitLevel(bool removeLife, bool checkForRewards, bool
 }
 
 void BoardSceneController::StartOnAppRunner(Engyn::Routine routine) {
-  if (auto runner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>())
+  if (auto runner = Lanternfold::Dependency::Services::Find<Lanternfold::Utils::ICoroutineRunner>())
     runner->StartCoroutine(std::move(routine));
   else
     StartCoroutine(std::move(routine));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 // The scene parts' types, complete: a screen made by code (AddComponent) reads its fields.
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
@@ -365,6 +366,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<::HintManager> _hintManager;
   std::shared_ptr<MapModel> _mapModel;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+
+ public:
+  // The services the screen is given at its start (Services::Inject); the player is required.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BoardSceneController>& d);
+
+ private:
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<TrackingManager> _trackingManager;

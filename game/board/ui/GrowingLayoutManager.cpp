@@ -13,9 +13,9 @@
 #include "platform/engyn/core/Text.hpp"
 
 IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) const {
-  const auto manager = _manager.lock();
+  const GrowingLayoutManager* manager = _manager.Get();
   if (!manager) return Result::NO_RESULT;
-  const GrowingLayoutManager& mode = **manager;
+  const GrowingLayoutManager& mode = *manager;
   if (mode.CanBePlayedAtOtherStep(word)) return Result::Invalid;
   // Until its board is generated a new step's words have no tiles to show: found then, they
   // would stay hidden for good.
@@ -61,7 +61,7 @@ void GrowingLayoutManager::OnInitialized() {
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // 1.
   if (const auto& validation = _board.WordValidationManager())
-    validation->RegisterWordChecker(std::make_shared<GrowingLayoutWordChecker>(_lifetime));
+    validation->RegisterWordChecker(std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
   // 2. A restored level.
   for (const auto& found : _board.Model().WordsFound()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);

@@ -11,6 +11,7 @@
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/ui/GrowingLayoutTileValidator.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 class BaseBoardController;
@@ -40,12 +41,12 @@ class GrowingLayoutManager;
 class GrowingLayoutWordChecker : public IWordChecker {
  public:
   // Holds the mode weakly: the chain may outlive it until the next level start rebuilds it.
-  explicit GrowingLayoutWordChecker(std::weak_ptr<GrowingLayoutManager*> manager)
+  explicit GrowingLayoutWordChecker(Guarded<const GrowingLayoutManager> manager)
       : IWordChecker(WordCheckerOrder::GROWING_LAYOUT), _manager(std::move(manager)) {}
   Result ValidateWord(const std::string& word, bool userWritten) const override;
 
  private:
-  std::weak_ptr<GrowingLayoutManager*> _manager;
+  Guarded<const GrowingLayoutManager> _manager;
 };
 
 // The growing layout: a level played in steps, each showing only its words' tiles; when a step's
@@ -121,5 +122,5 @@ class GrowingLayoutManager : public GameModeManager {
   Engyn::Event<> _onNewStep;
   Engyn::Event<> _onBoardGenerated;
   // The word checker reaches the mode through it while the mode lives.
-  std::shared_ptr<GrowingLayoutManager*> _lifetime = std::make_shared<GrowingLayoutManager*>(this);
+  Liveness _life;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/board/IBoardGeneratorTileValidator.hpp"
+#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 class GrowingLayoutMode;
@@ -32,6 +33,6 @@ class GrowingLayoutTileValidator : public IBoardGeneratorTileValidator {
 
  private:
   std::shared_ptr<LevelModel> _level;
-  BaseBoardController* _board = nullptr;
+  Guarded<::BaseBoardController> _board;
   std::shared_ptr<GrowingLayoutMode> _mode;
 };

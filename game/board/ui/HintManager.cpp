@@ -57,7 +57,7 @@ HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
       _hintPowerUp(std::move(hintPowerUp)),
       _selectPowerUp(std::move(selectPowerUp)),
       _superHintPowerUp(std::move(superHintPowerUp)),
-      _boardSceneController(boardSceneController),
+      _boardSceneController(Engyn::Ref<::BoardSceneController>(boardSceneController)),
       _player(std::move(player)),
       _config(std::move(config)) {
   // Dropped with this manager: the app-wide stack outlives every board screen.

@@ -126,7 +126,8 @@ class HintManager {
   Engyn::Ref<PowerUpButtonController> _superHintPowerUp;
   std::shared_ptr<Engyn::tween::Sequence> _bounceAnimation;
   std::shared_ptr<Engyn::tween::Sequence> _scaleAnimation;
-  ::BoardSceneController* _boardSceneController = nullptr;
+  // The screen owns the hint manager: held weakly.
+  Engyn::WeakRef<::BoardSceneController> _boardSceneController;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<ConfigModel> _config;
   bool _hintsActive = false;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/model/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
@@ -51,7 +52,7 @@ class LetterBoxAnimator : public Engyn::Behaviour {
   void Rest();
 
   Engyn::Ref<LetterBox> _letterController;
-  BaseBoardController* _boardController = nullptr;
+  Guarded<::BaseBoardController> _boardController;
   std::shared_ptr<Engyn::tween::Sequence> _validWordAnim;
   std::shared_ptr<Engyn::tween::Sequence> _invalidWordAnim;
   std::shared_ptr<Engyn::tween::Sequence> _currentAnim;

@@ -10,6 +10,7 @@
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/features/ListExtensions.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -151,7 +152,7 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   Engyn::Color _bombNormalTextColor = Engyn::Color::white();
   Engyn::Color _bombSelectedTextColor = Engyn::Color::white();
   Engyn::Color _bombSelectedBackgroundColor{0.22f, 0.76f, 0.26f, 1.f};
-  BaseBoardController* _baseBoardController = nullptr;
+  Guarded<::BaseBoardController> _baseBoardController;
   Engyn::Ref<Engyn::Camera> _camera;
   bool _listeningInput = false;
   bool _loggedNoCamera = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/TileState.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/WordData.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -194,7 +195,7 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   SelectionAction _onTileSelectedBackup;
   std::shared_ptr<CustomTile> _customization;
   Engyn::Ref<::TopBarView> _topBarView;
-  BaseBoardController* _boardController = nullptr;
+  Guarded<::BaseBoardController> _boardController;
   Engyn::Event<Tile&> _onTileRevealed;
   Engyn::Ref<TileState> _state;
 };

@@ -5,6 +5,7 @@
 
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ActionManager.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Color.hpp"
@@ -130,7 +131,7 @@ class WordPreview : public Engyn::Behaviour {
   std::shared_ptr<Engyn::tween::Tween> _punchAnim;
   Engyn::Ref<::TopBarView> _topBarView;
   Engyn::Color _baseColor = Engyn::Color::white();
-  BaseBoardController* _baseBoardController = nullptr;
+  Guarded<::BaseBoardController> _baseBoardController;
   Engyn::Subscription _sceneUpdate;
   Engyn::Event<> _onWordFoundEvent;
   Engyn::Event<> _onBonusWordEvent;

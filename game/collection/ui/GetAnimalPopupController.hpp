@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 
@@ -23,5 +24,5 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
 
  private:
   std::function<void()> _goOnNextLevel;
-  ::BaseBoardController* _board = nullptr;
+  Guarded<::BaseBoardController> _board;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/board/BoardResult.hpp"
+#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 class BoardConfigData;
@@ -45,7 +46,7 @@ class EndLevelPopupView {
  protected:
   // The board and its configuration of the last standard showing; the board screen closes its
   // popups before its board goes.
-  BaseBoardController* _boardController = nullptr;
+  Guarded<::BaseBoardController> _boardController;
   std::shared_ptr<BoardConfigData> _boardConfig;
 
  private:

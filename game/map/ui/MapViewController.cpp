@@ -66,6 +66,13 @@ Engyn::Ref<MapViewController> MapViewController::LoadPrefab() {
   return prefab ? prefab->GetComponent<MapViewController>() : Engyn::Ref<MapViewController>();
 }
 
+void MapViewController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<MapViewController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&MapViewController::_playerModel, RequiredDependency());
+  d.Field(&MapViewController::_featuresMapIconComponents, {.AsList = true});
+}
+
 void MapViewController::OnLoad() {
   UIViewController::OnLoad();
   InitReferences();
@@ -74,8 +81,7 @@ void MapViewController::OnLoad() {
 void MapViewController::InitReferences() {
   if (_initialized) return;
   _initialized = true;
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _featuresMapIconComponents = RootServices::TryResolveList<IFeatureIconComponent>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_gameTypeReminderPopupManagerPrefab) {
     _gameTypeReminderPopupManager = Engyn::Instantiate(_gameTypeReminderPopupManagerPrefab, &GetTransform());
     if (_gameTypeReminderPopupManager)

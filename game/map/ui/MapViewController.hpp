@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/map/IMapLevelLoader.hpp"
@@ -176,6 +177,12 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<GameTypeReminderPopupManager> _gameTypeReminderPopupManager;
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> _multiplayerLobbyPrefab;
 
+
+ public:
+  // The services the map is given at its first load (Services::Inject); the player is required.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MapViewController>& d);
+
+ private:
   std::shared_ptr<PlayerModel> _playerModel;
   // Every bound feature, in resolve order, and the button made for each.
   std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;

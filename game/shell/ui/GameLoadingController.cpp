@@ -67,13 +67,12 @@ void GameLoadingController::OnLoad() {
   }
   _loadingManager = Services::Resolve<GameLoading::ILoadingManager>();
   if (_loadingManager) {
-    _self = std::make_shared<GameLoadingController*>(this);
-    std::weak_ptr<GameLoadingController*> self = _self;
+    Guarded<GameLoadingController> self(this, _life.Guard());
     _loadingManager->SetGameOperationsSource(
         [self]() -> std::vector<std::shared_ptr<GameLoading::ILoadingOperation>> {
-          auto me = self.lock();
-          return me && *me ? (*me)->CreateLoadingOperations()
-                           : std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>{};
+          GameLoadingController* me = self.Get();
+          return me ? me->CreateLoadingOperations()
+                    : std::vector<std::shared_ptr<GameLoading::ILoadingOperation>>{};
         });
   }
   if (_loginService)
@@ -104,8 +103,7 @@ void GameLoadingController::Unsubscribe() {
   if (_loginService) _loginService->NewGameDataStream().Remove(this);
   _loginService = nullptr;
   // The source stays with the sequence but makes nothing once this screen is gone.
-  if (_self) *_self = nullptr;
-  _self = nullptr;
+  _life.Revoke();
   _loadingManager = nullptr;
 }
 

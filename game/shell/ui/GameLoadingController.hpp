@@ -7,6 +7,7 @@
 #include "framework/game-loading/ILoadingOperation.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/login/GenericData.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -126,7 +127,7 @@ class GameLoadingController : public Lanternfold::GUIControl::UIViewController {
   std::weak_ptr<Lanternfold::GameLoading::LoadingOperation> _levelsOperation;
   std::weak_ptr<Lanternfold::GameLoading::LoadingOperation> _sceneOperation;
   std::shared_ptr<Engyn::AsyncOperation> _loadedScene;
-  // Shared with the source the sequence holds: cleared when this screen goes, so a sequence
-  // rebuilt later never calls a destroyed screen.
-  std::shared_ptr<GameLoadingController*> _self;
+  // Guards the source the sequence holds: revoked when this screen goes, so a sequence rebuilt
+  // later never calls a destroyed screen.
+  Liveness _life;
 };

@@ -26,11 +26,19 @@ Engyn::Ref<Engyn::Sprite> MainMenuController::BackgroundSprite() const {
   return _backgroundImage ? _backgroundImage->GetSprite() : Engyn::Ref<Engyn::Sprite>();
 }
 
+void MainMenuController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<MainMenuController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&MainMenuController::_player, RequiredDependency());
+  // Asked for so that the restart manager lives from the title's first load on.
+  d.Field(&MainMenuController::_restartManager, OptionalDependency());
+}
+
 void MainMenuController::OnLoad() {
-  // The restart manager lives from the title's first load on.
-  (void)Lanternfold::Dependency::Services::Resolve<RestartManager>();
+  _player = nullptr;
+  _restartManager = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   UIViewController::OnLoad();
-  _player = RootServices::TryResolve<PlayerModel>();
 }
 
 void MainMenuController::OnAppeared() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
@@ -10,6 +11,7 @@
 
 class BoardSceneController;
 class PlayerModel;
+class RestartManager;
 namespace Lanternfold::Locale {
 class LocalizedTextMesh;
 }
@@ -63,7 +65,14 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<BoardSceneController> _boardScenePrefab;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
   Engyn::Ref<Engyn::Image> _backgroundImage;
+
+ public:
+  // The services the title is given at each load (Services::Inject); the player is required.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MainMenuController>& d);
+
+ private:
   std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<RestartManager> _restartManager;
   bool _fromBoard = false;
   Engyn::Subscription _languageChanged;
 };

@@ -10,10 +10,10 @@ PopupInserter::InternalState PopupInserter::State() {
 void PopupInserter::Start() {
   Engyn::Ref<UIViewController> controller = StartImpl();
   if (controller) {
-    std::weak_ptr<PopupInserter*> alive = _alive;
-    _viewEvents = controller->ViewEvent.Subscribe([alive](UIViewController& c, ViewState state) {
+    Guarded<PopupInserter> self(this, _life.Guard());
+    _viewEvents = controller->ViewEvent.Subscribe([self](UIViewController& c, ViewState state) {
       // A raise works on a snapshot of its handlers, so this may run after the unsubscribe.
-      if (auto self = alive.lock()) (*self)->OnViewEvent(c, state);
+      if (PopupInserter* inserter = self.Get()) inserter->OnViewEvent(c, state);
     });
   } else {
     _viewEvents.Reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -35,11 +36,13 @@ class PopupInserter {
   virtual bool IsProcessing() { return false; }
   virtual bool IsDone() { return false; }
   virtual bool IsNotReady() { return false; }
+  // Ends with the inserter: what a popup calls back reaches it only through a guard of this.
+  const Liveness& Life() const { return _life; }
 
  private:
   bool _displaying = false;
   // The popup's events reach this inserter only while it lives: the pool's owner may drop it
   // while its popup still shows.
   Engyn::Subscription _viewEvents;
-  std::shared_ptr<PopupInserter*> _alive = std::make_shared<PopupInserter*>(this);
+  Liveness _life;
 };

@@ -19,10 +19,10 @@ using namespace Lanternfold;
 using AppEvents::AppEventsHook;
 using AppEvents::IAppEvents;
 
-RestartManager::RestartManager() : _self(std::make_shared<RestartManager*>(this)) {}
+RestartManager::RestartManager() = default;
 
 RestartManager::~RestartManager() {
-  *_self = nullptr;
+  _life.Revoke();
   if (_restartRoutine && _coroutineRunner) _coroutineRunner->StopCoroutine(_restartRoutine);
 }
 
@@ -32,10 +32,10 @@ void RestartManager::SetAppEvents(std::shared_ptr<IAppEvents> appEvents) {
   _wasOnBackground.Reset();
   _appEvents = std::move(appEvents);
   if (!_appEvents) return;
-  std::weak_ptr<RestartManager*> self = _self;
+  Guarded<RestartManager> self(this, _life.Guard());
   auto call = [self](void (RestartManager::*hook)()) {
     return [self, hook] {
-      if (auto me = self.lock(); me && *me) ((*me)->*hook)();
+      if (RestartManager* me = self.Get()) (me->*hook)();
     };
   };
   _willGoBackground = AppEventsHook(_appEvents, &IAppEvents::WillGoBackground, HookPriority,
@@ -76,14 +76,12 @@ void RestartManager::OnGameWillRestart() {
     DoRestartGame();
     return;
   }
-  _restartRoutine = _coroutineRunner->StartCoroutine(RestartAtEndOfFrame());
+  _restartRoutine = _coroutineRunner->StartCoroutine(WhileAlive(_life.Guard(), RestartAtEndOfFrame()));
 }
 
 Engyn::Routine RestartManager::RestartAtEndOfFrame() {
-  std::shared_ptr<RestartManager*> self = _self;
   co_yield Engyn::EndOfFrame{};
-  if (!*self) co_return;
-  (*self)->_restartRoutine = nullptr;
+  _restartRoutine = nullptr;
   DoRestartGame();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/model/GameModel.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -58,6 +59,6 @@ class RestartManager : public Engyn::Object {
   int64_t _backgroundTimestamp = 0;
   Engyn::Routine _restartRoutine;
   Lanternfold::AppEvents::AppEventsHook _willGoBackground, _gameWillRestart, _wasOnBackground;
-  // Cleared when the manager goes: a routine still queued on the runner then does nothing.
-  std::shared_ptr<RestartManager*> _self;
+  // Ends when the manager goes: a routine still queued on the runner then does nothing.
+  Liveness _life;
 };

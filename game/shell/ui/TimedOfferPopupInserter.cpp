@@ -18,9 +18,9 @@ Engyn::Ref<PopupInserter::UIViewController> TimedOfferPopupInserter::StartImpl()
   Engyn::Ref<StorePopupController> popup =
       _handler->DisplayPopup(StorePopupController::ShopOpeningSource::TIMED_OFFER_POPUP);
   if (!popup) return {};
-  std::weak_ptr<TimedOfferPopupInserter*> alive = _alive;
-  _onClose = popup->OnClose.Subscribe([alive] {
-    if (auto self = alive.lock()) (*self)->_done = true;
+  Guarded<TimedOfferPopupInserter> self(this, Life().Guard());
+  _onClose = popup->OnClose.Subscribe([self] {
+    if (TimedOfferPopupInserter* inserter = self.Get()) inserter->_done = true;
   });
   return popup;
 }

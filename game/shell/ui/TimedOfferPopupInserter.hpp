@@ -24,5 +24,4 @@ class TimedOfferPopupInserter : public PopupInserter {
   bool _done = false;
   // Gone with the inserter: a popup that closes after its pool was refilled calls nothing.
   Engyn::Subscription _onClose;
-  std::shared_ptr<TimedOfferPopupInserter*> _alive = std::make_shared<TimedOfferPopupInserter*>(this);
 };

@@ -1,5 +1,7 @@
 #pragma once
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardController;
 class BoardSceneController;
@@ -15,7 +17,7 @@ class BoardTutorialManager : public Engyn::Behaviour {
     Super::Fields(v);
   }
 
-  void Init(BaseBoardController* boardController, BoardSceneController* boardScene) {
+  void Init(BaseBoardController* boardController, const Engyn::Ref<BoardSceneController>& boardScene) {
     _boardController = boardController;
     _boardScene = boardScene;
   }
@@ -27,6 +29,6 @@ class BoardTutorialManager : public Engyn::Behaviour {
   BaseBoardController* BoardController() const { return _boardController; }
 
  private:
-  BaseBoardController* _boardController = nullptr;
-  BoardSceneController* _boardScene = nullptr;
+  Guarded<::BaseBoardController> _boardController;
+  Engyn::WeakRef<BoardSceneController> _boardScene;
 };
