@@ -61,7 +61,8 @@ class Services final : public Utils::SceneletSingleton<Services>, public Engyn::
     return container ? container->Resolve<T>(std::move(tag)) : nullptr;
   }
   template <ServiceType T>
-  [[nodiscard]] static std::vector<std::shared_ptr<T>> FindList(std::optional<std::string> tag = std::nullopt) {
+  [[nodiscard]] static std::vector<std::shared_ptr<T>> FindList(
+      std::optional<std::string> tag = std::nullopt) {
     DependencyContainer* container = ContainerOrNull();
     return container ? container->ResolveList<T>(std::move(tag)) : std::vector<std::shared_ptr<T>>{};
   }

@@ -320,8 +320,8 @@ void LevelManager::StartWordValues(const std::string& languageId) {
     return;
   }
   if (_wordValuesRoutine) runner->StopCoroutine(_wordValuesRoutine);
-  _wordValuesRoutine =
-      runner->StartCoroutine(WordValuesRoutine(Guarded<LevelManager>(this, _life.Guard()), generation, languageId, _assetBundleManager));
+  _wordValuesRoutine = runner->StartCoroutine(WordValuesRoutine(Guarded<LevelManager>(this, _life.Guard()),
+                                                                generation, languageId, _assetBundleManager));
 }
 
 std::shared_ptr<const LevelManager::WordValues> LevelManager::ReadWordValues(

@@ -7,7 +7,8 @@ namespace {
 
 class GuardedEnumerator final : public Engyn::IEnumerator {
  public:
-  GuardedEnumerator(LifeGuard guard, Engyn::Routine body) : _guard(std::move(guard)), _body(std::move(body)) {}
+  GuardedEnumerator(LifeGuard guard, Engyn::Routine body)
+      : _guard(std::move(guard)), _body(std::move(body)) {}
 
   bool MoveNext() override {
     if (!_guard.Alive()) {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/MissingDependencyException.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
@@ -18,6 +20,8 @@
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board/TimedHintManager.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
@@ -543,6 +547,68 @@ TEST_F(LevelEnd, APopupDestroyedMidFlightLeavesTheWholeRewardAndTheLevelMarked) 
   EXPECT_EQ(run.Rewarded(), 1);
   host.StepFrames(60);
   EXPECT_EQ(Wallet(Type::GOLD), 10) << "credited once";
+}
+
+// The board screen goes (a restart) while its end-level popup flies a reward to the screen's
+// top bar: the popup keeps the whole reward and reaches the destroyed board no more.
+TEST_F(LevelEnd, TheBoardScreenDestroyedMidRewardFlightLeavesThePopupNoWayBackToTheBoard) {
+  SetPlayer(ResourcePool{{"gold", 0}}, 5);
+  PopupRun run(*this);
+  run.handler->reward = true;
+  run.chapter->levels[5] = MakeLevel(5, R"({"gold":10})");
+  run.WithTopBar();
+  Ref<BoardSceneController> screen = run.boardHolder->GetComponentInChildren<BoardSceneController>(true);
+  ASSERT_TRUE(screen);
+  auto board = std::make_shared<BoardFixtures::TestBoard>(screen.Get());
+  EXPECT_EQ(board->BoardSceneController(), screen.Get());
+  run.level = run.chapter->levels[5];
+  run.bundle = run.parts.Build();
+  run.popup = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("EndLevelPopup"))
+                  ->GetComponent<EndLevelPopupController>();
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(run.popup));
+  run.popup->Init(run.level, run.topBar, board.get(), run.bundle.get());
+  ASSERT_TRUE(host.StepUntil([&] { return run.popup->ChapterRewardWidget()->RewardFlightStarted(); }, 900));
+  ASSERT_EQ(run.popup->BaseBoard(), board.get());
+
+  Engyn::Destroy(run.boardHolder.Get());
+  board.reset();
+  EXPECT_EQ(run.popup->BaseBoard(), nullptr);
+  EXPECT_EQ(board, nullptr);
+  ASSERT_TRUE(run.Complete());
+  host.StepFrames(60);
+  EXPECT_EQ(Wallet(Type::GOLD), 10) << "credited once";
+  EXPECT_EQ(run.Rewarded(), 1);
+}
+
+// A root without the game's defaults: the popup's Init fails once, naming the first required
+// service missing (the player, which it may go without, does not stop it).
+class NothingInstaller : public Lanternfold::Dependency::Installer {
+  ENGYN_TYPE(NothingInstaller, (Lanternfold::Dependency::Installer))
+ public:
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+};
+
+struct BareRoot : Fixture {
+  BareRoot() : Fixture(false) {
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Ref<Lanternfold::Dependency::Installer>(Engyn::ScriptableObject::Create<NothingInstaller>()));
+    host.Step();
+  }
+};
+
+TEST_F(BareRoot, TheEndLevelPopupsInjectionFailsOnceNamingTheMissingRequiredService) {
+  ModeFakes::Parts parts;
+  auto bundle = parts.Build();
+  Ref<EndLevelPopupController> popup =
+      Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("EndLevelPopup"))
+          ->GetComponent<EndLevelPopupController>();
+  ASSERT_TRUE(popup);
+  try {
+    popup->Init(MakeLevel(1), {}, nullptr, bundle.get());
+    ADD_FAILURE() << "no exception";
+  } catch (const Lanternfold::Dependency::MissingDependencyException& e) {
+    EXPECT_EQ(std::string(e.what()), "Missing dependency TrackingManager for " + popup->ToString());
+  }
 }
 
 TEST_F(LevelEnd, AnEmptyRewardFinishesAtOnce) {

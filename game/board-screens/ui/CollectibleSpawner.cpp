@@ -29,6 +29,10 @@ void RefreshLayerCameras() {
 
 }  // namespace
 
+void CollectibleSpawner::SetBoard(::BaseBoardController* board) {
+  _baseBoardController = board;
+}
+
 Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
     const std::shared_ptr<BaseCollectibleModel>& collectibleModel, const Engyn::Ref<TileState>& tile) {
   if (!collectibleModel) return {};

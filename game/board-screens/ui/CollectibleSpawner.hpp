@@ -34,7 +34,7 @@ class CollectibleSpawner : public Engyn::Behaviour {
   }
   // The board of the level; set at each level start, just before Clear.
   ::BaseBoardController* BaseBoardController() const { return _baseBoardController; }
-  void SetBoard(::BaseBoardController* board) { _baseBoardController = board; }
+  void SetBoard(::BaseBoardController* board);
 
   // None for no model or a kind without a template; templates destroyed or left empty are
   // passed over.

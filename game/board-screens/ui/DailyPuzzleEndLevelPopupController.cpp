@@ -4,6 +4,7 @@
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"

@@ -51,10 +51,10 @@ EndLevelPopupController::EndLevelPopupController() : Wait100Milliseconds(0.1f) {
 void EndLevelPopupController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<EndLevelPopupController>& d) {
   using namespace Lanternfold::Dependency;
-  d.Field(&EndLevelPopupController::_player, RequiredDependency());
-  d.Field(&EndLevelPopupController::_trackingManager, OptionalDependency());
-  d.Field(&EndLevelPopupController::_offerManager, OptionalDependency());
-  d.Field(&EndLevelPopupController::_interstitialAdsManager, OptionalDependency());
+  d.Field(&EndLevelPopupController::_player, OptionalDependency());
+  d.Field(&EndLevelPopupController::_trackingManager, RequiredDependency());
+  d.Field(&EndLevelPopupController::_offerManager, RequiredDependency());
+  d.Field(&EndLevelPopupController::_interstitialAdsManager, RequiredDependency());
 }
 
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,

@@ -190,7 +190,8 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
   std::shared_ptr<EventModeScreenHandlers> _handlersUntilComplete;
 
  public:
-  // The services the popup is given at each Init (Services::Inject); the player is required.
+  // The services the popup is given at each Init (Services::Inject); those the game always binds
+  // (its defaults: tracking, offers, adverts) are required.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<EndLevelPopupController>& d);
 
  private:

@@ -55,19 +55,21 @@
 
 using Lanternfold::GUIControl::UIStackController;
 
-void BaseBoardController::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BaseBoardController>& d) {
+void BaseBoardController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BaseBoardController>& d) {
   using namespace Lanternfold::Dependency;
   d.Field(&BaseBoardController::_coroutineRunner, OptionalDependency());
   d.Field(&BaseBoardController::_stackController, OptionalDependency());
-  d.Field(&BaseBoardController::_player, RequiredDependency());
+  d.Field(&BaseBoardController::_player, OptionalDependency());
   d.Field(&BaseBoardController::_gameModel, OptionalDependency());
-  d.Field(&BaseBoardController::_interstitialManager, OptionalDependency());
-  d.Field(&BaseBoardController::_adsReminderManager, OptionalDependency());
+  d.Field(&BaseBoardController::_interstitialManager, RequiredDependency());
+  d.Field(&BaseBoardController::_adsReminderManager, RequiredDependency());
 }
 
 BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintManager,
                                          ::BoardSceneController* boardSceneController)
-    : _hintManager(std::move(hintManager)), _boardSceneController(Engyn::Ref<::BoardSceneController>(boardSceneController)) {
+    : _hintManager(std::move(hintManager)),
+      _boardSceneController(Engyn::Ref<::BoardSceneController>(boardSceneController)) {
   _model->SetLayout(this);
   _model->SetCollectibleSpawner(
       [this](const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {

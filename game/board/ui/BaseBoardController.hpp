@@ -319,7 +319,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   Engyn::Routine _timePlayedRoutine;
 
  public:
-  // The services the board is given when it is made (Services::Inject); the player is required.
+  // The services the board is given when it is made (Services::Inject); those the game always
+  // binds (its defaults: the advert managers) are required.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BaseBoardController>& d);
 
  protected:
@@ -343,8 +344,8 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
     std::shared_ptr<bool> Ended;
   };
   // The board's routines take the controller as an argument; each runs under WhileAlive.
-  static Engyn::Routine RevealWord(BaseBoardController* self, WordData wordData, bool inBoard, bool userWritten,
-                                   std::shared_ptr<bool> ended);
+  static Engyn::Routine RevealWord(BaseBoardController* self, WordData wordData, bool inBoard,
+                                   bool userWritten, std::shared_ptr<bool> ended);
   static Engyn::Routine ShowDailyGoalPopups(BaseBoardController* self);
   // Blocks the board's input at once for the end of the level (not on trivia boards).
   void BlockBoardForLevelEnd();

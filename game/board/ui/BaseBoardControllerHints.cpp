@@ -63,10 +63,11 @@ Engyn::Routine HintAfterDelay(BaseBoardController* board, float delay, Engyn::Re
 
 Engyn::Routine GuardedHintAfterDelay(BaseBoardController& board, float delay, Engyn::Ref<Tile> tile,
                                      Engyn::Ref<Engyn::SceneObject> origin, std::function<void()> callback,
-                                     Engyn::Ref<Engyn::SceneObject> letterTemplate, std::shared_ptr<bool> ended) {
-  return WhileAlive(board.Life().Guard(), HintAfterDelay(&board, delay, std::move(tile), std::move(origin),
-                                                         std::move(callback), std::move(letterTemplate),
-                                                         std::move(ended)));
+                                     Engyn::Ref<Engyn::SceneObject> letterTemplate,
+                                     std::shared_ptr<bool> ended) {
+  return WhileAlive(board.Life().Guard(),
+                    HintAfterDelay(&board, delay, std::move(tile), std::move(origin), std::move(callback),
+                                   std::move(letterTemplate), std::move(ended)));
 }
 
 }  // namespace
@@ -175,7 +176,8 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
     if (board && target) board->RevealTileAndCheckWords(*target);
   };
   auto ended = std::make_shared<bool>(false);
-  Engyn::Routine routine = GuardedHintAfterDelay(*this, delay, target, origin, std::move(reveal), flying, ended);
+  Engyn::Routine routine =
+      GuardedHintAfterDelay(*this, delay, target, origin, std::move(reveal), flying, ended);
   if (_coroutineRunner) {
     KeepBoardRoutine(_coroutineRunner->StartCoroutine(std::move(routine)), ended);
   } else {
@@ -197,7 +199,7 @@ Engyn::Routine BaseBoardController::DoHintDelayed(float delay, Engyn::Ref<Tile> 
                                                   std::function<void()> callback,
                                                   Engyn::Ref<Engyn::SceneObject> letterTemplate) {
   return GuardedHintAfterDelay(*this, delay, std::move(tile), std::move(origin), std::move(callback),
-                        std::move(letterTemplate), nullptr);
+                               std::move(letterTemplate), nullptr);
 }
 
 void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,

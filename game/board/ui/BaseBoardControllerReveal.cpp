@@ -231,7 +231,7 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
     if (increase) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
       co_yield self->IncreaseDailyGoalProgress();
-      }
+    }
   }
 
   // 13.

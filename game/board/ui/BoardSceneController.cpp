@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "framework/dependency/Services.hpp"
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
@@ -136,16 +136,18 @@ void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
   if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
   if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);
   if (_multiplayerComboController) _multiplayerComboController->SetBaseBoardController(_baseBoardController);
-  if (_boardTutorialManager) _boardTutorialManager->Init(_baseBoardController.get(), Engyn::Ref<BoardSceneController>(this));
+  if (_boardTutorialManager)
+    _boardTutorialManager->Init(_baseBoardController.get(), Engyn::Ref<BoardSceneController>(this));
 }
 
 // Start.
 
-void BoardSceneController::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BoardSceneController>& d) {
+void BoardSceneController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BoardSceneController>& d) {
   using namespace Lanternfold::Dependency;
-  d.Field(&BoardSceneController::_playerModel, RequiredDependency());
+  d.Field(&BoardSceneController::_playerModel, OptionalDependency());
   d.Field(&BoardSceneController::_gameModel, OptionalDependency());
-  d.Field(&BoardSceneController::_trackingManager, OptionalDependency());
+  d.Field(&BoardSceneController::_trackingManager, RequiredDependency());
   d.Field(&BoardSceneController::_livesManager, OptionalDependency());
   d.Field(&BoardSceneController::_livesFlowHelper, OptionalDependency());
   d.Field(&BoardSceneController::_boardDataTrackers, {.AsList = true});

@@ -368,7 +368,8 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
 
  public:
-  // The services the screen is given at its start (Services::Inject); the player is required.
+  // The services the screen is given at its start (Services::Inject); the tracking, which the
+  // game always binds, is required.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BoardSceneController>& d);
 
  private:

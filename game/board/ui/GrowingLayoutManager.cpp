@@ -61,7 +61,8 @@ void GrowingLayoutManager::OnInitialized() {
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // 1.
   if (const auto& validation = _board.WordValidationManager())
-    validation->RegisterWordChecker(std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
+    validation->RegisterWordChecker(
+        std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
   // 2. A restored level.
   for (const auto& found : _board.Model().WordsFound()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);

@@ -1,5 +1,7 @@
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 
+#include "game/board/ui/BaseBoardController.hpp"
+
 void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board) {
   _goOnNextLevel = std::move(goOnNextLevel);
   _board = board;

@@ -460,4 +460,37 @@ TEST_F(MapCellSkeletonTest, AWorldWithAnAnimationUnlocksOnceItsClipHasPlayed) {
   EXPECT_EQ(state->NodeImage()->GetColor(), Engyn::Color(1.f, 1.f, 1.f, 1.f));
 }
 
+// The map goes (a restart) while a world node's unlock clip plays: the clip's end and the tint
+// after it tell the destroyed map nothing, and the node, gone with its cell, does nothing.
+TEST_F(MapCellSkeletonTest, TheMapDestroyedWhileAWorldUnlocksIsToldNothing) {
+  Bind({Cell({PointType::World, PointType::Level}, 1)}, 0, 0);
+  auto state = cell->WorldNode()->GetComponent<NodeStateController>();
+  ASSERT_TRUE(state->UnlockAnimation());
+  auto map = Engyn::SceneObject::Create("Map")->AddComponent<MapViewController>();
+  const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
+  cell->AnimateWorldUnlock(map.Get());
+  host.StepFrames(20);
+  ASSERT_FALSE(map->UnlockWorldAnimationFinished);
+  Engyn::Destroy(&map->GetSceneObject());
+  host.StepFrames(90);  // past the clip's end and the tint
+  EXPECT_FALSE(map.Get()->UnlockWorldAnimationFinished) << "no call after the destroy";
+
+  // The same with the cell gone too.
+  auto second = Engyn::SceneObject::Create("Map")->AddComponent<MapViewController>();
+  cell->ForceWorldLock();
+  cell->AnimateWorldUnlock(second.Get());
+  host.StepFrames(20);
+  Engyn::Destroy(&second->GetSceneObject());
+  Engyn::Destroy(root.Get());
+  host.StepFrames(90);
+  EXPECT_FALSE(second.Get()->UnlockWorldAnimationFinished);
+  map = nullptr;
+  second = nullptr;
+  state = nullptr;
+  cell = nullptr;
+  root = nullptr;
+  host.Step();
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing holds the destroyed map or nodes";
+}
+
 }  // namespace

@@ -69,7 +69,7 @@ Engyn::Ref<MapViewController> MapViewController::LoadPrefab() {
 void MapViewController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<MapViewController>& d) {
   using namespace Lanternfold::Dependency;
-  d.Field(&MapViewController::_playerModel, RequiredDependency());
+  d.Field(&MapViewController::_playerModel, OptionalDependency());
   d.Field(&MapViewController::_featuresMapIconComponents, {.AsList = true});
 }
 

@@ -177,9 +177,8 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<GameTypeReminderPopupManager> _gameTypeReminderPopupManager;
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> _multiplayerLobbyPrefab;
 
-
  public:
-  // The services the map is given at its first load (Services::Inject); the player is required.
+  // The services the map is given at its first load (Services::Inject), all optional.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MapViewController>& d);
 
  private:

@@ -53,7 +53,8 @@ void NodeStateController::AnimateWorldUnlock(MapViewController* mapView, std::fu
   Engyn::Ref<MapViewController> map(mapView);
   entry->Complete.Add([self, map, lock, onCompleted] {
     if (!self) return;
-    self->AnimationCleanUp(map.Get(), lock);
+    // A map destroyed meanwhile is told nothing.
+    self->AnimationCleanUp(map ? map.Get() : nullptr, lock);
     if (onCompleted) onCompleted();
   });
 }
@@ -67,7 +68,7 @@ void NodeStateController::AnimationCleanUp(MapViewController* mapView,
   auto finish = [self, map, lockedImage] {
     if (self) SetState(self->_blockedVisuals, false);
     if (lockedImage) lockedImage->GetSceneObject().SetActive(true);
-    SetMapFinished(map.Get());
+    SetMapFinished(map ? map.Get() : nullptr);
   };
   if (!_image) return finish();
   Engyn::tween::Color(*_image, kWhite, kTintSeconds)->OnComplete(finish);

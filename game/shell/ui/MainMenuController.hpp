@@ -67,7 +67,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Engyn::Image> _backgroundImage;
 
  public:
-  // The services the title is given at each load (Services::Inject); the player is required.
+  // The services the title is given at each load (Services::Inject), all optional.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MainMenuController>& d);
 
  private:

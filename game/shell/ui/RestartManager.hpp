@@ -6,8 +6,8 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 

@@ -17,10 +17,7 @@ class BoardTutorialManager : public Engyn::Behaviour {
     Super::Fields(v);
   }
 
-  void Init(BaseBoardController* boardController, const Engyn::Ref<BoardSceneController>& boardScene) {
-    _boardController = boardController;
-    _boardScene = boardScene;
-  }
+  void Init(BaseBoardController* boardController, const Engyn::Ref<BoardSceneController>& boardScene);
   void OnLevelLoaded() {}
   bool HasTutorial(const LevelModel* /*level*/) const { return false; }
   void OnLevelInitialized(const LevelModel* /*level*/) {}
