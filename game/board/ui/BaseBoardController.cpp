@@ -107,6 +107,8 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
 }
 
 BaseBoardController::~BaseBoardController() {
+  // Nothing stopped below calls back into a board being torn down.
+  _life.Revoke();
   StopBoardRoutines();
   StopTimePlayed();
   _mustResetSubscription.Reset();
