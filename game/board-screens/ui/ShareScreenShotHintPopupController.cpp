@@ -13,8 +13,8 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void ShareScreenShotHintPopupController::SetUp(IBoardTrackingInfoHelper* boardHelper) {
-  _boardHelper = boardHelper;
+void ShareScreenShotHintPopupController::SetUp(Guarded<IBoardTrackingInfoHelper> boardHelper) {
+  _boardHelper = std::move(boardHelper);
   _shareReady.Reset();
   _shareFailed.Reset();
   _shareController = RootServices::TryResolve<IShareController>();

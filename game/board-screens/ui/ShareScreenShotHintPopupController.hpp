@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/gui/UIViewController.hpp"
+#include "game/model/Liveness.hpp"
 #include "game/social/ShareType.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -36,7 +37,8 @@ class ShareScreenShotHintPopupController : public Lanternfold::GUIControl::UIVie
     m("OnClose", &ShareScreenShotHintPopupController::OnClose);
   }
 
-  void SetUp(IBoardTrackingInfoHelper* boardHelper);
+  // The board, guarded: the popup may outlive it (a restart under the popup).
+  void SetUp(Guarded<IBoardTrackingInfoHelper> boardHelper);
   void OnShareByEmail();
   void OnShareBySMS();
   void OnShareOthers();
@@ -63,7 +65,7 @@ class ShareScreenShotHintPopupController : public Lanternfold::GUIControl::UIVie
 
   Engyn::Ref<Engyn::Image> _screenShot;
   std::string _imagePath;
-  IBoardTrackingInfoHelper* _boardHelper = nullptr;
+  Guarded<IBoardTrackingInfoHelper> _boardHelper;
   std::shared_ptr<IShareController> _shareController;
   Engyn::Subscription _shareReady;
   Engyn::Subscription _shareFailed;
