@@ -7,11 +7,11 @@ namespace {
 
 class GuardedEnumerator final : public Engyn::IEnumerator {
  public:
-  GuardedEnumerator(LifeGuard guard, Engyn::Routine body)
-      : _guard(std::move(guard)), _body(std::move(body)) {}
+  GuardedEnumerator(std::function<bool()> alive, Engyn::Routine body)
+      : _alive(std::move(alive)), _body(std::move(body)) {}
 
   bool MoveNext() override {
-    if (!_guard.Alive()) {
+    if (!_body || !_alive()) {
       // The body never resumes again: its frame goes now rather than with the last handle.
       _body = nullptr;
       return false;
@@ -21,12 +21,16 @@ class GuardedEnumerator final : public Engyn::IEnumerator {
   const Engyn::YieldValue& Current() const override { return _body.Current(); }
 
  private:
-  LifeGuard _guard;
+  std::function<bool()> _alive;
   Engyn::Routine _body;
 };
 
 }  // namespace
 
+Engyn::Routine WhileAliveIf(std::function<bool()> alive, Engyn::Routine body) {
+  return Engyn::Routine(std::make_shared<GuardedEnumerator>(std::move(alive), std::move(body)));
+}
+
 Engyn::Routine WhileAlive(LifeGuard guard, Engyn::Routine body) {
-  return Engyn::Routine(std::make_shared<GuardedEnumerator>(std::move(guard), std::move(body)));
+  return WhileAliveIf([guard = std::move(guard)] { return guard.Alive(); }, std::move(body));
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
 // "My owner may be gone". The owner holds a Liveness member, which ends with the owner; what may
@@ -67,7 +69,15 @@ class Guarded {
   LifeGuard _guard;
 };
 
-// Runs `body` while the guard holds: the guard is read before every resumption, and the routine
-// ends (without resuming its body) once the owner is gone, so the body may use its owner after
-// each co_yield.
+// Runs `body` while `alive()` holds: it is read before every resumption, and the routine ends
+// (without resuming its body) once it fails.
+Engyn::Routine WhileAliveIf(std::function<bool()> alive, Engyn::Routine body);
+
+// Runs `body` while the guard holds, so the body may use its owner after each co_yield.
 Engyn::Routine WhileAlive(LifeGuard guard, Engyn::Routine body);
+
+// The same for a scene object: the routine ends once the object is destroyed.
+template <class T>
+Engyn::Routine WhileAlive(Engyn::Ref<T> object, Engyn::Routine body) {
+  return WhileAliveIf([object = std::move(object)] { return static_cast<bool>(object); }, std::move(body));
+}

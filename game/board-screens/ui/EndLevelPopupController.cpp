@@ -162,7 +162,8 @@ void EndLevelPopupController::OnSignalStartScoreAnimation() {
   }
   if (_sequenceStarted) return;
   _sequenceStarted = true;
-  StartCoroutine(EndLevelRoutine(Engyn::Ref<EndLevelPopupController>(this)));
+  Engyn::Ref<EndLevelPopupController> self(this);
+  StartCoroutine(WhileAlive(self, EndLevelRoutine(self)));
 }
 
 void EndLevelPopupController::OnIntroFinished() {
@@ -193,7 +194,6 @@ bool EndLevelPopupController::AppendAppear(Engyn::tween::Sequence& sequence, Eng
 }
 
 Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopupController> self) {
-  if (!self) co_return;
   // 1. Appear.
   {
     auto sequence = Engyn::tween::MakeSequence();
@@ -203,17 +203,14 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
       self->AppendAppear(*sequence, &self->_chapterRewardWidget->GetSceneObject());
   }
   co_yield Engyn::WaitForSeconds{self->_skipChapterRewards ? kAppearWaitWithoutChapter : kAppearWait};
-  if (!self) co_return;
   // 2. Score.
-  co_yield ScoreRoutine(self);
-  if (!self) co_return;
+  co_yield WhileAlive(self, ScoreRoutine(self));
   // 3. Chapter reward.
   if (!self->_skipChapterRewards && self->_chapterRewardWidget) {
     auto done = std::make_shared<bool>(false);
     self->_chapterRewardWidget->StartProgressBarAnimation([done] { *done = true; });
     while (!*done) {
       co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
-      if (!self) co_return;
     }
   }
   // 4. Piggy bank.
@@ -225,7 +222,6 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
     self->_piggyContributionController->Play();
     while (!*done) {
       co_yield nullptr;
-      if (!self) co_return;
     }
   }
   // 5. The mode's own animation.
@@ -244,7 +240,6 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
 }
 
 Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupController> self) {
-  if (!self) co_return;
   EndLevelPopupController& popup = *self.Get();
   // 1.
   const int64_t points =
@@ -271,7 +266,6 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   // 6.
   if (popup._scoreText) popup._scoreText->SetText(std::to_string(start));
   co_yield Engyn::WaitForSeconds{kScoreHold};
-  if (!self) co_return;
   // 7. The count is a float tween over what is added, written as whole numbers.
   if (self->_scoreText) {
     Engyn::Ref<Engyn::TextLabel> text = self->_scoreText;
@@ -294,7 +288,6 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   for (int i = 0; i < sounds; ++i) {
     SoundPlayer::Play("sfx_travel_points");
     co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
-    if (!self) co_return;
   }
 }
 

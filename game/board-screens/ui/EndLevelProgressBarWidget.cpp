@@ -105,11 +105,11 @@ void EndLevelProgressBarWidget::PlaceRewardIcons() {
 
 void EndLevelProgressBarWidget::StartProgressBarAnimation(std::function<void()> onRewardAnimationFinished) {
   _onRewardAnimationFinished = std::move(onRewardAnimationFinished);
-  StartCoroutine(BarRoutine(Engyn::Ref<EndLevelProgressBarWidget>(this)));
+  Engyn::Ref<EndLevelProgressBarWidget> self(this);
+  StartCoroutine(WhileAlive(self, BarRoutine(self)));
 }
 
 Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgressBarWidget> self) {
-  if (!self) co_return;
   // 1.
   const float final = self->GetPercentage(self->_finalScore);
   const float start = self->_progressBar ? self->_progressBar->Value() : 0.f;
@@ -118,7 +118,6 @@ Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgress
   for (int i = 0; i < _kAnimationDeltaTime; ++i) {
     if (self->_progressBar) self->_progressBar->SetValue(self->_progressBar->Value() + step);
     co_yield nullptr;
-    if (!self) co_return;
   }
   // 3.
   if (self->_progressBar) self->_progressBar->SetValue(final);
@@ -130,7 +129,6 @@ Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgress
     co_return;
   }
   co_yield Engyn::WaitForSeconds{self->_wait200Milliseconds};
-  if (!self) co_return;
   self->StartRewardAnimation();
 }
 

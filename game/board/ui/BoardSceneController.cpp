@@ -364,7 +364,8 @@ void BoardSceneController::TryToReplayCurrentLevel() {
 void BoardSceneController::GoToNodeMap(bool unlockingWorld) {
   SoundPlayer::Play("btn_close");
   SetUpMapView(unlockingWorld);
-  StartCoroutine(GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController>(this)));
+  Engyn::Ref<BoardSceneController> self(this);
+  StartCoroutine(WhileAlive(self, GoToNodeMapCoroutine(self)));
 }
 
 void BoardSceneController::SetUpMapView(bool unlockingWorld) {
@@ -393,11 +394,9 @@ void BoardSceneController::SetupMapForRewards() {
 
 Engyn::Routine BoardSceneController::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController> self) {
   while (true) {
-    if (!self) co_return;
     const bool onTop = self.Get()->_stackController && self.Get()->_stackController->Top() &&
                        self.Get()->_stackController->Top()->Controller.Get() == self.Get();
     co_yield nullptr;
-    if (!self) co_return;
     if (onTop) break;
   }
   BoardSceneController& screen = *self.Get();
@@ -418,7 +417,7 @@ void BoardSceneController::QuitLevel(bool removeLife, bool checkForRewards, bool
     screen.SetBackButtonEnabled(false);
     if (!screen.IsDailyPuzzle() && removeLife) screen.LoseLiveAndDeleteData(LivesChangeSource::QuitLevel);
     // On the app's runner: the screen is about to be hidden.
-    screen.StartOnAppRunner(ExitBoard(self, checkForRewards));
+    screen.StartOnAppRunner(WhileAlive(self, ExitBoard(self, checkForRewards)));
   });
 }
 
@@ -431,11 +430,9 @@ void BoardSceneController::StartOnAppRunner(Engyn::Routine routine) {
 
 Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> self, bool checkForRewards) {
   // 1. The board's animations end first.
-  if (!self) co_return;
   if (auto board = self.Get()->_baseBoardController) {
     if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->WaitForBoardAnimations();
   }
-  if (!self) co_return;
   // 2. The bar and the label leave.
   if (auto bar = self.Get()->_topBar) {
     if (auto view = bar->TopBarView()) view->OnDisappear();
@@ -445,12 +442,11 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
     if (auto animations = board->BaseBoardAnimationManager())
       co_yield animations->DisappearAnimationSequence(0.2f);
   }
-  if (!self) co_return;
   // 3.
   if (checkForRewards) self.Get()->SetupMapForRewards();
   if (!Lanternfold::Dependency::Services::IsAwakened() || Lanternfold::Dependency::Services::IsDestroyed())
     co_return;
-  self.Get()->StartOnAppRunner(GoToNodeMapCoroutine(self));
+  self.Get()->StartOnAppRunner(WhileAlive(self, GoToNodeMapCoroutine(self)));
 }
 
 void BoardSceneController::FailLevel() {
@@ -709,11 +705,11 @@ void BoardSceneController::OnShareScreenShoot() {
 }
 
 Engyn::Routine BoardSceneController::CaptureScreenShot() {
-  return CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController>(this));
+  Engyn::Ref<BoardSceneController> self(this);
+  return WhileAlive(self, CaptureScreenShotRoutine(self));
 }
 
 Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self) {
-  if (!self) co_return;
   // 1. The previous file goes; the new one is the other of the two.
   std::error_code ignored;
   std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
@@ -721,7 +717,6 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
   const std::string path = QPUtils::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
-  if (!self) co_return;
   // 2. Written whole or not at all: the share popup decodes this file while it may be written.
   {
     Engyn::Ref<Engyn::Texture2D> frame = Engyn::ScreenCapture::FrameAsTexture();
@@ -734,7 +729,6 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     Engyn::Destroy(frame);
   }
   co_yield nullptr;
-  if (!self) co_return;
   // 3. The share popup.
   BoardSceneController& screen = *self.Get();
   if (screen._stackController && screen._shareScreenShotHintPopupPrefab) {

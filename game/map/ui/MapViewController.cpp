@@ -192,7 +192,8 @@ void MapViewController::OnAppeared() {
   UIViewController::OnAppeared();
   if (_mapScrollList) _mapScrollList->Refresh(false, false);
   // Not kept: the routine's frame holds the screen. Hidden, the screen's routines stop by themselves.
-  StartCoroutine(AppearRoutine(Engyn::Ref<MapViewController>(this)));
+  Engyn::Ref<MapViewController> self(this);
+  StartCoroutine(WhileAlive(self, AppearRoutine(self)));
   if (!ConfigFlag(kCommunityButtonKey) && _communityButton) {
     _communityButton->GetSceneObject().SetActive(false);
     if (_facebookButton)
@@ -201,14 +202,12 @@ void MapViewController::OnAppeared() {
 }
 
 Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> self) {
-  if (!self) co_return;
   // 1.
   self->SetBlocker(true);
   self->_popupPool.Clear();
   if (self->_scrollCanvas) self->_scrollCanvas->SetAlpha(0.f);
   // 2. A list that never reports its data keeps the blocker up.
   while (self && self->_mapScrollList && !self->_mapScrollList->IsDataLoaded) co_yield nullptr;
-  if (!self) co_return;
   MapViewController& map = *self.Get();
   // 3.
   if (auto layers = map.LayersController()) layers->RefreshCameras();
@@ -224,14 +223,11 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   if (map._unlockingWorld && map._mapScrollList) {
     map.CanvasAppearAnimation();
     co_yield nullptr;
-    if (!self) co_return;
     map._mapScrollList->ForceWorldLock();
     co_yield Engyn::WaitForSeconds{0.75f};
-    if (!self) co_return;
     map.UnlockWorldAnimationFinished = false;
     if (map._mapScrollList->TryAnimateWorldUnlock(&map))
       while (self && !self->UnlockWorldAnimationFinished) co_yield nullptr;
-    if (!self) co_return;
     map._mapScrollList->CenterOnCurrentLevel(true);
     map._popupPool.Add(std::make_shared<RatePopupInserter>(), kRatePriority);
   }
@@ -265,7 +261,6 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   map.TellSideButtonsAppeared();
   // 14.
   co_yield Engyn::WaitForSeconds{1.f};
-  if (!self) co_return;
   self->SetBlocker(false);
   self->OnMapStabilized.Raise();
 }
