@@ -8,7 +8,10 @@
 
 #include "framework/dependency/Services.hpp"
 #include "game/model/Liveness.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Routine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
 namespace {
@@ -94,6 +97,26 @@ TEST(Liveness, AGuardedRoutineOfALiveOwnerRunsToItsEndYieldingWhatItsBodyYields)
   EXPECT_FALSE(routine.MoveNext());
   EXPECT_EQ(owner.steps, 2);
   EXPECT_TRUE(*frameGone);
+}
+
+Engyn::Routine CountForever(int* steps) {
+  while (true) {
+    ++*steps;
+    co_yield nullptr;
+  }
+}
+
+TEST(Liveness, ARoutineOfASceneObjectEndsWithoutResumingOnceTheObjectIsDestroyed) {
+  Engyn::HeadlessHost host;
+  Engyn::Ref<Engyn::SceneObject> owner = Engyn::SceneObject::Create("Owner");
+  int steps = 0;
+  Engyn::Routine routine = WhileAlive(owner, CountForever(&steps));
+  ASSERT_TRUE(routine.MoveNext());
+  ASSERT_TRUE(routine.MoveNext());
+  Engyn::Destroy(owner);
+  host.Step();
+  EXPECT_FALSE(routine.MoveNext());
+  EXPECT_EQ(steps, 2);
 }
 
 // Outside a running engine the root cannot be reached: a lookup answers null and does not throw.
