@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@
 #include "app/TerminalStartup.hpp"
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/io/PathsManager.hpp"
@@ -263,6 +266,19 @@ TEST(KillDuringPlay, AWordOlderThanASecondSurvivesAKill) {
       Lanternfold::Attributes::JsonAttrParser parser;
       auto node = parser.ParseString(text);
       ASSERT_TRUE(node && node->IsDic()) << "a damaged save:\n" << text;
+      // The records say only what happened: the script finds no bonus word, so every level with a
+      // record was finished.
+      auto progression = node->AsDic()->Get("language_progression");
+      auto en = progression && progression->IsDic() ? progression->AsDic()->Get("en") : nullptr;
+      ASSERT_TRUE(en && en->IsDic()) << text;
+      const int32_t level = en->AsDic()->GetValue("level")->ToInt();
+      auto records = en->AsDic()->Get("finished_levels_data");
+      ASSERT_TRUE(records && records->IsDic()) << text;
+      for (const auto& [key, record] : *records->AsDic()) {
+        int32_t recorded = 0;
+        std::from_chars(key.data(), key.data() + key.size(), recorded);
+        EXPECT_LT(recorded, level) << "a record of a level not finished: " << text;
+      }
     }
     Child child(data.Path());
     std::optional<std::string> line = child.NextLine();

@@ -506,6 +506,8 @@ void EndLevelPopupController::OnDisable() {
 }
 
 void EndLevelPopupController::OnDestroy() {
+  // The routine holds the popup: its handle must not outlive it.
+  _endLevelRoutine = {};
   SettleChapterReward();
   _handlersUntilComplete.reset();
   UIViewController::OnDestroy();
