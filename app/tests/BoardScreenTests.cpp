@@ -49,8 +49,8 @@
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
-#include "game/store/ui/StorePopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -381,13 +381,15 @@ TEST_F(BoardScreen, TheCoinCounterOpensTheStoreAndTheStarButtonStandsAlone) {
   stack->PopImmediate();
 
   ASSERT_TRUE(Bar().BonusWordsButton);
-  const auto* points = Bar().GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+  const auto* points =
+      Bar().GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
   ASSERT_TRUE(points && points->Container);
   auto box = Bar().BonusWordsButton->GetComponent<Engyn::RectTransform>();
   const Engyn::Ref<Engyn::RectTransform>& counter = points->Container;
   ASSERT_TRUE(box && counter);
   const float apart = std::abs(box->AnchoredPosition().x - counter->AnchoredPosition().x);
-  EXPECT_GE(apart, (box->SizeDelta().x + counter->SizeDelta().x) / 2.f) << "side by side, not one over the other";
+  EXPECT_GE(apart, (box->SizeDelta().x + counter->SizeDelta().x) / 2.f)
+      << "side by side, not one over the other";
   EXPECT_EQ(Bar().BonusWordsButton->GetSceneObject().GetComponentsInChildren<Engyn::TextLabel>().size(), 1u)
       << "one star";
 }

@@ -145,9 +145,7 @@ class ChildGame {
     ++_frame;
     Say("F " + std::to_string(_frame));
   }
-  static void Say(const std::string& line) {
-    std::cout << kMark << line << std::endl;
-  }
+  static void Say(const std::string& line) { std::cout << kMark << line << std::endl; }
 
   std::shared_ptr<Engyn::App> _app;
   Engyn::Testing::ScopedApp _scopedApp;

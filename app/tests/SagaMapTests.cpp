@@ -218,7 +218,8 @@ TEST_F(SagaMap, PastTheCampaignsEndTheTitlesLevelIsPlayedAsInfiniteContent) {
   ASSERT_TRUE(screen);
   EXPECT_TRUE(PlaysInfiniteContent(*screen));
   ASSERT_TRUE(screen->BaseBoardController());
-  EXPECT_EQ(screen->BaseBoardController()->Model().CurrentGameType(), BoardModel::GameType::SAGA_MAP_INFINITE);
+  EXPECT_EQ(screen->BaseBoardController()->Model().CurrentGameType(),
+            BoardModel::GameType::SAGA_MAP_INFINITE);
 }
 
 TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {

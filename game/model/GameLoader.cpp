@@ -361,7 +361,8 @@ void GameLoader::ScheduleSave() {
   _scheduler->Add(_saveTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
                   static_cast<float>(interval));
   _scheduler->Remove(_changeTicks.get());
-  _scheduler->Add(_changeTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled, kChangeCheckInterval);
+  _scheduler->Add(_changeTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
+                  kChangeCheckInterval);
 }
 
 std::string GameLoader::PathOf(const char* format) const {

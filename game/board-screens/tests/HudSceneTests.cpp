@@ -168,8 +168,8 @@ TEST_F(BurstTest, AMissingLastIconPaysWhenTheLastFlightThatExistsArrives) {
   ASSERT_EQ(icons.size(), 4u);
   icons.back() = {};
   burst->Init(
-      30, [this](TravelParticleController&) { ++finishes; }, icons, Get<TopBarController>("Canvas/TopBar"), coin,
-      nullptr, Type::GOLD, false, "");
+      30, [this](TravelParticleController&) { ++finishes; }, icons, Get<TopBarController>("Canvas/TopBar"),
+      coin, nullptr, Type::GOLD, false, "");
   host.StepUntil([&] { return finishes > 0; }, 400);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(Coins().size(), 0u) << "every flight has landed";

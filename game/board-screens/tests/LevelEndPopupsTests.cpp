@@ -357,12 +357,14 @@ TEST_F(LevelEnd, AnEarlyTapShowsNextAtOnceWithTheRewardsOfWaiting) {
     }
     EXPECT_TRUE(run.Complete());
     host.StepFrames(90);  // every flight landed
-    Outcome o{Wallet(Type::GOLD), Wallet(Type::TRAVEL_POINTS), Wallet(Type::CURRENT_LEVEL_TRAVEL_POINTS),
-              {}, run.Rewarded(), run.popup->ScoreText()->Text()};
+    Outcome o{
+        Wallet(Type::GOLD), Wallet(Type::TRAVEL_POINTS),   Wallet(Type::CURRENT_LEVEL_TRAVEL_POINTS), {},
+        run.Rewarded(),     run.popup->ScoreText()->Text()};
     for (const auto& e : economy) o.tracked.emplace_back(e.ResourceType, e.Amount);
     run.popup->Close();
     host.StepFrames(30);
-    EXPECT_TRUE(!run.popup || run.popup->State() != Lanternfold::GUIControl::UIViewController::ViewState::Shown)
+    EXPECT_TRUE(!run.popup ||
+                run.popup->State() != Lanternfold::GUIControl::UIViewController::ViewState::Shown)
         << "the back key leaves through the next button";
     return o;
   };

@@ -337,12 +337,13 @@ void EndLevelPopupController::FinishCounting() {
   Engyn::tween::Kill(this);
   if (_scoreText) Engyn::tween::Kill(_scoreText.Get());
   for (Engyn::SceneObject* element :
-       {_scoreWidget.Get(), _skipChapterRewards || !_chapterRewardWidget ? nullptr
-                                                                         : &_chapterRewardWidget->GetSceneObject()}) {
+       {_scoreWidget.Get(),
+        _skipChapterRewards || !_chapterRewardWidget ? nullptr : &_chapterRewardWidget->GetSceneObject()}) {
     if (!element) continue;
     element->SetActive(true);
     element->GetTransform().SetLocalScale({1.f, 1.f, 1.f});
-    if (Engyn::Ref<Engyn::CanvasGroup> group = element->GetComponent<Engyn::CanvasGroup>()) group->SetAlpha(1.f);
+    if (Engyn::Ref<Engyn::CanvasGroup> group = element->GetComponent<Engyn::CanvasGroup>())
+      group->SetAlpha(1.f);
   }
   // The score step's own moves and tracking, when the tap came before them.
   if (_player && !_movedPoints) {
@@ -362,8 +363,10 @@ void EndLevelPopupController::FinishCounting() {
   if (_scoreText && _player && _movedPoints > 0) {
     int64_t shown = QPResourcesUtils::GetResource(_player.get(), Type::TRAVEL_POINTS);
     if (const auto& rescue = _player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
-      if (rescue->LastSavingAnimal->CompletedRegion) shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
-      if (rescue->LastSavingAnimal->RescuedAnimalData) shown -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+      if (rescue->LastSavingAnimal->CompletedRegion)
+        shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
+      if (rescue->LastSavingAnimal->RescuedAnimalData)
+        shown -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
     }
     _scoreText->SetText(std::to_string(shown));
   }

@@ -219,10 +219,10 @@ TEST_F(MapScreen, TheTutorialGatedObjectFollowsTheMapTutorialEachTimeTheMapAppea
     bool shown;
   };
   const std::vector<Step> steps = {
-      {{}, ViewState::Shown, true},                           // only an appearance checks again
-      {{}, ViewState::Appearing, false},                      // not completed any more
-      {{"other_tutorial"}, ViewState::Appearing, false},      // another tutorial
-      {{"node_map_tutorial"}, ViewState::Hidden, false},      // not an appearance
+      {{}, ViewState::Shown, true},                       // only an appearance checks again
+      {{}, ViewState::Appearing, false},                  // not completed any more
+      {{"other_tutorial"}, ViewState::Appearing, false},  // another tutorial
+      {{"node_map_tutorial"}, ViewState::Hidden, false},  // not an appearance
       {{"node_map_tutorial"}, ViewState::Appearing, true},
   };
   for (const Step& step : steps) {

@@ -115,9 +115,9 @@ TEST(LanguagesProgressionTest, AnOpenedLevelsEmptyRecordIsNotWritten) {
     bool written;
   };
   const Case cases[] = {
-      {1, "", true},       {2, "", true},      // finished levels, whatever they hold
-      {3, "", false},      {4, "", false},     // opened, nothing happened
-      {3, "bonus", true},  {3, "tile", true},  {3, "reward", true},
+      {1, "", true},      {2, "", true},   // finished levels, whatever they hold
+      {3, "", false},     {4, "", false},  // opened, nothing happened
+      {3, "bonus", true}, {3, "tile", true}, {3, "reward", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + c.what);
