@@ -27,9 +27,13 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
+#include "framework/login/LoginInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
+#include "framework/network/OnlineSessionWatcher.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
@@ -76,11 +80,18 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     Base::Log::SetBreadcrumbLogger(manager);
     return manager;
   });
-  container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
-  container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
-  container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
-  container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
-  container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
+  if (HasForcedBackend()) {
+    _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
+    _http->InstallBindings(container);
+    container.Install(std::make_shared<Login::LoginInstaller>());
+    container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OnlineSessionWatcher>();
+  } else {
+    container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
+    container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
+    container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
+    container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
+    container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
+  }
   // The build's version and number, so a start is an update only after a new build.
   container.BindDefault<Hardware::IAppInfo>().ToMethod([](Dependency::IResolutionContainer&) {
     auto info = std::make_shared<Hardware::EngynAppInfo>();
@@ -106,6 +117,11 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   });
 }
 #pragma GCC diagnostic pop
+
+bool OfflineServicesInstaller::HasForcedBackend() {
+  auto settings = Lanternfold::Network::EnvironmentSettings::Instance();
+  return settings && !settings->EnvironmentUrl().empty();
+}
 
 void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   using namespace Lanternfold;
