@@ -33,6 +33,7 @@
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/network/OnlineSessionWatcher.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
@@ -81,7 +82,9 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     return manager;
   });
   if (HasForcedBackend()) {
-    _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
+    // The transport's settings (its debug setting forces the native one here) from the content.
+    _http = Engyn::Resources::Load<Network::HttpClientInstaller>(HttpClientInstallerResource);
+    if (!_http) _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
     _http->InstallBindings(container);
     container.Install(std::make_shared<Login::LoginInstaller>());
     container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OnlineSessionWatcher>();

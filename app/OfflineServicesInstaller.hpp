@@ -18,6 +18,8 @@ namespace Mossglyphs {
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
+  static constexpr const char* HttpClientInstallerResource = "Installers/HttpClientInstaller";
+
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 
   // Whether the forced environment names a back end.
