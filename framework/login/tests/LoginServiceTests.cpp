@@ -23,6 +23,7 @@
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
+#include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
@@ -276,6 +277,37 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   auto account = route->Accounts().Find(logins[0].userId);
   ASSERT_TRUE(account);
   EXPECT_EQ(account->token, users->SecurityToken());
+}
+
+// The transports are interchangeable: the native one logs in as the engine's does, and the next
+// run brings the same identity through it.
+TEST_F(LoginLoopback, TheNativeTransportLogsInAndBringsTheIdentityAgain) {
+  auto native = std::make_shared<Network::CurlHttpClient>(runner);
+  login->HttpClient = native;
+  std::string gameData;
+  login->NewGameDataStream().Add(this, [&](Attributes::IStreamReader& reader) {
+    gameData = Attributes::StreamReaderExtensions::ParseElement(reader)->ToString();
+    return GameDataParseResult::Success;
+  });
+  Utils::TimeUtils::SetOffset({});
+  EXPECT_FALSE(RunLogin().has_value());
+  EXPECT_TRUE(login->IsLogged());
+  EXPECT_NE(gameData.find("moss"), std::string::npos);
+  EXPECT_NEAR(Utils::TimeUtils::Offset().TotalSeconds(), 100, 5);
+  Utils::TimeUtils::SetOffset({});
+  EXPECT_TRUE(users->SessionId().value_or("").starts_with("local-"));
+
+  auto again = Make((*server).BaseUrl());
+  again->HttpClient = native;
+  EXPECT_FALSE(RunLogin(*again).has_value());
+  auto logins = Logins();
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(logins[0].userId, std::to_string(users->UserId()));
+  EXPECT_EQ(logins[1].userId, logins[0].userId);
+  EXPECT_EQ(logins[1].form.at("security_token"), logins[0].form.at("security_token"));
+  EXPECT_EQ(logins[0].Header("Accept"), "application/json");
+  EXPECT_EQ(route->Accounts().Count(), 1);
+  native->Dispose();
 }
 
 // The back end keeps its accounts across a restart: the same player logs in as before, and a
