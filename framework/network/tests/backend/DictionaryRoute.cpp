@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -42,18 +43,22 @@ std::map<std::string, std::string> DictionaryRoute::ReadDefinitions(const std::f
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read the definitions '" + file.string() + "'");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseDefinitions(text, file.string());
+}
+
+std::map<std::string, std::string> DictionaryRoute::ParseDefinitions(std::string_view text,
+                                                                     const std::string& name) {
   Attributes::AttrPtr<Attributes::Attr> root;
   try {
     root = Attributes::JsonAttrParser().ParseString(text);
   } catch (const std::exception& e) {
-    throw std::runtime_error("the definitions '" + file.string() + "' are not JSON: " + e.what());
+    throw std::runtime_error("the definitions '" + name + "' are not JSON: " + e.what());
   }
-  if (!root || !root->IsDic())
-    throw std::runtime_error("the definitions '" + file.string() + "' are not a JSON object");
+  if (!root || !root->IsDic()) throw std::runtime_error("the definitions '" + name + "' are not a JSON object");
   std::map<std::string, std::string> out;
   for (const auto& [word, value] : *root->AsDic()) {
     if (!value || !value->IsValue())
-      throw std::runtime_error("the definition of \"" + std::string(word) + "\" in '" + file.string() +
+      throw std::runtime_error("the definition of \"" + std::string(word) + "\" in '" + name +
                                "' is not a text");
     out[std::string(word)] = value->AsValue()->ToValue<std::string>();
   }
@@ -81,9 +86,10 @@ BackendReply DictionaryRoute::Answer(const BackendRequest& request) const {
   reply.headers = {{"Content-Type", "application/json"}};
   std::string body = "{";
   bool first = true;
+  std::set<std::string> answered;
   for (const std::string& word : Words(request)) {
     auto it = _definitions.find(word);
-    if (it == _definitions.end()) continue;
+    if (it == _definitions.end() || !answered.insert(word).second) continue;
     if (!first) body += ',';
     first = false;
     body += Quoted(word) + ":" + Quoted(it->second);

@@ -21,6 +21,8 @@ class DictionaryRoute {
 
   // A JSON object of word -> definition text; a file that is not one throws, naming it.
   static std::map<std::string, std::string> ReadDefinitions(const std::filesystem::path& file);
+  // The same from the file's text; `name` is what the errors call it.
+  static std::map<std::string, std::string> ParseDefinitions(std::string_view text, const std::string& name);
   // The "words[]" values of a request's query, in order, decoded (a query map keeps only one).
   static std::vector<std::string> Words(const BackendRequest& request);
 
