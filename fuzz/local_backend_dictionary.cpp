@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t newline = bytes.find('\n');
   BackendRequest request;
   request.query = std::string(bytes.substr(0, newline));
-  const std::string_view file = newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1);
+  const std::string_view file =
+      newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1);
   std::map<std::string, std::string> definitions;
   try {
     definitions = DictionaryRoute::ParseDefinitions(file, "definitions.json");

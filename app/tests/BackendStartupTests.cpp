@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,7 +56,8 @@ class BackendStartup : public Mossglyphs::Testing::AppTest {
     options.clockOffset = kServerAhead;
     login = std::make_unique<LoginRoute>(*server, options);
     dictionary = std::make_unique<DictionaryRoute>(
-        *server, std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
+        *server,
+        std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
     Lanternfold::Utils::TimeUtils::SetOffset({});
   }
   ~BackendStartup() override {
@@ -139,7 +140,8 @@ TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   // The game's clock is the server's: this machine's time and the server's lead (the headless
   // host's own clock runs elsewhere; the offset bridges both, and a few frames passed since).
   const int64_t machine =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   EXPECT_NEAR(static_cast<double>(Lanternfold::Utils::TimeUtils::Timestamp()),
               static_cast<double>(machine + kServerAhead), 30);
   auto model = Services::Resolve<GameModel>();

@@ -9,17 +9,17 @@
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/app-events/BackgroundEventsAdapter.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/EmptyAppEvents.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
-#include "framework/app-events/BackgroundEventsAdapter.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/engine-extensions/AndroidContext.hpp"
 #include "framework/network/CurlHttpClient.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
-#include "framework/engine-extensions/AndroidContext.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -201,8 +201,8 @@ TEST(AppEventsTest, TheInstallerHandsTheBackgroundListsToTheNativeTransport) {
       std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>());
   container.Bind<Lanternfold::Network::IHttpClient>().ToSingle<Lanternfold::Network::CurlHttpClient>();
   auto events = container.Resolve<IAppEvents>();
-  auto client =
-      std::dynamic_pointer_cast<Lanternfold::Network::CurlHttpClient>(container.Resolve<Lanternfold::Network::IHttpClient>());
+  auto client = std::dynamic_pointer_cast<Lanternfold::Network::CurlHttpClient>(
+      container.Resolve<Lanternfold::Network::IHttpClient>());
   ASSERT_TRUE(events && client);
   ASSERT_TRUE(client->GetAppEvents());
   EXPECT_EQ(&client->GetAppEvents()->WillGoBackground(), &events->WillGoBackground());

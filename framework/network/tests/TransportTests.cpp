@@ -296,7 +296,8 @@ TEST_F(Loopback, TheDictionaryAnswersTheAskedWordsItKnowsWithASession) {
   EXPECT_EQ(answer->StatusCode(), 200);
   EXPECT_EQ(Text(answer->Body()), R"({"CAT":"an animal","R&B":"music","Q\"T":"a \\ quote"})")
       << "an unknown word is left out";
-  EXPECT_EQ(DictionaryRoute::Words(backend.Log().back()), (std::vector<std::string>{"CAT", "R&B", "DOG", "Q\"T"}));
+  EXPECT_EQ(DictionaryRoute::Words(backend.Log().back()),
+            (std::vector<std::string>{"CAT", "R&B", "DOG", "Q\"T"}));
   EXPECT_EQ(ask("&words[]=CAT")->StatusCode(), 401) << "no session";
   EXPECT_EQ(Text(ask("&session_id=s")->Body()), "{}");
 

@@ -54,7 +54,8 @@ std::map<std::string, std::string> DictionaryRoute::ParseDefinitions(std::string
   } catch (const std::exception& e) {
     throw std::runtime_error("the definitions '" + name + "' are not JSON: " + e.what());
   }
-  if (!root || !root->IsDic()) throw std::runtime_error("the definitions '" + name + "' are not a JSON object");
+  if (!root || !root->IsDic())
+    throw std::runtime_error("the definitions '" + name + "' are not a JSON object");
   std::map<std::string, std::string> out;
   for (const auto& [word, value] : *root->AsDic()) {
     if (!value || !value->IsValue())
