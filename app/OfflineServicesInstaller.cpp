@@ -10,6 +10,7 @@
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/engine-extensions/EngineExtensionsTypes.hpp"
 #include "framework/game-event/GameEventInstaller.hpp"
 #include "framework/game-loading/LoadingInstaller.hpp"
@@ -24,6 +25,7 @@
 #include "framework/hardware/HardwareInstaller.hpp"
 #include "framework/hardware/IStorageInfo.hpp"
 #include "framework/input/InputTypes.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
@@ -87,6 +89,15 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     if (!_http) _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
     _http->InstallBindings(container);
     container.Install(std::make_shared<Login::LoginInstaller>());
+    // The login form's "client_language": the localisation sits above the login's folder.
+    container.Listen<Login::LoginService>().Then(
+        [](Dependency::IResolutionContainer&, std::shared_ptr<Login::LoginService> login) {
+          login->ClientLanguage = []() -> std::optional<std::string> {
+            auto locale = Dependency::Services::Resolve<Locale::ILocalizationManager>();
+            if (!locale) return std::nullopt;
+            return locale->CurrentLanguage();
+          };
+        });
     container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OnlineSessionWatcher>();
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();

@@ -18,6 +18,7 @@
 #include "app/tests/AppTest.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/io/PathsManager.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
 #include "framework/login/ILoginService.hpp"
 #include "framework/login/UserService.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
@@ -127,6 +128,10 @@ TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   const std::string token = first[0].form["security_token"];
   EXPECT_NE(id, "0");
   EXPECT_FALSE(token.empty());
+  auto locale = Services::Resolve<Lanternfold::Locale::ILocalizationManager>();
+  ASSERT_TRUE(locale);
+  EXPECT_FALSE(locale->CurrentLanguage().empty());
+  EXPECT_EQ(first[0].form["client_language"], locale->CurrentLanguage());
 
   // The answer's identity, session, clock and game data were taken.
   auto users = Services::Resolve<Lanternfold::Login::UserService>();
