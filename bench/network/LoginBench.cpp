@@ -32,8 +32,10 @@ std::vector<uint8_t> LoginAnswer(size_t size) {
   return std::vector<uint8_t>(body.begin(), body.end());
 }
 
+// The heap in use, large blocks (mapped on their own) included.
 size_t HeapInUse() {
-  return mallinfo2().uordblks;
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
 }
 
 // Target: a 5 MB answer read as a stream in <= 150 ms, without a tree of the whole body, and at most
@@ -71,8 +73,9 @@ void BM_Login_ReadAnswer5MB(benchmark::State& state) {
     if (!Base::Error::IsNullOrEmpty(err)) state.SkipWithError("the answer was refused");
   }
   state.counters["body_MB"] = static_cast<double>(answer.size()) / (1 << 20);
-  state.counters["extra_memory_x_body"] =
-      static_cast<double>(peak > before ? peak - before : 0) / static_cast<double>(answer.size());
+  const double extra = static_cast<double>(peak) - static_cast<double>(before);
+  state.counters["extra_memory_KB"] = extra / 1024;
+  state.counters["extra_memory_x_body"] = extra / static_cast<double>(answer.size());
   state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Login_ReadAnswer5MB)->Unit(benchmark::kMillisecond);
