@@ -30,11 +30,11 @@
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginInstaller.hpp"
+#include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
-#include "framework/network/OnlineSessionWatcher.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
@@ -98,7 +98,8 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale->CurrentLanguage();
           };
         });
-    container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OnlineSessionWatcher>();
+    // Offline sessions stay off here: a failed login fails the start.
+    container.Install(std::make_shared<Login::SessionConnectivityInstaller>());
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();

@@ -13,8 +13,8 @@ namespace Mossglyphs {
 // endpoint, without a back end), no account linking, an always-offline session, the app facts,
 // the native utilities and the device facts. Bound as defaults, so the real services' installers
 // replace them. When the run's environment is forced to a back end (`--backend`), the back end's
-// services instead: the HTTP transport, the login with the player's stored identity, and a
-// session that is online.
+// services instead: the HTTP transport, the login with the player's stored identity, and the
+// session's connectivity.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
