@@ -19,9 +19,11 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
+#include "framework/login/ConnectivityService.hpp"
 #include "framework/login/ILoginService.hpp"
 #include "framework/login/UserService.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
+#include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
@@ -142,6 +144,9 @@ TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   auto loginService = Services::Resolve<Lanternfold::Login::ILoginService>();
   ASSERT_TRUE(loginService && loginService->BaseUrl());
   EXPECT_EQ(*loginService->BaseUrl(), server->BaseUrl() + "/");
+  auto session = Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<Lanternfold::Login::ConnectivityService>(session));
+  EXPECT_EQ(session->Session(), Lanternfold::Connectivity::SessionMode::Online);
   // The game's clock is the server's: this machine's time and the server's lead (the headless
   // host's own clock runs elsewhere; the offset bridges both, and a few frames passed since).
   const int64_t machine =
@@ -203,6 +208,8 @@ TEST_F(BackendStartup, WithoutABackEndTheStartStaysOfflineAndAsksNothing) {
   auto loginService = Services::Resolve<Lanternfold::Login::ILoginService>();
   ASSERT_TRUE(loginService);
   EXPECT_FALSE(loginService->BaseUrl().has_value());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Lanternfold::Connectivity::OfflineSessionWatcher>(
+      Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>()));
   EXPECT_TRUE(server->Log().empty());
 }
 
