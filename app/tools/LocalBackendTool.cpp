@@ -2,7 +2,8 @@
 // `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
 // (a temporary folder without it); "game_data.json" of the fixtures is every login's game data.
 // Prints "READY <port>" once it listens, then one line per request (method, path, status; never
-// the query, which carries the session). Ends at the end of standard input or on SIGTERM.
+// the query, which carries the session). It also takes the game's "exceptions" and "crash"
+// reports. Ends at the end of standard input or on SIGTERM.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
     std::cerr << "local-backend: " << e.what() << "\n";
     return 1;
   }
+  CrashRoutes crashes(backend);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
