@@ -78,6 +78,21 @@ std::vector<std::string> SortedKeys(FileAttrStorage& store) {
   return keys;
 }
 
+// Removes a stored file by the name its folder listing gave, also one the store refuses as a key.
+// True when there was one.
+bool Forget(FileAttrStorage& store, const std::string& key) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::path(store.Root()) / key;
+  if (key.empty() || key.find('/') != std::string::npos || !std::filesystem::exists(path, ec)) return false;
+  try {
+    store.Remove(key);
+  } catch (const std::exception&) {
+    std::filesystem::remove(path, ec);
+    store.Invalidate();
+  }
+  return true;
+}
+
 std::vector<uint8_t> Json(const AttrPtr<Attributes::Attr>& attr) {
   return Attributes::JsonAttrSerializer().Serialize(attr);
 }
@@ -369,11 +384,8 @@ bool BaseCrashReporter::SendExceptions(const std::vector<std::string>& keys) {
     if (!alive.lock()) return;
     _sending = false;
     if (!response || response->HasError()) return;  // kept for a later tick
-    for (const std::string& key : keys) {
-      if (!_exceptionStore->Has(key)) continue;
-      _exceptionStore->Remove(key);
-      if (_storedExceptions > 0) --_storedExceptions;
-    }
+    for (const std::string& key : keys)
+      if (Forget(*_exceptionStore, key) && _storedExceptions > 0) --_storedExceptions;
   };
   if (!HttpClient) {
     _sending = false;
@@ -479,10 +491,7 @@ void BaseCrashReporter::SendCrashLog(const std::string& key, Engyn::Action<> don
   auto log = CrashLogs::CheckCrashLog(LoadStored(*_crashStore, key, CrashLogs::MaxCrashFileBytes));
   if (!log) {
     Base::Log::w("Stored crash log " + key + " does not read; it is deleted unsent.");
-    try {
-      _crashStore->Remove(key);
-    } catch (const std::exception&) {
-    }
+    Forget(*_crashStore, key);
     Prefs().DeleteKey(key + RetriesSuffix);
     SaveNow();
     done();
@@ -509,7 +518,7 @@ void BaseCrashReporter::SendCrashLog(const std::string& key, Engyn::Action<> don
                                 [this, alive, key, done](const std::shared_ptr<Network::HttpResponse>& response) {
                                   if (alive.lock()) {
                                     if (response && !response->HasError()) {
-                                      _crashStore->Remove(key);
+                                      Forget(*_crashStore, key);
                                       Prefs().DeleteKey(key + RetriesSuffix);
                                       SaveNow();
                                     } else {
