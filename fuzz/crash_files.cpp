@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t length = static_cast<size_t>(data[at]) | static_cast<size_t>(data[at + 1]) << 8;
     at += 2;
     length = std::min(length, size - at);
-    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(data) + at,
-                                                         static_cast<std::streamsize>(length));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data) + at, static_cast<std::streamsize>(length));
     at += length;
     ++files;
   }

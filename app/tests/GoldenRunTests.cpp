@@ -122,7 +122,8 @@ TEST_F(GoldenRun, TheLoadingSceneBootsTheSameWay) {
   description = WithoutFolder(description, data.Path().string());
   // The build number counts the commits: the crash reporter's "last_app_version" keeps it.
   const std::string build = "\"" + std::string(Lanternfold::Hardware::AppBuildInfo::BuildNumber()) + "\"";
-  for (size_t at; (at = description.find(build)) != std::string::npos;) description.replace(at, build.size(), "\"<build>\"");
+  for (size_t at; (at = description.find(build)) != std::string::npos;)
+    description.replace(at, build.size(), "\"<build>\"");
 
   const std::string hash = Hex(Fnv1a(description));
   const fs::path written = fs::path(testing::TempDir()) / "golden-run.txt";

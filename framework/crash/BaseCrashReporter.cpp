@@ -106,13 +106,13 @@ void BaseCrashReporter::DescribeDependencies(Dependency::InjectionDescriptor<Bas
   d.Field(&BaseCrashReporter::LoginEndpoint, Dependency::RequiredDependency());
   d.Field(&BaseCrashReporter::UserService, Dependency::OptionalDependency());
   d.Field(&BaseCrashReporter::UpdateScheduler, Dependency::RequiredDependency());
-  d.Property(&BaseCrashReporter::AppEvents, &BaseCrashReporter::SetAppEvents, Dependency::RequiredDependency());
+  d.Property(&BaseCrashReporter::AppEvents, &BaseCrashReporter::SetAppEvents,
+             Dependency::RequiredDependency());
   d.Field(&BaseCrashReporter::EventTracker, Dependency::OptionalDependency());
 }
 
 BaseCrashReporter::BaseCrashReporter() {
-  _wasActiveInLastRun =
-      Prefs().GetInt(AppGoneBackgroundKey) > 0 ? false : Prefs().GetInt(EnabledKey) > 0;
+  _wasActiveInLastRun = Prefs().GetInt(AppGoneBackgroundKey) > 0 ? false : Prefs().GetInt(EnabledKey) > 0;
   std::weak_ptr<bool> alive = _alive;
   IO::PathsManager::CallOnLoaded([this, alive] {
     if (alive.lock()) CreateStores();
@@ -143,14 +143,14 @@ void BaseCrashReporter::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> even
 
 void BaseCrashReporter::AttachAppEvents() {
   if (!_appEvents) return;
-  _appEvents->AddReceivedMemoryWarning(Engyn::Action<>::Keyed(this, "crash.memory", [this] { OnMemoryWarning(); }));
-  _appEvents->WillGoBackground().Add(0, Engyn::Action<>::Keyed(this, "crash.background", [] {
-    SetInt(AppGoneBackgroundKey, 1);
-  }));
+  _appEvents->AddReceivedMemoryWarning(
+      Engyn::Action<>::Keyed(this, "crash.memory", [this] { OnMemoryWarning(); }));
+  _appEvents->WillGoBackground().Add(
+      0, Engyn::Action<>::Keyed(this, "crash.background", [] { SetInt(AppGoneBackgroundKey, 1); }));
   _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, "crash.foreground", [this] {
-    SetInt(AppGoneBackgroundKey, 0);
-    SendStoredExceptions();
-  }));
+                                      SetInt(AppGoneBackgroundKey, 0);
+                                      SendStoredExceptions();
+                                    }));
   _appEvents->GameWasLoaded().Add(
       0, Engyn::Action<>::Keyed(this, "crash.loaded", [this] { SendCrashesAfterLogin(nullptr); }));
   _appEvents->AddApplicationQuit(Engyn::Action<>::Keyed(this, "crash.quit", [this] {
@@ -221,13 +221,14 @@ void BaseCrashReporter::Enable() {
 
   SetInt(EnabledKey, 1);
   _logSubscription = Engyn::Debug::LogMessageReceived().Subscribe(
-      Engyn::Action<const std::string&, const std::string&, Engyn::LogType>::Bind(this,
-                                                                                  &BaseCrashReporter::OnLogMessage));
+      Engyn::Action<const std::string&, const std::string&, Engyn::LogType>::Bind(
+          this, &BaseCrashReporter::OnLogMessage));
   if (Engyn::Engine::CurrentOrNull())
     _sceneSubscription = Engyn::SceneManager::SceneLoaded().Subscribe(
         [this](Engyn::Scene&, Engyn::LoadSceneMode) { ClearUniqueExceptions(); });
   if (!_registration) _registration = std::make_shared<Utils::UpdateableForwarder>(this);
-  if (UpdateScheduler) UpdateScheduler->Add(_registration, Utils::UpdateableTimeMode::GameTimeUnscaled, SendInterval);
+  if (UpdateScheduler)
+    UpdateScheduler->Add(_registration, Utils::UpdateableTimeMode::GameTimeUnscaled, SendInterval);
   _running = true;
   OnEnable();
 }
@@ -363,7 +364,8 @@ bool BaseCrashReporter::SendExceptions(const std::vector<std::string>& keys) {
   _sending = true;
   auto body = MakeAttr<AttrList>();
   for (const std::string& key : keys) {
-    auto log = CrashLogs::CheckExceptionLog(LoadStored(*_exceptionStore, key, CrashLogs::MaxExceptionFileBytes));
+    auto log =
+        CrashLogs::CheckExceptionLog(LoadStored(*_exceptionStore, key, CrashLogs::MaxExceptionFileBytes));
     if (log)
       body->Add(log);
     else
@@ -460,31 +462,32 @@ void BaseCrashReporter::TrackCrash(const std::shared_ptr<Report>& report, Engyn:
   auto data = MakeAttr<AttrDic>();
   data->Set("error", kind);
   std::weak_ptr<bool> alive = _alive;
-  EventTracker->TrackEvent(CrashEvent, data, [this, alive, report, done](const std::optional<Base::Error>& error) {
-    if (!alive.lock()) return;
-    if (!Succeeded(error)) {
-      SubtractRetry(report->Uuid());
-      done();
-      return;
-    }
-    auto log = CrashLogs::CrashLog(CrashLogs::MakeHead(DeviceInfo.get(), UserId()), *report,
-                                   BreadcrumbManager ? BreadcrumbManager->OldBreadcrumb() : std::nullopt);
-    bool stored = false;
-    if (_crashStore) {
-      try {
-        _crashStore->Save(report->Uuid(), log);
-        stored = true;
-      } catch (const std::exception& e) {
-        Base::Log::w("Crash log could not be stored: " + std::string(e.what()));
-      }
-    }
-    if (!stored) {
-      done();
-      return;
-    }
-    SendCrashLog(report->Uuid(), done);
-    report->Remove();
-  });
+  EventTracker->TrackEvent(
+      CrashEvent, data, [this, alive, report, done](const std::optional<Base::Error>& error) {
+        if (!alive.lock()) return;
+        if (!Succeeded(error)) {
+          SubtractRetry(report->Uuid());
+          done();
+          return;
+        }
+        auto log = CrashLogs::CrashLog(CrashLogs::MakeHead(DeviceInfo.get(), UserId()), *report,
+                                       BreadcrumbManager ? BreadcrumbManager->OldBreadcrumb() : std::nullopt);
+        bool stored = false;
+        if (_crashStore) {
+          try {
+            _crashStore->Save(report->Uuid(), log);
+            stored = true;
+          } catch (const std::exception& e) {
+            Base::Log::w("Crash log could not be stored: " + std::string(e.what()));
+          }
+        }
+        if (!stored) {
+          done();
+          return;
+        }
+        SendCrashLog(report->Uuid(), done);
+        report->Remove();
+      });
 }
 
 void BaseCrashReporter::SendCrashLog(const std::string& key, Engyn::Action<> done) {
@@ -514,19 +517,20 @@ void BaseCrashReporter::SendCrashLog(const std::string& key, Engyn::Action<> don
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  HttpClient->Send(request, Network::HttpResponseDelegate(
-                                [this, alive, key, done](const std::shared_ptr<Network::HttpResponse>& response) {
-                                  if (alive.lock()) {
-                                    if (response && !response->HasError()) {
-                                      Forget(*_crashStore, key);
-                                      Prefs().DeleteKey(key + RetriesSuffix);
-                                      SaveNow();
-                                    } else {
-                                      SubtractRetry(key);
-                                    }
-                                  }
-                                  done();
-                                }));
+  HttpClient->Send(request,
+                   Network::HttpResponseDelegate(
+                       [this, alive, key, done](const std::shared_ptr<Network::HttpResponse>& response) {
+                         if (alive.lock()) {
+                           if (response && !response->HasError()) {
+                             Forget(*_crashStore, key);
+                             Prefs().DeleteKey(key + RetriesSuffix);
+                             SaveNow();
+                           } else {
+                             SubtractRetry(key);
+                           }
+                         }
+                         done();
+                       }));
 }
 
 }  // namespace Lanternfold::Crash

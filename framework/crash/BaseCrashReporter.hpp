@@ -32,7 +32,7 @@ class IDeviceInfo;
 namespace Lanternfold::Login {
 class ILoginEndpoint;
 class IUserService;
-}
+}  // namespace Lanternfold::Login
 namespace Lanternfold::Network {
 class IHttpClient;
 }
@@ -42,7 +42,7 @@ class IEventTracker;
 namespace Lanternfold::Utils {
 class IUpdateScheduler;
 class UpdateableForwarder;
-}
+}  // namespace Lanternfold::Utils
 
 namespace Lanternfold::Crash {
 

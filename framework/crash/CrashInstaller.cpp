@@ -55,7 +55,8 @@ void CrashInstaller::InstallBindings(Dependency::IBindingContainer& container) {
     if (UseDeviceCrashReporter()) {
       container.Bind<ICrashReporter>().ToMethod(
           [](Dependency::IResolutionContainer&) { return std::make_shared<DeviceCrashReporter>(); },
-          [settings](Dependency::IResolutionContainer&, const std::shared_ptr<DeviceCrashReporter>& reporter) {
+          [settings](Dependency::IResolutionContainer&,
+                     const std::shared_ptr<DeviceCrashReporter>& reporter) {
             CopySettings(settings, *reporter);
           });
     } else {

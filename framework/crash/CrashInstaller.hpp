@@ -34,7 +34,8 @@ struct CrashInstallerSettings {
 // Binds the breadcrumbs and the crash reporter, and enables the reporter at initialisation. With
 // UseEmpty, the do-nothing pair; otherwise the breadcrumb manager (also Log's breadcrumb sink) and
 // the device reporter where the native plug-in catches crashes, else the base reporter.
-class CrashInstaller : public Dependency::InstallerBase<CrashInstallerSettings>, public Dependency::IInitializable {
+class CrashInstaller : public Dependency::InstallerBase<CrashInstallerSettings>,
+                       public Dependency::IInitializable {
   ENGYN_TYPE(CrashInstaller, (InstallerBase))
  public:
   CrashInstaller() = default;

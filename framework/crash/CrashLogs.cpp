@@ -90,7 +90,8 @@ AttrPtr<AttrDic> CrashLogs::HeadDic(const Head& head) {
 }
 
 AttrPtr<AttrDic> CrashLogs::ExceptionLog(const Head& head, std::string_view uuid, std::string_view log,
-                                         std::string_view stackTrace, std::string_view loadedLevel, bool handled) {
+                                         std::string_view stackTrace, std::string_view loadedLevel,
+                                         bool handled) {
   auto out = HeadDic(head);
   auto exception = MakeAttr<AttrDic>();
   exception->SetValue("uuid", uuid);

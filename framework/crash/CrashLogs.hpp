@@ -41,7 +41,8 @@ class CrashLogs {
 
   static Attributes::AttrPtr<Attributes::AttrDic> HeadDic(const Head& head);
   static Attributes::AttrPtr<Attributes::AttrDic> ExceptionLog(const Head& head, std::string_view uuid,
-                                                               std::string_view log, std::string_view stackTrace,
+                                                               std::string_view log,
+                                                               std::string_view stackTrace,
                                                                std::string_view loadedLevel, bool handled);
   static Attributes::AttrPtr<Attributes::AttrDic> CrashLog(const Head& head, const Report& report,
                                                            const std::optional<std::string>& breadcrumb);
@@ -53,9 +54,11 @@ class CrashLogs {
 
   // A stored exception log as read back: none when it is not one (not a dictionary, no
   // "exception" dictionary); its free texts cut to their bounds.
-  static Attributes::AttrPtr<Attributes::AttrDic> CheckExceptionLog(const Attributes::AttrPtr<Attributes::Attr>& log);
+  static Attributes::AttrPtr<Attributes::AttrDic> CheckExceptionLog(
+      const Attributes::AttrPtr<Attributes::Attr>& log);
   // A stored crash log as read back: none when it is not one.
-  static Attributes::AttrPtr<Attributes::AttrDic> CheckCrashLog(const Attributes::AttrPtr<Attributes::Attr>& log);
+  static Attributes::AttrPtr<Attributes::AttrDic> CheckCrashLog(
+      const Attributes::AttrPtr<Attributes::Attr>& log);
 };
 
 }  // namespace Lanternfold::Crash

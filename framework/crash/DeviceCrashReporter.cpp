@@ -75,7 +75,8 @@ std::string DeviceCrashReporter::DeviceReport::ToString() const {
 
 DeviceCrashReporter::DeviceCrashReporter() {
   DeviceCrashReporter* expected = nullptr;
-  if (!g_instance.compare_exchange_strong(expected, this)) throw Engyn::InvalidOperationError(OneInstanceText);
+  if (!g_instance.compare_exchange_strong(expected, this))
+    throw Engyn::InvalidOperationError(OneInstanceText);
   std::weak_ptr<bool> alive = _deviceAlive;
   IO::PathsManager::CallOnLoaded([this, alive] {
     if (!alive.lock()) return;

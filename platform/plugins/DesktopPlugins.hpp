@@ -20,7 +20,8 @@ struct DesktopBreadcrumbSettings {
 // no lock and allocate nothing, so the crash callback may do both. Crashes: once enabled (and
 // allowed, see SetDesktopCrashCatching), a fatal signal (SEGV, ABRT, BUS, FPE, ILL) writes the
 // dump (the signal's number and name) and a log of the same base name holding the breadcrumbs,
-// calls the callback, then lets the signal end the process. The app events' entries do nothing (no native side sends statuses).
+// calls the callback, then lets the signal end the process. The app events' entries do nothing
+// (no native side sends statuses).
 const NativePluginTable& DesktopPluginTable();
 
 // Whether the crash catching may be enabled: off until set, so a test process keeps its own signal

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/attributes/AttrList.hpp"
@@ -37,7 +37,8 @@ class ListedReporter : public BaseCrashReporter {
 
 class NamedReport : public Report {
  public:
-  NamedReport(std::string uuid, int64_t time, std::string version) : _time(time), _version(std::move(version)) {
+  NamedReport(std::string uuid, int64_t time, std::string version)
+      : _time(time), _version(std::move(version)) {
     SetUuid(std::move(uuid));
   }
   int64_t Timestamp() const override { return _time; }
@@ -124,7 +125,8 @@ TEST_F(CrashReporterTest, TheStoredLogHasTheHeadAndTheExceptionAndNoSecret) {
   EXPECT_EQ(Text(log, {"exception", "uuid"}), key);
   EXPECT_EQ(Text(log, {"exception", "handled"}), "True");
   EXPECT_NE(Text(log, {"exception", "log"}).find("session_id=***"), std::string::npos);
-  EXPECT_EQ(log->AsDic()->Keys(), (std::vector<std::string>{"platform", "ts", "user_id", "device", "client", "exception"}));
+  EXPECT_EQ(log->AsDic()->Keys(),
+            (std::vector<std::string>{"platform", "ts", "user_id", "device", "client", "exception"}));
 
   // The user id stays once the service forgets it.
   r.users->Id = 0;
@@ -140,7 +142,8 @@ TEST_F(CrashReporterTest, LongTextsAreCutAndTheUniqueSetDropsItsOldest) {
   EXPECT_EQ(log.size(), CrashLogs::MaxFieldBytes);
   EXPECT_TRUE(log.ends_with(CrashLogs::CutMarker));
   // A cut at a character boundary: no half of a two-byte letter.
-  EXPECT_EQ(CrashLogs::CutStart("aébbbbbb", 2 + CrashLogs::CutMarker.size()), "a" + std::string(CrashLogs::CutMarker));
+  EXPECT_EQ(CrashLogs::CutStart("aébbbbbb", 2 + CrashLogs::CutMarker.size()),
+            "a" + std::string(CrashLogs::CutMarker));
 
   r.reporter->MaxStoredExceptions = 0;  // only the set matters here
   for (size_t i = 0; i <= BaseCrashReporter::MaxUniqueExceptions; ++i)
@@ -201,9 +204,10 @@ TEST_F(CrashReporterTest, ATickSendsOneBatchOfFiftyAndSuccessDeletesWhatWasSent)
 TEST_F(CrashReporterTest, StoredLogsReadBackAreBoundedAndCheckedBeforeTheyAreSent) {
   // Over the file bound; a log with an over-long text; a JSON value that is not a log.
   Write(run.ExceptionsDir() / "a-huge", "\"" + std::string(CrashLogs::MaxExceptionFileBytes, 'x') + "\"");
-  Write(run.ExceptionsDir() / "b-long",
-        R"({"platform":"android","ts":1,"user_id":"1","device":{},"client":{},"exception":{"uuid":"b","log":")" +
-            std::string(30 * 1024, 'y') + R"(","stacktrace":"","loadedlevel":"","handled":true}})");
+  Write(
+      run.ExceptionsDir() / "b-long",
+      R"({"platform":"android","ts":1,"user_id":"1","device":{},"client":{},"exception":{"uuid":"b","log":")" +
+          std::string(30 * 1024, 'y') + R"(","stacktrace":"","loadedlevel":"","handled":true}})");
   Write(run.ExceptionsDir() / "c-list", "[1,2]");
   AppRun<> r;
   r.reporter->Enable();
@@ -224,8 +228,9 @@ TEST_F(CrashReporterTest, AWaitingBreadcrumbExceptionGoesOutWithTheNextSend) {
   r.reporter->Update();
   EXPECT_EQ(r.breadcrumbs->LogException(), nullptr);
   ASSERT_EQ(r.tracker->Events.size(), 1u);
-  EXPECT_NE(Text(r.tracker->Events[0].Data, {"error", "engyn_exception", "message"}).find("from a breadcrumb"),
-            std::string::npos);
+  EXPECT_NE(
+      Text(r.tracker->Events[0].Data, {"error", "engyn_exception", "message"}).find("from a breadcrumb"),
+      std::string::npos);
 }
 
 TEST_F(CrashReporterTest, BeforeLoginSendingFollowsTheSettingAndTheRetryCount) {
@@ -234,7 +239,8 @@ TEST_F(CrashReporterTest, BeforeLoginSendingFollowsTheSettingAndTheRetryCount) {
     int earlierStarts;  // the count this start adds one to
     bool beforeLogin;
   };
-  for (const Case& c : std::vector<Case>{{false, 5, false}, {true, 1, false}, {true, 2, true}, {true, 0, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{false, 5, false}, {true, 1, false}, {true, 2, true}, {true, 0, false}}) {
     SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", earlier " << c.earlierStarts);
     Engyn::Prefs::Current().DeleteAll();
     AppRun<ListedReporter> r;
@@ -322,7 +328,8 @@ TEST_F(CrashReporterTest, FailuresKeepTheReportsAndRetryCountsNeverGoBelowZero) 
     r.reporter->SendCrashesAfterLogin(nullptr);
     EXPECT_EQ(run.Files(run.CrashLogsDir()), 0u);
     ASSERT_EQ(r.Sent("crash").size(), 1u);
-    EXPECT_FALSE(ParseBody(*r.Sent("crash")[0])->AsDic()->Get("crash")->AsDic()->ContainsKey("crash_build_id"));
+    EXPECT_FALSE(
+        ParseBody(*r.Sent("crash")[0])->AsDic()->Get("crash")->AsDic()->ContainsKey("crash_build_id"));
   }
 }
 
@@ -356,10 +363,12 @@ TEST_F(CrashReporterTest, AKillForLowMemoryIsInferredOnlyFromAllFourSigns) {
     if (c.oldBreadcrumbs) r.breadcrumbs->Old = "crumbs";
     if (c.nativeFiles) r.reporter->Crashes = {std::make_shared<NamedReport>("5-1.crash", 5, "1")};
     r.reporter->Enable();
-    const bool memoryKill = !r.reporter->PendingReports().empty() && r.reporter->PendingReports()[0]->OutOfMemory();
+    const bool memoryKill =
+        !r.reporter->PendingReports().empty() && r.reporter->PendingReports()[0]->OutOfMemory();
     EXPECT_EQ(memoryKill, c.expected);
     if (c.updated) {
-      EXPECT_EQ(r.breadcrumbs->Lines, (std::vector<std::string>{"App Version: 310", "App Was Updated. Last Version: 300"}));
+      EXPECT_EQ(r.breadcrumbs->Lines,
+                (std::vector<std::string>{"App Version: 310", "App Was Updated. Last Version: 300"}));
     }
   }
   // An app that went to the background was not killed in the foreground.
@@ -374,13 +383,15 @@ TEST_F(CrashReporterTest, AKillForLowMemoryIsInferredOnlyFromAllFourSigns) {
 
 TEST_F(CrashReporterTest, TheMemoryKillMessageTellsTheLastWarningOrItsAbsence) {
   const OutOfMemoryReport warned(kStamp - 60, "310");
-  EXPECT_EQ(warned.StackTrace(),
-            "APP KILLED IN FOREGROUND BECAUSE OF LOW MEMORY. RECEIVED MEMORY WARNING AT 03/05/2024 14:06:09 ts: " +
-                std::to_string(kStamp - 60));
+  EXPECT_EQ(
+      warned.StackTrace(),
+      "APP KILLED IN FOREGROUND BECAUSE OF LOW MEMORY. RECEIVED MEMORY WARNING AT 03/05/2024 14:06:09 ts: " +
+          std::to_string(kStamp - 60));
   EXPECT_EQ(warned.Timestamp(), kStamp - 60);
   EXPECT_TRUE(warned.OutOfMemory());
   const OutOfMemoryReport silent(0, "310");
-  EXPECT_EQ(silent.StackTrace(), "APP KILLED IN FOREGROUND BECAUSE OF LOW MEMORY. NO MEMORY WARNING TIMESTAMP");
+  EXPECT_EQ(silent.StackTrace(),
+            "APP KILLED IN FOREGROUND BECAUSE OF LOW MEMORY. NO MEMORY WARNING TIMESTAMP");
   EXPECT_EQ(silent.Timestamp(), kStamp) << "now";
   EXPECT_EQ(silent.CrashVersion(), "310");
   EXPECT_EQ(silent.Log(), "");
@@ -394,7 +405,8 @@ TEST_F(CrashReporterTest, TheCrashLogLeavesOutAZeroTimeAndAnEmptyVersion) {
     std::string version;
     bool hasTime, hasVersion;
   };
-  for (const Case& c : std::vector<Case>{{0, "", false, false}, {17, "", true, false}, {0, "2", false, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, "", false, false}, {17, "", true, false}, {0, "2", false, true}}) {
     NamedReport report("u", c.time, c.version);
     auto crash = CrashLogs::CrashLog(head, report, std::nullopt)->Get("crash")->AsDic();
     EXPECT_EQ(crash->ContainsKey("real_crash_time"), c.hasTime);
@@ -437,7 +449,8 @@ TEST_F(CrashReporterTest, AFailingEndpointIsLoggedAndTheRequestStillGoes) {
   Engyn::Debug::LogError("boom");
   r.reporter->Update();
   EXPECT_EQ(r.Sent("exceptions").size(), 1u);
-  EXPECT_EQ(r.tracker->Count(BaseCrashReporter::ExceptionEvent), 2u) << "the endpoint's failure is itself an exception";
+  EXPECT_EQ(r.tracker->Count(BaseCrashReporter::ExceptionEvent), 2u)
+      << "the endpoint's failure is itself an exception";
 }
 
 TEST_F(CrashReporterTest, EntriesLoggedOnAnotherThreadWaitForTheNextTick) {

@@ -165,8 +165,10 @@ struct RunFolder {
   Engyn::Testing::TempFolder folder{"crash"};
   Engyn::Testing::ScopedApp app{Engyn::App::Headless(folder.Path())};
   Engyn::Testing::ScopedPrefs prefs{std::make_shared<Engyn::Prefs>()};
-  std::shared_ptr<Engyn::Plugins::FakeNativePlugins> plugins = std::make_shared<Engyn::Plugins::FakeNativePlugins>();
-  std::shared_ptr<Engyn::Plugins::NativePlugins> previousPlugins = Engyn::Plugins::NativePlugins::Set(plugins);
+  std::shared_ptr<Engyn::Plugins::FakeNativePlugins> plugins =
+      std::make_shared<Engyn::Plugins::FakeNativePlugins>();
+  std::shared_ptr<Engyn::Plugins::NativePlugins> previousPlugins =
+      Engyn::Plugins::NativePlugins::Set(plugins);
 
   RunFolder() {
     IO::PathsManager::ResetForTests();

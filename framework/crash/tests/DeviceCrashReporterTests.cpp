@@ -17,10 +17,10 @@
 #include "framework/crash/tests/CrashTestKit.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/utils/Base64.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 #include "platform/plugins/DesktopPlugins.hpp"
 
@@ -36,7 +36,8 @@ struct DeviceTest : testing::Test {
 };
 
 TEST_F(DeviceTest, CrashFilesBecomeReportsByTheirNames) {
-  Write(run.CrashFilesDir() / "17-1.4.2.crash", std::string("\x01\x02" "dump"));
+  Write(run.CrashFilesDir() / "17-1.4.2.crash", std::string("\x01\x02"
+                                                            "dump"));
   Write(run.CrashFilesDir() / "17-1.4.2.logcat", "device log\n");
   Write(run.CrashFilesDir() / "18.crash", "d");
   Write(run.CrashFilesDir() / "19-2.CRASH", "upper case: ignored");
@@ -69,8 +70,8 @@ TEST_F(DeviceTest, CrashFilesBecomeReportsByTheirNames) {
   auto* first = dynamic_cast<DeviceCrashReporter::DeviceReport*>(pending[0].get());
   ASSERT_NE(first, nullptr);
   const std::string dir = (run.folder.Path() / "crashes").string() + "/";
-  EXPECT_EQ(first->ToString(), "[Crash 17-1.4.2.crash : 17 Paths [ " + dir + "17-1.4.2.crash " + dir +
-                                   "17-1.4.2.logcat ]]");
+  EXPECT_EQ(first->ToString(),
+            "[Crash 17-1.4.2.crash : 17 Paths [ " + dir + "17-1.4.2.crash " + dir + "17-1.4.2.logcat ]]");
   first->Remove();
   EXPECT_FALSE(std::filesystem::exists(run.CrashFilesDir() / "17-1.4.2.crash"));
   EXPECT_FALSE(std::filesystem::exists(run.CrashFilesDir() / "17-1.4.2.logcat"));

@@ -6,10 +6,10 @@
 
 #include "framework/crash/BaseCrashReporter.hpp"
 #include "framework/crash/tests/CrashTestKit.hpp"
-#include "framework/storage/FileAttrStorage.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/storage/FileAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
@@ -51,8 +51,9 @@ struct CrashLoopback : testing::Test {
 };
 
 TEST_F(CrashLoopback, ExceptionsAndACrashReachTheBackEndAsItExpectsThem) {
-  Write(run.CrashLogsDir() / "5-1.4.2.crash",
-        R"({"platform":"android","ts":5,"user_id":"42","device":{},"client":{},"crash":{"uuid":"5-1.4.2.crash"}})");
+  Write(
+      run.CrashLogsDir() / "5-1.4.2.crash",
+      R"({"platform":"android","ts":5,"user_id":"42","device":{},"client":{},"crash":{"uuid":"5-1.4.2.crash"}})");
   AppRun<> r;
   r.reporter->HttpClient = client;
   r.endpoint->Url = backend.Url("42", "dev", "");
