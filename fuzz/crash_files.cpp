@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -81,7 +82,10 @@ std::string FileName(std::string_view raw) {
 bool NoReports(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (!Engyn::AtomicFile::IsTemporaryName(name) && name != Engyn::DataFolderLock::FileName) return false;
+    if (!Engyn::AtomicFile::IsTemporaryName(name) && name != Engyn::DataFolderLock::FileName) {
+      std::fprintf(stderr, "left: %s\n", name.c_str());
+      return false;
+    }
   }
   return true;
 }
