@@ -1,7 +1,12 @@
 #include "framework/crash/BaseCrashReporter.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -28,6 +33,7 @@
 #include "framework/utils/StepCallbackBuilder.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "framework/utils/UpdateableForwarder.hpp"
+#include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -91,6 +97,40 @@ bool Forget(FileAttrStorage& store, const std::string& key) {
     store.Invalidate();
   }
   return true;
+}
+
+// An exception log must outlive a crash of the app that follows it, which a rename of the written
+// file gives; not a power cut, whose flush would cost a disk round trip for every exception.
+void SaveUnflushed(FileAttrStorage& store, const std::string& key, const AttrPtr<Attributes::Attr>& attr) {
+  FileAttrStorage::CheckKey(key);
+  const std::filesystem::path folder = store.Root();
+  if (std::error_code ec = Engyn::AtomicFile::CreateFolders(folder);
+      ec && !std::filesystem::is_directory(folder))
+    throw Engyn::IOError("Could not make the folder " + folder.string() + ": " + ec.message());
+  const std::string bytes = Attributes::JsonAttrSerializer().SerializeString(attr);
+  const std::string random = Utils::RandomUtils::GetUuid("N").substr(0, 6);
+  const std::filesystem::path temporary =
+      folder / (std::string(Engyn::AtomicFile::TemporaryNamePrefix) + key + "." + random +
+                std::string(Engyn::AtomicFile::TemporaryNameSuffix));
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) throw Engyn::IOError("Could not write " + temporary.string() + ": " + std::strerror(errno));
+  const char* at = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += n;
+    left -= static_cast<size_t>(n);
+  }
+  ::close(fd);
+  std::error_code ec;
+  if (left == 0) std::filesystem::rename(temporary, folder / key, ec);
+  if (left != 0 || ec) {
+    std::filesystem::remove(temporary, ec);
+    throw Engyn::IOError("Could not write " + (folder / key).string());
+  }
+  store.Invalidate();
 }
 
 std::vector<uint8_t> Json(const AttrPtr<Attributes::Attr>& attr) {
@@ -300,7 +340,7 @@ void BaseCrashReporter::RecordException(std::string_view log, std::string_view s
                                        LoadedLevel(), handled);
   if (_exceptionStore && _storedExceptions < static_cast<size_t>(std::max(MaxStoredExceptions, 0))) {
     try {
-      _exceptionStore->Save(uuid, entry);
+      SaveUnflushed(*_exceptionStore, uuid, entry);
       ++_storedExceptions;
     } catch (const std::exception& e) {
       Base::Log::w("Exception log could not be stored: " + std::string(e.what()));

@@ -114,6 +114,9 @@ TEST_F(CrashReporterTest, TheStoredLogHasTheHeadAndTheExceptionAndNoSecret) {
   const std::string file = Read(run.ExceptionsDir() / key);
   EXPECT_EQ(file.find("abc123"), std::string::npos) << file;
   EXPECT_EQ(file.find("tok-9"), std::string::npos) << file;
+  EXPECT_EQ(std::filesystem::status(run.ExceptionsDir() / key).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the user's alone";
   auto log = r.reporter->ExceptionStore()->Load(key);
   EXPECT_EQ(Text(log, {"platform"}), "android");
   EXPECT_EQ(Text(log, {"ts"}), std::to_string(kStamp));
