@@ -78,6 +78,30 @@ TEST_F(DeviceTest, CrashFilesBecomeReportsByTheirNames) {
   EXPECT_EQ(DeviceCrashReporter::ReadStackTraceFromCrashPath(dir + "missing.crash"), std::nullopt);
 }
 
+// Keeps the error lines the reporter logs.
+class ErrorLines : public Engyn::ILogSink {
+ public:
+  std::vector<std::string> Lines;
+  void Write(const Engyn::LogEntry& entry) override {
+    if (entry.type == Engyn::LogType::Error) Lines.push_back(entry.message);
+  }
+};
+
+TEST_F(DeviceTest, AMissingFolderAndABadNameAreLoggedAsErrors) {
+  auto errors = std::make_shared<ErrorLines>();
+  Engyn::Testing::ScopedLogSink sink{errors};
+  AppRun<DeviceCrashReporter> r;
+  Write(run.CrashFilesDir() / "x-1.crash", "d");
+  EXPECT_TRUE(r.reporter->GetPendingCrashes().empty());
+  ASSERT_EQ(errors->Lines.size(), 1u);
+  EXPECT_EQ(errors->Lines[0],
+            "Exception getting pending crashes: The crash file name \"x-1\" does not start with a time.");
+  std::filesystem::remove_all(run.CrashFilesDir());
+  EXPECT_TRUE(r.reporter->GetPendingCrashes().empty());
+  ASSERT_EQ(errors->Lines.size(), 2u);
+  EXPECT_EQ(errors->Lines[1], "Crash folder '" + r.reporter->CrashesDirectory() + "' not found.");
+}
+
 TEST_F(DeviceTest, ALargeDumpIsSentCutWithAMarker) {
   Write(run.CrashFilesDir() / "1-1.crash", std::string(DeviceCrashReporter::MaxDumpBytes + 10, 'z'));
   auto stack = DeviceCrashReporter::ReadStackTraceFromCrashPath((run.CrashFilesDir() / "1-1.crash").string());
