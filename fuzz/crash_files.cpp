@@ -95,6 +95,8 @@ bool NoReports(const fs::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path& root = Root();
   for (const char* dir : {"crashes", "logs"}) fs::remove_all(root / dir);
+  // Each input is a first start: no retry counts or versions from the one before.
+  Engyn::Prefs::Current().DeleteAll();
   const fs::path folders[] = {root / "crashes", root / "logs/exceptions", root / "logs/crashes"};
   for (const auto& f : folders) fs::create_directories(f);
 

@@ -406,10 +406,13 @@ bool BaseCrashReporter::SendExceptions(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     auto log =
         CrashLogs::CheckExceptionLog(LoadStored(*_exceptionStore, key, CrashLogs::MaxExceptionFileBytes));
-    if (log)
+    if (log) {
       body->Add(log);
-    else
+    } else {
+      // Gone at once: a failing send would otherwise read and report it again at every tick.
       Base::Log::w("Stored exception log " + key + " does not read; it is deleted unsent.");
+      if (Forget(*_exceptionStore, key) && _storedExceptions > 0) --_storedExceptions;
+    }
   }
   auto request = std::make_shared<Network::HttpRequest>();
   try {

@@ -196,11 +196,14 @@ TEST_F(CrashReporterTest, ATickSendsOneBatchOfFiftyAndSuccessDeletesWhatWasSent)
   EXPECT_EQ(r.reporter->StoredExceptionCount(), 70u);
   EXPECT_FALSE(std::filesystem::exists(run.ExceptionsDir() / "0-unreadable"));
 
-  // A failure keeps the batch.
+  // A failure keeps the batch, but not a file that does not read: it is never sent.
+  Write(run.ExceptionsDir() / "00-unreadable", "[");
+  r.reporter->ExceptionStore()->Invalidate();
   r.http->ClearScripts();
   r.http->On(FakeEndpoint::Base, 500, "{}");
   r.reporter->Update();
   EXPECT_EQ(run.Files(run.ExceptionsDir()), 70u);
+  EXPECT_FALSE(std::filesystem::exists(run.ExceptionsDir() / "00-unreadable"));
   EXPECT_FALSE(r.reporter->IsSendingExceptions());
 }
 
