@@ -164,6 +164,7 @@ BaseCrashReporter::~BaseCrashReporter() {
   _logSubscription.Reset();
   _sceneSubscription.Reset();
   if (_registration) _registration->Detach();
+  DetachAppEvents();  // the lists would keep calling a reporter that is gone
 }
 
 void BaseCrashReporter::CreateStores() {
