@@ -353,7 +353,6 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
       const DrawVertex& bl = vertex(g, 0);
       const DrawVertex& tl = vertex(g, 1);
       const DrawVertex& tr = vertex(last, 2);
-      const DrawVertex& br = vertex(last, 3);
       const float boxHeight = first.box.height;
       const float screenHeight = std::hypot(tl.position.x - bl.position.x, tl.position.y - bl.position.y);
       const float scale = boxHeight > 0.f ? screenHeight / boxHeight : 1.f;
@@ -362,12 +361,36 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
           _textCache->GetFromFace(p.faces[static_cast<size_t>(first.style) & 3], first.style, pixelSize, run);
       g = last + 1;
       if (!rendered.texture) continue;
-      // The line image from the top of the glyph boxes down, as tall as the face's height.
-      const float t =
-          screenHeight > 0.f ? std::min(1.f, static_cast<float>(rendered.height) / screenHeight) : 1.f;
-      const Vector2 bottomLeft = tl.position + (bl.position - tl.position) * t;
-      const Vector2 bottomRight = tr.position + (br.position - tr.position) * t;
-      const Vector2 corners[4] = {bottomLeft, tl.position, tr.position, bottomRight};
+      // The line image is drawn texel for pixel: stretched to the glyph boxes' span (which the
+      // layout measured at another size, without hinting), the sampler doubled or dropped columns
+      // of the glyphs' soft edges, which showed as grey marks inside words. It is centred on the
+      // span and, when upright, put on whole pixels.
+      const Vector2 across = tr.position - tl.position;
+      const Vector2 downwards = bl.position - tl.position;
+      const float span = across.Magnitude();
+      const Vector2 ux = span > 0.f ? across * (1.f / span) : Vector2(1.f, 0.f);
+      const Vector2 uy = screenHeight > 0.f ? downwards * (1.f / screenHeight) : Vector2(0.f, -1.f);
+      const float width = static_cast<float>(rendered.width);
+      const float height = static_cast<float>(rendered.height);
+      Vector2 origin = tl.position + ux * ((span - width) * 0.5f);
+      const bool upright = std::fabs(ux.y) < 1e-3f && std::fabs(uy.x) < 1e-3f && ux.x > 0.f && uy.y < 0.f;
+      const Color32 tint = vertex(runFirst, 0).color;
+      bool oneTint = true;
+      for (int i = 0; i < 4; ++i) oneTint = oneTint && vertex(i < 2 ? runFirst : last, i).color == tint;
+      if (upright && oneTint) {
+        // Copied as a rectangle on whole pixels: the software rasteriser's triangles resample
+        // even at one texel a pixel (a row doubled here and there).
+        const SDL_Rect to{static_cast<int>(std::lround(OutX(origin.x))), static_cast<int>(std::lround(OutY(origin.y))),
+                          rendered.width, rendered.height};
+        Sdl().SDL_SetTextureColorMod(rendered.texture, tint.r, tint.g, tint.b);
+        Sdl().SDL_SetTextureAlphaMod(rendered.texture, tint.a);
+        Sdl().SDL_RenderCopy(_renderer, rendered.texture, nullptr, &to);
+        Sdl().SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);  // the geometry path tints by vertex
+        Sdl().SDL_SetTextureAlphaMod(rendered.texture, 255);
+        continue;
+      }
+      const Vector2 corners[4] = {origin + uy * height, origin, origin + ux * width,
+                                  origin + ux * width + uy * height};
       _uv.assign({0, 1, 0, 0, 1, 0, 1, 1});
       _xy.resize(8);
       _colors.resize(4);

@@ -26,6 +26,7 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlInput.hpp"
@@ -306,6 +307,77 @@ TEST(SdlDeferredFrame, AReadShowsTheFrameAsItEndedWhateverCameAfter) {
       continue;
     }
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.begin(), expected.end()));
+  }
+}
+
+// A line of text reaches the screen texel for pixel, as the font drew it: stretched onto the
+// layout's span, columns of the glyphs' soft edges were doubled and showed as grey marks.
+TEST(SdlTextDrawing, ALineIsDrawnAsTheFontRenderedItWithNoColumnDoubledOrDropped) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  struct Case {
+    const char* text;
+    float size;
+    FontStyle style;
+  };
+  const Case cases[] = {{"Connection Error", 48, FontStyle::Bold},
+                        {"Check it and try again.", 28, FontStyle::Normal},
+                        {"Error again", 44, FontStyle::Normal}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+    SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+    SdlTextLayout layout;
+    if (layout.FacePath(nullptr, c.style).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    Ref<RectTransform> rt = SceneObject::Create("Label", root->GetTransform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta({520, 120});
+    rt->SetAnchoredPosition({0.3f, 0.4f});  // off the pixel grid on purpose
+    Ref<TextLabel> label = rt->GetSceneObject().AddComponent<TextLabel>();
+    label->SetFontSize(c.size);
+    label->SetFontStyle(c.style);
+    label->SetColor(Color(1.f, 1.f, 1.f, 1.f));
+    label->SetText(c.text);
+    sdl.BeginFrame();
+    host.Step();
+    sdl.EndFrame(false);
+    Ref<Texture2D> shot = sdl.Capture();
+    ASSERT_TRUE(shot);
+
+    TTF_Font* face = layout.FaceAt(nullptr, c.style, static_cast<int>(c.size));
+    ASSERT_NE(face, nullptr);
+    SDL_Surface* line = Sdl().TTF_RenderUTF8_Blended(face, c.text, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(line, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(line);
+    ASSERT_NE(rgba, nullptr);
+    auto alphaAt = [&](int x, int y) {
+      return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    // The ink's bounds in both (rows from the top), then every pixel of the one against the other.
+    auto bounds = [](int w, int h, const std::function<int(int, int)>& ink) {
+      int x0 = w, y0 = h;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (ink(x, y) > 0) x0 = std::min(x0, x), y0 = std::min(y0, y);
+      return std::pair{x0, y0};
+    };
+    auto drawn = [&](int x, int y) { return int{shot->GetPixel32(x, shot->Height() - 1 - y).r}; };
+    const auto [sx, sy] = bounds(shot->Width(), shot->Height(), drawn);
+    const auto [lx, ly] = bounds(rgba->w, rgba->h, alphaAt);
+    ASSERT_LT(sx, shot->Width());
+    int worst = 0;
+    for (int y = 0; y < rgba->h; ++y)
+      for (int x = 0; x < rgba->w; ++x) {
+        const int ox = sx - lx + x, oy = sy - ly + y;
+        if (ox < 0 || oy < 0 || ox >= shot->Width() || oy >= shot->Height()) continue;
+        worst = std::max(worst, std::abs(drawn(ox, oy) - alphaAt(x, y)));
+      }
+    SDL_FreeSurface(rgba);
+    EXPECT_LE(worst, 2) << "the drawn line differs from the font's own by up to " << worst;
   }
 }
 
