@@ -380,8 +380,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
       if (upright && oneTint) {
         // Copied as a rectangle on whole pixels: the software rasteriser's triangles resample
         // even at one texel a pixel (a row doubled here and there).
-        const SDL_Rect to{static_cast<int>(std::lround(OutX(origin.x))), static_cast<int>(std::lround(OutY(origin.y))),
-                          rendered.width, rendered.height};
+        const SDL_Rect to{static_cast<int>(std::lround(OutX(origin.x))),
+                          static_cast<int>(std::lround(OutY(origin.y))), rendered.width, rendered.height};
         Sdl().SDL_SetTextureColorMod(rendered.texture, tint.r, tint.g, tint.b);
         Sdl().SDL_SetTextureAlphaMod(rendered.texture, tint.a);
         Sdl().SDL_RenderCopy(_renderer, rendered.texture, nullptr, &to);
