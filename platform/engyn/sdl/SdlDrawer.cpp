@@ -26,6 +26,30 @@ int Pack(Color32 c) {
   return v;
 }
 
+bool SameText(const std::shared_ptr<const TextDrawData>& a, const std::shared_ptr<const TextDrawData>& b) {
+  if (a == b) return true;
+  if (!a || !b || a->font.Get() != b->font.Get() || a->lines.size() != b->lines.size() ||
+      a->glyphs.size() != b->glyphs.size())
+    return false;
+  for (size_t i = 0; i < a->lines.size(); ++i)
+    if (a->lines[i].text != b->lines[i].text || a->lines[i].firstGlyph != b->lines[i].firstGlyph ||
+        a->lines[i].glyphCount != b->lines[i].glyphCount)
+      return false;
+  for (size_t i = 0; i < a->glyphs.size(); ++i) {
+    const TextDrawGlyph& x = a->glyphs[i];
+    const TextDrawGlyph& y = b->glyphs[i];
+    if (x.codePoint != y.codePoint || x.size != y.size || x.style != y.style ||
+        x.sprite.Get() != y.sprite.Get() || x.placeholder != y.placeholder)
+      return false;
+  }
+  return true;
+}
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
+         a.uv.y == b.uv.y && a.color == b.color;
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
@@ -48,6 +72,8 @@ void SdlDrawer::RendererDestroyed() {
   _textures.clear();
   _waiting = false;
   _kept = {};
+  _drawn = {};
+  _anyDrawn = false;
 }
 
 SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
@@ -107,9 +133,40 @@ void SdlDrawer::Sweep() {
   }
 }
 
+bool SdlDrawer::SameAsDrawn(const DrawList& list, const GameArea& area) const {
+  if (!_anyDrawn || area.x != _area.x || area.y != _area.y || area.width != _area.width ||
+      area.height != _area.height)
+    return false;
+  const DrawList& d = _drawn;
+  if (list.commands.size() != d.commands.size() || list.vertices.size() != d.vertices.size() ||
+      list.indices.size() != d.indices.size() || list.indices != d.indices)
+    return false;
+  for (size_t i = 0; i < list.vertices.size(); ++i)
+    if (!SameVertex(list.vertices[i], d.vertices[i])) return false;
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& a = list.commands[i];
+    const DrawCommand& b = d.commands[i];
+    if (a.kind != b.kind || a.texture.Get() != b.texture.Get() || a.material.Get() != b.material.Get() ||
+        IsGrey(a) != IsGrey(b) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+        a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.clipped != b.clipped)
+      return false;
+    if (a.clipped && !(a.clipRect == b.clipRect)) return false;
+    // A picture repainted in place keeps its object: its version tells.
+    if (a.texture && a.texture->Version() != _drawnTextureVersions[i]) return false;
+    if (!a.texture.IsPlainNull() && !a.texture) return false;  // destroyed since: drawn without it
+    if (!SameText(a.text, b.text)) return false;
+  }
+  return true;
+}
+
 void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
   _area = area;
+  _drawn = list;
+  _drawnTextureVersions.resize(list.commands.size());
+  for (size_t i = 0; i < list.commands.size(); ++i)
+    _drawnTextureVersions[i] = list.commands[i].texture ? list.commands[i].texture->Version() : 0;
+  _anyDrawn = true;
   Prepare(list);
   Sweep();
   if (_deferred) {

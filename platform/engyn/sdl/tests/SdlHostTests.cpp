@@ -41,6 +41,15 @@
 namespace Engyn {
 namespace {
 
+struct SdlHostTestEvents {
+  static void Push(Uint32 type, Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  }
+};
+
 // The real host window on SDL's invisible driver, so no display is needed.
 class SdlHostTest : public ::testing::Test {
  protected:
@@ -378,6 +387,80 @@ TEST(SdlTextDrawing, ALineIsDrawnAsTheFontRenderedItWithNoColumnDoubledOrDropped
       }
     SDL_FreeSurface(rgba);
     EXPECT_LE(worst, 2) << "the drawn line differs from the font's own by up to " << worst;
+  }
+}
+
+// A screen where nothing moves is drawn once; each kind of change, and the window asking for its
+// picture again, draws the next frame.
+TEST(SdlIdleFrames, AnUnchangedScreenIsNotDrawnAgainAndEachChangeIsDrawn) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  struct Scene {
+    Ref<Texture2D> texture;
+    Ref<Image> picture;
+    Ref<TextLabel> label;
+    Ref<RectTransform> moving;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+  };
+  const Case cases[] = {
+      {"a colour", [](Scene& s) { s.picture->SetColor(Color(0.f, 0.f, 1.f, 1.f)); }},
+      {"a position",
+       [](Scene& s) {
+         s.moving->SetAnchoredPosition({40.f, 0.f});
+       }},
+      // Digits share one advance: the glyph boxes stay where they were.
+      {"a text of the same width", [](Scene& s) { s.label->SetText("13"); }},
+      {"a picture repainted in place",
+       [](Scene& s) {
+         s.texture->SetPixels32(std::vector<Color32>(16 * 16, Color32(0, 255, 0, 255)));
+         s.texture->Apply();
+       }},
+      {"the window exposed",
+       [](Scene&) { SdlHostTestEvents::Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+    SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+    Scene scene;
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    scene.texture = Texture2D::Create(16, 16, "red");
+    scene.texture->SetPixels32(std::vector<Color32>(16 * 16, Color32(255, 0, 0, 255)));
+    scene.texture->Apply();
+    scene.picture = Panel(root->GetTransform(), "Picture", {200, 200}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
+    scene.picture->SetSprite(Sprite::Create(scene.texture, Rect(0, 0, 16, 16), {0.5f, 0.5f}));
+    scene.moving = Panel(root->GetTransform(), "Moving", {50, 50}, {0, 300}, Color(1.f, 1.f, 0.f, 1.f))
+                       ->GetSceneObject()
+                       .GetComponent<RectTransform>();
+    Ref<RectTransform> rt = SceneObject::Create("Label", root->GetTransform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta({300, 80});
+    rt->SetAnchoredPosition({0, -300});
+    scene.label = rt->GetSceneObject().AddComponent<TextLabel>();
+    scene.label->SetText("12");
+    auto frame = [&] {
+      sdl.BeginFrame();
+      host.Step();
+      sdl.EndFrame(false);
+    };
+    frame();
+    const uint64_t first = sdl.FramesDrawn();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first) << "ten frames with nothing changed";
+    c.change(scene);
+    frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first + 1);
+    frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first + 1) << "and still again after it";
+    // What is read is the frame as it is now.
+    Ref<Texture2D> shot = sdl.Capture();
+    ASSERT_TRUE(shot);
   }
 }
 
