@@ -122,7 +122,7 @@ struct StillTitle {
     for (int i = 0; i < 2; ++i) {
       Ref<RectTransform> button = Box(root->GetTransform(), "Button", {280, 85}, {0, -100.f - 110.f * i});
       button->GetSceneObject().AddComponent<Image>()->SetColor(Color(0.31f, 0.6f, 0.36f, 1.f));
-      Label(button, i == 0 ? "Level 1" : "Map", {260, 75}, {0, 0}, 32);
+      Label(*button, i == 0 ? "Level 1" : "Map", {260, 75}, {0, 0}, 32);
     }
     Frame();
   }
@@ -138,9 +138,10 @@ void BM_IdleTitleFrame(benchmark::State& state) {
   const uint64_t drawn = s.sdl.FramesDrawn();
   for (auto _ : state) s.Frame();
   if (s.sdl.FramesDrawn() != drawn) state.SkipWithError("the still title drew frames");
-  state.counters["core_percent_at_60fps"] = benchmark::Counter(
-      1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetLabel("target: at most 5 % of one core");
+  // Frames one core runs in a second: 60 a second take 6000 / this per cent of it.
+  state.counters["frames_per_core_s"] =
+      benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.SetLabel("target: at most 5 % of one core at 60 a second (at least 1200 frames a core second)");
 }
 BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +169,7 @@ struct BoardScreen {
           Box(root->GetTransform(), "Tile", {56, 56}, {(i % 7) * 60.f - 180.f, (i / 7) * 60.f + 20.f});
       t->GetSceneObject().AddComponent<Image>()->SetSprite(
           Sprite::Create(tile, Rect(0, 0, 64, 64), {0.5f, 0.5f}));
-      Label(t, std::string(1, static_cast<char>('A' + i % 26)), {50, 50}, {0, 0}, 38);
+      Label(*t, std::string(1, static_cast<char>('A' + i % 26)), {50, 50}, {0, 0}, 38);
     }
     Ref<Texture2D> disc = Texture2D::Create(256, 256, "disc");
     disc->SetPixels32(std::vector<Color32>(256 * 256, Color32(245, 241, 230, 230)));
@@ -178,19 +179,19 @@ struct BoardScreen {
         Sprite::Create(disc, Rect(0, 0, 256, 256), {0.5f, 0.5f}));
     for (int i = 0; i < 7; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / 7.f;
-      Ref<RectTransform> letter = Box(wheel, "Letter", {64, 64}, {128.f * std::sin(a), 128.f * std::cos(a)});
+      Ref<RectTransform> letter = Box(*wheel, "Letter", {64, 64}, {128.f * std::sin(a), 128.f * std::cos(a)});
       if (i < 3) letter->GetSceneObject().AddComponent<Image>()->SetColor(Color(0.91f, 0.69f, 0.29f, 1.f));
-      Label(letter, std::string(1, static_cast<char>('M' + i)), {60, 60}, {0, 0}, 48);
+      Label(*letter, std::string(1, static_cast<char>('M' + i)), {60, 60}, {0, 0}, 48);
     }
     for (int i = 0; i < 2; ++i)
-      Box(wheel, "Line", {9, 110}, {-40.f + 40.f * i, 60.f})
+      Box(*wheel, "Line", {9, 110}, {-40.f + 40.f * i, 60.f})
           ->GetSceneObject()
           .AddComponent<Image>()
           ->SetColor(Color(0.91f, 0.69f, 0.29f, 1.f));
     Ref<RectTransform> bar = Box(root->GetTransform(), "TopBar", {540, 70}, {0, 445});
     bar->GetSceneObject().AddComponent<Image>()->SetColor(Color(0.106f, 0.165f, 0.137f, 1.f));
-    Label(bar, "120", {120, 50}, {-150, 0}, 32);
-    Label(bar, "340", {120, 50}, {150, 0}, 32);
+    Label(*bar, "120", {120, 50}, {-150, 0}, 32);
+    Label(*bar, "340", {120, 50}, {150, 0}, 32);
     sdl.BeginFrame();
     host.Step();
     sdl.EndFrame();  // the text cache and the textures warm

@@ -66,7 +66,7 @@ class BoardConfigData {
   float SecondsBetweenLettersReveal = 0.1f;
   Engyn::Ref<Tile> TilePrefab;
   // Board units between neighbouring tiles, and the standard view's gap between rows.
-  int32_t TileSeparation = 8;  // tiles stand 8 apart
+  int32_t TileSeparation = 1;
   Engyn::Ref<::TopBarController> TopBarController;
   Engyn::Ref<Engyn::SceneObject> TravelingExtraScoreMultiplayer;
   Engyn::Ref<Engyn::SceneObject> TravelingLetterForLetterSelection;
