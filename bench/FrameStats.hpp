@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
@@ -29,14 +31,21 @@ inline double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The process's resident memory, in bytes.
-inline double ResidentBytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+// The process's resident memory, in bytes: all of it, or its anonymous part only (heap, stacks:
+// the memory a run can keep; the rest is mostly the program's code, faulted in as paths first run).
+inline double ResidentBytes(bool anonymousOnly = false) {
+  double bytes = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const char* key = anonymousOnly ? "RssAnon:" : "VmRSS:";
+    while (std::fgets(line, sizeof line, f)) {
+      if (std::strncmp(line, key, std::strlen(key)) != 0) continue;
+      bytes = std::atof(line + std::strlen(key)) * 1024.0;  // "  1234 kB"
+      break;
+    }
     std::fclose(f);
   }
-  return static_cast<double>(resident) * 4096.0;
+  return bytes;
 }
 
 struct FrameSample {

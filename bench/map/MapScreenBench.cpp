@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -220,7 +221,7 @@ void BM_MapScreenScriptedScroll(benchmark::State& state) {
     const int top = list.CellIndexFromLevel(500);
     const int bottom = list.CellIndexFromLevel(1);
     Bench::FrameRun run(kMapScript);
-    double firstPassBytes = 0;
+    double firstPassBytes = 0, firstPassAll = 0;
     for (int pass = 0; pass < kScriptPasses; ++pass) {
       run.SteadyFromHere(pass > 0);
       for (const int target : {top, bottom}) {
@@ -228,12 +229,17 @@ void BM_MapScreenScriptedScroll(benchmark::State& state) {
         for (int i = 0; i < kScriptFramesEachWay + kScriptSettleFrames; ++i)
           run.Frame([&screen] { screen.Host().Step(); });
       }
-      if (pass == 0) firstPassBytes = Bench::ResidentBytes();
+      if (pass == 0) {
+        firstPassBytes = Bench::ResidentBytes(true);
+        firstPassAll = Bench::ResidentBytes();
+      }
     }
-    const double grown = Bench::ResidentBytes() - firstPassBytes;
+    const double grown = Bench::ResidentBytes(true) - firstPassBytes;
     run.Measure(grown);
-    state.counters["rss_first_pass_mib"] = firstPassBytes / 1048576.0;
-    state.counters["rss_growth_mib"] = grown / 1048576.0;
+    state.counters["rss_first_pass_mib"] = firstPassAll / 1048576.0;
+    state.counters["rss_growth_mib"] = (Bench::ResidentBytes() - firstPassAll) / 1048576.0;
+    state.counters["anon_first_pass_mib"] = firstPassBytes / 1048576.0;
+    state.counters["anon_growth_mib"] = grown / 1048576.0;
   }
 }
 BENCHMARK(BM_MapScreenScriptedScroll)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -244,7 +250,7 @@ void PrintTargets() {
   if (!log.measures.empty()) {
     const double worst = *std::max_element(log.measures.begin(), log.measures.end()) / 1048576.0;
     const double least = *std::min_element(log.measures.begin(), log.measures.end()) / 1048576.0;
-    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n", "RSS growth, pass 1 to pass 6", worst,
+    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n", "anonymous RSS growth, pass 1 to pass 6", worst,
                 "MiB", 1.0, worst <= 1.0 ? "met" : "MISSED", least, worst);
   }
 }
