@@ -57,8 +57,8 @@ struct FrameSample {
 // Every frame of every repetition of a script, by its name.
 struct FrameLog {
   std::vector<FrameSample> frames;
-  std::vector<double> runMaxima;   // each repetition's longest frame
-  std::vector<double> measures;    // a script's own figure per repetition (RSS growth, ...)
+  std::vector<double> runMaxima;  // each repetition's longest frame
+  std::vector<double> measures;   // a script's own figure per repetition (RSS growth, ...)
   int runs = 0;
 };
 inline std::map<std::string, FrameLog>& FrameLogs() {
@@ -96,10 +96,10 @@ class FrameRun {
 struct FrameSummary {
   size_t frames = 0;
   double median = 0, p99 = 0, max = 0;
-  uint64_t worstFrameAllocations = 0;   // of the longest frame
-  uint64_t steadyAllocations = 0;       // in every steady frame together
+  uint64_t worstFrameAllocations = 0;  // of the longest frame
+  uint64_t steadyAllocations = 0;      // in every steady frame together
   size_t steadyFramesAllocating = 0;
-  double runMaxLow = 0, runMaxHigh = 0; // the spread of the repetitions' longest frames
+  double runMaxLow = 0, runMaxHigh = 0;  // the spread of the repetitions' longest frames
 };
 
 inline FrameSummary Summarize(const FrameLog& log) {
@@ -119,7 +119,8 @@ inline FrameSummary Summarize(const FrameLog& log) {
   }
   std::sort(times.begin(), times.end());
   const auto at = [&times](double q) {
-    return times[std::min(times.size() - 1, static_cast<size_t>(q * static_cast<double>(times.size() - 1) + 0.5))];
+    return times[std::min(times.size() - 1,
+                          static_cast<size_t>(q * static_cast<double>(times.size() - 1) + 0.5))];
   };
   s.median = at(0.5);
   s.p99 = at(0.99);
@@ -156,14 +157,15 @@ inline void PrintFrameTargets(const std::map<std::string, FrameTargets>& targets
     PrintLine("median frame", s.median * 1e3, "ms", t.medianMs);
     PrintLine("99th percentile frame", s.p99 * 1e3, "ms", t.p99Ms);
     PrintLine("longest frame, every frame of every run", s.max * 1e3, "ms", t.maxMs);
-    std::printf("    %-44s %6.3f-%.3f ms\n", "each run's longest frame", s.runMaxLow * 1e3, s.runMaxHigh * 1e3);
+    std::printf("    %-44s %6.3f-%.3f ms\n", "each run's longest frame", s.runMaxLow * 1e3,
+                s.runMaxHigh * 1e3);
     std::printf("    %-44s %10llu\n", "allocations in the longest frame",
                 static_cast<unsigned long long>(s.worstFrameAllocations));
     if (t.steadyAllocationFree) {
       std::printf("    %-44s %10llu        target 0        %s (%zu frames allocating)\n",
                   "allocations in steady frames (after pass 1)",
-                  static_cast<unsigned long long>(s.steadyAllocations), s.steadyAllocations == 0 ? "met" : "MISSED",
-                  s.steadyFramesAllocating);
+                  static_cast<unsigned long long>(s.steadyAllocations),
+                  s.steadyAllocations == 0 ? "met" : "MISSED", s.steadyFramesAllocating);
     }
   }
 }

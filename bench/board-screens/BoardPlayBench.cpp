@@ -78,7 +78,8 @@ void BM_BoardScriptedPlay(benchmark::State& state) {
     Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
     if (!popup) throw std::runtime_error("no level-complete popup");
     driver.WaitUntil(
-        [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 600);
+        [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); },
+        600);
     frames(10);
   }
 }

@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "app/tests/AppTest.hpp"
-#include "bench/FrameStats.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "bench/FrameStats.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -250,8 +250,9 @@ void PrintTargets() {
   if (!log.measures.empty()) {
     const double worst = *std::max_element(log.measures.begin(), log.measures.end()) / 1048576.0;
     const double least = *std::min_element(log.measures.begin(), log.measures.end()) / 1048576.0;
-    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n", "anonymous RSS growth, pass 1 to pass 6", worst,
-                "MiB", 1.0, worst <= 1.0 ? "met" : "MISSED", least, worst);
+    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n",
+                "anonymous RSS growth, pass 1 to pass 6", worst, "MiB", 1.0, worst <= 1.0 ? "met" : "MISSED",
+                least, worst);
   }
 }
 

@@ -42,7 +42,8 @@ std::string PictureKey(std::string_view assetName) {
 }
 }  // namespace
 
-bool AssetBundle::PictureBytes(std::string_view assetName, std::vector<uint8_t>& bytes, std::string& error) const {
+bool AssetBundle::PictureBytes(std::string_view assetName, std::vector<uint8_t>& bytes,
+                               std::string& error) const {
   error.clear();
   if (!AssetBundleManager::IsSafeName(assetName)) {
     error = "The bundle or asset name cannot name a file";

@@ -12,7 +12,7 @@
 namespace Engyn {
 class Texture2D;
 class TypeInfo;
-}
+}  // namespace Engyn
 
 namespace Lanternfold::AssetBundlesClient {
 

@@ -79,7 +79,8 @@ size_t PicturesAhead::Finish() {
   return Take(true);
 }
 
-Engyn::Ref<Engyn::Texture2D> PicturesAhead::Kept(std::string_view bundleName, std::string_view assetName) const {
+Engyn::Ref<Engyn::Texture2D> PicturesAhead::Kept(std::string_view bundleName,
+                                                 std::string_view assetName) const {
   for (const KeptPicture& k : _kept)
     if (k.bundle == bundleName && k.asset == assetName) return k.texture;
   return {};

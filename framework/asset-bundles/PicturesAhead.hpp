@@ -27,7 +27,8 @@ class AssetBundleManager;
 class PicturesAhead {
  public:
   // With a manager, a bundle on the device not yet loaded is loaded first (as a texture load does).
-  explicit PicturesAhead(std::shared_ptr<AssetBundleManager> manager = nullptr) : _manager(std::move(manager)) {}
+  explicit PicturesAhead(std::shared_ptr<AssetBundleManager> manager = nullptr)
+      : _manager(std::move(manager)) {}
   PicturesAhead(const PicturesAhead&) = delete;
   PicturesAhead& operator=(const PicturesAhead&) = delete;
   // Waits for the decodes under way (their results are dropped).

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
-#include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/PicturesAhead.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -305,7 +305,8 @@ TEST_F(DeviceBundlesTest, PicturesDecodedAheadAreTheOnesTheirBundleGives) {
   ASSERT_FALSE(png.empty()) << error;
   Write("owl_png/owl.png", std::string(png.begin(), png.end()));
   Write("bat_png/bat.bytes", std::string(png.begin(), png.end()));
-  Write("bad_png/bad.png", std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
+  Write("bad_png/bad.png",
+        std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
 
   PicturesAhead ahead(manager);
   EXPECT_TRUE(ahead.Want("owl_png", "owl"));
@@ -313,7 +314,8 @@ TEST_F(DeviceBundlesTest, PicturesDecodedAheadAreTheOnesTheirBundleGives) {
   EXPECT_TRUE(ahead.Want("bat_png", "bat"));
   EXPECT_TRUE(ahead.Want("bad_png", "bad")) << "read now, found damaged by the decode";
   EXPECT_EQ(ahead.Pending(), 3u);
-  for (const char* name : {"../owl_png/owl", "", "missing"}) EXPECT_FALSE(ahead.Want("owl_png", name)) << name;
+  for (const char* name : {"../owl_png/owl", "", "missing"})
+    EXPECT_FALSE(ahead.Want("owl_png", name)) << name;
   EXPECT_FALSE(ahead.Want("nowhere_png", "owl"));
   EXPECT_FALSE(ahead.Want("../bundles", "owl"));
 
@@ -332,7 +334,8 @@ TEST_F(DeviceBundlesTest, PicturesDecodedAheadAreTheOnesTheirBundleGives) {
   std::filesystem::remove(folder / "owl_png/owl.png");
   std::shared_ptr<AssetBundle> bundle = AssetBundleManager::GetLoadedAssetBundle("owl_png", error);
   ASSERT_TRUE(bundle);
-  EXPECT_EQ(Engyn::Ref<Engyn::Texture2D>::FromObject(bundle->LoadAsset("owl", Engyn::TypeOf<Engyn::Texture2D>(), error))
+  EXPECT_EQ(Engyn::Ref<Engyn::Texture2D>::FromObject(
+                bundle->LoadAsset("owl", Engyn::TypeOf<Engyn::Texture2D>(), error))
                 .Get(),
             owl.Get());
   EXPECT_EQ(ahead.Collect(), 0u);

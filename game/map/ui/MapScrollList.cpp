@@ -197,7 +197,8 @@ const std::string& PictureBundle(const std::string& picture) {
 }  // namespace
 
 void MapScrollList::WantPicturesAround(int item) {
-  if (!_picturesAhead) _picturesAhead = std::make_shared<Lanternfold::AssetBundlesClient::PicturesAhead>(
+  if (!_picturesAhead)
+    _picturesAhead = std::make_shared<Lanternfold::AssetBundlesClient::PicturesAhead>(
         RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>());
   const int count = static_cast<int>(_Params.Data.size());
   // The cell bound now is shown within frames; the two on each side of it come next.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
@@ -181,7 +181,8 @@ void ListAdapterCore::UpdateVisible(bool rebind) {
   // Holders leaving the range can take the entering items.
   _leaving.clear();
   _staying.clear();
-  for (ItemViewsHolder* h : _bound) (h->ItemIndex >= first && h->ItemIndex <= last ? _staying : _leaving).push_back(h);
+  for (ItemViewsHolder* h : _bound)
+    (h->ItemIndex >= first && h->ItemIndex <= last ? _staying : _leaving).push_back(h);
   if (!rebind && _leaving.empty() && _staying.size() == static_cast<size_t>(last - first + 1)) return;
   _next.clear();
   _next.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
@@ -265,9 +266,11 @@ ItemViewsHolder* ListAdapterCore::TakeSpare(int itemIndex, bool& stillBound) {
     }
   }
   // Keeping bindings, the most recently left holders are the likeliest to be wanted back.
-  for (auto* pool : _keptBindings > 0 ? std::initializer_list<std::vector<ItemViewsHolder*>*>{&_spare, &_leaving}
-                                      : std::initializer_list<std::vector<ItemViewsHolder*>*>{&_leaving, &_spare})
-    if (auto it = std::find_if(pool->begin(), pool->end(), recyclable); it != pool->end()) return take(*pool, it);
+  std::vector<ItemViewsHolder*>* pools[] = {&_leaving, &_spare};
+  if (_keptBindings > 0) std::swap(pools[0], pools[1]);
+  for (std::vector<ItemViewsHolder*>* pool : pools)
+    if (auto it = std::find_if(pool->begin(), pool->end(), recyclable); it != pool->end())
+      return take(*pool, it);
   return nullptr;
 }
 

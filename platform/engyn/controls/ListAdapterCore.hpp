@@ -118,7 +118,8 @@ class ListAdapterCore : public Behaviour {
   std::vector<ItemViewsHolder*> _spare;  // disabled
   int _created = 0;
   int _keptBindings = 0;
-  std::vector<ItemViewsHolder*> _leaving, _staying, _next;  // kept between frames, so a frame allocates nothing
+  std::vector<ItemViewsHolder*> _leaving, _staying,
+      _next;  // kept between frames, so a frame allocates nothing
   bool _smoothRunning = false;
   std::shared_ptr<int> _smoothToken;  // tells a finished smooth scroll's callbacks apart
 };

@@ -118,7 +118,8 @@ struct Canvas::Cache {
   std::vector<uint32_t> indices;       // of its Triangles commands
   std::vector<DrawCommand> commands;   // its graphics, in hierarchy order
   std::vector<DrawCommand> renderers;  // renderers under it; sorted by their own keys
-  std::vector<std::vector<uint32_t>> rendererPaths;  // the first renderers.size() are theirs; the rest keep room
+  std::vector<std::vector<uint32_t>>
+      rendererPaths;  // the first renderers.size() are theirs; the rest keep room
   CameraState camera;
   Ref<Camera> cameraRef;  // keeps the camera's state readable
   bool drawn = false;     // false: a world canvas nobody looks at
@@ -525,15 +526,16 @@ void CanvasPass::Assemble() {
     Canvas::Cache& cache = *unit->_cache;
     if (!cache.drawn) continue;
     const int rank = rankOf(cache.camera.camera);
-    items.push_back({rank, unit->SortingLayerID(), unit->SortingOrder(), &unit->_path, unit, -1, items.size()});
+    items.push_back(
+        {rank, unit->SortingLayerID(), unit->SortingOrder(), &unit->_path, unit, -1, items.size()});
     for (size_t i = 0; i < cache.renderers.size(); ++i) {
       DrawCommand& r = cache.renderers[i];
       if (auto* renderer = dynamic_cast<Renderer*>(r.source.Get()); renderer && r.source) {
         r.sortingLayerID = renderer->SortingLayerID();
         r.sortingOrder = renderer->SortingOrder();
       }
-      items.push_back(
-          {rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i), items.size()});
+      items.push_back({rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit,
+                       static_cast<int>(i), items.size()});
     }
   }
   const auto drawnBefore = [](const Item& a, const Item& b) {
@@ -545,7 +547,8 @@ void CanvasPass::Assemble() {
     return a.seq < b.seq;
   };
   // The order a stable sort would give, without the buffer it takes every frame.
-  if (!std::is_sorted(items.begin(), items.end(), drawnBefore)) std::sort(items.begin(), items.end(), drawnBefore);
+  if (!std::is_sorted(items.begin(), items.end(), drawnBefore))
+    std::sort(items.begin(), items.end(), drawnBefore);
 
   for (const DrawCommand& c : _list.commands)
     if (c.kind != DrawKind::Renderer && !c.source.IsPlainNull())

@@ -384,7 +384,8 @@ TEST_P(ListAdapters, KeptBindingsShowAnItemAgainWithoutBindingIt) {
   list->ResetItems(50);
   auto scrollEnd = [&](bool forward) {
     for (int i = 0; i < 400; ++i) {
-      if (forward ? list->ScrollPosition() >= list->MaxScrollPosition() : list->ScrollPosition() <= 0.f) break;
+      if (forward ? list->ScrollPosition() >= list->MaxScrollPosition() : list->ScrollPosition() <= 0.f)
+        break;
       ScrollBy(forward ? 37.f : -37.f);
     }
   };
