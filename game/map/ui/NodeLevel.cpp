@@ -91,7 +91,8 @@ void NodeLevel::SetArt(NodeState state) {
   modifier->DoWithNodeScale(*_levelModel, [self](float s) {
     if (self && self->_visuals) self->_visuals->SetLocalScale(Engyn::Vector3(s, s, s));
   });
-  _pressedBound = false;
+  // A blocked node cannot be pressed: it needs no pressed picture until it is bound unblocked.
+  _pressedBound = state == NodeState::Blocked;
   std::shared_ptr<LevelModelShared> level = _levelModel;
   std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
   // Held by the node itself: a strong handle here would keep the node alive for ever.
@@ -120,10 +121,7 @@ void NodeLevel::SetArt(NodeState state) {
 
 void NodeLevel::OnEnable() {
   // A kept cell shown again: its binding, and so its pressed picture, has not changed.
-  if (_pressedBound && _pressedTexture) {
-    if (_pressController) _pressController->CurrentPressTexture = _pressedTexture;
-    return;
-  }
+  if (_pressedBound) return;  // its press controller keeps the picture set for this binding
   if (OnEnabledAction) OnEnabledAction();
 }
 

@@ -574,6 +574,7 @@ void CanvasPass::Assemble() {
     }
   }
   ++_list.version;
+  cameras.clear();  // its room is kept; its handles would keep the cameras after their engine
 }
 
 void CanvasPass::Update() {
