@@ -630,7 +630,7 @@ void PrintTable() {
     };
     ratio("parse (bytes) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_Bytes", true, 1.5);
     ratio("parse (string) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_String", true, 1.5);
-    ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.5);
+    ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.6);
     ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
     ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead", true,
