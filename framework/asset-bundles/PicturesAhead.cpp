@@ -1,6 +1,7 @@
 #include "framework/asset-bundles/PicturesAhead.hpp"
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "framework/asset-bundles/AssetBundle.hpp"
@@ -36,12 +37,16 @@ bool PicturesAhead::Want(std::string_view bundleName, std::string_view assetName
   std::vector<uint8_t> bytes;
   if (!bundle->PictureBytes(assetName, bytes, error)) return false;
   Job job{std::string(bundleName), std::string(assetName), std::move(bundle), {}};
-  job.result = std::async(std::launch::async, [bytes = std::move(bytes)] {
-    Decoded decoded;
-    std::string decodeError;
-    decoded.ok = Engyn::PngCodec::Decode(bytes, decoded.image, decodeError);
-    return decoded;
-  });
+  try {
+    job.result = std::async(std::launch::async, [bytes = std::move(bytes)] {
+      Decoded decoded;
+      std::string decodeError;
+      decoded.ok = Engyn::PngCodec::Decode(bytes, decoded.image, decodeError);
+      return decoded;
+    });
+  } catch (const std::system_error&) {
+    return false;  // no thread to be had: the picture is decoded when it is shown, as before
+  }
   _jobs.push_back(std::move(job));
   return true;
 }
