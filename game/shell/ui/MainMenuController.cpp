@@ -33,9 +33,9 @@ Engyn::Ref<Engyn::Sprite> MainMenuController::BackgroundSprite() const {
 void MainMenuController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<MainMenuController>& d) {
   using namespace Lanternfold::Dependency;
-  d.Field(&MainMenuController::_player, OptionalDependency());
-  // Asked for so that the restart manager lives from the title's first load on.
+  // Asked for first, so that the restart manager lives from the title's first load on.
   d.Field(&MainMenuController::_restartManager, OptionalDependency());
+  d.Field(&MainMenuController::_player, OptionalDependency());
 }
 
 void MainMenuController::OnLoad() {
