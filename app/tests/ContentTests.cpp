@@ -169,7 +169,8 @@ TEST(Content, TheBackEndServicesSettingsAreShippedOff) {
   static TypeRegistry registry;
   Mossglyphs::RegisterAppTypes(registry);
   Resources::SetRoot(kContent / Resources::FolderName);
-  auto installer = Resources::Load<Mossglyphs::OfflineServicesInstaller>("Installers/OfflineServicesInstaller");
+  auto installer =
+      Resources::Load<Mossglyphs::OfflineServicesInstaller>("Installers/OfflineServicesInstaller");
   ASSERT_TRUE(installer);
   const auto& connectivity = installer->SessionConnectivity;
   EXPECT_FALSE(connectivity.AllowOfflineSessions) << "a failed login fails the start unless allowed";

@@ -324,7 +324,8 @@ TEST_P(AgreementOnScreen, TheAgeAndTheTextsShowInsideThePanel) {
   popup->Show(false);
   run.Frames(2);
   Ref<Lanternfold::Login::UserAgreementViewController> view =
-      popup->View() ? popup->View()->GetComponent<Lanternfold::Login::UserAgreementViewController>() : nullptr;
+      popup->View() ? popup->View()->GetComponent<Lanternfold::Login::UserAgreementViewController>()
+                    : nullptr;
   ASSERT_TRUE(view);
   view->AgeSlider()->SetValue(0.25f);
   run.Frames(12);  // the accept button's tint fades in
@@ -332,7 +333,8 @@ TEST_P(AgreementOnScreen, TheAgeAndTheTextsShowInsideThePanel) {
   EXPECT_TRUE(view->AcceptButton()->Interactable());
   EXPECT_FALSE(view->CloseButton()->Interactable());
   ExpectTheLinesInsideThePanel(view->GetTransform(), 8);
-  WriteShot(run, w == 540 ? "agreement.png" : "agreement-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+  WriteShot(run,
+            w == 540 ? "agreement.png" : "agreement-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
   view->Remove();
   run.Frames(1);
   ExpectNoErrorLines(run.Host());

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
   CrashRoutes crashes(*backend);
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
-  login->SetLoginDataFields([&agreement](const std::string& userId) { return agreement.LoginDataFields(userId); });
+  login->SetLoginDataFields(
+      [&agreement](const std::string& userId) { return agreement.LoginDataFields(userId); });
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

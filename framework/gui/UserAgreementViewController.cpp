@@ -14,7 +14,8 @@ using Click = Engyn::Action<>;
 
 void UserAgreementViewController::Awake() {
   Super::Awake();
-  if (_closeButton) _closeButton->OnClick().AddListener(Click::Bind(this, &UserAgreementViewController::Close));
+  if (_closeButton)
+    _closeButton->OnClick().AddListener(Click::Bind(this, &UserAgreementViewController::Close));
   if (_acceptButton)
     _acceptButton->OnClick().AddListener(Click::Bind(this, &UserAgreementViewController::OnAccept));
   if (_privacyPolicyButton)
@@ -32,7 +33,8 @@ void UserAgreementViewController::Awake() {
 }
 
 void UserAgreementViewController::OnDestroy() {
-  if (_closeButton) _closeButton->OnClick().RemoveListener(Click::Bind(this, &UserAgreementViewController::Close));
+  if (_closeButton)
+    _closeButton->OnClick().RemoveListener(Click::Bind(this, &UserAgreementViewController::Close));
   if (_acceptButton)
     _acceptButton->OnClick().RemoveListener(Click::Bind(this, &UserAgreementViewController::OnAccept));
   if (_privacyPolicyButton)

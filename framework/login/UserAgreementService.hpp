@@ -15,7 +15,7 @@ class IDeviceInfo;
 namespace Lanternfold::Network {
 class IHttpClient;
 class HttpResponse;
-}
+}  // namespace Lanternfold::Network
 
 namespace Lanternfold::Login {
 
@@ -36,7 +36,8 @@ class UserAgreementService : public Engyn::Object, public IUserAgreementService 
   static constexpr const char* kAttrKeyDisplay = "display";
   static constexpr const char* kAttrKeySkippable = "skippable";
 
-  UserAgreementService(std::shared_ptr<ILoginEndpoint> loginEndpoint, std::shared_ptr<IUserService> userService,
+  UserAgreementService(std::shared_ptr<ILoginEndpoint> loginEndpoint,
+                       std::shared_ptr<IUserService> userService,
                        std::shared_ptr<AppEvents::IAppEvents> appEvents,
                        std::shared_ptr<Network::IHttpClient> httpClient,
                        std::shared_ptr<Hardware::IDeviceInfo> deviceInfo);

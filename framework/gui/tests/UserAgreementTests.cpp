@@ -131,9 +131,9 @@ TEST_F(AgreementPopup, SliderSetsTheAgeItsLabelAndWhetherAcceptIsUsable) {
     int age;
     const char* label;
   };
-  for (const Case& c : {Case{0.5f, 50, "50 Years Old"}, Case{0.25f, 25, "25 Years Old"},
-                        Case{0.999f, 99, "99 Years Old"}, Case{1.f, 100, "100+ Years Old"},
-                        Case{0.f, 0, "0 Years Old"}, Case{0.004f, 0, "0 Years Old"}}) {
+  for (const Case& c :
+       {Case{0.5f, 50, "50 Years Old"}, Case{0.25f, 25, "25 Years Old"}, Case{0.999f, 99, "99 Years Old"},
+        Case{1.f, 100, "100+ Years Old"}, Case{0.f, 0, "0 Years Old"}, Case{0.004f, 0, "0 Years Old"}}) {
     SCOPED_TRACE(c.value);
     view->AgeSlider()->SetValue(c.value);
     EXPECT_EQ(view->Age(), c.age);
@@ -224,7 +224,8 @@ struct AgreementLoopback : AgreementPopup {
     login->SetErrorsManager(std::make_shared<LoginErrorsManager>(tracker, device, users));
     container.Bind<ILoginEndpoint>().ToInstance(login);
     container.Bind<LoginService>().ToInstance(login);
-    container.Bind<Attributes::IAttrStorage>(std::string("persistent")).ToInstance(std::make_shared<MemoryStorage>());
+    container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
+        .ToInstance(std::make_shared<MemoryStorage>());
     container.Bind<IUserService>().ToInstance(users);
     container.Bind<AppEvents::IAppEvents>().ToInstance(events);
     container.Bind<Network::IHttpClient>().ToInstance(client);

@@ -35,8 +35,8 @@ void LegalAgreementRoute::SetRefusing(bool refusing) {
 std::string LegalAgreementRoute::LoginDataFields(const std::string& userId) const {
   std::lock_guard lock(_mutex);
   const bool display = _required && !_accepted.contains(userId);
-  return std::string(R"("legal_agreement":{"display":)") + (display ? "true" : "false") +
-         R"(,"skippable":)" + (_skippable ? "true" : "false") + "}";
+  return std::string(R"("legal_agreement":{"display":)") + (display ? "true" : "false") + R"(,"skippable":)" +
+         (_skippable ? "true" : "false") + "}";
 }
 
 int LegalAgreementRoute::AcceptedAge(const std::string& userId) const {
