@@ -48,13 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t known = 0;
   for (const auto& word : asked) {
     auto it = definitions.find(word);
-    auto node = root->AsDic()->Get(word);
+    // Get gives an empty node for a missing key; TryGet tells whether the key is there.
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> node;
+    const bool answered = root->AsDic()->TryGet(word, node);
     if (it == definitions.end()) {
-      FuzzCheck(!node, "an unknown word is answered");
+      FuzzCheck(!answered, "an unknown word is answered");
       continue;
     }
     ++known;
-    FuzzCheck(node && node->IsValue() && node->AsValue()->ToValue<std::string>() == it->second,
+    FuzzCheck(answered && node && node->IsValue() && node->AsValue()->ToValue<std::string>() == it->second,
               "a known word is not answered with its definition");
   }
   FuzzCheck(root->AsDic()->Keys().size() == known, "the answer holds words that were not asked");
