@@ -216,15 +216,15 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player] {
-      auto multiplayer = player.GetPlayerMultiplayerModel();
-      player.MustDisplayMultiPlayerUnlockAnimation = !(multiplayer && multiplayer->IsMultiplayerUnlocked());
+      auto multiplayer = player.Features.GetPlayerMultiplayerModel();
+      player.Display.MustDisplayMultiPlayerUnlockAnimation = !(multiplayer && multiplayer->IsMultiplayerUnlocked());
     });
   }
   if (TryGet(doc, "must_display_daily_unlock_animation", node)) {
     d.MustDisplayDailyUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayDailyUnlockAnimation =
+      player.Display.MustDisplayDailyUnlockAnimation =
           !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
     });
   }
@@ -232,17 +232,17 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayCollectionUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayCollectionUnlockAnimation =
+      player.Display.MustDisplayCollectionUnlockAnimation =
           !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
     });
   }
 
   // 10. The rescue collection.
   if (TryGet(doc, "saving_animal", node)) {
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*node->AsDic(), player.GetRegionManager(),
-                                                              player.GetAnimalManager());
+    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*node->AsDic(), player.Collection.GetRegionManager(),
+                                                              player.Collection.GetAnimalManager());
     deferred.push_back([&player] {
-      if (auto animal = player.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
+      if (auto animal = player.Collection.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
     });
   }
 
@@ -260,7 +260,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
         goal.get(), RootServices::TryResolve<DailyGoalManager>(), &player);
     deferred.push_back([&player] {
-      if (auto progress = player.DailyGoalProgress()) progress->CheckNewDailyGoal();
+      if (auto progress = player.DailyGoal.DailyGoalProgress()) progress->CheckNewDailyGoal();
     });
   }
 
@@ -270,7 +270,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   std::unique_ptr<Pending> pending = std::move(_pending);
   player.Init(std::move(pending->Data));
   for (auto& step : pending->Deferred) step();
-  player.SetStoredEventRanking(eventRanking);
+  player.Features.SetStoredEventRanking(eventRanking);
   return _playerModel;
 }
 
@@ -382,21 +382,21 @@ void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic
 }
 
 void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& player, AttrDic& data) const {
-  SerializeHashSet(player.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
+  SerializeHashSet(player.Profile.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {
   data.Set("daily_rewards",
-           player.SpinningWheelData() ? player.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
+           player.Store.SpinningWheelData() ? player.Store.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
 }
 
 void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data) const {
-  player.RewardStackStates().Serialize(data);
+  player.Store.RewardStackStates().Serialize(data);
 }
 
 void PlayerParser::SerializeLastPlayedGameTypeTimeStamp(const PlayerModel& player, AttrDic& data) const {
   auto stamps = MakeAttr<AttrDic>();
-  for (const auto& [type, ts] : player.LastPlayedGameTypeTimestamp())
+  for (const auto& [type, ts] : player.Features.LastPlayedGameTypeTimestamp())
     stamps->SetValue(GameTypeUtils::ToKey(type), ts);
   data.Set("game_type_last_played_time_stamp", stamps);
 }
@@ -420,32 +420,32 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("multi_language_saved", true);
   doc.SetValue("total_levels_completed", TotalLevelsCompleted(player));
   doc.SetValue("name", player.Name());
-  doc.SetValue("gdpr_version", player.GDPRVersion());
-  doc.SetValue("avatar", player.AvatarId());
-  doc.SetValue("bonus_words_progression", player.BonusWordsProgression());
+  doc.SetValue("gdpr_version", player.Profile.GDPRVersion());
+  doc.SetValue("avatar", player.Profile.AvatarId());
+  doc.SetValue("bonus_words_progression", player.BonusWords.BonusWordsProgression());
   auto wallet = MakeAttr<AttrDic>();
   for (const auto& [name, amount] : player.Resources()) wallet->SetValue(name, amount);
   doc.Set("resources", wallet);
   doc.Set("settings",
-          _playerSettingsParser->Serialize(player.Settings() ? *player.Settings() : PlayerSettings()));
+          _playerSettingsParser->Serialize(player.Profile.Settings() ? *player.Profile.Settings() : PlayerSettings()));
   doc.Set("video_ads_data", player.PlayerVideoAdsData()
                                 ? _playerVideoAdsDataParser->Serialize(*player.PlayerVideoAdsData())
                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.Set("lives",
-          _livesModelParser->Serialize(player.GetLivesModel() ? *player.GetLivesModel() : LivesModel()));
+          _livesModelParser->Serialize(player.Features.GetLivesModel() ? *player.Features.GetLivesModel() : LivesModel()));
   AttrPtr<Attr> version = _config ? _config->GetGlobal("config_version") : nullptr;
   doc.Set("last_config_version_used", version ? version : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("last_save_ts", player.LastSaveTimestamp());
+  doc.SetValue("last_save_ts", player.Profile.LastSaveTimestamp());
   doc.Set("player_statistics", player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize()
                                                             : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("must_display_daily_unlock_animation", player.MustDisplayDailyUnlockAnimation);
-  doc.SetValue("must_display_multiplayer_unlock_animation", player.MustDisplayMultiPlayerUnlockAnimation);
-  doc.Set("inbox_history_data", player.GetInboxHistoryData() ? player.GetInboxHistoryData()->Serialize()
+  doc.SetValue("must_display_daily_unlock_animation", player.Display.MustDisplayDailyUnlockAnimation);
+  doc.SetValue("must_display_multiplayer_unlock_animation", player.Display.MustDisplayMultiPlayerUnlockAnimation);
+  doc.Set("inbox_history_data", player.Features.GetInboxHistoryData() ? player.Features.GetInboxHistoryData()->Serialize()
                                                              : InboxHistoryData(nullptr).Serialize());
-  doc.Set("event_ranking", player.StoredEventRanking() ? AttrPtr<Attr>(player.StoredEventRanking())
+  doc.Set("event_ranking", player.Features.StoredEventRanking() ? AttrPtr<Attr>(player.Features.StoredEventRanking())
                                                        : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
-  auto daily = player.GetPlayerDailyPuzzleModel();
+  auto daily = player.Features.GetPlayerDailyPuzzleModel();
   if (daily && daily->SavedDailyPuzzle())
     doc.Set("saved_daily_puzzle", _savedDailyPuzzleParser->Serialize(*daily->SavedDailyPuzzle()));
   doc.SetValue("campaign_language", player.CampaignLanguage());
@@ -455,8 +455,8 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
     for (const auto& [dateId, record] : daily->FinishedDailyPuzzleData())
       if (record) finished->Set(dateId, _finishedDailyPuzzleParser->Serialize(*record));
   doc.Set("finished_daily_puzzles", finished);
-  doc.SetValue("last_sticker_unlocked", player.NextStickerToUnlock());
-  SerializeHashSet(player.OneTimeOffersBought(), doc, "one_time_offers_bought");
+  doc.SetValue("last_sticker_unlocked", player.Collection.NextStickerToUnlock());
+  SerializeHashSet(player.Store.OneTimeOffersBought(), doc, "one_time_offers_bought");
   SerializeTriggeredTutorialsCompleted(player, doc);
   SerializeSpinningWheelRewardsData(player, doc);
   SerializeRewardStackStates(player, doc);
@@ -472,27 +472,27 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.Set("store_history", player.GetStoreHistory()
                                ? _storeHistoryParser->Serialize(*player.GetStoreHistory())
                                : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("share_popup_last_shown_time", player.SharePopupLastShown);
-  doc.SetValue("screen_shot_index", player.ScreenShotIndex());
-  if (player.EventsModel()) player.EventsModel()->Serialize(doc);
+  doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
+  doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
+  if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
   if (player.AchievementsModel()) player.AchievementsModel()->Serialize(doc);
-  if (player.GetPlayerMultiplayerModel()) player.GetPlayerMultiplayerModel()->Serialize(doc);
-  if (player.GetCollectibleRemover()) player.GetCollectibleRemover()->Serialize(doc);
-  if (player.GetPlayerAdsReminderModel()) player.GetPlayerAdsReminderModel()->Serialize(doc);
-  if (player.GetPlayerGameTypeReminderModel()) player.GetPlayerGameTypeReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerMultiplayerModel()) player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
+  if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
+  if (player.Features.GetPlayerAdsReminderModel()) player.Features.GetPlayerAdsReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerGameTypeReminderModel()) player.Features.GetPlayerGameTypeReminderModel()->Serialize(doc);
   if (daily) daily->Serialize(doc);
-  if (player.GetGameNotificationPlayerModel()) player.GetGameNotificationPlayerModel()->Serialize(doc);
-  doc.Set("tutorial", player.TutorialPlayerModel() ? player.TutorialPlayerModel()->Serialize()
+  if (player.Features.GetGameNotificationPlayerModel()) player.Features.GetGameNotificationPlayerModel()->Serialize(doc);
+  doc.Set("tutorial", player.Features.TutorialPlayerModel() ? player.Features.TutorialPlayerModel()->Serialize()
                                                    : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  SerializeHashSet(player.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
-  doc.SetValue("time_resources_last_saved_timestamp", player.TimeResourcesLastSaveTimestamp());
-  if (player.SavingAnimal()) doc.Set("saving_animal", player.SavingAnimal()->Serialize());
-  doc.SetValue("current_random_background_index", player.CurrentRandomBackgroundIndex);
-  doc.SetValue("current_random_background_count", player.CurrentRandomBackgroundCount);
-  doc.SetValue("should_show_region_list_toast", player.ShouldShowRegionListToastMsg);
-  if (player.DailyGoalProgress()) doc.Set("daily_goal_progress", player.DailyGoalProgress()->Serialize());
-  doc.SetValue("should_show_daily_goal_toast", player.ShouldShowDailyGoalToastMsg);
-  doc.SetValue("should_show_daily_goal_unlock", player.ShouldShowDailyGoalUnlockPopup);
+  SerializeHashSet(player.Store.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
+  doc.SetValue("time_resources_last_saved_timestamp", player.Profile.TimeResourcesLastSaveTimestamp());
+  if (player.Collection.SavingAnimal()) doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
+  doc.SetValue("current_random_background_index", player.Display.CurrentRandomBackgroundIndex);
+  doc.SetValue("current_random_background_count", player.Display.CurrentRandomBackgroundCount);
+  doc.SetValue("should_show_region_list_toast", player.Collection.ShouldShowRegionListToastMsg);
+  if (player.DailyGoal.DailyGoalProgress()) doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
+  doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
+  doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
   _serializing.Raise(doc);
   return document;
 }
