@@ -117,7 +117,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   auto& deferred = _pending->Deferred;
   PlayerModel& player = *_playerModel;
 
-  // 1. Name, bonus words, the wallet, the goals.
+  // Name, bonus words, the wallet, the goals.
   d.Name = doc.GetValue("name")->ToString();
   d.BonusWordsProgression = doc.GetValue("bonus_words_progression")->ToInt();
   d.Resources = std::make_shared<ResourcePool>();
@@ -137,7 +137,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   }
   _goalsParser->Parse(doc.Get("goals"));
 
-  // 2. Lives, settings, privacy terms, video ads.
+  // Lives, settings, privacy terms, video ads.
   AttrPtr<Attr> node;
   d.LivesModel = TryGet(doc, "lives", node) ? _livesModelParser->Deserialize(*node->AsDic())
                                             : std::make_shared<LivesModel>();
@@ -148,7 +148,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
                               ? _playerVideoAdsDataParser->Deserialize(*node->AsDic())
                               : std::make_shared<PlayerVideoAdsData>("", 0);
 
-  // 3. The levels in progress and the finished daily puzzles.
+  // The levels in progress and the finished daily puzzles.
   if (TryGet(doc, "saved_level", node)) d.SavedLevel = _savedLevelParser->Deserialize(*node->AsDic());
   std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzle;
   if (TryGet(doc, "saved_daily_puzzle", node))
@@ -161,7 +161,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
                                  std::make_shared<FinishedDailyPuzzleModel>(
                                      _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
 
-  // 4. The lists and small sections, then the statistics.
+  // The lists and small sections, then the statistics.
   d.OneTimeOffersBought = DeserializeHashSet(doc.Get("one_time_offers_bought"));
   d.TriggeredTutorialsCompleted = ParseTriggeredTutorialsCompleted(doc);
   ParseSpinningWheelData(doc);
@@ -174,7 +174,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.PlayerStatistics = std::make_shared<PlayerStatistics>(&player);
   d.PlayerStatistics->Parse(*DicAt(doc, "player_statistics"));
 
-  // 5. Counters and time stamps.
+  // Counters and time stamps.
   d.LastStickerUnlocked = doc.GetValue("last_sticker_unlocked")->ToInt();
   d.SharePopupLastShown = doc.GetValue("share_popup_last_shown_time")->ToLong();
   d.LastConfigVersionUsed = doc.GetValue("last_config_version_used")->ToLong();
@@ -182,7 +182,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.AvatarId = doc.GetValue("avatar")->ToString();
   d.ScreenShotIndex = doc.GetValue("screen_shot_index")->ToInt();
 
-  // 6. The sub-models that read their own sections.
+  // The sub-models that read their own sections.
   d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
   d.AchievementsModel = std::make_shared<PlayerAchievementsModel>(doc);
   d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
@@ -193,7 +193,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.PlayerAdsReminderModel = std::make_shared<PlayerAdsReminderModel>(doc);
   d.PlayerGameTypeReminderModel = std::make_shared<PlayerGameTypeReminderModel>(doc);
 
-  // 7. Tutorials, offers, inbox, rankings, timed resources, backgrounds.
+  // Tutorials, offers, inbox, rankings, timed resources, backgrounds.
   d.TutorialPlayerModel = std::make_shared<Lanternfold::Tutorial::TutorialPlayerModel>();
   d.LocallyEnabledOffers = DeserializeHashSet(doc.Get("locally_enabled_offers"));
   d.TutorialPlayerModel->Deserialize(*DicAt(doc, "tutorial"));
@@ -203,14 +203,14 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.CurrentRandomBackgroundIndex = doc.GetValue("current_random_background_index")->ToInt();
   d.CurrentRandomBackgroundCount = doc.GetValue("current_random_background_count")->ToInt();
 
-  // 8. The progress, the campaign language and the single-language migration.
+  // The progress, the campaign language and the single-language migration.
   d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(doc);
   std::string campaign = doc.GetValue("campaign_language")->ToString();
   if (campaign.empty()) campaign = ChooseInitialCampaignLanguage();
   if (!doc.GetValue("multi_language_saved")->ToBool()) d.LanguagesProgressionData = LanguageUpdate(doc);
   d.CampaignLanguage = CheckCampaignLanguage(std::move(campaign));
 
-  // 9. The unlock-animation flags: as saved, else true while the feature is still locked.
+  // The unlock-animation flags: as saved, else true while the feature is still locked.
   std::shared_ptr<GameModel> game = RootGameModel();
   if (TryGet(doc, "must_display_multiplayer_unlock_animation", node)) {
     d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
@@ -237,7 +237,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     });
   }
 
-  // 10. The rescue collection.
+  // The rescue collection.
   if (TryGet(doc, "saving_animal", node)) {
     d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*node->AsDic(), player.Collection.GetRegionManager(),
                                                               player.Collection.GetAnimalManager());
@@ -246,7 +246,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     });
   }
 
-  // 11. The toasts and the daily goal's popup.
+  // The toasts and the daily goal's popup.
   d.ShouldShowRegionListToastMsg =
       TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
   d.ShouldShowDailyGoalToastMsg =
@@ -254,7 +254,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.ShouldShowDailyGoalUnlockPopup =
       TryGet(doc, "should_show_daily_goal_unlock", node) ? node->AsValue()->ToBool() : true;
 
-  // 12. The daily goal.
+  // The daily goal.
   if (TryGet(doc, "daily_goal_progress", node)) {
     AttrPtr<AttrDic> goal = node->AsDic();
     d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
@@ -264,7 +264,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     });
   }
 
-  // 13 to 16.
+  // The features read their own keys; then the model takes the sections and the steps that need it run.
   _parsing.Raise(doc);
   d.InitServices = true;
   std::unique_ptr<Pending> pending = std::move(_pending);
