@@ -122,7 +122,8 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   ASSERT_TRUE(driver.WaitUntil([&] { return !popup; }, 120));
 
   // A full jar: the claim flies the reward into the gold counter.
-  QPResourcesUtils::ModifyResource(*player, Type::BONUS_WORD, player->BonusWords.BonusWordsAmountToChange(), false);
+  QPResourcesUtils::ModifyResource(*player, Type::BONUS_WORD, player->BonusWords.BonusWordsAmountToChange(),
+                                   false);
   const int64_t gold = player->Resources().Get(Type::GOLD);
   const int64_t reward = player->BonusWords.BonusWordsRewardAmount();
   bar.OnBonusWordsPressed();

@@ -88,8 +88,9 @@ bool PlayerCollectionSection::IsAnimalButtonUnlocked() {
          config->GetTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)->AsValue()->ToInt();
 }
 
-void PlayerCollectionSection::SetupAnimalForFirstTimeUser(const std::shared_ptr<::RegionManager>& regionManager,
-                                                          const std::shared_ptr<::AnimalManager>& animalManager) {
+void PlayerCollectionSection::SetupAnimalForFirstTimeUser(
+    const std::shared_ptr<::RegionManager>& regionManager,
+    const std::shared_ptr<::AnimalManager>& animalManager) {
   _savingAnimal = std::make_shared<::SavingAnimalModel>(regionManager, animalManager);
 }
 

@@ -13,7 +13,8 @@ struct PlayerInitData;
 // The player's collections: the next sticker to unlock and the rescue of the region's animals.
 class PlayerCollectionSection {
  public:
-  static constexpr const char* _kMinLevelUnlockAnimalCollectionFtueKey = "min_level_for_animal_collection_intro";
+  static constexpr const char* _kMinLevelUnlockAnimalCollectionFtueKey =
+      "min_level_for_animal_collection_intro";
 
   explicit PlayerCollectionSection(PlayerModel& player) : _player(player) {}
   PlayerCollectionSection(const PlayerCollectionSection&) = delete;

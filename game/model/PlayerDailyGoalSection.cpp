@@ -34,6 +34,7 @@ bool PlayerDailyGoalSection::CanStartNewDailyGoal() const {
 
 bool PlayerDailyGoalSection::StartNewDailyGoal() {
   if (_dailyGoalProgress || !CanStartNewDailyGoal()) return false;
-  _dailyGoalProgress = std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), &_player);
+  _dailyGoalProgress =
+      std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), &_player);
   return true;
 }

@@ -17,7 +17,8 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _inviteHistory = std::move(d.InviteHistory);
   _tutorialPopupsHistory = std::move(d.TutorialPopupsHistory);
   _links = std::move(d.PlayerLinks);
-  if (_playerStatistics && _playerStatistics != d.PlayerStatistics) _playerStatistics->SetPlayerModel(nullptr);
+  if (_playerStatistics && _playerStatistics != d.PlayerStatistics)
+    _playerStatistics->SetPlayerModel(nullptr);
   _playerStatistics = std::move(d.PlayerStatistics);
   if (_playerStatistics) _playerStatistics->SetPlayerModel(&_player);
   _eventsModel = std::move(d.EventsModel);

@@ -142,7 +142,9 @@ class PlayerModel : public Engyn::Object,
   const std::shared_ptr<::PlayerVideoAdsData>& PlayerVideoAdsData() const override {
     return Features.PlayerVideoAdsData();
   }
-  const std::shared_ptr<InviteHistoryModel>& InviteHistory() const override { return Features.InviteHistory(); }
+  const std::shared_ptr<InviteHistoryModel>& InviteHistory() const override {
+    return Features.InviteHistory();
+  }
   const std::shared_ptr<PlayerLinks>& Links() const override { return Features.Links(); }
   const std::shared_ptr<::StoreHistory>& GetStoreHistory() const override { return Store.GetStoreHistory(); }
   const std::shared_ptr<TutorialPopupsHistoryModel>& TutorialPopupsHistory() const override {

@@ -217,7 +217,8 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   } else {
     deferred.push_back([&player] {
       auto multiplayer = player.Features.GetPlayerMultiplayerModel();
-      player.Display.MustDisplayMultiPlayerUnlockAnimation = !(multiplayer && multiplayer->IsMultiplayerUnlocked());
+      player.Display.MustDisplayMultiPlayerUnlockAnimation =
+          !(multiplayer && multiplayer->IsMultiplayerUnlocked());
     });
   }
   if (TryGet(doc, "must_display_daily_unlock_animation", node)) {
@@ -239,8 +240,8 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
 
   // The rescue collection.
   if (TryGet(doc, "saving_animal", node)) {
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*node->AsDic(), player.Collection.GetRegionManager(),
-                                                              player.Collection.GetAnimalManager());
+    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
+        *node->AsDic(), player.Collection.GetRegionManager(), player.Collection.GetAnimalManager());
     deferred.push_back([&player] {
       if (auto animal = player.Collection.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
     });
@@ -386,8 +387,8 @@ void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& playe
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {
-  data.Set("daily_rewards",
-           player.Store.SpinningWheelData() ? player.Store.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
+  data.Set("daily_rewards", player.Store.SpinningWheelData() ? player.Store.SpinningWheelData()->Serialize()
+                                                             : MakeAttr<AttrDic>());
 }
 
 void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data) const {
@@ -426,24 +427,27 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   auto wallet = MakeAttr<AttrDic>();
   for (const auto& [name, amount] : player.Resources()) wallet->SetValue(name, amount);
   doc.Set("resources", wallet);
-  doc.Set("settings",
-          _playerSettingsParser->Serialize(player.Profile.Settings() ? *player.Profile.Settings() : PlayerSettings()));
+  doc.Set("settings", _playerSettingsParser->Serialize(player.Profile.Settings() ? *player.Profile.Settings()
+                                                                                 : PlayerSettings()));
   doc.Set("video_ads_data", player.PlayerVideoAdsData()
                                 ? _playerVideoAdsDataParser->Serialize(*player.PlayerVideoAdsData())
                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("lives",
-          _livesModelParser->Serialize(player.Features.GetLivesModel() ? *player.Features.GetLivesModel() : LivesModel()));
+  doc.Set("lives", _livesModelParser->Serialize(
+                       player.Features.GetLivesModel() ? *player.Features.GetLivesModel() : LivesModel()));
   AttrPtr<Attr> version = _config ? _config->GetGlobal("config_version") : nullptr;
   doc.Set("last_config_version_used", version ? version : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("last_save_ts", player.Profile.LastSaveTimestamp());
   doc.Set("player_statistics", player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize()
                                                             : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("must_display_daily_unlock_animation", player.Display.MustDisplayDailyUnlockAnimation);
-  doc.SetValue("must_display_multiplayer_unlock_animation", player.Display.MustDisplayMultiPlayerUnlockAnimation);
-  doc.Set("inbox_history_data", player.Features.GetInboxHistoryData() ? player.Features.GetInboxHistoryData()->Serialize()
-                                                             : InboxHistoryData(nullptr).Serialize());
-  doc.Set("event_ranking", player.Features.StoredEventRanking() ? AttrPtr<Attr>(player.Features.StoredEventRanking())
-                                                       : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.SetValue("must_display_multiplayer_unlock_animation",
+               player.Display.MustDisplayMultiPlayerUnlockAnimation);
+  doc.Set("inbox_history_data", player.Features.GetInboxHistoryData()
+                                    ? player.Features.GetInboxHistoryData()->Serialize()
+                                    : InboxHistoryData(nullptr).Serialize());
+  doc.Set("event_ranking", player.Features.StoredEventRanking()
+                               ? AttrPtr<Attr>(player.Features.StoredEventRanking())
+                               : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
   auto daily = player.Features.GetPlayerDailyPuzzleModel();
   if (daily && daily->SavedDailyPuzzle())
@@ -476,21 +480,28 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
   if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
   if (player.AchievementsModel()) player.AchievementsModel()->Serialize(doc);
-  if (player.Features.GetPlayerMultiplayerModel()) player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
+  if (player.Features.GetPlayerMultiplayerModel())
+    player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
-  if (player.Features.GetPlayerAdsReminderModel()) player.Features.GetPlayerAdsReminderModel()->Serialize(doc);
-  if (player.Features.GetPlayerGameTypeReminderModel()) player.Features.GetPlayerGameTypeReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerAdsReminderModel())
+    player.Features.GetPlayerAdsReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerGameTypeReminderModel())
+    player.Features.GetPlayerGameTypeReminderModel()->Serialize(doc);
   if (daily) daily->Serialize(doc);
-  if (player.Features.GetGameNotificationPlayerModel()) player.Features.GetGameNotificationPlayerModel()->Serialize(doc);
-  doc.Set("tutorial", player.Features.TutorialPlayerModel() ? player.Features.TutorialPlayerModel()->Serialize()
-                                                   : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  if (player.Features.GetGameNotificationPlayerModel())
+    player.Features.GetGameNotificationPlayerModel()->Serialize(doc);
+  doc.Set("tutorial", player.Features.TutorialPlayerModel()
+                          ? player.Features.TutorialPlayerModel()->Serialize()
+                          : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   SerializeHashSet(player.Store.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
   doc.SetValue("time_resources_last_saved_timestamp", player.Profile.TimeResourcesLastSaveTimestamp());
-  if (player.Collection.SavingAnimal()) doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
+  if (player.Collection.SavingAnimal())
+    doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
   doc.SetValue("current_random_background_index", player.Display.CurrentRandomBackgroundIndex);
   doc.SetValue("current_random_background_count", player.Display.CurrentRandomBackgroundCount);
   doc.SetValue("should_show_region_list_toast", player.Collection.ShouldShowRegionListToastMsg);
-  if (player.DailyGoal.DailyGoalProgress()) doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
+  if (player.DailyGoal.DailyGoalProgress())
+    doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
   doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
   doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
   _serializing.Raise(doc);

@@ -54,7 +54,8 @@ int64_t PlayerStatistics::MaxLevel() const {
 
 int64_t PlayerStatistics::DailyPuzzlesCompleted() const {
   if (!_playerModel || !_playerModel->Features.GetPlayerDailyPuzzleModel()) return 0;
-  return static_cast<int64_t>(_playerModel->Features.GetPlayerDailyPuzzleModel()->FinishedDailyPuzzleData().size());
+  return static_cast<int64_t>(
+      _playerModel->Features.GetPlayerDailyPuzzleModel()->FinishedDailyPuzzleData().size());
 }
 
 int64_t PlayerStatistics::DailyStarsReached() const {

@@ -54,8 +54,8 @@ void TimedResourcesManager::ResetConsumedResources() {
 void TimedResourcesManager::OnGameLoaded() {
   if (_playerModel) {
     // A stored time stamp ahead of the clock counts as no time passed.
-    const int64_t elapsed = std::max<int64_t>(
-        0, Lanternfold::Utils::TimeUtils::Timestamp() - _playerModel->Profile.TimeResourcesLastSaveTimestamp());
+    const int64_t elapsed = std::max<int64_t>(0, Lanternfold::Utils::TimeUtils::Timestamp() -
+                                                     _playerModel->Profile.TimeResourcesLastSaveTimestamp());
     for (ResourceType type : kTimedResources) {
       const int64_t amount = QPResourcesUtils::GetResource(_playerModel.get(), type);
       const int64_t taken = std::min(amount, elapsed);

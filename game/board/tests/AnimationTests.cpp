@@ -171,7 +171,8 @@ struct GoalAtLevelEnd : RevealFixture {
       c.Bind<DailyGoalManager>().ToInstance(goals);
     };
     SetUpWorld();
-    player->DailyGoal.SetDailyGoalProgress(std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
+    player->DailyGoal.SetDailyGoalProgress(
+        std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
     config->DailyGoalProgressPopupPrefab = Engyn::DataFiles::ReadTemplate(
         R"({"root": {"name": "GoalProgress", "components": [{"$type": "RectTransform"},
             {"$type": "DailyGoalProgressPopupController"}]}})",

@@ -271,7 +271,8 @@ void BaseBoardController::OnBonusWordFound(const std::string& word) {
     }
   }
   const auto progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
-  if (!_player || !progress || !_player->DailyGoal.DailyGoalInProgress() || !progress->CurrentDailyGoal()) return;
+  if (!_player || !progress || !_player->DailyGoal.DailyGoalInProgress() || !progress->CurrentDailyGoal())
+    return;
   const auto& goal = progress->CurrentDailyGoal();
   bool increase = false;
   switch (goal->Type) {

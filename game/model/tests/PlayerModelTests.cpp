@@ -197,8 +197,10 @@ TEST_F(PlayerModelTest, ADaysPuzzleHasARewardOnlyOnItsFirstCompletion) {
   EXPECT_TRUE(player->LevelHasReward(puzzle));
   player->Features.GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 3);
   EXPECT_FALSE(player->LevelHasReward(puzzle));
-  EXPECT_EQ(
-      player->Features.GetPlayerDailyPuzzleModel()->GetFinishedDailyPuzzleModel(puzzle.DateId())->AchievedRewards, 3);
+  EXPECT_EQ(player->Features.GetPlayerDailyPuzzleModel()
+                ->GetFinishedDailyPuzzleModel(puzzle.DateId())
+                ->AchievedRewards,
+            3);
 }
 
 TEST_F(PlayerModelTest, BonusWordClaimsFollowTheListsAndStopAtTheirLastElement) {
@@ -307,7 +309,8 @@ TEST_F(PlayerModelTest, TheStoreListLeavesOutWhatCannotBeBoughtNow) {
                                              "pack.noads"}));
   player->Resources().Set("no_ads", 1);
   EXPECT_EQ(ids(), (std::vector<std::string>{"already", "gold.small", "weekly", "welcome", "timed.on"}));
-  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 1) << "only welcome: bought ids count whatever their flag";
+  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 1)
+      << "only welcome: bought ids count whatever their flag";
 }
 
 TEST_F(PlayerModelTest, APurchaseRecordsItsOneTimeOfferAndPaysAsAStorePurchase) {
@@ -347,7 +350,8 @@ TEST_F(PlayerModelTest, TheFirstInitOfANewPlayerCreatesTheRescueAnimal) {
       data.SavingAnimalModel = rescue;
     }
     player->Init(std::move(data));
-    EXPECT_EQ(player->Collection.SavingAnimal() ? player->Collection.SavingAnimal()->AnimalId : std::string(), c.expectedAnimal);
+    EXPECT_EQ(player->Collection.SavingAnimal() ? player->Collection.SavingAnimal()->AnimalId : std::string(),
+              c.expectedAnimal);
   }
 }
 
@@ -519,7 +523,8 @@ TEST_F(PlayerModelTest, TheLastPlayedTimeOfAGameTypeIsNow) {
   player->Features.SetLastPlayedGameTypeTimeStamp(GameType::TRIVIA);
   ASSERT_EQ(player->Features.LastPlayedGameTypeTimestamp().size(), 2u);
   EXPECT_EQ(player->Features.LastPlayedGameTypeTimestamp()[0].first, GameType::TRIVIA);
-  EXPECT_EQ(player->Features.LastPlayedGameTypeTimestamp()[0].second, Lanternfold::Utils::TimeUtils::Timestamp());
+  EXPECT_EQ(player->Features.LastPlayedGameTypeTimestamp()[0].second,
+            Lanternfold::Utils::TimeUtils::Timestamp());
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
   EXPECT_EQ(log.log->Errors, std::vector<std::string>{}) << "no error";
   // Written again, the document is the same; the collection flag, never written, is recomputed.
   EXPECT_EQ(RoundTrip(written), written);
-  EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation) << "the collection is still locked at level 13";
+  EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation)
+      << "the collection is still locked at level 13";
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
@@ -245,7 +246,8 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
       {"absent unlock flags: true only while locked",
        R"({"multi_language_saved": true, "language_progression": {"fr": {"level": 12}}})",
        [](PlayerParserTest& t) {
-         EXPECT_FALSE(t.player->Display.MustDisplayDailyUnlockAnimation) << "unlocked from level 10, in any language";
+         EXPECT_FALSE(t.player->Display.MustDisplayDailyUnlockAnimation)
+             << "unlocked from level 10, in any language";
          EXPECT_TRUE(t.player->Display.MustDisplayCollectionUnlockAnimation) << "locked until level 20";
        }},
       {"three languages, two played: 6 levels completed, all three written",

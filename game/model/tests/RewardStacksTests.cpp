@@ -72,7 +72,8 @@ TEST_F(RewardStacksTest, AnEntryNoLongerConfiguredDoesNotBlockTheSeries) {
   claimed = {99, 5};
   EXPECT_EQ(Draw("multiplayer_reward"), 6);
   int32_t next = Draw("multiplayer_reward");
-  EXPECT_EQ(player.Store.RewardStackStates().GetClaimedList("multiplayer_reward"), (std::vector<int32_t>{next}));
+  EXPECT_EQ(player.Store.RewardStackStates().GetClaimedList("multiplayer_reward"),
+            (std::vector<int32_t>{next}));
 }
 
 TEST_F(RewardStacksTest, TheDrawnEntryCarriesItsReward) {

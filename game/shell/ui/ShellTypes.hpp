@@ -4,5 +4,6 @@ namespace Engyn {
 class TypeRegistry;
 }
 
-// The shell's scene components: popups, the top bar, loading and menu scenes, shared widgets, for templates (called by RegisterGameTypes).
+// The shell's scene components: popups, the top bar, loading and menu scenes, shared widgets, for templates
+// (called by RegisterGameTypes).
 void RegisterShellTypes(Engyn::TypeRegistry& registry);
