@@ -33,8 +33,8 @@
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class FinishedLevelModel;
 class DailyPuzzleModel;
+class FinishedLevelModel;
 class GoalsModel;
 class InfiniteContentManager;
 class LanguagesProgressionData;
