@@ -17,6 +17,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -49,6 +50,7 @@
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -334,6 +336,62 @@ TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
   EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::GOLD), gold);
   EXPECT_EQ(Played("sfx_tip_01") + Played("sfx_tip_02"), sounds);
   EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+}
+
+// On level 1 the select-a-tile and super-hint buttons are locked: a press says, over the board,
+// at which level each unlocks (from game.json), and spends and opens nothing.
+TEST_F(BoardScreen, ALockedPowerUpSaysAtWhichLevelItUnlocks) {
+  Open();
+  struct Case {
+    const char* name;
+    Engyn::Ref<PowerUpButtonController> button;
+    const char* message;
+  };
+  const Case cases[] = {{"select a tile", screen->SelectPowerUpButton(), "Unlocks at level 12"},
+                        {"super hint", screen->SuperHintPowerUpButton(), "Unlocks at level 20"}};
+  auto message = screen->BaseBoardController()->Config()->MessageSystemController;
+  ASSERT_TRUE(message && message->MessageLabel());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.button);
+    ASSERT_TRUE(c.button->LockedByLevel());
+    const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
+    const int stacked = stack->Count();
+    driver->TapPath(driver->PathOf(c.button->GetSceneObject()));
+    Host().StepFrames(5);
+    EXPECT_TRUE(message->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(message->MessageLabel()->Label()->Text(), c.message);
+    EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::GOLD), gold);
+    EXPECT_EQ(stack->Count(), stacked) << "no store";
+    Host().StepFrames(180);
+  }
+}
+
+// The top bar's coin counter opens the store; the star button and the travel points counter each
+// have a place of their own on the bar, the star button one icon.
+TEST_F(BoardScreen, TheCoinCounterOpensTheStoreAndTheStarButtonStandsAlone) {
+  Open();
+  const auto* gold = Bar().GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
+  ASSERT_TRUE(gold && gold->Container);
+  const int stacked = stack->Count();
+  driver->TapPath(driver->PathOf(gold->Container->GetSceneObject()));
+  Host().StepFrames(5);
+  ASSERT_EQ(stack->Count(), stacked + 1);
+  EXPECT_TRUE(dynamic_cast<StorePopupController*>(stack->Top()->Controller.Get()));
+  stack->PopImmediate();
+
+  ASSERT_TRUE(Bar().BonusWordsButton);
+  const auto* points =
+      Bar().GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+  ASSERT_TRUE(points && points->Container);
+  auto box = Bar().BonusWordsButton->GetComponent<Engyn::RectTransform>();
+  const Engyn::Ref<Engyn::RectTransform>& counter = points->Container;
+  ASSERT_TRUE(box && counter);
+  const float apart = std::abs(box->AnchoredPosition().x - counter->AnchoredPosition().x);
+  EXPECT_GE(apart, (box->SizeDelta().x + counter->SizeDelta().x) / 2.f)
+      << "side by side, not one over the other";
+  EXPECT_EQ(Bar().BonusWordsButton->GetSceneObject().GetComponentsInChildren<Engyn::TextLabel>().size(), 1u)
+      << "one star";
 }
 
 TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {

@@ -329,6 +329,8 @@ TEST_F(FirstLevel, OffscreenShots) {
   Frames(2);
   Shot("board-level1.png");
   ASSERT_TRUE(lastShot);
+  // The review frame of the top bar's star box: one star, the travel points beside it.
+  Shot("star-box.png");
 
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->Model().GetWordTiles(words[0]);
@@ -354,6 +356,12 @@ TEST_F(FirstLevel, OffscreenShots) {
   EXPECT_GT(discPixel.r, 200) << Text(discPixel) << " tint " << Text(discColor);
   EXPECT_GT(discPixel.g, 200) << Text(discPixel);
 
+  // The locked select-a-tile button pressed: the board says at which level it unlocks.
+  driver.TapPath(driver.PathOf(screen->SelectPowerUpButton()->GetSceneObject()));
+  Frames(20);
+  Shot("locked-power-up.png");
+  Frames(150);
+
   // The rest of the level, then the popup.
   for (size_t i = 2; i < words.size(); ++i) {
     if (board->Model().IsWordAlreadyFound(words[i].Word)) continue;
@@ -362,6 +370,11 @@ TEST_F(FirstLevel, OffscreenShots) {
   }
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
+  // A click on the popup while it counts: the count ends and Next shows at once.
+  ASSERT_TRUE(driver.WaitUntil([&] { return popup->SequenceStarted(); }, 120));
+  ASSERT_FALSE(popup->NextButton()->GetSceneObject().ActiveInHierarchy());
+  driver.TapPath(driver.PathOf(popup->GetSceneObject()) + "/Dim");
+  EXPECT_TRUE(popup->NextButton()->GetSceneObject().ActiveInHierarchy()) << "Next at the click";
   ASSERT_TRUE(driver.WaitUntil(
       [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
   Frames(30);

@@ -16,6 +16,7 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board/BoardModel.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/InfiniteContentLevelProvider.hpp"
@@ -201,6 +202,24 @@ TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
   ASSERT_TRUE(screen);
   EXPECT_TRUE(PlaysInfiniteContent(*screen));
   EXPECT_NE(screen->Handlers(), shown) << "a campaign launch makes a new bundle";
+}
+
+// Past the campaign's end the title's level button plays the infinite content, and the board says
+// so to whoever asks its game type (the tile modifiers, the advert requests).
+TEST_F(SagaMap, PastTheCampaignsEndTheTitlesLevelIsPlayedAsInfiniteContent) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
+  player->SetHighestLevelNotCompleted(20 * 25 + 1);
+  title->Play();
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(PlaysInfiniteContent(*screen));
+  ASSERT_TRUE(screen->BaseBoardController());
+  EXPECT_EQ(screen->BaseBoardController()->Model().CurrentGameType(),
+            BoardModel::GameType::SAGA_MAP_INFINITE);
 }
 
 TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {

@@ -253,6 +253,10 @@ constexpr std::string_view kRequiredKeys[] = {
     "select_hint_cost",
     "super_hint_cost",
     "replay_level_gold_cost",
+    // Missing, a replay would read as free or as adding nothing.
+    "replay_level_extra_tries",
+    "replay_time_level_gold_cost",
+    "replay_time_level_extra_time",
     "min_level_for_hint",
     "min_level_for_select_hint",
     "min_level_for_lighting",

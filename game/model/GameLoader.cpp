@@ -52,6 +52,19 @@ AttrPtr<AttrDic> DicOf(const AttrPtr<Attr>& node) {
   return node && node->IsDic() ? node->AsDic() : nullptr;
 }
 
+// The change check's registration: the scheduler holds it, and the loader detaches it when it goes.
+class ChangeWatch final : public Lanternfold::Utils::IUpdateable {
+ public:
+  explicit ChangeWatch(GameLoader* loader) : _loader(loader) {}
+  void Update() override {
+    if (_loader) _loader->SaveIfChanged();
+  }
+  void Detach() { _loader = nullptr; }
+
+ private:
+  GameLoader* _loader;
+};
+
 }  // namespace
 
 GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfigVersionResource,
@@ -72,6 +85,7 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
       _jsonAttrParser(std::make_unique<JsonAttrParser>()),
       _jsonSerializer(std::make_unique<JsonAttrSerializer>()),
       _saveTicks(std::make_shared<Lanternfold::Utils::UpdateableForwarder>(this)),
+      _changeTicks(std::make_shared<ChangeWatch>(this)),
       _files(std::make_shared<GameFiles>()),
       _resourceReader(&EngineResource) {
   auto leaderBoards = RootServices::TryResolve<LeaderBoardsModelParser>();
@@ -93,7 +107,11 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
 
 GameLoader::~GameLoader() {
   _saveTicks->Detach();
-  if (_scheduler) _scheduler->Remove(_saveTicks.get());
+  static_cast<ChangeWatch&>(*_changeTicks).Detach();
+  if (_scheduler) {
+    _scheduler->Remove(_saveTicks.get());
+    _scheduler->Remove(_changeTicks.get());
+  }
   if (_appEvents) {
     _appEvents->WillGoBackground().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));
     _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Bind(this, &GameLoader::OnGameWasLoaded));
@@ -233,8 +251,9 @@ bool GameLoader::TrySaveLocalGame() {
   player->Profile.SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
   const std::string path = PathOf(LocalUserPath);
   try {
-    const std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
+    std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
     _files->WriteText(path, text);
+    _lastSavedText = std::move(text);
   } catch (const std::exception& e) {
     // The file interface replaces the save atomically: the previous one stays. A save that keeps
     // failing (a full disk, a read-only folder) is said when it starts and once with a count,
@@ -291,6 +310,14 @@ void GameLoader::Update() {
   SaveLocalGame();
 }
 
+void GameLoader::SaveIfChanged() {
+  if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return;
+  // Serialised with the stamp of the last write, so only the player's own changes differ.
+  if (_jsonSerializer->SerializeString(_playerSerializer->Serialize(_gameModel->Player())) == _lastSavedText)
+    return;
+  SaveLocalGame();
+}
+
 bool GameLoader::IsLocalGame() const {
   return !_loginEndPoint || !_loginEndPoint->BaseUrl() || _loginEndPoint->BaseUrl()->empty();
 }
@@ -317,6 +344,9 @@ int64_t GameLoader::GetConfigVersion(const AttrPtr<Attr>& data) {
 
 void GameLoader::OnGameWasLoaded() {
   _gameWasLoaded = true;
+  // The player as loaded is the baseline: the first change from it is written.
+  if (_gameModel && _gameModel->Player())
+    _lastSavedText = _jsonSerializer->SerializeString(_playerSerializer->Serialize(_gameModel->Player()));
   ScheduleSave();
 }
 
@@ -330,6 +360,9 @@ void GameLoader::ScheduleSave() {
   _scheduler->Remove(_saveTicks.get());
   _scheduler->Add(_saveTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
                   static_cast<float>(interval));
+  _scheduler->Remove(_changeTicks.get());
+  _scheduler->Add(_changeTicks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
+                  kChangeCheckInterval);
 }
 
 std::string GameLoader::PathOf(const char* format) const {

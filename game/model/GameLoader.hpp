@@ -65,6 +65,10 @@ class GameLoader : public Engyn::Object,
   using ResourceReader = std::function<std::optional<std::string>(const std::string& name)>;
 
   static constexpr int32_t kDefaultSaveInterval = 20;
+  // How often the player is compared with the last save, and written when it differs: a found word,
+  // a won level or a spent hint reaches the disk within this (plus a frame), and a burst of changes
+  // is one write. A typical save serialises in about 1 ms.
+  static constexpr float kChangeCheckInterval = 0.5f;
   static constexpr int32_t kWillGoBackgroundPriority = 0;
   static constexpr int32_t kGameLoadedPriority = 2147483647;
   static constexpr const char* kConfigVersionKey = "config_version";
@@ -106,6 +110,8 @@ class GameLoader : public Engyn::Object,
   Engyn::Event<>& OnGameSync() override { return _onGameSync; }
   // The periodic save.
   void Update() override;
+  // Writes the player when it differs from what was last written (or read at the start).
+  void SaveIfChanged();
   // No login endpoint, or no back end configured.
   bool IsLocalGame() const;
 
@@ -165,6 +171,9 @@ class GameLoader : public Engyn::Object,
   std::shared_ptr<Lanternfold::ServerSync::ICommandQueue> _cmdQueue;
   // The scheduler holds this, not the loader, which holds the scheduler.
   std::shared_ptr<Lanternfold::Utils::UpdateableForwarder> _saveTicks;
+  std::shared_ptr<Lanternfold::Utils::IUpdateable> _changeTicks;
+  // The text last written, to tell a changed player from an unchanged one.
+  std::string _lastSavedText;
   std::shared_ptr<IGameFiles> _files;
   ResourceReader _resourceReader;
   std::string _persistentDataPath;

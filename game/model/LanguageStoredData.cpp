@@ -10,6 +10,21 @@
 
 using namespace Lanternfold::Attributes;
 
+namespace {
+
+// Nothing recorded yet: no bonus word, no reward tile taken, no end reward.
+bool SaysNothing(const FinishedLevelModel& record) {
+  if (record.RewardObtained) return false;
+  for (const auto& [variant, words] : record.BonusWordsFoundCollection())
+    if (!words.empty()) return false;
+  for (const auto& [variant, grid] : record.ObtainedRewardsCollection())
+    for (const auto& row : grid)
+      if (std::find(row.begin(), row.end(), true) != row.end()) return false;
+  return true;
+}
+
+}  // namespace
+
 LanguageStoredData::LanguageStoredData(const AttrDic& data, const FinishedLevelParser& finishedLevelParser)
     : Level(std::max(1, data.GetValue(kLevelKey)->ToInt())),
       NextRandomLevelIndex(std::max(0, data.GetValue(kNextRandomLevelIndexKey)->ToInt())) {
@@ -34,8 +49,12 @@ AttrPtr<AttrDic> LanguageStoredData::Serialize(const FinishedLevelParser& finish
   auto out = MakeAttr<AttrDic>();
   out->SetValue(kLevelKey, Level);
   auto finished = MakeAttr<AttrDic>();
-  for (const auto& [level, record] : FinishedLevelsData)
+  for (const auto& [level, record] : FinishedLevelsData) {
+    // A level entered but not finished keeps its record only once something happened on it: the
+    // record made when the level opened is no finished level.
+    if (!record || (level >= Level && SaysNothing(*record))) continue;
     finished->Set(std::to_string(level), finishedLevelParser.Serialize(*record));
+  }
   out->Set(kFinishedLevelsDataKey, finished);
   out->SetValue(kNextRandomLevelIndexKey, NextRandomLevelIndex);
   return out;

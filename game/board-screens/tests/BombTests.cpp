@@ -95,7 +95,8 @@ TEST_F(Bombs, TwoCostingWordsFlashAndCountThenTheThirdStartsTheExplosionAndAPurc
   for (const auto& bomb : {first, second}) {
     EXPECT_EQ(bomb->RemainingTries(), 3);
     EXPECT_EQ(Label(bomb), "3");
-    EXPECT_FALSE(BadgeShown(bomb)) << "the badge stays hidden after the explosion";
+    EXPECT_TRUE(BadgeShown(bomb)) << "the bought tries count down on the badge again";
+    EXPECT_TRUE(bomb->TriesText()->GetSceneObject().ActiveInHierarchy()) << "and their number shows";
     EXPECT_TRUE(bomb->IsPlaying(bomb->IdleAnimation()));
     EXPECT_TRUE(bomb->GetSceneObject().ActiveSelf());
   }

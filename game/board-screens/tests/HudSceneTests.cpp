@@ -158,6 +158,25 @@ TEST_F(BurstTest, WithoutIconsItPaysAndFinishesAtOnce) {
   EXPECT_EQ(Gold(), 130) << "paid once";
 }
 
+// An icon missing at the end of the list: the flights that exist still pay, as the last of them
+// arrives, not when the controller goes.
+TEST_F(BurstTest, AMissingLastIconPaysWhenTheLastFlightThatExistsArrives) {
+  burst = Engyn::Instantiate(Engyn::Resources::Load<CustomTravelParticleController>("Board/TravelParticles"),
+                             &Flights());
+  host.Step();
+  std::vector<Ref<Engyn::Image>> icons(burst->ResourceIcons().begin(), burst->ResourceIcons().end());
+  ASSERT_EQ(icons.size(), 4u);
+  icons.back() = {};
+  burst->Init(
+      30, [this](TravelParticleController&) { ++finishes; }, icons, Get<TopBarController>("Canvas/TopBar"),
+      coin, nullptr, Type::GOLD, false, "");
+  host.StepUntil([&] { return finishes > 0; }, 400);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(Coins().size(), 0u) << "every flight has landed";
+  EXPECT_EQ(Gold(), 130) << "paid by the flights, with the controller still there";
+  EXPECT_TRUE(burst);
+}
+
 TEST_F(BurstTest, DestroyedBeforeItPaysItPaysOnce) {
   Start(40);
   host.StepUntil([&] { return Coins().size() == 4; }, 200);

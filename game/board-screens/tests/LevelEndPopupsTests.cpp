@@ -326,6 +326,66 @@ TEST_F(LevelEnd, CompletionRunsOnceAndOnlyItsEndAnswersTheButtonsAndTheBackKey) 
   EXPECT_FALSE(run.popup->ScoreDirector()->GetSceneObject().ActiveSelf());
 }
 
+// A tap on the popup ends the counting at once, in the intro or at any step: the next button shows
+// at once (after the reward's flight on a level that carries one), and the wallet, the tracking
+// and the recorded reward are those of a player who waited. Then the back key is the next button.
+TEST_F(LevelEnd, AnEarlyTapShowsNextAtOnceWithTheRewardsOfWaiting) {
+  struct Outcome {
+    int64_t gold, travel, current;
+    std::vector<std::pair<Type, int64_t>> tracked;
+    int rewarded;
+    std::string score;
+  };
+  auto play = [&](int32_t won, int tapAfter) {
+    SetPlayer(ResourcePool{{"gold", 0}, {"travel_points", 100}, {"current_level_travel_points", 3}}, won);
+    economy.clear();
+    PopupRun run(*this);
+    run.WithTopBar();
+    run.handler->reward = true;
+    run.chapter->levels[won] = MakeLevel(won, R"({"gold":10})");
+    run.Open(run.chapter->levels[won]);
+    if (tapAfter >= 0) {
+      host.StepFrames(tapAfter);
+      EXPECT_FALSE(run.popup->AlreadyComplete);
+      Engyn::PointerEventData tap(nullptr);
+      run.popup->OnPointerClick(tap);
+      // The intro's start signal comes at 0.3 s.
+      host.StepFrames(tapAfter < 18 ? 20 - tapAfter : 1);
+      if (!run.popup->ChapterRewardWidget()->Reward()) {
+        EXPECT_TRUE(run.popup->NextButton()->GetSceneObject().ActiveSelf()) << "next at once";
+      }
+    }
+    EXPECT_TRUE(run.Complete());
+    host.StepFrames(90);  // every flight landed
+    Outcome o{
+        Wallet(Type::GOLD), Wallet(Type::TRAVEL_POINTS),   Wallet(Type::CURRENT_LEVEL_TRAVEL_POINTS), {},
+        run.Rewarded(),     run.popup->ScoreText()->Text()};
+    for (const auto& e : economy) o.tracked.emplace_back(e.ResourceType, e.Amount);
+    run.popup->Close();
+    host.StepFrames(30);
+    EXPECT_TRUE(!run.popup ||
+                run.popup->State() != Lanternfold::GUIControl::UIViewController::ViewState::Shown)
+        << "the back key leaves through the next button";
+    return o;
+  };
+  for (int32_t won : {3, 5}) {  // no reward on the bar; the chapter's reward shown and paid
+    SCOPED_TRACE(won);
+    const Outcome waited = play(won, -1);
+    EXPECT_EQ(waited.travel, 103);
+    EXPECT_EQ(waited.gold, won == 5 ? 10 : 0);
+    for (int tapAfter : {5, 25, 45, 80, 120}) {
+      SCOPED_TRACE(tapAfter);
+      const Outcome tapped = play(won, tapAfter);
+      EXPECT_EQ(tapped.gold, waited.gold);
+      EXPECT_EQ(tapped.travel, waited.travel);
+      EXPECT_EQ(tapped.current, waited.current);
+      EXPECT_EQ(tapped.tracked, waited.tracked);
+      EXPECT_EQ(tapped.rewarded, waited.rewarded);
+      EXPECT_EQ(tapped.score, waited.score);
+    }
+  }
+}
+
 TEST_F(LevelEnd, OnlyTheFirstLevelsTapTracksTheFunnelStep) {
   SetPlayer(ResourcePool{}, 5);
   PopupRun run(*this);

@@ -93,6 +93,8 @@ void BombCollectible::MoreTries() {
                               std::to_string(tries) + " tries again");
   }
   SetRemainingTries(tries);
+  // The explosion hid the badge: the bought tries count down on it again.
+  if (_badgeBackground) _badgeBackground->GetSceneObject().SetActive(true);
   if (_baseBoardController) _baseBoardController->OnBombTryUpdate(*this);
   StopClip(_explosionStartAnimation);
   PlayClip(_idleAnimation);

@@ -14,6 +14,8 @@ class TopBarView;
 // The popup of a completed daily puzzle, in its least form: it keeps what the board hands it,
 // hides the top bar while it shows and its next button leaves the board for the screen below.
 // The stars, the daily reward and its flight come with the daily puzzle's own screens.
+// Registered, but no template or code uses it yet: it waits for the daily puzzle's own board,
+// which will push it.
 class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(DailyPuzzleEndLevelPopupController, (Lanternfold::GUIControl::UIViewController))
  public:

@@ -151,7 +151,9 @@ void EndLevelPopupController::OnSignalStartScoreAnimation() {
   }
   if (_sequenceStarted) return;
   _sequenceStarted = true;
-  StartCoroutine(EndLevelRoutine(Engyn::Ref<EndLevelPopupController>(this)));
+  _endLevelRoutine = StartCoroutine(EndLevelRoutine(Engyn::Ref<EndLevelPopupController>(this)));
+  // Tapped during the intro.
+  if (_finishWhenStarted) FinishCounting();
 }
 
 void EndLevelPopupController::OnIntroFinished() {
@@ -250,6 +252,7 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   // The level's points move to the travel points.
   QPResourcesUtils::ModifyResource(*popup._player, Type::TRAVEL_POINTS, points, false);
   QPResourcesUtils::ModifyResource(*popup._player, Type::CURRENT_LEVEL_TRAVEL_POINTS, -points, false);
+  popup._movedPoints = points;
   // What the rescue adds is counted by its own popup.
   int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
   if (const auto& rescue = popup._player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
@@ -279,6 +282,7 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   }
   if (self->_trackingManager)
     self->_trackingManager->EconomyTrack(Type::TRAVEL_POINTS, points, self->_baseBoard, "map", "", "");
+  self->_movedPointsTracked = true;
   // The sounds, one every 100 milliseconds.
   for (int i = 0; i < sounds; ++i) {
     SoundPlayer::Play("sfx_travel_points");
@@ -315,6 +319,65 @@ void EndLevelPopupController::OnAnimationsComplete() {
   TopBarActive(true);
   if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
     notifications->CheckShowMessage();
+}
+
+void EndLevelPopupController::OnPointerClick(Engyn::PointerEventData&) {
+  FinishCounting();
+}
+
+void EndLevelPopupController::FinishCounting() {
+  if (AlreadyComplete || _finishingNow) return;
+  if (!_sequenceStarted) {
+    _finishWhenStarted = _initialized;
+    return;
+  }
+  _finishingNow = true;
+  StopCoroutine(_endLevelRoutine);
+  // The appear sequence and the count end where they would have.
+  Engyn::tween::Kill(this);
+  if (_scoreText) Engyn::tween::Kill(_scoreText.Get());
+  for (Engyn::SceneObject* element :
+       {_scoreWidget.Get(),
+        _skipChapterRewards || !_chapterRewardWidget ? nullptr : &_chapterRewardWidget->GetSceneObject()}) {
+    if (!element) continue;
+    element->SetActive(true);
+    element->GetTransform().SetLocalScale({1.f, 1.f, 1.f});
+    if (Engyn::Ref<Engyn::CanvasGroup> group = element->GetComponent<Engyn::CanvasGroup>())
+      group->SetAlpha(1.f);
+  }
+  // The score step's own moves and tracking, when the tap came before them.
+  if (_player && !_movedPoints) {
+    const int64_t points = QPResourcesUtils::GetResource(_player.get(), Type::CURRENT_LEVEL_TRAVEL_POINTS);
+    if (points > 0) {
+      QPResourcesUtils::ModifyResource(*_player, Type::TRAVEL_POINTS, points, false);
+      QPResourcesUtils::ModifyResource(*_player, Type::CURRENT_LEVEL_TRAVEL_POINTS, -points, false);
+      _movedPoints = points;
+    }
+  }
+  if (_movedPoints > 0 && !_movedPointsTracked) {
+    if (_trackingManager)
+      _trackingManager->EconomyTrack(Type::TRAVEL_POINTS, _movedPoints, _baseBoard, "map", "", "");
+    _movedPointsTracked = true;
+  }
+  // The count's last value: the total less what the rescue's own popup counts.
+  if (_scoreText && _player && _movedPoints > 0) {
+    int64_t shown = QPResourcesUtils::GetResource(_player.get(), Type::TRAVEL_POINTS);
+    if (const auto& rescue = _player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+      if (rescue->LastSavingAnimal->CompletedRegion)
+        shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
+      if (rescue->LastSavingAnimal->RescuedAnimalData)
+        shown -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+    }
+    _scoreText->SetText(std::to_string(shown));
+  }
+  if (!_skipChapterRewards && _chapterRewardWidget) {
+    Engyn::Ref<EndLevelPopupController> self{this};
+    _chapterRewardWidget->FinishNow([self] {
+      if (self) self.Get()->OnAnimationsComplete();
+    });
+    return;
+  }
+  OnAnimationsComplete();
 }
 
 void EndLevelPopupController::ShowInfoIcons() {
@@ -446,6 +509,8 @@ void EndLevelPopupController::OnDisable() {
 }
 
 void EndLevelPopupController::OnDestroy() {
+  // The routine holds the popup: its handle must not outlive it.
+  _endLevelRoutine = {};
   SettleChapterReward();
   _handlersUntilComplete.reset();
   UIViewController::OnDestroy();

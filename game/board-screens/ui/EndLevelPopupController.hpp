@@ -11,6 +11,7 @@
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/events/EventHandlers.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Renderer.hpp"
@@ -35,7 +36,8 @@ class TrackingManager;
 // next-level button. Closing it goes on to the next level in the same board screen (through
 // the get-animal popup when an animal was rescued), or out of the board when the mode has no
 // next level. The appear timeline calls its two signal handlers.
-class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController {
+class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController,
+                                public Engyn::IPointerClickHandler {
   ENGYN_TYPE(EndLevelPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
   static constexpr int MaxScoreTextAnimDuration = 7;
@@ -109,6 +111,11 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
                          std::function<void()> onFinish);
   // The end of the sequence, at most once: the chapter reward granted, the next button shown.
   void OnAnimationsComplete();
+  // A tap on the popup before the next button: the counting ends at once, the points and the
+  // chapter reward are the same as after waiting, and the next button shows (after the reward's
+  // flight, when the level carries one).
+  void FinishCounting();
+  void OnPointerClick(Engyn::PointerEventData& eventData) override;
 
   void OnAppeared() override;
   void OnDisappeared() override;
@@ -198,5 +205,11 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
   bool _isIntroFinished = false;
   bool _sequenceStarted = false;
   bool _rewardSettled = false;
+  // The travel points the score step moved into the total, and whether it tracked them.
+  int64_t _movedPoints = 0;
+  bool _movedPointsTracked = false;
+  bool _finishingNow = false;
+  bool _finishWhenStarted = false;
+  Engyn::Routine _endLevelRoutine;
   std::vector<Engyn::Ref<Engyn::SceneObject>> _infoIcons;
 };

@@ -25,6 +25,8 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
                                      int64_t targetScore, int64_t currentScore, int64_t finalScore,
                                      std::shared_ptr<ResourcePool> reward,
                                      std::vector<int32_t> levelsWithRewards) {
+  _rewardAnimationStarted = false;
+  _finished = false;
   // The tracking service and the popup the bar belongs to.
   _trackingManager = RootServices::TryResolve<TrackingManager>();
   _endLevelPopupController = controller;
@@ -134,7 +136,26 @@ Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgress
   self->StartRewardAnimation();
 }
 
+void EndLevelProgressBarWidget::FinishNow(std::function<void()> onFinished) {
+  if (_finished) {
+    if (onFinished) onFinished();
+    return;
+  }
+  _onRewardAnimationFinished = std::move(onFinished);
+  // Under way: it finishes (and pays) by itself, and calls the new finish.
+  if (_rewardAnimationStarted) return;
+  StopAllCoroutines();
+  if (_progressBar) _progressBar->SetValue(GetPercentage(_finalScore));
+  UpdateText(std::min(_finalScore, _targetScore) - _baseScore, LevelsInChapter());
+  if (!_reward || _reward->Count() == 0) {
+    Finish();
+    return;
+  }
+  StartRewardAnimation();
+}
+
 void EndLevelProgressBarWidget::StartRewardAnimation() {
+  _rewardAnimationStarted = true;
   // The reward's sound.
   SoundPlayer::Play("sfx_coin_collected_01");
   // The big icon shows the reward.
@@ -187,5 +208,6 @@ void EndLevelProgressBarWidget::TrackReward() {
 }
 
 void EndLevelProgressBarWidget::Finish() {
+  _finished = true;
   if (auto done = std::move(_onRewardAnimationFinished)) done();
 }

@@ -55,6 +55,9 @@ class EndLevelProgressBarWidget : public Engyn::Behaviour {
             std::shared_ptr<ResourcePool> reward, std::vector<int32_t> levelsWithRewards);
   // The bar's routine; the callback runs once at its very end (after the reward's flight).
   void StartProgressBarAnimation(std::function<void()> onRewardAnimationFinished);
+  // The bar at its end at once and the reward's own animation and flight (which pay it) started
+  // if they have not; `onFinished` runs when the reward has landed, or at once without one.
+  void FinishNow(std::function<void()> onFinished);
   // (score − base) / (target − base), at most 1; 1 for a chapter without levels.
   float GetPercentage(int64_t score) const;
   void UpdateText(int64_t levelCompleted, int64_t totalLevels);
@@ -104,4 +107,6 @@ class EndLevelProgressBarWidget : public Engyn::Behaviour {
   std::vector<Engyn::Ref<Engyn::RectTransform>> _separators;
   std::vector<Engyn::Ref<Engyn::RectTransform>> _rewardIcons;
   bool _rewardFlightStarted = false;
+  bool _rewardAnimationStarted = false;
+  bool _finished = false;
 };

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
+#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 
@@ -98,6 +101,23 @@ void PowerUpButtonController::Spend() {
   } else {
     _onSpendFail.Raise();
   }
+}
+
+bool PowerUpButtonController::LockedByLevel() const {
+  return _player && _player->GetLanguagesProgressionData().MaxLevel() <
+                        QPResourcesUtils::PowerUpUnlockLevel(_powerUpResourceType);
+}
+
+void PowerUpButtonController::OnPointerClick(Engyn::PointerEventData&) {
+  // An unlocked press is the button's own; the board's own lock says nothing.
+  if (!LockedByLevel() || _logicLock) return;
+  SoundPlayer::Play(PressSound);
+  Engyn::Ref<::BoardSceneController> screen = GetComponentInParent<::BoardSceneController>();
+  const auto board = screen ? screen->BaseBoardController() : nullptr;
+  if (board)
+    board->ShowMessage(kLockedTid,
+                       {std::to_string(QPResourcesUtils::PowerUpUnlockLevel(_powerUpResourceType))},
+                       QPUtils::ColorBasicGreen, kLockedMessageTime);
 }
 
 void PowerUpButtonController::OpenStore() {

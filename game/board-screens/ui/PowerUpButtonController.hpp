@@ -6,6 +6,7 @@
 #include "game/model/ResourceTypeNames.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/PersistentEvent.hpp"
+#include "platform/engyn/events/EventHandlers.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -18,11 +19,16 @@ class ResourcesCost;
 // One power-up button: the count owned or else the gold price, locked below the power-up's
 // unlock level. A press that can be paid runs the success action; the board pays once the
 // power-up was used (Spend). A press that cannot be paid opens the store.
-class PowerUpButtonController : public Engyn::Behaviour, public IPowerUpController {
+class PowerUpButtonController : public Engyn::Behaviour,
+                                public IPowerUpController,
+                                public Engyn::IPointerClickHandler {
   ENGYN_TYPE(PowerUpButtonController, (Engyn::Behaviour))
  public:
   static constexpr const char* NoCostText = "Tried to set a PowerUpButton without cost";
   static constexpr const char* PressSound = "sfx_tip_01";
+  // Said over the board when a power-up below its unlock level is pressed; {0} the level.
+  static constexpr const char* kLockedTid = "tid_power_up_unlocks_at_level";
+  static constexpr float kLockedMessageTime = 2.f;
 
   template <class V>
   void Fields(V& v) {
@@ -47,6 +53,11 @@ class PowerUpButtonController : public Engyn::Behaviour, public IPowerUpControll
   void OnPowerUpPressed();
   void Spend();
   void SetLock(bool lockState);
+  // A press while the button waits for its unlock level (its own button is off then): the board
+  // says at which level it unlocks.
+  void OnPointerClick(Engyn::PointerEventData& eventData) override;
+  // Below the power-up's unlock level.
+  bool LockedByLevel() const;
 
   Engyn::Event<>& OnActivation() override { return _onActivation; }
   SpendEvent& OnSpend() override { return _onSpend; }

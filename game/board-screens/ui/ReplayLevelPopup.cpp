@@ -79,14 +79,15 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
 
 void ReplayLevelPopup::OnYesPressed() {
   if (!_shown) return;
-  const int64_t gold = QPResourcesUtils::GetResource(_player.get(), QPResourcesUtils::ResourceType::GOLD);
-  if (!_player || gold < _cost) {
+  // The replay is granted only by a payment that went through; a refused one (too little gold)
+  // grants nothing, and the store shows what is missing.
+  if (!_player || !QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD,
+                                                           -_cost, _baseBoard, TrackingCategory,
+                                                           _trackingRepeatSubcategory, "")) {
     if (_topBarController && _topBarController->TopBarView())
       _topBarController->TopBarView()->OnBuyButtonPressed();
     return;
   }
-  QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD, -_cost, _baseBoard,
-                                          TrackingCategory, _trackingRepeatSubcategory, "");
   if (_timedHintManager) _timedHintManager->ScheduleUpdate();
   if (_yesPressed) _yesPressed();
   Close();

@@ -1,5 +1,8 @@
 #include "game/board-screens/ui/TravelParticleController.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -86,16 +89,21 @@ Engyn::Vector3 TravelParticleController::Destination(const Engyn::Image& icon) c
 }
 
 void TravelParticleController::SpawnParticles() {
-  const size_t last = _resourceIconsBase.size() - 1;
-  for (size_t i = 0; i < _resourceIconsBase.size(); ++i) {
-    const auto& icon = _resourceIconsBase[i];
+  // The score is paid when the last flight that exists lands: an icon or a flight missing at the
+  // end of the list must not hold the payment back until the controller is destroyed.
+  std::vector<std::pair<Engyn::Ref<Engyn::Image>, Engyn::Ref<TravelingElementUIExtension>>> flights;
+  for (const auto& icon : _resourceIconsBase) {
     if (!icon) continue;
     auto element = TransformExtension::InstantiateElement(&GetTransform(), _travelingElementBase);
     if (!element) continue;
+    flights.emplace_back(icon, std::move(element));
+  }
+  for (size_t i = 0; i < flights.size(); ++i) {
+    const auto& [icon, element] = flights[i];
     element->GetTransform().SetPosition(icon->GetTransform().Position());
     element->Setup(icon->GetComponent<Engyn::RectTransform>());
     ++_particleCount;
-    if (i == last)
+    if (i + 1 == flights.size())
       element->OnStartArrival() += Engyn::Action<>::Bind(this, &TravelParticleController::Reward);
     element->OnComplete() += Engyn::Action<>::Bind(this, &TravelParticleController::TryComplete);
     element->TravelTo(Destination(*icon), true);

@@ -212,6 +212,41 @@ TEST_F(Reveal, AWordFoundAgainOnlyShakesItsTilesAndEnds) {
   EXPECT_EQ(signals, 0);
 }
 
+// A word traced again flashes its own tiles and no other: the last word's highlight pauses for the
+// flash and comes back after it.
+TEST_F(Reveal, AWordFoundAgainFlashesOnlyItsOwnTiles) {
+  struct Case {
+    std::string traced;
+    std::vector<std::pair<size_t, size_t>> flashing;  // row, column
+  };
+  const std::vector<Case> cases = {
+      {"cat", {{0, 0}, {0, 1}, {0, 2}}},
+      {"car", {{0, 0}, {1, 0}, {2, 0}}},
+  };
+  // "cat", "car" down column 0 and "rug" along row 2: "rug" is left, and highlighted.
+  Start({"cat", "a..", "rug"});
+  Validate("cat");
+  Validate("car");
+  ASSERT_TRUE(SettleReveals());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.traced);
+    ASSERT_TRUE(TileAt(2, 1).HighlightSequence());
+    Validate(c.traced);
+    EXPECT_EQ(std::get<0>(validated.back()), Result::InBoardAlready);
+    std::vector<std::pair<size_t, size_t>> flashing;
+    for (size_t r = 0; r < 3; ++r)
+      for (size_t col = 0; col < 3; ++col)
+        if (board->Model().Board()[r][col] && TileAt(r, col).IsFlashingFound()) flashing.emplace_back(r, col);
+    EXPECT_EQ(flashing, c.flashing);
+    EXPECT_FALSE(TileAt(2, 1).HighlightSequence()) << "the last word's tiles do not answer";
+    EXPECT_FALSE(TileAt(2, 2).HighlightSequence());
+    Frames(static_cast<int>(Tile::kFoundFlashDuration * 60) + 3);
+    for (const auto& [r, col] : c.flashing) EXPECT_FALSE(TileAt(r, col).IsFlashingFound());
+    EXPECT_TRUE(TileAt(2, 1).HighlightSequence()) << "the highlight is back after the flash";
+    EXPECT_TRUE(TileAt(2, 2).HighlightSequence());
+  }
+}
+
 TEST_F(Reveal, ConcurrentRevealsKeepTheFlagUntilTheLastEnds) {
   Start(kLampPie);
   Validate("dog");

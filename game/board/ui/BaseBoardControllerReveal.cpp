@@ -120,10 +120,24 @@ Engyn::Routine BaseBoardController::RevealWord(std::weak_ptr<BaseBoardController
   for (const auto& state : self->Model().GetWordTiles(wordData))
     tiles.push_back(Engyn::Ref<Tile>(self->TileView(state)));
 
-  // A word found before only shakes its tiles: no word, point, event, goal or completion check.
+  // A word found before only shakes and flashes its own tiles: no word, point, event, goal or
+  // completion check. The last word's highlight pauses meanwhile, or its tiles would seem to answer.
   if (inBoard) {
+    for (const auto& state : self->Model().TileList())
+      if (Tile* tile = self->TileView(state)) tile->EndHighlight();
+    Engyn::tween::TweenPtr flash;
     for (const auto& tile : tiles)
-      if (tile) tile->AlreadyFound(wordData.Direction);
+      if (tile) {
+        tile->AlreadyFound(wordData.Direction);
+        flash = tile->FlashFound();
+      }
+    // No pause for the routine: the highlight comes back when the flash ends.
+    if (flash)
+      flash->OnComplete([board] {
+        const auto alive = board.lock();
+        if (alive && *alive && !(*alive)->Model().LevelCompleteValidator().CheckLevelCompleted())
+          (*alive)->HighlightLastWord();
+      });
     co_return;
   }
 

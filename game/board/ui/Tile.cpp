@@ -489,7 +489,29 @@ void Tile::AlreadyFound(WordData::WordDirection wordDirection) {
   UiEffects::PlayShake(GetTransform(), wordDirection, 0.2f, 0.2f);
 }
 
+Engyn::tween::TweenPtr Tile::FlashFound() {
+  StopHighlight();
+  // The found look when the tile shows it, else the tile's own background.
+  const Engyn::Ref<Engyn::Image>& target = IsShown(_selectedFilled) ? _selectedFilled : _background;
+  if (!target) return nullptr;
+  // A flash still running ends where it started, without its end (which brings highlights back).
+  if (_foundFlash && _foundFlash->IsActive()) {
+    _foundFlash->Kill();
+    target->SetColor(_foundFlashHome);
+  } else {
+    _foundFlashHome = target->GetColor();
+  }
+  // Amber, the accent, as a hint's dark highlight would read as a hint; an even count ends on the
+  // tile's own colour.
+  _foundFlash = Engyn::tween::Color(*target, Engyn::Color(0.91f, 0.69f, 0.29f, 1.f), kFoundFlashDuration);
+  _foundFlash->SetFlash(4, 0.f);
+  _foundFlash->SetTarget(this);
+  return _foundFlash;
+}
+
 void Tile::OnDestroy() {
+  if (_foundFlash && _foundFlash->IsActive()) _foundFlash->Kill();
+  _foundFlash.reset();
   // The board's routines and items hold cells: the cell of a tile gone reads as gone too.
   if (_state->Observer() == this) _state->Retire();
   _sequenceToLaunch.clear();

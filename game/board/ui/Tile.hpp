@@ -111,6 +111,12 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   void DoRevealScaleAnimation(float delay);
   // Shakes the tile along the word's direction.
   void AlreadyFound(WordData::WordDirection wordDirection);
+  // A found tile flashes amber twice: its word was traced again. Its own highlight stops.
+  Engyn::tween::TweenPtr FlashFound();
+  bool IsFlashingFound() const { return _foundFlash && _foundFlash->IsActive(); }
+  // Ends the looping highlight, if any, back on the tile's own colour.
+  void EndHighlight() { StopHighlight(); }
+  static constexpr float kFoundFlashDuration = 0.4f;
   // The intro pop; answers when it ends.
   float AppearScaleAnimation(float delay);
   // The outro drop; answers when it ends.
@@ -186,6 +192,8 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   Engyn::tween::SequencePtr _currentSequence;
   bool _isAnimating = false;
   Engyn::tween::SequencePtr _highlightSequence;
+  Engyn::tween::TweenPtr _foundFlash;
+  Engyn::Color _foundFlashHome = Engyn::Color::white();
   std::shared_ptr<Engyn::tween::Tween> _fadeAnimationTweener;
   Engyn::Ref<Engyn::Image> _selectedFilled;
   Engyn::Color _textColor = Engyn::Color::black();

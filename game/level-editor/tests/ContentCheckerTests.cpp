@@ -151,6 +151,8 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
   const std::string game = R"({"config": {"globals": {"globals": [{"key": "config_version", "value": 7},
       {"key": "hint_cost", "value": {"gold": 5}}, {"key": "select_hint_cost", "value": {"gold": 6}},
       {"key": "super_hint_cost", "value": {"gold": 7}}, {"key": "replay_level_gold_cost", "value": 8},
+      {"key": "replay_level_extra_tries", "value": 3}, {"key": "replay_time_level_gold_cost", "value": 9},
+      {"key": "replay_time_level_extra_time", "value": 30},
       {"key": "daily_puzzle_unlock_level", "value": 10}, {"key": "bonus_words_progression", "value": [5]},
       {"key": "bonus_words_gold_rewards", "value": [10]}],
     "economy": [{"key": "daily_puzzle_repeat_cost", "value": {"gold": 1}},
@@ -212,6 +214,9 @@ TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownRes
       {R"({"key": "replay_level_gold_cost", "value": 50})",
        R"({"key": "replay_level_gold_cost", "value": 0})",
        "the cost \"replay_level_gold_cost\" is not positive"},
+      // A timed replay's extra time missing: the replay would add 0 seconds.
+      {R"({"key": "replay_time_level_extra_time", "value": 30},)", "",
+       "\"replay_time_level_extra_time\" is missing (the model reads it from \"globals\")"},
       {R"({"key": "min_level_for_shuffle", "value": 3})", R"({"key": "shuffle_tutorial_level", "value": 3})",
        "\"shuffle_tutorial_level\" in \"tutorials\" is read by nothing"},
       {R"({"key": "min_level_for_select_hint", "value": 12})",

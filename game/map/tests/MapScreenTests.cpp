@@ -4,6 +4,7 @@
 // the tutorial-gated object, the star switch).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,14 +29,17 @@
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/UISetActiveController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/tutorials/ITutorialManagerModelSource.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
@@ -57,6 +61,14 @@ struct FakeFeature : Engyn::Object, IFeatureIconComponent {
   bool unlocked = false;
   bool reward = false;
   int32_t minLevel = 1;
+};
+
+// The player's tutorials as the test sets them: none completed until told.
+struct FakeTutorials : Engyn::Object, ITutorialManagerModelSource {
+  bool HasCompletedTutorial(const std::string& tutorialId) const override {
+    return completed.count(tutorialId) > 0;
+  }
+  std::set<std::string> completed;
 };
 
 // Sets a screen's reference field by its name, as its template would.
@@ -103,6 +115,7 @@ struct MapScreen : ScreenTest::ScreenFixture {
   std::vector<std::shared_ptr<FakeFeature>> features{
       std::make_shared<FakeFeature>(), std::make_shared<FakeFeature>(), std::make_shared<FakeFeature>(),
       std::make_shared<FakeFeature>()};
+  std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
   Engyn::Ref<MapViewController> map;
 
   MapScreen() {
@@ -111,6 +124,7 @@ struct MapScreen : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<LevelManager>().ToInstance(levels);
+      c.Bind<ITutorialManagerModelSource>().ToInstance(tutorials);
       for (const auto& feature : features) c.Bind<IFeatureIconComponent>().ToInstance(feature);
       c.Bind<MapModel>().ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
         return MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
@@ -183,6 +197,43 @@ TEST_F(MapScreen, TheAppearRoutineQueuesThePopupsByPriorityAndLiftsTheBlockerASe
   map->HideImmediate(false);
   map->Show();
   EXPECT_EQ(WaitForQueue(), (std::vector<int32_t>{15, 10, 0}));
+}
+
+// The tutorial-gated object on the map: shown exactly when the map tutorial is completed, checked
+// at its start and again each time the map starts to appear, and deaf to the map once destroyed.
+TEST_F(MapScreen, TheTutorialGatedObjectFollowsTheMapTutorialEachTimeTheMapAppears) {
+  Push();
+  ASSERT_TRUE(Settled());
+  Engyn::Ref<Engyn::SceneObject> holder = Engyn::SceneObject::Create("Gated", map->GetTransform());
+  holder->SetActive(false);
+  Engyn::Ref<UISetActiveController> gate = holder->AddComponent<UISetActiveController>();
+  SetRef<MapViewController> setter{"_map", map};
+  gate->Fields(setter);
+  tutorials->completed.insert("node_map_tutorial");
+  holder->SetActive(true);
+  EXPECT_TRUE(holder->ActiveSelf()) << "completed at its start";
+
+  struct Step {
+    std::set<std::string> completed;
+    ViewState state;
+    bool shown;
+  };
+  const std::vector<Step> steps = {
+      {{}, ViewState::Shown, true},                       // only an appearance checks again
+      {{}, ViewState::Appearing, false},                  // not completed any more
+      {{"other_tutorial"}, ViewState::Appearing, false},  // another tutorial
+      {{"node_map_tutorial"}, ViewState::Hidden, false},  // not an appearance
+      {{"node_map_tutorial"}, ViewState::Appearing, true},
+  };
+  for (const Step& step : steps) {
+    tutorials->completed = step.completed;
+    map->ViewEvent.Raise(*map, step.state);
+    EXPECT_EQ(holder->ActiveSelf(), step.shown);
+  }
+  Engyn::DestroyImmediate(holder);
+  tutorials->completed.clear();
+  map->ViewEvent.Raise(*map, ViewState::Appearing);
+  EXPECT_FALSE(holder);
 }
 
 TEST_F(MapScreen, BackIsIgnoredWhileBlockedThenHidesTheMapWithoutDestroyingIt) {

@@ -3,6 +3,7 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -347,12 +348,18 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
     }
     EXPECT_TRUE(loader->GameWasLoaded());
     EXPECT_LT(loaderAt, otherAt);
-    ASSERT_EQ(scheduler->Registered.size(), 1u);
-    const auto& reg = scheduler->Registered.begin()->second;
-    EXPECT_EQ(reg.Mode, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
-    EXPECT_EQ(reg.Interval, c.interval);
-    EXPECT_EQ(scheduler->Calls,
-              (std::vector<std::string>{"remove", "add", "remove", "add", "remove", "add"}));
+    // The periodic save and the change check, each once however often the game was loaded.
+    ASSERT_EQ(scheduler->Registered.size(), 2u);
+    std::vector<float> intervals;
+    for (const auto& [elm, reg] : scheduler->Registered) {
+      EXPECT_EQ(reg.Mode, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled);
+      intervals.push_back(reg.Interval);
+    }
+    std::sort(intervals.begin(), intervals.end());
+    EXPECT_EQ(intervals, (std::vector<float>{GameLoader::kChangeCheckInterval, c.interval}));
+    std::vector<std::string> calls;
+    for (int i = 0; i < 6; ++i) calls.insert(calls.end(), {"remove", "add"});
+    EXPECT_EQ(scheduler->Calls, calls);
 
     scheduler->Tick();
     EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
@@ -360,6 +367,33 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
     events->TriggerWillGoBackground();
     EXPECT_EQ(files->Log.size(), 2u);
   }
+}
+
+// A changed player is written at the next change check, once for a burst of changes; an unchanged
+// one is not written again, and a failed write is tried again at the next check.
+TEST_F(GameLoaderTest, TheChangeCheckWritesOnlyAChangedPlayer) {
+  loader->Setup(std::make_shared<RecordingScheduler>(), nullptr);
+  ASSERT_NE(loader->Load(nullptr), nullptr);
+  events->TriggerGameWasLoaded();
+  loader->SaveIfChanged();
+  EXPECT_TRUE(files->Log.empty()) << "the player as loaded is not written again";
+
+  playerParser->SavedName = "one word";
+  playerParser->SavedName = "two words";
+  loader->SaveIfChanged();
+  EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
+  EXPECT_EQ(files->Files[kUser], "{\"name\":\"two words\"}");
+  loader->SaveIfChanged();
+  EXPECT_EQ(files->Log.size(), 1u);
+
+  files->FailWrites.insert("local_user.json");
+  playerParser->SavedName = "three words";
+  loader->SaveIfChanged();
+  files->FailWrites.clear();
+  loader->SaveIfChanged();
+  EXPECT_EQ(files->Files[kUser], "{\"name\":\"three words\"}");
+  loader->SaveIfChanged();
+  EXPECT_EQ(files->Log.size(), 3u) << "written, failed, written again; then nothing";
 }
 
 TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {

@@ -5,6 +5,7 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LanguagesProgressionDataExtensions.hpp"
@@ -101,6 +102,36 @@ TEST(LanguagesProgressionTest, ReadsClampsAndWritesBackTheStoredForm) {
   EXPECT_EQ(JsonAttrSerializer().SerializeString(
                 again.GetLanguageStoredData("es")->Serialize(FinishedLevelParser())),
             R"({"level":1,"finished_levels_data":{},"next_random_level_index":0})");
+}
+
+// The records written are those of levels finished, and of the level under way once something
+// happened on it; the empty record a level gets when it opens is not written.
+TEST(LanguagesProgressionTest, AnOpenedLevelsEmptyRecordIsNotWritten) {
+  LanguagesProgressionData progression(*Dic(R"({"language_progression": {"en": {"level": 3}}})"));
+  auto en = progression.GetLanguageStoredData("en");
+  struct Case {
+    int32_t level;
+    const char* what;  // "", "bonus", "tile" or "reward"
+    bool written;
+  };
+  const Case cases[] = {
+      {1, "", true},      {2, "", true},   // finished levels, whatever they hold
+      {3, "", false},     {4, "", false},  // opened, nothing happened
+      {3, "bonus", true}, {3, "tile", true}, {3, "reward", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.what);
+    en->FinishedLevelsData.clear();
+    auto record = std::make_shared<FinishedLevelModel>(2, 2, 0);
+    if (std::string_view(c.what) == "bonus") record->GetBonusWordsForLevel(0).push_back("tar");
+    if (std::string_view(c.what) == "tile") record->SetObtainedRewardForTile({1, 0}, 0, true);
+    if (std::string_view(c.what) == "reward") record->RewardObtained = true;
+    en->FinishedLevelsData[c.level] = record;
+    auto out = MakeAttr<AttrDic>();
+    progression.Serialize(*out);
+    LanguagesProgressionData again(*out);
+    EXPECT_EQ(again.GetLanguageStoredData("en")->FinishedLevelsData.count(c.level), c.written ? 1u : 0u);
+  }
 }
 
 TEST(LanguagesProgressionTest, TotalCompletedLevelsCountsEveryConfiguredLanguage) {

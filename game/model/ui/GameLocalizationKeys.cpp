@@ -5,6 +5,7 @@
 #include "framework/base/OrlathAssemblies.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/map/MapCellData.hpp"
@@ -25,7 +26,7 @@ using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 47> fields = {{
+  static const std::array<LocalizationKeyField, 48> fields = {{
       {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
       {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
@@ -56,6 +57,8 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
        Key("That word can't be used here", "board: a word the level does not take")},
       {"_kSelectTileMsg", BoardTextFeedbackController::_kSelectTileMsg,
        Key("Tap a tile to reveal its letter", "board: the letter power-up's prompt")},
+      {"kLockedTid", PowerUpButtonController::kLockedTid,
+       Key("Unlocks at level {0}", "board: a locked power-up pressed; {0} its unlock level")},
       {"_kOffensiveWordFoundTid", BoardTextFeedbackController::_kOffensiveWordFoundTid,
        Key("Let's keep it friendly!", "board: an offensive word entered")},
       {"_kBonusWordCanNotBeCollectedTid", BoardTextFeedbackController::_kBonusWordCanNotBeCollectedTid,

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/ActiveStateController.hpp"
+#include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
@@ -18,6 +21,7 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -206,6 +210,59 @@ TEST_F(ControlsTest, AnActiveStateListShowsItsObjectInItsStatesOnly) {
       controller->UpdateActiveState(static_cast<Look>(s));
       EXPECT_EQ(object->ActiveSelf(), c.shownFor[static_cast<size_t>(s)]) << s;
     }
+  }
+}
+
+// Sets a component's reference field by its name, as its template would.
+template <class X>
+struct SetField {
+  std::string_view name;
+  Ref<X> value;
+  template <class F, class... Rest>
+  void operator()(std::string_view field, F& f, Rest&&...) {
+    if constexpr (std::is_assignable_v<F&, const Ref<X>&>)
+      if (field == name) f = value;
+  }
+};
+
+// On its first frame a canvas takes the sorting layer of the canvas it is told of, and its whole
+// tree that canvas's object layer; before it, and without a canvas of its own or a parent, nothing.
+TEST_F(ControlsTest, ACanvasTakesTheSortingLayersOfItsBigParentOnItsFirstFrame) {
+  struct Case {
+    bool ownCanvas;
+    bool parentSet;
+    bool copied;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ownCanvas) + std::to_string(c.parentSet));
+    auto parentObject = Engyn::SceneObject::Create("Big");
+    parentObject->AddComponent<Engyn::RectTransform>();
+    Ref<Engyn::Canvas> parent = parentObject->AddComponent<Engyn::Canvas>();
+    parentObject->SetLayer(5);
+    parent->SetSortingLayerID(7);
+    auto object = Engyn::SceneObject::Create("Small");
+    object->SetActive(false);
+    object->AddComponent<Engyn::RectTransform>();
+    auto child = Engyn::SceneObject::Create("Child", object->GetTransform());
+    Ref<Engyn::Canvas> own = c.ownCanvas ? object->AddComponent<Engyn::Canvas>() : Ref<Engyn::Canvas>();
+    Ref<AutoSortingLayerController> controller = object->AddComponent<AutoSortingLayerController>();
+    if (c.parentSet) {
+      SetField<Engyn::Canvas> setter{"_bigParent", parent};
+      controller->Fields(setter);
+    }
+    object->SetActive(true);
+    EXPECT_EQ(object->Layer(), 0) << "nothing before the first frame";
+    host.Step();
+    EXPECT_EQ(object->Layer(), c.copied ? 5 : 0);
+    EXPECT_EQ(child->Layer(), c.copied ? 5 : 0) << "the whole tree";
+    if (own) {
+      EXPECT_EQ(own->SortingLayerID(), c.copied ? 7 : 0);
+    }
+    EXPECT_EQ(parentObject->Layer(), 5) << "the big parent is left as it is";
+    Engyn::Destroy(object.Get());
+    Engyn::Destroy(parentObject.Get());
+    host.Step();
   }
 }
 

@@ -85,7 +85,7 @@ void MainMenuController::PlayLevel(int32_t level) {
   const bool infinite = PastCampaignEnd();
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
       *stack, _boardScenePrefab, [level, statistics, infinite](BoardSceneController& board) {
-        board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), false);
+        board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), infinite);
         if (statistics)
           board.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
               statistics.get(), "power_up_counter",
