@@ -362,7 +362,7 @@ void EndLevelPopupController::FinishCounting() {
   // The count's last value: the total less what the rescue's own popup counts.
   if (_scoreText && _player && _movedPoints > 0) {
     int64_t shown = QPResourcesUtils::GetResource(_player.get(), Type::TRAVEL_POINTS);
-    if (const auto& rescue = _player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+    if (const auto& rescue = _player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
       if (rescue->LastSavingAnimal->CompletedRegion)
         shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
       if (rescue->LastSavingAnimal->RescuedAnimalData)
