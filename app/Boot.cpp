@@ -5,10 +5,12 @@
 
 #include "app/OfflineServicesInstaller.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/headless/AppLink.hpp"
@@ -18,6 +20,7 @@
 namespace Mossglyphs {
 
 BootedGame::~BootedGame() {
+  if (_forcedBackend) Lanternfold::Network::EnvironmentSettings::SetInstance(nullptr);
   _link.reset();
   _engine.reset();
   _host.reset();
@@ -53,6 +56,14 @@ std::unique_ptr<BootedGame> Boot(BootOptions options) {
   }();
   (void)registered;
   Terminal::Configure(options.terminal);
+  if (options.backend) {
+    // Before scene 0: its installers read the environment when they bind the services.
+    if (options.backend->empty()) throw ArgumentError("The back end's URL is empty.");
+    auto forced = ScriptableObject::Create<Lanternfold::Network::EnvironmentSettings>();
+    forced->SetEnvironmentUrl(*options.backend);
+    Lanternfold::Network::EnvironmentSettings::SetInstance(forced);
+    game->_forcedBackend = true;
+  }
   const std::filesystem::path content = options.app->Paths().dataPath;
   Resources::SetRoot(content / Resources::FolderName);
   if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)

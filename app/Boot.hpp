@@ -27,6 +27,9 @@ struct BootOptions {
   // notification hands over), written to the preference the app events read at their first frame;
   // none: an ordinary start, and a launch text an earlier run left there is cleared.
   std::optional<std::string> launch = std::nullopt;
+  // The back end to log in to (`--backend`: its API's URL, ".../api/v3"), forced as the current
+  // environment for this run; none: the game's own environments (offline unless one names a URL).
+  std::optional<std::string> backend = std::nullopt;
 };
 
 // The game as booted: the app and its preferences current, the data files' types registered, the
@@ -48,6 +51,7 @@ class BootedGame {
   std::unique_ptr<Engyn::HeadlessHost> _host;
   std::unique_ptr<Engyn::Engine> _engine;
   std::unique_ptr<Engyn::AppLink> _link;
+  bool _forcedBackend = false;  // this game set the forced environment, and clears it
 };
 
 // The start-up of `main` and of every test that runs the real game: from making the app current to

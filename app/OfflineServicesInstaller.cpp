@@ -10,6 +10,7 @@
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/engine-extensions/EngineExtensionsTypes.hpp"
 #include "framework/game-event/GameEventInstaller.hpp"
 #include "framework/game-loading/LoadingInstaller.hpp"
@@ -24,10 +25,14 @@
 #include "framework/hardware/HardwareInstaller.hpp"
 #include "framework/hardware/IStorageInfo.hpp"
 #include "framework/input/InputTypes.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
+#include "framework/login/LoginInstaller.hpp"
+#include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
@@ -37,6 +42,8 @@
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/installers/GameTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
@@ -76,11 +83,30 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     Base::Log::SetBreadcrumbLogger(manager);
     return manager;
   });
-  container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
-  container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
-  container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
-  container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
-  container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
+  if (HasForcedBackend()) {
+    // The transport's settings (its debug setting forces the native one here) from the content.
+    _http = Engyn::Resources::Load<Network::HttpClientInstaller>(HttpClientInstallerResource);
+    if (!_http) _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
+    _http->InstallBindings(container);
+    container.Install(std::make_shared<Login::LoginInstaller>());
+    // The login form's "client_language": the localisation sits above the login's folder.
+    container.Listen<Login::LoginService>().Then(
+        [](Dependency::IResolutionContainer&, std::shared_ptr<Login::LoginService> login) {
+          login->ClientLanguage = []() -> std::optional<std::string> {
+            auto locale = Dependency::Services::Resolve<Locale::ILocalizationManager>();
+            if (!locale) return std::nullopt;
+            return locale->CurrentLanguage();
+          };
+        });
+    // Offline sessions stay off here: a failed login fails the start.
+    container.Install(std::make_shared<Login::SessionConnectivityInstaller>());
+  } else {
+    container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
+    container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
+    container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
+    container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
+    container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
+  }
   // The build's version and number, so a start is an update only after a new build.
   container.BindDefault<Hardware::IAppInfo>().ToMethod([](Dependency::IResolutionContainer&) {
     auto info = std::make_shared<Hardware::EngynAppInfo>();
@@ -106,6 +132,11 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   });
 }
 #pragma GCC diagnostic pop
+
+bool OfflineServicesInstaller::HasForcedBackend() {
+  auto settings = Lanternfold::Network::EnvironmentSettings::Instance();
+  return settings && !settings->EnvironmentUrl().empty();
+}
 
 void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   using namespace Lanternfold;

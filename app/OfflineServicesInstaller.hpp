@@ -1,5 +1,7 @@
 #pragma once
 #include "framework/dependency/Installer.hpp"
+#include "framework/network/HttpClientInstaller.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
 class TypeRegistry;
@@ -10,11 +12,21 @@ namespace Mossglyphs {
 // The embedded offline default: an empty crash reporter, the local login (also the login
 // endpoint, without a back end), no account linking, an always-offline session, the app facts,
 // the native utilities and the device facts. Bound as defaults, so the real services' installers
-// replace them.
+// replace them. When the run's environment is forced to a back end (`--backend`), the back end's
+// services instead: the HTTP transport, the login with the player's stored identity, and the
+// session's connectivity.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
+  static constexpr const char* HttpClientInstallerResource = "Installers/HttpClientInstaller";
+
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
+
+  // Whether the forced environment names a back end.
+  static bool HasForcedBackend();
+
+ private:
+  Engyn::Ref<Lanternfold::Network::HttpClientInstaller> _http;
 };
 
 // Every type the shipped data files name: framework first, then the game.

@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
     "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
-    "                  [--launch URI] [--help]\n"
+    "                  [--launch URI] [--backend URL] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -51,6 +51,8 @@ constexpr const char* kUsage =
     "  --alert-answer N answer every dialog with button N (0 is the first, the default)\n"
     "  --launch URI     open the game as from this link, or from this launch query text\n"
     "                   (\"lf_origin=push_notification&...\"), as a phone hands it over\n"
+    "  --backend URL    log in to the back end at URL (its API, \"http://127.0.0.1:PORT/api/v3\")\n"
+    "                   instead of starting offline\n"
     "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
@@ -66,6 +68,7 @@ struct Options {
   bool untilLoaded = false;
   std::optional<int32_t> alertAnswer;
   std::optional<std::string> launch;
+  std::optional<std::string> backend;
   bool help = false;
 };
 
@@ -126,6 +129,12 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.launch = argv[++i];
+    } else if (arg == "--backend") {
+      if (i + 1 >= argc || !*argv[i + 1]) {
+        std::fputs("mossglyphs: --backend needs the back end's URL\n", stderr);
+        return false;
+      }
+      out.backend = argv[++i];
     } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
       // Read by the app's paths; only its presence is checked here.
       const bool joined = arg != "--data-dir";
@@ -205,6 +214,7 @@ int main(int argc, char** argv) {
     Mossglyphs::BootOptions boot;
     boot.app = app;
     boot.launch = options.launch;
+    boot.backend = options.backend;
     boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
     boot.beforeFirstScene = [&](Engine& engine) {
       if (options.host.offscreen) {

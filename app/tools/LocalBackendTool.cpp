@@ -1,8 +1,10 @@
 // A back end on this machine for the desktop game:
 // `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
-// (a temporary folder without it); "game_data.json" of the fixtures is every login's game data.
-// Prints "READY <port>" once it listens, then one line per request (method, path, status; never
-// the query, which carries the session). Ends at the end of standard input or on SIGTERM.
+// (a temporary folder without it, removed at the end); "game_data.json" of the fixtures is every
+// login's game data (the shipped "game" document without one), "definitions.json" the words the
+// dictionary knows. Prints "READY <port>" once it listens, then one line per request (method,
+// path, status; never the query, which carries the session). Ends at the end of standard input or
+// on SIGTERM.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,11 +15,14 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 
@@ -26,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
@@ -48,6 +54,12 @@ std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view pat
   }
   out += ".json";
   return out;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int Usage() {
@@ -82,23 +94,28 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  LocalBackend backend(nullptr, port);
+  auto backend = std::make_unique<LocalBackend>(nullptr, port);
   LoginRouteOptions options;
   options.dataFolder = data;
-  if (!fixtures.empty()) {
-    std::ifstream in(fs::path(fixtures) / "game_data.json", std::ios::binary);
-    if (in) options.gameData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::optional<std::string> gameData;
+  if (!fixtures.empty()) gameData = ReadFile(fs::path(fixtures) / "game_data.json");
+  if (!gameData) gameData = ReadFile(MG_SHIPPED_GAME_DATA);
+  if (gameData) options.gameData = std::move(*gameData);
   std::unique_ptr<LoginRoute> login;
+  std::unique_ptr<DictionaryRoute> dictionary;
   try {
-    login = std::make_unique<LoginRoute>(backend, options);
+    login = std::make_unique<LoginRoute>(*backend, options);
+    std::map<std::string, std::string> definitions;
+    if (!fixtures.empty() && fs::exists(fs::path(fixtures) / DictionaryRoute::FileName))
+      definitions = DictionaryRoute::ReadDefinitions(fs::path(fixtures) / DictionaryRoute::FileName);
+    dictionary = std::make_unique<DictionaryRoute>(*backend, std::move(definitions));
   } catch (const std::exception& e) {
     std::cerr << "local-backend: " << e.what() << "\n";
     return 1;
   }
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
-    backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
+    backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
       auto file = FixturePath(folder, request.path);
       if (!file || !fs::is_regular_file(*file)) return std::nullopt;
       std::ifstream in(*file, std::ios::binary);
@@ -108,12 +125,12 @@ int main(int argc, char** argv) {
       return reply;
     });
   }
-  backend.SetObserver([](const BackendRequest& request, int status) {
+  backend->SetObserver([](const BackendRequest& request, int status) {
     std::printf("%s /api/v3/%s/%s/%s %d\n", request.method.c_str(), request.userId.c_str(),
                 request.deviceId.c_str(), request.path.c_str(), status);
     std::fflush(stdout);
   });
-  std::printf("READY %d\n", backend.Port());
+  std::printf("READY %d\n", backend->Port());
   std::fflush(stdout);
 
   std::thread input([] {
@@ -125,5 +142,14 @@ int main(int argc, char** argv) {
   input.detach();
   int received = 0;
   sigwait(&signals, &received);
+  // The server stops before the routes it calls go, and the accounts close before their folder.
+  const fs::path made = data.empty() ? login->DataFolder() : fs::path();
+  backend.reset();
+  dictionary.reset();
+  login.reset();
+  if (!made.empty()) {
+    std::error_code ignored;
+    fs::remove_all(made, ignored);
+  }
   return 0;
 }

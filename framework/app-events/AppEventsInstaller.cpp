@@ -2,6 +2,7 @@
 
 #include "framework/app-events/AndroidAppEvents.hpp"
 #include "framework/app-events/AppEventsBridge.hpp"
+#include "framework/app-events/BackgroundEventsAdapter.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/EmptyAppEvents.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
@@ -28,6 +29,10 @@ void AppEventsInstaller::InstallBindings(Dependency::IBindingContainer& containe
     return std::make_shared<LanternfoldAppEvents>(parent);
   });
   container.Bind<Engyn::IDisposable>().ToLookup<IAppEvents>();
+  // The native transport pauses and resumes with the app.
+  container.Bind<Network::IBackgroundEvents>().ToMethod([](Dependency::IResolutionContainer& c) {
+    return std::make_shared<BackgroundEventsAdapter>(c.Resolve<IAppEvents>());
+  });
   // The default priority: any other IRestarter binding replaces it.
   container.Bind<IRestarter>(std::nullopt, 0).ToSingle<DefaultRestarter>();
   container.Bind<AppEventsBridge>().ToSingle<AppEventsBridge>();
@@ -49,6 +54,7 @@ void RegisterAppEventsTypes(Engyn::TypeRegistry& registry) {
       .Add<AndroidAppEvents>()
       .Add<IosAppEvents>()
       .Add<AppEventsBridge>()
+      .Add<BackgroundEventsAdapter>()
       .Add<LanternfoldAppEvents>()
       .Add<DefaultRestarter>()
       .Add<AppEventsInstaller>();

@@ -9,13 +9,17 @@
 #include "framework/app-events/AppEventsExtension.hpp"
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/app-events/BackgroundEventsAdapter.hpp"
 #include "framework/app-events/DefaultRestarter.hpp"
 #include "framework/app-events/EmptyAppEvents.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/app-events/LanternfoldAppEvents.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/engine-extensions/AndroidContext.hpp"
+#include "framework/network/CurlHttpClient.hpp"
+#include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -185,6 +189,32 @@ TEST(AppEventsTest, InstallerPutsTheComponentUnderTheServicesRoot) {
   ASSERT_TRUE(bridge);
   EXPECT_EQ(bridge->AppEvents(), events);
   EXPECT_EQ(bridge, Lanternfold::Dependency::Services::Resolve<AppEventsBridge>());
+}
+
+// The native transport, below this folder, is given the app's own background lists.
+TEST(AppEventsTest, TheInstallerHandsTheBackgroundListsToTheNativeTransport) {
+  std::vector<std::string> log;  // before the host: its quit runs the background list once more
+  Engyn::HeadlessHost host;
+  Lanternfold::Dependency::DependencyContainer container;
+  Engyn::ScriptableObject::Create<AppEventsInstaller>()->InstallBindings(container);
+  container.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(
+      std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>());
+  container.Bind<Lanternfold::Network::IHttpClient>().ToSingle<Lanternfold::Network::CurlHttpClient>();
+  auto events = container.Resolve<IAppEvents>();
+  auto client = std::dynamic_pointer_cast<Lanternfold::Network::CurlHttpClient>(
+      container.Resolve<Lanternfold::Network::IHttpClient>());
+  ASSERT_TRUE(events && client);
+  ASSERT_TRUE(client->GetAppEvents());
+  EXPECT_EQ(&client->GetAppEvents()->WillGoBackground(), &events->WillGoBackground());
+  EXPECT_EQ(&client->GetAppEvents()->WasOnBackground(), &events->WasOnBackground());
+
+  // The adapter's lists are the app's: what is added through one runs when the other fires.
+  client->GetAppEvents()->WillGoBackground().Add(-2000, [&] { log.push_back("after the transport paused"); });
+  events->WillGoBackground().Add(0, [&] { log.push_back("first"); });
+  events->TriggerWillGoBackground();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "after the transport paused"}));
+  client->Dispose();
+  events->Dispose();
 }
 
 }  // namespace

@@ -15,14 +15,19 @@
 #include <vector>
 
 #include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/app-events/FakeRestarter.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/StreamReaderExtensions.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/hardware/FakeDeviceInfo.hpp"
+#include "framework/login/ConnectivityService.hpp"
+#include "framework/login/ConnectivityStandalonePing.hpp"
+#include "framework/login/ConnectivityTracker.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
+#include "framework/network/CurlHttpClient.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
@@ -34,6 +39,7 @@
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -276,6 +282,37 @@ TEST_F(LoginLoopback, ALoginStoresTheIdentityAndASecondOneReusesIt) {
   auto account = route->Accounts().Find(logins[0].userId);
   ASSERT_TRUE(account);
   EXPECT_EQ(account->token, users->SecurityToken());
+}
+
+// The transports are interchangeable: the native one logs in as the engine's does, and the next
+// run brings the same identity through it.
+TEST_F(LoginLoopback, TheNativeTransportLogsInAndBringsTheIdentityAgain) {
+  auto native = std::make_shared<Network::CurlHttpClient>(runner);
+  login->HttpClient = native;
+  std::string gameData;
+  login->NewGameDataStream().Add(this, [&](Attributes::IStreamReader& reader) {
+    gameData = Attributes::StreamReaderExtensions::ParseElement(reader)->ToString();
+    return GameDataParseResult::Success;
+  });
+  Utils::TimeUtils::SetOffset({});
+  EXPECT_FALSE(RunLogin().has_value());
+  EXPECT_TRUE(login->IsLogged());
+  EXPECT_NE(gameData.find("moss"), std::string::npos);
+  EXPECT_NEAR(Utils::TimeUtils::Offset().TotalSeconds(), 100, 5);
+  Utils::TimeUtils::SetOffset({});
+  EXPECT_TRUE(users->SessionId().value_or("").starts_with("local-"));
+
+  auto again = Make((*server).BaseUrl());
+  again->HttpClient = native;
+  EXPECT_FALSE(RunLogin(*again).has_value());
+  auto logins = Logins();
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(logins[0].userId, std::to_string(users->UserId()));
+  EXPECT_EQ(logins[1].userId, logins[0].userId);
+  EXPECT_EQ(logins[1].form.at("security_token"), logins[0].form.at("security_token"));
+  EXPECT_EQ(logins[0].Header("Accept"), "application/json");
+  EXPECT_EQ(route->Accounts().Count(), 1);
+  native->Dispose();
 }
 
 // The back end keeps its accounts across a restart: the same player logs in as before, and a
@@ -812,6 +849,64 @@ TEST_F(InstallerCase, TheEmptyLoginAndAnUnknownType) {
   LoginInstaller bad;
   bad.Settings.Type = static_cast<TypeLogin>(7);
   EXPECT_THROW(bad.InstallBindings(other), Engyn::OutOfRangeError);
+}
+
+// On loopback: the back end down at a login becomes an offline session; once it answers the ping
+// again, a return from the background after the timeout restarts into an online login.
+TEST_F(LoginLoopback, AnOfflineSessionEndsWithARestartOnceTheBackEndAnswers) {
+  ASSERT_FALSE(RunLogin().has_value()) << "registered first";
+  auto events = std::make_shared<AppEvents::FakeAppEvents>();
+  auto restarter = std::make_shared<AppEvents::FakeRestarter>();
+  auto scheduler = std::make_shared<Utils::UpdateScheduler>();
+  auto records = std::make_shared<ConnectivityTracker>(events, tracker, std::make_shared<MemoryStorage>());
+  auto ping = std::make_shared<ConnectivityStandalonePing>(login, nullptr, client, scheduler);
+  auto service = std::make_shared<ConnectivityService>(events, records, restarter, users, nullptr, ping);
+  service->AllowOfflineSession = true;
+  records->SetSessionWatcher(service);
+  records->Start();
+  service->Start();
+  auto offline = Make((*server).BaseUrl());
+  offline->SessionWatcher = service;
+  offline->ErrorPreprocessor = service;
+  Utils::TimeUtils::SetOffset({});
+
+  route->SetDown(true);
+  EXPECT_FALSE(RunLogin(*offline).has_value()) << "the local login";
+  EXPECT_EQ(service->Session(), Connectivity::SessionMode::Offline);
+  ASSERT_TRUE(records->CurrentSessionData());
+  EXPECT_EQ(records->CurrentSessionData()->Reason, static_cast<int32_t>(ErrorType::MaintenanceMode));
+  events->TriggerGameWasLoaded();
+  Utils::TimeUtils::SetOffset(Utils::TimeSpan::FromSeconds(121));
+  auto pingOnce = [&] {
+    const size_t before = (*server).Log().size();
+    ping->Update();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((*server).Log().size() == before && std::chrono::steady_clock::now() < deadline) {
+      runner->Frame();
+      transport->PollFor(std::chrono::milliseconds(20));
+    }
+    for (int i = 0; i < 5; ++i) {  // the answer reaches the ping a frame after the back end logged it
+      runner->Frame();
+      transport->PollFor(std::chrono::milliseconds(20));
+    }
+  };
+  pingOnce();
+  EXPECT_FALSE(ping->Connected());
+  events->TriggerWasOnBackground();
+  EXPECT_EQ(restarter->Restarts, 0) << "the back end is still down";
+
+  route->SetDown(false);
+  pingOnce();
+  EXPECT_TRUE(ping->Connected());
+  events->TriggerWasOnBackground();
+  EXPECT_EQ(restarter->Restarts, 1);
+  // The restart's login: online again.
+  (*server).ClearLog();
+  EXPECT_FALSE(RunLogin(*offline).has_value());
+  EXPECT_EQ(service->Session(), Connectivity::SessionMode::Online);
+  EXPECT_FALSE(ping->Running());
+  EXPECT_EQ(Logins().size(), 1u);
+  Utils::TimeUtils::SetOffset({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "framework/network/HttpClientOfflineDecorator.hpp"
 #include "framework/network/HttpEncoding.hpp"
 #include "framework/network/RetryHttpClient.hpp"
+#include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/utils/Base64.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
@@ -30,6 +32,7 @@
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/testing/LocalHttpServer.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
@@ -277,6 +280,46 @@ TEST_F(Loopback, TheLocalBackendChecksWhatComesIn) {
   EXPECT_EQ(
       LocalBackend::ParseForm("a=1&b=x%20y+z&c&=v&d=%zz"),
       (std::map<std::string, std::string>{{"", "v"}, {"a", "1"}, {"b", "x y z"}, {"c", ""}, {"d", "%zz"}}));
+}
+
+TEST_F(Loopback, TheDictionaryAnswersTheAskedWordsItKnowsWithASession) {
+  using Lanternfold::Network::Testing::DictionaryRoute;
+  LocalBackend backend;
+  DictionaryRoute route(backend, {{"CAT", "an animal"}, {"R&B", "music"}, {"Q\"T", "a \\ quote"}});
+  const std::string path = std::string(DictionaryRoute::Path) + "?language=en";
+  auto ask = [&](const std::string& query, HttpRequest::MethodType method = HttpRequest::MethodType::GET) {
+    auto request = Post(backend.Url("1", "2", path + query));
+    request->SetMethod(method);
+    return SendOne(request);
+  };
+  auto answer = ask("&words[]=CAT&words[]=R%26B&words[]=DOG&words[]=Q%22T&session_id=s");
+  EXPECT_EQ(answer->StatusCode(), 200);
+  EXPECT_EQ(Text(answer->Body()), R"({"CAT":"an animal","R&B":"music","Q\"T":"a \\ quote"})")
+      << "an unknown word is left out";
+  EXPECT_EQ(DictionaryRoute::Words(backend.Log().back()),
+            (std::vector<std::string>{"CAT", "R&B", "DOG", "Q\"T"}));
+  EXPECT_EQ(ask("&words[]=CAT")->StatusCode(), 401) << "no session";
+  EXPECT_EQ(Text(ask("&session_id=s")->Body()), "{}");
+
+  // Its file: an object of texts, else the start fails naming it.
+  Engyn::Testing::TempFolder folder{"mg_definitions"};
+  auto write = [&](const std::string& text) {
+    std::ofstream(folder.Path() / DictionaryRoute::FileName, std::ios::binary) << text;
+    return folder.Path() / DictionaryRoute::FileName;
+  };
+  EXPECT_EQ(DictionaryRoute::ReadDefinitions(write(R"({"CAT":"an animal","EMPTY":""})")),
+            (std::map<std::string, std::string>{{"CAT", "an animal"}, {"EMPTY", ""}}));
+  for (const std::string bad : {"[1]", "{\"CAT\":", "{\"CAT\":{\"x\":1}}", "{\"CAT\":[\"a\"]}"}) {
+    SCOPED_TRACE(bad);
+    const auto file = write(bad);
+    try {
+      (void)DictionaryRoute::ReadDefinitions(file);
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW((void)DictionaryRoute::ReadDefinitions(folder.Path() / "missing.json"), std::exception);
 }
 
 TEST(Certificates, TheHashIsOfThePublicKeyAndBytesThatAreNoCertificateGiveNone) {

@@ -1,6 +1,7 @@
 // The game's composition root: what its installers bind, in which order, and what the bindings
 // give.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -305,8 +306,12 @@ TEST_F(RootFixture, ResolvingTheLoaderSetsItUpWithTheSchedulerAndTheQueue) {
   EXPECT_EQ(queue->AutoSync(), nullptr) << "a local game";
   EXPECT_EQ(syncs, 1);
   events->TriggerGameWasLoaded();
-  ASSERT_EQ(scheduler->Registered.size(), 1u) << "Setup gave the loader the scheduler";
-  EXPECT_EQ(scheduler->Registered.begin()->second.Interval, 9.f) << "and the queue";
+  // The periodic save at the queue's interval, and the change check beside it.
+  ASSERT_EQ(scheduler->Registered.size(), 2u) << "Setup gave the loader the scheduler";
+  EXPECT_EQ(std::count_if(scheduler->Registered.begin(), scheduler->Registered.end(),
+                          [](const auto& entry) { return entry.second.Interval == 9.f; }),
+            1)
+      << "and the queue";
 }
 
 TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {

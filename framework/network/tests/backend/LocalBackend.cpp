@@ -22,7 +22,9 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string Unescape(std::string_view s) {
+}  // namespace
+
+std::string LocalBackend::Decode(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '+') {
@@ -36,6 +38,8 @@ std::string Unescape(std::string_view s) {
   }
   return out;
 }
+
+namespace {
 
 Engyn::Testing::HttpReply Plain(int status, std::string reason, std::string body) {
   Engyn::Testing::HttpReply r;
@@ -105,7 +109,7 @@ std::map<std::string, std::string> LocalBackend::ParseForm(std::string_view text
     text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
     if (pair.empty()) continue;
     size_t eq = pair.find('=');
-    out[Unescape(pair.substr(0, eq))] = eq == std::string_view::npos ? "" : Unescape(pair.substr(eq + 1));
+    out[Decode(pair.substr(0, eq))] = eq == std::string_view::npos ? "" : Decode(pair.substr(eq + 1));
   }
   return out;
 }

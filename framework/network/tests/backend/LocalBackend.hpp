@@ -72,6 +72,8 @@ class LocalBackend {
 
   // Parses "a=1&b=%20" (also '+' as space); a malformed escape stays as written.
   static std::map<std::string, std::string> ParseForm(std::string_view text);
+  // One name or value of a form or query, decoded as ParseForm does.
+  static std::string Decode(std::string_view text);
 
  private:
   Engyn::Testing::HttpReply Handle(const Engyn::Testing::HttpExchange& exchange);

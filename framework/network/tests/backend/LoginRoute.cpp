@@ -51,9 +51,13 @@ LoginRoute::LoginRoute(LocalBackend& backend, LoginRouteOptions options) : _opti
   _accounts = std::make_unique<AccountStore>(_options.dataFolder / AccountStore::FileName);
   backend.AddRoute(LocalBackend::LoginPath,
                    [this](const BackendRequest& request) { return Answer(request); });
+  backend.AddRoute(PingPath, [this](const BackendRequest&) {
+    return _down ? Json(503, R"({"error":{"code":503,"msg":"down"}})") : Json(200, "{}");
+  });
 }
 
 BackendReply LoginRoute::Answer(const BackendRequest& request) {
+  if (_down) return Json(503, R"({"error":{"code":503,"msg":"under maintenance"}})");
   const auto token = request.form.find("security_token");
   const auto now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

@@ -25,6 +25,9 @@ struct LoginRouteOptions {
 // (LocalBackend::Script) and come before this route.
 class LoginRoute {
  public:
+  // POST "offline/ping": 200 while the back end is up, 503 while a test holds it down.
+  static constexpr const char* PingPath = "offline/ping";
+
   // Opens (or creates) the accounts; a damaged database throws, naming its file.
   LoginRoute(LocalBackend& backend, LoginRouteOptions options);
 
@@ -32,11 +35,14 @@ class LoginRoute {
   const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
 
   BackendReply Answer(const BackendRequest& request);
+  // While down, the login and the ping answer 503 (the maintenance answer).
+  void SetDown(bool down) { _down = down; }
 
  private:
   LoginRouteOptions _options;
   std::unique_ptr<AccountStore> _accounts;
   std::atomic<uint64_t> _sessions{0};
+  std::atomic<bool> _down{false};
 };
 
 }  // namespace Lanternfold::Network::Testing

@@ -1,0 +1,216 @@
+// The real start-up against a back end on this machine (as `--backend` gives it): the login on
+// loopback, the identity kept in the data folder and brought again by the next start, the game
+// data and the server's clock taken from the answer, and the word definitions asked after it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/OfflineServicesInstaller.hpp"
+#include "app/tests/AppTest.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
+#include "framework/login/ConnectivityService.hpp"
+#include "framework/login/ILoginService.hpp"
+#include "framework/login/UserService.hpp"
+#include "framework/network/EnvironmentSettings.hpp"
+#include "framework/network/OfflineSessionWatcher.hpp"
+#include "framework/network/tests/backend/DictionaryRoute.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/utils/TimeUtils.hpp"
+#include "game/board-screens/DictionaryQueryManager.hpp"
+#include "game/model/GameModel.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
+
+namespace {
+
+using Lanternfold::Dependency::Services;
+using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::DictionaryRoute;
+using Lanternfold::Network::Testing::LocalBackend;
+using Lanternfold::Network::Testing::LoginRoute;
+using Lanternfold::Network::Testing::LoginRouteOptions;
+
+constexpr int64_t kServerAhead = 1000;  // seconds the back end's clock is ahead of this machine
+
+std::string ShippedGameDocument() {
+  std::ifstream in(Mossglyphs::Testing::ShippedContent() / "Resources" / "game.json", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BackendStartup : public Mossglyphs::Testing::AppTest {
+ protected:
+  BackendStartup() {
+    LoginRouteOptions options;
+    options.dataFolder = accounts.Path();
+    options.gameData = ShippedGameDocument();
+    options.clockOffset = kServerAhead;
+    login = std::make_unique<LoginRoute>(*server, options);
+    dictionary = std::make_unique<DictionaryRoute>(
+        *server,
+        std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
+    Lanternfold::Utils::TimeUtils::SetOffset({});
+  }
+  ~BackendStartup() override {
+    game.reset();
+    Lanternfold::Utils::TimeUtils::SetOffset({});
+    server.reset();  // stops before the routes it calls go
+  }
+
+  // Frames until `done`, each waiting for network activity for a moment; whether it came.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    return game->Host().StepUntil(
+        [&] {
+          transport->PollFor(std::chrono::milliseconds(5));
+          Mossglyphs::Terminal::AfterFrame();
+          return done();
+        },
+        maxFrames);
+  }
+
+  // The real start-up, headless, against the back end; whether the game was loaded.
+  bool BootAgainstBackend() {
+    testing::internal::CaptureStdout();
+    Mossglyphs::BootOptions options;
+    options.app = app;
+    options.terminal = {true, std::nullopt, false};
+    options.headless = Engyn::HeadlessOptions{};
+    options.backend = server->BaseUrl();
+    game = Mossglyphs::Boot(std::move(options));
+    const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
+    Mossglyphs::Terminal::Finish();
+    terminal = testing::internal::GetCapturedStdout();
+    return loaded;
+  }
+
+  // Ends the booted game, as a quit would, so the next boot is a new start on the same folder.
+  void EndGame() {
+    game.reset();
+    Lanternfold::IO::PathsManager::ResetForTests();
+  }
+
+  std::vector<BackendRequest> Logins() const {
+    std::vector<BackendRequest> out;
+    for (auto& r : server->Log())
+      if (r.path == LocalBackend::LoginPath) out.push_back(r);
+    return out;
+  }
+
+  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
+  Engyn::ScopedWebTransport scopedTransport{transport};
+  Engyn::Testing::TempFolder accounts{"mg_backend"};
+  std::unique_ptr<LocalBackend> server = std::make_unique<LocalBackend>();
+  std::unique_ptr<LoginRoute> login;
+  std::unique_ptr<DictionaryRoute> dictionary;
+  std::string terminal;
+};
+
+TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  EXPECT_NE(terminal.find("logging in..."), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("The game was loaded."), std::string::npos) << terminal;
+
+  std::vector<BackendRequest> first = Logins();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].method, "POST");
+  EXPECT_FALSE(first[0].queryParams.contains(LocalBackend::SessionIdParam)) << "the login has no session yet";
+  const std::string id = first[0].userId;
+  const std::string token = first[0].form["security_token"];
+  EXPECT_NE(id, "0");
+  EXPECT_FALSE(token.empty());
+  auto locale = Services::Resolve<Lanternfold::Locale::ILocalizationManager>();
+  ASSERT_TRUE(locale);
+  EXPECT_FALSE(locale->CurrentLanguage().empty());
+  EXPECT_EQ(first[0].form["client_language"], locale->CurrentLanguage());
+
+  // The answer's identity, session, clock and game data were taken.
+  auto users = Services::Resolve<Lanternfold::Login::UserService>();
+  ASSERT_TRUE(users);
+  EXPECT_EQ(std::to_string(users->UserId()), id);
+  EXPECT_EQ(users->SecurityToken(), token);
+  EXPECT_TRUE(users->SessionId().value_or("").starts_with("local-"));
+  auto loginService = Services::Resolve<Lanternfold::Login::ILoginService>();
+  ASSERT_TRUE(loginService && loginService->BaseUrl());
+  EXPECT_EQ(*loginService->BaseUrl(), server->BaseUrl() + "/");
+  auto session = Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<Lanternfold::Login::ConnectivityService>(session));
+  EXPECT_EQ(session->Session(), Lanternfold::Connectivity::SessionMode::Online);
+  // The game's clock is the server's: this machine's time and the server's lead (the headless
+  // host's own clock runs elsewhere; the offset bridges both, and a few frames passed since).
+  const int64_t machine =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  EXPECT_NEAR(static_cast<double>(Lanternfold::Utils::TimeUtils::Timestamp()),
+              static_cast<double>(machine + kServerAhead), 30);
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(model && model->Player() && model->Config());
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "local_config.json"))
+      << "only a configuration from the back end is kept on the device";
+  // A later request carries the session in its query and no token in its body.
+  bool sawSessionRequest = false;
+  for (const auto& r : server->Log()) {
+    if (r.path == LocalBackend::LoginPath) continue;
+    sawSessionRequest = true;
+    EXPECT_EQ(r.queryParams.at(LocalBackend::SessionIdParam), users->SessionId().value_or("")) << r.path;
+    EXPECT_FALSE(r.form.contains("security_token")) << r.path;
+  }
+  EXPECT_TRUE(sawSessionRequest) << "the game asks the back end for more than the login";
+
+  EndGame();
+  server->ClearLog();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  std::vector<BackendRequest> second = Logins();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].userId, id) << "the stored identity is brought again";
+  EXPECT_EQ(second[0].form["security_token"], token);
+  EXPECT_EQ(login->Accounts().Count(), 1);
+}
+
+TEST_F(BackendStartup, TheDefinitionsAreAskedOfTheBackEndAfterTheLogin) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto queries = Services::Resolve<DictionaryQueryManager>();
+  ASSERT_TRUE(queries);
+  server->ClearLog();
+  bool finished = false;
+  auto query = queries->StartQuery({"CAT", "R&B", "ZZZ"}, [&] { finished = true; });
+  ASSERT_TRUE(StepUntil([&] { return finished; }));
+  std::map<std::string, std::string> found;
+  for (const auto& word : query->SuccessfulWords) found[word.Word()] = word.Definition();
+  EXPECT_EQ(found, (std::map<std::string, std::string>{
+                       {"CAT", "a small furry animal"}, {"R&B", "a kind of music"}, {"ZZZ", ""}}));
+  EXPECT_TRUE(query->FailedWords.empty());
+
+  std::vector<BackendRequest> asked;
+  for (const auto& r : server->Log())
+    if (r.path == DictionaryRoute::Path) asked.push_back(r);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].method, "GET");
+  EXPECT_EQ(DictionaryRoute::Words(asked[0]), (std::vector<std::string>{"CAT", "R&B", "ZZZ"}))
+      << "a word holding '&' is one value: " << asked[0].query;
+  query->Dispose();
+}
+
+TEST_F(BackendStartup, WithoutABackEndTheStartStaysOfflineAndAsksNothing) {
+  EXPECT_TRUE(BootHeadlessUntilLoaded());
+  EXPECT_FALSE(Mossglyphs::OfflineServicesInstaller::HasForcedBackend());
+  auto loginService = Services::Resolve<Lanternfold::Login::ILoginService>();
+  ASSERT_TRUE(loginService);
+  EXPECT_FALSE(loginService->BaseUrl().has_value());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Lanternfold::Connectivity::OfflineSessionWatcher>(
+      Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>()));
+  EXPECT_TRUE(server->Log().empty());
+}
+
+}  // namespace

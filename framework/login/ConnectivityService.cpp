@@ -1,0 +1,130 @@
+#include "framework/login/ConnectivityService.hpp"
+
+#include <algorithm>
+
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/app-events/IRestarter.hpp"
+#include "framework/login/ConnectivityStandalonePing.hpp"
+#include "framework/login/ConnectivityTracker.hpp"
+#include "framework/network/IUserService.hpp"
+#include "framework/utils/TimeUtils.hpp"
+
+namespace Lanternfold::Login {
+
+namespace {
+constexpr const char* GameWasLoadedKey = "ConnectivityService.GameWasLoaded";
+constexpr const char* WasOnBackgroundKey = "ConnectivityService.WasOnBackground";
+constexpr const char* GameWillRestartKey = "ConnectivityService.GameWillRestart";
+}  // namespace
+
+using Connectivity::ConnectivityStatus;
+using Connectivity::SessionMode;
+
+ConnectivityService::ConnectivityService(std::shared_ptr<AppEvents::IAppEvents> appEvents,
+                                         std::shared_ptr<ConnectivityTracker> tracker,
+                                         std::shared_ptr<AppEvents::IRestarter> restarter,
+                                         std::shared_ptr<IUserService> userService,
+                                         std::shared_ptr<Connectivity::IConnectivityChecker> checker,
+                                         std::shared_ptr<ConnectivityStandalonePing> ping)
+    : OfflineModeErrorTypes{ErrorType::Connection, ErrorType::MaintenanceMode},
+      _appEvents(std::move(appEvents)),
+      _tracker(std::move(tracker)),
+      _restarter(std::move(restarter)),
+      _userService(std::move(userService)),
+      _checker(std::move(checker)),
+      _standalonePing(std::move(ping)) {}
+
+ConnectivityService::~ConnectivityService() {
+  if (!_started || !_appEvents) return;
+  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, GameWasLoadedKey, [] {}));
+  _appEvents->WasOnBackground().Remove(Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [] {}));
+  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, GameWillRestartKey, [] {}));
+}
+
+void ConnectivityService::Start() {
+  if (_started) return;
+  _started = true;
+  std::weak_ptr<bool> alive = _alive;
+  if (_appEvents) {
+    _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
+                                      if (alive.lock()) _startTimestamp = Utils::TimeUtils::Timestamp();
+                                    }));
+    _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
+                                        if (alive.lock()) RestartIfNeeded();
+                                      }));
+    _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
+                                        if (alive.lock()) Reset();
+                                      }));
+  }
+  if (_checker)
+    _checkerSubscription = _checker->ConnectivityChange().Subscribe([this, alive](ConnectivityStatus status) {
+      if (alive.lock()) OnCheckerChange(status);
+    });
+  if (_standalonePing)
+    _pingSubscription =
+        _standalonePing->ConnectivityChange().Subscribe([this, alive](ConnectivityStatus status) {
+          if (alive.lock() && _tracker) _tracker->ConnectivityChanged(status);
+        });
+}
+
+void ConnectivityService::OnCheckerChange(ConnectivityStatus status) {
+  SetConnectivity(status);
+  if (_tracker) _tracker->ConnectivityChanged(status);
+}
+
+void ConnectivityService::SetSession(SessionMode mode) {
+  if (mode == _session) return;
+  _session = mode;
+  _sessionChange.Raise(mode);
+}
+
+void ConnectivityService::SetConnectivity(ConnectivityStatus status) {
+  if (status == _connectivity) return;
+  _connectivity = status;
+  _connectivityChange.Raise(status);
+}
+
+float ConnectivityService::OfflineSessionDuration() const {
+  if (_session == SessionMode::Online) return 0;
+  return static_cast<float>(Utils::TimeUtils::Timestamp() - _startTimestamp);
+}
+
+void ConnectivityService::RestartIfNeeded() {
+  if (_session != SessionMode::Offline) return;
+  if (_tracker) _tracker->RestartSuggested();
+  const bool reachable = !_standalonePing || _standalonePing->Connected();
+  if (OfflineSessionDuration() > static_cast<float>(OfflineSessionTimeout) && reachable && _restarter)
+    _restarter->RestartGame();
+}
+
+void ConnectivityService::Reconnect() {
+  if (_connectivity == ConnectivityStatus::Disconnected && _checker) _checker->TryRestoreConnectivity();
+}
+
+void ConnectivityService::Reset() {
+  SetConnectivity(ConnectivityStatus::Connected);
+  SetSession(SessionMode::Online);
+  if (_standalonePing) _standalonePing->Stop();
+}
+
+void ConnectivityService::ProcessError(ErrorType& type, std::optional<Base::Error>& err) {
+  if (!AllowOfflineSession || Base::Error::IsNullOrEmpty(err)) return;
+  if (std::find(OfflineModeErrorTypes.begin(), OfflineModeErrorTypes.end(), type) ==
+      OfflineModeErrorTypes.end())
+    return;
+  if (AllowFirstSessionOffline || (_userService && _userService->UserHasRegistered())) {
+    err = Base::Error();
+    StartOfflineSession(type);
+    return;
+  }
+  type = ErrorType::LoginRequired;
+  err = Base::Error(FirstSessionRequiresConnectionText);
+}
+
+void ConnectivityService::StartOfflineSession(ErrorType type) {
+  if (_tracker) _tracker->BeginOfflineSession(type);
+  if (_standalonePing) _standalonePing->Start();
+  SetSession(SessionMode::Offline);
+}
+
+}  // namespace Lanternfold::Login
