@@ -7,6 +7,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/crash/BreadcrumbManager.hpp"
+#include "framework/crash/CrashInstaller.hpp"
 #include "framework/crash/EmptyCrashReporter.hpp"
 #include "framework/dependency/DependencyTypes.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
@@ -157,6 +158,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
   Hardware::RegisterHardwareTypes(registry);
+  Crash::RegisterCrashTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
   Notifications::RegisterNotificationsTypes(registry);
   Locale::RegisterLocaleTypes(registry);

@@ -9,7 +9,8 @@ class TypeRegistry;
 
 namespace Mossglyphs {
 
-// The embedded offline default: an empty crash reporter, the local login (also the login
+// The embedded offline default: an empty crash reporter (the crash installer, when listed, puts the
+// real one in its place), the local login (also the login
 // endpoint, without a back end), no account linking, an always-offline session, the app facts,
 // the native utilities and the device facts. Bound as defaults, so the real services' installers
 // replace them. When the run's environment is forced to a back end (`--backend`), the back end's

@@ -28,6 +28,7 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlHostOptions.hpp"
+#include "platform/plugins/DesktopPlugins.hpp"
 
 namespace {
 
@@ -183,6 +184,8 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // The game's own crashes leave their files for the next start's report (tests keep it off).
+  Engyn::Plugins::SetDesktopCrashCatching(true);
 
   // The data folder first: one running game per folder, and it must take the saves.
   std::shared_ptr<Engyn::App> app;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
+#include "framework/hardware/AppBuildInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -119,6 +120,10 @@ TEST_F(GoldenRun, TheLoadingSceneBootsTheSameWay) {
       description += "log " + std::to_string(static_cast<int>(entry.type)) + " " + entry.message + "\n";
   }
   description = WithoutFolder(description, data.Path().string());
+  // The build number counts the commits: the crash reporter's "last_app_version" keeps it.
+  const std::string build = "\"" + std::string(Lanternfold::Hardware::AppBuildInfo::BuildNumber()) + "\"";
+  for (size_t at; (at = description.find(build)) != std::string::npos;)
+    description.replace(at, build.size(), "\"<build>\"");
 
   const std::string hash = Hex(Fnv1a(description));
   const fs::path written = fs::path(testing::TempDir()) / "golden-run.txt";

@@ -27,22 +27,25 @@ namespace Mossglyphs::Testing {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-inline Engyn::SdlHostOptions Offscreen() {
+inline Engyn::SdlHostOptions Offscreen(int width = kWidth, int height = kHeight) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engyn::SdlHostOptions o;
   o.offscreen = true;
-  o.width = kWidth;
-  o.height = kHeight;
+  o.width = width;
+  o.height = height;
   return o;
 }
 
 class OffscreenGame : public AppTest {
  protected:
-  // The game booted headless at 540 x 960 with the desktop host on SDL's invisible driver.
-  void BootOffscreen() {
+  // The game booted headless at 540 x 960 (or the size given) with the desktop host on SDL's
+  // invisible driver.
+  void BootOffscreen(int w = kWidth, int h = kHeight) {
+    width = w;
+    height = h;
     testing::internal::CaptureStdout();
-    BootHeadless(Engyn::HeadlessOptions{.screen = {kWidth, kHeight}}, [this](Engyn::Engine& engine) {
-      sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen());
+    BootHeadless(Engyn::HeadlessOptions{.screen = {width, height}}, [this](Engyn::Engine& engine) {
+      sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen(width, height));
     });
     testing::internal::GetCapturedStdout();
   }
@@ -78,11 +81,11 @@ class OffscreenGame : public AppTest {
     game->Host().Step();
     sdl->EndFrame(false);
   }
-  static void Push(Uint32 type, Engyn::Vector2 p) {
+  void Push(Uint32 type, Engyn::Vector2 p) const {
     SDL_Event e{};
     e.type = type;
     const int x = static_cast<int>(std::lround(p.x));
-    const int y = kHeight - 1 - static_cast<int>(std::lround(p.y));
+    const int y = height - 1 - static_cast<int>(std::lround(p.y));
     if (type == SDL_MOUSEMOTION) {
       e.motion.x = x;
       e.motion.y = y;
@@ -103,8 +106,8 @@ class OffscreenGame : public AppTest {
     Engyn::Ref<Engyn::Texture2D> shot = sdl->Capture();
     EXPECT_TRUE(shot);
     if (!shot) return {};
-    EXPECT_EQ(shot->Width(), kWidth);
-    EXPECT_EQ(shot->Height(), kHeight);
+    EXPECT_EQ(shot->Width(), width);
+    EXPECT_EQ(shot->Height(), height);
     const std::filesystem::path path = std::filesystem::current_path() / name;
     const std::vector<uint8_t> png = shot->EncodeToPNG();
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -124,7 +127,7 @@ class OffscreenGame : public AppTest {
     Engyn::Vector2 p = FirstLevelDriver::PointOf(object);
     if (rect) {
       // Screen pixels per reference pixel: the canvas scales 1080 x 1920 to the window.
-      const float scale = static_cast<float>(kWidth) / 1080.f;
+      const float scale = static_cast<float>(width) / 1080.f;
       p.x += fx * rect->GetRect().width * scale;
       p.y += fy * rect->GetRect().height * scale;
     }
@@ -133,6 +136,7 @@ class OffscreenGame : public AppTest {
 
   std::unique_ptr<Engyn::SdlHost> sdl;
   Engyn::Ref<Engyn::Texture2D> lastShot;
+  int width = kWidth, height = kHeight;
 };
 
 inline bool Near(Engyn::Color32 a, Engyn::Color32 b) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks a title shot: a 540x960 PNG with the level button's green under the button's place and
-the title's moss around it."""
+the title's home picture around it (its sky above, its meadow beside the button)."""
 import struct
 import sys
 import zlib
@@ -54,10 +54,10 @@ def near(a, b):
 width, height, pixel = decode(sys.argv[1])
 if (width, height) != (540, 960):
     raise SystemExit(f'shot is {width}x{height}, not 540x960')
-button, moss = (0x4E, 0x9A, 0x5B), (0x2C, 0x45, 0x36)
+button, sky, meadow = (0x4E, 0x9A, 0x5B), (198, 226, 240), (150, 196, 120)
 # The level button lies 300 reference pixels below the centre, 560 x 170: left of its label.
-checks = [((150, 610), button, 'the level button'), ((270, 120), moss, 'the background'),
-          ((40, 630), moss, 'beside the level button')]
+checks = [((150, 610), button, 'the level button'), ((270, 120), sky, 'the background'),
+          ((40, 630), meadow, 'beside the level button')]
 for (x, y), want, what in checks:
     got = pixel(x, y)
     if not near(got, want):

@@ -3,8 +3,8 @@
 // (a temporary folder without it, removed at the end); "game_data.json" of the fixtures is every
 // login's game data (the shipped "game" document without one), "definitions.json" the words the
 // dictionary knows. Prints "READY <port>" once it listens, then one line per request (method,
-// path, status; never the query, which carries the session). Ends at the end of standard input or
-// on SIGTERM.
+// path, status; never the query, which carries the session). It also takes the game's "exceptions"
+// and "crash" reports. Ends at the end of standard input or on SIGTERM.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
@@ -31,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     std::cerr << "local-backend: " << e.what() << "\n";
     return 1;
   }
+  CrashRoutes crashes(*backend);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

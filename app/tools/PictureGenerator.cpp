@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -87,6 +88,45 @@ class Canvas {
       return d <= r * (0.45f + 0.55f * k * k);
     });
   }
+  // Laid over what is there with soft edges: each pixel covered by the part of its 4 x 4
+  // samples inside(x, y) holds for, x and y in pixels from the bottom left.
+  template <class F>
+  void FillSoft(Color32 c, F inside) {
+    for (int y = 0; y < _height; ++y)
+      for (int x = 0; x < _size; ++x) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx)
+            hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.f,
+                           static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.f)
+                        ? 1
+                        : 0;
+        if (hits) Over(x, y, c, static_cast<float>(hits) / 16.f);
+      }
+  }
+  // Laid over what is there at `alpha(x, y)` of its own alpha (0 to 1), x and y at pixel centres.
+  template <class F>
+  void FillAlpha(Color32 c, F alpha) {
+    for (int y = 0; y < _height; ++y)
+      for (int x = 0; x < _size; ++x) {
+        const float a = alpha(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        if (a > 0.f) Over(x, y, c, std::min(1.f, a));
+      }
+  }
+  // Source-over compositing of `c` at `coverage` onto the pixel.
+  void Over(int x, int y, Color32 c, float coverage) {
+    Color32& d = _pixels[static_cast<size_t>(y * _size + x)];
+    const float sa = coverage * static_cast<float>(c.a) / 255.f;
+    const float da = static_cast<float>(d.a) / 255.f;
+    const float oa = sa + da * (1.f - sa);
+    auto mix = [&](uint8_t s, uint8_t t) {
+      if (oa <= 0.f) return uint8_t{0};
+      const float v = (static_cast<float>(s) * sa + static_cast<float>(t) * da * (1.f - sa)) / oa;
+      return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 255.f)));
+    };
+    d = Color32(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(std::lround(oa * 255.f)));
+  }
+  int Height() const { return _height; }
   // Letters centred, each cell `scale` pixels; texture rows count from the bottom.
   void Text(std::string_view text, Color32 c, int scale) {
     const int w = static_cast<int>(text.size()) * 6 * scale - scale;
@@ -125,6 +165,110 @@ class Canvas {
   int _height;
   std::vector<Color32> _pixels;
 };
+
+// The signed distance in pixels from (x, y) to a rectangle centred at (cx, cy) with half sides
+// hw, hh and corners rounded by r: below 0 inside.
+float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
+  const float qx = std::fabs(x - cx) - (hw - r), qy = std::fabs(y - cy) - (hh - r);
+  const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+// A rounded panel for nine-slice drawing: the rectangle fills the picture but a margin, which
+// holds its soft shadow (offset 0, -8; spread over `blur`; black at 35 %).
+Canvas DrawPanel(int size, float radius, float margin, Color32 fill, bool shadow) {
+  Canvas c(size);
+  const float half = static_cast<float>(size) / 2.f;
+  const float hw = half - margin;
+  if (shadow) {
+    const float blur = 24.f;
+    c.FillAlpha(Color32(0, 0, 0, 89), [=](float x, float y) {
+      const float d = RoundedBox(x, y, half, half - 8.f, hw, hw, radius);
+      const float t = std::clamp(0.5f - d / blur, 0.f, 1.f);
+      return t * t * (3.f - 2.f * t);
+    });
+  }
+  c.FillSoft(fill, [=](float x, float y) { return RoundedBox(x, y, half, half, hw, hw, radius) <= 0.f; });
+  return c;
+}
+
+// Writes a sprite's nine-slice border beside its picture.
+bool WriteBorder(const fs::path& png, int border) {
+  fs::path meta = png;
+  meta += ".json";
+  std::ofstream out(meta);
+  const std::string b = std::to_string(border);
+  out << "{\"border\": [" << b << ", " << b << ", " << b << ", " << b << "]}\n";
+  return static_cast<bool>(out);
+}
+
+Color32 Shade(Color32 c, int num, int den);
+
+// The power-ups as flat symbols on a disc with a darker rim, sides in pixels: the hint a light
+// bulb, the super hint a bulb with rays, select-a-tile a tile with an arrow pointing at it.
+enum class PowerUp { Hint, SuperHint, Select };
+
+Canvas DrawPowerUp(PowerUp kind, int side) {
+  Canvas c(side);
+  const float s = static_cast<float>(side), h = s / 2.f;
+  const Color32 green(0x4E, 0x9A, 0x5B, 255), amber(0xE8, 0xB0, 0x4A, 255), parchment(0xF5, 0xF1, 0xE6, 255);
+  const Color32 ink(0x26, 0x26, 0x2F, 255), light(0xF2, 0xF2, 0xEE, 255), tile(0xDC, 0xD3, 0xBE, 255);
+  const Color32 disc = kind == PowerUp::Hint ? green : kind == PowerUp::SuperHint ? amber : parchment;
+  const Color32 mark = kind == PowerUp::Hint ? light : ink;
+  auto circle = [](float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+  };
+  c.FillSoft(Shade(disc, 3, 4), circle(h, h, 0.48f * s));
+  c.FillSoft(disc, circle(h, h, 0.43f * s));
+  if (kind == PowerUp::Select) {
+    c.FillSoft(tile, [=](float x, float y) {
+      return RoundedBox(x, y, h - 0.06f * s, h + 0.06f * s, 0.17f * s, 0.17f * s, 0.04f * s) <= 0.f;
+    });
+    c.FillSoft(ink, [=](float x, float y) {
+      const float d = RoundedBox(x, y, h - 0.06f * s, h + 0.06f * s, 0.17f * s, 0.17f * s, 0.04f * s);
+      return d <= 0.f && d >= -0.025f * s;
+    });
+    // The arrow from the lower right, its head on the tile's corner.
+    c.FillSoft(ink, [=](float x, float y) {
+      const float u = (x - h) / s, v = (y - h) / s;  // from the centre, in sides
+      const float a = u - 0.05f, b = -v - 0.05f;     // along and across the diagonal
+      const float along = (a + b) * 0.7071f, across = (a - b) * 0.7071f;
+      const bool shaft = along >= 0.06f && along <= 0.3f && std::fabs(across) <= 0.035f;
+      const bool head = along >= -0.03f && along < 0.09f && std::fabs(across) <= (along + 0.03f) * 0.9f;
+      return shaft || head;
+    });
+    return c;
+  }
+  // The bulb: a round glass, a neck and a screw base.
+  const float gy = h + 0.06f * s;
+  c.FillSoft(mark, circle(h, gy, 0.2f * s));
+  c.FillSoft(mark, [=](float x, float y) {
+    const float halfWidth = 0.1f * s + std::max(0.f, (y - (gy - 0.2f * s))) * 0.45f;
+    return y <= gy && y >= h - 0.2f * s && std::fabs(x - h) <= std::min(halfWidth, 0.14f * s);
+  });
+  for (int i = 0; i < 2; ++i) {
+    const float y0 = h - 0.235f * s - static_cast<float>(i) * 0.065f * s;
+    c.FillSoft(mark, [=](float x, float y) {
+      return std::fabs(x - h) <= 0.09f * s && y <= y0 && y >= y0 - 0.04f * s;
+    });
+  }
+  // A shine on the glass.
+  c.FillSoft(disc, [=](float x, float y) {
+    const float dx = x - (h - 0.08f * s), dy = y - (gy + 0.07f * s);
+    return dx * dx + dy * dy <= 0.045f * s * 0.045f * s;
+  });
+  if (kind == PowerUp::SuperHint)
+    for (int ray = 0; ray < 5; ++ray) {
+      const float angle = 3.14159265f * (0.1f + 0.2f * static_cast<float>(ray));
+      const float dx = std::cos(angle), dy = std::sin(angle);
+      c.FillSoft(ink, [=](float x, float y) {
+        const float px = x - h, py = y - gy;
+        const float along = px * dx + py * dy, across = -px * dy + py * dx;
+        return along >= 0.25f * s && along <= 0.34f * s && std::fabs(across) <= 0.022f * s;
+      });
+    }
+  return c;
+}
 
 enum class Shape { Circle, Square, Star };
 
@@ -266,15 +410,19 @@ Color32 Shade(Color32 c, int num, int den) {
 }
 
 Canvas DrawNode(Color32 fill, bool pressed, int size) {
+  // A rim in the level type's colour round a parchment face, where the level number is printed
+  // in dark ink (legible whatever the type's colour).
   Canvas c(size);
   const Color32 body = pressed ? Shade(fill, 4, 5) : fill;
-  const float dy = pressed ? -0.04f : 0.f;
-  c.Fill(Shade(fill, 1, 2), [](float u, float v) { return u * u + v * v <= 0.94f * 0.94f; });
-  c.Fill(body, [dy](float u, float v) { return u * u + (v - dy) * (v - dy) <= 0.8f * 0.8f; });
-  c.Fill(Shade(body, 6, 5), [dy](float u, float v) {
-    const float du = u / 0.55f, dv = (v - dy - 0.38f) / 0.26f;
-    return du * du + dv * dv <= 1.f;
-  });
+  const Color32 face = pressed ? Color32(0xE4, 0xDE, 0xCE, 255) : Color32(0xF5, 0xF1, 0xE6, 255);
+  const float s = static_cast<float>(size), h = s / 2.f;
+  const float dy = pressed ? -0.02f * s : 0.f;
+  auto disc = [](float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+  };
+  c.FillSoft(Shade(fill, 1, 2), disc(h, h, 0.47f * s));
+  c.FillSoft(body, disc(h, h + dy, 0.42f * s));
+  c.FillSoft(face, disc(h, h + dy, 0.33f * s));
   return c;
 }
 
@@ -338,9 +486,6 @@ int main(int argc, char** argv) {
 
   const Icon icons[] = {
       {"coin_icon", Shape::Circle, Color32(242, 181, 31, 255), "C"},
-      {"select_power_up_icon", Shape::Square, Color32(52, 120, 219, 255), "S"},
-      {"hint_power_up_icon", Shape::Circle, Color32(46, 168, 92, 255), "H"},
-      {"super_hint_power_up_icon", Shape::Circle, Color32(142, 68, 173, 255), "SH"},
       {"star_icon", Shape::Star, Color32(250, 204, 21, 255), ""},
       {"no_ads_icon", Shape::Circle, Color32(214, 48, 49, 255), "AD"},
       {"live_icon", Shape::Circle, Color32(232, 67, 147, 255), "L"},
@@ -350,17 +495,92 @@ int main(int argc, char** argv) {
       {"timed_no_ads_icon", Shape::Square, Color32(192, 57, 43, 255), "AD"},
       {"travel_points_icon", Shape::Star, Color32(64, 196, 214, 255), ""},
   };
+  const std::pair<const char*, PowerUp> powerUps[] = {{"hint_power_up_icon", PowerUp::Hint},
+                                                      {"super_hint_power_up_icon", PowerUp::SuperHint},
+                                                      {"select_power_up_icon", PowerUp::Select}};
+  for (const auto& [name, kind] : powerUps) {
+    ok &= DrawPowerUp(kind, 96).Write(root / "ResourceIcons" / (std::string(name) + ".png"));
+    ok &= DrawPowerUp(kind, 192).Write(root / "ResourceIcons" / (std::string(name) + "_big.png"));
+  }
+
+  // The board's tiles: rounded squares (corners 12 % of the side), the empty one in its own
+  // colour, the found one white for the board's colour to tint.
+  for (const auto& [name, colour] : {std::pair{"tile_empty", Color32(0xDC, 0xD3, 0xBE, 255)},
+                                     std::pair{"tile_filled", Color32(255, 255, 255, 255)}}) {
+    Canvas tile(128);
+    tile.FillSoft(colour, [](float x, float y) {
+      return RoundedBox(x, y, 64.f, 64.f, 64.f, 64.f, 0.12f * 128.f) <= 0.f;
+    });
+    ok &= tile.Write(root / "Board" / (std::string(name) + ".png"));
+  }
+  // Panels and buttons, drawn nine-sliced: a parchment panel (corners 36, a soft shadow in its
+  // 24-pixel margin) and a white button (corners 28) for its colour to tint.
+  {
+    const fs::path panel = root / "UI" / "panel.png";
+    ok &= DrawPanel(192, 36.f, 24.f, Color32(0xF5, 0xF1, 0xE6, 255), true).Write(panel) &&
+          WriteBorder(panel, 64);
+    const fs::path button = root / "UI" / "button.png";
+    ok &=
+        DrawPanel(96, 28.f, 0.f, Color32(255, 255, 255, 255), false).Write(button) && WriteBorder(button, 32);
+  }
+  // A neutral portrait: a head and shoulders on a soft disc, for a player with no picture yet.
+  {
+    Canvas portrait(256);
+    portrait.FillSoft(Color32(0xDC, 0xD3, 0xBE, 255), [](float x, float y) {
+      return (x - 128.f) * (x - 128.f) + (y - 128.f) * (y - 128.f) <= 124.f * 124.f;
+    });
+    const Color32 figure(0x2C, 0x45, 0x36, 255);
+    portrait.FillSoft(figure, [](float x, float y) {
+      return (x - 128.f) * (x - 128.f) + (y - 150.f) * (y - 150.f) <= 46.f * 46.f;
+    });
+    portrait.FillSoft(figure, [](float x, float y) {
+      const float dx = (x - 128.f) / 84.f, dy = (y - 28.f) / 76.f;
+      const bool inDisc = (x - 128.f) * (x - 128.f) + (y - 128.f) * (y - 128.f) <= 124.f * 124.f;
+      return dx * dx + dy * dy <= 1.f && inDisc;
+    });
+    ok &= portrait.Write(root / "Avatars" / "avatar_default.png");
+  }
+
   for (const Icon& icon : icons) {
     ok &= DrawIcon(icon, 96).Write(root / "ResourceIcons" / (std::string(icon.name) + ".png"));
     ok &= DrawIcon(icon, 192).Write(root / "ResourceIcons" / (std::string(icon.name) + "_big.png"));
   }
 
-  // One picture per configured avatar.
-  const Icon avatars[] = {
-      {"avatar_fox", Shape::Circle, Color32(230, 110, 40, 255), "F"},
-  };
-  for (const Icon& avatar : avatars)
-    ok &= DrawIcon(avatar, 256).Write(root / "Avatars" / (std::string(avatar.name) + ".png"));
+  // The configured avatar: a fox's face (ears, a white muzzle, eyes and nose) on a soft disc.
+  {
+    Canvas fox(256);
+    const Color32 orange(0xD8, 0x74, 0x34, 255), dark(0x26, 0x26, 0x2F, 255), cream(0xF5, 0xF1, 0xE6, 255);
+    fox.FillSoft(Color32(0x2C, 0x45, 0x36, 255), [](float x, float y) {
+      return (x - 128.f) * (x - 128.f) + (y - 128.f) * (y - 128.f) <= 124.f * 124.f;
+    });
+    auto ear = [](float tipX) {
+      return [=](float x, float y) {
+        const float baseY = 150.f, tipY = 220.f, half = 34.f;
+        if (y < baseY || y > tipY) return false;
+        const float cx = tipX + (x < tipX ? 0.f : 0.f);
+        return std::fabs(x - cx) <= half * (tipY - y) / (tipY - baseY);
+      };
+    };
+    fox.FillSoft(orange, ear(76.f));
+    fox.FillSoft(orange, ear(180.f));
+    fox.FillSoft(orange, [](float x, float y) {
+      const float dx = (x - 128.f) / 88.f, dy = (y - 128.f) / 72.f;
+      return dx * dx + dy * dy <= 1.f;
+    });
+    fox.FillSoft(cream, [](float x, float y) {
+      const float dx = (x - 128.f) / 46.f, dy = (y - 92.f) / 38.f;
+      return dx * dx + dy * dy <= 1.f;
+    });
+    for (float ex : {96.f, 160.f})
+      fox.FillSoft(dark, [=](float x, float y) {
+        return (x - ex) * (x - ex) + (y - 138.f) * (y - 138.f) <= 10.f * 10.f;
+      });
+    fox.FillSoft(dark, [](float x, float y) {
+      const float dx = (x - 128.f) / 14.f, dy = (y - 98.f) / 10.f;
+      return dx * dx + dy * dy <= 1.f;
+    });
+    ok &= fox.Write(root / "Avatars" / "avatar_fox.png");
+  }
 
   // The gift box's atlas page: a box with a ribbon.
   Canvas gift(256);

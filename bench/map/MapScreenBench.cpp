@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "bench/FrameStats.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -202,4 +204,60 @@ void BM_MapScreenAppearRoutineFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScreenAppearRoutineFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The scripted scroll: the shipped map from the player's cell at the bottom to the top and back,
+// 6 s each way and a third of a second to settle at each end (760 frames a pass), six passes a
+// run. Every frame is timed; frames after the first pass must not allocate (cells, nodes and
+// pictures recycled); the resident memory after the sixth pass is compared with the first's.
+constexpr int kScriptFramesEachWay = 360;
+constexpr int kScriptSettleFrames = 20;
+constexpr int kScriptPasses = 6;
+const char* const kMapScript = "map scroll, top to bottom and back";
+
+void BM_MapScreenScriptedScroll(benchmark::State& state) {
+  for (auto _ : state) {
+    MapScreen screen;
+    screen.Host().StepFrames(90);
+    MapScrollList& list = *screen.map->List();
+    const int top = list.CellIndexFromLevel(500);
+    const int bottom = list.CellIndexFromLevel(1);
+    Bench::FrameRun run(kMapScript);
+    double firstPassBytes = 0, firstPassAll = 0;
+    for (int pass = 0; pass < kScriptPasses; ++pass) {
+      run.SteadyFromHere(pass > 0);
+      for (const int target : {top, bottom}) {
+        list.SmoothScrollTo(target, static_cast<float>(kScriptFramesEachWay) / 60.f);
+        for (int i = 0; i < kScriptFramesEachWay + kScriptSettleFrames; ++i)
+          run.Frame([&screen] { screen.Host().Step(); });
+      }
+      if (pass == 0) {
+        firstPassBytes = Bench::ResidentBytes(true);
+        firstPassAll = Bench::ResidentBytes();
+      }
+    }
+    const double grown = Bench::ResidentBytes(true) - firstPassBytes;
+    run.Measure(grown);
+    state.counters["rss_first_pass_mib"] = firstPassAll / 1048576.0;
+    state.counters["rss_growth_mib"] = (Bench::ResidentBytes() - firstPassAll) / 1048576.0;
+    state.counters["anon_first_pass_mib"] = firstPassBytes / 1048576.0;
+    state.counters["anon_growth_mib"] = grown / 1048576.0;
+  }
+}
+BENCHMARK(BM_MapScreenScriptedScroll)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void PrintTargets() {
+  Bench::PrintFrameTargets({{kMapScript, {0.5, 2.0, 2.0, true}}});
+  const Bench::FrameLog& log = Bench::FrameLogs()[kMapScript];
+  if (!log.measures.empty()) {
+    const double worst = *std::max_element(log.measures.begin(), log.measures.end()) / 1048576.0;
+    const double least = *std::min_element(log.measures.begin(), log.measures.end()) / 1048576.0;
+    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n",
+                "anonymous RSS growth, pass 1 to pass 6", worst, "MiB", 1.0, worst <= 1.0 ? "met" : "MISSED",
+                least, worst);
+  }
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return Bench::RunWithTargets(argc, argv, PrintTargets);
+}

@@ -36,6 +36,46 @@ std::shared_ptr<Engyn::EngineObject> AssetBundle::LoadAsset(std::string_view ass
   return asset;
 }
 
+namespace {
+std::string PictureKey(std::string_view assetName) {
+  return Engyn::TypeOf<Engyn::Texture2D>().FullName() + "/" + std::string(assetName);
+}
+}  // namespace
+
+bool AssetBundle::PictureBytes(std::string_view assetName, std::vector<uint8_t>& bytes,
+                               std::string& error) const {
+  error.clear();
+  if (!AssetBundleManager::IsSafeName(assetName)) {
+    error = "The bundle or asset name cannot name a file";
+    return false;
+  }
+  const std::string base = _folder + "/" + std::string(assetName);
+  try {
+    for (const char* extension : {".png", AssetBundleManager::AssetExtension}) {
+      const std::string file = base + extension;
+      if (!IO::FileUtils::ExistsFile(file)) continue;
+      bytes = IO::FileUtils::ReadAllBytes(file);
+      return true;
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  error = "No asset " + std::string(assetName) + " in bundle " + _name;
+  return false;
+}
+
+Engyn::Ref<Engyn::Texture2D> AssetBundle::Held(std::string_view assetName) const {
+  if (auto it = _loaded.find(PictureKey(assetName)); it != _loaded.end())
+    if (std::shared_ptr<Engyn::EngineObject> kept = it->second.lock(); kept && !kept->IsDestroyed())
+      return Engyn::Ref<Engyn::Texture2D>::FromObject(kept);
+  return {};
+}
+
+void AssetBundle::Hold(std::string_view assetName, const Engyn::Ref<Engyn::Texture2D>& texture) const {
+  if (texture && AssetBundleManager::IsSafeName(assetName)) _loaded[PictureKey(assetName)] = texture.Owner();
+}
+
 std::shared_ptr<Engyn::EngineObject> AssetBundle::Read(std::string_view assetName, bool picture,
                                                        std::string& error) const {
   const std::string base = _folder + "/" + std::string(assetName);

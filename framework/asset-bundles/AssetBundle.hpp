@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
+class Texture2D;
 class TypeInfo;
-}
+}  // namespace Engyn
 
 namespace Lanternfold::AssetBundlesClient {
 
@@ -34,6 +36,15 @@ class AssetBundle : public Engyn::Object {
     std::string error;
     return Engyn::Ref<T>::FromObject(LoadAsset(assetName, Engyn::TypeOf<T>(), error));
   }
+
+  // The PNG bytes of the picture `assetName`, as LoadAsset would read them; false with `error`
+  // set when there is none or the name could leave the folder.
+  bool PictureBytes(std::string_view assetName, std::vector<uint8_t>& bytes, std::string& error) const;
+  // The picture `assetName` while one loaded (or held) before is alive, else none.
+  Engyn::Ref<Engyn::Texture2D> Held(std::string_view assetName) const;
+  // `texture` is the picture `assetName` from now on, while it lives (a picture decoded
+  // elsewhere from this bundle's bytes).
+  void Hold(std::string_view assetName, const Engyn::Ref<Engyn::Texture2D>& texture) const;
 
  private:
   std::string _name;

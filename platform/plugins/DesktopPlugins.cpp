@@ -200,6 +200,10 @@ struct Reporter {
   struct sigaction previous[sizeof(kSignals) / sizeof(kSignals[0])] = {};
 };
 Reporter g_reporter;
+std::atomic<bool> g_catching{false};
+// The handler runs on its own stack, so an overflow of the thread's stack is caught too.
+constexpr size_t kAltStackBytes = 64 * 1024;
+char* g_altStack = nullptr;
 
 void Copy(char* out, size_t size, const char* in) {
   std::strncpy(out, in ? in : "", size - 1);
@@ -291,9 +295,15 @@ void Create(const char* directory, const char* version, const char* separator, c
   g_reporter.created = true;
 }
 void Enable() {
-  if (!g_reporter.created || g_reporter.enabled) return;
+  if (!g_catching.load() || !g_reporter.created || g_reporter.enabled) return;
+  if (!g_altStack) g_altStack = new char[kAltStackBytes];  // never freed: a later crash may use it
+  stack_t stack = {};
+  stack.ss_sp = g_altStack;
+  stack.ss_size = kAltStackBytes;
+  ::sigaltstack(&stack, nullptr);
   struct sigaction action = {};
   action.sa_handler = &OnCrash;
+  action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (size_t i = 0; i < sizeof(kSignals) / sizeof(kSignals[0]); ++i)
     ::sigaction(kSignals[i], &action, &g_reporter.previous[i]);
@@ -346,6 +356,13 @@ bool PrepareDesktopBreadcrumbs(const DesktopBreadcrumbSettings& settings) {
   delete[] made->slots;
   delete made;
   return false;
+}
+
+void SetDesktopCrashCatching(bool on) {
+  g_catching.store(on);
+}
+bool DesktopCrashCatching() {
+  return g_catching.load();
 }
 
 DesktopBreadcrumbSettings DesktopBreadcrumbLimits() {

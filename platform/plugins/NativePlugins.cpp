@@ -58,6 +58,9 @@ void TableNativePlugins::BreadcrumbSetDumpFilePath(std::string_view directory, s
 void TableNativePlugins::BreadcrumbLog(std::string_view line) {
   LF_ENTRY(LFEngynBreadcrumbManager_Log)(std::string(line).c_str());
 }
+void TableNativePlugins::BreadcrumbLogLine(const char* line) {
+  if (_table.LFEngynBreadcrumbManager_Log) _table.LFEngynBreadcrumbManager_Log(line ? line : "");
+}
 void TableNativePlugins::BreadcrumbDumpToFile() {
   LF_ENTRY(LFEngynBreadcrumbManager_DumpToFile)();
 }

@@ -48,6 +48,8 @@ class NativePlugins {
   virtual void CrashReporterForceCrash() = 0;
   virtual void BreadcrumbSetDumpFilePath(std::string_view directory, std::string_view fileName) = 0;
   virtual void BreadcrumbLog(std::string_view line) = 0;
+  // For a failing thread: the text goes to the library as it is, with no copy and no allocation.
+  virtual void BreadcrumbLogLine(const char* line) { BreadcrumbLog(line ? line : ""); }
   virtual void BreadcrumbDumpToFile() = 0;
   virtual void BreadcrumbSetMaxLogs(int32_t maxLogs) = 0;
   virtual void BreadcrumbClear() = 0;
@@ -68,6 +70,7 @@ class TableNativePlugins final : public NativePlugins {
   void CrashReporterForceCrash() override;
   void BreadcrumbSetDumpFilePath(std::string_view directory, std::string_view fileName) override;
   void BreadcrumbLog(std::string_view line) override;
+  void BreadcrumbLogLine(const char* line) override;
   void BreadcrumbDumpToFile() override;
   void BreadcrumbSetMaxLogs(int32_t maxLogs) override;
   void BreadcrumbClear() override;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/asset-bundles/PicturesAhead.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -286,6 +288,76 @@ TEST_F(DeviceBundlesTest, ABundleAnAssetCameFromIsOnTheDeviceAndPicturesLoadFrom
   EXPECT_EQ(picture->Name(), "fox");
   EXPECT_EQ(picture->Width(), 2);
   EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("fox_png", error)) << "loaded from its folder";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures decoded ahead on a worker: kept once collected, given by their bundle to the load
+// that shows them (the same object, nothing read again), a damaged picture dropped, names that
+// leave the folder and bundles not on the device refused.
+TEST_F(DeviceBundlesTest, PicturesDecodedAheadAreTheOnesTheirBundleGives) {
+  Engyn::Ref<Engyn::Texture2D> drawn = Engyn::Texture2D::Create(3, 2, "drawn");
+  drawn->SetPixel32(2, 1, Engyn::Color32(10, 20, 30, 40));
+  std::string error;
+  std::vector<uint8_t> png = drawn->EncodeToPNG(error);
+  ASSERT_FALSE(png.empty()) << error;
+  Write("owl_png/owl.png", std::string(png.begin(), png.end()));
+  Write("bat_png/bat.bytes", std::string(png.begin(), png.end()));
+  Write("bad_png/bad.png",
+        std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
+
+  PicturesAhead ahead(manager);
+  EXPECT_TRUE(ahead.Want("owl_png", "owl"));
+  EXPECT_TRUE(ahead.Want("owl_png", "owl")) << "asked twice, decoded once";
+  EXPECT_TRUE(ahead.Want("bat_png", "bat"));
+  EXPECT_TRUE(ahead.Want("bad_png", "bad")) << "read now, found damaged by the decode";
+  EXPECT_EQ(ahead.Pending(), 3u);
+  for (const char* name : {"../owl_png/owl", "", "missing"})
+    EXPECT_FALSE(ahead.Want("owl_png", name)) << name;
+  EXPECT_FALSE(ahead.Want("nowhere_png", "owl"));
+  EXPECT_FALSE(ahead.Want("../bundles", "owl"));
+
+  EXPECT_EQ(ahead.Finish(), 2u);
+  EXPECT_EQ(ahead.Pending(), 0u);
+  EXPECT_EQ(ahead.KeptCount(), 2u);
+  EXPECT_FALSE(ahead.Kept("bad_png", "bad"));
+  Engyn::Ref<Engyn::Texture2D> owl = ahead.Kept("owl_png", "owl");
+  ASSERT_TRUE(owl);
+  EXPECT_EQ(owl->Name(), "owl");
+  EXPECT_EQ(owl->Width(), 3);
+  EXPECT_EQ(owl->Height(), 2);
+  EXPECT_EQ(owl->GetPixel32(2, 1), Engyn::Color32(10, 20, 30, 40));
+
+  // The bundle's own load gives the kept picture, even once its file is gone.
+  std::filesystem::remove(folder / "owl_png/owl.png");
+  std::shared_ptr<AssetBundle> bundle = AssetBundleManager::GetLoadedAssetBundle("owl_png", error);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(Engyn::Ref<Engyn::Texture2D>::FromObject(
+                bundle->LoadAsset("owl", Engyn::TypeOf<Engyn::Texture2D>(), error))
+                .Get(),
+            owl.Get());
+  EXPECT_EQ(ahead.Collect(), 0u);
+  EXPECT_TRUE(ahead.Want("owl_png", "owl")) << "kept: nothing to read";
+
+  // Let go, the bundle no longer holds it.
+  owl = {};
+  ahead.Clear();
+  EXPECT_FALSE(bundle->Held("owl"));
+}
+
+// A texture over decoded pixels takes them as they are; a count that does not match the size,
+// or a side out of bounds, makes none.
+TEST(TextureFromPixels, TakesMatchingPixelsOnly) {
+  std::vector<Engyn::Color32> pixels(6, Engyn::Color32(1, 2, 3, 4));
+  Engyn::Ref<Engyn::Texture2D> t = Engyn::Texture2D::FromPixels(3, 2, pixels, "p");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetPixel32(2, 1), Engyn::Color32(1, 2, 3, 4));
+  EXPECT_EQ(t->Name(), "p");
+  EXPECT_FALSE(Engyn::Texture2D::FromPixels(2, 2, pixels, "p"));
+  EXPECT_FALSE(Engyn::Texture2D::FromPixels(0, 6, {}, "p"));
+  EXPECT_FALSE(Engyn::Texture2D::FromPixels(-3, -2, pixels, "p"));
 }
 
 }  // namespace

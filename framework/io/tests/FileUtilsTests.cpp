@@ -207,6 +207,14 @@ TEST_F(FileUtilsTest, MadeDirectoriesAreTheUsersAlone) {
   }
 }
 
+TEST_F(FileUtilsTest, ANameWithPatternLettersIsListedLikeAnyOther) {
+  // A leading '*' used to be taken as the pattern's star, and the name was never listed.
+  for (const char* name : {"*x.txt", "[y].txt", "?z.txt"}) FileUtils::WriteAllText(P("w/") + name, "1");
+  auto listed = FileUtils::GetFilesInDirectory(P("w"));
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(*listed, (std::vector<std::string>{P("w/*x.txt"), P("w/?z.txt"), P("w/[y].txt")}));
+}
+
 TEST_F(FileUtilsTest, ListingAndFinding) {
   FileUtils::WriteAllText(P("d/a.txt"), "1");
   FileUtils::WriteAllText(P("d/b.bin"), "2");

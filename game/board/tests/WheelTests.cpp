@@ -27,21 +27,26 @@ float AngleAbout(const Vector3& centre, const Vector3& p) {
   return a < 0.f ? a + 360.f : a;
 }
 
+// The shipped levels' wheels hold 3 to 8 letters: on each, the letters stand evenly on a circle
+// of radius 40 % of the disc's diameter, inside the disc, no two circles overlapping, and big
+// enough for a 96-pixel letter.
 TEST(WheelLetters, SizesAndPlacesOnTheCircle) {
   Wheel w;
   LetterCreator& creator = *w.scene->GetComponentInChildren<LetterCreator>(true);
   const float diameter = 640.f;
   float previousSize = diameter;
-  for (int n : {3, 5, 7}) {
+  for (int n = 3; n <= 8; ++n) {
     SCOPED_TRACE(n);
     const Engyn::Vector2 size = creator.ComputeLetterSize(n);
     EXPECT_FLOAT_EQ(size.x, size.y);
-    EXPECT_LT(size.x, previousSize) << "more letters are smaller";
+    EXPECT_LE(size.x, previousSize) << "more letters are no bigger";
+    EXPECT_GE(size.x, 120.f) << "room for a 96-pixel letter";
     previousSize = size.x;
     const Vector3 first = creator.ComputeLetterPosition(0, n);
     EXPECT_NEAR(first.x, 0.f, 1e-3f) << "letter 0 straight above the centre";
     EXPECT_GT(first.y, 0.f);
     const float radius = first.Magnitude();
+    EXPECT_NEAR(radius, 0.4f * diameter, 1e-2f);
     for (int i = 0; i < n; ++i) {
       const Vector3 p = creator.ComputeLetterPosition(i, n);
       EXPECT_NEAR(p.Magnitude(), radius, 1e-2f);
@@ -52,10 +57,10 @@ TEST(WheelLetters, SizesAndPlacesOnTheCircle) {
     }
     const float gap =
         Vector3::Distance(creator.ComputeLetterPosition(0, n), creator.ComputeLetterPosition(1, n));
-    EXPECT_GE(gap, size.x) << "neighbours do not overlap";
+    EXPECT_GE(gap, size.x + LetterCreator::_kMarginBetweenLetters - 1e-3f) << "neighbours do not overlap";
   }
-  // Five letters in 640: the half-gap settles at 118.5, so (2·118.5 − 15) / 640 of the wheel.
-  EXPECT_NEAR(creator.ComputeLetterSize(5).x, 222.f, 1.f);
+  // Five letters in 640: the rim leaves 2 (320 - 256) = 128 of the search's 222.
+  EXPECT_NEAR(creator.ComputeLetterSize(5).x, 128.f, 1.f);
 }
 
 TEST(WheelLetters, FewLettersAndAnEmptyWheelGiveNoNegativeOrUndefinedSizes) {
@@ -378,7 +383,7 @@ TEST(LineDrawer, SegmentsFromPointToPoint) {
     const float length = (self.InverseTransformPoint(c.b) - localA).Magnitude();
     EXPECT_EQ(segment.LocalPosition(), localA);
     EXPECT_NEAR(segment.SizeDelta().y, length, 1e-2f);
-    EXPECT_FLOAT_EQ(segment.SizeDelta().x, 26.f) << "the width stays";
+    EXPECT_FLOAT_EQ(segment.SizeDelta().x, 18.f) << "the width stays";
     EXPECT_NEAR(Engyn::Quaternion::Angle(segment.LocalRotation(),
                                          Engyn::Quaternion::AngleAxis(c.angle, Vector3::forward())),
                 0.f, 0.05f);
@@ -470,13 +475,14 @@ TEST(LetterSelector, TheBombLook) {
     std::string extra;
     Engyn::Color disc, letterText, preview;
   };
-  const Engyn::Color green{0.22f, 0.76f, 0.26f, 1.f};
-  for (const Case& c : {Case{"ordinary", "", {1.f, 1.f, 1.f, 0.92f}, {0.2f, 0.22f, 0.3f, 1.f}, green},
-                        Case{"bomb",
-                             R"("collectibles":[{"bomb":{"pos":[0,0],"tries":3}}])",
-                             {0.12f, 0.12f, 0.14f, 1.f},
-                             Engyn::Color::white(),
-                             green}}) {
+  const Engyn::Color amber{0.91f, 0.69f, 0.29f, 1.f};
+  for (const Case& c :
+       {Case{"ordinary", "", {0.961f, 0.945f, 0.902f, 0.9f}, {0.149f, 0.149f, 0.184f, 1.f}, amber},
+        Case{"bomb",
+             R"("collectibles":[{"bomb":{"pos":[0,0],"tries":3}}])",
+             {0.12f, 0.12f, 0.14f, 1.f},
+             Engyn::Color::white(),
+             amber}}) {
     SCOPED_TRACE(c.name);
     Wheel w;
     w.Start(Wheel::Level("abc", {"abc"}, 1, true, c.extra));

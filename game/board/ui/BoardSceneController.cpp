@@ -212,6 +212,7 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // The board's settings from the scene parts.
   auto config = std::make_shared<BoardConfigData>();
   config->TilePrefab = _tilePrefab;
+  config->TileSeparation = 8;  // the board's tiles stand 8 apart
   config->DefaultBackBoard = _defaultBackBoard;
   config->FronBoard = _fronBoard;
   config->BoardFxContainer = _boardFxContainer;

@@ -82,6 +82,12 @@ Engyn::Vector2 LetterCreator::ComputeLetterSize(int letterCount) {
     e = g;
   }
   _letterSizeProportion = std::max(0.f, (2.f * e - _kMarginBetweenLetters) / d);
+  // On the ring, a letter is at most as wide as the rim leaves it and as its neighbour allows.
+  const float ring = kLetterRingProportion * d;
+  const float toRim = 2.f * (d / 2.f - ring) / d;
+  const float toNeighbour =
+      (2.f * ring * std::sin(std::numbers::pi_v<float> / static_cast<float>(n)) - _kMarginBetweenLetters) / d;
+  _letterSizeProportion = std::clamp(std::min(toRim, toNeighbour), 0.f, _letterSizeProportion);
   return {size.x * _letterSizeProportion, size.y * _letterSizeProportion};
 }
 
@@ -89,8 +95,7 @@ Engyn::Vector3 LetterCreator::ComputeLetterPosition(int letterIndex, int letterC
   const Engyn::Vector2 size = WheelSize();
   const Engyn::Vector3 c = Center();
   if (letterCount <= 0) return c;
-  const float radius = std::max(0.f, std::min(size.y / 2.f, size.x / 2.f)) *
-                       (1.f - _letterSizeProportion - _kLetterMarginProportion);
+  const float radius = std::max(0.f, std::min(size.y, size.x)) * kLetterRingProportion;
   const float angle = (360.f / static_cast<float>(letterCount) * static_cast<float>(letterIndex) + 90.f) *
                       std::numbers::pi_v<float> / 180.f;
   return {c.x + radius * std::cos(angle), c.y + radius * std::sin(angle), c.z};

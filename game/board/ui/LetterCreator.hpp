@@ -20,6 +20,9 @@ class LetterCreator : public Engyn::Behaviour {
 
   static constexpr float _kLetterMarginProportion = 0.03f;
   static constexpr float _kMarginBetweenLetters = 15.f;
+  // The letters' centres lie on a circle whose radius is this part of the wheel's diameter; each
+  // letter's circle stays inside the disc and clear of its neighbours.
+  static constexpr float kLetterRingProportion = 0.4f;
   // The size search stops after this many rounds.
   static constexpr int kMaxSizeIterations = 1000;
 

@@ -215,16 +215,16 @@ TEST_F(CampaignHandlers, StaticColoursComeAsGivenOrFromTheGlobalsAndWhiteWhenAGl
 
 TEST_F(CampaignHandlers, TheBoardTakesItsBackgroundsColoursAndMusicElseTheGlobals) {
   StandardBoardModifier modifier(game->LevelsCustomizationConfig(), game->Config().get());
-  Engyn::Color lake, forest;
-  ASSERT_TRUE(Engyn::Color::ParseHtml("#24485C", lake));
-  ASSERT_TRUE(Engyn::Color::ParseHtml("#2E4A3A", forest));
+  Engyn::Color lake, global;
+  ASSERT_TRUE(Engyn::Color::ParseHtml("#4E9A5B", lake));  // found tiles are leaf green everywhere
+  ASSERT_TRUE(Engyn::Color::ParseHtml("#2E4A3A", global));
   modifier.SetLevelBackground("bg_lake");
   EXPECT_EQ(modifier.BaseColor(), lake);
   EXPECT_EQ(modifier.AmbianceMusic(), "ambiance_lake");
   modifier.SetLevelBackground("bg_forest");
   EXPECT_EQ(modifier.AmbianceMusic(), "ambiance_forest");
   modifier.SetLevelBackground("bg_nowhere");
-  EXPECT_EQ(modifier.BaseColor(), forest);  // the global
+  EXPECT_EQ(modifier.BaseColor(), global);
   EXPECT_EQ(modifier.AmbianceMusic(), "");
   EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 0u);
 }

@@ -2,9 +2,12 @@
 // players shown to those who never connected to the social network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/map/tests/CampaignTestSupport.hpp"
+#include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/StandardLevelMapModifier.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
@@ -153,11 +156,28 @@ TEST_F(MapLook, NodesByTypeAndStateAndThePlayersOwnNode) {
   EXPECT_FLOAT_EQ(scale, 1.f);
   EXPECT_EQ(StandardLevelMapModifier::GetImageName(LevelType::DAILY_PUZZLE), "daily_puzzle_node");
 
-  Engyn::Color color;
-  modifier.DoWithNodeColor(NodeState::Blocked, [&](const Engyn::Color& c) { color = c; });
-  EXPECT_EQ(color, (Engyn::Color{0.6f, 0.6f, 0.6f, 0.6f}));
-  modifier.DoWithNodeColor(NodeState::Playing, [&](const Engyn::Color& c) { color = c; });
-  EXPECT_EQ(color, Engyn::Color::white());
+  // Level numbers stay legible on their nodes, open or locked: the label's colour against the
+  // node's face (parchment, under the node's state tint) keeps a contrast of at least 4.5 : 1.
+  auto luminance = [](const Engyn::Color& c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  auto over = [](const Engyn::Color& top, const Engyn::Color& under) {
+    auto mix = [&](float a, float b) { return a * top.a + b * (1.f - top.a); };
+    return Engyn::Color{mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1.f};
+  };
+  const Engyn::Color face{0xF5 / 255.f, 0xF1 / 255.f, 0xE6 / 255.f, 1.f};  // the node pictures' face
+  for (NodeState state : {NodeState::Blocked, NodeState::Playing, NodeState::Completed}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    Engyn::Color label;
+    modifier.DoWithNodeColor(state, [&](const Engyn::Color& c) { label = c; });
+    const Engyn::Color tint =
+        state == NodeState::Blocked ? NodeStateController::KBlockNodeColor : Engyn::Color::white();
+    const Engyn::Color node{face.r * tint.r, face.g * tint.g, face.b * tint.b, 1.f};
+    const float a = luminance(over(label, node)), b = luminance(node);
+    const float ratio = (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+    EXPECT_GE(ratio, 4.5f);
+  }
 
   int calls = 0;
   auto count = [&](const std::string&) { ++calls; };

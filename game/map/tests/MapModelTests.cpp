@@ -525,9 +525,9 @@ TEST_F(MapModelTest, TheShippedMapCoversTheCampaign) {
   EXPECT_EQ(*look.GetBaseColor("bg_forest"),
             *look.GetBaseColor(model->GetCellData(0)->BackgroundImageUnlockedPath()));
   const Engyn::Color forest = *look.GetBaseColor("bg_forest");
-  EXPECT_NEAR(forest.r, 0x2E / 255.f, 1e-4f);
-  EXPECT_NEAR(forest.g, 0x4A / 255.f, 1e-4f);
-  EXPECT_NEAR(forest.b, 0x3A / 255.f, 1e-4f);
+  EXPECT_NEAR(forest.r, 0x4E / 255.f, 1e-4f);
+  EXPECT_NEAR(forest.g, 0x9A / 255.f, 1e-4f);
+  EXPECT_NEAR(forest.b, 0x5B / 255.f, 1e-4f);
   EXPECT_EQ(look.GetAmbianceMusic("bg_forest"), "ambiance_forest");
   for (const auto& entry : host.Log().Entries()) ADD_FAILURE() << entry.message;
 }

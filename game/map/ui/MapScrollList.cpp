@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/asset-bundles/PicturesAhead.hpp"
 #include "framework/base/Log.hpp"
 #include "game/map/ContentReleaseManager.hpp"
 #include "game/map/MapCellData.hpp"
@@ -15,12 +17,15 @@
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/model/RootServices.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Material.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -128,6 +133,8 @@ void MapScrollList::Start() {
 void MapScrollList::OnDestroy() {
   if (_backgroundAnim && _backgroundAnim->IsActive()) _backgroundAnim->Kill();
   _backgroundAnim = nullptr;
+  _picturesAhead.reset();
+  _backgroundSprites.clear();
   Super::OnDestroy();
 }
 
@@ -155,6 +162,9 @@ void MapScrollList::RetrieveDataAndUpdate() {
   }
   if (_eventModeHandlers) _eventModeHandlers->ContentHandler().SetContentNode(_filteredMapCellList);
   for (const auto& cell : _filteredMapCellList) _Params.Data.insert(_Params.Data.begin(), cell);
+  // The map has a few dozen cells at most: each keeps its holder once bound, so scrolling back
+  // and forth binds (and allocates) nothing after the first pass.
+  SetKeptBindings(static_cast<int>(_Params.Data.size()));
   ResetItems(static_cast<int>(_Params.Data.size()));
   IsDataLoaded = true;
 }
@@ -170,9 +180,57 @@ void MapScrollList::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocit
 
 void MapScrollList::UpdateViewsHolder(MapCellViewsHolder& holder) {
   if (holder.ItemIndex < 0 || static_cast<size_t>(holder.ItemIndex) >= _Params.Data.size()) return;
+  WantPicturesAround(holder.ItemIndex);
   IMapLevelLoader* loader = _mapController ? static_cast<IMapLevelLoader*>(_mapController.Get()) : nullptr;
   holder.UpdateData(_Params.Data[static_cast<size_t>(holder.ItemIndex)], _eventModeHandlers, loader, *this,
                     this, Levels());
+}
+
+namespace {
+constexpr const char* kPictureBundleSuffix = "_png";
+// The bundle of a picture the game names (TextureLoadManager's form), in a room kept between calls.
+const std::string& PictureBundle(const std::string& picture) {
+  static std::string bundle;
+  bundle.assign(picture).append(kPictureBundleSuffix);
+  return bundle;
+}
+}  // namespace
+
+void MapScrollList::WantPicturesAround(int item) {
+  if (!_picturesAhead)
+    _picturesAhead = std::make_shared<Lanternfold::AssetBundlesClient::PicturesAhead>(
+        RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>());
+  const int count = static_cast<int>(_Params.Data.size());
+  // The cell bound now is shown within frames; the two on each side of it come next.
+  for (int i = std::max(0, item - 2); i <= std::min(count - 1, item + 2); ++i) {
+    const std::shared_ptr<MapCellData>& cell = _Params.Data[static_cast<size_t>(i)];
+    if (!cell) continue;
+    for (const std::string* picture : {&cell->BackgroundImageUnlockedPath(), &cell->NodeImage()})
+      if (!picture->empty()) _picturesAhead->Want(PictureBundle(*picture), *picture);
+  }
+}
+
+bool MapScrollList::ShowKeptBackground(int32_t index) {
+  if (!_picturesAhead || !_topBackgroundView) return false;
+  const std::string& picture = _Params.Data[static_cast<size_t>(index)]->BackgroundImageUnlockedPath();
+  Engyn::Ref<Engyn::Sprite> sprite;
+  for (const auto& [name, kept] : _backgroundSprites)
+    if (name == picture) sprite = kept;
+  if (!sprite) {
+    Engyn::Ref<Engyn::Texture2D> texture = _picturesAhead->Kept(PictureBundle(picture), picture);
+    if (!texture) return false;
+    // As a texture load makes it: the whole picture, centred.
+    sprite = Engyn::Sprite::Create(
+        texture,
+        Engyn::Rect(0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+        Engyn::Vector2(0.5f, 0.5f));
+    sprite->SetName(texture->Name());
+    _backgroundSprites.emplace_back(picture, sprite);
+  }
+  _topBackgroundView->SetEnabled(true);
+  _topBackgroundView->SetSprite(sprite);
+  OnFinishDownloadTexture();
+  return true;
 }
 
 // Index mapping.
@@ -304,6 +362,7 @@ void MapScrollList::UpdateCanvasOrder(int32_t order) {
 
 void MapScrollList::LateUpdate() {
   Super::LateUpdate();
+  if (_picturesAhead) _picturesAhead->Collect();
   CheckWorld();
   CheckLevelVisibility();
 }
@@ -311,7 +370,8 @@ void MapScrollList::LateUpdate() {
 void MapScrollList::CheckWorld() {
   int32_t best = -1;
   float bestDistance = std::numeric_limits<float>::infinity();
-  for (MapCellViewsHolder* holder : VisibleHolders()) {
+  for (Engyn::ItemViewsHolder* bound : Bound()) {
+    auto* holder = static_cast<MapCellViewsHolder*>(bound);
     if (!holder->root || !holder->root->GetSceneObject().ActiveInHierarchy()) continue;
     const float distance = std::fabs(holder->GetChangeWorldMarkerPosition().y + 2.f);
     if (distance < bestDistance) {
@@ -353,6 +413,7 @@ void MapScrollList::ChangeCurrentWorld(int32_t index) {
     UiEffects::SetAlpha(*_topBackgroundView, 0.f);
   }
   if (_backgroundFX) _backgroundFX->SetActive(false);
+  if (ShowKeptBackground(index)) return;
   Engyn::Ref<MapScrollList> self(this);
   const std::string& picture = _Params.Data[static_cast<size_t>(index)]->BackgroundImageUnlockedPath();
   TextureLoadManager::LoadTexture(
@@ -392,7 +453,9 @@ void MapScrollList::OnFinishDownloadTexture() {
   if (unlocked && !cell->BackgroundParticles().empty() && GetSceneObject().ActiveInHierarchy() &&
       _backgroundFX) {
     _backgroundFX->SetActive(true);
-    UIParticleEffect::Load(kEffectsFolder + cell->BackgroundParticles(), *_backgroundFX);
+    static std::string effect;  // room kept between world changes
+    effect.assign(kEffectsFolder).append(cell->BackgroundParticles());
+    UIParticleEffect::Show(effect, *_backgroundFX);
   }
   OnWorldChanged.Raise(cell, unlocked);
   if (_backgroundAnim) _backgroundAnim->Restart();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/map/IMapCellPointTransformer.hpp"
@@ -11,6 +13,9 @@
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 
+namespace Lanternfold::AssetBundlesClient {
+class PicturesAhead;
+}
 class CenterButtonController;
 class EventModeScreenHandlers;
 class IMapLevelLoader;
@@ -148,6 +153,10 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   void OnFinishDownloadTexture();
   void OnFailDownloadTexture();
   bool IsBackgroundFading() const;
+  // The pictures of the cells around `item` (their world's background and node) decoded ahead.
+  void WantPicturesAround(int item);
+  // The background of `index` at once when its picture is kept; false when it must be loaded.
+  bool ShowKeptBackground(int32_t index);
 
   Engyn::Ref<Engyn::Image> _topBackgroundView;
   Engyn::Ref<Engyn::Image> _botBackgroundView;
@@ -171,4 +180,9 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   bool _wasCurrentLevelVisible = false;
   mutable bool _zeroSizeLogged = false;
   Engyn::Event<bool> _onLevelVisibilityUpdate;
+  // Decoded as the adapter binds the cells next to theirs, kept while the list lives (the map
+  // has a handful of worlds), so no frame of a scroll decodes a picture.
+  std::shared_ptr<Lanternfold::AssetBundlesClient::PicturesAhead> _picturesAhead;
+  // A sprite per kept background, so showing a world again makes nothing.
+  std::vector<std::pair<std::string, Engyn::Ref<Engyn::Sprite>>> _backgroundSprites;
 };

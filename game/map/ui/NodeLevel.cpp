@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "game/map/IMapLevelLoader.hpp"
@@ -90,6 +91,8 @@ void NodeLevel::SetArt(NodeState state) {
   modifier->DoWithNodeScale(*_levelModel, [self](float s) {
     if (self && self->_visuals) self->_visuals->SetLocalScale(Engyn::Vector3(s, s, s));
   });
+  // A blocked node cannot be pressed: it needs no pressed picture until it is bound unblocked.
+  _pressedBound = state == NodeState::Blocked;
   std::shared_ptr<LevelModelShared> level = _levelModel;
   std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
   // Held by the node itself: a strong handle here would keep the node alive for ever.
@@ -101,12 +104,14 @@ void NodeLevel::SetArt(NodeState state) {
       if (!self) return;
       if (self->_pressedTexture && self->_pressedName == name) {
         if (self->_pressController) self->_pressController->CurrentPressTexture = self->_pressedTexture;
+        self->_pressedBound = true;
         return;
       }
       self->LoadSpriteAsync(name, [self, name](Engyn::Ref<Engyn::Sprite> sprite) {
         if (!self || !sprite) return;
         self->_pressedName = name;
         self->_pressedTexture = sprite->Texture();
+        self->_pressedBound = true;
         if (self->_pressController) self->_pressController->CurrentPressTexture = sprite->Texture();
       });
     });
@@ -115,6 +120,8 @@ void NodeLevel::SetArt(NodeState state) {
 }
 
 void NodeLevel::OnEnable() {
+  // A kept cell shown again: its binding, and so its pressed picture, has not changed.
+  if (_pressedBound) return;  // its press controller keeps the picture set for this binding
   if (OnEnabledAction) OnEnabledAction();
 }
 
@@ -122,6 +129,16 @@ void NodeLevel::LoadSpriteAsync(const std::string& imageName,
                                 std::function<void(Engyn::Ref<Engyn::Sprite>)> callback) {
   auto bundles = RootServices::TryResolve<AssetBundleManager>();
   if (!bundles || !callback) return;
+  // A picture its bundle holds already (another node shows it) is taken at once: a node shown
+  // only briefly would otherwise lose the load with its routine each time it is disabled.
+  std::string error;
+  if (auto loaded = AssetBundleManager::GetLoadedAssetBundle(imageName + kBundleSuffix, error))
+    if (Engyn::Ref<Engyn::Texture2D> held = loaded->Held(imageName)) {
+      callback(Engyn::Sprite::Create(
+          held, Engyn::Rect(0.f, 0.f, static_cast<float>(held->Width()), static_cast<float>(held->Height())),
+          Engyn::Vector2(0.f, 0.f)));
+      return;
+    }
   Engyn::Routine request = bundles->LoadAssetAsyncRequest(
       imageName + kBundleSuffix, imageName, Engyn::TypeOf<Engyn::Texture2D>(),
       [callback](const std::shared_ptr<AssetBundleLoadAssetOperation>& operation) {

@@ -94,4 +94,7 @@ class NodeLevel : public Engyn::Behaviour {
   // shown again) with the same picture takes it at once instead of decoding it anew.
   std::string _pressedName;
   Engyn::Ref<Engyn::Texture2D> _pressedTexture;
+  // The pressed picture of the current binding is set (or, blocked, needs none): showing the node
+  // again asks nothing.
+  bool _pressedBound = false;
 };

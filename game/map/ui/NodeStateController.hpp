@@ -18,7 +18,7 @@ class SkeletonGraphic;
 class NodeStateController : public Engyn::Behaviour {
   ENGYN_TYPE(NodeStateController, (Engyn::Behaviour))
  public:
-  static constexpr Engyn::Color KBlockNodeColor{0.58f, 0.58f, 0.58f, 1.f};
+  static constexpr Engyn::Color KBlockNodeColor{0.7f, 0.7f, 0.7f, 1.f};  // dimmed, its number still legible
   static constexpr const char* kUnlockClip = "openning";
   static constexpr const char* kUnlockSound = "sfx_region_unlocked";
   static constexpr float kUnlockMix = 0.2f;

@@ -57,7 +57,7 @@ void StandardLevelMapModifier::DoWithButtomImagePressed(NodeState, const LevelMo
 }
 
 void StandardLevelMapModifier::DoWithNodeColor(NodeState state, ColorAction action) {
-  if (action) action(state == NodeState::Blocked ? _kBlockLabelColor : Engyn::Color::white());
+  if (action) action(state == NodeState::Blocked ? _kBlockLabelColor : kOpenLabelColor);
 }
 
 void StandardLevelMapModifier::DoWithNodeScale(const LevelModelShared& level,

@@ -19,7 +19,9 @@ class StandardLevelMapModifier : public IMapModifier {
  public:
   static constexpr const char* _kNodeSufix = "_node";
   static constexpr const char* _kPressSufix = "_press";
-  static constexpr Engyn::Color _kBlockLabelColor{0.6f, 0.6f, 0.6f, 0.6f};
+  // Numbers are printed in dark ink on the nodes' light faces, locked or not.
+  static constexpr Engyn::Color _kBlockLabelColor{0.149f, 0.149f, 0.184f, 1.f};
+  static constexpr Engyn::Color kOpenLabelColor{0.149f, 0.149f, 0.184f, 1.f};
   static constexpr float kGiantNodeScale = 1.2f;
   static const std::array<bool, 50> _kFakeUsersLevelDistribution;
 

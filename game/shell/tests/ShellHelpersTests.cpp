@@ -53,6 +53,41 @@ TEST_F(EffectTest, AnEffectIsMadeAFrameLaterAndReplacesTheLastOne) {
   EXPECT_TRUE(host.Log().Messages(Engyn::LogType::Error).empty());
 }
 
+// Shown effects are made once each and kept: showing one again enables it and disables the
+// others, a show while its load runs makes no second one, and one shown while another loads is
+// disabled when it arrives.
+TEST_F(EffectTest, ShownEffectsAreMadeOnceAndSwitched) {
+  UIParticleEffect::Show("RewardFx", *holder);
+  UIParticleEffect::Show("RewardFx", *holder);
+  host.StepFrames(3);
+  ASSERT_EQ(Effects().size(), 1u) << "one load for two shows";
+  const Ref<Engyn::SceneObject> reward = Effects()[0];
+  EXPECT_TRUE(reward->ActiveSelf());
+
+  UIParticleEffect::Show("Prefabs_FX/fx_lake", *holder);
+  EXPECT_FALSE(reward->ActiveSelf()) << "switched off at once";
+  host.StepFrames(3);
+  ASSERT_EQ(Effects().size(), 2u);
+  const Ref<Engyn::SceneObject> lake = Effects()[1];
+  EXPECT_TRUE(lake->ActiveSelf());
+
+  UIParticleEffect::Show("RewardFx", *holder);
+  host.StepFrames(3);
+  EXPECT_EQ(Effects().size(), 2u) << "made once";
+  EXPECT_TRUE(reward->ActiveSelf());
+  EXPECT_FALSE(lake->ActiveSelf());
+
+  // Shown while it loads, then another shown: it arrives disabled.
+  UIParticleEffect::Show("Prefabs_FX/fx_peaks", *holder);
+  UIParticleEffect::Show("Prefabs_FX/fx_lake", *holder);
+  host.StepFrames(3);
+  ASSERT_EQ(Effects().size(), 3u);
+  EXPECT_FALSE(Effects()[2]->ActiveSelf());
+  EXPECT_TRUE(lake->ActiveSelf());
+  EXPECT_FALSE(reward->ActiveSelf());
+  EXPECT_TRUE(host.Log().Messages(Engyn::LogType::Error).empty());
+}
+
 TEST_F(EffectTest, AResourceThatIsNoTemplateMakesNothingAndSaysSo) {
   for (const char* path : {"ResourceIcons/coin_icon", "NoSuchEffect"}) {
     SCOPED_TRACE(path);

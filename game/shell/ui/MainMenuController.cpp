@@ -11,12 +11,16 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSettings.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/GameFlowHelper.hpp"
+#include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
@@ -31,6 +35,18 @@ void MainMenuController::OnLoad() {
   (void)Lanternfold::Dependency::Services::Resolve<RestartManager>();
   UIViewController::OnLoad();
   _player = RootServices::TryResolve<PlayerModel>();
+  // From the title on the game runs at 60 frames a second, unless the player saves battery.
+  const bool saveBattery = _player && _player->Settings() && _player->Settings()->SaveBatteryEnabled;
+  Engyn::App::Current().SetTargetFrameRate(saveBattery ? 30 : 60);
+  if (_backgroundImage) {
+    // The shipped home picture, untinted once it is there; the moss colour until then.
+    Engyn::WeakRef<Engyn::Image> image(_backgroundImage);
+    TextureLoadManager::LoadTexture(Fernhaven::Utils::DEFAULT_HOME_SCREEN, _backgroundImage,
+                                    ShowSpinner::FALSE, 0.f, [image] {
+                                      if (Engyn::Ref<Engyn::Image> shown = image.Lock())
+                                        shown->SetColor(Engyn::Color(1.f, 1.f, 1.f, 1.f));
+                                    });
+  }
 }
 
 void MainMenuController::OnAppeared() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -11,8 +13,18 @@ class UIParticleEffectLoader : public Engyn::Behaviour {
   const Engyn::Ref<Engyn::SceneObject>& LastEffect() const { return _lastEffect; }
   void SetLastEffect(Engyn::Ref<Engyn::SceneObject> effect) { _lastEffect = std::move(effect); }
 
+  // The effects Show made, by path: the one shown last is active, the others kept disabled.
+  // True when `path` had one (now the active one).
+  bool ShowKept(const std::string& path);
+  void Keep(const std::string& path, const Engyn::Ref<Engyn::SceneObject>& effect);
+  bool Loading(const std::string& path) const;
+  void SetLoading(const std::string& path, bool loading);
+
  private:
   Engyn::Ref<Engyn::SceneObject> _lastEffect;
+  std::vector<std::pair<std::string, Engyn::Ref<Engyn::SceneObject>>> _kept;
+  std::vector<std::string> _loading;
+  std::string _shown;
 };
 
 // Effect templates of the built-in resources shown under an object.
@@ -24,4 +36,8 @@ class UIParticleEffect {
   // template makes nothing (logged).
   static void Load(const std::string& path, Engyn::SceneObject& obj);
   static void DestroyParticle(Engyn::SceneObject& obj);
+  // The effect of `path` shown under the object, the others Show made there disabled: one made
+  // by an earlier Show is enabled again (an effect shown over and over, as a map's world
+  // background, is made once), else it is loaded as Load does and kept.
+  static void Show(const std::string& path, Engyn::SceneObject& obj);
 };

@@ -65,6 +65,19 @@ Ref<Texture2D> Texture2D::FromPng(std::span<const uint8_t> png, std::string name
   return Ref<Texture2D>(std::move(t));
 }
 
+Ref<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<Color32> pixels, std::string name) {
+  const auto side = static_cast<int>(PngCodec::MaxSide);
+  if (width < 1 || height < 1 || width > side || height > side ||
+      pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    return {};
+  auto t = std::make_shared<Texture2D>();
+  t->_width = width;
+  t->_height = height;
+  t->_pixels = std::move(pixels);
+  t->SetName(std::move(name));
+  return Ref<Texture2D>(std::move(t));
+}
+
 Ref<Texture2D> Texture2D::FromPngOnFirstUse(std::string png, std::string name, std::string& error) {
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(png.data()), png.size());
   int width = 0, height = 0;

@@ -22,6 +22,9 @@ class Texture2D final : public EngineObject {
   static Ref<Texture2D> Create(int width, int height, std::string name = {});
   // A texture decoded from PNG bytes; none, with `error` set, when they are no usable PNG.
   static Ref<Texture2D> FromPng(std::span<const uint8_t> png, std::string name, std::string& error);
+  // A texture over pixels decoded elsewhere (rows from the bottom up); none when the count is not
+  // width x height or a side is out of 1..PngCodec::MaxSide.
+  static Ref<Texture2D> FromPixels(int width, int height, std::vector<Color32> pixels, std::string name);
   // The same, with the pixels decoded when first read (drawn, read, changed or encoded): a picture
   // only referred to and never drawn, as in a headless run, costs its header alone. Fails now as
   // FromPng does whenever the header or any chunk is damaged (those are decoded at once); should the

@@ -13,6 +13,8 @@ class ItemViewsHolder {
 
   int ItemIndex = -1;
   Ref<RectTransform> root;  // the item's rectangle
+  // The item a disabled spare still shows (-1: none), for an adapter that keeps bindings.
+  int KeptItem = -1;
 
   // Clones `prefab` under `parent` (an empty object when there is no template), then
   // collects the views. What CreateViewsHolder hooks call.

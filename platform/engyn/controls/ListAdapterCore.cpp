@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
@@ -113,15 +114,18 @@ void ListAdapterCore::ResetItems(int count, bool contentPanelEndEdgeStationary, 
     for (ItemViewsHolder* h : std::vector<ItemViewsHolder*>(_bound)) Unbind(*h);
     _bound.clear();
   }
+  for (ItemViewsHolder* h : _spare) h->KeptItem = -1;
   Layout(contentPanelEndEdgeStationary, keepVelocity, true);
 }
 
 void ListAdapterCore::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocity) {
   SetUp();
+  for (ItemViewsHolder* h : _spare) h->KeptItem = -1;
   Layout(contentPanelEndEdgeStationary, keepVelocity, true);
 }
 
 void ListAdapterCore::Unbind(ItemViewsHolder& holder) {
+  holder.KeptItem = _keptBindings > 0 ? holder.ItemIndex : -1;
   holder.ItemIndex = -1;
   if (holder.root) holder.root->GetSceneObject().SetActive(false);
   _spare.push_back(&holder);
@@ -175,19 +179,21 @@ void ListAdapterCore::UpdateVisible(bool rebind) {
     last = std::min(count - 1, last + spares);
   }
   // Holders leaving the range can take the entering items.
-  std::vector<ItemViewsHolder*> leaving, staying;
+  _leaving.clear();
+  _staying.clear();
   for (ItemViewsHolder* h : _bound)
-    (h->ItemIndex >= first && h->ItemIndex <= last ? staying : leaving).push_back(h);
-  if (!rebind && leaving.empty() && staying.size() == static_cast<size_t>(last - first + 1)) return;
-  std::vector<ItemViewsHolder*> bound;
-  bound.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
+    (h->ItemIndex >= first && h->ItemIndex <= last ? _staying : _leaving).push_back(h);
+  if (!rebind && _leaving.empty() && _staying.size() == static_cast<size_t>(last - first + 1)) return;
+  _next.clear();
+  _next.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
   size_t keep = 0;
   for (int i = first; i <= last; ++i) {
     ItemViewsHolder* holder = nullptr;
-    if (keep < staying.size() && staying[keep]->ItemIndex == i) {
-      ItemViewsHolder* held = staying[keep++];
+    bool stillBound = false;
+    if (keep < _staying.size() && _staying[keep]->ItemIndex == i) {
+      ItemViewsHolder* held = _staying[keep++];
       if (!rebind) {
-        bound.push_back(held);
+        _next.push_back(held);
         continue;
       }
       // Bound again in place, neither disabled nor enabled; one that may no longer show the
@@ -195,24 +201,16 @@ void ListAdapterCore::UpdateVisible(bool rebind) {
       if (CanRecycle(*held, i))
         holder = held;
       else
-        leaving.push_back(held);
+        _leaving.push_back(held);
     }
-    for (auto* pool : {&leaving, &_spare}) {
-      if (holder) break;  // kept in place
-      auto it =
-          std::find_if(pool->begin(), pool->end(), [&](ItemViewsHolder* h) { return CanRecycle(*h, i); });
-      if (it != pool->end()) {
-        holder = *it;
-        pool->erase(it);
-        break;
-      }
-    }
+    if (!holder) holder = TakeSpare(i, stillBound);
     if (!holder) {
       _holders.push_back(NewHolder(i));
       holder = _holders.back().get();
       ++_created;
     }
     holder->ItemIndex = i;
+    holder->KeptItem = -1;
     if (holder->root) {
       RectTransform& rt = *holder->root;
       if (rt.Parent() != content) rt.SetParent(content, false);
@@ -233,11 +231,47 @@ void ListAdapterCore::UpdateVisible(bool rebind) {
       rt.GetSceneObject().SetActive(true);
     }
     Placed(*holder);
-    BindHolder(*holder);
-    bound.push_back(holder);
+    if (!stillBound) BindHolder(*holder);
+    _next.push_back(holder);
   }
-  for (ItemViewsHolder* h : leaving) Unbind(*h);
-  _bound = std::move(bound);
+  for (ItemViewsHolder* h : _leaving) {
+    Unbind(*h);
+    if (rebind) h->KeptItem = -1;  // it missed this rebind
+  }
+  _bound.swap(_next);
+}
+
+// A holder for the entering item: the spare still showing it; else, while the adapter may keep
+// more bindings, a spare showing nothing or none (a new holder is made); else a leaving holder,
+// then the spare whose item left longest ago.
+ItemViewsHolder* ListAdapterCore::TakeSpare(int itemIndex, bool& stillBound) {
+  stillBound = false;
+  const auto recyclable = [this, itemIndex](ItemViewsHolder* h) { return CanRecycle(*h, itemIndex); };
+  const auto take = [](std::vector<ItemViewsHolder*>& pool, std::vector<ItemViewsHolder*>::iterator it) {
+    ItemViewsHolder* h = *it;
+    pool.erase(it);
+    return h;
+  };
+  if (_keptBindings > 0) {
+    auto kept = std::find_if(_spare.begin(), _spare.end(),
+                             [itemIndex](ItemViewsHolder* h) { return h->KeptItem == itemIndex; });
+    if (kept != _spare.end() && recyclable(*kept)) {
+      stillBound = true;
+      return take(_spare, kept);
+    }
+    if (static_cast<int>(_holders.size()) < _keptBindings) {
+      auto empty = std::find_if(_spare.begin(), _spare.end(),
+                                [&](ItemViewsHolder* h) { return h->KeptItem < 0 && recyclable(h); });
+      return empty != _spare.end() ? take(_spare, empty) : nullptr;
+    }
+  }
+  // Keeping bindings, the most recently left holders are the likeliest to be wanted back.
+  std::vector<ItemViewsHolder*>* pools[] = {&_leaving, &_spare};
+  if (_keptBindings > 0) std::swap(pools[0], pools[1]);
+  for (std::vector<ItemViewsHolder*>* pool : pools)
+    if (auto it = std::find_if(pool->begin(), pool->end(), recyclable); it != pool->end())
+      return take(*pool, it);
+  return nullptr;
 }
 
 float ListAdapterCore::TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,13 @@ class ListAdapterCore : public Behaviour {
   // Holders made so far (tests and benchmarks count them).
   int HoldersCreated() const { return _created; }
 
+  // Up to `holders` holders in all keep showing the item they were bound to once it leaves the
+  // range: when that item comes back its holder is enabled and placed without being bound
+  // again (a list whose items do not change while they are out of view, and whose count is
+  // small, makes no binding after its first pass). 0 (the default): every entering item is
+  // bound. Refresh and ResetItems forget what the spares show.
+  void SetKeptBindings(int holders) { _keptBindings = std::max(0, holders); }
+
  protected:
   void Start() override;
   void LateUpdate() override;
@@ -97,6 +105,7 @@ class ListAdapterCore : public Behaviour {
   float TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const;
   void StopSmoothScroll();
   void Unbind(ItemViewsHolder& holder);
+  ItemViewsHolder* TakeSpare(int itemIndex, bool& stillBound);
 
   Ref<ScrollView> _scroll;
   bool _horizontal = false;
@@ -108,6 +117,9 @@ class ListAdapterCore : public Behaviour {
   std::vector<ItemViewsHolder*> _bound;  // by item index
   std::vector<ItemViewsHolder*> _spare;  // disabled
   int _created = 0;
+  int _keptBindings = 0;
+  std::vector<ItemViewsHolder*> _leaving, _staying,
+      _next;  // kept between frames, so a frame allocates nothing
   bool _smoothRunning = false;
   std::shared_ptr<int> _smoothToken;  // tells a finished smooth scroll's callbacks apart
 };

@@ -45,9 +45,14 @@ void Camera::OnDisable() {
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
   std::vector<Ref<Camera>> out;
+  AllCameras(out);
+  return out;
+}
+
+void Camera::AllCameras(std::vector<Ref<Camera>>& out) {
+  out.clear();
   for (const auto& c : EnabledCameras().enabled)
     if (c) out.push_back(c);
-  return out;
 }
 
 Ref<Camera> Camera::Main() {

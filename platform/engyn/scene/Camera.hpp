@@ -41,6 +41,8 @@ class Camera final : public Behaviour {
 
   // Every enabled camera, in the order they were enabled.
   static std::vector<Ref<Camera>> AllCameras();
+  // The same into `out` (cleared first), for a caller that keeps its room between frames.
+  static void AllCameras(std::vector<Ref<Camera>>& out);
   // The first enabled camera tagged "MainCamera", or none.
   static Ref<Camera> Main();
 

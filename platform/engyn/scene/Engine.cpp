@@ -223,8 +223,53 @@ void Engine::RunStarts() {
 
 // ---- lifecycle ----
 
+namespace {
+// The behaviour lists of Activate and Deactivate, kept between calls by nesting depth (a handler
+// may enable or disable objects again), so enabling a subtree allocates only its own work.
+class BehaviourLists {
+ public:
+  class Use {
+   public:
+    explicit Use(BehaviourLists& owner) : _owner(owner) {
+      if (owner._depth == owner._lists.size())
+        owner._lists.push_back(std::make_unique<std::vector<std::shared_ptr<Behaviour>>>());
+      _list = owner._lists[owner._depth++].get();
+    }
+    ~Use() {
+      _list->clear();
+      --_owner._depth;
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    std::vector<std::shared_ptr<Behaviour>>& operator*() { return *_list; }
+
+   private:
+    BehaviourLists& _owner;
+    std::vector<std::shared_ptr<Behaviour>>* _list;
+  };
+
+ private:
+  std::vector<std::unique_ptr<std::vector<std::shared_ptr<Behaviour>>>> _lists;
+  size_t _depth = 0;
+};
+BehaviourLists& Lists() {
+  static BehaviourLists lists;  // main thread only, as the engine
+  return lists;
+}
+}  // namespace
+
+void Engine::Activate(SceneObject& root) {
+  SceneObject* one = &root;
+  ActivateRoots(std::span<SceneObject* const>(&one, 1));
+}
+
 void Engine::Activate(const std::vector<SceneObject*>& roots) {
-  std::vector<std::shared_ptr<Behaviour>> list;
+  ActivateRoots(roots);
+}
+
+void Engine::ActivateRoots(std::span<SceneObject* const> roots) {
+  BehaviourLists::Use use(Lists());
+  std::vector<std::shared_ptr<Behaviour>>& list = *use;
   for (SceneObject* root : roots) {
     root->VisitSubtree(false, [&](const SceneObject& o) {
       if (o._scene)
@@ -278,7 +323,8 @@ void Engine::Disable(Behaviour& b) {
 }
 
 void Engine::Deactivate(SceneObject& root) {
-  std::vector<std::shared_ptr<Behaviour>> list;
+  BehaviourLists::Use use(Lists());
+  std::vector<std::shared_ptr<Behaviour>>& list = *use;
   root.VisitSubtree(true, [&](const SceneObject& o) {
     for (const auto& c : o._components)
       if (c->_class->isBehaviour && static_cast<Behaviour&>(*c)._awakened)
@@ -454,9 +500,14 @@ void Engine::UnloadScene(Scene& scene) {
 std::vector<Scene*> Engine::LoadedScenes() const {
   std::vector<Scene*> out;
   out.reserve(_scenes.size() + 1);
+  LoadedScenes(out);
+  return out;
+}
+
+void Engine::LoadedScenes(std::vector<Scene*>& out) const {
+  out.clear();
   if (_persistent) out.push_back(_persistent.get());
   for (const auto& s : _scenes) out.push_back(s.get());
-  return out;
 }
 
 void Engine::PlaceInScene(const std::vector<Ref<SceneObject>>& templateRoots, Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Engine {
   void UnloadScene(Scene& scene);
   // Persistent scene first (when there is one), then the others in load order.
   std::vector<Scene*> LoadedScenes() const;
+  // The same into `out` (cleared first), for a caller that keeps its room.
+  void LoadedScenes(std::vector<Scene*>& out) const;
 
   // Puts template roots into `scene` together: every Awake and OnEnable of them runs (by
   // execution order, then hierarchy order) before this returns, and before any Start.
@@ -122,6 +125,9 @@ class Engine {
   };
 
   void Activate(const std::vector<SceneObject*>& roots);
+  // One root, without a list made for it (what SetActive does on every enable).
+  void Activate(SceneObject& root);
+  void ActivateRoots(std::span<SceneObject* const> roots);
   void Deactivate(SceneObject& root);
   void AwakeAndEnable(Behaviour& b);
   void Enable(Behaviour& b);

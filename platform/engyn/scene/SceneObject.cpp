@@ -127,7 +127,7 @@ void SceneObject::SetActive(bool active) {
   _transform->NoteChange(TransformChange::Active);
   bool now = IsLiveActive();
   if (!was && now)
-    GetEngine()->Activate({this});
+    GetEngine()->Activate(*this);
   else if (was && !now)
     GetEngine()->Deactivate(*this);
 }

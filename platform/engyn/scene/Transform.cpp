@@ -177,7 +177,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   bool now = self.IsLiveActive();
   if (!was && now)
-    self.GetEngine()->Activate({&self});
+    self.GetEngine()->Activate(self);
   else if (was && !now)
     self.GetEngine()->Deactivate(self);
 }

@@ -33,6 +33,7 @@ namespace Engyn {
   X(SDL_QueryTexture)             \
   X(SDL_QuitSubSystem)            \
   X(SDL_RenderClear)              \
+  X(SDL_RenderCopy)               \
   X(SDL_RenderFillRect)           \
   X(SDL_RenderGeometryRaw)        \
   X(SDL_RenderPresent)            \
@@ -42,7 +43,9 @@ namespace Engyn {
   X(SDL_SetHint)                  \
   X(SDL_SetRenderDrawBlendMode)   \
   X(SDL_SetRenderDrawColor)       \
+  X(SDL_SetTextureAlphaMod)       \
   X(SDL_SetTextureBlendMode)      \
+  X(SDL_SetTextureColorMod)       \
   X(SDL_SetTextureScaleMode)      \
   X(SDL_SetWindowSize)            \
   X(SDL_StartTextInput)           \

@@ -26,6 +26,30 @@ int Pack(Color32 c) {
   return v;
 }
 
+bool SameText(const std::shared_ptr<const TextDrawData>& a, const std::shared_ptr<const TextDrawData>& b) {
+  if (a == b) return true;
+  if (!a || !b || a->font.Get() != b->font.Get() || a->lines.size() != b->lines.size() ||
+      a->glyphs.size() != b->glyphs.size())
+    return false;
+  for (size_t i = 0; i < a->lines.size(); ++i)
+    if (a->lines[i].text != b->lines[i].text || a->lines[i].firstGlyph != b->lines[i].firstGlyph ||
+        a->lines[i].glyphCount != b->lines[i].glyphCount)
+      return false;
+  for (size_t i = 0; i < a->glyphs.size(); ++i) {
+    const TextDrawGlyph& x = a->glyphs[i];
+    const TextDrawGlyph& y = b->glyphs[i];
+    if (x.codePoint != y.codePoint || x.size != y.size || x.style != y.style ||
+        x.sprite.Get() != y.sprite.Get() || x.placeholder != y.placeholder)
+      return false;
+  }
+  return true;
+}
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
+         a.uv.y == b.uv.y && a.color == b.color;
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
@@ -48,6 +72,8 @@ void SdlDrawer::RendererDestroyed() {
   _textures.clear();
   _waiting = false;
   _kept = {};
+  _drawn = {};
+  _anyDrawn = false;
 }
 
 SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
@@ -107,9 +133,40 @@ void SdlDrawer::Sweep() {
   }
 }
 
+bool SdlDrawer::SameAsDrawn(const DrawList& list, const GameArea& area) const {
+  if (!_anyDrawn || area.x != _area.x || area.y != _area.y || area.width != _area.width ||
+      area.height != _area.height)
+    return false;
+  const DrawList& d = _drawn;
+  if (list.commands.size() != d.commands.size() || list.vertices.size() != d.vertices.size() ||
+      list.indices.size() != d.indices.size() || list.indices != d.indices)
+    return false;
+  for (size_t i = 0; i < list.vertices.size(); ++i)
+    if (!SameVertex(list.vertices[i], d.vertices[i])) return false;
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& a = list.commands[i];
+    const DrawCommand& b = d.commands[i];
+    if (a.kind != b.kind || a.texture.Get() != b.texture.Get() || a.material.Get() != b.material.Get() ||
+        IsGrey(a) != IsGrey(b) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+        a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.clipped != b.clipped)
+      return false;
+    if (a.clipped && !(a.clipRect == b.clipRect)) return false;
+    // A picture repainted in place keeps its object: its version tells.
+    if (a.texture && a.texture->Version() != _drawnTextureVersions[i]) return false;
+    if (!a.texture.IsPlainNull() && !a.texture) return false;  // destroyed since: drawn without it
+    if (!SameText(a.text, b.text)) return false;
+  }
+  return true;
+}
+
 void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
   _area = area;
+  _drawn = list;
+  _drawnTextureVersions.resize(list.commands.size());
+  for (size_t i = 0; i < list.commands.size(); ++i)
+    _drawnTextureVersions[i] = list.commands[i].texture ? list.commands[i].texture->Version() : 0;
+  _anyDrawn = true;
   Prepare(list);
   Sweep();
   if (_deferred) {
@@ -353,7 +410,6 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
       const DrawVertex& bl = vertex(g, 0);
       const DrawVertex& tl = vertex(g, 1);
       const DrawVertex& tr = vertex(last, 2);
-      const DrawVertex& br = vertex(last, 3);
       const float boxHeight = first.box.height;
       const float screenHeight = std::hypot(tl.position.x - bl.position.x, tl.position.y - bl.position.y);
       const float scale = boxHeight > 0.f ? screenHeight / boxHeight : 1.f;
@@ -362,12 +418,36 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
           _textCache->GetFromFace(p.faces[static_cast<size_t>(first.style) & 3], first.style, pixelSize, run);
       g = last + 1;
       if (!rendered.texture) continue;
-      // The line image from the top of the glyph boxes down, as tall as the face's height.
-      const float t =
-          screenHeight > 0.f ? std::min(1.f, static_cast<float>(rendered.height) / screenHeight) : 1.f;
-      const Vector2 bottomLeft = tl.position + (bl.position - tl.position) * t;
-      const Vector2 bottomRight = tr.position + (br.position - tr.position) * t;
-      const Vector2 corners[4] = {bottomLeft, tl.position, tr.position, bottomRight};
+      // The line image is drawn texel for pixel: stretched to the glyph boxes' span (which the
+      // layout measured at another size, without hinting), the sampler doubled or dropped columns
+      // of the glyphs' soft edges, which showed as grey marks inside words. It is centred on the
+      // span and, when upright, put on whole pixels.
+      const Vector2 across = tr.position - tl.position;
+      const Vector2 downwards = bl.position - tl.position;
+      const float span = across.Magnitude();
+      const Vector2 ux = span > 0.f ? across * (1.f / span) : Vector2(1.f, 0.f);
+      const Vector2 uy = screenHeight > 0.f ? downwards * (1.f / screenHeight) : Vector2(0.f, -1.f);
+      const float width = static_cast<float>(rendered.width);
+      const float height = static_cast<float>(rendered.height);
+      Vector2 origin = tl.position + ux * ((span - width) * 0.5f);
+      const bool upright = std::fabs(ux.y) < 1e-3f && std::fabs(uy.x) < 1e-3f && ux.x > 0.f && uy.y < 0.f;
+      const Color32 tint = vertex(runFirst, 0).color;
+      bool oneTint = true;
+      for (int i = 0; i < 4; ++i) oneTint = oneTint && vertex(i < 2 ? runFirst : last, i).color == tint;
+      if (upright && oneTint) {
+        // Copied as a rectangle on whole pixels: the software rasteriser's triangles resample
+        // even at one texel a pixel (a row doubled here and there).
+        const SDL_Rect to{static_cast<int>(std::lround(OutX(origin.x))),
+                          static_cast<int>(std::lround(OutY(origin.y))), rendered.width, rendered.height};
+        Sdl().SDL_SetTextureColorMod(rendered.texture, tint.r, tint.g, tint.b);
+        Sdl().SDL_SetTextureAlphaMod(rendered.texture, tint.a);
+        Sdl().SDL_RenderCopy(_renderer, rendered.texture, nullptr, &to);
+        Sdl().SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);  // the geometry path tints by vertex
+        Sdl().SDL_SetTextureAlphaMod(rendered.texture, 255);
+        continue;
+      }
+      const Vector2 corners[4] = {origin + uy * height, origin, origin + ux * width,
+                                  origin + ux * width + uy * height};
       _uv.assign({0, 1, 0, 0, 1, 0, 1, 1});
       _xy.resize(8);
       _colors.resize(4);

@@ -30,8 +30,8 @@ class SdlDrawer {
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-  // The colour of the bars around the game area.
-  static constexpr Color32 BarColor{18, 20, 24, 255};
+  // The colour of the bars around the game area: the deep moss behind the board.
+  static constexpr Color32 BarColor{0x1B, 0x2A, 0x23, 255};
 
   // Clears the output to the bars and the game area to black, and draws `list` inside the area
   // (the engine's screen), clipped to it. Deferred, the textures are uploaded and the faces found
@@ -43,6 +43,12 @@ class SdlDrawer {
   void SetDeferred(bool deferred) { _deferred = deferred; }
   // Draws the frame Draw kept, if one waits.
   void Flush();
+  // Whether `list` in `area` would draw what the last Draw drew: the same geometry, textures (at
+  // the same version), materials, clips and texts. A frame of a screen where nothing moves
+  // need not be drawn again.
+  bool SameAsDrawn(const DrawList& list, const GameArea& area) const;
+  // How many frames Draw was asked to draw.
+  uint64_t FramesDrawn() const { return _frame; }
   // The game area's pixels of the frame drawn last, as a texture (bottom row first); none when
   // they cannot be read.
   Ref<Texture2D> Capture();
@@ -98,8 +104,11 @@ class SdlDrawer {
   std::vector<int> _gridScratch;
   bool _softwareRaster = false;
   bool _deferred = false;
-  bool _waiting = false;            // _kept is not drawn yet
-  DrawList _kept;                   // deferred: the list of the last Draw
+  bool _waiting = false;                        // _kept is not drawn yet
+  DrawList _kept;                               // deferred: the list of the last Draw
+  DrawList _drawn;                              // the list of the last Draw, to tell an unchanged frame
+  std::vector<uint32_t> _drawnTextureVersions;  // per command of _drawn (0: no texture)
+  bool _anyDrawn = false;
   std::vector<Prepared> _prepared;  // per command of the last Draw
   uint64_t _frame = 0;
   GameArea _area;

@@ -125,8 +125,15 @@ void SdlHost::BeginFrame() {
   while (Sdl().SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       resized = true;  // a storm of these is applied once, at its newest size
+      _redraw = true;
       continue;
     }
+    // The window's picture was lost or uncovered: the next frame is drawn even if nothing moved.
+    if ((e.type == SDL_WINDOWEVENT &&
+         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)) ||
+        e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+      _redraw = true;
     _input->Handle(e);
   }
   if (resized) Sdl().SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
@@ -165,13 +172,24 @@ void SdlHost::WriteScreen() {
 void SdlHost::EndFrame(bool present) {
   _input->SyncTextInput();  // a field focused in this frame takes the text typed before the next
   if (Minimized() || _pendingWidth <= 0 || _pendingHeight <= 0) return;
-  _drawer->Draw(_engine.Module<CanvasPass>().GetDrawList(), _area);
+  const DrawList& list = _engine.Module<CanvasPass>().GetDrawList();
+  // Nothing changed: the window keeps showing the frame drawn last, at no cost.
+  if (!_redraw && _width == _drawnWidth && _height == _drawnHeight && _drawer->SameAsDrawn(list, _area))
+    return;
+  _redraw = false;
+  _drawnWidth = _width;
+  _drawnHeight = _height;
+  _drawer->Draw(list, _area);
   if (present) Present();
 }
 
 void SdlHost::Present() {
   _drawer->Flush();
   Sdl().SDL_RenderPresent(_renderer);
+}
+
+uint64_t SdlHost::FramesDrawn() const {
+  return _drawer->FramesDrawn();
 }
 
 Ref<Texture2D> SdlHost::Capture() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,8 +44,9 @@ class SdlHost {
   // Pumps the events into the input queue and the app's notices, applies the newest window
   // size and writes the screen.
   void BeginFrame();
-  // Draws the engine's draw list (not while minimised) and, unless `present` is false (a shot
-  // reads the frame first), shows it.
+  // Draws the engine's draw list (not while minimised, and not when it would draw what the
+  // window shows already, unless the window asked for a redraw) and, unless `present` is false
+  // (a shot reads the frame first), shows it.
   void EndFrame(bool present = true);
   void Present();
   // The game area of the frame drawn last, read back from the renderer; none when it cannot be
@@ -60,6 +62,8 @@ class SdlHost {
   SDL_Renderer* Renderer() const { return _renderer; }
   SdlDrawer& Drawer() { return *_drawer; }
   SdlInput& Input() { return *_input; }
+  // How many frames were drawn (frames that would have drawn the same picture are not).
+  uint64_t FramesDrawn() const;
 
  private:
   void WriteScreen();
@@ -70,7 +74,9 @@ class SdlHost {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   bool _software = false;
-  int _width = 0, _height = 0;  // the renderer's last non-empty output size
+  int _width = 0, _height = 0;            // the renderer's last non-empty output size
+  int _drawnWidth = 0, _drawnHeight = 0;  // the output size of the frame drawn last
+  bool _redraw = true;                    // the window asked for its picture again
   GameArea _area;
   int _pendingWidth = 0, _pendingHeight = 0;
   float _displayDpi = 96.f;

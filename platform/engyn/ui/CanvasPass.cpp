@@ -118,7 +118,8 @@ struct Canvas::Cache {
   std::vector<uint32_t> indices;       // of its Triangles commands
   std::vector<DrawCommand> commands;   // its graphics, in hierarchy order
   std::vector<DrawCommand> renderers;  // renderers under it; sorted by their own keys
-  std::vector<std::vector<uint32_t>> rendererPaths;
+  std::vector<std::vector<uint32_t>>
+      rendererPaths;  // the first renderers.size() are theirs; the rest keep room
   CameraState camera;
   Ref<Camera> cameraRef;  // keeps the camera's state readable
   bool drawn = false;     // false: a world canvas nobody looks at
@@ -296,7 +297,11 @@ class CanvasBuilder {
     cmd.sortingOrder = r.SortingOrder();
     cmd.screenPosition = _project(m.MultiplyPoint3x4(Vector3::zero()));
     _cache.renderers.push_back(std::move(cmd));
-    _cache.rendererPaths.push_back(_path);
+    // The paths keep their room between rebuilds: entries past the renderers are left over.
+    if (const size_t k = _cache.renderers.size() - 1; k < _cache.rendererPaths.size())
+      _cache.rendererPaths[k].assign(_path.begin(), _path.end());
+    else
+      _cache.rendererPaths.push_back(_path);
   }
 
   Canvas& _unit;
@@ -333,7 +338,18 @@ void CanvasPass::Register(Canvas& canvas) {
 void CanvasPass::Unregister(Canvas& canvas) {
   std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return c.Get() == &canvas; });
   std::erase(_units, &canvas);
-  canvas._cache.reset();
+  // The cache keeps its room for the canvas's next enable (a list's cells come and go); what it
+  // held is let go.
+  if (canvas._cache) {
+    Canvas::Cache& cache = *canvas._cache;
+    cache.vertices.clear();
+    cache.indices.clear();
+    cache.commands.clear();
+    cache.renderers.clear();
+    cache.camera = {};
+    cache.cameraRef = {};
+    cache.drawn = false;
+  }
   canvas._isUnit = false;
   _structureDirty = true;
 }
@@ -366,9 +382,17 @@ void CanvasPass::RefreshStructure() {
   _structureDirty = false;
   _sortDirty = true;
   std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
-  std::unordered_map<const Scene*, uint32_t> sceneOrder;
-  uint32_t n = 0;
-  for (Scene* s : _engine.LoadedScenes()) sceneOrder[s] = n++;
+  // A handful of scenes: a list kept between refreshes (cells enabled while scrolling refresh it).
+  static std::vector<Scene*> loaded;
+  static std::vector<const Scene*> sceneOrder;
+  _engine.LoadedScenes(loaded);
+  sceneOrder.assign(loaded.begin(), loaded.end());
+  const auto orderOf = [](const Scene* scene) {
+    const auto it = std::find(sceneOrder.begin(), sceneOrder.end(), scene);
+    if (it != sceneOrder.end()) return static_cast<uint32_t>(it - sceneOrder.begin());
+    sceneOrder.push_back(scene);  // as the map's lookup did: an unlisted scene takes the next number
+    return static_cast<uint32_t>(sceneOrder.size() - 1);
+  };
   _units.clear();
   for (const Ref<Canvas>& ref : _canvases) {
     Canvas& c = *ref;
@@ -378,7 +402,7 @@ void CanvasPass::RefreshStructure() {
     c._path.clear();
     for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
       c._path.push_back(static_cast<uint32_t>(t->GetSiblingIndex()));
-    c._path.push_back(sceneOrder[c.GetSceneObject().GetScene()]);
+    c._path.push_back(orderOf(c.GetSceneObject().GetScene()));
     std::reverse(c._path.begin(), c._path.end());
     _units.push_back(&c);
   }
@@ -429,7 +453,8 @@ void CanvasPass::ReadTransformChanges() {
       _structureDirty = true;  // hierarchy order keys
     if (bits & static_cast<uint8_t>(TransformChange::Parent)) {
       // The subtree left the canvas that drew it, and may carry canvases along.
-      std::vector<const Transform*> stack{&t};
+      static std::vector<const Transform*> stack;  // room kept between frames
+      stack.assign(1, &t);
       while (!stack.empty()) {
         const Transform* cur = stack.back();
         stack.pop_back();
@@ -462,7 +487,6 @@ void CanvasPass::Rebuild(Canvas& unit) {
   cache.indices.clear();
   cache.commands.clear();
   cache.renderers.clear();
-  cache.rendererPaths.clear();
   Ref<Camera> camera = unit.RenderingCamera();
   cache.camera = CameraState::Of(camera.Get());
   cache.cameraRef = camera;
@@ -478,11 +502,14 @@ struct CanvasPass::Item {
   const std::vector<uint32_t>* path;
   Canvas* unit;
   int renderer;  // -1: the canvas's own quads
+  size_t seq;    // the listing order, the last key: a plain sort then keeps ties as listed
 };
 
 void CanvasPass::Assemble() {
   // Cameras by depth, ties in enable order; overlays after all of them.
-  std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+  // Kept between passes for their room, as the items below.
+  static std::vector<Ref<Camera>> cameras;
+  Camera::AllCameras(cameras);
   const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); };
   if (!std::is_sorted(cameras.begin(), cameras.end(), byDepth))
     std::stable_sort(cameras.begin(), cameras.end(), byDepth);
@@ -499,26 +526,29 @@ void CanvasPass::Assemble() {
     Canvas::Cache& cache = *unit->_cache;
     if (!cache.drawn) continue;
     const int rank = rankOf(cache.camera.camera);
-    items.push_back({rank, unit->SortingLayerID(), unit->SortingOrder(), &unit->_path, unit, -1});
+    items.push_back(
+        {rank, unit->SortingLayerID(), unit->SortingOrder(), &unit->_path, unit, -1, items.size()});
     for (size_t i = 0; i < cache.renderers.size(); ++i) {
       DrawCommand& r = cache.renderers[i];
       if (auto* renderer = dynamic_cast<Renderer*>(r.source.Get()); renderer && r.source) {
         r.sortingLayerID = renderer->SortingLayerID();
         r.sortingOrder = renderer->SortingOrder();
       }
-      items.push_back(
-          {rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit, static_cast<int>(i)});
+      items.push_back({rank, r.sortingLayerID, r.sortingOrder, &cache.rendererPaths[i], unit,
+                       static_cast<int>(i), items.size()});
     }
   }
   const auto drawnBefore = [](const Item& a, const Item& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
-    return LessPath(*a.path, *b.path);
+    if (LessPath(*a.path, *b.path)) return true;
+    if (LessPath(*b.path, *a.path)) return false;
+    return a.seq < b.seq;
   };
-  // Mostly in order already; a stable sort takes a buffer.
+  // The order a stable sort would give, without the buffer it takes every frame.
   if (!std::is_sorted(items.begin(), items.end(), drawnBefore))
-    std::stable_sort(items.begin(), items.end(), drawnBefore);
+    std::sort(items.begin(), items.end(), drawnBefore);
 
   for (const DrawCommand& c : _list.commands)
     if (c.kind != DrawKind::Renderer && !c.source.IsPlainNull())
@@ -544,6 +574,7 @@ void CanvasPass::Assemble() {
     }
   }
   ++_list.version;
+  cameras.clear();  // its room is kept; its handles would keep the cameras after their engine
 }
 
 void CanvasPass::Update() {
@@ -568,7 +599,8 @@ void CanvasPass::Update() {
   if (_structureDirty) RefreshStructure();
 
   // Views that moved, and renderers switched or destroyed since they were listed.
-  std::vector<std::pair<const Camera*, CameraState>> states;
+  static std::vector<std::pair<const Camera*, CameraState>> states;  // room kept between frames
+  states.clear();
   for (Canvas* unit : _units) {
     Canvas::Cache& cache = *unit->_cache;
     if (unit->_dirty) continue;

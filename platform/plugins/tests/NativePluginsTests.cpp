@@ -165,6 +165,7 @@ TEST(DesktopPluginsDeathTest, AForcedCrashLeavesTheDumpAndTheLogThenCallsBack) {
   EXPECT_EXIT(
       {
         TableNativePlugins plugins(DesktopPluginTable());
+        SetDesktopCrashCatching(true);
         plugins.BreadcrumbClear();
         plugins.BreadcrumbLog("before the crash");
         plugins.CrashReporterCreate(dir.string(), "2.4.1", "-", ".crash", ".logcat", &OnDumped);
@@ -191,11 +192,21 @@ TEST(DesktopPlugins, DisabledCrashCatchingLeavesTheSignalsAsTheyWere) {
   struct sigaction before = {};
   ::sigaction(SIGSEGV, nullptr, &before);
   plugins.CrashReporterCreate("/nonexistent", "1", "-", ".crash", ".logcat", nullptr);
+  // Not allowed (the default of a test process): enabling changes nothing.
+  ASSERT_FALSE(DesktopCrashCatching());
+  plugins.CrashReporterEnable();
+  struct sigaction unchanged = {};
+  ::sigaction(SIGSEGV, nullptr, &unchanged);
+  EXPECT_EQ(unchanged.sa_handler, before.sa_handler);
+
+  SetDesktopCrashCatching(true);
   plugins.CrashReporterEnable();
   struct sigaction during = {};
   ::sigaction(SIGSEGV, nullptr, &during);
   EXPECT_NE(during.sa_handler, before.sa_handler);
+  EXPECT_TRUE(during.sa_flags & SA_ONSTACK);
   plugins.CrashReporterDisable();
+  SetDesktopCrashCatching(false);
   struct sigaction after = {};
   ::sigaction(SIGSEGV, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);

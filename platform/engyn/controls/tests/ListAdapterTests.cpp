@@ -376,6 +376,55 @@ TEST_P(ListAdapters, AReloadOfTheSameCountRebindsTheHoldersInPlace) {
   }
 }
 
+// A list keeping its bindings: after one pass each item keeps its holder, so scrolling back and
+// forth binds nothing more; a refresh forgets what the spares show, so the items come back bound
+// anew; a list keeping fewer holders than items rebinds the one that left longest ago.
+TEST_P(ListAdapters, KeptBindingsShowAnItemAgainWithoutBindingIt) {
+  list->SetKeptBindings(50);
+  list->ResetItems(50);
+  auto scrollEnd = [&](bool forward) {
+    for (int i = 0; i < 400; ++i) {
+      if (forward ? list->ScrollPosition() >= list->MaxScrollPosition() : list->ScrollPosition() <= 0.f)
+        break;
+      ScrollBy(forward ? 37.f : -37.f);
+    }
+  };
+  scrollEnd(true);
+  scrollEnd(false);
+  const std::vector<int> afterFirstPass = list->binds;
+  const int holders = list->HoldersCreated();
+  ASSERT_EQ(afterFirstPass.size(), 50u);
+  for (int b : afterFirstPass)
+    EXPECT_GE(b, 1) << "each bound in the first pass (the first screen also at the reset)";
+  scrollEnd(true);
+  scrollEnd(false);
+  EXPECT_EQ(list->binds, afterFirstPass) << "kept items are shown again, not bound";
+  EXPECT_EQ(list->HoldersCreated(), holders);
+  EXPECT_LE(holders, 50);
+  for (TestHolder* h : list->VisibleHolders()) {
+    EXPECT_EQ(list->HolderOfItem(h->ItemIndex), h);
+    EXPECT_TRUE(h->root->GetSceneObject().ActiveSelf());
+  }
+
+  // What the spares show may be stale after a refresh: every item is bound again on its return.
+  list->Refresh();
+  scrollEnd(true);
+  for (size_t i = 0; i < 50; ++i) EXPECT_GE(list->binds[i], afterFirstPass[i] + 1) << "item " << i;
+
+  // Kept bindings of fewer holders than items: the longest gone is rebound, the holders stay few.
+  Ref<TestList> few = MakeAdapter<TestList>(horizontal, 500);
+  few->Parameters().defaultItemSize = 100;
+  host.Step();
+  few->SetKeptBindings(10);
+  few->ResetItems(50);
+  std::swap(list, few);
+  scrollEnd(true);
+  scrollEnd(false);
+  EXPECT_LE(list->HoldersCreated(), 10);
+  for (TestHolder* h : list->VisibleHolders()) EXPECT_EQ(list->HolderOfItem(h->ItemIndex), h);
+  EXPECT_EQ(list->binds[0], 2) << "item 0 left longest before it came back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, ListAdapters, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Horizontal" : "Vertical"; });
 

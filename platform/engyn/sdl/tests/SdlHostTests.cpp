@@ -26,6 +26,7 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Screen.hpp"
+#include "platform/engyn/sdl/SdlApi.hpp"
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlInput.hpp"
@@ -39,6 +40,15 @@
 
 namespace Engyn {
 namespace {
+
+struct SdlHostTestEvents {
+  static void Push(Uint32 type, Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  }
+};
 
 // The real host window on SDL's invisible driver, so no display is needed.
 class SdlHostTest : public ::testing::Test {
@@ -306,6 +316,151 @@ TEST(SdlDeferredFrame, AReadShowsTheFrameAsItEndedWhateverCameAfter) {
       continue;
     }
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.begin(), expected.end()));
+  }
+}
+
+// A line of text reaches the screen texel for pixel, as the font drew it: stretched onto the
+// layout's span, columns of the glyphs' soft edges were doubled and showed as grey marks.
+TEST(SdlTextDrawing, ALineIsDrawnAsTheFontRenderedItWithNoColumnDoubledOrDropped) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  struct Case {
+    const char* text;
+    float size;
+    FontStyle style;
+  };
+  const Case cases[] = {{"Connection Error", 48, FontStyle::Bold},
+                        {"Check it and try again.", 28, FontStyle::Normal},
+                        {"Error again", 44, FontStyle::Normal}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+    SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+    SdlTextLayout layout;
+    if (layout.FacePath(nullptr, c.style).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    Ref<RectTransform> rt = SceneObject::Create("Label", root->GetTransform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta({520, 120});
+    rt->SetAnchoredPosition({0.3f, 0.4f});  // off the pixel grid on purpose
+    Ref<TextLabel> label = rt->GetSceneObject().AddComponent<TextLabel>();
+    label->SetFontSize(c.size);
+    label->SetFontStyle(c.style);
+    label->SetColor(Color(1.f, 1.f, 1.f, 1.f));
+    label->SetText(c.text);
+    sdl.BeginFrame();
+    host.Step();
+    sdl.EndFrame(false);
+    Ref<Texture2D> shot = sdl.Capture();
+    ASSERT_TRUE(shot);
+
+    TTF_Font* face = layout.FaceAt(nullptr, c.style, static_cast<int>(c.size));
+    ASSERT_NE(face, nullptr);
+    SDL_Surface* line = Sdl().TTF_RenderUTF8_Blended(face, c.text, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(line, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(line);
+    ASSERT_NE(rgba, nullptr);
+    auto alphaAt = [&](int x, int y) {
+      return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    // The ink's bounds in both (rows from the top), then every pixel of the one against the other.
+    auto bounds = [](int w, int h, const std::function<int(int, int)>& ink) {
+      int x0 = w, y0 = h;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (ink(x, y) > 0) x0 = std::min(x0, x), y0 = std::min(y0, y);
+      return std::pair{x0, y0};
+    };
+    auto drawn = [&](int x, int y) { return int{shot->GetPixel32(x, shot->Height() - 1 - y).r}; };
+    const auto [sx, sy] = bounds(shot->Width(), shot->Height(), drawn);
+    const auto [lx, ly] = bounds(rgba->w, rgba->h, alphaAt);
+    ASSERT_LT(sx, shot->Width());
+    int worst = 0;
+    for (int y = 0; y < rgba->h; ++y)
+      for (int x = 0; x < rgba->w; ++x) {
+        const int ox = sx - lx + x, oy = sy - ly + y;
+        if (ox < 0 || oy < 0 || ox >= shot->Width() || oy >= shot->Height()) continue;
+        worst = std::max(worst, std::abs(drawn(ox, oy) - alphaAt(x, y)));
+      }
+    SDL_FreeSurface(rgba);
+    EXPECT_LE(worst, 2) << "the drawn line differs from the font's own by up to " << worst;
+  }
+}
+
+// A screen where nothing moves is drawn once; each kind of change, and the window asking for its
+// picture again, draws the next frame.
+TEST(SdlIdleFrames, AnUnchangedScreenIsNotDrawnAgainAndEachChangeIsDrawn) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  struct Scene {
+    Ref<Texture2D> texture;
+    Ref<Image> picture;
+    Ref<TextLabel> label;
+    Ref<RectTransform> moving;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+  };
+  const Case cases[] = {
+      {"a colour", [](Scene& s) { s.picture->SetColor(Color(0.f, 0.f, 1.f, 1.f)); }},
+      {"a position",
+       [](Scene& s) {
+         s.moving->SetAnchoredPosition({40.f, 0.f});
+       }},
+      // Digits share one advance: the glyph boxes stay where they were.
+      {"a text of the same width", [](Scene& s) { s.label->SetText("13"); }},
+      {"a picture repainted in place",
+       [](Scene& s) {
+         s.texture->SetPixels32(std::vector<Color32>(16 * 16, Color32(0, 255, 0, 255)));
+         s.texture->Apply();
+       }},
+      {"the window exposed",
+       [](Scene&) { SdlHostTestEvents::Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+    SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+    Scene scene;
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    scene.texture = Texture2D::Create(16, 16, "red");
+    scene.texture->SetPixels32(std::vector<Color32>(16 * 16, Color32(255, 0, 0, 255)));
+    scene.texture->Apply();
+    scene.picture = Panel(root->GetTransform(), "Picture", {200, 200}, {0, 0}, Color(1.f, 1.f, 1.f, 1.f));
+    scene.picture->SetSprite(Sprite::Create(scene.texture, Rect(0, 0, 16, 16), {0.5f, 0.5f}));
+    scene.moving = Panel(root->GetTransform(), "Moving", {50, 50}, {0, 300}, Color(1.f, 1.f, 0.f, 1.f))
+                       ->GetSceneObject()
+                       .GetComponent<RectTransform>();
+    Ref<RectTransform> rt = SceneObject::Create("Label", root->GetTransform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta({300, 80});
+    rt->SetAnchoredPosition({0, -300});
+    scene.label = rt->GetSceneObject().AddComponent<TextLabel>();
+    scene.label->SetText("12");
+    auto frame = [&] {
+      sdl.BeginFrame();
+      host.Step();
+      sdl.EndFrame(false);
+    };
+    frame();
+    const uint64_t first = sdl.FramesDrawn();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first) << "ten frames with nothing changed";
+    c.change(scene);
+    frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first + 1);
+    frame();
+    EXPECT_EQ(sdl.FramesDrawn(), first + 1) << "and still again after it";
+    // What is read is the frame as it is now.
+    Ref<Texture2D> shot = sdl.Capture();
+    ASSERT_TRUE(shot);
   }
 }
 

@@ -1,0 +1,122 @@
+// Review frames of the played game at 540 x 960 and at a tall phone's 1080 x 2340, written into
+// frames/ under the test's build folder for a person to open: the board mid-trace, the board
+// with found tiles (the locked power-ups in its bar), the level-complete popup, and the map
+// around the player's node.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OffscreenGame.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/WordData.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Mossglyphs::Testing;
+using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
+
+class ReviewFrames : public OffscreenGame, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void Frame(const std::string& name) {
+    std::filesystem::create_directories("frames");
+    Shot("frames/" + name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+  }
+};
+
+TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
+  BootOffscreen(GetParam().first, GetParam().second);
+  ASSERT_TRUE(sdl);
+  FirstLevelDriver driver = SdlDriver();
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/MapButton");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+  ASSERT_TRUE(board && board->Model().Level());
+  const std::vector<WordData> words = board->Model().Level()->Words();
+  ASSERT_FALSE(words.empty());
+
+  // The first word traced up to its last letter and held there.
+  std::vector<Engyn::Vector2> path;
+  {
+    auto selector = screen->LetterSelector();
+    std::vector<bool> used(selector->LetterBoxes.size(), false);
+    for (char c : words[0].Word)
+      for (size_t i = 0; i < selector->LetterBoxes.size(); ++i) {
+        const auto& box = selector->LetterBoxes[i];
+        if (used[i] || !box || box->Text().size() != 1 ||
+            std::tolower(static_cast<unsigned char>(box->Text()[0])) !=
+                std::tolower(static_cast<unsigned char>(c)))
+          continue;
+        used[i] = true;
+        path.push_back(FirstLevelDriver::PointOf(box->GetSceneObject()));
+        break;
+      }
+  }
+  ASSERT_EQ(path.size(), words[0].Word.size());
+  Push(SDL_MOUSEMOTION, path.front());
+  Push(SDL_MOUSEBUTTONDOWN, path.front());
+  OffscreenGame::Frame();
+  for (size_t i = 1; i < path.size(); ++i) {
+    Push(SDL_MOUSEMOTION, {(path[i - 1].x + path[i].x) / 2.f, (path[i - 1].y + path[i].y) / 2.f});
+    Frames(2);
+    Push(SDL_MOUSEMOTION, path[i]);
+    Frames(2);
+  }
+  Frames(10);
+  Frame("board-mid-trace");
+  Push(SDL_MOUSEBUTTONUP, path.back());
+  Frames(3);
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[0]); }, 300));
+  Frames(30);
+  Frame("board-found-tiles");
+
+  for (size_t i = 1; i < words.size(); ++i) {
+    ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(words[i].Word); }, 300));
+  }
+  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  Frames(30);
+  Frame("level-complete");
+
+  driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        return screen->BaseBoardController()->Model().Level() &&
+               screen->BaseBoardController()->Model().Level()->Level() == 2;
+      },
+      300));
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  driver.TapPath(driver.PathOf(screen->TopBar()->GetSceneObject()) + "/Back");
+  ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300));
+  Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600));
+  Frames(90);
+  Frame("map-player-node");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReviewFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
