@@ -99,8 +99,9 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale->CurrentLanguage();
           };
         });
-    // Offline sessions stay off here: a failed login fails the start.
-    container.Install(std::make_shared<Login::SessionConnectivityInstaller>());
+    // Offline sessions are off unless the asset allows them: a failed login then fails the start.
+    container.Install(std::make_shared<Login::SessionConnectivityInstaller>(SessionConnectivity));
+    container.Install(std::make_shared<Login::UserAgreementServiceInstaller>(UserAgreement));
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();

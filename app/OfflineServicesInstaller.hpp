@@ -1,5 +1,7 @@
 #pragma once
 #include "framework/dependency/Installer.hpp"
+#include "framework/gui/UserAgreementServiceInstaller.hpp"
+#include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/HttpClientInstaller.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -14,12 +16,23 @@ namespace Mossglyphs {
 // endpoint, without a back end), no account linking, an always-offline session, the app facts,
 // the native utilities and the device facts. Bound as defaults, so the real services' installers
 // replace them. When the run's environment is forced to a back end (`--backend`), the back end's
-// services instead: the HTTP transport, the login with the player's stored identity, and the
-// session's connectivity.
+// services instead: the HTTP transport, the login with the player's stored identity, the
+// session's connectivity and the user agreement, with the settings of this asset.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
   static constexpr const char* HttpClientInstallerResource = "Installers/HttpClientInstaller";
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("SessionConnectivity", SessionConnectivity);
+    v("UserAgreement", UserAgreement);
+  }
+
+  // Used with a back end only.
+  Lanternfold::Login::SessionConnectivityInstaller::SettingsData SessionConnectivity;
+  Lanternfold::Login::UserAgreementServiceInstaller::SettingsData UserAgreement;
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 

@@ -21,6 +21,7 @@
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/login/ConnectivityService.hpp"
 #include "framework/login/ILoginService.hpp"
+#include "framework/login/IUserAgreementService.hpp"
 #include "framework/login/UserService.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
@@ -147,6 +148,10 @@ TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   auto session = Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>();
   EXPECT_TRUE(std::dynamic_pointer_cast<Lanternfold::Login::ConnectivityService>(session));
   EXPECT_EQ(session->Session(), Lanternfold::Connectivity::SessionMode::Online);
+  // The shipped settings: offline sessions and the user agreement both off.
+  EXPECT_FALSE(
+      std::dynamic_pointer_cast<Lanternfold::Login::ConnectivityService>(session)->AllowOfflineSession);
+  EXPECT_FALSE(Services::Resolve<Lanternfold::Login::IUserAgreementService>());
   // The game's clock is the server's: this machine's time and the server's lead (the headless
   // host's own clock runs elsewhere; the offset bridges both, and a few frames passed since).
   const int64_t machine =

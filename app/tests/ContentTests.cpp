@@ -17,6 +17,7 @@
 #include "framework/gui/AlertInstaller.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
 #include "framework/gui/EngynAlertViewController.hpp"
+#include "framework/gui/UserAgreementViewController.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintArrowController.hpp"
@@ -161,6 +162,30 @@ TEST(Content, TheAlertAndNotificationInstallersAreWired) {
   std::set<std::string> ids;
   for (const auto& channel : notifications->Settings.channels) ids.insert(channel.Identifier);
   EXPECT_TRUE(ids.count("generic") && ids.count("hint"));
+}
+
+TEST(Content, TheBackEndServicesSettingsAreShippedOff) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  auto installer =
+      Resources::Load<Mossglyphs::OfflineServicesInstaller>("Installers/OfflineServicesInstaller");
+  ASSERT_TRUE(installer);
+  const auto& connectivity = installer->SessionConnectivity;
+  EXPECT_FALSE(connectivity.AllowOfflineSessions) << "a failed login fails the start unless allowed";
+  EXPECT_FALSE(connectivity.AllowFirstSessionOffline);
+  EXPECT_EQ(connectivity.OfflineSessionTimeout, 120);
+  EXPECT_TRUE(connectivity.StandalonePing.Enable && connectivity.StandalonePing.UseNativePing);
+  EXPECT_EQ(connectivity.StandalonePing.Interval, 10);
+  EXPECT_EQ(connectivity.StandalonePing.Timeout, 5);
+  EXPECT_FALSE(installer->UserAgreement.Enable);
+  Ref<SceneObject> popup = installer->UserAgreement.PopupPrefab;
+  ASSERT_TRUE(popup);
+  auto view = popup->GetComponent<Lanternfold::Login::UserAgreementViewController>();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->YearsOldLabel() && view->AgeSlider() && view->AcceptButton() && view->CloseButton());
+  EXPECT_FALSE(view->AcceptButton()->Interactable()) << "no age yet";
 }
 
 // The loading scene shows the start-up: a camera canvas scaled from the reference resolution,

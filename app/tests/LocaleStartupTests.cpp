@@ -20,6 +20,8 @@
 #include "app/TerminalStartup.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/gui/UserAgreementPopup.hpp"
+#include "framework/gui/UserAgreementViewController.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
@@ -208,8 +210,8 @@ void ExpectTheEnglishTexts(const ShownPopup& shown) {
 }
 
 // Every line each label of the popup drew lies inside the panel.
-void ExpectTheLinesInsideThePanel(const ShownPopup& shown) {
-  Ref<Transform> panel = shown.popup->GetTransform().Find("Panel");
+void ExpectTheLinesInsideThePanel(Transform& popup, int minLines) {
+  Ref<Transform> panel = popup.Find("Panel");
   ASSERT_TRUE(panel);
   const Rect2 box = WorldRect(*panel->GetComponent<RectTransform>());
   EXPECT_GE(box.min.x, 0.f) << "the panel is on the screen";
@@ -232,7 +234,11 @@ void ExpectTheLinesInsideThePanel(const ShownPopup& shown) {
       EXPECT_LE(std::max(a.y, b.y), box.max.y + 0.5f);
     }
   }
-  EXPECT_GE(lines, 4);
+  EXPECT_GE(lines, minLines);
+}
+
+void ExpectTheLinesInsideThePanel(const ShownPopup& shown) {
+  ExpectTheLinesInsideThePanel(shown.popup->GetTransform(), 4);
 }
 
 void WriteShot(GameRun& run, const std::string& name) {
@@ -299,6 +305,42 @@ TEST_P(CloseAppOnScreen, TheBackKeyShowsItsTextsInsideThePanelAndNoClosesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LocaleStartup, CloseAppOnScreen,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// The legal agreement's popup over the title, the slider at a quarter: its texts inside the
+// panel, a review frame at each size (agreement.png on the phone of 540 x 960).
+class AgreementOnScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(AgreementOnScreen, TheAgeAndTheTextsShowInsideThePanel) {
+  ScopedDeviceLocale locale("en_US.UTF-8");
+  const auto [w, h] = GetParam();
+  GameRun run(w, h, kContent);
+  ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  auto popup = std::make_shared<Lanternfold::Login::UserAgreementPopup>();
+  popup->ViewPrefab = Resources::Load<SceneObject>("UserAgreementPopup");
+  ASSERT_TRUE(popup->ViewPrefab);
+  popup->Show(false);
+  run.Frames(2);
+  Ref<Lanternfold::Login::UserAgreementViewController> view =
+      popup->View() ? popup->View()->GetComponent<Lanternfold::Login::UserAgreementViewController>()
+                    : nullptr;
+  ASSERT_TRUE(view);
+  view->AgeSlider()->SetValue(0.25f);
+  run.Frames(12);  // the accept button's tint fades in
+  EXPECT_EQ(view->YearsOldLabel()->Text(), "25 Years Old");
+  EXPECT_TRUE(view->AcceptButton()->Interactable());
+  EXPECT_FALSE(view->CloseButton()->Interactable());
+  ExpectTheLinesInsideThePanel(view->GetTransform(), 8);
+  WriteShot(run,
+            w == 540 ? "agreement.png" : "agreement-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+  view->Remove();
+  run.Frames(1);
+  ExpectNoErrorLines(run.Host());
+}
+
+INSTANTIATE_TEST_SUITE_P(LocaleStartup, AgreementOnScreen,
                          testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

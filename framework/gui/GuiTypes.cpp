@@ -32,6 +32,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UITooltipController.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "framework/gui/UserAgreementViewController.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 namespace Lanternfold::GUIControl {
@@ -72,6 +73,7 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<Alert::EngynAlertViewController>(registry, 0, "orlath");
   Engyn::RegisterComponent<Alert::EngynAlertViewButton>(registry, 0, "orlath");
   Engyn::RegisterType<Alert::AlertInstaller>(registry, "orlath");
+  Engyn::RegisterComponent<Login::UserAgreementViewController>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

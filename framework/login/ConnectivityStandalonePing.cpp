@@ -60,7 +60,8 @@ std::string ConnectivityStandalonePing::Target(const std::string& baseUrl) {
 
 void ConnectivityStandalonePing::Start() {
   if (_running) return;
-  const auto& base = _loginEndpoint ? _loginEndpoint->BaseUrl() : std::nullopt;
+  const auto endpoint = _loginEndpoint.lock();
+  const auto base = endpoint ? endpoint->BaseUrl() : std::nullopt;
   _host = base ? Target(*base) : std::string();
   if (_host.empty()) {
     if (base) Base::Log::w(Tag, "the back end's address does not parse; no ping");
@@ -104,9 +105,10 @@ void ConnectivityStandalonePing::CollectNative() {
 }
 
 void ConnectivityStandalonePing::SendHttp() {
-  if (!_loginEndpoint || !_unsafeHttpClient || _httpInFlight) return;
+  const auto endpoint = _loginEndpoint.lock();
+  if (!endpoint || !_unsafeHttpClient || _httpInFlight) return;
   auto request = std::make_shared<Network::HttpRequest>();
-  _loginEndpoint->SetupHttpRequest(*request, OfflinePingUri);
+  endpoint->SetupHttpRequest(*request, OfflinePingUri);
   _httpInFlight = true;
   std::weak_ptr<bool> alive = _alive;
   (void)_unsafeHttpClient->Send(request,

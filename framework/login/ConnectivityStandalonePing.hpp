@@ -59,7 +59,8 @@ class ConnectivityStandalonePing : public Engyn::Object, public Connectivity::IC
   void SendHttp();
   void CollectNative();
 
-  std::shared_ptr<ILoginEndpoint> _loginEndpoint;
+  // Weak: the login holds the connectivity service that owns this ping.
+  std::weak_ptr<ILoginEndpoint> _loginEndpoint;
   std::shared_ptr<Hardware::INetworkInfo> _networkInfo;
   std::shared_ptr<Network::IHttpClient> _unsafeHttpClient;
   std::shared_ptr<Utils::IUpdateScheduler> _scheduler;

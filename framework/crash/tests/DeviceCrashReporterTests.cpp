@@ -225,14 +225,24 @@ void StartCrashingChild() {
   breadcrumbs->Log("the child's last step");
 }
 
+// The address sanitizer keeps SIGSEGV for itself (its handler comes before ours); it leaves SIGILL
+// to the program, so sanitized runs crash the child with that one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCrashSignal = SIGILL;
+constexpr const char* kCrashSignalName = "SIGILL";
+#else
+constexpr int kCrashSignal = SIGSEGV;
+constexpr const char* kCrashSignalName = "SIGSEGV";
+#endif
+
 TEST_F(DeviceTest, TheDesktopHandlerLeavesEachCrashForTheNextStartToReportOnce) {
   EXPECT_EXIT(
       {
         StartCrashingChild();
-        std::raise(SIGSEGV);
+        std::raise(kCrashSignal);
         std::exit(0);
       },
-      testing::KilledBySignal(SIGSEGV), "");
+      testing::KilledBySignal(kCrashSignal), "");
   // Both may come in one second, and so under one name: the first pair is moved aside.
   for (const auto& entry : std::filesystem::directory_iterator(run.CrashFilesDir()))
     std::filesystem::rename(entry.path(), run.CrashFilesDir() / ("1-" + entry.path().filename().string()));
@@ -259,8 +269,9 @@ TEST_F(DeviceTest, TheDesktopHandlerLeavesEachCrashForTheNextStartToReportOnce) 
   std::vector<std::string> signals;
   for (const std::string& dump : dumps) signals.push_back(Read(run.CrashFilesDir() / dump));
   std::sort(signals.begin(), signals.end());
-  std::vector<std::string> expected = {"signal " + std::to_string(SIGABRT) + " SIGABRT\n",
-                                       "signal " + std::to_string(SIGSEGV) + " SIGSEGV\n"};
+  std::vector<std::string> expected = {
+      "signal " + std::to_string(SIGABRT) + " SIGABRT\n",
+      "signal " + std::to_string(kCrashSignal) + " " + kCrashSignalName + "\n"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(signals, expected);
   EXPECT_TRUE(std::filesystem::exists(run.folder / "breadcrumb/Breadcrumb.log"))

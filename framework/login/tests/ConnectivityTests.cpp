@@ -264,8 +264,8 @@ TEST_F(Offline, ThePingTellsEachChangeOnceAndNeedsAnAddress) {
   EXPECT_TRUE(scheduler->items.empty());
 
   for (const char* bad : {"", "no-scheme", "https://", "https://host:port/"}) {
-    auto unaddressed = std::make_shared<ConnectivityStandalonePing>(
-        std::make_shared<EmptyLoginService>(std::string(bad)), network, http, scheduler);
+    auto login = std::make_shared<EmptyLoginService>(std::string(bad));
+    auto unaddressed = std::make_shared<ConnectivityStandalonePing>(login, network, http, scheduler);
     unaddressed->Start();
     EXPECT_FALSE(unaddressed->Running()) << bad;
   }

@@ -73,7 +73,10 @@ BackendReply LoginRoute::Answer(const BackendRequest& request) {
                      R"(,"social":{"websocket_endpoints":[)" + Quoted(_options.websocketEndpoint) + "]}}";
   body += R"(,"game_data":)" + _options.gameData;
   body += R"(,"login_data":{"user_id":)" + Quoted(request.userId) + R"(,"session_id":)" + Quoted(session) +
-          R"(,"registration_date":)" + std::to_string(account ? account->registered : now) + "}}";
+          R"(,"registration_date":)" + std::to_string(account ? account->registered : now);
+  if (_loginDataFields)
+    if (std::string more = _loginDataFields(request.userId); !more.empty()) body += "," + more;
+  body += "}}";
   return Json(200, std::move(body));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,12 +38,18 @@ class LoginRoute {
   BackendReply Answer(const BackendRequest& request);
   // While down, the login and the ping answer 503 (the maintenance answer).
   void SetDown(bool down) { _down = down; }
+  // More members of every answer's "login_data" (JSON text without braces, "" for none), asked
+  // with the user id; set before the first request.
+  void SetLoginDataFields(std::function<std::string(const std::string& userId)> fields) {
+    _loginDataFields = std::move(fields);
+  }
 
  private:
   LoginRouteOptions _options;
   std::unique_ptr<AccountStore> _accounts;
   std::atomic<uint64_t> _sessions{0};
   std::atomic<bool> _down{false};
+  std::function<std::string(const std::string&)> _loginDataFields;
 };
 
 }  // namespace Lanternfold::Network::Testing
