@@ -496,11 +496,11 @@ TEST_F(BoardScreen, ExternalPopupsOneAtATimeFreedWhenTheyLeave) {
 
 TEST_F(BoardScreen, ScreenshotsAlternateBetweenTheTwoFiles) {
   Open();
-  const int32_t index = player->ScreenShotIndex();
+  const int32_t index = player->Profile.ScreenShotIndex();
   screen->OnShareScreenShoot();
   Host().StepFrames(5);
   const std::string first = QPUtils::GetScreenShotPath(true);
-  EXPECT_NE(player->ScreenShotIndex(), index);
+  EXPECT_NE(player->Profile.ScreenShotIndex(), index);
   EXPECT_TRUE(std::filesystem::exists(first));
   stack->Pop();
   Host().StepFrames(30);
@@ -508,7 +508,7 @@ TEST_F(BoardScreen, ScreenshotsAlternateBetweenTheTwoFiles) {
   Host().StepFrames(5);
   const std::string second = QPUtils::GetScreenShotPath(true);
   EXPECT_NE(first, second);
-  EXPECT_EQ(player->ScreenShotIndex(), index);
+  EXPECT_EQ(player->Profile.ScreenShotIndex(), index);
   EXPECT_TRUE(std::filesystem::exists(second));
   EXPECT_FALSE(std::filesystem::exists(first)) << "the previous screenshot goes";
 }
@@ -721,10 +721,10 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   popupTemplate->AddComponent<GetAnimalPopupController>();
   popupTemplate->SetActive(false);
   board.Config()->GetAnimalPopupPrefab = popupTemplate;
-  auto saved = player->SavingAnimal();
+  auto saved = player->Collection.SavingAnimal();
   auto rescue = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
   rescue->LastSavingAnimal = std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
-  player->SetSavingAnimal(rescue);
+  player->Collection.SetSavingAnimal(rescue);
   int wentOn = 0;
   screen->Handlers()->EndLevelPopupView().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);
   ASSERT_TRUE(driver->WaitUntil(
@@ -739,7 +739,7 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   ASSERT_TRUE(driver->WaitUntil([&] { return wentOn > 0; }, 120));
   Host().StepFrames(30);
   EXPECT_EQ(wentOn, 1);
-  player->SetSavingAnimal(saved);
+  player->Collection.SetSavingAnimal(saved);
   Engyn::Destroy(popupTemplate);
 }
 

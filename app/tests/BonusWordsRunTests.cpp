@@ -122,9 +122,10 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   ASSERT_TRUE(driver.WaitUntil([&] { return !popup; }, 120));
 
   // A full jar: the claim flies the reward into the gold counter.
-  QPResourcesUtils::ModifyResource(*player, Type::BONUS_WORD, player->BonusWordsAmountToChange(), false);
+  QPResourcesUtils::ModifyResource(*player, Type::BONUS_WORD, player->BonusWords.BonusWordsAmountToChange(),
+                                   false);
   const int64_t gold = player->Resources().Get(Type::GOLD);
-  const int64_t reward = player->BonusWordsRewardAmount();
+  const int64_t reward = player->BonusWords.BonusWordsRewardAmount();
   bar.OnBonusWordsPressed();
   popup = driver.WaitForShown<BonusWordsPopupController>(120);
   ASSERT_TRUE(popup);

@@ -191,13 +191,10 @@ TEST(Content, TheBackEndServicesSettingsAreShippedOff) {
 // The loading scene shows the start-up: a camera canvas scaled from the reference resolution,
 // drawn by the UI camera once the loading screen is on the screen stack, with the controller's bar
 // on a slider and a message label that follow it.
-TEST(Content, TheLoadingSceneShowsTheStartUpOnItsCanvas) {
-  HeadlessHost host;
-  static TypeRegistry registry;
-  Mossglyphs::RegisterAppTypes(registry);
-  Resources::SetRoot(kContent / Resources::FolderName);
-  ASSERT_GE(SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName), 1);
-  SceneManager::LoadScene(0, LoadSceneMode::Single);
+class LoadingScene : public Mossglyphs::Testing::AppTest {};
+
+TEST_F(LoadingScene, ShowsTheStartUpOnItsCanvas) {
+  HeadlessHost& host = BootHeadless();
   host.StepFrames(2);
 
   auto controller = SceneObject::FindFirstComponent<Lanternfold::GameLoading::LoadingController>();

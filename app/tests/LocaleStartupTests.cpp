@@ -401,11 +401,11 @@ TEST(LocaleStartup, ADeviceLanguageWithoutATableOrWithADamagedOneShowsEnglish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
-    char pattern[] = "/tmp/mg_locale_content_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    // Removed however the case ends; its links to the shipped folders go, not what they name.
+    Engyn::Testing::TempFolder folder("mg_locale_content");
     std::vector<std::pair<std::string, std::string>> tables = {{"en", english}};
     if (!c.spanish.empty()) tables.emplace_back("es", c.spanish);
-    const fs::path content = ContentWith(pattern, tables);
+    const fs::path content = ContentWith(folder.Path(), tables);
     {
       ScopedDeviceLocale locale(c.locale);
       GameRun run(540, 960, content);
@@ -421,7 +421,6 @@ TEST(LocaleStartup, ADeviceLanguageWithoutATableOrWithADamagedOneShowsEnglish) {
         EXPECT_TRUE(named) << "the error says which table";
       }
     }
-    fs::remove_all(content);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/OfflineServicesInstaller.hpp"
+#include "app/Boot.hpp"
 #include "app/TerminalStartup.hpp"
 #include "bench/PairedRatios.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -30,11 +30,8 @@
 #include "game/model/PlayerParser.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/scene/SceneManager.hpp"
 
 namespace {
 
@@ -152,13 +149,10 @@ void BM_LoadShippedContent(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
 
-// Scene 0 of the shipped content booted headless, frames of 1/60 s back to back, until the game
-// was loaded.
+// Scene 0 of the shipped content booted headless through the game's own boot, frames of 1/60 s
+// back to back, until the game was loaded.
 void BM_HeadlessStartToGameWasLoaded(benchmark::State& state) {
   using namespace Engyn;
-  static TypeRegistry registry;
-  static bool registered = (Mossglyphs::RegisterAppTypes(registry), true);
-  (void)registered;
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -169,25 +163,27 @@ void BM_HeadlessStartToGameWasLoaded(benchmark::State& state) {
     }
     const fs::path data = pattern;
     {
-      HeadlessHost host({1.0 / 60.0, 1, true});
-      auto previousApp = App::SetCurrent(App::Headless(data, kContent));
+      // The boot makes its app and preferences current; the earlier ones come back afterwards.
+      auto app = App::Headless(data, kContent);
+      auto previousApp = App::SetCurrent(app);
       auto previousPrefs = Prefs::SetCurrent(Prefs::Open(data));
       Lanternfold::IO::PathsManager::ResetForTests();
-      Mossglyphs::Terminal::Configure({true, std::nullopt, false});
-      Resources::SetRoot(kContent / Resources::FolderName);
-      SceneFiles::RegisterBuildList(kContent / SceneFiles::FolderName);
       // The terminal's lines are not part of the figure.
       std::fflush(stdout);
       const int saved = ::dup(1);
       std::FILE* devnull = std::freopen("/dev/null", "w", stdout);
       (void)devnull;
       state.ResumeTiming();
-      SceneManager::LoadScene(0);
-      for (frames = 0; frames < 600 && !Mossglyphs::Terminal::Result().loaded; ++frames) {
-        host.Step();
-        Mossglyphs::Terminal::AfterFrame();
+      {
+        auto game =
+            Mossglyphs::Boot({app, {true, std::nullopt, false}, HeadlessOptions{1.0 / 60.0, 1, true}});
+        HeadlessHost& host = game->Host();
+        for (frames = 0; frames < 600 && !Mossglyphs::Terminal::Result().loaded; ++frames) {
+          host.Step();
+          Mossglyphs::Terminal::AfterFrame();
+        }
+        state.PauseTiming();
       }
-      state.PauseTiming();
       std::fflush(stdout);
       ::dup2(saved, 1);
       ::close(saved);

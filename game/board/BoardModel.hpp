@@ -46,7 +46,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
 
   // The steps along a horizontal and a vertical word, in grid indices (row, column).
   static constexpr Engyn::Vector2Int KHorizontalDirection{0, 1};
-  static constexpr Engyn::Vector2Int KVecticalDirection{1, 0};
+  static constexpr Engyn::Vector2Int KVerticalDirection{1, 0};
 
   BoardModel();
   ~BoardModel() override;

@@ -30,7 +30,7 @@ std::vector<WordsFinder::TileWord> WordsFinder::GetTiledWords(Engyn::Vector2Int 
   const auto& level = _baseBoardController.Level();
   const int32_t rows = level ? level->Rows() : 0;
   const int32_t columns = level ? level->Columns() : 0;
-  for (Engyn::Vector2Int direction : {BoardModel::KHorizontalDirection, BoardModel::KVecticalDirection}) {
+  for (Engyn::Vector2Int direction : {BoardModel::KHorizontalDirection, BoardModel::KVerticalDirection}) {
     TileWord run;
     Engyn::Vector2Int p = GetStartingPositionForWord(pos, direction);
     while (p.x < rows && p.y < columns) {

@@ -139,8 +139,8 @@ BackgroundData InfiniteContentManager::GetNextBackground(bool newLevel) {
   if (_randomBackgrounds.empty() && _mapModel) _randomBackgrounds = BuildBackgrounds(*_mapModel);
   if (_randomBackgrounds.empty()) return {};
   // Wide, so a corrupt saved index cannot overflow on the way.
-  int64_t index = _playerModel ? _playerModel->CurrentRandomBackgroundIndex : 0;
-  int32_t count = _playerModel ? _playerModel->CurrentRandomBackgroundCount : 0;
+  int64_t index = _playerModel ? _playerModel->Display.CurrentRandomBackgroundIndex : 0;
+  int32_t count = _playerModel ? _playerModel->Display.CurrentRandomBackgroundCount : 0;
   if (count >= LevelsPerBackground()) {
     count = 0;
     ++index;
@@ -148,8 +148,8 @@ BackgroundData InfiniteContentManager::GetNextBackground(bool newLevel) {
   if (index < 0 || index >= static_cast<int64_t>(_randomBackgrounds.size())) index = 0;
   if (newLevel) ++count;
   if (_playerModel) {
-    _playerModel->CurrentRandomBackgroundIndex = static_cast<int32_t>(index);
-    _playerModel->CurrentRandomBackgroundCount = count;
+    _playerModel->Display.CurrentRandomBackgroundIndex = static_cast<int32_t>(index);
+    _playerModel->Display.CurrentRandomBackgroundCount = count;
   }
   return _randomBackgrounds[static_cast<size_t>(index)];
 }

@@ -46,7 +46,7 @@ LivesManager::~LivesManager() {
 }
 
 LivesModel& LivesManager::Model() {
-  if (_playerModel && _playerModel->GetLivesModel()) return *_playerModel->GetLivesModel();
+  if (_playerModel && _playerModel->Features.GetLivesModel()) return *_playerModel->Features.GetLivesModel();
   if (!_ownModel) _ownModel = std::make_shared<LivesModel>();
   return *_ownModel;
 }
@@ -56,8 +56,8 @@ int64_t LivesManager::CurrentLives() const {
 }
 
 int64_t LivesManager::NextRefillTimestamp() const {
-  const int64_t last = _playerModel && _playerModel->GetLivesModel()
-                           ? _playerModel->GetLivesModel()->LastRefillTimestamp()
+  const int64_t last = _playerModel && _playerModel->Features.GetLivesModel()
+                           ? _playerModel->Features.GetLivesModel()->LastRefillTimestamp()
                            : (_ownModel ? _ownModel->LastRefillTimestamp() : 0);
   return SaturatingMath::Add(last, _secondsToRefill);
 }

@@ -248,7 +248,7 @@ void GameLoader::SaveLocalGame() {
 bool GameLoader::TrySaveLocalGame() {
   if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return true;
   const auto& player = _gameModel->Player();
-  player->SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
+  player->Profile.SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
   const std::string path = PathOf(LocalUserPath);
   try {
     std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));

@@ -54,105 +54,34 @@
 using namespace Lanternfold::Attributes;
 using Type = QPResourcesUtils::ResourceType;
 
-namespace {
-
-std::vector<int32_t> IntList(const ConfigModel* config, std::string_view global) {
-  std::vector<int32_t> out;
-  if (!config) return out;
-  AttrPtr<AttrList> list = config->GetGlobal(global)->AsList();
-  for (int32_t i = 0; i < list->Count(); ++i) out.push_back(list->GetValue(i)->ToInt());
-  return out;
-}
-
-std::shared_ptr<ConfigModel> CurrentConfig() {
-  auto game = RootServices::TryResolve<GameModel>();
-  return game ? game->Config() : nullptr;
-}
-
-// The element at the position, or the last one past the end; an empty list is a configuration fault.
-int32_t Clamped(const std::vector<int32_t>& list, int32_t position, const char* name) {
-  if (list.empty()) throw Engyn::OutOfRangeError(std::string("The global \"") + name + "\" holds no element");
-  size_t index = position < 0 ? 0 : static_cast<size_t>(position);
-  return index < list.size() ? list[index] : list.back();
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
-}  // namespace
-
 PlayerModel::PlayerModel()
-    : _resources(std::make_shared<ResourcePool>()),
+    : Store(*this),
+      BonusWords(*this),
+      Collection(*this),
+      DailyGoal(*this),
+      Features(*this),
+      _resources(std::make_shared<ResourcePool>()),
       _goals(std::make_shared<GoalsModel>()),
-      _settings(std::make_shared<PlayerSettings>()),
-      _rewardStackStates(std::make_shared<PlayerModelRewardStackStates>()),
       _languagesProgressionData(std::make_shared<::LanguagesProgressionData>()) {}
 
-// The parts that read the model back hold it only while it lives.
-PlayerModel::~PlayerModel() {
-  if (_playerStatistics) _playerStatistics->SetPlayerModel(nullptr);
-  if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(nullptr);
-}
+PlayerModel::~PlayerModel() = default;
 
 PlayerModel& PlayerModel::Init(InitData d) {
   _name = std::move(d.Name);
   if (d.Resources) _resources->CopyResources(*d.Resources);
-  _settings = d.PlayerSettings ? std::move(d.PlayerSettings) : std::make_shared<PlayerSettings>();
-  _playerVideoAdsData = std::move(d.PlayerVideosAdsData);
-  _livesModel = std::move(d.LivesModel);
   _savedLevel = std::move(d.SavedLevel);
   _campaignLanguage = std::move(d.CampaignLanguage);
   _languagesProgressionData = d.LanguagesProgressionData ? std::move(d.LanguagesProgressionData)
                                                          : std::make_shared<::LanguagesProgressionData>();
-  _nextStickerToUnlock = d.LastStickerUnlocked;
-  _bonusWordsProgression = d.BonusWordsProgression;
-  _oneTimeOffersBought = std::move(d.OneTimeOffersBought);
-  _triggeredTutorialsCompleted = std::move(d.TriggeredTutorialsCompleted);
-  _spinningWheelData = std::move(d.PlayerModelSpinningWheel);
-  SetRewardStackStates(std::move(d.RewardStackStates));
-  _inboxHistoryData = std::move(d.InboxHistoryData);
-  _inviteHistory = std::move(d.InviteHistory);
-  _tutorialPopupsHistory = std::move(d.TutorialPopupsHistory);
-  _links = std::move(d.PlayerLinks);
-  _storeHistory = std::move(d.StoreHistory);
-  if (_playerStatistics && _playerStatistics != d.PlayerStatistics)
-    _playerStatistics->SetPlayerModel(nullptr);
-  _playerStatistics = std::move(d.PlayerStatistics);
-  if (_playerStatistics) _playerStatistics->SetPlayerModel(this);
-  _avatarId = std::move(d.AvatarId);
-  SharePopupLastShown = d.SharePopupLastShown;
-  _lastConfigVersionUsed = d.LastConfigVersionUsed;
-  _lastSaveTimestamp = d.LastSaveTimestamp;
-  _timeResourcesLastSaveTimestamp = d.TimeResourcesLastSaveTimestamp;
-  _screenShotIndex = d.ScreenShotIndex;
-  _eventsModel = std::move(d.EventsModel);
-  _achievementsModel = std::move(d.AchievementsModel);
-  _playerMultiplayerModel = std::move(d.PlayerMultiplayerModel);
-  _collectibleRemover = std::move(d.CollectibleRemover);
-  _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
-  _playerAdsReminderModel = std::move(d.PlayerAdsReminderModel);
-  _playerGameTypeReminderModel = std::move(d.PlayerGameTypeReminderModel);
-  _tutorialPlayerModel = std::move(d.TutorialPlayerModel);
-  if (_playerDailyPuzzleModel && _playerDailyPuzzleModel != d.PlayerDailyPuzzleModel)
-    _playerDailyPuzzleModel->SetPlayerModel(nullptr);
-  _playerDailyPuzzleModel = std::move(d.PlayerDailyPuzzleModel);
-  if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(this);
-  _gameNotificationPlayerModel = std::move(d.GameNotificationPlayerModel);
-  _gdprVersion = d.GDPRVersion;
-  MustDisplayMultiPlayerUnlockAnimation = d.MustDisplayMultiPlayerUnlockAnimation;
-  MustDisplayDailyUnlockAnimation = d.MustDisplayDailyUnlockAnimation;
-  MustDisplayCollectionUnlockAnimation = d.MustDisplayCollectionUnlockAnimation;
-  _locallyUnlockedOffers.clear();
-  for (const auto& id : d.LocallyEnabledOffers) AddLocallyUnlockedOffer(id);
-  _savingAnimal = std::move(d.SavingAnimalModel);
-  CurrentRandomBackgroundIndex = d.CurrentRandomBackgroundIndex;
-  CurrentRandomBackgroundCount = d.CurrentRandomBackgroundCount;
-  ShouldShowRegionListToastMsg = d.ShouldShowRegionListToastMsg;
-  ShouldShowDailyGoalToastMsg = d.ShouldShowDailyGoalToastMsg;
-  _dailyGoalProgress = std::move(d.DailyGoalProgressModel);
-  ShouldShowDailyGoalUnlockPopup = d.ShouldShowDailyGoalUnlockPopup;
-  StoreSown = false;
+  Profile.Init(d);
+  Display = PlayerDisplayState{d.MustDisplayMultiPlayerUnlockAnimation, d.MustDisplayDailyUnlockAnimation,
+                               d.MustDisplayCollectionUnlockAnimation, d.CurrentRandomBackgroundIndex,
+                               d.CurrentRandomBackgroundCount};
+  Store.Init(d);
+  BonusWords.SetBonusWordsProgression(d.BonusWordsProgression);
+  Collection.Init(d);
+  DailyGoal.Init(d);
+  Features.Init(d);
   if (d.InitServices) InitServiceDependencies();
   Initialized.Raise(*this);
   return *this;
@@ -181,21 +110,19 @@ PlayerModel& PlayerModel::Init(int32_t level, const std::shared_ptr<::LivesModel
 }
 
 void PlayerModel::InitServiceDependencies() {
-  _productDataProvider = RootServices::TryResolve<IGameProductProvider>();
-  _adsReminderConfigProvider = RootServices::TryResolve<IAdsReminderConfigProvider>();
-  _offerManager = RootServices::TryResolve<::OfferManager>();
-  _regionManager = RootServices::TryResolve<::RegionManager>();
-  _animalManager = RootServices::TryResolve<::AnimalManager>();
+  Store.ResolveServices();
+  Collection.ResolveServices();
   _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
-  _dailyGoalManager = RootServices::TryResolve<::DailyGoalManager>();
-  auto config = CurrentConfig();
-  _bonusWordsProgressionList = IntList(config.get(), kBonusWordsProgressionGlobal);
-  _bonusWordsRewardsList = IntList(config.get(), kBonusWordsRewardsGlobal);
+  DailyGoal.ResolveServices();
+  auto game = RootServices::TryResolve<GameModel>();
+  auto config = game ? game->Config() : nullptr;
+  BonusWords.LoadSteps(config.get());
+  auto savingAnimal = Collection.SavingAnimal();
   if (HighestLevelNotCompleted() == 1 && _languagesProgressionData->MaxLevel() == 1 &&
-      (!_savingAnimal || !_savingAnimal->HasAnimalInProgress()))
-    SetupAnimalForFirstTimeUser(RootServices::TryResolve<::RegionManager>(),
-                                RootServices::TryResolve<::AnimalManager>());
-  StartNewDailyGoal();
+      (!savingAnimal || !savingAnimal->HasAnimalInProgress()))
+    Collection.SetupAnimalForFirstTimeUser(RootServices::TryResolve<::RegionManager>(),
+                                           RootServices::TryResolve<::AnimalManager>());
+  DailyGoal.StartNewDailyGoal();
 }
 
 void PlayerModel::Dispose() {
@@ -242,16 +169,16 @@ std::map<int32_t, std::shared_ptr<FinishedLevelModel>>& PlayerModel::FinishedLev
 }
 
 void PlayerModel::LevelCompleted(int32_t level) {
-  if (EnoughLevelToRescueAnimal()) AddAnimalPieces();
-  if (_dailyGoalProgress) {
-    _dailyGoalProgress->CheckNewDailyGoal();
-    const auto& goal = _dailyGoalProgress->CurrentDailyGoal();
-    if (_dailyGoalProgress->DailyGoalInProgress() && goal && goal->Type == DailyGoalType::COMPLETE_LEVEL)
-      _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
+  if (Collection.EnoughLevelToRescueAnimal()) Collection.AddAnimalPieces();
+  if (const auto& progress = DailyGoal.DailyGoalProgress()) {
+    progress->CheckNewDailyGoal();
+    const auto& goal = progress->CurrentDailyGoal();
+    if (progress->DailyGoalInProgress() && goal && goal->Type == DailyGoalType::COMPLETE_LEVEL)
+      progress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
   }
   int32_t highest = HighestLevelNotCompleted();
   SetHighestLevelNotCompleted(level == highest ? highest + 1 : highest);
-  StartNewDailyGoal();
+  DailyGoal.StartNewDailyGoal();
   _savedLevel = nullptr;
 }
 
@@ -265,23 +192,12 @@ void PlayerModel::RandomLevelCompleted() {
 void PlayerModel::SetCampaignLanguage(std::string language) {
   _campaignLanguage = std::move(language);
   _savedLevel = nullptr;
-  if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetSavedDailyPuzzle(nullptr);
+  if (const auto& daily = Features.GetPlayerDailyPuzzleModel()) daily->SetSavedDailyPuzzle(nullptr);
   OnCampaignLanguageChanged.Raise();
 }
 
 void PlayerModel::DeleteSavedLevel() {
   _savedLevel = nullptr;
-}
-
-void PlayerModel::SetLastPlayedGameTypeTimeStamp(GameType gameType) {
-  int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
-  for (auto& [type, stamp] : _lastPlayedGameTypeTimestamp) {
-    if (type == gameType) {
-      stamp = now;
-      return;
-    }
-  }
-  _lastPlayedGameTypeTimestamp.emplace_back(gameType, now);
 }
 
 // Level in progress and finished levels.
@@ -349,8 +265,9 @@ bool PlayerModel::LevelHasReward(const LevelModelShared& levelModel) {
 }
 
 bool PlayerModel::LevelHasReward(const DailyPuzzleModel& dailyPuzzle) const {
-  if (!_playerDailyPuzzleModel) return false;
-  auto record = _playerDailyPuzzleModel->GetFinishedDailyPuzzleModel(dailyPuzzle.DateId());
+  const auto& daily = Features.GetPlayerDailyPuzzleModel();
+  if (!daily) return false;
+  auto record = daily->GetFinishedDailyPuzzleModel(dailyPuzzle.DateId());
   return record && !record->Repeating;
 }
 
@@ -362,197 +279,6 @@ void PlayerModel::LevelRewardObtained(const LevelModel& levelModel) {
 bool PlayerModel::IsLevelRewardObtained(int32_t level) {
   auto record = FinishedLevel(level);
   return record && record->RewardObtained;
-}
-
-// Bonus words.
-
-int32_t PlayerModel::BonusWordsAmountAt(int32_t claim) const {
-  return Clamped(_bonusWordsProgressionList, claim, kBonusWordsProgressionGlobal);
-}
-
-int32_t PlayerModel::BonusWordsRewardAmount() const {
-  return Clamped(_bonusWordsRewardsList, _bonusWordsProgression, kBonusWordsRewardsGlobal);
-}
-
-bool PlayerModel::IsBonusWordFullfilled() const {
-  return _resources->Get(Type::BONUS_WORD) >= static_cast<int64_t>(BonusWordsAmountToChange());
-}
-
-bool PlayerModel::ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard) {
-  int64_t amount = BonusWordsAmountToChange();
-  if (!QPResourcesUtils::ModifyResourceTracked(*this, Type::BONUS_WORD, -amount, baseBoard, "bonus_words", "",
-                                               ""))
-    return false;
-  ++_bonusWordsProgression;
-  return true;
-}
-
-bool PlayerModel::IsStickerReadyToUnlock(const StickerModel& sticker) const {
-  return _resources->Get(Type::STAR) >= static_cast<int64_t>(sticker.Cost);
-}
-
-// Store.
-
-void PlayerModel::OnPurchaseComplete(const ResourcePool& reward, const std::string& packId) {
-  if (!_productDataProvider) _productDataProvider = RootServices::TryResolve<IGameProductProvider>();
-  if (_productDataProvider) {
-    for (const auto& product : _productDataProvider->ProductData()) {
-      if (product.Product.Id != packId) continue;
-      auto offer = std::dynamic_pointer_cast<OfferItemDisplayData>(product.DisplayData);
-      if (offer && offer->OneTime) _oneTimeOffersBought.push_back(offer->OfferId);
-      break;
-    }
-  }
-  QPResourcesUtils::GiveRewardOrPayCost(*this, reward, true, nullptr, "store", packId, "", false);
-}
-
-void PlayerModel::ClearStoreOffers(const std::vector<::ProductData>& data,
-                                   std::vector<::ProductData>& list) const {
-  std::string removeAdsPack =
-      _adsReminderConfigProvider ? _adsReminderConfigProvider->ShopOfferId() : std::string();
-  for (const auto& product : data) {
-    if (!product.DisplayData) continue;
-    bool keep = false;
-    switch (product.DisplayData->ProductType) {
-      case StoreProductType::STORE_ITEM:
-        keep = true;
-        break;
-      case StoreProductType::OFFER_ITEM: {
-        auto offer = std::dynamic_pointer_cast<OfferItemDisplayData>(product.DisplayData);
-        keep = !(offer && offer->OneTime &&
-                 std::find(_oneTimeOffersBought.begin(), _oneTimeOffersBought.end(), offer->OfferId) !=
-                     _oneTimeOffersBought.end());
-        break;
-      }
-      case StoreProductType::TIMED_OFFER_ITEM:
-        keep = std::dynamic_pointer_cast<TimedOfferItemDisplayData>(product.DisplayData) && _offerManager &&
-               _offerManager->HasRunningOffer(product.Product.Id);
-        break;
-      default:
-        keep = false;
-    }
-    if (keep && !removeAdsPack.empty() && product.Product.Id == removeAdsPack &&
-        _resources->Get(Type::NO_ADS) > 0)
-      keep = false;
-    if (keep) list.push_back(product);
-  }
-}
-
-int32_t PlayerModel::GetOneTimeOffersAvailable() const {
-  if (!_productDataProvider) return 0;
-  int32_t count = 0;
-  for (const auto& product : _productDataProvider->ProductData()) {
-    if (!product.DisplayData || product.DisplayData->ProductType != StoreProductType::OFFER_ITEM) continue;
-    auto offer = std::dynamic_pointer_cast<OfferItemDisplayData>(product.DisplayData);
-    if (offer && std::find(_oneTimeOffersBought.begin(), _oneTimeOffersBought.end(), offer->OfferId) ==
-                     _oneTimeOffersBought.end())
-      ++count;
-  }
-  return count;
-}
-
-// Rescue collection.
-
-bool PlayerModel::HasAnimalInProgress() const {
-  return _savingAnimal && !IsBlank(_savingAnimal->AnimalId);
-}
-
-bool PlayerModel::JustSavedAnimal() const {
-  return _savingAnimal && _savingAnimal->LastSavingAnimal &&
-         !_savingAnimal->LastSavingAnimal->LastAddedAnimalPieces.empty();
-}
-
-bool PlayerModel::EnoughLevelToRescueAnimal() {
-  return HighestLevelNotCompleted() >= _languagesProgressionData->MaxLevel();
-}
-
-void PlayerModel::AddAnimalPieces() {
-  if (!_savingAnimal || IsBlank(_savingAnimal->AnimalId)) return;
-  auto animals = GetAnimalManager();
-  int64_t points =
-      _savingAnimal->AddAnimalPieces(animals ? animals->GetAnimalData(_savingAnimal->AnimalId) : nullptr);
-  QPResourcesUtils::ModifyResource(*this, Type::TRAVEL_POINTS, points, false);
-  if (!_dailyGoalProgress || !_dailyGoalProgress->DailyGoalInProgress()) return;
-  const auto& goal = _dailyGoalProgress->CurrentDailyGoal();
-  const auto* last = _savingAnimal->LastSavingAnimal.get();
-  if (!goal || !last) return;
-  if (goal->Type == DailyGoalType::COLLECT_ANIMAL_PIECE)
-    _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COLLECT_ANIMAL_PIECE,
-                                                  static_cast<int32_t>(last->LastAddedAnimalPieces.size()));
-  else if (goal->Type == DailyGoalType::COMPLETE_ANIMAL && last->RescuedAnimal)
-    _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_ANIMAL, 1);
-}
-
-bool PlayerModel::ShouldShowRegionWelcomePopup() {
-  auto regions = GetRegionManager();
-  if (!_savingAnimal || !regions) return false;
-  auto region = _savingAnimal->GetCurrentRegion();
-  return region && !regions->IsRegionHasProgress(region->Id);
-}
-
-bool PlayerModel::IsAnimalButtonUnlocked() {
-  auto config = CurrentConfig();
-  if (!config || !config->HasTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)) return true;
-  return HighestLevelNotCompleted() >=
-         config->GetTutorialGlobal(_kMinLevelUnlockAnimalCollectionFtueKey)->AsValue()->ToInt();
-}
-
-void PlayerModel::SetupAnimalForFirstTimeUser(const std::shared_ptr<::RegionManager>& regionManager,
-                                              const std::shared_ptr<::AnimalManager>& animalManager) {
-  _savingAnimal = std::make_shared<::SavingAnimalModel>(regionManager, animalManager);
-}
-
-std::shared_ptr<::AnimalManager> PlayerModel::GetAnimalManager() {
-  if (!_animalManager) _animalManager = RootServices::TryResolve<::AnimalManager>();
-  return _animalManager;
-}
-
-std::shared_ptr<::RegionManager> PlayerModel::GetRegionManager() {
-  if (!_regionManager) _regionManager = RootServices::TryResolve<::RegionManager>();
-  return _regionManager;
-}
-
-// Daily goal.
-
-std::shared_ptr<::DailyGoalManager> PlayerModel::ResolveDailyGoalManager() const {
-  return _dailyGoalManager ? _dailyGoalManager : RootServices::TryResolve<::DailyGoalManager>();
-}
-
-bool PlayerModel::DailyGoalInProgress() const {
-  return _dailyGoalProgress && _dailyGoalProgress->DailyGoalInProgress();
-}
-
-bool PlayerModel::CanStartNewDailyGoal() const {
-  auto manager = ResolveDailyGoalManager();
-  if (!manager || !manager->IsUnlocked() || !manager->Enabled()) return false;
-  auto now = DateUtils::NowLocal();
-  return now > now.Date() + manager->GetStartTime();
-}
-
-bool PlayerModel::StartNewDailyGoal() {
-  if (_dailyGoalProgress || !CanStartNewDailyGoal()) return false;
-  _dailyGoalProgress = std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), this);
-  return true;
-}
-
-// Plain fields.
-
-void PlayerModel::SetSettings(std::shared_ptr<PlayerSettings> settings) {
-  _settings = settings ? std::move(settings) : std::make_shared<PlayerSettings>();
-}
-
-void PlayerModel::SetRewardStackStates(std::shared_ptr<PlayerModelRewardStackStates> states) {
-  _rewardStackStates = states ? std::move(states) : std::make_shared<PlayerModelRewardStackStates>();
-}
-
-void PlayerModel::AddLocallyUnlockedOffer(std::string_view offerId) {
-  if (std::find(_locallyUnlockedOffers.begin(), _locallyUnlockedOffers.end(), offerId) ==
-      _locallyUnlockedOffers.end())
-    _locallyUnlockedOffers.emplace_back(offerId);
-}
-
-void PlayerModel::RemoveLocallyUnlockedOffer(std::string_view offerId) {
-  std::erase_if(_locallyUnlockedOffers, [&](const std::string& id) { return id == offerId; });
 }
 
 std::string PlayerModel::ToString() const {

@@ -117,7 +117,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   auto& deferred = _pending->Deferred;
   PlayerModel& player = *_playerModel;
 
-  // 1. Name, bonus words, the wallet, the goals.
+  // Name, bonus words, the wallet, the goals.
   d.Name = doc.GetValue("name")->ToString();
   d.BonusWordsProgression = doc.GetValue("bonus_words_progression")->ToInt();
   d.Resources = std::make_shared<ResourcePool>();
@@ -137,7 +137,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   }
   _goalsParser->Parse(doc.Get("goals"));
 
-  // 2. Lives, settings, privacy terms, video ads.
+  // Lives, settings, privacy terms, video ads.
   AttrPtr<Attr> node;
   d.LivesModel = TryGet(doc, "lives", node) ? _livesModelParser->Deserialize(*node->AsDic())
                                             : std::make_shared<LivesModel>();
@@ -148,7 +148,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
                               ? _playerVideoAdsDataParser->Deserialize(*node->AsDic())
                               : std::make_shared<PlayerVideoAdsData>("", 0);
 
-  // 3. The levels in progress and the finished daily puzzles.
+  // The levels in progress and the finished daily puzzles.
   if (TryGet(doc, "saved_level", node)) d.SavedLevel = _savedLevelParser->Deserialize(*node->AsDic());
   std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzle;
   if (TryGet(doc, "saved_daily_puzzle", node))
@@ -161,7 +161,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
                                  std::make_shared<FinishedDailyPuzzleModel>(
                                      _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
 
-  // 4. The lists and small sections, then the statistics.
+  // The lists and small sections, then the statistics.
   d.OneTimeOffersBought = DeserializeHashSet(doc.Get("one_time_offers_bought"));
   d.TriggeredTutorialsCompleted = ParseTriggeredTutorialsCompleted(doc);
   ParseSpinningWheelData(doc);
@@ -174,7 +174,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.PlayerStatistics = std::make_shared<PlayerStatistics>(&player);
   d.PlayerStatistics->Parse(*DicAt(doc, "player_statistics"));
 
-  // 5. Counters and time stamps.
+  // Counters and time stamps.
   d.LastStickerUnlocked = doc.GetValue("last_sticker_unlocked")->ToInt();
   d.SharePopupLastShown = doc.GetValue("share_popup_last_shown_time")->ToLong();
   d.LastConfigVersionUsed = doc.GetValue("last_config_version_used")->ToLong();
@@ -182,7 +182,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.AvatarId = doc.GetValue("avatar")->ToString();
   d.ScreenShotIndex = doc.GetValue("screen_shot_index")->ToInt();
 
-  // 6. The sub-models that read their own sections.
+  // The sub-models that read their own sections.
   d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
   d.AchievementsModel = std::make_shared<PlayerAchievementsModel>(doc);
   d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
@@ -193,7 +193,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.PlayerAdsReminderModel = std::make_shared<PlayerAdsReminderModel>(doc);
   d.PlayerGameTypeReminderModel = std::make_shared<PlayerGameTypeReminderModel>(doc);
 
-  // 7. Tutorials, offers, inbox, rankings, timed resources, backgrounds.
+  // Tutorials, offers, inbox, rankings, timed resources, backgrounds.
   d.TutorialPlayerModel = std::make_shared<Lanternfold::Tutorial::TutorialPlayerModel>();
   d.LocallyEnabledOffers = DeserializeHashSet(doc.Get("locally_enabled_offers"));
   d.TutorialPlayerModel->Deserialize(*DicAt(doc, "tutorial"));
@@ -203,28 +203,29 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.CurrentRandomBackgroundIndex = doc.GetValue("current_random_background_index")->ToInt();
   d.CurrentRandomBackgroundCount = doc.GetValue("current_random_background_count")->ToInt();
 
-  // 8. The progress, the campaign language and the single-language migration.
+  // The progress, the campaign language and the single-language migration.
   d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(doc);
   std::string campaign = doc.GetValue("campaign_language")->ToString();
   if (campaign.empty()) campaign = ChooseInitialCampaignLanguage();
   if (!doc.GetValue("multi_language_saved")->ToBool()) d.LanguagesProgressionData = LanguageUpdate(doc);
   d.CampaignLanguage = CheckCampaignLanguage(std::move(campaign));
 
-  // 9. The unlock-animation flags: as saved, else true while the feature is still locked.
+  // The unlock-animation flags: as saved, else true while the feature is still locked.
   std::shared_ptr<GameModel> game = RootGameModel();
   if (TryGet(doc, "must_display_multiplayer_unlock_animation", node)) {
     d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player] {
-      auto multiplayer = player.GetPlayerMultiplayerModel();
-      player.MustDisplayMultiPlayerUnlockAnimation = !(multiplayer && multiplayer->IsMultiplayerUnlocked());
+      auto multiplayer = player.Features.GetPlayerMultiplayerModel();
+      player.Display.MustDisplayMultiPlayerUnlockAnimation =
+          !(multiplayer && multiplayer->IsMultiplayerUnlocked());
     });
   }
   if (TryGet(doc, "must_display_daily_unlock_animation", node)) {
     d.MustDisplayDailyUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayDailyUnlockAnimation =
+      player.Display.MustDisplayDailyUnlockAnimation =
           !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
     });
   }
@@ -232,21 +233,21 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayCollectionUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player, game] {
-      player.MustDisplayCollectionUnlockAnimation =
+      player.Display.MustDisplayCollectionUnlockAnimation =
           !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
     });
   }
 
-  // 10. The rescue collection.
+  // The rescue collection.
   if (TryGet(doc, "saving_animal", node)) {
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*node->AsDic(), player.GetRegionManager(),
-                                                              player.GetAnimalManager());
+    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
+        *node->AsDic(), player.Collection.GetRegionManager(), player.Collection.GetAnimalManager());
     deferred.push_back([&player] {
-      if (auto animal = player.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
+      if (auto animal = player.Collection.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
     });
   }
 
-  // 11. The toasts and the daily goal's popup.
+  // The toasts and the daily goal's popup.
   d.ShouldShowRegionListToastMsg =
       TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
   d.ShouldShowDailyGoalToastMsg =
@@ -254,23 +255,23 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.ShouldShowDailyGoalUnlockPopup =
       TryGet(doc, "should_show_daily_goal_unlock", node) ? node->AsValue()->ToBool() : true;
 
-  // 12. The daily goal.
+  // The daily goal.
   if (TryGet(doc, "daily_goal_progress", node)) {
     AttrPtr<AttrDic> goal = node->AsDic();
     d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
         goal.get(), RootServices::TryResolve<DailyGoalManager>(), &player);
     deferred.push_back([&player] {
-      if (auto progress = player.DailyGoalProgress()) progress->CheckNewDailyGoal();
+      if (auto progress = player.DailyGoal.DailyGoalProgress()) progress->CheckNewDailyGoal();
     });
   }
 
-  // 13 to 16.
+  // The features read their own keys; then the model takes the sections and the steps that need it run.
   _parsing.Raise(doc);
   d.InitServices = true;
   std::unique_ptr<Pending> pending = std::move(_pending);
   player.Init(std::move(pending->Data));
   for (auto& step : pending->Deferred) step();
-  player.SetStoredEventRanking(eventRanking);
+  player.Features.SetStoredEventRanking(eventRanking);
   return _playerModel;
 }
 
@@ -382,21 +383,21 @@ void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic
 }
 
 void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& player, AttrDic& data) const {
-  SerializeHashSet(player.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
+  SerializeHashSet(player.Profile.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
 }
 
 void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {
-  data.Set("daily_rewards",
-           player.SpinningWheelData() ? player.SpinningWheelData()->Serialize() : MakeAttr<AttrDic>());
+  data.Set("daily_rewards", player.Store.SpinningWheelData() ? player.Store.SpinningWheelData()->Serialize()
+                                                             : MakeAttr<AttrDic>());
 }
 
 void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data) const {
-  player.RewardStackStates().Serialize(data);
+  player.Store.RewardStackStates().Serialize(data);
 }
 
 void PlayerParser::SerializeLastPlayedGameTypeTimeStamp(const PlayerModel& player, AttrDic& data) const {
   auto stamps = MakeAttr<AttrDic>();
-  for (const auto& [type, ts] : player.LastPlayedGameTypeTimestamp())
+  for (const auto& [type, ts] : player.Features.LastPlayedGameTypeTimestamp())
     stamps->SetValue(GameTypeUtils::ToKey(type), ts);
   data.Set("game_type_last_played_time_stamp", stamps);
 }
@@ -420,32 +421,35 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("multi_language_saved", true);
   doc.SetValue("total_levels_completed", TotalLevelsCompleted(player));
   doc.SetValue("name", player.Name());
-  doc.SetValue("gdpr_version", player.GDPRVersion());
-  doc.SetValue("avatar", player.AvatarId());
-  doc.SetValue("bonus_words_progression", player.BonusWordsProgression());
+  doc.SetValue("gdpr_version", player.Profile.GDPRVersion());
+  doc.SetValue("avatar", player.Profile.AvatarId());
+  doc.SetValue("bonus_words_progression", player.BonusWords.BonusWordsProgression());
   auto wallet = MakeAttr<AttrDic>();
   for (const auto& [name, amount] : player.Resources()) wallet->SetValue(name, amount);
   doc.Set("resources", wallet);
-  doc.Set("settings",
-          _playerSettingsParser->Serialize(player.Settings() ? *player.Settings() : PlayerSettings()));
+  doc.Set("settings", _playerSettingsParser->Serialize(player.Profile.Settings() ? *player.Profile.Settings()
+                                                                                 : PlayerSettings()));
   doc.Set("video_ads_data", player.PlayerVideoAdsData()
                                 ? _playerVideoAdsDataParser->Serialize(*player.PlayerVideoAdsData())
                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("lives",
-          _livesModelParser->Serialize(player.GetLivesModel() ? *player.GetLivesModel() : LivesModel()));
+  doc.Set("lives", _livesModelParser->Serialize(
+                       player.Features.GetLivesModel() ? *player.Features.GetLivesModel() : LivesModel()));
   AttrPtr<Attr> version = _config ? _config->GetGlobal("config_version") : nullptr;
   doc.Set("last_config_version_used", version ? version : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("last_save_ts", player.LastSaveTimestamp());
+  doc.SetValue("last_save_ts", player.Profile.LastSaveTimestamp());
   doc.Set("player_statistics", player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize()
                                                             : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("must_display_daily_unlock_animation", player.MustDisplayDailyUnlockAnimation);
-  doc.SetValue("must_display_multiplayer_unlock_animation", player.MustDisplayMultiPlayerUnlockAnimation);
-  doc.Set("inbox_history_data", player.GetInboxHistoryData() ? player.GetInboxHistoryData()->Serialize()
-                                                             : InboxHistoryData(nullptr).Serialize());
-  doc.Set("event_ranking", player.StoredEventRanking() ? AttrPtr<Attr>(player.StoredEventRanking())
-                                                       : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  doc.SetValue("must_display_daily_unlock_animation", player.Display.MustDisplayDailyUnlockAnimation);
+  doc.SetValue("must_display_multiplayer_unlock_animation",
+               player.Display.MustDisplayMultiPlayerUnlockAnimation);
+  doc.Set("inbox_history_data", player.Features.GetInboxHistoryData()
+                                    ? player.Features.GetInboxHistoryData()->Serialize()
+                                    : InboxHistoryData(nullptr).Serialize());
+  doc.Set("event_ranking", player.Features.StoredEventRanking()
+                               ? AttrPtr<Attr>(player.Features.StoredEventRanking())
+                               : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
-  auto daily = player.GetPlayerDailyPuzzleModel();
+  auto daily = player.Features.GetPlayerDailyPuzzleModel();
   if (daily && daily->SavedDailyPuzzle())
     doc.Set("saved_daily_puzzle", _savedDailyPuzzleParser->Serialize(*daily->SavedDailyPuzzle()));
   doc.SetValue("campaign_language", player.CampaignLanguage());
@@ -455,8 +459,8 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
     for (const auto& [dateId, record] : daily->FinishedDailyPuzzleData())
       if (record) finished->Set(dateId, _finishedDailyPuzzleParser->Serialize(*record));
   doc.Set("finished_daily_puzzles", finished);
-  doc.SetValue("last_sticker_unlocked", player.NextStickerToUnlock());
-  SerializeHashSet(player.OneTimeOffersBought(), doc, "one_time_offers_bought");
+  doc.SetValue("last_sticker_unlocked", player.Collection.NextStickerToUnlock());
+  SerializeHashSet(player.Store.OneTimeOffersBought(), doc, "one_time_offers_bought");
   SerializeTriggeredTutorialsCompleted(player, doc);
   SerializeSpinningWheelRewardsData(player, doc);
   SerializeRewardStackStates(player, doc);
@@ -472,27 +476,34 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.Set("store_history", player.GetStoreHistory()
                                ? _storeHistoryParser->Serialize(*player.GetStoreHistory())
                                : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("share_popup_last_shown_time", player.SharePopupLastShown);
-  doc.SetValue("screen_shot_index", player.ScreenShotIndex());
-  if (player.EventsModel()) player.EventsModel()->Serialize(doc);
+  doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
+  doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
+  if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
   if (player.AchievementsModel()) player.AchievementsModel()->Serialize(doc);
-  if (player.GetPlayerMultiplayerModel()) player.GetPlayerMultiplayerModel()->Serialize(doc);
-  if (player.GetCollectibleRemover()) player.GetCollectibleRemover()->Serialize(doc);
-  if (player.GetPlayerAdsReminderModel()) player.GetPlayerAdsReminderModel()->Serialize(doc);
-  if (player.GetPlayerGameTypeReminderModel()) player.GetPlayerGameTypeReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerMultiplayerModel())
+    player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
+  if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
+  if (player.Features.GetPlayerAdsReminderModel())
+    player.Features.GetPlayerAdsReminderModel()->Serialize(doc);
+  if (player.Features.GetPlayerGameTypeReminderModel())
+    player.Features.GetPlayerGameTypeReminderModel()->Serialize(doc);
   if (daily) daily->Serialize(doc);
-  if (player.GetGameNotificationPlayerModel()) player.GetGameNotificationPlayerModel()->Serialize(doc);
-  doc.Set("tutorial", player.TutorialPlayerModel() ? player.TutorialPlayerModel()->Serialize()
-                                                   : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  SerializeHashSet(player.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
-  doc.SetValue("time_resources_last_saved_timestamp", player.TimeResourcesLastSaveTimestamp());
-  if (player.SavingAnimal()) doc.Set("saving_animal", player.SavingAnimal()->Serialize());
-  doc.SetValue("current_random_background_index", player.CurrentRandomBackgroundIndex);
-  doc.SetValue("current_random_background_count", player.CurrentRandomBackgroundCount);
-  doc.SetValue("should_show_region_list_toast", player.ShouldShowRegionListToastMsg);
-  if (player.DailyGoalProgress()) doc.Set("daily_goal_progress", player.DailyGoalProgress()->Serialize());
-  doc.SetValue("should_show_daily_goal_toast", player.ShouldShowDailyGoalToastMsg);
-  doc.SetValue("should_show_daily_goal_unlock", player.ShouldShowDailyGoalUnlockPopup);
+  if (player.Features.GetGameNotificationPlayerModel())
+    player.Features.GetGameNotificationPlayerModel()->Serialize(doc);
+  doc.Set("tutorial", player.Features.TutorialPlayerModel()
+                          ? player.Features.TutorialPlayerModel()->Serialize()
+                          : AttrPtr<Attr>(MakeAttr<AttrDic>()));
+  SerializeHashSet(player.Store.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
+  doc.SetValue("time_resources_last_saved_timestamp", player.Profile.TimeResourcesLastSaveTimestamp());
+  if (player.Collection.SavingAnimal())
+    doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
+  doc.SetValue("current_random_background_index", player.Display.CurrentRandomBackgroundIndex);
+  doc.SetValue("current_random_background_count", player.Display.CurrentRandomBackgroundCount);
+  doc.SetValue("should_show_region_list_toast", player.Collection.ShouldShowRegionListToastMsg);
+  if (player.DailyGoal.DailyGoalProgress())
+    doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
+  doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
+  doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
   _serializing.Raise(doc);
   return document;
 }

@@ -53,8 +53,9 @@ int64_t PlayerStatistics::MaxLevel() const {
 }
 
 int64_t PlayerStatistics::DailyPuzzlesCompleted() const {
-  if (!_playerModel || !_playerModel->GetPlayerDailyPuzzleModel()) return 0;
-  return static_cast<int64_t>(_playerModel->GetPlayerDailyPuzzleModel()->FinishedDailyPuzzleData().size());
+  if (!_playerModel || !_playerModel->Features.GetPlayerDailyPuzzleModel()) return 0;
+  return static_cast<int64_t>(
+      _playerModel->Features.GetPlayerDailyPuzzleModel()->FinishedDailyPuzzleData().size());
 }
 
 int64_t PlayerStatistics::DailyStarsReached() const {
@@ -62,17 +63,17 @@ int64_t PlayerStatistics::DailyStarsReached() const {
 }
 
 int64_t PlayerStatistics::AmountStickersUnlocked() const {
-  return _playerModel ? _playerModel->NextStickerToUnlock() : 0;
+  return _playerModel ? _playerModel->Collection.NextStickerToUnlock() : 0;
 }
 
 int64_t PlayerStatistics::AnimalCompleted() const {
-  if (!_playerModel || !_playerModel->SavingAnimal()) return 0;
-  return static_cast<int64_t>(_playerModel->SavingAnimal()->RescuedAnimals.size());
+  if (!_playerModel || !_playerModel->Collection.SavingAnimal()) return 0;
+  return static_cast<int64_t>(_playerModel->Collection.SavingAnimal()->RescuedAnimals.size());
 }
 
 int64_t PlayerStatistics::RegionCompleted() const {
   if (!_playerModel) return 0;
-  auto regions = _playerModel->GetRegionManager();
+  auto regions = _playerModel->Collection.GetRegionManager();
   return regions ? static_cast<int64_t>(regions->RegionsCompleted().size()) : 0;
 }
 
@@ -95,7 +96,7 @@ int64_t PlayerStatistics::GetTotalWordsFound(const LevelModelCollection* levels)
 int64_t PlayerStatistics::GetTotalBonusWordsFound() const {
   if (!_playerModel) return 0;
   int64_t total = _playerModel->Resources().Get(Type::BONUS_WORD);
-  for (int32_t claim = 0; claim < _playerModel->BonusWordsProgression(); ++claim)
-    total = SaturatingMath::Add(total, _playerModel->BonusWordsAmountAt(claim));
+  for (int32_t claim = 0; claim < _playerModel->BonusWords.BonusWordsProgression(); ++claim)
+    total = SaturatingMath::Add(total, _playerModel->BonusWords.BonusWordsAmountAt(claim));
   return total;
 }

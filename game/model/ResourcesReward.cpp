@@ -3,6 +3,6 @@
 #include "game/model/PlayerModel.hpp"
 
 ModelErrorPtr ResourcesReward::Obtain(PlayerModel& playerModel, const std::string& packId) {
-  playerModel.OnPurchaseComplete(Resources(), packId);
+  playerModel.Store.OnPurchaseComplete(Resources(), packId);
   return nullptr;
 }

@@ -17,7 +17,7 @@ IdentifiedReward RewardStackHelper::GetNextReward(std::string_view stackId, Play
   const std::vector<IdentifiedReward>& rewards = gameModel.GameModelRewardStacks()->GetRewards(stackId);
   if (rewards.empty())
     throw Engyn::InvalidOperationError("The reward stack '" + std::string(stackId) + "' has no rewards");
-  PlayerModelRewardStackStates& states = playerModel.RewardStackStates();
+  PlayerModelRewardStackStates& states = playerModel.Store.RewardStackStates();
   std::vector<const IdentifiedReward*> candidates;
   for (const auto& entry : rewards)
     if (!states.HasBeenClaimed(stackId, entry)) candidates.push_back(&entry);
@@ -31,5 +31,5 @@ IdentifiedReward RewardStackHelper::GetNextReward(std::string_view stackId, Play
 
 void RewardStackHelper::OnRewardClaimed(std::string_view stackId, const IdentifiedReward& reward,
                                         PlayerModel& playerModel) {
-  playerModel.RewardStackStates().OnRewardClaimed(stackId, reward);
+  playerModel.Store.RewardStackStates().OnRewardClaimed(stackId, reward);
 }

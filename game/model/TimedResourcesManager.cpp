@@ -54,8 +54,8 @@ void TimedResourcesManager::ResetConsumedResources() {
 void TimedResourcesManager::OnGameLoaded() {
   if (_playerModel) {
     // A stored time stamp ahead of the clock counts as no time passed.
-    const int64_t elapsed = std::max<int64_t>(
-        0, Lanternfold::Utils::TimeUtils::Timestamp() - _playerModel->TimeResourcesLastSaveTimestamp());
+    const int64_t elapsed = std::max<int64_t>(0, Lanternfold::Utils::TimeUtils::Timestamp() -
+                                                     _playerModel->Profile.TimeResourcesLastSaveTimestamp());
     for (ResourceType type : kTimedResources) {
       const int64_t amount = QPResourcesUtils::GetResource(_playerModel.get(), type);
       const int64_t taken = std::min(amount, elapsed);
@@ -80,7 +80,7 @@ void TimedResourcesManager::Update() {
       count = 0;
     }
   }
-  _playerModel->SetTimeResourcesLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
+  _playerModel->Profile.SetTimeResourcesLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
 }
 
 void TimedResourcesManager::OnWillGoBackground() {

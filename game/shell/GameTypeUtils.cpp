@@ -9,5 +9,6 @@ std::string GameTypeUtils::ToKey(GameType gameType) {
 }
 
 void GameTypeUtils::SetLastPlayedTimeStamp(GameType gameType) {
-  if (auto player = RootServices::TryResolve<PlayerModel>()) player->SetLastPlayedGameTypeTimeStamp(gameType);
+  if (auto player = RootServices::TryResolve<PlayerModel>())
+    player->Features.SetLastPlayedGameTypeTimeStamp(gameType);
 }

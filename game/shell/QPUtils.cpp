@@ -92,7 +92,8 @@ int32_t QPUtils::StringParameters(std::string_view pattern) {
 
 std::string QPUtils::GetScreenShotPath(bool fullPath) {
   auto player = RootServices::TryResolve<PlayerModel>();
-  std::string name = Lanternfold::Utils::Format(KScreenShotFileName, player ? player->ScreenShotIndex() : 0);
+  std::string name =
+      Lanternfold::Utils::Format(KScreenShotFileName, player ? player->Profile.ScreenShotIndex() : 0);
   if (!fullPath) return name;
   return Lanternfold::IO::PathsManager::Combine(Lanternfold::IO::PathsManager::AppPersistentDataPath(), name);
 }

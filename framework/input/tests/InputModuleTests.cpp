@@ -313,8 +313,8 @@ TEST(InputModules, ToStringNamesTheModuleAndEachPointer) {
   EXPECT_NE(text.find("<B>Pointer:</b> 3\n"), std::string::npos) << text;
   EXPECT_EQ(s.module->inputMode(), StandaloneInputModule::InputMode::Mouse);
   EXPECT_FALSE(s.module->ForceAutoSelect());
-  EXPECT_EQ(s.module->horizontalAxis(), "Horizontal");
-  EXPECT_FLOAT_EQ(s.module->repeatDelay(), 0.5f);
+  EXPECT_EQ(s.module->HorizontalAxis(), "Horizontal");
+  EXPECT_FLOAT_EQ(s.module->RepeatDelay(), 0.5f);
 }
 
 }  // namespace Lanternfold::EventSystems::ModuleTests

@@ -75,7 +75,7 @@ TEST_F(Installers, WithATemplateItsCopyIsTheEventSystemAndSurvivesASceneLoad) {
 
   Ref<SceneObject> prefab = SceneObject::CreateTemplate("LFEventSystem");
   prefab->AddComponent<EventSystem>()->SetPixelDragThreshold(23);
-  prefab->AddComponent<LFStandaloneInputModule>()->SetrepeatDelay(0.25f);
+  prefab->AddComponent<LFStandaloneInputModule>()->SetRepeatDelay(0.25f);
   Ref<EventSystemsInstaller> installer = ScriptableObject::Create<EventSystemsInstaller>();
   installer->Settings.EventSystemPrefab = prefab;
   installer->InstallBindings(container);
@@ -88,7 +88,7 @@ TEST_F(Installers, WithATemplateItsCopyIsTheEventSystemAndSurvivesASceneLoad) {
   ASSERT_NE(lf, nullptr);
   EXPECT_EQ(lf.get(), system->GetSceneObject().GetComponent<LFStandaloneInputModule>().Get());
   EXPECT_EQ(system->PixelDragThreshold(), 23) << "the template's settings come with the copy";
-  EXPECT_FLOAT_EQ(lf->repeatDelay(), 0.25f);
+  EXPECT_FLOAT_EQ(lf->RepeatDelay(), 0.25f);
 
   SceneManager::LoadScene("Second");
   host.StepFrames(2);

@@ -88,7 +88,7 @@ struct BonusPopup : Fixture {
   void Wallet(int64_t bonusWords, int64_t gold, int32_t step = 0) {
     SetPlayer(ResourcePool{{"gold", gold}, {"bonus_words", bonusWords}}, 4);
     playerModel->InitServiceDependencies();
-    playerModel->SetBonusWordsProgression(step);
+    playerModel->BonusWords.SetBonusWordsProgression(step);
   }
   void PushScreen(bool topBar = true, bool goldContainer = true) {
     screenTemplate = Engyn::DataFiles::ReadTemplate(ScreenJson(topBar, goldContainer), "Screen.tpl.json");
@@ -210,7 +210,7 @@ TEST_F(BonusPopup, ClaimFliesOneGoldPerCoinIntoTheCounter) {
   Engyn::Transform* home = container->Parent();
   popup->OnClaim();
   EXPECT_EQ(BonusWords(), 2);
-  EXPECT_EQ(playerModel->BonusWordsProgression(), 5);
+  EXPECT_EQ(playerModel->BonusWords.BonusWordsProgression(), 5);
   EXPECT_EQ(container->Parent(), popup->FakeTopBar().Get()) << "the counter shows over the popup";
   EXPECT_FALSE(Shown(popup->ClaimButton()));
   // Each landing adds one gold; the landings' times tell the coins' starts apart.

@@ -178,14 +178,14 @@ TEST_F(LevelEnd, TheScoreStepCountsTheLevelsPointsIntoTheTotal) {
     SCOPED_TRACE(c.points);
     SetPlayer(ResourcePool{{"travel_points", 100}, {"current_level_travel_points", c.points}}, 2);
     // The rescue's points are counted by its own popup: the count starts below them.
-    playerModel->SavingAnimal()->LastSavingAnimal =
+    playerModel->Collection.SavingAnimal()->LastSavingAnimal =
         std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
     auto animal = std::make_shared<AnimalDataModel>();
     animal->Score = 5;
     auto region = std::make_shared<RegionDataModel>();
     region->Score = 7;
-    playerModel->SavingAnimal()->LastSavingAnimal->RescuedAnimalData = animal;
-    playerModel->SavingAnimal()->LastSavingAnimal->CompletedRegion = region;
+    playerModel->Collection.SavingAnimal()->LastSavingAnimal->RescuedAnimalData = animal;
+    playerModel->Collection.SavingAnimal()->LastSavingAnimal->CompletedRegion = region;
     economy.clear();
     const int soundsBefore = Played("sfx_travel_points");
     PopupRun run(*this);

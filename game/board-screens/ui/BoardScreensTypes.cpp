@@ -1,6 +1,5 @@
 #include "game/board-screens/ui/BoardScreensTypes.hpp"
 
-#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BagCollectible.hpp"
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
@@ -8,6 +7,7 @@
 #include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
+#include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
@@ -16,12 +16,14 @@
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/board-screens/ui/ExtraScoreCollectible.hpp"
 #include "game/board-screens/ui/FeatureCollectible.hpp"
+#include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board-screens/ui/PowerUpCollectible.hpp"
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 #include "game/board-screens/ui/ResourceCollectible.hpp"
 #include "game/board-screens/ui/ScoreWidget.hpp"
+#include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
@@ -38,16 +40,13 @@
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
 #include "game/board-screens/ui/WordDefinitionCellView.hpp"
 #include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
-#include "game/events/ui/EventsButtonController.hpp"
-#include "game/shell/ui/RewardsWidget.hpp"
-#include "game/shell/ui/SpineLoader.hpp"
-#include "game/store/ui/PiggyBankContributionController.hpp"
-#include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
-#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<LosePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ShareScreenShotHintPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<CollectibleSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingScalingElement>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingCoin>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingBonusWord>(registry, 0, "game");
@@ -69,11 +68,6 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPortraitWidget>(registry, 0, "game");
-  // The level end's pieces from the neighbouring subsystems, in their least forms.
-  Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
-  Engyn::RegisterComponent<PiggyBankContributionController>(registry, 0, "game");
-  Engyn::RegisterComponent<EventsButtonController>(registry, 0, "game");
-  Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");
   Engyn::RegisterComponent<DictionaryViewController>(registry, 0, "game");
   Engyn::RegisterComponent<CollectibleAnimator>(registry, 0, "game");
@@ -85,7 +79,6 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FeatureCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<BombCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<SquirrelCollectible>(registry, 0, "game");
-  Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
   Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
   Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");

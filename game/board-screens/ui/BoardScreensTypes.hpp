@@ -4,5 +4,6 @@ namespace Engyn {
 class TypeRegistry;
 }
 
-// The board screens' scene components: flying elements, feedback and the head-up display.
+// The board screens: the level end, the power-ups, the popups around a level, for templates (called by
+// RegisterGameTypes).
 void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry);

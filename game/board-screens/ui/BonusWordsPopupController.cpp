@@ -65,7 +65,7 @@ void BonusWordsPopupController::Init(int32_t level, int32_t levelIndex, BaseBoar
   _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
   _breadcrumbManager = RootServices::TryResolve<Lanternfold::Crash::IBreadcrumbManager>();
   if (!_player) return;
-  if (_player->IsBonusWordFullfilled()) {
+  if (_player->BonusWords.IsBonusWordFullfilled()) {
     SetCompletedState();
   } else {
     SetCollectingState();
@@ -84,8 +84,8 @@ void BonusWordsPopupController::FillLabels(
     const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& collected,
     const Engyn::Ref<Engyn::TextLabel>& reward) {
   const int64_t owned = _player->Resources().Get(ResourceType::BONUS_WORD);
-  const int32_t need = _player->BonusWordsAmountToChange();
-  if (reward) reward->SetText("+" + std::to_string(_player->BonusWordsRewardAmount()));
+  const int32_t need = _player->BonusWords.BonusWordsAmountToChange();
+  if (reward) reward->SetText("+" + std::to_string(_player->BonusWords.BonusWordsRewardAmount()));
   if (collected) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kCollectedKey);
     key->AddParamValue(owned).AddParamValue(need);
@@ -100,7 +100,7 @@ void BonusWordsPopupController::SetCollectingState() {
   SetActive(_progressBarContainer, true);
   SetActive(_compltedContanier, false);
   const int64_t owned = _player->Resources().Get(ResourceType::BONUS_WORD);
-  const int32_t need = _player->BonusWordsAmountToChange();
+  const int32_t need = _player->BonusWords.BonusWordsAmountToChange();
   const float progress = need > 0 ? std::min(1.f, static_cast<float>(owned) / static_cast<float>(need)) : 1.f;
   if (_scroll) _scroll->WordList = BonusWordsOfLevel();
   FillLabels(_amountColectedLabel, _rewarAmountLabel);
@@ -122,8 +122,8 @@ void BonusWordsPopupController::OnClaim() {
   SetActive(_claimButton, false);
   _claiming = true;
   try {
-    _reward = _player->BonusWordsRewardAmount();
-    if (!_player->ClaimBonusWords(_baseBoard)) {
+    _reward = _player->BonusWords.BonusWordsRewardAmount();
+    if (!_player->BonusWords.ClaimBonusWords(_baseBoard)) {
       // The wallet refused to spend the words: no gold is owed.
       Log::e("Unable to claim Bonus Words: not enough collected");
       _reward = 0;

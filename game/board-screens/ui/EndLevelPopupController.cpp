@@ -60,7 +60,7 @@ void EndLevelPopupController::DescribeDependencies(
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
                                    BaseBoardController* baseBoard,
                                    EventModeScreenHandlers* eventModeHandlers) {
-  // 1.
+  // The services the popup uses, and no notice over it.
   // Each Init takes the root's services of now (a restart makes new ones).
   _player = nullptr;
   _trackingManager = nullptr;
@@ -69,7 +69,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   Lanternfold::Dependency::Services::Inject(*this);
   if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
     notifications->ClearVisualNotifications();
-  // 2.
+  // The level, the bar and the board the popup ends.
   _levelModel = std::move(level);
   _topBar = std::move(topBar);
   _baseBoard = baseBoard;
@@ -81,25 +81,25 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
     _handlersUntilComplete = _baseBoard->BoardSceneController()->Handlers();
   _initialized = true;
   if (_topBar) _topBar->GetSceneObject().SetActive(false);
-  // 3.
+  // The intro plays once; the timeline holds its last frame.
   if (_introAnimation && _introAnimation->WrapMode() != Engyn::DirectorWrapMode::None)
     _introAnimation->SetWrapMode(Engyn::DirectorWrapMode::None);
   if (_director) {
     _director->SetWrapMode(Engyn::DirectorWrapMode::Hold);
     _director->SetPlayOnAwake(false);
   }
-  // 4.
+  // The advert manager counts the level's end.
   if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
-  // 5.
+  // The mode's title for the level.
   if (_eventModeHandlers && _levelTitle && _levelModel)
     _levelTitle->SetLocalizedTextKey(_eventModeHandlers->EndLevelPopupHandler().EndLevelTitle(*_levelModel));
-  // 6.
+  // Everything the animations show starts hidden.
   if (_chapterRewardWidget) _chapterRewardWidget->GetSceneObject().SetActive(false);
   if (_scoreFx) _scoreFx->SetActive(false);
   if (_scoreWidget) _scoreWidget->SetActive(false);
   if (_nextButton) _nextButton->GetSceneObject().SetActive(false);
   TopBarActive(false);
-  // 7.
+  // The chapter of the level and its levels with a reward.
   const int32_t levelNumber = _levelModel ? _levelModel->Level() : 0;
   int32_t first = levelNumber;
   int32_t last = levelNumber;
@@ -110,7 +110,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
     levelsWithRewards = provider.GetLevelsWithRewards(first, last);
   }
   if (!levelsWithRewards.empty()) {
-    // 8.
+    // The chapter's last level should have the reward.
     if (last != levelsWithRewards.back())
       Log::e("Last level of the chapter " + std::to_string(last) +
              " should have a reward. Last reward found at level " + std::to_string(levelsWithRewards.back()));
@@ -124,11 +124,11 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
                                  int64_t{first} - 1, last, int64_t{levelNumber} - 1, levelNumber,
                                  std::move(reward), std::move(levelsWithRewards));
   } else {
-    // 9.
+    // No chapter reward to show.
     _skipChapterRewards = true;
     if (_player && last >= _player->HighestLevelNotCompleted()) Log::e(NoRewardPerChapterText);
   }
-  // 10.
+  // The piggy bank's contribution waits for its turn.
   if (_piggyContributionController) {
     _piggyContributionController->GetSceneObject().SetActive(false);
     _piggyContributionController->ToggleButton(false);
@@ -196,7 +196,7 @@ bool EndLevelPopupController::AppendAppear(Engyn::tween::Sequence& sequence, Eng
 }
 
 Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopupController> self) {
-  // 1. Appear.
+  // Appear.
   {
     auto sequence = Engyn::tween::MakeSequence();
     sequence->SetTarget(self.Get());
@@ -205,9 +205,9 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
       self->AppendAppear(*sequence, &self->_chapterRewardWidget->GetSceneObject());
   }
   co_yield Engyn::WaitForSeconds{self->_skipChapterRewards ? kAppearWaitWithoutChapter : kAppearWait};
-  // 2. Score.
+  // Score.
   co_yield WhileAlive(self, ScoreRoutine(self));
-  // 3. Chapter reward.
+  // Chapter reward.
   if (!self->_skipChapterRewards && self->_chapterRewardWidget) {
     auto done = std::make_shared<bool>(false);
     self->_chapterRewardWidget->StartProgressBarAnimation([done] { *done = true; });
@@ -215,7 +215,7 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
       co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
     }
   }
-  // 4. Piggy bank.
+  // Piggy bank.
   if (self->HasToShowPiggyContribution() && self->_piggyContributionController) {
     auto done = std::make_shared<bool>(false);
     self->_piggyContributionController->GetSceneObject().SetActive(true);
@@ -226,7 +226,7 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
       co_yield nullptr;
     }
   }
-  // 5. The mode's own animation.
+  // The mode's own animation.
   bool handled = false;
   if (self->_eventModeHandlers) {
     self->_eventModeHandlers->EndLevelPopupView().DoWithEndLevelAndAnimationAction(
@@ -243,33 +243,33 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
 
 Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupController> self) {
   EndLevelPopupController& popup = *self.Get();
-  // 1.
+  // The points of the level, if any.
   const int64_t points =
       QPResourcesUtils::GetResource(popup._player.get(), Type::CURRENT_LEVEL_TRAVEL_POINTS);
   if (points <= 0 || !popup._player) co_return;
-  // 2.
+  // The score's effect and timeline.
   if (popup._scoreFx) popup._scoreFx->SetActive(true);
   if (popup._director) {
     popup._director->GetSceneObject().SetActive(true);
     popup._director->Play();
   }
-  // 3.
+  // One sound per point, up to the limit.
   const int sounds = static_cast<int>(std::min<int64_t>(MaxScoreTextAnimDuration, points));
-  // 4.
+  // The level's points move to the travel points.
   QPResourcesUtils::ModifyResource(*popup._player, Type::TRAVEL_POINTS, points, false);
   QPResourcesUtils::ModifyResource(*popup._player, Type::CURRENT_LEVEL_TRAVEL_POINTS, -points, false);
   popup._movedPoints = points;
-  // 5. What the rescue adds is counted by its own popup.
+  // What the rescue adds is counted by its own popup.
   int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
-  if (const auto& rescue = popup._player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+  if (const auto& rescue = popup._player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
     if (rescue->LastSavingAnimal->CompletedRegion) start -= rescue->LastSavingAnimal->CompletedRegion->Score;
     if (rescue->LastSavingAnimal->RescuedAnimalData)
       start -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
   }
-  // 6.
+  // The count starts from the points before this level.
   if (popup._scoreText) popup._scoreText->SetText(std::to_string(start));
   co_yield Engyn::WaitForSeconds{kScoreHold};
-  // 7. The count is a float tween over what is added, written as whole numbers.
+  // The count is a float tween over what is added, written as whole numbers.
   if (self->_scoreText) {
     Engyn::Ref<Engyn::TextLabel> text = self->_scoreText;
     auto counted = std::make_shared<float>(0.f);
@@ -288,7 +288,7 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   if (self->_trackingManager)
     self->_trackingManager->EconomyTrack(Type::TRAVEL_POINTS, points, self->_baseBoard, "map", "", "");
   self->_movedPointsTracked = true;
-  // 8.
+  // The sounds, one every 100 milliseconds.
   for (int i = 0; i < sounds; ++i) {
     SoundPlayer::Play("sfx_travel_points");
     co_yield Engyn::WaitForSeconds{self->Wait100Milliseconds};
@@ -305,7 +305,7 @@ bool EndLevelPopupController::HasToShowPiggyContribution() const {
 
 void EndLevelPopupController::OnAnimationsComplete() {
   if (AlreadyComplete) return;
-  // 1.
+  // The level's reward, once.
   if (_eventModeHandlers && _levelModel && _levelModel->SharedData()) {
     EndLevelPopupHandler& handler = _eventModeHandlers->EndLevelPopupHandler();
     if (!_rewardSettled && handler.DoesLevelHasReward(*_levelModel->SharedData()))
@@ -313,13 +313,13 @@ void EndLevelPopupController::OnAnimationsComplete() {
   }
   _rewardSettled = true;
   _handlersUntilComplete.reset();
-  // 2.
+  // The next button and the piggy bank's button can be used.
   AlreadyComplete = true;
   if (_nextButton) _nextButton->GetSceneObject().SetActive(true);
   if (_piggyContributionController) _piggyContributionController->ToggleButton(true);
-  // 3.
+  // The info icons of the rewards.
   ShowInfoIcons();
-  // 4.
+  // The top bar back, and notices may show again.
   TopBarActive(true);
   if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
     notifications->CheckShowMessage();
@@ -366,7 +366,7 @@ void EndLevelPopupController::FinishCounting() {
   // The count's last value: the total less what the rescue's own popup counts.
   if (_scoreText && _player && _movedPoints > 0) {
     int64_t shown = QPResourcesUtils::GetResource(_player.get(), Type::TRAVEL_POINTS);
-    if (const auto& rescue = _player->SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+    if (const auto& rescue = _player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
       if (rescue->LastSavingAnimal->CompletedRegion)
         shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
       if (rescue->LastSavingAnimal->RescuedAnimalData)
@@ -435,7 +435,7 @@ void EndLevelPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (!_tapToContinue) return;
   TopBarActive(true);
-  if (_player && _player->JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
+  if (_player && _player->Collection.JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
     _eventModeHandlers->EndLevelPopupView().ShowGetAnimalPopup(
         [self] {
@@ -451,14 +451,14 @@ void EndLevelPopupController::OnDisappeared() {
 void EndLevelPopupController::GoOnNextLevel() {
   if (!_baseBoard) return;
   ::BoardSceneController* screen = _baseBoard->BoardSceneController();
-  // 1.
+  // The background sharp again and the top bar back.
   if (screen) screen->BlurBackground(false);
   SoundPlayer::Play("btn_main");
   if (_topBar) _topBar->GetSceneObject().SetActive(true);
-  // 2.
+  // The rating prompt hears of the level.
   const bool firstTime = !_baseBoard->Model().IsRepeatingLevel();
   if (const auto& rater = _baseBoard->GameRater()) rater->OnLevelCompleted(firstTime);
-  // 3.
+  // The next level, when the mode has one.
   if (_eventModeHandlers && _levelModel &&
       _eventModeHandlers->EndLevelPopupHandler().CanPlayNextLevel(*_levelModel, firstTime)) {
     try {
@@ -473,7 +473,7 @@ void EndLevelPopupController::GoOnNextLevel() {
     }
     return;
   }
-  // 4.
+  // Otherwise back to the screen before.
   SoundPlayer::Play("btn_close");
   if (const auto& stack = _baseBoard->StackController())
     stack->PopImmediate();

@@ -27,7 +27,7 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
                                      std::vector<int32_t> levelsWithRewards) {
   _rewardAnimationStarted = false;
   _finished = false;
-  // 1.
+  // The tracking service and the popup the bar belongs to.
   _trackingManager = RootServices::TryResolve<TrackingManager>();
   _endLevelPopupController = Engyn::Ref<EndLevelPopupController>(controller);
   _levelTrackingHandler = levelTrackingHandler;
@@ -41,16 +41,16 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
     _rewardGroup = _rewardsWidget->GetSceneObject().GetComponent<Engyn::CanvasGroup>();
     if (_rewardGroup) _rewardGroup->SetAlpha(0.f);
   }
-  // 2.
+  // The bar at the score before this level.
   if (_progressBar) _progressBar->SetValue(GetPercentage(_currentScore));
-  // 3.
+  // The chapter's reward.
   if (_rewardsWidget) _rewardsWidget->Init(_reward, 1, false, nullptr);
-  // 4. The level just won is the chapter's last.
+  // The level just won is the chapter's last.
   if (_targetScore - _currentScore <= 1 && _progressBarText && _progressBarText->Label())
     _progressBarText->Label()->SetEnabled(false);
-  // 5.
+  // The levels done in the chapter.
   UpdateText(_currentScore - _baseScore, LevelsInChapter());
-  // 6.
+  // The separators and the reward icons along the bar.
   PlaceSeparators(kSeparatorLimit);
   PlaceRewardIcons();
 }
@@ -112,20 +112,20 @@ void EndLevelProgressBarWidget::StartProgressBarAnimation(std::function<void()> 
 }
 
 Engyn::Routine EndLevelProgressBarWidget::BarRoutine(Engyn::Ref<EndLevelProgressBarWidget> self) {
-  // 1.
+  // From where the bar is to the final score.
   const float final = self->GetPercentage(self->_finalScore);
   const float start = self->_progressBar ? self->_progressBar->Value() : 0.f;
   const float step = (final - start) / static_cast<float>(_kAnimationDeltaTime);
-  // 2.
+  // In even steps, one a frame.
   for (int i = 0; i < _kAnimationDeltaTime; ++i) {
     if (self->_progressBar) self->_progressBar->SetValue(self->_progressBar->Value() + step);
     co_yield nullptr;
   }
-  // 3.
+  // At the final score exactly.
   if (self->_progressBar) self->_progressBar->SetValue(final);
   self->UpdateText(std::min(self->_finalScore, self->_targetScore) - self->_baseScore,
                    self->LevelsInChapter());
-  // 4.
+  // Without a reward the bar is done.
   if (!self->_reward || self->_reward->Count() == 0) {
     self->Finish();
     co_return;
@@ -154,15 +154,15 @@ void EndLevelProgressBarWidget::FinishNow(std::function<void()> onFinished) {
 
 void EndLevelProgressBarWidget::StartRewardAnimation() {
   _rewardAnimationStarted = true;
-  // 1.
+  // The reward's sound.
   SoundPlayer::Play("sfx_coin_collected_01");
-  // 2.
+  // The big icon shows the reward.
   if (_rewardIconBig) {
     const auto first = _reward->FirstElement();
     ResourceImages::ShowResourceInImage(*_rewardIconBig, QPResourcesUtils::ResourceNameToType(first.first),
                                         QPResourcesUtils::ResourceIconSize::Big);
   }
-  // 3.
+  // The reward icon jumps after a pause.
   auto sequence = Engyn::tween::MakeSequence();
   sequence->AppendInterval(kRewardPause);
   const float fadeAt = kRewardPause;
@@ -172,7 +172,7 @@ void EndLevelProgressBarWidget::StartRewardAnimation() {
   if (_rewardGroup) sequence->Insert(fadeAt, Engyn::tween::Fade(*_rewardGroup, 1.f, kRewardFade));
   sequence->AppendInterval(kRewardFade + kRewardPause);
   sequence->SetTarget(this);
-  // 4.
+  // Then the bar is done.
   Engyn::Ref<EndLevelProgressBarWidget> self{this};
   sequence->OnComplete([self] {
     if (!self) return;

@@ -45,7 +45,7 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
                             std::shared_ptr<HintManager> hintManager,
                             std::shared_ptr<TimedHintManager> timedHintManager,
                             BaseBoardController* baseBoard) {
-  // 1.
+  // The answers, the hint services and the board.
   _noPressed = std::move(no);
   _yesPressed = std::move(yes);
   _hintManager = std::move(hintManager);
@@ -55,7 +55,7 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
   _trackingRepeatSubcategory = kind.TrackingSubcategory;
   _player = RootServices::TryResolve<PlayerModel>();
   _trackingManager = RootServices::TryResolve<TrackingManager>();
-  // 2. A negative price would pay the player for the replay.
+  // A negative price would pay the player for the replay.
   _cost = GlobalNumber(kind.GoldCostKey);
   if (_cost < 0) {
     Lanternfold::Base::Log::e(std::string("ReplayLevelPopup: \"") + kind.GoldCostKey +
@@ -63,13 +63,13 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
     _cost = 0;
   }
   if (_costLabel) _costLabel->SetText(std::to_string(_cost));
-  // 3.
+  // The title, with the replay's extra.
   if (_title) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kind.TitleKey);
     key->AddParamValue(static_cast<int32_t>(GlobalNumber(kind.ExtraKey)));
     _title->SetLocalizedTextKey(std::move(key));
   }
-  // 4.
+  // Shown, with the hints locked while it is.
   GetSceneObject().SetActive(true);
   _shown = true;
   if (_hintManager) _hintManager->AddLock(this, HintManager::DeactivationType::STANDARD);

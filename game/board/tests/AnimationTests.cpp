@@ -171,7 +171,8 @@ struct GoalAtLevelEnd : RevealFixture {
       c.Bind<DailyGoalManager>().ToInstance(goals);
     };
     SetUpWorld();
-    player->SetDailyGoalProgress(std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
+    player->DailyGoal.SetDailyGoalProgress(
+        std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
     config->DailyGoalProgressPopupPrefab = Engyn::DataFiles::ReadTemplate(
         R"({"root": {"name": "GoalProgress", "components": [{"$type": "RectTransform"},
             {"$type": "DailyGoalProgressPopupController"}]}})",
@@ -187,7 +188,7 @@ TEST_F(GoalAtLevelEnd, TheVictoryWaitsForTheProgressPopup) {
   ASSERT_TRUE(stack->IsTop<DailyGoalProgressPopupController>());
   auto popup = Engyn::RefCast<DailyGoalProgressPopupController>(stack->Top()->Controller);
   EXPECT_TRUE(popup->ShowDim());
-  EXPECT_EQ(popup->Progress(), player->DailyGoalProgress());
+  EXPECT_EQ(popup->Progress(), player->DailyGoal.DailyGoalProgress());
   std::vector<float> pulses;
   auto subscription = board->BaseBoardAnimationManager()->OnVictorySequenceStart().Subscribe(
       [&](float length) { pulses.push_back(length); });

@@ -179,7 +179,7 @@ TEST_F(Reveal, DailyGoalProgressOfBoardAndBonusWords) {
         Case{DailyGoalType::COMPLETE_LEVEL, 0, 0}}) {
     auto progress = std::make_shared<DailyGoalProgressModel>(nullptr, std::make_shared<RunningGoals>(k.type),
                                                              player.get());
-    player->SetDailyGoalProgress(progress);
+    player->DailyGoal.SetDailyGoalProgress(progress);
     Start(kLampPie);
     SetBonusWords({"palm"});
     Validate("dog");

@@ -296,7 +296,7 @@ TEST(WheelLetters, SelectionSoundsHapticsAndPulse) {
   for (const auto& r : Engyn::Haptics::Recorded()) EXPECT_EQ(r.strength, Engyn::HapticStrength::Light);
 
   w.selector->ClearSelectedLetters(true);
-  w.player->Settings()->VibrationEnabled = false;
+  w.player->Profile.Settings()->VibrationEnabled = false;
   Engyn::Haptics::SetBackend(std::make_shared<Engyn::NullHapticsBackend>());
   w.StepFor(0.5);
   w.selector->SelectLetter(3);

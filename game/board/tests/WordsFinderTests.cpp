@@ -64,7 +64,7 @@ TEST(WordsFinder, StartOfARunAndRaggedRowsStayInTheGrid) {
   const WordsFinder& finder = grid.board->Model().WordsFinder();
   EXPECT_EQ(finder.GetStartingPositionForWord({0, 2}, BoardModel::KHorizontalDirection),
             Engyn::Vector2Int(0, 0));
-  EXPECT_EQ(finder.GetStartingPositionForWord({1, 0}, BoardModel::KVecticalDirection),
+  EXPECT_EQ(finder.GetStartingPositionForWord({1, 0}, BoardModel::KVerticalDirection),
             Engyn::Vector2Int(0, 0));
   EXPECT_EQ(finder.GetStartingPositionForWord({1, 2}, BoardModel::KHorizontalDirection),
             Engyn::Vector2Int(1, 2))

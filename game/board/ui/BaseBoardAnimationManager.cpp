@@ -187,7 +187,7 @@ Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const auto manager = RootServices::TryResolve<DailyGoalManager>();
   const auto& stack = _baseBoardController.StackController();
   if (!player || !manager || !stack) co_return;
-  const auto progress = player->DailyGoalProgress();
+  const auto progress = player->DailyGoal.DailyGoalProgress();
   const bool goalLevel = progress && progress->CurrentDailyGoal() &&
                          progress->CurrentDailyGoal()->Type == DailyGoalType::COMPLETE_LEVEL &&
                          (progress->DailyGoalInProgress() || progress->LastSaveDailyGoalHasRewards());

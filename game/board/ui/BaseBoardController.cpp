@@ -81,27 +81,27 @@ BaseBoardController::BaseBoardController(std::shared_ptr<::HintManager> hintMana
         if (Tile* drawn = TileView(tile); drawn && itemObject)
           itemObject->GetTransform().SetLocalPosition(drawn->GetTransform().LocalPosition());
       });
-  // 1-2: the lists are the model's; the services of the app.
+  // The lists are the model's; the services of the app.
   Lanternfold::Dependency::Services::Inject(*this);
   _configModel = _gameModel ? _gameModel->Config() : nullptr;
-  // 3: the animations; the board is rebuilt when they say so.
+  // The animations; the board is rebuilt when they say so.
   _baseBoardAnimationManager =
       std::make_shared<::BaseBoardAnimationManager>(*this, _configModel, _coroutineRunner);
   _mustResetSubscription = _baseBoardAnimationManager->OnMustReset().Subscribe([this] { Reset(); });
-  // 4: the word chain, with the found-word routine and the bonus hook.
+  // The word chain, with the found-word routine and the bonus hook.
   _wordValidationManager = std::make_shared<::WordValidationManager>(
       *this, _coroutineRunner,
       [this](const WordData& wordData, bool inBoard, bool userWritten) {
         return OnWordFound(wordData, inBoard, userWritten);
       },
       [this](const std::string& word) { OnBonusWordFound(word); });
-  // 5-6: the words finder is the model's; the generator.
+  // The words finder is the model's; the generator.
   _boardGenerator =
       std::make_unique<::BoardGenerator>(_model->Board(), _model->TileList(), _model->Collectibles(), *this);
   if (_hintManager) _hintManager->SetBaseBoardController(*this);
-  // 7: the completion check is the model's; the results tracker.
+  // The completion check is the model's; the results tracker.
   _wordValidatorTracker = std::make_shared<::WordValidatorTracker>(*_wordValidationManager);
-  // 8.
+  // The wallet's changes refresh the buttons; no game type until a level starts.
   SubscribeWallet();
   Model().SetCurrentGameType(GameType::NONE);
 }
@@ -193,7 +193,7 @@ void BaseBoardController::CommonInit(::EventModeScreenHandlers& eventModeHandler
   InitGameMode(eventModeHandlers);
   if (auto topBar = TopBarView()) GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _player.get());
   const auto videoAds = RootServices::TryResolve<IVideoAdsDataProvider>();
-  _remainigWordsToStartLoadingVideo = videoAds ? videoAds->InterstitialRemainingWordsLoading() : 0;
+  _remainingWordsToStartLoadingVideo = videoAds ? videoAds->InterstitialRemainingWordsLoading() : 0;
   _levelResult = BoardResult::None;
   Model().BaseBoardInitializationManager().Initialize([this] { LevelStart(); });
   UpdateSavedLevelData();
@@ -348,7 +348,7 @@ void BaseBoardController::OnBombDisable(ICollectible&) {}
 
 // Ads: the manager decides; without one nothing is loaded or played.
 void BaseBoardController::TryLoadInterstitialVideo() {
-  if (_interstitialManager && Model().GetRemainingWordsToFind() <= _remainigWordsToStartLoadingVideo)
+  if (_interstitialManager && Model().GetRemainingWordsToFind() <= _remainingWordsToStartLoadingVideo)
     _interstitialManager->LoadVideo(GetAdsSource(), static_cast<int32_t>(Model().CurrentGameType()),
                                     GetAdsCurrentLevel(), true);
 }

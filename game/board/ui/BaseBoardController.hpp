@@ -314,7 +314,7 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner);
 
   int32_t _superHintMaxLetters = 0;
-  int32_t _remainigWordsToStartLoadingVideo = 0;
+  int32_t _remainingWordsToStartLoadingVideo = 0;
   std::shared_ptr<TimedHintManager> _timedHintManager;
   Engyn::Routine _timePlayedRoutine;
 

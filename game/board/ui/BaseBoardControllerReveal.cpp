@@ -96,11 +96,11 @@ Engyn::Routine BaseBoardController::OnWordFound(const WordData& wordData, bool i
 Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordData wordData, bool inBoard,
                                                bool userWritten, std::shared_ptr<bool> ended) {
   EndMark endMark{ended};
-  // 1.
+  // Nothing to reveal once the level's finish plays or without a board.
   if ((self->_baseBoardAnimationManager && self->_baseBoardAnimationManager->IsPlayingFinishLevel()) ||
       self->Model().Board().empty())
     co_return;
-  // 2. Counted until this routine ends; a stop by Close or Reset clears the count itself.
+  // Counted until this routine ends; a stop by Close or Reset clears the count itself.
   ++self->_wordFoundAnimCount;
   struct CountGuard {
     Guarded<BaseBoardController> Board;
@@ -133,7 +133,7 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
     co_return;
   }
 
-  // 3.
+  // The word counts: the model, the combo, the save and the tracking.
   self->Model().AddWordFound(wordData.Word);
   if (self->Config() && self->Config()->ComboController) self->Config()->ComboController->ValidWords(1);
   self->UpdateSavedLevelDataWithWord(wordData.Word);
@@ -147,7 +147,7 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
   self->_onWordFoundSignal.Raise(wordData);
   self->TryLoadInterstitialVideo();
 
-  // 4-5. The first letter starts over the preview's left end.
+  // The first letter starts over the preview's left end.
   std::vector<Engyn::Ref<Tile>> revealedTiles;
   auto lettersCompleted = std::make_shared<size_t>(0);
   Engyn::Vector3 letterPosition{};
@@ -159,18 +159,18 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
     if (auto* label = dynamic_cast<Engyn::RectTransform*>(&tiles.front()->Label()->GetTransform()))
       letterPosition.x += label->GetRect().width / 2.f;
 
-  // 6.
+  // The last word blocks the board at once, before the letters fly.
   if (self->Model().LevelCompleteValidator().CheckLevelCompleted() &&
       self->Model().CurrentGameType() != GameType::TRIVIA)
     self->BlockBoardForLevelEnd();
 
-  // 7.
+  // The mode may pause before the letters fly.
   const float pause = mode ? mode->View().InitiatePauseBeforeTileTravelAnimation(wordData) : 0.f;
   if (pause > 0.f) {
     co_yield Engyn::WaitForSeconds{pause};
   }
 
-  // 8. A letter destroyed on its way (its flight ends silently) counts as landed.
+  // A letter destroyed on its way (its flight ends silently) counts as landed.
   struct Flight {
     Engyn::Ref<TravelingLetterNormal> Letter;
     Engyn::Ref<::Tile> Target;
@@ -209,7 +209,7 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
     co_yield Engyn::WaitForSeconds{between};
   }
 
-  // 9.
+  // Wait for every letter to land.
   auto landLost = [&] {
     for (auto& flight : flights)
       if (!*flight.Landed && !flight.Letter) {
@@ -225,18 +225,18 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
   }
   flights.clear();
 
-  // 10.
+  // Other words completed by the revealed tiles.
   for (const auto& tile : revealedTiles) {
     if (!tile) continue;
     self->ValidateWords(self->Model().WordsFinder().GetCompletedWordsForTile(tile->State()), userWritten);
   }
-  // 11.
+  // The reveal is over for whoever waits on it.
   self->_onWordRevealAnimationFinished.Raise(wordData);
 
-  // 12.
+  // The daily goal counts the word.
   const auto& player = self->_player;
-  const auto progress = player ? player->DailyGoalProgress() : nullptr;
-  if (player && progress && player->DailyGoalInProgress() && progress->CurrentDailyGoal()) {
+  const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
+  if (player && progress && player->DailyGoal.DailyGoalInProgress() && progress->CurrentDailyGoal()) {
     const auto& goal = progress->CurrentDailyGoal();
     const bool increase =
         goal->Type == DailyGoalType::COMPLETE_WORD ||
@@ -247,13 +247,13 @@ Engyn::Routine BaseBoardController::RevealWord(BaseBoardController* self, WordDa
     }
   }
 
-  // 13.
+  // The save, then the level's end or the next word.
   self->UpdateSavedLevelData();
   if (self->Model().LevelCompleteValidator().CheckLevelCompleted())
     self->LevelWin();
   else
     self->HighlightLastWord();
-  // 14: the count guard.
+  // The count guard.
 }
 
 void BaseBoardController::ValidateWords(const std::vector<std::string>& words, bool userWritten) {
@@ -272,8 +272,9 @@ void BaseBoardController::OnBonusWordFound(const std::string& word) {
       if (std::find(stored.begin(), stored.end(), word) == stored.end()) stored.push_back(word);
     }
   }
-  const auto progress = _player ? _player->DailyGoalProgress() : nullptr;
-  if (!_player || !progress || !_player->DailyGoalInProgress() || !progress->CurrentDailyGoal()) return;
+  const auto progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+  if (!_player || !progress || !_player->DailyGoal.DailyGoalInProgress() || !progress->CurrentDailyGoal())
+    return;
   const auto& goal = progress->CurrentDailyGoal();
   bool increase = false;
   switch (goal->Type) {
@@ -307,7 +308,7 @@ Engyn::Routine BaseBoardController::IncreaseDailyGoalProgress() {
 Engyn::Routine BaseBoardController::ShowDailyGoalPopups(BaseBoardController* self) {
   if (!self->_stackController || !self->_player) co_return;
   auto stack = self->_stackController;
-  const auto progress = self->_player->DailyGoalProgress();
+  const auto progress = self->_player->DailyGoal.DailyGoalProgress();
   const auto top = stack->Top();
   if (stack->IsTop<DailyGoalProgressPopupController>()) {
     auto popup = Engyn::RefCast<DailyGoalProgressPopupController>(top->Controller);
@@ -333,13 +334,13 @@ void BaseBoardController::OnEnterAnimationFinished() {
     return;
   }
   HighlightLastWord();
-  const auto progress = _player ? _player->DailyGoalProgress() : nullptr;
+  const auto progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
   const auto manager = RootServices::TryResolve<DailyGoalManager>();
-  if (progress && _player->ShouldShowDailyGoalUnlockPopup && manager && manager->IsUnlocked() &&
-      _player->DailyGoalInProgress() && _stackController && Config()) {
+  if (progress && _player->DailyGoal.ShouldShowDailyGoalUnlockPopup && manager && manager->IsUnlocked() &&
+      _player->DailyGoal.DailyGoalInProgress() && _stackController && Config()) {
     DailyGoalPopupController::Push(*_stackController, Config()->DailyGoalPopupPrefab, progress, nullptr,
                                    ProgressState::UNLOCK, true);
-    _player->ShouldShowDailyGoalUnlockPopup = false;
+    _player->DailyGoal.ShouldShowDailyGoalUnlockPopup = false;
     progress->OnViewedDailyGoal();
   }
 }

@@ -155,7 +155,7 @@ void BoardSceneController::DescribeDependencies(
 
 void BoardSceneController::OnStart() {
   UIViewController::OnStart();
-  // 1. The map, the services, the board data trackers and the select button's canvas.
+  // The map, the services, the board data trackers and the select button's canvas.
   if (_eventModeHandlers) _mapModel = _eventModeHandlers->MapModelProvider().MapModel();
   if (auto stack = Lanternfold::Dependency::Services::Find<UIStackController>())
     _stackController = Engyn::Ref<UIStackController>(stack.get());
@@ -170,27 +170,27 @@ void BoardSceneController::OnStart() {
   if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
-  // 2. The board controller is the source of the trackers' board fields.
+  // The board controller is the source of the trackers' board fields.
   for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(_baseBoardController);
 
-  // 3. The word texts follow the board's word checks.
+  // The word texts follow the board's word checks.
   if (_boardTextFeedbackController && _baseBoardController)
     _boardTextFeedbackController->Init(_baseBoardController->WordValidationManager().get());
 
-  // 4. The variant of the level in progress.
+  // The variant of the level in progress.
   _currentLevelModelIndex = 0;
   if (_playerModel && _playerModel->SavedLevel() && _playerModel->SavedLevel()->Level == CurrentLevel)
     _currentLevelModelIndex = _playerModel->SavedLevel()->LevelModelIndex;
 
-  // 5. The blur settings.
+  // The blur settings.
   if (_gameModel) _blurBackgroundData = BlurBackgroundDataModel::FromConfig(*_gameModel);
   SetupBlurBackground();
 
-  // 6.
+  // The first level, and the board opened for play.
   LoadLevel(true);
   UnblockBoard();
 
-  // 7. The spends of the three buttons and the board's reveals.
+  // The spends of the three buttons and the board's reveals.
   // Weakly: the buttons and the board are the screen's own, so a strong handle would keep the
   // screen alive through them once it is destroyed.
   Engyn::WeakRef<BoardSceneController> weak = SelfRef();
@@ -209,7 +209,7 @@ void BoardSceneController::OnStart() {
       if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
     });
 
-  // 8.
+  // The message system hidden, the tutorials ready.
   if (_messageSystemController) _messageSystemController->GetSceneObject().SetActive(false);
   if (_boardTutorialManager) _boardTutorialManager->GetSceneObject().SetActive(true);
 }
@@ -221,7 +221,7 @@ std::shared_ptr<LevelModel> BoardSceneController::GetCurrentLevelModel() {
 
 void BoardSceneController::LoadLevel(bool onStart) {
   (void)onStart;
-  // 1. The board's settings from the scene parts.
+  // The board's settings from the scene parts.
   auto config = std::make_shared<BoardConfigData>();
   config->TilePrefab = _tilePrefab;
   config->TileSeparation = 8;  // the board's tiles stand 8 apart
@@ -257,13 +257,13 @@ void BoardSceneController::LoadLevel(bool onStart) {
   config->DailyGoalPopupPrefab = _dailyGoalPopup;
   config->TriviaQuestionsPanelController = _triviaQuestionsPanelController;
 
-  // 2. A tutorial level in a saving mode starts fresh.
+  // A tutorial level in a saving mode starts fresh.
   _levelModel = GetCurrentLevelModel();
   if (_boardTutorialManager && _boardTutorialManager->HasTutorial(_levelModel.get()) && _eventModeHandlers &&
       _eventModeHandlers->SaveLevelHander().CanSaveLoadLevel() && _playerModel)
     _playerModel->SetSavedLevel(nullptr);
 
-  // 3.
+  // The board open and the level's background.
   UnblockBoard();
   LoadBackground(false, config->CustomBackground);
   // A screen no Init set up has nothing to load.
@@ -274,10 +274,10 @@ void BoardSceneController::LoadLevel(bool onStart) {
     return;
   }
 
-  // 4.
+  // The mode's music.
   _eventModeHandlers->MusicHandler().PlayLevelMusic(_eventModeHandlers->BoardModifier().AmbianceMusic());
 
-  // 5. Once per load: the start-level popups and the board's intro end.
+  // Once per load: the start-level popups and the board's intro end.
   config->BoardAnimator = _boardAnimator;
   if (_boardAnimator) {
     Engyn::WeakRef<BoardSceneController> weak = SelfRef();
@@ -290,14 +290,14 @@ void BoardSceneController::LoadLevel(bool onStart) {
     });
   }
 
-  // 6.
+  // The board controller takes the level; the top bar follows it.
   _baseBoardController->Init(config, _levelModel, *_eventModeHandlers);
   if (_topBar && _topBar->TopBarView()) _topBar->TopBarView()->BaseBoard = _baseBoardController.get();
-  // 7.
+  // The tutorial, the timer and the board hear of the loaded level.
   if (_boardTutorialManager) _boardTutorialManager->OnLevelLoaded();
   if (_timeLeftController) _timeLeftController->OnLevelLoaded(_baseBoardController);
   _baseBoardController->OnLevelLoaded();
-  // 8.
+  // The background blurred as configured.
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
 }
 
@@ -430,11 +430,11 @@ void BoardSceneController::StartOnAppRunner(Engyn::Routine routine) {
 }
 
 Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> self, bool checkForRewards) {
-  // 1. The board's animations end first.
+  // The board's animations end first.
   if (auto board = self.Get()->_baseBoardController) {
     if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->WaitForBoardAnimations();
   }
-  // 2. The bar and the label leave.
+  // The bar and the label leave.
   if (auto bar = self.Get()->_topBar) {
     if (auto view = bar->TopBarView()) view->OnDisappear();
   }
@@ -443,7 +443,7 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
     if (auto animations = board->BaseBoardAnimationManager())
       co_yield animations->DisappearAnimationSequence(0.2f);
   }
-  // 3.
+  // The map, told of the rewards to show.
   if (checkForRewards) self.Get()->SetupMapForRewards();
   if (!Lanternfold::Dependency::Services::IsAwakened() || Lanternfold::Dependency::Services::IsDestroyed())
     co_return;
@@ -711,14 +711,14 @@ Engyn::Routine BoardSceneController::CaptureScreenShot() {
 }
 
 Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self) {
-  // 1. The previous file goes; the new one is the other of the two.
+  // The previous file goes; the new one is the other of the two.
   std::error_code ignored;
   std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
   if (auto player = self.Get()->_playerModel)
-    player->SetScreenShotIndex(player->ScreenShotIndex() == 0 ? 1 : 0);
+    player->Profile.SetScreenShotIndex(player->Profile.ScreenShotIndex() == 0 ? 1 : 0);
   const std::string path = QPUtils::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
-  // 2. Written whole or not at all: the share popup decodes this file while it may be written.
+  // Written whole or not at all: the share popup decodes this file while it may be written.
   {
     Engyn::Ref<Engyn::Texture2D> frame = Engyn::ScreenCapture::FrameAsTexture();
     const std::vector<uint8_t> png = frame->EncodeToPNG();
@@ -730,7 +730,7 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
     Engyn::Destroy(frame);
   }
   co_yield nullptr;
-  // 3. The share popup.
+  // The share popup.
   BoardSceneController& screen = *self.Get();
   if (screen._stackController && screen._shareScreenShotHintPopupPrefab) {
     auto prefab = screen._shareScreenShotHintPopupPrefab->GetComponent<ShareScreenShotHintPopupController>();

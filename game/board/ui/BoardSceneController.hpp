@@ -34,9 +34,6 @@
 #include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
-class Canvas;
-class Image;
-class LegacyAnimation;
 class RectTransform;
 class SceneObject;
 class Sprite;
@@ -49,40 +46,22 @@ class UIStackController;
 }
 class BaseBoardController;
 class BlurBackgroundDataModel;
-class BoardAnimator;
-class BoardBackgroundLoader;
-class BoardTextFeedbackController;
-class BoardTutorialManager;
-class CollectibleSpawner;
-class ComboController;
 class CustomBackground;
 class DailyPuzzleModel;
 class EventModeScreenHandlers;
 class GameModel;
-class GiantPanelController;
-class GotItPopupController;
 class HintManager;
 class IBoardDataTracker;
 class ILivesManager;
 class ILivesUIFlowHelper;
-class LetterSelector;
 class LevelModel;
 class MapModel;
 class MatchInfo;
-class MessageSystemController;
-class MultiplayerComboController;
-class MultiplayerIngameController;
 class PlayerModel;
-class PowerUpButtonController;
-class ReplayLevelPopup;
 class ResourcesCost;
 class ShareScreenShotHintPopupController;
-class Tile;
-class TimeLeftController;
-class TopBarController;
 class TrackingManager;
 class TriviaModeHandlers;
-class TriviaQuestionsPanelController;
 enum class LivesChangeSource : int32_t;
 
 // The level screen: one board (a campaign level, a duel, the puzzle of the day or a trivia

@@ -96,7 +96,7 @@ void GiantViewController::Initialize() {
   Engyn::Ref<GiantPanelController> panel = Panel();
   Engyn::Ref<PinchableScrollRect> scroll = ScrollRect();
   if (!panel || !scroll) return;
-  // 1.
+  // The scroll view takes the board, which starts with its ordinary margins.
   scroll->GetSceneObject().SetActive(true);
   scroll->SetEnabled(true);
   scroll->SetPinchPivot(PinchableScrollRect::PinchPivotMode::ORIGIN);
@@ -105,7 +105,7 @@ void GiantViewController::Initialize() {
   ::BoardGenerator& layout = _board.BoardGenerator();
   layout.ResetMargins();
 
-  // 2. The front board lies over the scroll view, at its scale.
+  // The front board lies over the scroll view, at its scale.
   if (Engyn::Ref<Engyn::RectTransform> front = panel->GiantFrontBoard) {
     front->GetSceneObject().SetActive(true);
     const Engyn::Transform& view = scroll->GetTransform();
@@ -123,7 +123,7 @@ void GiantViewController::Initialize() {
     });
   }
 
-  // 3. The content spans the outermost tiles.
+  // The content spans the outermost tiles.
   const Engyn::Vector2 tileSize = layout.FinalSize();
   const TileState* minRow = nullptr;
   const TileState* maxRow = nullptr;
@@ -146,7 +146,7 @@ void GiantViewController::Initialize() {
   const float oldWidth = width;
   const float oldHeight = height;
 
-  // 4. Padded to the viewport's proportions: a board wider than the viewport's proportion grows
+  // Padded to the viewport's proportions: a board wider than the viewport's proportion grows
   // in height, a narrower one in width, so the padding never cuts tiles off.
   Engyn::RectTransform* viewRect = RectOf(*scroll);
   const Engyn::Rect viewport = viewRect ? viewRect->GetRect() : Engyn::Rect();
@@ -158,7 +158,7 @@ void GiantViewController::Initialize() {
       height = height * r;
   }
 
-  // 5.
+  // The margins centre the tiles in the padded content.
   layout.SetMargins(Engyn::Vector2((width - oldWidth) / 2.f, (height - oldHeight) / 2.f));
   Engyn::Ref<Engyn::RectTransform> tileParent = panel->GiantTileParent;
   if (tileParent) {
@@ -176,7 +176,7 @@ void GiantViewController::Initialize() {
     tileParent->SetSizeDelta(Engyn::Vector2(width, height));
   }
 
-  // 6. The tiles in the tile parent, about its centre; the items on their tiles.
+  // The tiles in the tile parent, about its centre; the items on their tiles.
   const Engyn::Vector2 shift(-(width - tileSize.x) / 2.f, (height - tileSize.y) / 2.f);
   const auto& tiles = _board.Model().TileList();
   for (size_t i = 0; i < tiles.size(); ++i) {
@@ -197,13 +197,13 @@ void GiantViewController::Initialize() {
     }
   }
 
-  // 7. Opened with the whole board in view.
+  // Opened with the whole board in view.
   _minPinch = 1.f;
   if (width > 0.f && height > 0.f) _minPinch = std::min(viewport.width / width, viewport.height / height);
   scroll->SetZoomLimits(_minPinch, 1.f);
   scroll->SetCurrentZoom(_minPinch);
 
-  // 8.
+  // Stopping the mode hides the scroll view again.
   Engyn::WeakRef<PinchableScrollRect> weakScroll = scroll;
   _mode.AddOnStopAction([weakScroll] {
     if (auto s = weakScroll.Lock()) {

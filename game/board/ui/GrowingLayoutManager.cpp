@@ -39,17 +39,17 @@ GameModeView& GrowingLayoutManager::View() {
 }
 
 void GrowingLayoutManager::OnStartInit() {
-  // 1.
+  // Back to the first step; the generator keeps only the tiles of the steps shown.
   _currentStep.SetValue(0);
   _tileValidator.Init(_board.Model().Level(), _board);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
   _board.BoardGenerator().RegisterTileValidator(&_tileValidator);
-  // 2.
+  // Each revealed word may finish a step.
   _revealSubscription = _board.OnWordRevealAnimationFinished().Subscribe(
       [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
   _wordsToDiscover = _mode ? _mode->GetDictionaryCopy() : decltype(_wordsToDiscover)();
   _maxRows.reset();
-  // 3.
+  // Stopping the mode takes both back.
   AddOnStopAction([this] {
     _revealSubscription.Reset();
     _board.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
@@ -59,15 +59,15 @@ void GrowingLayoutManager::OnStartInit() {
 void GrowingLayoutManager::OnInitialized() {
   const auto& level = _board.Model().Level();
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
-  // 1.
+  // Words of later steps count only once their step is shown.
   if (const auto& validation = _board.WordValidationManager())
     validation->RegisterWordChecker(
         std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
-  // 2. A restored level.
+  // A restored level.
   for (const auto& found : _board.Model().WordsFound()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
   }
-  // 3. Every step shown when nothing is left to find.
+  // Every step shown when nothing is left to find.
   int32_t step = std::numeric_limits<int32_t>::max();
   for (const auto& [word, wordStep] : _wordsToDiscover) step = std::min(step, wordStep);
   if (_wordsToDiscover.empty()) {
@@ -75,11 +75,11 @@ void GrowingLayoutManager::OnInitialized() {
     for (const auto& [word, wordStep] : _mode->Steps) step = std::max(step, wordStep);
   }
   _currentStep.SetValue(step);
-  // 4. The first generation is the ordinary one.
+  // The first generation is the ordinary one.
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Loading;
   _board.BoardGenerator().GenerateBoard();
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Classic;
-  // 5. The save is read again over the tiles now there; its words replace the ones read before
+  // The save is read again over the tiles now there; its words replace the ones read before
   // the tiles existed, so none is listed twice.
   _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
   if (_board.SavedLevelData()) _board.Model().ClearWordsFound();
@@ -142,14 +142,14 @@ void GrowingLayoutManager::GenerateBoard() {
 }
 
 void GrowingLayoutManager::OnWordRevealAnimationFinished(const WordData& word) {
-  // 1.
+  // The word is found.
   if (auto it = _wordsToDiscover.find(word.Word); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
-  // 2.
+  // The step goes on while one of its words is left.
   for (const auto& [remaining, step] : _wordsToDiscover)
     if (step == _currentStep.Value()) return;
-  // 3. The level completes the usual way.
+  // The level completes the usual way.
   if (_wordsToDiscover.empty()) return;
-  // 4.
+  // The next step is shown, now or once the last lock is released.
   _currentStep.SetValue(_currentStep.Value() + 1);
   _onNewStep.Raise();
   _mustGenerateBoard = true;

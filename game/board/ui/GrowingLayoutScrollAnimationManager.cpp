@@ -66,18 +66,18 @@ std::vector<Engyn::Ref<TileState>> GrowingLayoutScrollAnimationManager::StepTile
 }
 
 void GrowingLayoutScrollAnimationManager::OnNewStep() {
-  // 1.
+  // The board's next generation starts the scroll.
   if (!_boardGeneratedSubscribed) {
     _boardGeneratedSubscribed = true;
     _boardGenerated = _manager.OnBoardGenerated().Subscribe([this] { Start(StartMode::PLAYING); });
   }
-  // 2.
+  // The message of the step just completed.
   const int32_t step = _manager.CurrentStep();
   if (step == 1)
     _board.ShowMessage(kBaseCompleteKey, QPUtils::ColorBasicGreen, kMessageTime);
   else
     _board.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)}, QPUtils::ColorBasicGreen, kMessageTime);
-  // 3.
+  // The next generation waits for the message.
   _manager.AddBoardGenerationLock(this);
   GrowingLayoutManager* manager = &_manager;
   auto release = Engyn::tween::DelayedCall(kGenerationLockTime,
@@ -87,35 +87,35 @@ void GrowingLayoutScrollAnimationManager::OnNewStep() {
 
 void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   const bool initialization = mode == StartMode::LEVEL_INITIALIZATION;
-  // 1.
+  // The tiles of the step before and of the step now shown.
   const std::vector<Engyn::Ref<TileState>> oldTiles = StepTiles(true);
   const std::vector<Engyn::Ref<TileState>> newTiles = StepTiles(false);
-  // 2.
+  // The lowest tile of the new step.
   _excludedTiles.clear();
   const TileState* bottom = nullptr;
   for (const auto& tile : newTiles) {
     if (std::find(_excludedTiles.begin(), _excludedTiles.end(), tile.Get()) != _excludedTiles.end()) continue;
     if (!bottom || tile->BoardPosition().x > bottom->BoardPosition().x) bottom = tile.Get();
   }
-  // 3.
+  // New tiles start where the board has already moved.
   for (const auto& tile : newTiles)
     if (!_translatedTiles.contains(tile.Get())) MoveUp(_board, *tile, _totalTranslation);
   const ::BoardGenerator& layout = _board.BoardGenerator();
   const float line = layout.LineHeight();
   float delta = 0.f;
   if (bottom) {
-    // 4.
+    // At the level's start the whole board moves at once, without animation.
     if (initialization) {
       const float shift = layout.Bottom() + line - LocalY(_board, *bottom);
       _totalTranslation += shift;
       for (const auto& tile : _board.Model().TileList())
         if (tile) MoveUp(_board, *tile, shift);
     }
-    // 5.
+    // How far the lowest new tile is from the layout's bottom line.
     delta = layout.Bottom() + line - LocalY(_board, *bottom);
     _totalTranslation += delta;
   }
-  // 6. Bottom to top: the list ends with the top tile, whose pop ends last.
+  // Bottom to top: the list ends with the top tile, whose pop ends last.
   std::vector<Engyn::Ref<TileState>> appearing;
   for (const auto& tile : newTiles)
     if (std::find(oldTiles.begin(), oldTiles.end(), tile) == oldTiles.end()) appearing.push_back(tile);
@@ -125,7 +125,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   _appear = std::make_shared<EnterLevelTileAnimationManager>(_board.Model().Level(), _board);
   const float duration = _appear->PlayTileAppearAnimation(
       kTileAppearDelay, appearing, EnterLevelTileAnimationManager::AppearDirection::BottomToTop);
-  // 7. The board only ever moves up.
+  // The board only ever moves up.
   const float move = std::max(delta, 0.f);
   if (initialization) {
     for (const auto& tile : _board.Model().TileList())
@@ -139,7 +139,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
     });
     _tweens.push_back(later);
   }
-  // 8.
+  // The screen's updates drive the movement.
   if (!_updating)
     if (::BoardSceneController* screen = _board.BoardSceneController()) {
       _updating = true;

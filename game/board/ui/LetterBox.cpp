@@ -16,7 +16,7 @@ void LetterBox::Awake() {
 }
 
 void LetterBox::Start() {
-  if (auto player = RootServices::TryResolve<PlayerModel>()) _playerSettings = player->Settings();
+  if (auto player = RootServices::TryResolve<PlayerModel>()) _playerSettings = player->Profile.Settings();
   Deselect();
 }
 

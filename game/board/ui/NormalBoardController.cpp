@@ -57,30 +57,30 @@ int32_t NormalBoardController::GetAdsCurrentLevel() const {
 
 void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
                                  ::EventModeScreenHandlers& eventModeHandlers) {
-  // 1.
+  // The screen's settings and the level.
   SetConfig(std::move(config));
   Model().SetLevel(std::move(level));
   _mapModel = eventModeHandlers.MapModelProvider().MapModel();
-  // 2. A level below the next one is a repeat.
+  // A level below the next one is a repeat.
   Model().SetIsRepeatingLevel(Model().Level() &&
                               Model().Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
-  // 3. Combos for a first play only; never the duel's.
+  // Combos for a first play only; never the duel's.
   if (Config() && Config()->ComboController)
     Config()->ComboController->SetEnabled(!Model().IsRepeatingLevel());
   if (Config() && Config()->MultiplayerComboController)
     Config()->MultiplayerComboController->SetEnabled(false);
-  // 4. The bar's bonus words shown, its butterfly points hidden.
+  // The bar's bonus words shown, its butterfly points hidden.
   if (auto view = TopBarView()) {
     if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);
     if (auto butterfly = view->ButterflyPointsContainer()) butterfly->SetActive(false);
   }
-  // 5.
+  // What every board does.
   CommonInit(eventModeHandlers);
 }
 
 void NormalBoardController::OnEnterLevel() {
   if (!Player() || !Model().Level()) return;
-  // 1. The saved level restored or made, and the board's items put back.
+  // The saved level restored or made, and the board's items put back.
   if (CanSaveLoadLevel()) {
     std::vector<CollectibleData> collectibles = Model().CreateCollectibleList();
     std::vector<std::string> words = Model().WordsFound();
@@ -89,7 +89,7 @@ void NormalBoardController::OnEnterLevel() {
     if (const auto& saved = Player()->SavedLevel(); saved && !saved->NewlyCreated)
       saved->SetCollectibles(Model().Board(), Model(), collectibles);
   }
-  // 2. The finished record: collected rewards off, the variant's bonus words.
+  // The finished record: collected rewards off, the variant's bonus words.
   _finishedLevelModel = Player()->LoadFinishedLevelsData(Model().Board(), *Model().Level());
   if (_finishedLevelModel)
     Model().SetBonusWordsList(_finishedLevelModel->GetBonusWordsForLevel(Model().Level()->LevelModelIndex()));

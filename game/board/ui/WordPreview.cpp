@@ -235,7 +235,8 @@ void WordPreview::OnBonusWordFlyArrived() {
     QPResourcesUtils::ModifyResource(*_player, QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS,
                                      _bonusWordTravelPointsReward, false);
     // The top bar may be gone by the time the word lands.
-    if (_player->IsBonusWordFullfilled() && _bonusWordsButton) _bonusWordsButton->OnClick().Invoke();
+    if (_player->BonusWords.IsBonusWordFullfilled() && _bonusWordsButton)
+      _bonusWordsButton->OnClick().Invoke();
   }
 }
 

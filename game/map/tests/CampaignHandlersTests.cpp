@@ -418,7 +418,7 @@ TEST_F(CampaignBundle, EachFormHoldsItsHandlerInEachSlot) {
     for (size_t i = 0; i < std::size(slots); ++i) EXPECT_TRUE(slots[i]) << "slot " << i + 1;
     CollectibleRemover* remover = nullptr;
     bundle.WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
-    EXPECT_EQ(remover, game->Player()->GetCollectibleRemover().get());
+    EXPECT_EQ(remover, game->Player()->Features.GetCollectibleRemover().get());
     EXPECT_EQ(bundle.LevelTrackingHandler().TrackingCategory(), infinite ? "infinite_content" : "map");
     // The avatar rewards have none for this level.
     EXPECT_FALSE(bundle.ReturnToMapCheckers()[0]->HasRewardForMap(3, true));

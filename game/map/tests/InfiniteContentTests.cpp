@@ -114,11 +114,11 @@ TEST_F(InfiniteContent, ABackgroundLastsTheConfiguredNumberOfNewLevelsAndEachNam
     shown.push_back(manager->GetNextBackground(newLevel).Background);
   EXPECT_EQ(shown, (std::vector<std::string>{list[0].Background, list[0].Background, list[0].Background,
                                              list[0].Background, list[0].Background, list[1].Background}));
-  EXPECT_EQ(player->CurrentRandomBackgroundIndex, 1);
-  EXPECT_EQ(player->CurrentRandomBackgroundCount, 1);
+  EXPECT_EQ(player->Display.CurrentRandomBackgroundIndex, 1);
+  EXPECT_EQ(player->Display.CurrentRandomBackgroundCount, 1);
   // Past the last background the first comes again.
-  player->CurrentRandomBackgroundIndex = 2;
-  player->CurrentRandomBackgroundCount = 3;
+  player->Display.CurrentRandomBackgroundIndex = 2;
+  player->Display.CurrentRandomBackgroundCount = 3;
   EXPECT_EQ(manager->GetNextBackground(true), list[0]);
   // A map without pictures gives an empty background rather than indexing an empty list.
   EXPECT_EQ(Manager("[]", player, Map({{20, ""}}))->GetNextBackground(true), BackgroundData{});

@@ -63,7 +63,7 @@ void EndLevelPopupView::ShowEndLevelPopup() {
 void EndLevelPopupView::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
                                            BaseBoardController& baseBoardController) {
   const auto& player = baseBoardController.Player();
-  const auto& rescue = player ? player->SavingAnimal() : nullptr;
+  const auto& rescue = player ? player->Collection.SavingAnimal() : nullptr;
   if (!rescue || !rescue->LastSavingAnimal) return;
   const auto& config = baseBoardController.Config();
   if (!config || !config->GetAnimalPopupPrefab) {

@@ -9,6 +9,9 @@
 #include "game/map/ui/FacebookCommunityButtonController.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
 #include "game/map/ui/GameTypeReminderPopupManager.hpp"
+#include "game/map/ui/LivesPopupController.hpp"
+#include "game/map/ui/LivesTimerWidget.hpp"
+#include "game/map/ui/LivesUIFlowHelper.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
@@ -27,10 +30,7 @@
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
-#include "game/shell/ui/ButtonPressListener.hpp"
-#include "game/shell/ui/CounterComponent.hpp"
-#include "game/shell/ui/GameTypeButtonImpl.hpp"
-#include "game/shell/ui/SpineAnimationController.hpp"
+#include "game/shell/ui/CostWidget.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -46,8 +46,7 @@
 #include "platform/engyn/ui/UILine.hpp"
 
 void RegisterMapTypes(Engyn::TypeRegistry& registry) {
-  Engyn::RegisterComponent<ButtonPressListener>(registry, 0, "game");
-  Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
+  Engyn::RegisterComponent<MapViewController>(registry, 0, "game");
   Engyn::RegisterComponent<PathCreator>(registry, 0, "game");
   Engyn::RegisterComponent<MapCell>(registry, 0, "game");
   Engyn::RegisterComponent<NodeStateController>(registry, 0, "game");
@@ -63,8 +62,6 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MapScrollList>(registry, 0, "game");
   Engyn::RegisterComponent<MapNameController>(registry, 0, "game");
   Engyn::RegisterComponent<UISetActiveController>(registry, 0, "game");
-  // The side buttons, the feature buttons, the reminders and the calendar.
-  Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarController>(registry, 0, "game");
@@ -77,4 +74,7 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TimedOfferButtonWidget>(registry, 0, "game");
   Engyn::RegisterComponent<TournamentPreviewButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<VanityButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
 }

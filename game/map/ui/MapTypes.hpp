@@ -4,5 +4,6 @@ namespace Engyn {
 class TypeRegistry;
 }
 
-// The map list's, cells' and nodes' scene components.
+// The map's scene components: cells, nodes, the scroll list and the side buttons, for templates (called by
+// RegisterGameTypes).
 void RegisterMapTypes(Engyn::TypeRegistry& registry);

@@ -202,14 +202,14 @@ void MapViewController::OnAppeared() {
 }
 
 Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> self) {
-  // 1.
+  // The map blocked and hidden until its list is ready.
   self->SetBlocker(true);
   self->_popupPool.Clear();
   if (self->_scrollCanvas) self->_scrollCanvas->SetAlpha(0.f);
-  // 2. A list that never reports its data keeps the blocker up.
+  // A list that never reports its data keeps the blocker up.
   while (self && self->_mapScrollList && !self->_mapScrollList->IsDataLoaded) co_yield nullptr;
   MapViewController& map = *self.Get();
-  // 3.
+  // The cameras, the list's canvas order and the view on the current level or world.
   if (auto layers = map.LayersController()) layers->RefreshCameras();
   if (map._mapScrollList) {
     Engyn::Ref<Engyn::Canvas> canvas = map._scrollCanvas
@@ -219,7 +219,7 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
     map._mapScrollList->CenterScrollViewOn(map._unlockingWorld ? MapScrollList::CenterViewType::ON_WORLD
                                                                : MapScrollList::CenterViewType::ON_LEVEL);
   }
-  // 4.
+  // A world being unlocked plays its animation, then the rating prompt may come.
   if (map._unlockingWorld && map._mapScrollList) {
     map.CanvasAppearAnimation();
     co_yield nullptr;
@@ -231,35 +231,35 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
     map._mapScrollList->CenterOnCurrentLevel(true);
     map._popupPool.Add(std::make_shared<RatePopupInserter>(), kRatePriority);
   }
-  // 5.
+  // The timed offer and the piggy bank popups.
   map._popupPool.Add(std::make_shared<TimedOfferPopupInserter>(), kTimedOfferPriority);
   map._popupPool.Add(std::make_shared<PiggyBankPopupInserter>(), kPiggyBankPriority);
-  // 6.
+  // No popup while a tutorial is active.
   map._popupPool.BlockCondition = [] {
     auto tutorials = RootServices::TryResolve<ITutorialManager>();
     return tutorials && tutorials->HasActive();
   };
-  // 7.
+  // The avatar reward of the level just played.
   if (map._comingFromLevelChecks)
     map._popupPool.Add(std::make_shared<AvatarRewardPopupInserter>(map._comingFromLevelNumber,
                                                                    map._comingFromLevelFirstTime),
                        kAvatarRewardPriority);
-  // 8.
+  // The mode's game type reminders.
   if (map._gameTypeReminderPopupManager && map._eventModeHandlers && map._eventModeHandlers->MapModifier() &&
       map._eventModeHandlers->MapModifier()->ShowGameTypeReminders())
     map._gameTypeReminderPopupManager->QueueAllPopups(map._popupPool);
-  // 9.
+  // The game notifications.
   map._popupPool.Add(std::make_shared<GameNotificationPopupInserter>(), kGameNotificationPriority);
-  // 10.
+  // The map's appear animations.
   map.AppearAnimations();
-  // 11.
+  // The map's music.
   if (map._eventModeHandlers) map._eventModeHandlers->MusicHandler().PlayMapMusic();
-  // 12.
+  // The level's arrival is handled.
   map._unlockingWorld = false;
   map._comingFromLevelChecks = false;
-  // 13.
+  // The side buttons hear that they appeared.
   map.TellSideButtonsAppeared();
-  // 14.
+  // The popups wait a second.
   co_yield Engyn::WaitForSeconds{1.f};
   self->SetBlocker(false);
   self->OnMapStabilized.Raise();

@@ -66,7 +66,7 @@ NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& pla
               : std::make_unique<StandardBoardModifier>(),
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
           std::make_unique<StandardGameModeFactory>(),
-          playerModel ? playerModel->GetCollectibleRemover() : nullptr,
+          playerModel ? playerModel->Features.GetCollectibleRemover() : nullptr,
           std::make_unique<StandardContentHandler>()) {
   if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
     AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));

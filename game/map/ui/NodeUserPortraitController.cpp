@@ -124,7 +124,7 @@ void NodeUserPortraitController::LoadUserImage(const std::string& avatarId) {
 }
 
 void NodeUserPortraitController::LoadUserImage() {
-  LoadUserImage(_playerModel ? _playerModel->AvatarId() : std::string());
+  LoadUserImage(_playerModel ? _playerModel->Profile.AvatarId() : std::string());
 }
 
 void NodeUserPortraitController::OnUserImageLoaded() {

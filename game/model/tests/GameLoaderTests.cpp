@@ -408,7 +408,8 @@ TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {
   EXPECT_EQ(queue->SendCalls, 1);
   EXPECT_EQ(queue->FlushCalls, 1);
   EXPECT_EQ(queue->SendCallsWithFinish + queue->FlushCallsWithCallback, 0);
-  EXPECT_EQ(model->Player()->LastSaveTimestamp(), 1'767'225'600) << "stamped with the time of the save";
+  EXPECT_EQ(model->Player()->Profile.LastSaveTimestamp(), 1'767'225'600)
+      << "stamped with the time of the save";
 }
 
 TEST_F(GameLoaderTest, AFailingWriteKeepsTheOldSaveAndIsLogged) {

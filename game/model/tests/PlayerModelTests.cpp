@@ -100,23 +100,23 @@ TEST_F(PlayerModelTest, LevelCompletedTable) {
     data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
     data.SavedLevel = std::make_shared<SavedLevelModel>(c.completed, 0, 1, 1, 0, 0, 0);
     player->Init(std::move(data));
-    ASSERT_TRUE(player->DailyGoalProgress());
+    ASSERT_TRUE(player->DailyGoal.DailyGoalProgress());
     EventCounts events(*player);
 
     player->LevelCompleted(c.completed);
     EXPECT_EQ(player->HighestLevelNotCompleted(), c.expectedLevel);
     EXPECT_EQ(events.levelChanged, 1);
     EXPECT_FALSE(player->SavedLevel());
-    const auto& last = player->SavingAnimal()->LastSavingAnimal;
+    const auto& last = player->Collection.SavingAnimal()->LastSavingAnimal;
     EXPECT_EQ(last ? last->LastAddedAnimalPieces.size() : 0u, c.expectedPieces);
-    EXPECT_EQ(player->DailyGoalProgress()->Progress, c.expectedGoalProgress);
+    EXPECT_EQ(player->DailyGoal.DailyGoalProgress()->Progress, c.expectedGoalProgress);
     EXPECT_EQ(player->Resources().Get(Type::TRAVEL_POINTS), c.expectedTravelPoints);
   }
 }
 
 TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
   player->Init(Data({{"en", 3}}));
-  auto goal = player->DailyGoalProgress();
+  auto goal = player->DailyGoal.DailyGoalProgress();
   ASSERT_TRUE(goal);
   player->LevelCompleted(3);
   player->LevelCompleted(4);
@@ -124,7 +124,7 @@ TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
   int32_t picks = goals->Picks;
   fakeClock->AdvanceWall(86'400);
   player->LevelCompleted(5);
-  EXPECT_EQ(player->DailyGoalProgress(), goal) << "the same model sets up its next goal";
+  EXPECT_EQ(player->DailyGoal.DailyGoalProgress(), goal) << "the same model sets up its next goal";
   EXPECT_EQ(goals->Picks, picks + 1);
   EXPECT_EQ(goal->Progress, 1);
 }
@@ -135,9 +135,9 @@ TEST_F(PlayerModelTest, ARescueRecordsTheAnimalAndTheLastLevel) {
   data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
   player->Init(std::move(data));
   player->LevelCompleted(2);
-  EXPECT_EQ(player->SavingAnimal()->RescuedAnimals, std::vector<std::string>{"fox"});
-  EXPECT_FALSE(player->HasAnimalInProgress());
-  EXPECT_TRUE(player->JustSavedAnimal());
+  EXPECT_EQ(player->Collection.SavingAnimal()->RescuedAnimals, std::vector<std::string>{"fox"});
+  EXPECT_FALSE(player->Collection.HasAnimalInProgress());
+  EXPECT_TRUE(player->Collection.JustSavedAnimal());
   EXPECT_EQ(player->Resources().Get(Type::TRAVEL_POINTS), 40);
 }
 
@@ -193,39 +193,41 @@ TEST_F(PlayerModelTest, ADaysPuzzleHasARewardOnlyOnItsFirstCompletion) {
       BoardTest::Json(R"({"year":2026,"month":1,"day":2,"data":{"letters":["a"],"board":[["a"]]}})"),
       nullptr);
   EXPECT_FALSE(player->LevelHasReward(puzzle)) << "not completed yet";
-  player->GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 2);
+  player->Features.GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 2);
   EXPECT_TRUE(player->LevelHasReward(puzzle));
-  player->GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 3);
+  player->Features.GetPlayerDailyPuzzleModel()->SaveFinishedDailyPuzzle(puzzle.DateId(), 3);
   EXPECT_FALSE(player->LevelHasReward(puzzle));
-  EXPECT_EQ(
-      player->GetPlayerDailyPuzzleModel()->GetFinishedDailyPuzzleModel(puzzle.DateId())->AchievedRewards, 3);
+  EXPECT_EQ(player->Features.GetPlayerDailyPuzzleModel()
+                ->GetFinishedDailyPuzzleModel(puzzle.DateId())
+                ->AchievedRewards,
+            3);
 }
 
 TEST_F(PlayerModelTest, BonusWordClaimsFollowTheListsAndStopAtTheirLastElement) {
   player->Init(Data());
-  EXPECT_EQ(player->BonusWordsAmountToChange(), 5);
-  EXPECT_EQ(player->BonusWordsRewardAmount(), 25);
+  EXPECT_EQ(player->BonusWords.BonusWordsAmountToChange(), 5);
+  EXPECT_EQ(player->BonusWords.BonusWordsRewardAmount(), 25);
 
   player->Resources().Set("bonus_words", 4);
-  EXPECT_FALSE(player->IsBonusWordFullfilled());
-  EXPECT_FALSE(player->ClaimBonusWords(nullptr)) << "a refused take";
-  EXPECT_EQ(player->BonusWordsProgression(), 0);
+  EXPECT_FALSE(player->BonusWords.IsBonusWordFullfilled());
+  EXPECT_FALSE(player->BonusWords.ClaimBonusWords(nullptr)) << "a refused take";
+  EXPECT_EQ(player->BonusWords.BonusWordsProgression(), 0);
   EXPECT_EQ(player->Resources().Get("bonus_words"), 4);
   EXPECT_TRUE(tracked.empty());
 
   player->Resources().Set("bonus_words", 30);
-  EXPECT_TRUE(player->IsBonusWordFullfilled());
-  EXPECT_TRUE(player->ClaimBonusWords(nullptr));
+  EXPECT_TRUE(player->BonusWords.IsBonusWordFullfilled());
+  EXPECT_TRUE(player->BonusWords.ClaimBonusWords(nullptr));
   ASSERT_EQ(tracked.size(), 1u);
   EXPECT_EQ(tracked[0].Amount, -5);
   EXPECT_EQ(tracked[0].Category, "bonus_words");
   EXPECT_EQ(player->Resources().Get("bonus_words"), 25);
-  EXPECT_EQ(player->BonusWordsAmountToChange(), 10);
-  EXPECT_EQ(player->BonusWordsRewardAmount(), 50);
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(player->ClaimBonusWords(nullptr));
-  EXPECT_EQ(player->BonusWordsProgression(), 3);
-  EXPECT_EQ(player->BonusWordsAmountToChange(), 10) << "past the end: the last element";
-  EXPECT_EQ(player->BonusWordsRewardAmount(), 50);
+  EXPECT_EQ(player->BonusWords.BonusWordsAmountToChange(), 10);
+  EXPECT_EQ(player->BonusWords.BonusWordsRewardAmount(), 50);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(player->BonusWords.ClaimBonusWords(nullptr));
+  EXPECT_EQ(player->BonusWords.BonusWordsProgression(), 3);
+  EXPECT_EQ(player->BonusWords.BonusWordsAmountToChange(), 10) << "past the end: the last element";
+  EXPECT_EQ(player->BonusWords.BonusWordsRewardAmount(), 50);
   EXPECT_EQ(player->Resources().Get("bonus_words"), 5);
 
   player->Resources().Set("bonus_words", 4);
@@ -250,20 +252,20 @@ TEST_F(PlayerModelTest, StatisticsKeptPastTheirModelReadNoneInsteadOfAFreedModel
 TEST_F(PlayerModelTest, AnEmptyBonusWordListIsAConfigurationFault) {
   SetGlobals(R"({"bonus_words_progression":[],"bonus_words_gold_rewards":[3]})", "{}");
   player->Init(Data());
-  EXPECT_THROW(player->BonusWordsAmountToChange(), Engyn::OutOfRangeError);
-  EXPECT_THROW(player->IsBonusWordFullfilled(), Engyn::OutOfRangeError);
-  EXPECT_EQ(player->BonusWordsRewardAmount(), 3);
+  EXPECT_THROW(player->BonusWords.BonusWordsAmountToChange(), Engyn::OutOfRangeError);
+  EXPECT_THROW(player->BonusWords.IsBonusWordFullfilled(), Engyn::OutOfRangeError);
+  EXPECT_EQ(player->BonusWords.BonusWordsRewardAmount(), 3);
 }
 
 TEST_F(PlayerModelTest, StickersUnlockWithStars) {
   player->Init(Data());
   StickerModel sticker(*BoardTest::Json(R"({"id":"s","cost":6})"));
   player->Resources().Set("star", 5);
-  EXPECT_FALSE(player->IsStickerReadyToUnlock(sticker));
+  EXPECT_FALSE(player->Collection.IsStickerReadyToUnlock(sticker));
   player->Resources().Set("star", 6);
-  EXPECT_TRUE(player->IsStickerReadyToUnlock(sticker));
-  player->SetLastStickerUnlocked(4);
-  EXPECT_EQ(player->NextStickerToUnlock(), 5);
+  EXPECT_TRUE(player->Collection.IsStickerReadyToUnlock(sticker));
+  player->Collection.SetLastStickerUnlocked(4);
+  EXPECT_EQ(player->Collection.NextStickerToUnlock(), 5);
 }
 
 std::shared_ptr<OfferItemDisplayData> Offer(const std::string& id, bool oneTime) {
@@ -298,7 +300,7 @@ TEST_F(PlayerModelTest, TheStoreListLeavesOutWhatCannotBeBoughtNow) {
   player->Init(std::move(data));
   auto ids = [&] {
     std::vector<ProductData> list{{{"already"}, nullptr}};
-    player->ClearStoreOffers(products->Products, list);
+    player->Store.ClearStoreOffers(products->Products, list);
     std::vector<std::string> out;
     for (const auto& p : list) out.push_back(p.Product.Id);
     return out;
@@ -307,18 +309,19 @@ TEST_F(PlayerModelTest, TheStoreListLeavesOutWhatCannotBeBoughtNow) {
                                              "pack.noads"}));
   player->Resources().Set("no_ads", 1);
   EXPECT_EQ(ids(), (std::vector<std::string>{"already", "gold.small", "weekly", "welcome", "timed.on"}));
-  EXPECT_EQ(player->GetOneTimeOffersAvailable(), 1) << "only welcome: bought ids count whatever their flag";
+  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 1)
+      << "only welcome: bought ids count whatever their flag";
 }
 
 TEST_F(PlayerModelTest, APurchaseRecordsItsOneTimeOfferAndPaysAsAStorePurchase) {
   products->Products = {{{"starter"}, Offer("starter_offer", true)},
                         {{"weekly"}, Offer("weekly_offer", false)}};
   player->Init(Data());
-  EXPECT_EQ(player->GetOneTimeOffersAvailable(), 2);
-  player->OnPurchaseComplete(ResourcePool{{"gold", 300}}, "starter");
-  player->OnPurchaseComplete(ResourcePool{{"gold", 20}}, "weekly");
-  EXPECT_EQ(player->OneTimeOffersBought(), std::vector<std::string>{"starter_offer"});
-  EXPECT_EQ(player->GetOneTimeOffersAvailable(), 1);
+  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 2);
+  player->Store.OnPurchaseComplete(ResourcePool{{"gold", 300}}, "starter");
+  player->Store.OnPurchaseComplete(ResourcePool{{"gold", 20}}, "weekly");
+  EXPECT_EQ(player->Store.OneTimeOffersBought(), std::vector<std::string>{"starter_offer"});
+  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 1);
   EXPECT_EQ(player->Resources().Get("gold"), 320);
   ASSERT_EQ(tracked.size(), 2u);
   EXPECT_EQ(tracked[0].Category, "store");
@@ -347,7 +350,8 @@ TEST_F(PlayerModelTest, TheFirstInitOfANewPlayerCreatesTheRescueAnimal) {
       data.SavingAnimalModel = rescue;
     }
     player->Init(std::move(data));
-    EXPECT_EQ(player->SavingAnimal() ? player->SavingAnimal()->AnimalId : std::string(), c.expectedAnimal);
+    EXPECT_EQ(player->Collection.SavingAnimal() ? player->Collection.SavingAnimal()->AnimalId : std::string(),
+              c.expectedAnimal);
   }
 }
 
@@ -371,16 +375,16 @@ TEST_F(PlayerModelTest, ADailyGoalStartsOnlyWhenUnlockedEnabledAndPastItsStartTi
     goals->StartTime = c.started ? started : Lanternfold::Utils::TimeSpan::FromSeconds(86399.9);
     player = std::make_shared<PlayerModel>();
     player->Init(Data());
-    EXPECT_EQ(static_cast<bool>(player->DailyGoalProgress()), c.expected);
+    EXPECT_EQ(static_cast<bool>(player->DailyGoal.DailyGoalProgress()), c.expected);
   }
   goals->Unlocked = goals->IsEnabled = true;
   goals->StartTime = started;
-  EXPECT_FALSE(player->DailyGoalInProgress());
-  EXPECT_TRUE(player->StartNewDailyGoal());
-  auto first = player->DailyGoalProgress();
-  EXPECT_FALSE(player->StartNewDailyGoal()) << "never replaces a goal";
-  EXPECT_EQ(player->DailyGoalProgress(), first);
-  EXPECT_TRUE(player->DailyGoalInProgress());
+  EXPECT_FALSE(player->DailyGoal.DailyGoalInProgress());
+  EXPECT_TRUE(player->DailyGoal.StartNewDailyGoal());
+  auto first = player->DailyGoal.DailyGoalProgress();
+  EXPECT_FALSE(player->DailyGoal.StartNewDailyGoal()) << "never replaces a goal";
+  EXPECT_EQ(player->DailyGoal.DailyGoalProgress(), first);
+  EXPECT_TRUE(player->DailyGoal.DailyGoalInProgress());
 }
 
 TEST_F(PlayerModelTest, SettingTheCampaignLanguageDropsBothSavesEvenForTheSameLanguage) {
@@ -394,7 +398,7 @@ TEST_F(PlayerModelTest, SettingTheCampaignLanguageDropsBothSavesEvenForTheSameLa
   EventCounts events(*player);
   player->SetCampaignLanguage("en");
   EXPECT_FALSE(player->SavedLevel());
-  EXPECT_FALSE(player->GetPlayerDailyPuzzleModel()->SavedDailyPuzzle());
+  EXPECT_FALSE(player->Features.GetPlayerDailyPuzzleModel()->SavedDailyPuzzle());
   EXPECT_EQ(events.languageChanged, 1);
 
   player->SetCampaignLanguage("fr");
@@ -415,20 +419,20 @@ TEST_F(PlayerModelTest, InitReplacesTheFieldsAndKeepsTheWallet) {
   data.Name = "Ada";
   data.LocallyEnabledOffers = {"a", "b", "a"};
   player->Init(std::move(data));
-  player->StoreSown = true;
+  player->Store.StoreSown = true;
   EXPECT_EQ(&player->Resources(), &wallet);
   EXPECT_EQ(modified, 1);
   EXPECT_EQ(player->Name(), "Ada");
-  EXPECT_EQ(player->LocallyUnlockedOffers(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(player->Store.LocallyUnlockedOffers(), (std::vector<std::string>{"a", "b"}));
 
   player->Init(2, std::shared_ptr<ResourcePool>());
   EXPECT_EQ(&player->Resources(), &wallet);
   EXPECT_EQ(player->Resources().Get("gold"), 9) << "no wallet given: nothing copied";
   EXPECT_EQ(player->Name(), "");
-  EXPECT_FALSE(player->StoreSown);
-  EXPECT_TRUE(player->MustDisplayDailyUnlockAnimation);
-  EXPECT_TRUE(player->ShouldShowDailyGoalUnlockPopup);
-  EXPECT_FALSE(player->SavingAnimal()) << "the short forms do not start the services";
+  EXPECT_FALSE(player->Store.StoreSown);
+  EXPECT_TRUE(player->Display.MustDisplayDailyUnlockAnimation);
+  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup);
+  EXPECT_FALSE(player->Collection.SavingAnimal()) << "the short forms do not start the services";
 
   player->SetSavedLevel(std::make_shared<SavedLevelModel>(1, 0, 1, 1, 0, 0, 0));
   player->Dispose();
@@ -459,21 +463,21 @@ TEST_F(PlayerModelTest, ToStringWithAndWithoutASavedLevel) {
 
 TEST_F(PlayerModelTest, TheRescueQueriesAnswerNeutrallyWithoutAModel) {
   player->Init(2, std::shared_ptr<ResourcePool>());
-  EXPECT_FALSE(player->HasAnimalInProgress());
-  EXPECT_FALSE(player->JustSavedAnimal());
-  EXPECT_FALSE(player->ShouldShowRegionWelcomePopup());
-  player->AddAnimalPieces();
-  EXPECT_TRUE(player->IsAnimalButtonUnlocked()) << "no tutorial global";
+  EXPECT_FALSE(player->Collection.HasAnimalInProgress());
+  EXPECT_FALSE(player->Collection.JustSavedAnimal());
+  EXPECT_FALSE(player->Collection.ShouldShowRegionWelcomePopup());
+  player->Collection.AddAnimalPieces();
+  EXPECT_TRUE(player->Collection.IsAnimalButtonUnlocked()) << "no tutorial global";
 
   player->Init(Data());
-  ASSERT_TRUE(player->SavingAnimal());
-  EXPECT_TRUE(player->ShouldShowRegionWelcomePopup());
+  ASSERT_TRUE(player->Collection.SavingAnimal());
+  EXPECT_TRUE(player->Collection.ShouldShowRegionWelcomePopup());
   regions->WithProgress = {"forest"};
-  EXPECT_FALSE(player->ShouldShowRegionWelcomePopup());
+  EXPECT_FALSE(player->Collection.ShouldShowRegionWelcomePopup());
   SetGlobals("{}", R"({"min_level_for_animal_collection_intro":3})");
-  EXPECT_FALSE(player->IsAnimalButtonUnlocked());
+  EXPECT_FALSE(player->Collection.IsAnimalButtonUnlocked());
   player->SetHighestLevelNotCompleted(3);
-  EXPECT_TRUE(player->IsAnimalButtonUnlocked());
+  EXPECT_TRUE(player->Collection.IsAnimalButtonUnlocked());
 }
 
 TEST_F(PlayerModelTest, ARestoredSaveGivesBackTheLevelsTravelPoints) {
@@ -513,13 +517,14 @@ TEST_F(PlayerModelTest, FinishedLevelRecordsAreMadeOnFirstEntry) {
 
 TEST_F(PlayerModelTest, TheLastPlayedTimeOfAGameTypeIsNow) {
   player->Init(Data());
-  EXPECT_TRUE(player->LastPlayedGameTypeTimestamp().empty());
-  player->SetLastPlayedGameTypeTimeStamp(GameType::TRIVIA);
-  player->SetLastPlayedGameTypeTimeStamp(GameType::EVENT);
-  player->SetLastPlayedGameTypeTimeStamp(GameType::TRIVIA);
-  ASSERT_EQ(player->LastPlayedGameTypeTimestamp().size(), 2u);
-  EXPECT_EQ(player->LastPlayedGameTypeTimestamp()[0].first, GameType::TRIVIA);
-  EXPECT_EQ(player->LastPlayedGameTypeTimestamp()[0].second, Lanternfold::Utils::TimeUtils::Timestamp());
+  EXPECT_TRUE(player->Features.LastPlayedGameTypeTimestamp().empty());
+  player->Features.SetLastPlayedGameTypeTimeStamp(GameType::TRIVIA);
+  player->Features.SetLastPlayedGameTypeTimeStamp(GameType::EVENT);
+  player->Features.SetLastPlayedGameTypeTimeStamp(GameType::TRIVIA);
+  ASSERT_EQ(player->Features.LastPlayedGameTypeTimestamp().size(), 2u);
+  EXPECT_EQ(player->Features.LastPlayedGameTypeTimestamp()[0].first, GameType::TRIVIA);
+  EXPECT_EQ(player->Features.LastPlayedGameTypeTimestamp()[0].second,
+            Lanternfold::Utils::TimeUtils::Timestamp());
 }
 
 }  // namespace

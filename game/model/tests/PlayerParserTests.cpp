@@ -160,12 +160,13 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
   expected->Remove("goals");
   EXPECT_EQ(written, Text(expected));
   EXPECT_EQ(KeysOf(*Doc(written)), kWriteOrder);
-  EXPECT_FALSE(player->MustDisplayCollectionUnlockAnimation) << "as read";
-  EXPECT_FALSE(player->StoreSown);
+  EXPECT_FALSE(player->Display.MustDisplayCollectionUnlockAnimation) << "as read";
+  EXPECT_FALSE(player->Store.StoreSown);
   EXPECT_EQ(log.log->Errors, std::vector<std::string>{}) << "no error";
   // Written again, the document is the same; the collection flag, never written, is recomputed.
   EXPECT_EQ(RoundTrip(written), written);
-  EXPECT_TRUE(player->MustDisplayCollectionUnlockAnimation) << "the collection is still locked at level 13";
+  EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation)
+      << "the collection is still locked at level 13";
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
@@ -174,20 +175,20 @@ TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   for (const char* id : {"en", "fr", "de"})
     EXPECT_EQ(player->GetLanguagesProgressionData().GetLanguageStoredData(id)->Level, 1);
   EXPECT_EQ(player->Resources().Count(), 0);
-  EXPECT_TRUE(player->Settings()->MusicEnabled);
-  EXPECT_TRUE(player->Settings()->NotificationsEnabled);
-  EXPECT_FALSE(player->Settings()->SaveBatteryEnabled);
-  EXPECT_TRUE(player->ShouldShowRegionListToastMsg);
-  EXPECT_TRUE(player->ShouldShowDailyGoalToastMsg);
-  EXPECT_TRUE(player->ShouldShowDailyGoalUnlockPopup);
-  EXPECT_TRUE(player->MustDisplayDailyUnlockAnimation);
-  EXPECT_TRUE(player->MustDisplayMultiPlayerUnlockAnimation);
-  EXPECT_TRUE(player->MustDisplayCollectionUnlockAnimation);
+  EXPECT_TRUE(player->Profile.Settings()->MusicEnabled);
+  EXPECT_TRUE(player->Profile.Settings()->NotificationsEnabled);
+  EXPECT_FALSE(player->Profile.Settings()->SaveBatteryEnabled);
+  EXPECT_TRUE(player->Collection.ShouldShowRegionListToastMsg);
+  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalToastMsg);
+  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup);
+  EXPECT_TRUE(player->Display.MustDisplayDailyUnlockAnimation);
+  EXPECT_TRUE(player->Display.MustDisplayMultiPlayerUnlockAnimation);
+  EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation);
   EXPECT_EQ(player->SavedLevel(), nullptr);
-  EXPECT_EQ(player->LastSaveTimestamp(), 0);
-  EXPECT_NE(player->StoredEventRanking(), nullptr);
+  EXPECT_EQ(player->Profile.LastSaveTimestamp(), 0);
+  EXPECT_NE(player->Features.StoredEventRanking(), nullptr);
   // Init gives a new player the first animal and a goal of the day.
-  EXPECT_NE(player->SavingAnimal(), nullptr);
+  EXPECT_NE(player->Collection.SavingAnimal(), nullptr);
   EXPECT_EQ(Text(parser->Serialize(player)) + "\n", ReadData("fresh.json"));
 }
 
@@ -238,15 +239,16 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
        R"({"multi_language_saved": true, "must_display_daily_unlock_animation": false,
            "must_display_multiplayer_unlock_animation": false, "must_display_collection_unlock_animation": false})",
        [](PlayerParserTest& t) {
-         EXPECT_FALSE(t.player->MustDisplayDailyUnlockAnimation);
-         EXPECT_FALSE(t.player->MustDisplayMultiPlayerUnlockAnimation);
-         EXPECT_FALSE(t.player->MustDisplayCollectionUnlockAnimation);
+         EXPECT_FALSE(t.player->Display.MustDisplayDailyUnlockAnimation);
+         EXPECT_FALSE(t.player->Display.MustDisplayMultiPlayerUnlockAnimation);
+         EXPECT_FALSE(t.player->Display.MustDisplayCollectionUnlockAnimation);
        }},
       {"absent unlock flags: true only while locked",
        R"({"multi_language_saved": true, "language_progression": {"fr": {"level": 12}}})",
        [](PlayerParserTest& t) {
-         EXPECT_FALSE(t.player->MustDisplayDailyUnlockAnimation) << "unlocked from level 10, in any language";
-         EXPECT_TRUE(t.player->MustDisplayCollectionUnlockAnimation) << "locked until level 20";
+         EXPECT_FALSE(t.player->Display.MustDisplayDailyUnlockAnimation)
+             << "unlocked from level 10, in any language";
+         EXPECT_TRUE(t.player->Display.MustDisplayCollectionUnlockAnimation) << "locked until level 20";
        }},
       {"three languages, two played: 6 levels completed, all three written",
        R"({"multi_language_saved": true, "language_progression": {"en": {"level": 5}, "fr": {"level": 3}}})",
@@ -271,12 +273,12 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
        }},
       {"repeated ids of a set collapse, in order", R"({"locally_enabled_offers": ["a", "b", "a"]})",
        [](PlayerParserTest& t) {
-         EXPECT_EQ(t.player->LocallyUnlockedOffers(), (std::vector<std::string>{"a", "b"}));
+         EXPECT_EQ(t.player->Store.LocallyUnlockedOffers(), (std::vector<std::string>{"a", "b"}));
        }},
       {"objects the model does not hold are not written", R"({"multi_language_saved": true})",
        [](PlayerParserTest& t) {
-         t.player->SetSavingAnimal(nullptr);
-         t.player->SetDailyGoalProgress(nullptr);
+         t.player->Collection.SetSavingAnimal(nullptr);
+         t.player->DailyGoal.SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
                                  "friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"})

@@ -116,20 +116,20 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
 
   // Bonus words: the popup asks first, claims, and gives the gold itself.
   player->Resources().Set("bonus_words", 7);
-  ASSERT_TRUE(player->IsBonusWordFullfilled());
-  int32_t gold = player->BonusWordsRewardAmount();
+  ASSERT_TRUE(player->BonusWords.IsBonusWordFullfilled());
+  int32_t gold = player->BonusWords.BonusWordsRewardAmount();
   tracked.clear();
-  ASSERT_TRUE(player->ClaimBonusWords(&board));
+  ASSERT_TRUE(player->BonusWords.ClaimBonusWords(&board));
   QPResourcesUtils::GiveReward(*player, ResourcePool{{"gold", gold}}, "bonus_words", "");
   ASSERT_EQ(tracked.size(), 2u);
   EXPECT_EQ(tracked[0].BaseBoard, &board);
   EXPECT_EQ(player->Resources().Get("bonus_words"), 2);
-  EXPECT_FALSE(player->IsBonusWordFullfilled());
+  EXPECT_FALSE(player->BonusWords.IsBonusWordFullfilled());
 
-  player->OnPurchaseComplete(ResourcePool{{"gold", 100}}, "starter");
-  EXPECT_EQ(player->OneTimeOffersBought(), std::vector<std::string>{"starter_offer"});
+  player->Store.OnPurchaseComplete(ResourcePool{{"gold", 100}}, "starter");
+  EXPECT_EQ(player->Store.OneTimeOffersBought(), std::vector<std::string>{"starter_offer"});
   EXPECT_EQ(player->Resources().Get("gold"), 10 + 25 + 100);
-  EXPECT_EQ(player->GetOneTimeOffersAvailable(), 0);
+  EXPECT_EQ(player->Store.GetOneTimeOffersAvailable(), 0);
   EXPECT_EQ(levelChanged, 4);
 }
 

@@ -272,10 +272,10 @@ TEST_F(TrackedWalletTest, APurchaseRecordsItsOneTimeOfferAndGivesTheReward) {
   StartRoot();
   PlayerModel player;
   player.InitServiceDependencies();
-  player.OnPurchaseComplete(ResourcePool{{"gold", 500}}, "pack.starter");
-  player.OnPurchaseComplete(ResourcePool{{"gold", 100}}, "pack.weekly");
-  player.OnPurchaseComplete(ResourcePool{{"gold", 1}}, "pack.unknown");
-  EXPECT_EQ(player.OneTimeOffersBought(), (std::vector<std::string>{"starter"}));
+  player.Store.OnPurchaseComplete(ResourcePool{{"gold", 500}}, "pack.starter");
+  player.Store.OnPurchaseComplete(ResourcePool{{"gold", 100}}, "pack.weekly");
+  player.Store.OnPurchaseComplete(ResourcePool{{"gold", 1}}, "pack.unknown");
+  EXPECT_EQ(player.Store.OneTimeOffersBought(), (std::vector<std::string>{"starter"}));
   EXPECT_EQ(player.Resources().Get("gold"), 601);
   EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::GOLD) + " gold 500 store/pack.starter/",
                                                  Name(Type::GOLD) + " gold 100 store/pack.weekly/",
@@ -287,8 +287,8 @@ TEST_F(TrackedWalletTest, TheDefaultsAnswerWithoutTheirSubsystems) {
   StartRoot();
   PlayerModel player;
   player.InitServiceDependencies();
-  player.OnPurchaseComplete(ResourcePool{{"gold", 5}}, "pack");
-  EXPECT_TRUE(player.OneTimeOffersBought().empty()) << "the default catalogue is empty";
+  player.Store.OnPurchaseComplete(ResourcePool{{"gold", 5}}, "pack");
+  EXPECT_TRUE(player.Store.OneTimeOffersBought().empty()) << "the default catalogue is empty";
   EXPECT_EQ(QPResourcesUtils::ResourceNameToType("tile_red"), Type::NONE)
       << "the default cosmetics have no items";
   EXPECT_EQ(QPResourcesUtils::PowerUpCost(Type::POWER_UP_HINT)->ToString(), "[ResourcePool]")

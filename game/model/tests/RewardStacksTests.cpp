@@ -45,10 +45,10 @@ TEST_F(RewardStacksTest, EachEntryOnceBeforeAnyRepeat) {
     std::set<int32_t> drawn;
     for (int i = 0; i < 3; ++i) drawn.insert(Draw(GameModelRewardStacks::kDailyPuzzleStackId));
     EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 3})) << "series " << series;
-    EXPECT_EQ(player.RewardStackStates().GetClaimedList("daily_puzzle").size(), 3u);
+    EXPECT_EQ(player.Store.RewardStackStates().GetClaimedList("daily_puzzle").size(), 3u);
   }
   int32_t fourth = Draw("daily_puzzle");
-  EXPECT_EQ(player.RewardStackStates().GetClaimedList("daily_puzzle"), (std::vector<int32_t>{fourth}))
+  EXPECT_EQ(player.Store.RewardStackStates().GetClaimedList("daily_puzzle"), (std::vector<int32_t>{fourth}))
       << "the fourth draw starts a new series";
 }
 
@@ -56,7 +56,7 @@ TEST_F(RewardStacksTest, AFullSeriesMayRepeatTheLastEntry) {
   Load(kThreeEntries);
   bool repeated = false;
   for (int round = 0; round < 50 && !repeated; ++round) {
-    player.RewardStackStates().StartNewSeries("daily_puzzle");
+    player.Store.RewardStackStates().StartNewSeries("daily_puzzle");
     Draw("daily_puzzle");
     Draw("daily_puzzle");
     int32_t last = Draw("daily_puzzle");
@@ -68,11 +68,12 @@ TEST_F(RewardStacksTest, AFullSeriesMayRepeatTheLastEntry) {
 TEST_F(RewardStacksTest, AnEntryNoLongerConfiguredDoesNotBlockTheSeries) {
   Load(
       R"({"multiplayer": {"rewards": [{"id": 5, "rewards": {"gold": 1}}, {"id": 6, "rewards": {"gold": 2}}]}})");
-  auto& claimed = player.RewardStackStates().GetClaimedList("multiplayer_reward");
+  auto& claimed = player.Store.RewardStackStates().GetClaimedList("multiplayer_reward");
   claimed = {99, 5};
   EXPECT_EQ(Draw("multiplayer_reward"), 6);
   int32_t next = Draw("multiplayer_reward");
-  EXPECT_EQ(player.RewardStackStates().GetClaimedList("multiplayer_reward"), (std::vector<int32_t>{next}));
+  EXPECT_EQ(player.Store.RewardStackStates().GetClaimedList("multiplayer_reward"),
+            (std::vector<int32_t>{next}));
 }
 
 TEST_F(RewardStacksTest, TheDrawnEntryCarriesItsReward) {
@@ -80,7 +81,7 @@ TEST_F(RewardStacksTest, TheDrawnEntryCarriesItsReward) {
   IdentifiedReward reward = RewardStackHelper::GetNextReward("daily_puzzle", player, game);
   EXPECT_EQ(reward.Id, 4);
   EXPECT_EQ(reward.Reward.ToString(), "[ResourcePool: gold=10, star=2]");
-  EXPECT_TRUE(player.RewardStackStates().GetClaimedList("daily_puzzle").empty())
+  EXPECT_TRUE(player.Store.RewardStackStates().GetClaimedList("daily_puzzle").empty())
       << "a draw not reported stays available";
 }
 

@@ -31,7 +31,7 @@ class TimedResourcesTest : public PlayerTest::PlayerFixture {
   // The player's timed no-ads seconds and the time of its last count.
   void Hold(int64_t seconds, int64_t secondsAgo) {
     player->Resources().Set("timed_no_ads", seconds);
-    player->SetTimeResourcesLastSaveTimestamp(Now() - secondsAgo);
+    player->Profile.SetTimeResourcesLastSaveTimestamp(Now() - secondsAgo);
   }
   int64_t Now() const { return Lanternfold::Utils::TimeUtils::Timestamp(); }
   int64_t Left() const { return player->Resources().Get(Type::TIMED_NO_ADS); }
@@ -109,9 +109,9 @@ TEST_F(TimedResourcesTest, TheTimeStampAdvancesEverySecondAlsoWithoutTimedResour
   Hold(0, 1000);
   events->TriggerGameWasLoaded();
   Tick(1);
-  EXPECT_EQ(player->TimeResourcesLastSaveTimestamp(), Now());
+  EXPECT_EQ(player->Profile.TimeResourcesLastSaveTimestamp(), Now());
   Tick(2);
-  EXPECT_EQ(player->TimeResourcesLastSaveTimestamp(), Now());
+  EXPECT_EQ(player->Profile.TimeResourcesLastSaveTimestamp(), Now());
   EXPECT_TRUE(tracked.empty());
 }
 

@@ -4,5 +4,5 @@ namespace Engyn {
 class TypeRegistry;
 }
 
-// The duel's screens and the board screen's duel parts.
+// The duel's scene components, for templates (called by RegisterGameTypes).
 void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry);

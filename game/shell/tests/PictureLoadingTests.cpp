@@ -414,7 +414,7 @@ TEST_F(PictureTest, TheRescuedAnimalsPictureIsBroughtOnceAndOnlyWhenMissing) {
       saving = std::make_shared<SavingAnimalModel>(nullptr, animals);
       saving->AnimalId = c.animalId;
     }
-    playerModel->SetSavingAnimal(saving);
+    playerModel->Collection.SetSavingAnimal(saving);
     animals->Picture = c.picture;
     Fernhaven::Utils::PreloadCurrentAnimalImage();
     host.StepFrames(4);

@@ -83,8 +83,8 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
 
 void Utils::PreloadCurrentAnimalImage() {
   auto player = RootServices::TryResolve<PlayerModel>();
-  if (!player || !player->SavingAnimal()) return;
-  const std::string& animalId = player->SavingAnimal()->AnimalId;
+  if (!player || !player->Collection.SavingAnimal()) return;
+  const std::string& animalId = player->Collection.SavingAnimal()->AnimalId;
   if (std::all_of(animalId.begin(), animalId.end(), [](unsigned char c) { return std::isspace(c); })) return;
   auto animals = RootServices::TryResolve<AnimalManager>();
   if (!animals) return;

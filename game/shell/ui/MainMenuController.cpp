@@ -44,7 +44,8 @@ void MainMenuController::OnLoad() {
   Lanternfold::Dependency::Services::Inject(*this);
   UIViewController::OnLoad();
   // From the title on the game runs at 60 frames a second, unless the player saves battery.
-  const bool saveBattery = _player && _player->Settings() && _player->Settings()->SaveBatteryEnabled;
+  const bool saveBattery =
+      _player && _player->Profile.Settings() && _player->Profile.Settings()->SaveBatteryEnabled;
   Engyn::App::Current().SetTargetFrameRate(saveBattery ? 30 : 60);
   if (_backgroundImage) {
     // The shipped home picture, untinted once it is there; the moss colour until then.

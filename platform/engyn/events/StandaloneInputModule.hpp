@@ -24,24 +24,24 @@ class StandaloneInputModule : public PointerInputModule {
     v("m_ForceModuleActive", m_ForceModuleActive);
   }
 
-  const std::string& horizontalAxis() const { return m_HorizontalAxis; }
-  void SethorizontalAxis(std::string v) { m_HorizontalAxis = std::move(v); }
-  const std::string& verticalAxis() const { return m_VerticalAxis; }
-  void SetverticalAxis(std::string v) { m_VerticalAxis = std::move(v); }
-  const std::string& submitButton() const { return m_SubmitButton; }
-  void SetsubmitButton(std::string v) { m_SubmitButton = std::move(v); }
-  const std::string& cancelButton() const { return m_CancelButton; }
-  void SetcancelButton(std::string v) { m_CancelButton = std::move(v); }
-  float inputActionsPerSecond() const { return m_InputActionsPerSecond; }
-  void SetinputActionsPerSecond(float v) { m_InputActionsPerSecond = v; }
-  float repeatDelay() const { return m_RepeatDelay; }
-  void SetrepeatDelay(float v) { m_RepeatDelay = v; }
-  bool forceModuleActive() const { return m_ForceModuleActive; }
-  void SetforceModuleActive(bool v) { m_ForceModuleActive = v; }
+  const std::string& HorizontalAxis() const { return m_HorizontalAxis; }
+  void SetHorizontalAxis(std::string v) { m_HorizontalAxis = std::move(v); }
+  const std::string& VerticalAxis() const { return m_VerticalAxis; }
+  void SetVerticalAxis(std::string v) { m_VerticalAxis = std::move(v); }
+  const std::string& SubmitButton() const { return m_SubmitButton; }
+  void SetSubmitButton(std::string v) { m_SubmitButton = std::move(v); }
+  const std::string& CancelButton() const { return m_CancelButton; }
+  void SetCancelButton(std::string v) { m_CancelButton = std::move(v); }
+  float InputActionsPerSecond() const { return m_InputActionsPerSecond; }
+  void SetInputActionsPerSecond(float v) { m_InputActionsPerSecond = v; }
+  float RepeatDelay() const { return m_RepeatDelay; }
+  void SetRepeatDelay(float v) { m_RepeatDelay = v; }
+  bool ForceModuleActive() const { return m_ForceModuleActive; }
+  void SetForceModuleActive(bool v) { m_ForceModuleActive = v; }
   // Kept for older callers.
   InputMode inputMode() const { return InputMode::Mouse; }
-  bool allowActivationOnMobileDevice() const { return m_ForceModuleActive; }
-  void SetallowActivationOnMobileDevice(bool v) { m_ForceModuleActive = v; }
+  bool AllowActivationOnMobileDevice() const { return m_ForceModuleActive; }
+  void SetAllowActivationOnMobileDevice(bool v) { m_ForceModuleActive = v; }
   bool ForceAutoSelect() const { return false; }
   // The object under the mouse in the last mouse pass.
   SceneObject* GetCurrentFocusedGameObject() const { return m_CurrentFocusedGameObject.Get(); }

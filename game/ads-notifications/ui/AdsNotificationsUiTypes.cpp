@@ -1,0 +1,9 @@
+#include "game/ads-notifications/ui/AdsNotificationsUiTypes.hpp"
+
+#include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterAdsNotificationsUiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<BannerSizeAndPositionHelper>(registry, 0, "game");
+}

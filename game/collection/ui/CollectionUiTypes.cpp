@@ -1,0 +1,9 @@
+#include "game/collection/ui/CollectionUiTypes.hpp"
+
+#include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterCollectionUiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<GetAnimalPopupController>(registry, 0, "game");
+}

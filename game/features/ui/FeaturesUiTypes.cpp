@@ -1,0 +1,9 @@
+#include "game/features/ui/FeaturesUiTypes.hpp"
+
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterFeaturesUiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<TriviaQuestionsPanelController>(registry, 0, "game");
+}

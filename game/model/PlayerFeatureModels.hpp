@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "game/shell/GameType.hpp"
+
+namespace Lanternfold::Tutorial {
+class TutorialPlayerModel;
+}
+
+class CollectibleRemover;
+class GameNotificationPlayerModel;
+class InboxHistoryData;
+class InviteHistoryModel;
+class LivesModel;
+class PlayerAchievementsModel;
+class PlayerAdsReminderModel;
+class PlayerDailyPuzzleModel;
+class PlayerEventsModel;
+class PlayerGameTypeReminderModel;
+class PlayerLinks;
+class PlayerModel;
+class PlayerMultiplayerModel;
+class PlayerStatistics;
+class PlayerVideoAdsData;
+class TutorialPopupsHistoryModel;
+struct PlayerInitData;
+
+// The sub-models of the other features that the player carries and saves: lives, video ads,
+// invitations, links, statistics, events, achievements, duels, the daily puzzle, reminders and
+// notifications, tutorials, the inbox, the stored event ranking and the last play of each game type.
+class PlayerFeatureModels {
+ public:
+  using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
+
+  explicit PlayerFeatureModels(PlayerModel& player) : _player(player) {}
+  // The models that read the player back hold it only while it lives.
+  ~PlayerFeatureModels();
+  PlayerFeatureModels(const PlayerFeatureModels&) = delete;
+  PlayerFeatureModels& operator=(const PlayerFeatureModels&) = delete;
+
+  void Init(PlayerInitData& data);
+
+  const std::shared_ptr<::LivesModel>& GetLivesModel() const { return _livesModel; }
+  const std::shared_ptr<::PlayerVideoAdsData>& PlayerVideoAdsData() const { return _playerVideoAdsData; }
+  const std::shared_ptr<InviteHistoryModel>& InviteHistory() const { return _inviteHistory; }
+  const std::shared_ptr<PlayerLinks>& Links() const { return _links; }
+  const std::shared_ptr<TutorialPopupsHistoryModel>& TutorialPopupsHistory() const {
+    return _tutorialPopupsHistory;
+  }
+  const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const { return _achievementsModel; }
+  const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
+  const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
+  const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
+  const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const {
+    return _playerMultiplayerModel;
+  }
+  const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
+  const std::shared_ptr<::PlayerAdsReminderModel>& GetPlayerAdsReminderModel() const {
+    return _playerAdsReminderModel;
+  }
+  const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
+    return _playerDailyPuzzleModel;
+  }
+  const std::shared_ptr<::GameNotificationPlayerModel>& GetGameNotificationPlayerModel() const {
+    return _gameNotificationPlayerModel;
+  }
+  const std::shared_ptr<::PlayerGameTypeReminderModel>& GetPlayerGameTypeReminderModel() const {
+    return _playerGameTypeReminderModel;
+  }
+  const std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel>& TutorialPlayerModel() const {
+    return _tutorialPlayerModel;
+  }
+  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& StoredEventRanking() const {
+    return _storedEventRanking;
+  }
+  void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
+    _storedEventRanking = std::move(ranking);
+  }
+  const GameTypeTimestamps& LastPlayedGameTypeTimestamp() const { return _lastPlayedGameTypeTimestamp; }
+  void SetLastPlayedGameTypeTimeStamp(GameType gameType);
+
+ private:
+  PlayerModel& _player;
+  std::shared_ptr<::LivesModel> _livesModel;
+  std::shared_ptr<::PlayerVideoAdsData> _playerVideoAdsData;
+  std::shared_ptr<InviteHistoryModel> _inviteHistory;
+  std::shared_ptr<PlayerLinks> _links;
+  std::shared_ptr<TutorialPopupsHistoryModel> _tutorialPopupsHistory;
+  std::shared_ptr<PlayerAchievementsModel> _achievementsModel;
+  std::shared_ptr<::PlayerStatistics> _playerStatistics;
+  std::shared_ptr<PlayerEventsModel> _eventsModel;
+  std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
+  std::shared_ptr<::PlayerMultiplayerModel> _playerMultiplayerModel;
+  std::shared_ptr<::CollectibleRemover> _collectibleRemover;
+  std::shared_ptr<::PlayerAdsReminderModel> _playerAdsReminderModel;
+  std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;
+  std::shared_ptr<::GameNotificationPlayerModel> _gameNotificationPlayerModel;
+  std::shared_ptr<::PlayerGameTypeReminderModel> _playerGameTypeReminderModel;
+  std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _storedEventRanking;
+  GameTypeTimestamps _lastPlayedGameTypeTimestamp;
+};

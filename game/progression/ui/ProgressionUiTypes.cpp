@@ -1,0 +1,11 @@
+#include "game/progression/ui/ProgressionUiTypes.hpp"
+
+#include "game/progression/ui/DailyGoalPopupController.hpp"
+#include "game/progression/ui/DailyGoalProgressPopupController.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<DailyGoalPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");
+}

@@ -1,0 +1,78 @@
+#include "game/shell/ui/ShellTypes.hpp"
+
+#include "game/shell/ui/AutoDestroy.hpp"
+#include "game/shell/ui/AutoSortingLayerController.hpp"
+#include "game/shell/ui/BlockableClosePopupController.hpp"
+#include "game/shell/ui/ButtonPressListener.hpp"
+#include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
+#include "game/shell/ui/ConfirmationImagePopupController.hpp"
+#include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/CostWidget.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
+#include "game/shell/ui/CustomBlurImage.hpp"
+#include "game/shell/ui/CustomRadio.hpp"
+#include "game/shell/ui/CustomRadioGroup.hpp"
+#include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
+#include "game/shell/ui/GYIntroSceneController.hpp"
+#include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/GameTypeButtonImpl.hpp"
+#include "game/shell/ui/LinkOpener.hpp"
+#include "game/shell/ui/LoadingBlockerController.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/NiceErrorPopupController.hpp"
+#include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
+#include "game/shell/ui/PaginationPage.hpp"
+#include "game/shell/ui/PaginationWidget.hpp"
+#include "game/shell/ui/ParentSwaper.hpp"
+#include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/RewardsWidget.hpp"
+#include "game/shell/ui/SpineAnimationController.hpp"
+#include "game/shell/ui/SpineLoader.hpp"
+#include "game/shell/ui/SuggestedUpgradePopupController.hpp"
+#include "game/shell/ui/TextureLoadController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/TravelElementUI.hpp"
+#include "game/shell/ui/TravelingElementUIExtension.hpp"
+#include "game/shell/ui/UIParticleEffectLoader.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterShellTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonPressListener>(registry, 0, "game");
+  Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
+  Engyn::RegisterComponent<PulseButtonEffect>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
+  Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameLoadingController>(registry, 0, "game");
+  Engyn::RegisterComponent<GYIntroSceneController>(registry, 0, "game");
+  Engyn::RegisterComponent<MainMenuController>(registry, 0, "game");
+  Engyn::RegisterComponent<SuggestedUpgradePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
+  Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<AutoDestroy>(registry, 0, "game");
+  Engyn::RegisterComponent<FxPreserveAspectRatioScaler>(registry, 0, "game");
+  Engyn::RegisterComponent<ObjectPreserveAspectRatioScaler>(registry, 0, "game");
+  Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
+  Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+  Engyn::RegisterComponent<ConfirmationImagePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ConfirmationAvatarPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<NiceErrorPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<LoadingBlockerController>(registry, 0, "game");
+  Engyn::RegisterComponent<BlockableClosePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomRadio>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomRadioGroup>(registry, 0, "game");
+  Engyn::RegisterComponent<LinkOpener>(registry, 0, "game");
+  Engyn::RegisterComponent<AutoSortingLayerController>(registry, 0, "game");
+  Engyn::RegisterComponent<TextureLoadController>(registry, 0, "game");
+  Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
+}
