@@ -5,6 +5,7 @@
 #include "framework/base/Format.hpp"
 #include "framework/crash/BreadcrumbFileReader.hpp"
 #include "framework/crash/BreadcrumbManagerBinding.hpp"
+#include "framework/crash/DateText.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -13,15 +14,6 @@ namespace Lanternfold::Crash {
 
 namespace {
 std::atomic<bool> g_initialized{false};
-
-void Digits(std::string& out, int value, int width) {
-  char text[8];
-  for (int i = width - 1; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-  out.append(text, static_cast<size_t>(width));
-}
 }  // namespace
 
 BreadcrumbManager::Breadcrumb BreadcrumbManager::Breadcrumb::Make(std::string_view info) {
@@ -32,17 +24,17 @@ std::string BreadcrumbManager::Breadcrumb::ToString() const {
   const Utils::DateTime local = Utils::TimeUtils::GetTime(static_cast<double>(timestamp));
   std::string out;
   out.reserve(22 + info.size());
-  Digits(out, local.Year(), 4);
+  Detail::AppendDigits(out, local.Year(), 4);
   out += '/';
-  Digits(out, local.Month(), 2);
+  Detail::AppendDigits(out, local.Month(), 2);
   out += '/';
-  Digits(out, local.Day(), 2);
+  Detail::AppendDigits(out, local.Day(), 2);
   out += ' ';
-  Digits(out, local.Hour(), 2);
+  Detail::AppendDigits(out, local.Hour(), 2);
   out += ':';
-  Digits(out, local.Minute(), 2);
+  Detail::AppendDigits(out, local.Minute(), 2);
   out += ':';
-  Digits(out, local.Second(), 2);
+  Detail::AppendDigits(out, local.Second(), 2);
   out += " \t";
   out += info;
   return out;

@@ -92,12 +92,13 @@ void LogLine(const char* line, size_t size) {
   if (c.capacity == 0 || c.lineBytes == 0) return;
   const uint64_t number = c.next.fetch_add(1, std::memory_order_relaxed);
   Slot& slot = c.slots[number % c.capacity];
+  // A reader that sees any of the new bytes (release here, acquire there) also sees the odd count
+  // and so drops the line; no fences, which the thread sanitizer cannot follow.
   slot.seq.store(2 * number + 1, std::memory_order_relaxed);
-  std::atomic_thread_fence(std::memory_order_release);
   const size_t n = Utf8Prefix(line, size, c.lineBytes);
   for (size_t i = 0; i < n; ++i) {
     const char c = line[i] == '\n' || line[i] == '\r' ? ' ' : line[i];
-    std::atomic_ref<char>(slot.text[i]).store(c, std::memory_order_relaxed);
+    std::atomic_ref<char>(slot.text[i]).store(c, std::memory_order_release);
   }
   slot.size.store(static_cast<uint32_t>(n), std::memory_order_relaxed);
   slot.seq.store(2 * number + 2, std::memory_order_release);
@@ -118,8 +119,7 @@ void ForEachLine(char* scratch, size_t scratchSize, Visit visit) {
     if (slot.seq.load(std::memory_order_acquire) != 2 * number + 2) continue;
     const size_t size = std::min<size_t>(slot.size.load(std::memory_order_relaxed), scratchSize);
     for (size_t i = 0; i < size; ++i)
-      scratch[i] = std::atomic_ref<char>(slot.text[i]).load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+      scratch[i] = std::atomic_ref<char>(slot.text[i]).load(std::memory_order_acquire);
     if (slot.seq.load(std::memory_order_relaxed) != 2 * number + 2) continue;
     visit(scratch, size);
   }

@@ -11,15 +11,6 @@ namespace Lanternfold::Network::Testing {
 
 namespace {
 
-BackendReply Answer(int status, std::string body) {
-  BackendReply reply;
-  reply.status = status;
-  reply.reason = status == 200 ? "OK" : "Error";
-  reply.body = std::move(body);
-  reply.headers = {{"Content-Type", "application/json"}};
-  return reply;
-}
-
 bool IsJson(const BackendRequest& request) {
   return request.Header("Content-Type").starts_with("application/json");
 }
@@ -63,30 +54,30 @@ std::vector<std::string> CrashRoutes::CrashUuids() const {
 }
 
 BackendReply CrashRoutes::Exceptions(const BackendRequest& request) {
-  if (!IsJson(request)) return Answer(415, R"({"error":"not json"})");
+  if (!IsJson(request)) return LocalBackend::JsonReply(415, R"({"error":"not json"})");
   auto body = Parse(request);
-  if (!body || !body->IsList()) return Answer(400, R"({"error":"not a list"})");
+  if (!body || !body->IsList()) return LocalBackend::JsonReply(400, R"({"error":"not a list"})");
   std::vector<std::string> uuids;
   for (const auto& item : *body->AsList()) {
     std::string uuid = ReportUuid(item, "exception");
-    if (uuid.empty()) return Answer(400, R"({"error":"not an exception log"})");
+    if (uuid.empty()) return LocalBackend::JsonReply(400, R"({"error":"not an exception log"})");
     uuids.push_back(std::move(uuid));
   }
   std::lock_guard lock(_mutex);
   _exceptions.insert(_exceptions.end(), uuids.begin(), uuids.end());
-  return Answer(200, "{}");
+  return LocalBackend::JsonReply(200, "{}");
 }
 
 BackendReply CrashRoutes::Crash(const BackendRequest& request) {
-  if (!IsJson(request)) return Answer(415, R"({"error":"not json"})");
+  if (!IsJson(request)) return LocalBackend::JsonReply(415, R"({"error":"not json"})");
   auto platform = request.queryParams.find("platform");
   if (platform == request.queryParams.end() || platform->second.empty())
-    return Answer(400, R"({"error":"no platform"})");
+    return LocalBackend::JsonReply(400, R"({"error":"no platform"})");
   std::string uuid = ReportUuid(Parse(request), "crash");
-  if (uuid.empty()) return Answer(400, R"({"error":"not a crash log"})");
+  if (uuid.empty()) return LocalBackend::JsonReply(400, R"({"error":"not a crash log"})");
   std::lock_guard lock(_mutex);
   _crashes.push_back(std::move(uuid));
-  return Answer(200, "{}");
+  return LocalBackend::JsonReply(200, "{}");
 }
 
 }  // namespace Lanternfold::Network::Testing

@@ -10,29 +10,6 @@
 
 namespace Lanternfold::Network::Testing {
 
-namespace {
-
-// A JSON string literal of `text`.
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      static constexpr char Hex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += Hex[c >> 4];
-      out += Hex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
-
 DictionaryRoute::DictionaryRoute(LocalBackend& backend, std::map<std::string, std::string> definitions)
     : _definitions(std::move(definitions)) {
   backend.AddRoute(
@@ -93,7 +70,7 @@ BackendReply DictionaryRoute::Answer(const BackendRequest& request) const {
     if (it == _definitions.end() || !answered.insert(word).second) continue;
     if (!first) body += ',';
     first = false;
-    body += Quoted(word) + ":" + Quoted(it->second);
+    body += LocalBackend::JsonQuoted(word) + ":" + LocalBackend::JsonQuoted(it->second);
   }
   reply.body = body + "}";
   return reply;

@@ -4,19 +4,6 @@
 
 namespace Lanternfold::Network::Testing {
 
-namespace {
-
-BackendReply Json(int status, std::string body) {
-  BackendReply reply;
-  reply.status = status;
-  reply.reason = status == 200 ? "OK" : "Error";
-  reply.body = std::move(body);
-  reply.headers = {{"Content-Type", "application/json"}};
-  return reply;
-}
-
-}  // namespace
-
 LegalAgreementRoute::LegalAgreementRoute(LocalBackend& backend) {
   backend.AddRoute(Path, [this](const BackendRequest& request) { return Answer(request); });
 }
@@ -47,7 +34,7 @@ int LegalAgreementRoute::AcceptedAge(const std::string& userId) const {
 
 BackendReply LegalAgreementRoute::Answer(const BackendRequest& request) {
   std::lock_guard lock(_mutex);
-  if (_refusing) return Json(403, R"({"error":{"code":403,"msg":"refused"}})");
+  if (_refusing) return LocalBackend::JsonReply(403, R"({"error":{"code":403,"msg":"refused"}})");
   const auto age = request.form.find("age");
   const auto user = request.form.find("user_id");
   int value = -1;
@@ -58,9 +45,10 @@ BackendReply LegalAgreementRoute::Answer(const BackendRequest& request) {
   }
   if (value < 0 || user == request.form.end() || user->second != request.userId ||
       !request.form.contains("country"))
-    return Json(400, R"({"error":{"code":400,"msg":"an age, the user id and a country are needed"}})");
+    return LocalBackend::JsonReply(
+        400, R"({"error":{"code":400,"msg":"an age, the user id and a country are needed"}})");
   _accepted[request.userId] = value;
-  return Json(200, PrivacyFlags);
+  return LocalBackend::JsonReply(200, PrivacyFlags);
 }
 
 }  // namespace Lanternfold::Network::Testing

@@ -211,4 +211,31 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
   return finish(std::move(out));
 }
 
+BackendReply LocalBackend::JsonReply(int status, std::string body) {
+  BackendReply reply;
+  reply.status = status;
+  reply.reason = status == 200 ? "OK" : "Error";
+  reply.body = std::move(body);
+  reply.headers = {{"Content-Type", "application/json"}};
+  return reply;
+}
+
+std::string LocalBackend::JsonQuoted(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      static constexpr char Hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += Hex[c >> 4];
+      out += Hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
 }  // namespace Lanternfold::Network::Testing

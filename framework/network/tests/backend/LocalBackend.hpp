@@ -74,6 +74,10 @@ class LocalBackend {
   static std::map<std::string, std::string> ParseForm(std::string_view text);
   // One name or value of a form or query, decoded as ParseForm does.
   static std::string Decode(std::string_view text);
+  // A JSON answer with `status` ("OK" at 200, "Error" otherwise).
+  static BackendReply JsonReply(int status, std::string body);
+  // A JSON string literal of `text`.
+  static std::string JsonQuoted(const std::string& text);
 
  private:
   Engyn::Testing::HttpReply Handle(const Engyn::Testing::HttpExchange& exchange);
