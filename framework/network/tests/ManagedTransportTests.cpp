@@ -70,7 +70,9 @@ struct Managed : testing::Test {
   std::shared_ptr<Lanternfold::Utils::FrameCoroutineRunner> runner =
       std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<WebRequestHttpClient> client = std::make_shared<WebRequestHttpClient>(runner);
+  // By the order of sending: the exchanges run side by side, so answers come in any order.
   std::vector<std::shared_ptr<HttpResponse>> answers;
+  size_t answered = 0;
   ~Managed() override { client->Dispose(); }
 
   void Send(const std::string& url, float timeout, std::optional<Bytes> body = std::nullopt) {
@@ -78,15 +80,20 @@ struct Managed : testing::Test {
         url, body ? HttpRequest::MethodType::POST : HttpRequest::MethodType::GET);
     request->SetTimeout(timeout);
     if (body) request->SetBody(std::move(body));
-    client->Send(request, [this](std::shared_ptr<HttpResponse> r) { answers.push_back(std::move(r)); });
+    const size_t index = answers.size();
+    answers.emplace_back();
+    client->Send(request, [this, index](std::shared_ptr<HttpResponse> r) {
+      answers[index] = std::move(r);
+      ++answered;
+    });
   }
   void Drain(size_t count) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (answers.size() < count && std::chrono::steady_clock::now() < deadline) {
+    while (answered < count && std::chrono::steady_clock::now() < deadline) {
       runner->Frame();
       std::this_thread::yield();
     }
-    ASSERT_GE(answers.size(), count) << "no answer in time";
+    ASSERT_GE(answered, count) << "no answer in time";
   }
 };
 
