@@ -82,8 +82,14 @@ TEST_F(FlyingTest, TheCoinArrivesThenCompletesAndIsDestroyed) {
 }
 
 TEST_F(FlyingTest, TheBonusWordShrinksAndFadesOnTheWay) {
-  auto word = Rect("Word", {400, 100}, {540, 900, 0});
-  auto label = word->GetSceneObject().AddComponent<Engyn::TextLabel>();
+  // The preview: a label on a background in the board's colour.
+  const Engyn::Color boardColour{0.31f, 0.6f, 0.36f, 1.f};
+  auto background = Rect("Background", {400, 100}, {540, 900, 0});
+  background->GetSceneObject().AddComponent<Engyn::Image>()->SetColor(boardColour);
+  auto wordObject = Engyn::SceneObject::Create("Word", *background);
+  auto word = wordObject->AddComponent<Engyn::RectTransform>();
+  word->SetSizeDelta({400, 100});
+  auto label = wordObject->AddComponent<Engyn::TextLabel>();
   label->SetText("MOSS");
   auto flying = Spawn<TravelingBonusWord>("Board/TravelingBonusWord");
   flying->GetTransform().SetPosition(word->Position());
@@ -91,6 +97,13 @@ TEST_F(FlyingTest, TheBonusWordShrinksAndFadesOnTheWay) {
   Listen(*flying);
   ASSERT_TRUE(flying->WordLabel());
   EXPECT_EQ(flying->WordLabel()->Text(), "MOSS");
+  // It flies on a pill of the preview's size and colour, under the word.
+  ASSERT_TRUE(flying->Pill());
+  EXPECT_EQ(flying->Pill()->GetColor(), boardColour);
+  const Vector2 pillSize = TransformExtension::Size(*flying->Pill()->GetComponent<Engyn::RectTransform>());
+  EXPECT_NEAR(pillSize.x, 400.f, 1e-3f);
+  EXPECT_NEAR(pillSize.y, 100.f, 1e-3f);
+  EXPECT_LT(flying->Pill()->GetTransform().GetSiblingIndex(), flying->WordLabel()->GetTransform().GetSiblingIndex());
   const float travel = flying->TravelController().TravelTime();
   flying->TravelTo({900, 1700, 0}, false);
   // In-expo: barely changed halfway through the travel.
@@ -103,6 +116,7 @@ TEST_F(FlyingTest, TheBonusWordShrinksAndFadesOnTheWay) {
   host.StepFrames(3);  // the hook's tweens began a frame after the travel
   EXPECT_NEAR(flying->LabelContainer()->LocalScale().x, 0.3f, 1e-4f);
   EXPECT_NEAR(flying->WordLabel()->GetColor().a, 0.f, 1e-4f);
+  EXPECT_NEAR(flying->Pill()->GetColor().a, 0.f, 1e-4f);
   EXPECT_FALSE(flying->LabelContainer()->GetSceneObject().ActiveSelf());
   EXPECT_EQ(Played("sfx_bonus_word_end"), 1);
 }

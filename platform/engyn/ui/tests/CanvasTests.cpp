@@ -90,6 +90,29 @@ TEST(CanvasScaler, TheRootCanvasSizeIsTheScreenOverTheScale) {
     ExpectNear(Vector2(corners[0]), {0, 0});
     ExpectNear(Vector2(corners[2]), {static_cast<float>(c.w), static_cast<float>(c.h)});
   }
+  // Expand keeps the whole reference area on screen whatever the aspect; shrink never shows
+  // more than it.
+  struct ModeCase {
+    int w, h;
+    CanvasScaler::ScreenMatchMode mode;
+    Vector2 canvas;
+  };
+  const ModeCase modes[] = {
+      {1080, 2340, CanvasScaler::ScreenMatchMode::Expand, {1080, 2340}},
+      {1536, 2048, CanvasScaler::ScreenMatchMode::Expand, {1440, 1920}},
+      {540, 960, CanvasScaler::ScreenMatchMode::Expand, {1080, 1920}},
+      {1080, 2340, CanvasScaler::ScreenMatchMode::Shrink, {886.15385f, 1920}},
+      {1536, 2048, CanvasScaler::ScreenMatchMode::Shrink, {1080, 1440}},
+  };
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  for (const ModeCase& c : modes) {
+    Screen::SetResolution(c.w, c.h);
+    scaler->SetScreenMatchMode(c.mode);
+    host.Step();
+    ExpectNear(rt.SizeDelta(), c.canvas);
+  }
+  scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
   // A 1 x 1 screen: no NaN anywhere.
   Screen::SetResolution(0, 0);
   host.Step();
