@@ -103,7 +103,8 @@ TEST_F(FlyingTest, TheBonusWordShrinksAndFadesOnTheWay) {
   const Vector2 pillSize = TransformExtension::Size(*flying->Pill()->GetComponent<Engyn::RectTransform>());
   EXPECT_NEAR(pillSize.x, 400.f, 1e-3f);
   EXPECT_NEAR(pillSize.y, 100.f, 1e-3f);
-  EXPECT_LT(flying->Pill()->GetTransform().GetSiblingIndex(), flying->WordLabel()->GetTransform().GetSiblingIndex());
+  EXPECT_LT(flying->Pill()->GetTransform().GetSiblingIndex(),
+            flying->WordLabel()->GetTransform().GetSiblingIndex());
   const float travel = flying->TravelController().TravelTime();
   flying->TravelTo({900, 1700, 0}, false);
   // In-expo: barely changed halfway through the travel.

@@ -25,10 +25,8 @@ float CanvasScaler::ScaleWithScreenSize(Vector2 screen, Vector2 reference, float
 
 float CanvasScaler::ScaleWithScreenSize(Vector2 screen, Vector2 reference, ScreenMatchMode mode,
                                         float match) {
-  if (mode == ScreenMatchMode::MatchWidthOrHeight)
-    return ScaleWithScreenSize(screen, reference, match);
-  if (!(reference.x > 0.f) || !(reference.y > 0.f) || !(screen.x > 0.f) || !(screen.y > 0.f))
-    return 1.f;
+  if (mode == ScreenMatchMode::MatchWidthOrHeight) return ScaleWithScreenSize(screen, reference, match);
+  if (!(reference.x > 0.f) || !(reference.y > 0.f) || !(screen.x > 0.f) || !(screen.y > 0.f)) return 1.f;
   const float byWidth = screen.x / reference.x;
   const float byHeight = screen.y / reference.y;
   return Usable(mode == ScreenMatchMode::Expand ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight));
