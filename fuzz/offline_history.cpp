@@ -9,23 +9,13 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/login/ConnectivityTracker.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "fuzz/FuzzCheck.hpp"
 
 namespace {
 
 using namespace Lanternfold;
-
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override { return values[key]; }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    values[key] = attr;
-  }
-  void Remove(const std::string& key) override { values.erase(key); }
-  bool Has(const std::string& key) override { return values.contains(key); }
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> values;
-};
 
 }  // namespace
 
@@ -37,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
     return 0;
   }
-  auto storage = std::make_shared<MemoryStorage>();
+  auto storage = std::make_shared<Attributes::FakeAttrStorage>();
   storage->Save(Login::ConnectivityTracker::OfflineHistoryKey, stored);
   Login::ConnectivityTracker tracker(nullptr, nullptr, storage);
   tracker.LoadHistory();

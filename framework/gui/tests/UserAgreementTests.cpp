@@ -32,6 +32,7 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -64,21 +65,6 @@ void RegisterTypes() {
   }();
   (void)done;
 }
-
-// The player's stored identity, kept in memory.
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : it->second;
-  }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    values[key] = attr;
-  }
-  void Remove(const std::string& key) override { values.erase(key); }
-  bool Has(const std::string& key) override { return values.contains(key); }
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> values;
-};
 
 struct AgreementPopup : ::testing::Test {
   Engyn::HeadlessHost host;
@@ -225,7 +211,7 @@ struct AgreementLoopback : AgreementPopup {
     container.Bind<ILoginEndpoint>().ToInstance(login);
     container.Bind<LoginService>().ToInstance(login);
     container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
-        .ToInstance(std::make_shared<MemoryStorage>());
+        .ToInstance(std::make_shared<Attributes::FakeAttrStorage>());
     container.Bind<IUserService>().ToInstance(users);
     container.Bind<AppEvents::IAppEvents>().ToInstance(events);
     container.Bind<Network::IHttpClient>().ToInstance(client);

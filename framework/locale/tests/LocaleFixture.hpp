@@ -20,6 +20,7 @@
 #include "framework/locale/LocalizationManager.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -31,24 +32,6 @@ namespace LocaleTest {
 namespace fs = std::filesystem;
 using namespace Lanternfold;
 using Lanternfold::Locale::LocalizationManager;
-
-// Keeps values in memory, as the preferences-backed storage does.
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> Values;
-  int Saves = 0;
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
-    auto it = Values.find(key);
-    return it == Values.end() ? nullptr : it->second;
-  }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    ++Saves;
-    Values[key] = attr;
-  }
-  void Remove(const std::string& key) override { Values.erase(key); }
-  bool Has(const std::string& key) override { return Values.count(key) != 0; }
-  std::string Text(const std::string& key) { return Has(key) ? Values[key]->ToString() : "<none>"; }
-};
 
 inline void WriteFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -100,7 +83,7 @@ class LocaleFixture : public ::testing::Test {
     downloader->Location.EnvironmentsData = {{Network::EnvironmentType::Production, "prod", "s3cr3t"},
                                              {Network::EnvironmentType::Development, "dev", "devkey"}};
     env = std::make_shared<Network::FakeBackendEnvironment>();
-    storage = std::make_shared<MemoryStorage>();
+    storage = std::make_shared<Attributes::FakeAttrStorage>();
     appInfo = std::make_shared<Hardware::EngynAppInfo>();
     appInfo->SetLanguage("en");
     appInfo->SetCountry("US");
@@ -161,7 +144,7 @@ class LocaleFixture : public ::testing::Test {
   std::shared_ptr<Network::FakeHttpClient> http;
   std::shared_ptr<Locale::LocalizationDownloader> downloader;
   std::shared_ptr<Network::FakeBackendEnvironment> env;
-  std::shared_ptr<MemoryStorage> storage;
+  std::shared_ptr<Attributes::FakeAttrStorage> storage;
   std::shared_ptr<Hardware::EngynAppInfo> appInfo;
   std::shared_ptr<AppEvents::FakeAppEvents> appEvents;
   std::shared_ptr<Locale::Localization> localization;

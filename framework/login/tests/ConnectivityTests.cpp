@@ -26,6 +26,7 @@
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeUserService.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/storage/StorageInstaller.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -38,20 +39,6 @@ using namespace Lanternfold;
 using namespace Lanternfold::Login;
 using Connectivity::ConnectivityStatus;
 using Connectivity::SessionMode;
-
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : it->second;
-  }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    values[key] = attr;
-  }
-  void Remove(const std::string& key) override { values.erase(key); }
-  bool Has(const std::string& key) override { return values.contains(key); }
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> values;
-};
 
 // Answers each tracked event when told, as the back end's tracker would.
 class AnsweringTracker : public Engyn::Object, public ServerSync::IEventTracker {
@@ -117,7 +104,7 @@ struct Offline : testing::Test {
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
   std::shared_ptr<AppEvents::FakeRestarter> restarter = std::make_shared<AppEvents::FakeRestarter>();
   std::shared_ptr<FakeUserService> users = std::make_shared<FakeUserService>(42);
-  std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+  std::shared_ptr<Attributes::FakeAttrStorage> storage = std::make_shared<Attributes::FakeAttrStorage>();
   std::shared_ptr<AnsweringTracker> analytics = std::make_shared<AnsweringTracker>();
   std::shared_ptr<EmptyLoginService> endpoint =
       std::make_shared<EmptyLoginService>("https://moss.test:8443/api/v3");

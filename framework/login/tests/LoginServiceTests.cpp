@@ -36,6 +36,7 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -787,21 +788,6 @@ TEST(LoginErrorsManagerTest, LinkErrorsAreTheLinkingOnes) {
 
 namespace {
 
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
-    return _values.contains(key) ? _values[key] : nullptr;
-  }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    _values[key] = attr;
-  }
-  void Remove(const std::string& key) override { _values.erase(key); }
-  bool Has(const std::string& key) override { return _values.contains(key); }
-
- private:
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> _values;
-};
-
 struct InstallerCase : testing::Test {
   Dependency::DependencyContainer container;
   void BindCollaborators() {
@@ -812,7 +798,7 @@ struct InstallerCase : testing::Test {
     container.Bind<Connectivity::ISessionWatcher>().ToInstance(
         std::make_shared<Connectivity::FakeSessionWatcher>());
     container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
-        .ToInstance(std::make_shared<MemoryStorage>());
+        .ToInstance(std::make_shared<Attributes::FakeAttrStorage>());
   }
 };
 
@@ -858,7 +844,8 @@ TEST_F(LoginLoopback, AnOfflineSessionEndsWithARestartOnceTheBackEndAnswers) {
   auto events = std::make_shared<AppEvents::FakeAppEvents>();
   auto restarter = std::make_shared<AppEvents::FakeRestarter>();
   auto scheduler = std::make_shared<Utils::UpdateScheduler>();
-  auto records = std::make_shared<ConnectivityTracker>(events, tracker, std::make_shared<MemoryStorage>());
+  auto records =
+      std::make_shared<ConnectivityTracker>(events, tracker, std::make_shared<Attributes::FakeAttrStorage>());
   auto ping = std::make_shared<ConnectivityStandalonePing>(login, nullptr, client, scheduler);
   auto service = std::make_shared<ConnectivityService>(events, records, restarter, users, nullptr, ping);
   service->AllowOfflineSession = true;

@@ -14,6 +14,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/login/GenericData.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
+#include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -38,20 +39,6 @@ namespace {
 using namespace Lanternfold;
 using Engyn::Ref;
 using GUIControl::UIViewController;
-
-class MemoryStorage : public Engyn::Object, public Attributes::IAttrStorage {
- public:
-  Attributes::AttrPtr<Attributes::Attr> Load(const std::string& key) override {
-    auto it = Values.find(key);
-    return it == Values.end() ? nullptr : it->second;
-  }
-  void Save(const std::string& key, const Attributes::AttrPtr<Attributes::Attr>& attr) override {
-    Values[key] = attr;
-  }
-  void Remove(const std::string& key) override { Values.erase(key); }
-  bool Has(const std::string& key) override { return Values.count(key) > 0; }
-  std::map<std::string, Attributes::AttrPtr<Attributes::Attr>> Values;
-};
 
 // Notes, at its restart, what the clean-up had done before it.
 class RecordingRestartable : public Engyn::Object, public IRestartable {
@@ -227,7 +214,7 @@ TEST_F(RestartTest, TheHooksFollowTheAppEventsAndGoWithTheManager) {
 }
 
 struct UpgradeTest : RestartTest {
-  std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+  std::shared_ptr<Attributes::FakeAttrStorage> storage = std::make_shared<Attributes::FakeAttrStorage>();
   std::shared_ptr<Alert::FakeAlertView> alert = std::make_shared<Alert::FakeAlertView>();
   std::shared_ptr<Connectivity::FakeSessionWatcher> session =
       std::make_shared<Connectivity::FakeSessionWatcher>();
