@@ -14,15 +14,13 @@
 #include "framework/gui/EngynAlertView.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
 #include "framework/gui/EngynAlertViewController.hpp"
-#include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/ScreenSpaceOverlayViewController.hpp"
+#include "framework/gui/tests/GuiTestSupport.hpp"
 #include "framework/script-events/IScriptEventsBridge.hpp"
 #include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
-#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/StandaloneInputModule.hpp"
 #include "platform/engyn/headless/FakeInput.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -32,7 +30,6 @@
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
-#include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Lanternfold::Alert {
 namespace {
@@ -40,25 +37,13 @@ namespace {
 using Engyn::Ref;
 using Engyn::SceneObject;
 
-void RegisterTypes() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    Engyn::RegisterUiTypes(registry);
-    Engyn::RegisterEventsTypes(registry);
-    Engyn::RegisterControlsTypes(registry);
-    GUIControl::RegisterGuiTypes(registry);
-    return true;
-  }();
-  (void)done;
-}
-
 struct InGameAlert : ::testing::Test {
   Engyn::HeadlessHost host;
   Ref<SceneObject> alertTemplate;
   std::vector<int32_t> pressed;
 
   InGameAlert() {
-    RegisterTypes();
+    GUIControl::Tests::RegisterTestTypes();
     Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
     alertTemplate = Engyn::Resources::Load<SceneObject>("EngynAlertView");
     Ref<SceneObject> es = SceneObject::Create("EventSystem");
@@ -249,7 +234,7 @@ TEST_F(InGameAlert, CloneKeepsTheTemplateOnlyAndDisposeRemoves) {
 }
 
 TEST(AlertInstaller, BindsTheInGameViewOffPhonesAndTheNativeOneOnAndroid) {
-  RegisterTypes();
+  GUIControl::Tests::RegisterTestTypes();
   Engyn::HeadlessHost host;
   Engyn::Testing::ScopedApp app{std::make_shared<Engyn::App>()};
   Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");

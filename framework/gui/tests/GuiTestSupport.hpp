@@ -9,6 +9,8 @@
 #include "framework/gui/UIViewControllerFactory.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/controls/ControlsTypes.hpp"
+#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -59,6 +61,8 @@ inline void RegisterTestTypes() {
   static bool done = [] {
     Engyn::RegisterUiTypes(registry);
     Engyn::RegisterAnimTypes(registry);
+    Engyn::RegisterEventsTypes(registry);
+    Engyn::RegisterControlsTypes(registry);
     RegisterGuiTypes(registry);
     Engyn::RegisterComponent<TestPopup>(registry, 0, "tests");
     Engyn::RegisterComponent<OtherPopup>(registry, 0, "tests");

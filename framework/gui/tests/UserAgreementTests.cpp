@@ -16,10 +16,10 @@
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInitializable.hpp"
-#include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/UserAgreementPopup.hpp"
 #include "framework/gui/UserAgreementServiceInstaller.hpp"
 #include "framework/gui/UserAgreementViewController.hpp"
+#include "framework/gui/tests/GuiTestSupport.hpp"
 #include "framework/hardware/FakeDeviceInfo.hpp"
 #include "framework/login/LocalUser.hpp"
 #include "framework/login/LoginErrorsManager.hpp"
@@ -36,9 +36,7 @@
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
-#include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/events/StandaloneInputModule.hpp"
 #include "platform/engyn/headless/FakeInput.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -46,25 +44,12 @@
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/UiTypes.hpp"
 
 namespace Lanternfold::Login {
 namespace {
 
 using Engyn::Ref;
 using Engyn::SceneObject;
-
-void RegisterTypes() {
-  static Engyn::TypeRegistry registry;
-  static bool done = [] {
-    Engyn::RegisterUiTypes(registry);
-    Engyn::RegisterEventsTypes(registry);
-    Engyn::RegisterControlsTypes(registry);
-    GUIControl::RegisterGuiTypes(registry);
-    return true;
-  }();
-  (void)done;
-}
 
 struct AgreementPopup : ::testing::Test {
   Engyn::HeadlessHost host;
@@ -74,7 +59,7 @@ struct AgreementPopup : ::testing::Test {
   std::vector<std::function<void(bool)>> pending;  // their completions
 
   AgreementPopup() {
-    RegisterTypes();
+    GUIControl::Tests::RegisterTestTypes();
     Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
     prefab = Engyn::Resources::Load<SceneObject>("UserAgreementPopup");
     Ref<SceneObject> es = SceneObject::Create("EventSystem");
