@@ -262,7 +262,7 @@ NotificationServices ConnectionManager::ReadNotificationServices(const AttrPtr<A
     const AttrPtr<AttrList> topics = topicsNode->AsList();
     int32_t count = topics->Count();
     if (count > static_cast<int32_t>(MaxTopics)) {
-      Log::w(Utils::Format("Notification topics cut to {0} of {1}", MaxTopics, count));
+      Log::e(Utils::Format("Notification topics cut to {0} of {1}", MaxTopics, count));
       count = static_cast<int32_t>(MaxTopics);
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -278,7 +278,7 @@ NotificationServices ConnectionManager::ReadNotificationServices(const AttrPtr<A
     for (const auto& [key, value] : *pendingNode->AsDic()) {
       if (!value || !value->IsDic()) continue;
       if (DeeperThan(value, MaxNotificationDepth)) {
-        Log::w("Pending notification dropped: nested too deep");
+        Log::e("Pending notification dropped: nested too deep");
         continue;
       }
       const AttrPtr<AttrDic> entry = value->AsDic();
@@ -306,7 +306,7 @@ void ConnectionManager::OnLiveNotification(const std::string& topic, const AttrP
   if (_onNotificationReceived.Empty()) return;
   // An event without a keyword dictionary names no type: nothing to hand on.
   if (!kwargs) return;
-  if (DeeperThan(kwargs, MaxNotificationDepth)) return Log::w("Notification dropped: nested too deep");
+  if (DeeperThan(kwargs, MaxNotificationDepth)) return Log::e("Notification dropped: nested too deep");
   const AttrPtr<Attr> type = kwargs->Get(NotificationTypeKey);
   _onNotificationReceived.Raise(type && type->IsValue() ? type->AsValue()->ToInt() : 0, topic, kwargs);
 }
