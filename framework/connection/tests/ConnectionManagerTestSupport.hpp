@@ -21,7 +21,7 @@ namespace ConnectionTests {
 using Connection::ConnectionManager;
 using Network::FakeWebSocketClient;
 
-class FakeAppInfo final : public Hardware::IAppInfo {
+class FakeAppInfo final : public Engyn::Object, public Hardware::IAppInfo {
  public:
   std::string SeedId() override { return "seed"; }
   std::string Id() override { return "es.test.app"; }
@@ -33,7 +33,7 @@ class FakeAppInfo final : public Hardware::IAppInfo {
 };
 
 // The login's answer, as far as the manager reads it: the realtime endpoints.
-class FakeGenericData final : public Login::ILoginGenericData {
+class FakeGenericData final : public Engyn::Object, public Login::ILoginGenericData {
  public:
   std::shared_ptr<const Login::GenericData> Current;
   void SetEndpoints(std::vector<std::string> urls) {
