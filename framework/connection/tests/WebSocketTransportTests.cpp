@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LocalNetworkTestSupport.hpp"
-#include "WebSocketTestServer.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 #include "framework/connection/ManagedWebSocketClient.hpp"
 #include "framework/connection/WebSocketClient.hpp"
 #include "framework/connection/WebSocketUrl.hpp"
