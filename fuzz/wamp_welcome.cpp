@@ -55,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (details.size() <= WAMP::WAMPConnection::MaxFrameLength) {
     try {
       AttrPtr<Attr> tree = JsonAttrParser().ParseString(details);
-      if (tree && tree->IsDic() && !ConnectionManager::DeeperThan(tree, WAMP::WAMPConnection::MaxFrameDepth)) {
+      if (tree && tree->IsDic() &&
+          !ConnectionManager::DeeperThan(tree, WAMP::WAMPConnection::MaxFrameDepth)) {
         const AttrPtr<Attr> services = tree->AsDic()->Get(ConnectionManager::ServicesKey);
-        const Connection::NotificationServices read =
-            ConnectionManager::ReadNotificationServices(services && services->IsDic() ? services->AsDic() : nullptr);
+        const Connection::NotificationServices read = ConnectionManager::ReadNotificationServices(
+            services && services->IsDic() ? services->AsDic() : nullptr);
         FuzzCheck(read.SubscriptionIds.size() <= ConnectionManager::MaxTopics, "more topics than the bound");
         for (const auto& [type, payload] : read.Pending) CheckTree(payload);
       }

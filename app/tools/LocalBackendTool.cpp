@@ -71,7 +71,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 int Usage() {
-  std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] [--realtime-log FILE]\n";
+  std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
+               "[--realtime-log FILE]\n";
   return 2;
 }
 

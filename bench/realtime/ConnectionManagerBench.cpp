@@ -37,12 +37,15 @@ class Endpoints final : public Engyn::Object, public Login::ILoginGenericData {
 };
 
 struct Session {
-  std::shared_ptr<ConnectionTests::ScriptedWampPeer> peer = std::make_shared<ConnectionTests::ScriptedWampPeer>();
+  std::shared_ptr<ConnectionTests::ScriptedWampPeer> peer =
+      std::make_shared<ConnectionTests::ScriptedWampPeer>();
   ConnectionTests::WebSocketTestServer server{peer};
   std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<WebSockets::ManagedWebSocketClient> socket = std::make_shared<WebSockets::ManagedWebSocketClient>(
-      std::vector<std::string>{server.Url()}, std::vector<std::string>{"wamp.2.json"}, scheduler);
-  std::shared_ptr<Connection::ConnectionManager> manager = std::make_shared<Connection::ConnectionManager>(socket);
+  std::shared_ptr<WebSockets::ManagedWebSocketClient> socket =
+      std::make_shared<WebSockets::ManagedWebSocketClient>(
+          std::vector<std::string>{server.Url()}, std::vector<std::string>{"wamp.2.json"}, scheduler);
+  std::shared_ptr<Connection::ConnectionManager> manager =
+      std::make_shared<Connection::ConnectionManager>(socket);
   Clock::time_point last = Clock::now();
 
   Session() {
@@ -69,7 +72,8 @@ struct Session {
   }
   bool Call(const std::string& procedure, const Attributes::AttrPtr<Attributes::AttrDic>& kwargs = nullptr) {
     bool answered = false;
-    manager->Call(procedure, nullptr, kwargs, [&](const auto&, const auto&, const auto&) { answered = true; });
+    manager->Call(procedure, nullptr, kwargs,
+                  [&](const auto&, const auto&, const auto&) { answered = true; });
     return Until([&] { return answered; });
   }
 };

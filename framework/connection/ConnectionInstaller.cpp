@@ -16,7 +16,8 @@ bool ConnectionInstaller::NativeWebsocketSupported() {
   return Engyn::App::Current().IsMobilePlatform();
 }
 
-void ConnectionInstaller::SetupSocket(Dependency::IResolutionContainer& c, Network::IWebSocketClient& client) {
+void ConnectionInstaller::SetupSocket(Dependency::IResolutionContainer& c,
+                                      Network::IWebSocketClient& client) {
   std::shared_ptr<Hardware::IDeviceInfo> device = c.Resolve<Hardware::IDeviceInfo>();
   if (std::optional<std::string> proxy = Network::EditorProxy::GetProxy()) return client.SetProxy(*proxy);
   if (!device) return;
@@ -25,7 +26,8 @@ void ConnectionInstaller::SetupSocket(Dependency::IResolutionContainer& c, Netwo
 }
 
 template <class TClient>
-static void BindSocket(Dependency::IBindingContainer& container, const ConnectionInstallerSettings& settings) {
+static void BindSocket(Dependency::IBindingContainer& container,
+                       const ConnectionInstallerSettings& settings) {
   container.Bind<TClient>().ToMethod([settings](Dependency::IResolutionContainer& c) {
     auto client = std::make_shared<TClient>(settings.Endpoints, settings.Protocols,
                                             c.Resolve<Utils::IUpdateScheduler>());

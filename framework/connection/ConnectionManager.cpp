@@ -32,12 +32,14 @@ bool HasOwner(const std::weak_ptr<const void>& owner) {
 }  // namespace
 
 ConnectionManager::UserData::UserData(Login::IUserService& users)
-    : UserId(users.UserId()), SecurityToken(users.SecurityToken()),
+    : UserId(users.UserId()),
+      SecurityToken(users.SecurityToken()),
       PrivilegeToken(users.PrivilegeToken().value_or(std::string())) {}
 
 ConnectionManager::ConnectionManager(std::shared_ptr<Network::IWebSocketClient> client,
                                      std::shared_ptr<ConnectionManagerConfig> config)
-    : _socket(std::move(client)), _config(config ? std::move(config) : std::make_shared<ConnectionManagerConfig>()) {
+    : _socket(std::move(client)),
+      _config(config ? std::move(config) : std::make_shared<ConnectionManagerConfig>()) {
   if (!_socket) throw Engyn::ArgumentNullError("client");
   // The manager hears every socket event before the connection does.
   _socket->AddDelegate(this);
@@ -204,7 +206,8 @@ void ConnectionManager::SendHello() {
   std::shared_ptr<Hardware::IAppInfo> appInfo = DeviceInfo ? DeviceInfo->AppInfo() : nullptr;
   details->SetValue("country", appInfo ? appInfo->Country() : std::string());
   details->SetValue("platform", DeviceInfo ? DeviceInfo->Platform() : std::string());
-  details->SetValue("language", Language ? Language() : (DeviceInfo ? DeviceInfo->Language() : std::string()));
+  details->SetValue("language",
+                    Language ? Language() : (DeviceInfo ? DeviceInfo->Language() : std::string()));
   if (_debug) {
     AttrPtr<AttrDic> shown = details->Clone()->AsDic();
     shown->SetValue("security_token", "***");
@@ -213,14 +216,16 @@ void ConnectionManager::SendHello() {
   }
   _joinPending = true;
   std::weak_ptr<bool> alive = _alive;
-  _connection->Join(_config->Realm, details,
-                    [this, alive](const std::optional<Error>& error, int64_t sessionId, const AttrPtr<AttrDic>& d) {
-                      if (alive.expired()) return;
-                      OnJoined(error, sessionId, d);
-                    });
+  _connection->Join(
+      _config->Realm, details,
+      [this, alive](const std::optional<Error>& error, int64_t sessionId, const AttrPtr<AttrDic>& d) {
+        if (alive.expired()) return;
+        OnJoined(error, sessionId, d);
+      });
 }
 
-void ConnectionManager::OnJoined(const std::optional<Error>& error, int64_t, const AttrPtr<AttrDic>& details) {
+void ConnectionManager::OnJoined(const std::optional<Error>& error, int64_t,
+                                 const AttrPtr<AttrDic>& details) {
   _joinPending = false;
   if (error && error->HasError()) return;
   AttrPtr<AttrDic> services;
@@ -299,7 +304,8 @@ void ConnectionManager::ProcessNotificationServices(const AttrPtr<AttrDic>& serv
                                  OnLiveNotification(NotificationTopicType, kwargs);
                                });
   if (_onPendingNotification.Empty()) return;
-  for (const auto& [type, payload] : read.Pending) _onPendingNotification.Raise(type, NotificationTopicType, payload);
+  for (const auto& [type, payload] : read.Pending)
+    _onPendingNotification.Raise(type, NotificationTopicType, payload);
 }
 
 void ConnectionManager::OnLiveNotification(const std::string& topic, const AttrPtr<AttrDic>& kwargs) {
@@ -313,9 +319,10 @@ void ConnectionManager::OnLiveNotification(const std::string& topic, const AttrP
 
 void ConnectionManager::AutosubscribeToTopic(const std::string& topic,
                                              const WAMP::Subscriber::Subscription& subscription) {
-  _connection->AutoSubscribe(subscription, [this, topic](const AttrPtr<AttrList>&, const AttrPtr<AttrDic>& kwargs) {
-    OnLiveNotification(topic, kwargs);
-  });
+  _connection->AutoSubscribe(subscription,
+                             [this, topic](const AttrPtr<AttrList>&, const AttrPtr<AttrDic>& kwargs) {
+                               OnLiveNotification(topic, kwargs);
+                             });
 }
 
 void ConnectionManager::Disconnect() {
@@ -371,14 +378,14 @@ std::shared_ptr<WAMP::Caller::CallRequest> ConnectionManager::Call(const std::st
                                                                    std::weak_ptr<const void> owner) {
   std::weak_ptr<bool> alive = _alive;
   const bool owned = HasOwner(owner);
-  WAMP::Caller::HandlerCall wrapper = [this, alive, owned, owner = std::move(owner), onResult = std::move(onResult)](
-                                          const std::optional<Error>& error, const AttrPtr<AttrList>& a,
-                                          const AttrPtr<AttrDic>& k) {
-    if (alive.expired()) return;
-    if (error && error->HasError()) _onRPCError.Raise(*error);
-    if (owned && owner.expired()) return;
-    if (onResult) onResult(error, a, k);
-  };
+  WAMP::Caller::HandlerCall wrapper =
+      [this, alive, owned, owner = std::move(owner), onResult = std::move(onResult)](
+          const std::optional<Error>& error, const AttrPtr<AttrList>& a, const AttrPtr<AttrDic>& k) {
+        if (alive.expired()) return;
+        if (error && error->HasError()) _onRPCError.Raise(*error);
+        if (owned && owner.expired()) return;
+        if (onResult) onResult(error, a, k);
+      };
   std::shared_ptr<WAMP::Caller::CallRequest> request =
       _connection->CreateCall(procedure, args, kwargs, std::move(wrapper));
   if (!request) return nullptr;
@@ -386,11 +393,9 @@ std::shared_ptr<WAMP::Caller::CallRequest> ConnectionManager::Call(const std::st
   return request;
 }
 
-std::shared_ptr<WAMP::Publisher::PublishRequest> ConnectionManager::Publish(const std::string& topic,
-                                                                            const AttrPtr<AttrList>& args,
-                                                                            const AttrPtr<AttrDic>& kwargs,
-                                                                            WAMP::Publisher::OnPublished onComplete,
-                                                                            std::weak_ptr<const void> owner) {
+std::shared_ptr<WAMP::Publisher::PublishRequest> ConnectionManager::Publish(
+    const std::string& topic, const AttrPtr<AttrList>& args, const AttrPtr<AttrDic>& kwargs,
+    WAMP::Publisher::OnPublished onComplete, std::weak_ptr<const void> owner) {
   const bool acknowledged = static_cast<bool>(onComplete);
   WAMP::Publisher::OnPublished wrapper;
   if (acknowledged) {

@@ -67,11 +67,13 @@ class ConnectionManager final : public Engyn::Object,
   static constexpr int WillGoBackgroundPriority = 2147483647;
   static constexpr int WasOnBackgroundPriority = 2147483647;
   static constexpr const char* DisconnectReason = "Disconnect requested";
-  static constexpr const char* NoSchedulerText = "Failed to schedule ping actions. Scheduler instance is not available.";
+  static constexpr const char* NoSchedulerText =
+      "Failed to schedule ping actions. Scheduler instance is not available.";
   static constexpr const char* NullConfigText = "ConnectionManager Config cannot be null";
   static constexpr const char* UnknownRequestText = "ConnectionManager cannot store requests of type: ";
   static constexpr const char* OfflineText = "No realtime connection in an offline session";
-  static constexpr const char* UnencryptedText = "Refusing to send the credentials over an unencrypted connection to ";
+  static constexpr const char* UnencryptedText =
+      "Refusing to send the credentials over an unencrypted connection to ";
   static constexpr const char* QueueDroppedText = "Request dropped before it was sent";
   // Bounds on what the peer announces and sends.
   static constexpr size_t MaxQueuedRequests = 256;
@@ -79,11 +81,14 @@ class ConnectionManager final : public Engyn::Object,
   static constexpr int MaxNotificationDepth = 16;
 
   static void DescribeDependencies(Dependency::InjectionDescriptor<ConnectionManager>& d) {
-    d.Property(&ConnectionManager::AppEvents, &ConnectionManager::SetAppEvents, Dependency::RequiredDependency());
+    d.Property(&ConnectionManager::AppEvents, &ConnectionManager::SetAppEvents,
+               Dependency::RequiredDependency());
     d.Property(&ConnectionManager::LoginGenericData, &ConnectionManager::SetLoginGenericData,
                Dependency::RequiredDependency());
-    d.Property(&ConnectionManager::PlayerData, &ConnectionManager::SetPlayerData, Dependency::RequiredDependency());
-    d.Property(&ConnectionManager::Scheduler, &ConnectionManager::SetScheduler, Dependency::OptionalDependency());
+    d.Property(&ConnectionManager::PlayerData, &ConnectionManager::SetPlayerData,
+               Dependency::RequiredDependency());
+    d.Property(&ConnectionManager::Scheduler, &ConnectionManager::SetScheduler,
+               Dependency::OptionalDependency());
     d.Field(&ConnectionManager::SessionWatcher, Dependency::RequiredDependency());
     d.Field(&ConnectionManager::UserService, Dependency::RequiredDependency());
     d.Field(&ConnectionManager::DeviceInfo, Dependency::RequiredDependency());
@@ -108,7 +113,9 @@ class ConnectionManager final : public Engyn::Object,
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
   const std::shared_ptr<Utils::IUpdateScheduler>& Scheduler() const { return _scheduler; }
   void SetScheduler(std::shared_ptr<Utils::IUpdateScheduler> scheduler);
-  void SetLoginGenericData(std::shared_ptr<Login::ILoginGenericData> data) { _loginGenericData = std::move(data); }
+  void SetLoginGenericData(std::shared_ptr<Login::ILoginGenericData> data) {
+    _loginGenericData = std::move(data);
+  }
   void SetPlayerData(std::shared_ptr<Base::IPlayerData> data) { _playerData = std::move(data); }
 
   WAMP::WAMPConnection& Connection() { return *_connection; }
@@ -119,7 +126,8 @@ class ConnectionManager final : public Engyn::Object,
 
   // Reads "notification" of a join's services: at most MaxTopics topics; a pending value deeper
   // than MaxNotificationDepth is dropped with a log line.
-  static NotificationServices ReadNotificationServices(const Attributes::AttrPtr<Attributes::AttrDic>& services);
+  static NotificationServices ReadNotificationServices(
+      const Attributes::AttrPtr<Attributes::AttrDic>& services);
   // Whether a tree nests deeper than `limit` levels below itself.
   static bool DeeperThan(const Attributes::AttrPtr<Attributes::Attr>& attr, int limit);
 
@@ -145,15 +153,15 @@ class ConnectionManager final : public Engyn::Object,
   std::shared_ptr<Login::ILoginGenericData> LoginGenericData() const override { return _loginGenericData; }
   uint64_t UserId() const override;
   std::shared_ptr<Base::IPlayerData> PlayerData() const override { return _playerData; }
-  void AutosubscribeToTopic(const std::string& topic, const WAMP::Subscriber::Subscription& subscription) override;
+  void AutosubscribeToTopic(const std::string& topic,
+                            const WAMP::Subscriber::Subscription& subscription) override;
   std::shared_ptr<WAMP::WAMPConnection::StartRequest> Connect() override;
   std::shared_ptr<WAMP::WAMPConnection::StartRequest> Reconnect() override;
   void Disconnect() override;
-  std::shared_ptr<WAMP::Publisher::PublishRequest> Publish(const std::string& topic,
-                                                           const Attributes::AttrPtr<Attributes::AttrList>& args,
-                                                           const Attributes::AttrPtr<Attributes::AttrDic>& kwargs,
-                                                           WAMP::Publisher::OnPublished onComplete,
-                                                           std::weak_ptr<const void> owner = {}) override;
+  std::shared_ptr<WAMP::Publisher::PublishRequest> Publish(
+      const std::string& topic, const Attributes::AttrPtr<Attributes::AttrList>& args,
+      const Attributes::AttrPtr<Attributes::AttrDic>& kwargs, WAMP::Publisher::OnPublished onComplete,
+      std::weak_ptr<const void> owner = {}) override;
   std::shared_ptr<WAMP::Caller::CallRequest> Call(const std::string& procedure,
                                                   const Attributes::AttrPtr<Attributes::AttrList>& args,
                                                   const Attributes::AttrPtr<Attributes::AttrDic>& kwargs,

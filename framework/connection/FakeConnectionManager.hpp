@@ -75,7 +75,9 @@ class FakeConnectionManager : public Engyn::Object, public IConnectionManager {
     if (config) _config = std::move(config);
   }
   bool IsConnected() const override { return _joined; }
-  float RPCTimeout() const override { return _config->RPCTimeout * static_cast<float>(_config->RPCRetries + 1); }
+  float RPCTimeout() const override {
+    return _config->RPCTimeout * static_cast<float>(_config->RPCRetries + 1);
+  }
   std::vector<std::string> Urls() const override { return Endpoints; }
   std::optional<std::string> ConnectedUrl() const override {
     if (!_joined || Endpoints.empty()) return std::nullopt;
@@ -86,7 +88,8 @@ class FakeConnectionManager : public Engyn::Object, public IConnectionManager {
   std::shared_ptr<Login::ILoginGenericData> LoginGenericData() const override { return nullptr; }
   uint64_t UserId() const override { return User; }
   std::shared_ptr<Base::IPlayerData> PlayerData() const override { return nullptr; }
-  void AutosubscribeToTopic(const std::string& topic, const WAMP::Subscriber::Subscription& subscription) override {
+  void AutosubscribeToTopic(const std::string& topic,
+                            const WAMP::Subscriber::Subscription& subscription) override {
     Autosubscriptions.emplace_back(topic, subscription);
   }
   std::shared_ptr<WAMP::WAMPConnection::StartRequest> Connect() override {
@@ -101,11 +104,10 @@ class FakeConnectionManager : public Engyn::Object, public IConnectionManager {
     ++DisconnectCalls;
     _joined = false;
   }
-  std::shared_ptr<WAMP::Publisher::PublishRequest> Publish(const std::string& topic,
-                                                           const Attributes::AttrPtr<Attributes::AttrList>& args,
-                                                           const Attributes::AttrPtr<Attributes::AttrDic>& kwargs,
-                                                           WAMP::Publisher::OnPublished onComplete,
-                                                           std::weak_ptr<const void> = {}) override {
+  std::shared_ptr<WAMP::Publisher::PublishRequest> Publish(
+      const std::string& topic, const Attributes::AttrPtr<Attributes::AttrList>& args,
+      const Attributes::AttrPtr<Attributes::AttrDic>& kwargs, WAMP::Publisher::OnPublished onComplete,
+      std::weak_ptr<const void> = {}) override {
     if (!_joined) {
       if (onComplete) onComplete(Base::Error(1001, ""), std::nullopt);
       return nullptr;

@@ -53,15 +53,16 @@ void GameConnectionManager::Connect() {
   _connection->Connect();
 }
 
-std::shared_ptr<WAMP::Caller::CallRequest> GameConnectionManager::Call(const WebSocketCallRequest& callRequest) {
+std::shared_ptr<WAMP::Caller::CallRequest> GameConnectionManager::Call(
+    const WebSocketCallRequest& callRequest) {
   return _connection->Call(callRequest.Procedure, callRequest.Args, callRequest.KwArgs, callRequest.OnResult,
                            callRequest.Owner);
 }
 
 std::shared_ptr<WAMP::Publisher::PublishRequest> GameConnectionManager::Publish(
     const WebSocketCallRequest& callRequest) {
-  return _connection->Publish(callRequest.Procedure, callRequest.Args, callRequest.KwArgs, callRequest.OnPublished,
-                              callRequest.Owner);
+  return _connection->Publish(callRequest.Procedure, callRequest.Args, callRequest.KwArgs,
+                              callRequest.OnPublished, callRequest.Owner);
 }
 
 void GameConnectionManager::OnError(const Error& err) {

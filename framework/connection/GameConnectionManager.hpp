@@ -14,18 +14,22 @@ class GameConnectionManager : public Engyn::Object {
   static constexpr const char* RPCErrorPrefix = "[Connection RPC error] ";
 
   // Without a session watcher the one of the services root is asked on each Connect.
-  explicit GameConnectionManager(std::shared_ptr<Lanternfold::Connection::IConnectionManager> connection,
-                                 std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> sessionWatcher = nullptr);
+  explicit GameConnectionManager(
+      std::shared_ptr<Lanternfold::Connection::IConnectionManager> connection,
+      std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> sessionWatcher = nullptr);
   ~GameConnectionManager() override;
   GameConnectionManager(const GameConnectionManager&) = delete;
   GameConnectionManager& operator=(const GameConnectionManager&) = delete;
 
-  const std::shared_ptr<Lanternfold::Connection::IConnectionManager>& Connection() const { return _connection; }
+  const std::shared_ptr<Lanternfold::Connection::IConnectionManager>& Connection() const {
+    return _connection;
+  }
 
   // Connects when the session is not joined and the game is online; otherwise does nothing.
   void Connect();
   std::shared_ptr<Lanternfold::WAMP::Caller::CallRequest> Call(const WebSocketCallRequest& callRequest);
-  std::shared_ptr<Lanternfold::WAMP::Publisher::PublishRequest> Publish(const WebSocketCallRequest& callRequest);
+  std::shared_ptr<Lanternfold::WAMP::Publisher::PublishRequest> Publish(
+      const WebSocketCallRequest& callRequest);
 
  private:
   void OnIgnored() {}

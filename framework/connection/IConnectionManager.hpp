@@ -20,8 +20,8 @@
 namespace Lanternfold::Connection {
 
 // (type, topic, dictionary) of a notification.
-using NotificationReceivedDelegate = Engyn::Action<int32_t, const std::string&,
-                                                   const Attributes::AttrPtr<Attributes::AttrDic>&>;
+using NotificationReceivedDelegate =
+    Engyn::Action<int32_t, const std::string&, const Attributes::AttrPtr<Attributes::AttrDic>&>;
 using NotificationEvent =
     Engyn::Event<int32_t, const std::string&, const Attributes::AttrPtr<Attributes::AttrDic>&>;
 
@@ -56,7 +56,8 @@ class IConnectionManager : public Engyn::IDisposable {
   virtual uint64_t UserId() const = 0;
   virtual std::shared_ptr<Base::IPlayerData> PlayerData() const = 0;
 
-  virtual void AutosubscribeToTopic(const std::string& topic, const WAMP::Subscriber::Subscription& subscription) = 0;
+  virtual void AutosubscribeToTopic(const std::string& topic,
+                                    const WAMP::Subscriber::Subscription& subscription) = 0;
   // The connection's start request, or null when nothing was started.
   virtual std::shared_ptr<WAMP::WAMPConnection::StartRequest> Connect() = 0;
   virtual std::shared_ptr<WAMP::WAMPConnection::StartRequest> Reconnect() = 0;
@@ -66,11 +67,10 @@ class IConnectionManager : public Engyn::IDisposable {
       const std::string& topic, const Attributes::AttrPtr<Attributes::AttrList>& args,
       const Attributes::AttrPtr<Attributes::AttrDic>& kwargs, WAMP::Publisher::OnPublished onComplete,
       std::weak_ptr<const void> owner = {}) = 0;
-  virtual std::shared_ptr<WAMP::Caller::CallRequest> Call(const std::string& procedure,
-                                                          const Attributes::AttrPtr<Attributes::AttrList>& args,
-                                                          const Attributes::AttrPtr<Attributes::AttrDic>& kwargs,
-                                                          WAMP::Caller::HandlerCall onResult,
-                                                          std::weak_ptr<const void> owner = {}) = 0;
+  virtual std::shared_ptr<WAMP::Caller::CallRequest> Call(
+      const std::string& procedure, const Attributes::AttrPtr<Attributes::AttrList>& args,
+      const Attributes::AttrPtr<Attributes::AttrDic>& kwargs, WAMP::Caller::HandlerCall onResult,
+      std::weak_ptr<const void> owner = {}) = 0;
 };
 
 }  // namespace Lanternfold::Connection

@@ -10,8 +10,8 @@
 #include "framework/connection/WebSocketsEventDispatcher.hpp"
 #include "framework/connection/WebSocketsText.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
-#include "platform/plugins/WebSocketEntryPoints.hpp"
 #include "platform/engyn/core/Object.hpp"
+#include "platform/plugins/WebSocketEntryPoints.hpp"
 
 namespace Lanternfold::WebSockets {
 

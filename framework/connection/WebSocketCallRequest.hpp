@@ -24,6 +24,7 @@ class WebSocketCallRequest {
   std::weak_ptr<const void> Owner;
 
  protected:
-  explicit WebSocketCallRequest(std::string procedure, Lanternfold::WAMP::Caller::HandlerCall onResult = nullptr)
+  explicit WebSocketCallRequest(std::string procedure,
+                                Lanternfold::WAMP::Caller::HandlerCall onResult = nullptr)
       : Procedure(std::move(procedure)), OnResult(std::move(onResult)) {}
 };

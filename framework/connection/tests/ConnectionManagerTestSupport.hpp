@@ -90,7 +90,8 @@ class ManagerFixture : public ::testing::Test {
   std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
   std::shared_ptr<FakeWebSocketClient> socket = std::make_shared<FakeWebSocketClient>();
   std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>();
   std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
   std::shared_ptr<FakeGenericData> generic = std::make_shared<FakeGenericData>();

@@ -54,27 +54,32 @@ TEST_F(ConnectionManagerTest, TheRealmSettingAndAForcedUserReplaceTheirDefaults)
   manager->ForcedUser = ConnectionManager::UserData(9007199254740993ull, "forced-token");
   Hello();
   EXPECT_NE(LastSent().find(R"([1,"realm1",)"), std::string::npos) << LastSent();
-  EXPECT_NE(LastSent().find(R"("user_id":9007199254740993,"security_token":"forced-token")"), std::string::npos)
+  EXPECT_NE(LastSent().find(R"("user_id":9007199254740993,"security_token":"forced-token")"),
+            std::string::npos)
       << LastSent();
 }
 
 TEST_F(ConnectionManagerTest, WelcomeSubscribesTopicsThenRaisesPendingThenServicesThenConnected) {
   std::vector<std::string> trace;
-  manager->OnPendingNotification().Add([&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
-    trace.push_back("pending " + std::to_string(type) + " " + topic + " " + ToJson(d));
-  });
-  manager->OnNotificationReceived().Add([&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
-    trace.push_back("live " + std::to_string(type) + " " + topic + " " + ToJson(d));
-  });
+  manager->OnPendingNotification().Add(
+      [&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
+        trace.push_back("pending " + std::to_string(type) + " " + topic + " " + ToJson(d));
+      });
+  manager->OnNotificationReceived().Add(
+      [&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
+        trace.push_back("live " + std::to_string(type) + " " + topic + " " + ToJson(d));
+      });
   manager->OnProcessServices().Add([&](const AttrPtr<AttrDic>& s) {
     // The topics are already subscribed when features read their services.
     Deliver(R"([36,5,1,{},[],{"type":502}])");
     trace.push_back("services " + std::to_string(s->Count()));
   });
-  manager->OnConnected().Add([&] { trace.push_back(manager->IsConnected() ? "connected" : "connected, not joined"); });
+  manager->OnConnected().Add(
+      [&] { trace.push_back(manager->IsConnected() ? "connected" : "connected, not joined"); });
 
-  Joined(R"({"services":{"notification":{"topics":[{"subscription_id":5},{"subscription_id":6}],)"
-         R"("pending":{"k1":{"type":700,"payload":{"amount":3}},"k2":{"type":120}}},"friendly_match_requests":[]}})");
+  Joined(
+      R"({"services":{"notification":{"topics":[{"subscription_id":5},{"subscription_id":6}],)"
+      R"("pending":{"k1":{"type":700,"payload":{"amount":3}},"k2":{"type":120}}},"friendly_match_requests":[]}})");
   Deliver(R"([36,6,2,{},[],{"type":121,"from":9}])");
   Deliver(R"([36,7,3,{},[],{"type":1}])");
 
@@ -90,7 +95,8 @@ TEST_F(ConnectionManagerTest, WelcomeSubscribesTopicsThenRaisesPendingThenServic
 
 TEST_F(ConnectionManagerTest, AWelcomeWithoutServicesRaisesEmptyServicesThenConnected) {
   std::vector<std::string> trace;
-  manager->OnProcessServices().Add([&](const AttrPtr<AttrDic>& s) { trace.push_back("services " + ToJson(s)); });
+  manager->OnProcessServices().Add(
+      [&](const AttrPtr<AttrDic>& s) { trace.push_back("services " + ToJson(s)); });
   manager->OnConnected().Add([&] { trace.push_back("connected"); });
   Joined(R"({"services":"not a dictionary"})");
   EXPECT_EQ(trace, (std::vector<std::string>{"services {}", "connected"}));
@@ -98,7 +104,8 @@ TEST_F(ConnectionManagerTest, AWelcomeWithoutServicesRaisesEmptyServicesThenConn
 
 TEST_F(ConnectionManagerTest, ThePeersNotificationTreesAreBounded) {
   std::string topics;
-  for (int i = 1; i <= 70; ++i) topics += std::string(i > 1 ? "," : "") + R"({"subscription_id":)" + std::to_string(i) + "}";
+  for (int i = 1; i <= 70; ++i)
+    topics += std::string(i > 1 ? "," : "") + R"({"subscription_id":)" + std::to_string(i) + "}";
   std::string deep = "1";
   for (int i = 0; i < 20; ++i) deep = "[" + deep + "]";
   std::vector<int32_t> types;
@@ -107,8 +114,8 @@ TEST_F(ConnectionManagerTest, ThePeersNotificationTreesAreBounded) {
   manager->OnNotificationReceived().Add(
       [&](int32_t type, const std::string&, const AttrPtr<AttrDic>&) { types.push_back(type); });
 
-  Joined(R"({"services":{"notification":{"topics":[)" + topics + R"(],"pending":{"a":{"type":1,"payload":)" + deep +
-         R"(},"b":{"type":2,"payload":{}}}}}})");
+  Joined(R"({"services":{"notification":{"topics":[)" + topics + R"(],"pending":{"a":{"type":1,"payload":)" +
+         deep + R"(},"b":{"type":2,"payload":{}}}}}})");
   Deliver(R"([36,64,1,{},[],{"type":64}])");
   Deliver(R"([36,65,2,{},[],{"type":65}])");
   Deliver(R"([36,64,3,{},[],{"type":3,"deep":)" + deep + "}]");
@@ -123,7 +130,8 @@ TEST_F(ConnectionManagerTest, ThePeersNotificationTreesAreBounded) {
 
 TEST_F(ConnectionManagerTest, RejoiningWithTheSameNotificationIdKeepsTheFirstHandler) {
   int live = 0;
-  manager->OnNotificationReceived().Add([&](int32_t, const std::string&, const AttrPtr<AttrDic>&) { ++live; });
+  manager->OnNotificationReceived().Add(
+      [&](int32_t, const std::string&, const AttrPtr<AttrDic>&) { ++live; });
   const std::string details = R"({"services":{"notification":{"topics":[{"subscription_id":5}]}}})";
   Joined(details);
   socket->ReportDisconnected();
@@ -394,7 +402,9 @@ TEST_F(ConnectionManagerTest, CredentialsGoOnlyOverWssExceptToLoopbackOrUnderThe
   const std::vector<Case> cases = {
       {"wss://realtime.test/ws", false, true, {}},
       {"WSS://realtime.test/ws", false, true, {}},
-      {"ws://realtime.test:8002/ws", false, false,
+      {"ws://realtime.test:8002/ws",
+       false,
+       false,
        {"Refusing to send the credentials over an unencrypted connection to realtime.test"}},
       {"ws://127.0.0.1:9000/ws", false, true, {"Sending the credentials unencrypted to 127.0.0.1"}},
       {"ws://localhost:9000/ws", false, true, {"Sending the credentials unencrypted to localhost"}},

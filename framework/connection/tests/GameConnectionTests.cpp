@@ -85,8 +85,9 @@ TEST_F(GameConnectionTest, EveryCallCarriesItsListAndDictionaryAndRouterErrorsAr
   game->Call(PlainCall("pvp.blocked_users", CallHandler(plain)));
   game->Call(BlockUserCall(9007199254740993, CallHandler(block)));
   Frame();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{R"([48,0,{},"pvp.blocked_users",[],{}])",
-                                              R"([48,1,{},"pvp.block_user",[],{"user_id":9007199254740993}])"}));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{R"([48,0,{},"pvp.blocked_users",[],{}])",
+                                      R"([48,1,{},"pvp.block_user",[],{"user_id":9007199254740993}])"}));
   Deliver(R"([8,48,1,{"code":404},"wamp.error.not_found",["no such user"]])");
   EXPECT_EQ(block.calls, 1);
   EXPECT_EQ(log->Errors.size(), 1u);
@@ -110,7 +111,9 @@ TEST_F(GameConnectionTest, APublicationGoesToTheRequestsProcedureAsTopic) {
   request->OnPublished = PublishHandler(published);
   ASSERT_NE(game->Publish(*request), nullptr);
   Frame();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{R"([16,0,{"acknowledge":true},"friendly_match.online_status",[1],{}])"}));
+  EXPECT_EQ(
+      Sent(),
+      (std::vector<std::string>{R"([16,0,{"acknowledge":true},"friendly_match.online_status",[1],{}])"}));
 }
 
 class FakePlayerData final : public Engyn::Object, public Base::IPlayerData {
@@ -147,7 +150,8 @@ TEST(ConnectionInstallerTest, BindsTheTaggedSocketAndAFilledManagerAndTheGameSer
   auto socket = container.Resolve<Network::IWebSocketClient>(std::string("connection_manager"));
   ASSERT_NE(std::dynamic_pointer_cast<WebSockets::ManagedWebSocketClient>(socket), nullptr);
   EXPECT_EQ(socket->Urls(), (std::vector<std::string>{"wss://realtime.test/ws"}));
-  std::shared_ptr<Connection::IConnectionManager> manager = container.Resolve<Connection::IConnectionManager>();
+  std::shared_ptr<Connection::IConnectionManager> manager =
+      container.Resolve<Connection::IConnectionManager>();
   auto concrete = std::dynamic_pointer_cast<ConnectionManager>(manager);
   ASSERT_NE(concrete, nullptr);
   EXPECT_EQ(concrete->SessionWatcher, session);

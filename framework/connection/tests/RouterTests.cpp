@@ -145,7 +145,8 @@ class RouterTest : public ::testing::Test {
 
   std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
   std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>();
   std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
   std::shared_ptr<FakeGenericData> generic = std::make_shared<FakeGenericData>();
@@ -171,19 +172,22 @@ TEST_F(RouterTest, CallsErrorsPublicationsSubscriptionsAndGoodbye) {
   EXPECT_TRUE(frames.Has("wamp.error.no_such_procedure"));
 
   Outcome published;
-  ASSERT_NE(manager->Publish("test.topic", nullptr, JsonDic(R"({"n":1})"), PublishHandler(published)), nullptr);
+  ASSERT_NE(manager->Publish("test.topic", nullptr, JsonDic(R"({"n":1})"), PublishHandler(published)),
+            nullptr);
   ASSERT_TRUE(RunUntil([&] { return published.calls > 0; }));
   EXPECT_FALSE(published.error.has_value());
   EXPECT_NE(published.id, 0);
 
   Outcome subscribed, event, unsubscribed;
-  auto subscribe = manager->Connection().CreateSubscribe("test.events", EventHandler(event), SubscribedHandler(subscribed));
+  auto subscribe = manager->Connection().CreateSubscribe("test.events", EventHandler(event),
+                                                         SubscribedHandler(subscribed));
   manager->Connection().SendSubscribe(subscribe);
   ASSERT_TRUE(RunUntil([&] { return subscribed.calls > 0; }));
   ASSERT_FALSE(subscribed.error.has_value());
   CallAndWait("test.publish", R"(["test.events"])");
   Outcome withKwargs;
-  manager->Call("test.publish", JsonList(R"(["test.events"])"), JsonDic(R"({"type":502})"), CallHandler(withKwargs));
+  manager->Call("test.publish", JsonList(R"(["test.events"])"), JsonDic(R"({"type":502})"),
+                CallHandler(withKwargs));
   ASSERT_TRUE(RunUntil([&] { return event.calls >= 2; }));
   EXPECT_EQ(event.kwargs, R"({"type":502})");
   auto unsubscribe = manager->Connection().CreateUnsubscribe(

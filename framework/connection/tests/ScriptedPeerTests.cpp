@@ -80,7 +80,8 @@ class ScriptedPeerTest : public ::testing::Test {
 
   std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
   std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<Login::FakeUserService> users = [] {
     auto u = std::make_shared<Login::FakeUserService>();
     // Above 2^53, where a double would round it.
@@ -102,9 +103,10 @@ TEST_F(ScriptedPeerTest, JoinsReadsTheUserIdExactlyAndHandsOnPendingAndLiveNotif
   options.PendingJson = R"({"p1":{"type":700,"payload":{"n":1}}})";
   Start(options);
   std::vector<std::string> notes;
-  manager->OnPendingNotification().Add([&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
-    notes.push_back("pending " + std::to_string(type) + " " + topic + " " + ToJson(d));
-  });
+  manager->OnPendingNotification().Add(
+      [&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>& d) {
+        notes.push_back("pending " + std::to_string(type) + " " + topic + " " + ToJson(d));
+      });
   manager->OnNotificationReceived().Add([&](int32_t type, const std::string& topic, const AttrPtr<AttrDic>&) {
     notes.push_back("live " + std::to_string(type) + " " + topic);
   });
@@ -116,7 +118,8 @@ TEST_F(ScriptedPeerTest, JoinsReadsTheUserIdExactlyAndHandsOnPendingAndLiveNotif
 
   ASSERT_TRUE(Control(R"({"do":"notify","subscription_id":5002,"type":502,"payload":{"match":1}})"));
   ASSERT_TRUE(RunUntil([&] { return notes.size() == 2; }));
-  EXPECT_EQ(notes, (std::vector<std::string>{R"(pending 700 notification {"n":1})", "live 502 notification"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{R"(pending 700 notification {"n":1})", "live 502 notification"}));
   EXPECT_FALSE(Contains(log->Lines, "tok-secret"));
 }
 
@@ -190,7 +193,8 @@ TEST_F(ScriptedPeerTest, MalformedFramesAndErrorsOfEveryShapeLeaveTheSessionUsab
   ASSERT_TRUE(RunUntil([&] { return log->Errors.size() == 2; }));
 
   std::vector<std::string> failures;
-  manager->OnRPCError().Add([&](const Error& e) { failures.push_back(std::to_string(e.Code) + " " + e.Msg); });
+  manager->OnRPCError().Add(
+      [&](const Error& e) { failures.push_back(std::to_string(e.Code) + " " + e.Msg); });
   for (const char* details : {R"({"code":42,"message":"scripted"})", "{}", R"("not a dictionary")"})
     Control(std::string(R"({"do":"error","details":)") + details + "}");
   EXPECT_EQ(failures, (std::vector<std::string>{"42 scripted", "1005 ", "1005 wamp.error.runtime_error"}));

@@ -54,18 +54,26 @@ std::string Text(const AttrPtr<Attr>& attr) {
 }
 
 std::string Abort(const std::string& message, const std::string& reason) {
-  return "[3,{\"message\":" + LocalBackend::JsonQuoted(message) + "}," + LocalBackend::JsonQuoted(reason) + "]";
+  return "[3,{\"message\":" + LocalBackend::JsonQuoted(message) + "}," + LocalBackend::JsonQuoted(reason) +
+         "]";
 }
 
 }  // namespace
 
 const std::vector<std::string>& ScriptedWampPeer::GameProcedures() {
-  static const std::vector<std::string> procedures = {
-      "pvp.matchmaking.join",         "pvp.matchmaking.leave",          "pvp.match.resolve_word",
-      "pvp.match.leave",              "friendly_match.send_request",    "friendly_match.cancel_request",
-      "friendly_match.accept_request", "friendly_match.decline_request", "friendly_match.busy",
-      "friendly_match.online_status", "pvp.block_user",                 "pvp.unblock_user",
-      "pvp.blocked_users"};
+  static const std::vector<std::string> procedures = {"pvp.matchmaking.join",
+                                                      "pvp.matchmaking.leave",
+                                                      "pvp.match.resolve_word",
+                                                      "pvp.match.leave",
+                                                      "friendly_match.send_request",
+                                                      "friendly_match.cancel_request",
+                                                      "friendly_match.accept_request",
+                                                      "friendly_match.decline_request",
+                                                      "friendly_match.busy",
+                                                      "friendly_match.online_status",
+                                                      "pvp.block_user",
+                                                      "pvp.unblock_user",
+                                                      "pvp.blocked_users"};
   return procedures;
 }
 
@@ -185,7 +193,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(const AttrPtr<AttrList>& ms
 
   for (const std::string& key : HelloKeys())
     if (!details->ContainsKey(key)) return {Out(Abort("HELLO lacks " + key, "wamp.error.invalid_argument"))};
-  if (!userId || *userId == 0) return {Out(Abort("user_id must be an integer", "wamp.error.invalid_argument"))};
+  if (!userId || *userId == 0)
+    return {Out(Abort("user_id must be an integer", "wamp.error.invalid_argument"))};
   if (details->ContainsKey("privilege_token"))
     return {Out(Abort("privilege tokens are not taken here", "wamp.error.not_authorized"))};
   const std::string token = Text(details->Get("security_token"));
@@ -199,10 +208,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(const AttrPtr<AttrList>& ms
   if (_options.OnHello) _options.OnHello(line);
   std::string topics;
   for (const int64_t topic : _options.Topics)
-    topics += (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
+    topics +=
+        (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
   return {Out("[2," + std::to_string(_session) +
-              ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" + topics +
-              "],\"pending\":" + _options.PendingJson + "}}}]")};
+              ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" +
+              topics + "],\"pending\":" + _options.PendingJson + "}}}]")};
 }
 
 std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg) {
@@ -213,7 +223,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg
   const std::string requestId = Json(id);
   if (name == ControlProcedure) {
     const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
-    return AnswerControl(id->AsValue()->ToLong(), kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
+    return AnswerControl(id->AsValue()->ToLong(),
+                         kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
   }
   const auto& game = GameProcedures();
   if (std::find(game.begin(), game.end(), name) != game.end())
@@ -230,9 +241,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerControl(int64_t requestId, const 
     const int64_t subscription =
         IsInteger(sub) ? sub->AsValue()->ToLong() : (_options.Topics.empty() ? 0 : _options.Topics.front());
     const AttrPtr<Attr> payload = kwargs->Get("payload");
-    return {Out(result), Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) +
-                             ",{},[],{\"type\":" + std::to_string(kwargs->Get("type") ? kwargs->Get("type")->AsValue()->ToInt() : 0) +
-                             ",\"payload\":" + (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}]")};
+    return {
+        Out(result),
+        Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":" +
+            std::to_string(kwargs->Get("type") ? kwargs->Get("type")->AsValue()->ToInt() : 0) +
+            ",\"payload\":" + (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}]")};
   }
   if (action == "goodbye") {
     _joined = false;

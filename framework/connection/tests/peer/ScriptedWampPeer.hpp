@@ -56,10 +56,12 @@ class ScriptedWampPeer final : public IPeerScript {
   int Joins() const;
 
  private:
-  std::vector<PeerReply> AnswerHello(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
-  std::vector<PeerReply> AnswerCall(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
-  std::vector<PeerReply> AnswerControl(int64_t requestId,
-                                       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
+  std::vector<PeerReply> AnswerHello(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+  std::vector<PeerReply> AnswerCall(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+  std::vector<PeerReply> AnswerControl(
+      int64_t requestId, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
   void Write(std::string line);
   PeerReply Out(std::string frame);
 

@@ -191,8 +191,8 @@ struct WebSocketTestServer::Impl {
   }
 };
 
-WebSocketTestServer::WebSocketTestServer(std::shared_ptr<IPeerScript> script, std::optional<std::string> protocol,
-                                         uint16_t port)
+WebSocketTestServer::WebSocketTestServer(std::shared_ptr<IPeerScript> script,
+                                         std::optional<std::string> protocol, uint16_t port)
     : _impl(std::make_unique<Impl>(port)) {
   _impl->protocol = std::move(protocol);
   _impl->script = std::move(script);

@@ -37,7 +37,8 @@ class WebSocketTestServer {
                                bool tls = false);
   // `port` 0 takes an ephemeral one; a given one is reused at once after a previous server.
   explicit WebSocketTestServer(std::shared_ptr<IPeerScript> script,
-                               std::optional<std::string> protocol = std::string("wamp.2.json"), uint16_t port = 0);
+                               std::optional<std::string> protocol = std::string("wamp.2.json"),
+                               uint16_t port = 0);
   ~WebSocketTestServer();
   WebSocketTestServer(const WebSocketTestServer&) = delete;
   WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;
