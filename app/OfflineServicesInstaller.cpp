@@ -5,6 +5,9 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/connection/ConnectionInstaller.hpp"
+#include "framework/connection/ConnectionManager.hpp"
+#include "framework/connection/GameConnectionInstaller.hpp"
 #include "framework/connection/NetworkStatsInstaller.hpp"
 #include "framework/crash/BreadcrumbManager.hpp"
 #include "framework/crash/CrashInstaller.hpp"
@@ -102,6 +105,16 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     // Offline sessions are off unless the asset allows them: a failed login then fails the start.
     container.Install(std::make_shared<Login::SessionConnectivityInstaller>(SessionConnectivity));
     container.Install(std::make_shared<Login::UserAgreementServiceInstaller>(UserAgreement));
+    // The realtime session the title screen asks for; offline play binds none.
+    Engyn::ScriptableObject::Create<Connection::ConnectionInstaller>()->InstallBindings(container);
+    Engyn::ScriptableObject::Create<GameConnectionInstaller>()->InstallBindings(container);
+    container.Listen<Connection::ConnectionManager>().Then(
+        [](Dependency::IResolutionContainer&, std::shared_ptr<Connection::ConnectionManager> manager) {
+          manager->Language = [] {
+            auto locale = Dependency::Services::Resolve<Locale::ILocalizationManager>();
+            return locale ? locale->CurrentLanguage() : std::string();
+          };
+        });
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();

@@ -5,10 +5,13 @@
 // dictionary knows. Prints "READY <port>" once it listens, then one line per request (method,
 // path, status; never the query, which carries the session). It also takes the game's "exceptions"
 // and "crash" reports. Ends at the end of standard input or on SIGTERM.
+// The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by default),
+// its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/connection/tests/peer/LocalRealtimePeer.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
@@ -67,7 +71,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 int Usage() {
-  std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR]\n";
+  std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
+               "[--realtime-log FILE]\n";
   return 2;
 }
 
@@ -77,6 +82,8 @@ int main(int argc, char** argv) {
   int port = 0;
   std::string fixtures;
   std::string data;
+  int realtimePort = 0;
+  std::string realtimeLog;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -87,6 +94,13 @@ int main(int argc, char** argv) {
       fixtures = argv[++i];
     } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
+    } else if (arg == "--realtime-port" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), realtimePort);
+      if (ec != std::errc() || end != value.data() + value.size() || realtimePort < 0 || realtimePort > 65535)
+        return Usage();
+    } else if (arg == "--realtime-log" && i + 1 < argc) {
+      realtimeLog = argv[++i];
     } else {
       return Usage();
     }
@@ -107,8 +121,18 @@ int main(int argc, char** argv) {
   if (gameData) options.gameData = std::move(*gameData);
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<DictionaryRoute> dictionary;
+  // Takes the tokens the login gave; the peer's thread sees the login once it is made.
+  std::atomic<LoginRoute*> tokens{nullptr};
+  auto realtime = std::make_unique<ConnectionTests::LocalRealtimePeer>(
+      static_cast<uint16_t>(realtimePort), realtimeLog, [&tokens](uint64_t userId, const std::string& token) {
+        LoginRoute* route = tokens.load();
+        auto account = route ? route->Accounts().Find(std::to_string(userId)) : std::nullopt;
+        return account && account->token == token;
+      });
+  options.websocketEndpoint = realtime->Url();
   try {
     login = std::make_unique<LoginRoute>(*backend, options);
+    tokens = login.get();
     std::map<std::string, std::string> definitions;
     if (!fixtures.empty() && fs::exists(fs::path(fixtures) / DictionaryRoute::FileName))
       definitions = DictionaryRoute::ReadDefinitions(fs::path(fixtures) / DictionaryRoute::FileName);
@@ -153,6 +177,7 @@ int main(int argc, char** argv) {
   sigwait(&signals, &received);
   // The server stops before the routes it calls go, and the accounts close before their folder.
   const fs::path made = data.empty() ? login->DataFolder() : fs::path();
+  realtime.reset();
   backend.reset();
   dictionary.reset();
   login.reset();

@@ -10,6 +10,7 @@
 #include "framework/connection/WebSocketsEventDispatcher.hpp"
 #include "framework/connection/WebSocketsText.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "platform/engyn/core/Object.hpp"
 #include "platform/plugins/WebSocketEntryPoints.hpp"
 
 namespace Lanternfold::WebSockets {
@@ -32,7 +33,7 @@ class ManagedWebSocketNetworkMessage final : public Network::INetworkMessage {
 // The WebSocket client over the WebSocket module (platform/websocket): one socket for the first
 // URL, whose events arrive on the module's thread and are raised on the main thread by the
 // dispatcher's update. A send is never refused here; what goes wrong arrives as an error event.
-class ManagedWebSocketClient final : public Network::IWebSocketClient {
+class ManagedWebSocketClient final : public Engyn::Object, public Network::IWebSocketClient {
  public:
   ManagedWebSocketClient(std::vector<std::string> urls, std::optional<std::vector<std::string>> protocols,
                          std::shared_ptr<Utils::IUpdateScheduler> scheduler);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "framework/connection/ConnectionInstaller.hpp"
+#include "framework/connection/GameConnectionInstaller.hpp"
 #include "framework/connection/NetworkStatsClientFactory.hpp"
 #include "framework/connection/NetworkStatsServerFactory.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
@@ -46,6 +48,8 @@ void NetworkStatsInstaller::InstallBindings(Dependency::IBindingContainer& conta
 
 void RegisterConnectionTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<NetworkStatsInstaller>(registry, "orlath");
+  Engyn::RegisterType<Connection::ConnectionInstaller>(registry, "orlath");
+  Engyn::RegisterType<GameConnectionInstaller>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::Network

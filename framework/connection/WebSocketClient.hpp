@@ -13,6 +13,7 @@
 #include "framework/utils/IUpdateable.hpp"
 #include "framework/utils/UpdateableForwarder.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
+#include "platform/engyn/core/Object.hpp"
 #include "platform/plugins/WebSocketEntryPoints.hpp"
 
 namespace Lanternfold::WebSockets {
@@ -94,7 +95,9 @@ class WebSocketNetworkMessage final : public Network::INetworkMessage {
 };
 
 // The WebSocket client over the native library: on the scheduler from Connect to Disconnect.
-class WebSocketClient final : public Network::IWebSocketClient, public Utils::IUpdateable {
+class WebSocketClient final : public Engyn::Object,
+                              public Network::IWebSocketClient,
+                              public Utils::IUpdateable {
  public:
   // `native` none: the WebSocket module's entry points.
   WebSocketClient(std::vector<std::string> urls, std::optional<std::vector<std::string>> protocols,

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "LocalNetworkTestSupport.hpp"
-#include "WebSocketTestServer.hpp"
 #include "framework/connection/ManagedWebSocketClient.hpp"
 #include "framework/connection/WebSocketClient.hpp"
 #include "framework/connection/WebSocketUrl.hpp"
 #include "framework/connection/WebSocketsEventDispatcher.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace ConnectionTests {

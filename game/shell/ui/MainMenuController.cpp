@@ -1,5 +1,6 @@
 #include "game/shell/ui/MainMenuController.hpp"
 
+#include "framework/connection/GameConnectionManager.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
@@ -36,13 +37,17 @@ void MainMenuController::DescribeDependencies(
   // Asked for first, so that the restart manager lives from the title's first load on.
   d.Field(&MainMenuController::_restartManager, OptionalDependency());
   d.Field(&MainMenuController::_player, OptionalDependency());
+  d.Field(&MainMenuController::_connection, OptionalDependency());
 }
 
 void MainMenuController::OnLoad() {
   _player = nullptr;
   _restartManager = nullptr;
+  _connection = nullptr;
   Lanternfold::Dependency::Services::Inject(*this);
   UIViewController::OnLoad();
+  // Online, the title joins the realtime session (again after a drop); offline it never does.
+  if (_connection) _connection->Connect();
   // From the title on the game runs at 60 frames a second, unless the player saves battery.
   const bool saveBattery =
       _player && _player->Profile.Settings() && _player->Profile.Settings()->SaveBatteryEnabled;

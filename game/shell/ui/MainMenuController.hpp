@@ -10,6 +10,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class BoardSceneController;
+class GameConnectionManager;
 class PlayerModel;
 class RestartManager;
 namespace Lanternfold::Locale {
@@ -73,6 +74,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
  private:
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<RestartManager> _restartManager;
+  // Bound only with a back end.
+  std::shared_ptr<GameConnectionManager> _connection;
   bool _fromBoard = false;
   Engyn::Subscription _languageChanged;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,15 +9,36 @@
 
 namespace ConnectionTests {
 
+// What a script answers to one received frame, in order.
+struct PeerReply {
+  enum class Kind { Text, Cut, Close };
+  Kind kind = Kind::Text;
+  std::string text;
+  uint16_t code = 1000;
+};
+
+// Answers the frames of one connection at a time, on the server's thread.
+class IPeerScript {
+ public:
+  virtual ~IPeerScript() = default;
+  // A client connected: a new session starts.
+  virtual void Opened() = 0;
+  virtual std::vector<PeerReply> Answer(const std::string& frame) = 0;
+};
+
 // A WebSocket server on 127.0.0.1 (ephemeral port), one connection at a time, on its own thread.
 // It echoes text frames; a text "close:<code>" closes with that code, "big:<n>" answers with a
 // frame of n bytes, "cut" drops the socket without a close frame. Every received frame is logged,
-// and a client's close as "closed <code>".
+// and a client's close as "closed <code>". With a script, the script answers instead of the echo.
 class WebSocketTestServer {
  public:
   // `protocol`: the subprotocol it selects; none selects nothing.
   explicit WebSocketTestServer(std::optional<std::string> protocol = std::string("wamp.2.json"),
                                bool tls = false);
+  // `port` 0 takes an ephemeral one; a given one is reused at once after a previous server.
+  explicit WebSocketTestServer(std::shared_ptr<IPeerScript> script,
+                               std::optional<std::string> protocol = std::string("wamp.2.json"),
+                               uint16_t port = 0);
   ~WebSocketTestServer();
   WebSocketTestServer(const WebSocketTestServer&) = delete;
   WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;

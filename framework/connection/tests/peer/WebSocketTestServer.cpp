@@ -1,4 +1,4 @@
-#include "WebSocketTestServer.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -74,9 +74,18 @@ const std::string& FixtureCertificateFile() {
 }
 
 struct WebSocketTestServer::Impl {
+  explicit Impl(uint16_t port) {
+    const tcp::endpoint at(net::ip::make_address("127.0.0.1"), port);
+    acceptor.open(at.protocol());
+    acceptor.set_option(net::socket_base::reuse_address(true));
+    acceptor.bind(at);
+    acceptor.listen();
+  }
+
   net::io_context io;
-  tcp::acceptor acceptor{io, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0)};
+  tcp::acceptor acceptor{io};
   std::optional<std::string> protocol;
+  std::shared_ptr<IPeerScript> script;
   mutable std::mutex mutex;
   std::vector<std::string> frames;
   std::string offered;
@@ -117,6 +126,7 @@ struct WebSocketTestServer::Impl {
       }));
       ws.read_message_max(8u << 20);
       ws.accept(req);
+      if (script) script->Opened();
       for (;;) {
         beast::flat_buffer in;
         beast::error_code ec;
@@ -127,7 +137,26 @@ struct WebSocketTestServer::Impl {
         }
         if (ec) return;
         std::string text = beast::buffers_to_string(in.data());
-        Log(text);
+        // A script keeps its own log; a long-running peer must not grow this one.
+        if (!script) Log(text);
+        if (script) {
+          for (const PeerReply& reply : script->Answer(text)) {
+            if (reply.kind == PeerReply::Kind::Cut) {
+              beast::get_lowest_layer(ws).close();
+              return;
+            }
+            if (reply.kind == PeerReply::Kind::Close) {
+              ws.close(websocket::close_reason(reply.code));
+              beast::flat_buffer rest;
+              beast::error_code ignored;
+              ws.read(rest, ignored);
+              return;
+            }
+            ws.text(true);
+            ws.write(net::buffer(reply.text));
+          }
+          continue;
+        }
         if (text.starts_with("close:")) {
           ws.close(websocket::close_reason(static_cast<uint16_t>(std::stoi(text.substr(6)))));
           beast::flat_buffer rest;
@@ -162,8 +191,16 @@ struct WebSocketTestServer::Impl {
   }
 };
 
+WebSocketTestServer::WebSocketTestServer(std::shared_ptr<IPeerScript> script,
+                                         std::optional<std::string> protocol, uint16_t port)
+    : _impl(std::make_unique<Impl>(port)) {
+  _impl->protocol = std::move(protocol);
+  _impl->script = std::move(script);
+  _impl->thread = std::thread([this] { _impl->Run(); });
+}
+
 WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bool tls)
-    : _impl(std::make_unique<Impl>()) {
+    : _impl(std::make_unique<Impl>(0)) {
   _impl->protocol = std::move(protocol);
   _impl->tls = tls;
   if (tls) {

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/connection/ManagedWebSocketClient.hpp"
+#include "framework/connection/tests/ConnectionManagerTestSupport.hpp"
+
+namespace ConnectionTests {
+namespace {
+
+using WebSockets::ManagedWebSocketClient;
+
+constexpr const char* SkipText = "WAMP router tests skipped: node 20 or later not found";
+
+bool RouterAvailable() {
+  FILE* p = ::popen("node -p 'process.versions.node.split(\".\")[0]' 2>/dev/null", "r");
+  if (!p) return false;
+  char buffer[32] = {};
+  const bool read = std::fgets(buffer, sizeof buffer, p) != nullptr;
+  ::pclose(p);
+  const std::string modules = std::string(MG_SOURCE_DIR) + "/framework/connection/tests/wamp/node_modules";
+  return read && std::atoi(buffer) >= 20 && ::access(modules.c_str(), F_OK) == 0;
+}
+
+// scripts/wamp-router as a child: its standard input is ours to close, its first line the port.
+class Router {
+ public:
+  explicit Router(int port = 0) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    _pid = ::fork();
+    if (_pid == 0) {
+      ::dup2(in[0], STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(in[1]);
+      ::close(out[0]);
+      const std::string script = std::string(MG_SOURCE_DIR) + "/scripts/wamp-router";
+      const std::string portText = std::to_string(port);
+      ::execl("/bin/bash", "bash", script.c_str(), portText.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    _stdin = in[1];
+    // Kept open to the end: a closed pipe would end the router at its next line.
+    _lines = ::fdopen(out[0], "r");
+    char buffer[64] = {};
+    if (_lines && std::fgets(buffer, sizeof buffer, _lines) && std::string(buffer).starts_with("READY "))
+      _port = std::atoi(buffer + 6);
+  }
+  ~Router() { Stop(); }
+  int Port() const { return _port; }
+  std::string Url() const { return "ws://127.0.0.1:" + std::to_string(_port) + "/ws"; }
+  void Kill() {
+    if (_pid > 0) ::kill(_pid, SIGKILL);
+    Stop();
+  }
+
+ private:
+  void Stop() {
+    if (_stdin >= 0) ::close(_stdin);
+    _stdin = -1;
+    if (_pid > 0) ::waitpid(_pid, nullptr, 0);
+    _pid = -1;
+    if (_lines) std::fclose(_lines);
+    _lines = nullptr;
+  }
+  FILE* _lines = nullptr;
+  pid_t _pid = -1;
+  int _stdin = -1;
+  int _port = 0;
+};
+
+// Keeps the text of every received frame.
+class Frames final : public Network::INetworkMessageReceiver {
+ public:
+  std::vector<std::string> received;
+  void OnMessageReceived(const Network::NetworkMessageData&, IO::IReader& reader) override {
+    received.push_back(reader.ReadString());
+  }
+  bool Has(const std::string& part) const {
+    for (const std::string& f : received)
+      if (f.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+class RouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RouterAvailable()) GTEST_SKIP() << SkipText;
+    Base::Log::SetLogger(log);
+    router = std::make_unique<Router>();
+    ASSERT_NE(router->Port(), 0);
+    generic->SetEndpoints({router->Url()});
+    socket = std::make_shared<ManagedWebSocketClient>(std::vector<std::string>{"ws://127.0.0.1:1/ws"},
+                                                      std::vector<std::string>{"wamp.2.json"}, scheduler);
+    socket->RegisterReceiver(&frames);
+    manager = std::make_shared<ConnectionManager>(socket);
+    auto config = std::make_shared<Connection::ConnectionManagerConfig>();
+    config->Realm = "realm1";
+    manager->SetConfig(config);
+    manager->SessionWatcher = session;
+    manager->UserService = users;
+    manager->DeviceInfo = device;
+    manager->SetLoginGenericData(generic);
+    manager->SetScheduler(scheduler);
+  }
+  void TearDown() override {
+    if (manager) manager->Dispose();
+    manager.reset();
+    socket.reset();
+    router.reset();
+    Base::Log::SetLogger(nullptr);
+  }
+  // The deadline only ends a broken run.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      scheduler->Update(0.02f, 0.02f);
+      if (done()) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
+  bool Join() {
+    manager->Connect();
+    return RunUntil([&] { return manager->IsConnected(); });
+  }
+  Outcome CallAndWait(const std::string& procedure, const std::string& args) {
+    Outcome o;
+    manager->Call(procedure, JsonList(args), nullptr, CallHandler(o));
+    EXPECT_TRUE(RunUntil([&] { return o.calls > 0; })) << procedure;
+    return o;
+  }
+
+  std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
+  std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>();
+  std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
+  std::shared_ptr<FakeGenericData> generic = std::make_shared<FakeGenericData>();
+  std::unique_ptr<Router> router;
+  Frames frames;
+  std::shared_ptr<ManagedWebSocketClient> socket;
+  std::shared_ptr<ConnectionManager> manager;
+};
+
+TEST_F(RouterTest, CallsErrorsPublicationsSubscriptionsAndGoodbye) {
+  ASSERT_TRUE(Join());
+
+  const Outcome sum = CallAndWait("test.add", "[2,3]");
+  EXPECT_FALSE(sum.error.has_value());
+  EXPECT_EQ(sum.args, "[5]");
+
+  const Outcome failed = CallAndWait("test.fail", "[]");
+  EXPECT_EQ(failed.Code(), 1005);
+  EXPECT_TRUE(frames.Has("wamp.error.callee_failure"));
+
+  const Outcome missing = CallAndWait("test.nothing_here", "[]");
+  EXPECT_EQ(missing.Code(), 1005);
+  EXPECT_TRUE(frames.Has("wamp.error.no_such_procedure"));
+
+  Outcome published;
+  ASSERT_NE(manager->Publish("test.topic", nullptr, JsonDic(R"({"n":1})"), PublishHandler(published)),
+            nullptr);
+  ASSERT_TRUE(RunUntil([&] { return published.calls > 0; }));
+  EXPECT_FALSE(published.error.has_value());
+  EXPECT_NE(published.id, 0);
+
+  Outcome subscribed, event, unsubscribed;
+  auto subscribe = manager->Connection().CreateSubscribe("test.events", EventHandler(event),
+                                                         SubscribedHandler(subscribed));
+  manager->Connection().SendSubscribe(subscribe);
+  ASSERT_TRUE(RunUntil([&] { return subscribed.calls > 0; }));
+  ASSERT_FALSE(subscribed.error.has_value());
+  CallAndWait("test.publish", R"(["test.events"])");
+  Outcome withKwargs;
+  manager->Call("test.publish", JsonList(R"(["test.events"])"), JsonDic(R"({"type":502})"),
+                CallHandler(withKwargs));
+  ASSERT_TRUE(RunUntil([&] { return event.calls >= 2; }));
+  EXPECT_EQ(event.kwargs, R"({"type":502})");
+  auto unsubscribe = manager->Connection().CreateUnsubscribe(
+      WAMP::Subscriber::Subscription(subscribed.id, "test.events"), UnsubscribedHandler(unsubscribed));
+  manager->Connection().SendUnsubscribe(unsubscribe);
+  ASSERT_TRUE(RunUntil([&] { return unsubscribed.calls > 0; }));
+  EXPECT_FALSE(unsubscribed.error.has_value());
+
+  frames.received.clear();
+  manager->Disconnect();
+  ASSERT_TRUE(RunUntil([&] { return frames.Has("[6,"); }));
+  EXPECT_FALSE(manager->IsConnected());
+  EXPECT_TRUE(log->Errors.empty()) << log->Errors.front();
+}
+
+TEST_F(RouterTest, AfterTheRouterIsKilledAndRestartedTheManagerRejoinsAndSendsTheQueuedCall) {
+  int connected = 0;
+  manager->OnConnected().Add([&] { ++connected; });
+  ASSERT_TRUE(Join());
+  const Outcome warm = CallAndWait("test.add", "[1,1]");
+  EXPECT_EQ(warm.args, "[2]");
+  const int port = router->Port();
+  router->Kill();
+  ASSERT_TRUE(RunUntil([&] { return !manager->IsConnected(); }));
+
+  Outcome queued;
+  auto request = manager->Call("test.add", JsonList("[20,22]"), nullptr, CallHandler(queued));
+  ASSERT_NE(request, nullptr);
+  router = std::make_unique<Router>(port);
+  ASSERT_EQ(router->Port(), port);
+  ASSERT_TRUE(RunUntil([&] { return queued.calls > 0; }));
+  EXPECT_EQ(connected, 2);
+  EXPECT_EQ(queued.args, "[42]");
+  // The request ids start again with the new session.
+  EXPECT_EQ(request->Data->Get(1)->AsValue()->ToLong(), 0);
+}
+
+}  // namespace
+}  // namespace ConnectionTests

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
+
+namespace ConnectionTests {
+
+// The scripted peer as the local back end serves it to the desktop game: on 127.0.0.1 at `port`
+// (0: an ephemeral one; a given one survives a restart of the back end, so the game rejoins), its
+// frame log appended to `logFile` when given, each accepted HELLO printed as a "REALTIME " line.
+class LocalRealtimePeer {
+ public:
+  LocalRealtimePeer(uint16_t port, std::string logFile,
+                    std::function<bool(uint64_t userId, const std::string& token)> acceptToken);
+  ~LocalRealtimePeer();
+  LocalRealtimePeer(const LocalRealtimePeer&) = delete;
+  LocalRealtimePeer& operator=(const LocalRealtimePeer&) = delete;
+
+  // "ws://127.0.0.1:P/ws".
+  std::string Url() const { return _server->Url(); }
+
+ private:
+  std::shared_ptr<ScriptedWampPeer> _peer;
+  std::unique_ptr<WebSocketTestServer> _server;
+};
+
+}  // namespace ConnectionTests

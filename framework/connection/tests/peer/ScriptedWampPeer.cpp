@@ -1,0 +1,268 @@
+#include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/connection/MsgCode.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
+
+namespace ConnectionTests {
+
+using namespace Lanternfold::Attributes;
+using Lanternfold::Network::Testing::LocalBackend;
+using Lanternfold::WAMP::MsgCode;
+
+namespace {
+
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+std::string Json(const AttrPtr<Attr>& attr) {
+  return JsonAttrSerializer().SerializeString(attr);
+}
+
+bool IsInteger(const AttrPtr<Attr>& attr) {
+  if (!attr || !attr->IsValue()) return false;
+  const AttrValueType type = attr->AsValue()->AttrValueType();
+  return type == AttrValueType::INT || type == AttrValueType::LONG;
+}
+
+std::string Text(const AttrPtr<Attr>& attr) {
+  return attr && attr->IsValue() ? attr->AsValue()->ToString() : std::string();
+}
+
+std::string Abort(const std::string& message, const std::string& reason) {
+  return "[3,{\"message\":" + LocalBackend::JsonQuoted(message) + "}," + LocalBackend::JsonQuoted(reason) +
+         "]";
+}
+
+}  // namespace
+
+const std::vector<std::string>& ScriptedWampPeer::GameProcedures() {
+  static const std::vector<std::string> procedures = {"pvp.matchmaking.join",
+                                                      "pvp.matchmaking.leave",
+                                                      "pvp.match.resolve_word",
+                                                      "pvp.match.leave",
+                                                      "friendly_match.send_request",
+                                                      "friendly_match.cancel_request",
+                                                      "friendly_match.accept_request",
+                                                      "friendly_match.decline_request",
+                                                      "friendly_match.busy",
+                                                      "friendly_match.online_status",
+                                                      "pvp.block_user",
+                                                      "pvp.unblock_user",
+                                                      "pvp.blocked_users"};
+  return procedures;
+}
+
+const std::vector<std::string>& ScriptedWampPeer::HelloKeys() {
+  static const std::vector<std::string> keys = {"user_id", "security_token", "device_uid",
+                                                "country", "platform",       "language"};
+  return keys;
+}
+
+ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(std::move(options)) {}
+
+void ScriptedWampPeer::Opened() {
+  std::lock_guard lock(_mutex);
+  _joined = false;
+}
+
+std::vector<std::string> ScriptedWampPeer::Log() const {
+  std::lock_guard lock(_mutex);
+  return _log;
+}
+
+std::optional<uint64_t> ScriptedWampPeer::LastUserId() const {
+  std::lock_guard lock(_mutex);
+  return _lastUserId;
+}
+
+int ScriptedWampPeer::Joins() const {
+  std::lock_guard lock(_mutex);
+  return _joins;
+}
+
+void ScriptedWampPeer::Write(std::string line) {
+  if (!_options.LogFile.empty()) {
+    std::ofstream out(_options.LogFile, std::ios::app);
+    out << line << '\n';
+  }
+  if (_log.size() >= MaxLogLines) _log.erase(_log.begin());
+  _log.push_back(std::move(line));
+}
+
+PeerReply ScriptedWampPeer::Out(std::string frame) {
+  Write("{\"out\":" + LocalBackend::JsonQuoted(frame) + "}");
+  return PeerReply{PeerReply::Kind::Text, std::move(frame), 1000};
+}
+
+std::vector<PeerReply> ScriptedWampPeer::Answer(const std::string& frame) {
+  std::lock_guard lock(_mutex);
+  AttrPtr<AttrList> msg;
+  if (frame.size() <= MaxFrameLength && !NestsDeeperThan(frame, MaxFrameDepth)) {
+    try {
+      AttrPtr<Attr> parsed = JsonAttrParser().ParseString(frame);
+      if (parsed && parsed->IsList() && parsed->AsList()->Count() > 0 && IsInteger(parsed->AsList()->Get(0)))
+        msg = parsed->AsList();
+    } catch (const Engyn::SerializationError&) {
+    }
+  }
+  if (!msg) {
+    Write("{\"malformed\":" + LocalBackend::JsonQuoted(frame.substr(0, 256)) + "}");
+    return {};
+  }
+  const int32_t code = msg->Get(0)->AsValue()->ToInt();
+  // HELLO is logged by AnswerHello, its token masked.
+  if (code != MsgCode::HELLO) Write("{\"in\":" + LocalBackend::JsonQuoted(frame) + "}");
+  if (!_joined) {
+    if (code == MsgCode::HELLO) return AnswerHello(msg);
+    if (code == MsgCode::ABORT || code == MsgCode::GOODBYE) return {};
+    return {Out(Abort("no session", "wamp.error.protocol_violation"))};
+  }
+  const AttrPtr<Attr> id = msg->Count() > 1 ? msg->Get(1) : nullptr;
+  switch (code) {
+    case MsgCode::GOODBYE:
+      _joined = false;
+      return {Out(R"([6,{},"wamp.close.goodbye_and_out"])")};
+    case MsgCode::ABORT:
+      _joined = false;
+      return {};
+    case MsgCode::CALL:
+      return AnswerCall(msg);
+    case MsgCode::PUBLISH: {
+      const AttrPtr<Attr> options = msg->Count() > 2 ? msg->Get(2) : nullptr;
+      if (!IsInteger(id) || !options || !options->IsDic()) return {};
+      const AttrPtr<Attr> ack = options->AsDic()->Get("acknowledge");
+      if (!ack || !ack->IsValue() || !ack->AsValue()->ToBool()) return {};
+      return {Out("[17," + Json(id) + "," + std::to_string(_nextId++) + "]")};
+    }
+    case MsgCode::SUBSCRIBE:
+      if (!IsInteger(id)) return {};
+      return {Out("[33," + Json(id) + "," + std::to_string(_nextId++) + "]")};
+    case MsgCode::UNSUBSCRIBE:
+      if (!IsInteger(id)) return {};
+      return {Out("[35," + Json(id) + "]")};
+    default:
+      return {};
+  }
+}
+
+std::vector<PeerReply> ScriptedWampPeer::AnswerHello(const AttrPtr<AttrList>& msg) {
+  const AttrPtr<Attr> realm = msg->Count() > 1 ? msg->Get(1) : nullptr;
+  const AttrPtr<Attr> detailsNode = msg->Count() > 2 ? msg->Get(2) : nullptr;
+  if (msg->Count() != 3 || !realm || !realm->IsValue() || !detailsNode || !detailsNode->IsDic()) {
+    Write("{\"malformed\":\"HELLO\"}");
+    return {Out(Abort("HELLO needs a realm and details", "wamp.error.protocol_violation"))};
+  }
+  const AttrPtr<AttrDic> details = detailsNode->AsDic();
+  AttrPtr<AttrDic> shown = details->Clone()->AsDic();
+  if (shown->ContainsKey("security_token")) shown->SetValue("security_token", "***");
+  if (shown->ContainsKey("privilege_token")) shown->SetValue("privilege_token", "***");
+  const AttrPtr<Attr> userNode = details->Get("user_id");
+  // The client sends the unsigned id as the signed integer of the same bits.
+  const std::optional<uint64_t> userId =
+      IsInteger(userNode) ? std::optional<uint64_t>(static_cast<uint64_t>(userNode->AsValue()->ToLong()))
+                          : std::nullopt;
+  std::string line = "{\"hello\":{\"realm\":" + LocalBackend::JsonQuoted(Text(realm)) +
+                     ",\"user_id\":" + LocalBackend::JsonQuoted(userId ? std::to_string(*userId) : "") +
+                     ",\"details\":" + Json(shown) + "}}";
+  Write(line);
+
+  for (const std::string& key : HelloKeys())
+    if (!details->ContainsKey(key)) return {Out(Abort("HELLO lacks " + key, "wamp.error.invalid_argument"))};
+  if (!userId || *userId == 0)
+    return {Out(Abort("user_id must be an integer", "wamp.error.invalid_argument"))};
+  if (details->ContainsKey("privilege_token"))
+    return {Out(Abort("privilege tokens are not taken here", "wamp.error.not_authorized"))};
+  const std::string token = Text(details->Get("security_token"));
+  const bool accepted = !token.empty() && (!_options.AcceptToken || _options.AcceptToken(*userId, token));
+  if (!accepted) return {Out(Abort("the token does not match the user", "wamp.error.not_authorized"))};
+
+  _joined = true;
+  ++_joins;
+  _lastUserId = userId;
+  _session = _nextId++;
+  if (_options.OnHello) _options.OnHello(line);
+  std::string topics;
+  for (const int64_t topic : _options.Topics)
+    topics +=
+        (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
+  return {Out("[2," + std::to_string(_session) +
+              ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" +
+              topics + "],\"pending\":" + _options.PendingJson + "}}}]")};
+}
+
+std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg) {
+  const AttrPtr<Attr> id = msg->Count() > 1 ? msg->Get(1) : nullptr;
+  const AttrPtr<Attr> procedure = msg->Count() > 3 ? msg->Get(3) : nullptr;
+  if (!IsInteger(id) || !procedure || !procedure->IsValue()) return {};
+  const std::string name = Text(procedure);
+  const std::string requestId = Json(id);
+  if (name == ControlProcedure) {
+    const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
+    return AnswerControl(id->AsValue()->ToLong(),
+                         kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
+  }
+  const auto& game = GameProcedures();
+  if (std::find(game.begin(), game.end(), name) != game.end())
+    return {Out("[50," + requestId + ",{},[],{}]")};
+  return {Out("[8,48," + requestId + ",{},\"wamp.error.no_such_procedure\"]")};
+}
+
+std::vector<PeerReply> ScriptedWampPeer::AnswerControl(int64_t requestId, const AttrPtr<AttrDic>& kwargs) {
+  const std::string action = Text(kwargs->Get("do"));
+  const std::string id = std::to_string(requestId);
+  const std::string result = "[50," + id + ",{},[],{}]";
+  if (action == "notify") {
+    const AttrPtr<Attr> sub = kwargs->Get("subscription_id");
+    const int64_t subscription =
+        IsInteger(sub) ? sub->AsValue()->ToLong() : (_options.Topics.empty() ? 0 : _options.Topics.front());
+    const AttrPtr<Attr> payload = kwargs->Get("payload");
+    return {
+        Out(result),
+        Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":" +
+            std::to_string(kwargs->Get("type") ? kwargs->Get("type")->AsValue()->ToInt() : 0) +
+            ",\"payload\":" + (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}]")};
+  }
+  if (action == "goodbye") {
+    _joined = false;
+    return {Out(result), Out(R"([6,{},"wamp.close.system_shutdown"])")};
+  }
+  if (action == "cut") {
+    _joined = false;
+    Write("{\"cut\":true}");
+    return {Out(result), PeerReply{PeerReply::Kind::Cut, std::string(), 1000}};
+  }
+  if (action == "send") return {Out(result), Out(Text(kwargs->Get("frame")))};
+  if (action == "error") {
+    const AttrPtr<Attr> details = kwargs->Get("details");
+    return {Out("[8,48," + id + "," + (details ? Json(details) : std::string("{}")) +
+                ",\"wamp.error.runtime_error\",[\"scripted\"]]")};
+  }
+  return {Out("[8,48," + id + ",{},\"wamp.error.invalid_argument\"]")};
+}
+
+}  // namespace ConnectionTests

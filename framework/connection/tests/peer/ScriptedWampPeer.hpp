@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
+
+namespace ConnectionTests {
+
+struct ScriptedWampPeerOptions {
+  // The notification topics announced at join.
+  std::vector<int64_t> Topics = {5001};
+  // The "pending" dictionary of the join's notification service.
+  std::string PendingJson = "{}";
+  // Whether a user's security token is accepted; none accepts every non-empty token.
+  std::function<bool(uint64_t userId, const std::string& token)> AcceptToken;
+  // Appends the frame log as JSON lines when set.
+  std::string LogFile;
+  // Told of each accepted HELLO's log line (the local back end prints it).
+  std::function<void(const std::string& line)> OnHello;
+};
+
+// The back end's realtime end for tests and the local back end: a WAMP router in miniature with
+// the game's procedures as stubs. It checks HELLO (the six keys, "user_id" an exact unsigned
+// 64-bit integer, no privilege token, the token accepted) and answers WELCOME with the
+// notification service, or ABORT. The procedure ControlProcedure lets a test script the peer's
+// side: {"do":"notify","type":T,"payload":{...}[,"subscription_id":N]} sends an EVENT,
+// {"do":"goodbye"} a router GOODBYE, {"do":"cut"} drops the socket, {"do":"send","frame":F}
+// sends F as it is, {"do":"error"[,"details":D]} answers with an ERROR whose Details are D.
+// Every frame is logged, the token masked.
+class ScriptedWampPeer final : public IPeerScript {
+ public:
+  static constexpr const char* ControlProcedure = "peer.control";
+  static constexpr size_t MaxFrameLength = 1 << 20;
+  static constexpr int MaxFrameDepth = 32;
+  // The lines kept in memory; the file keeps them all.
+  static constexpr size_t MaxLogLines = 4096;
+  static const std::vector<std::string>& GameProcedures();
+  static const std::vector<std::string>& HelloKeys();
+
+  explicit ScriptedWampPeer(ScriptedWampPeerOptions options = {});
+
+  void Opened() override;
+  std::vector<PeerReply> Answer(const std::string& frame) override;
+
+  // The log lines so far: {"in":F}, {"out":F}, {"hello":{"user_id":"<decimal>",...}} and
+  // {"malformed":F}.
+  std::vector<std::string> Log() const;
+  // The user id of the last accepted HELLO.
+  std::optional<uint64_t> LastUserId() const;
+  int Joins() const;
+
+ private:
+  std::vector<PeerReply> AnswerHello(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+  std::vector<PeerReply> AnswerCall(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+  std::vector<PeerReply> AnswerControl(
+      int64_t requestId, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
+  void Write(std::string line);
+  PeerReply Out(std::string frame);
+
+  ScriptedWampPeerOptions _options;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _log;
+  std::optional<uint64_t> _lastUserId;
+  int _joins = 0;
+  bool _joined = false;
+  int64_t _session = 0;
+  int64_t _nextId = 1;
+};
+
+}  // namespace ConnectionTests

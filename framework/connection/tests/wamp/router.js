@@ -1,0 +1,37 @@
+'use strict'
+// The WAMP router the connection tests run against, on 127.0.0.1, realm "realm1", path "/ws",
+// with a callee for the tests' procedures. Prints "READY <port>" once the callee is registered.
+// Usage: node router.js [port] (0 or none: an ephemeral one). Ends when its standard input closes,
+// and after ten minutes in any case.
+const http = require('http')
+const FoxRouter = require('fox-wamp')
+const autobahn = require('autobahn')
+
+process.on('unhandledRejection', (reason) => console.error('wamp-router: unhandled rejection:', reason))
+
+const port = Number(process.argv[2] || 0)
+const server = http.createServer()
+const router = new FoxRouter()
+router.listenWAMP({ server, path: '/ws' })
+
+server.listen(port, '127.0.0.1', () => {
+  const actual = server.address().port
+  const connection = new autobahn.Connection({ url: `ws://127.0.0.1:${actual}/ws`, realm: 'realm1' })
+  connection.onopen = (session) => {
+    Promise.all([
+      session.register('test.add', (args) => args[0] + args[1]),
+      session.register('test.fail', () => {
+        throw new autobahn.Error('wamp.error.callee_failure', ['failed on purpose'])
+      }),
+      // Publishes kwargs to the topic args[0], so that a subscriber sees an event.
+      session.register('test.publish', (args, kwargs) =>
+        session.publish(args[0], [], kwargs, { acknowledge: true }).then(() => true)),
+    ]).then(() => console.log(`READY ${actual}`))
+  }
+  connection.open()
+})
+
+process.stdin.on('end', () => process.exit(0))
+process.stdin.on('close', () => process.exit(0))
+process.stdin.resume()
+setTimeout(() => process.exit(0), 10 * 60 * 1000)
