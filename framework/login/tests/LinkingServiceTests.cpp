@@ -17,13 +17,17 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/DependencyContainer.hpp"
 #include "framework/login/FakeLink.hpp"
+#include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LinkingService.hpp"
 #include "framework/login/LoginService.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
+#include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
+#include "framework/storage/FileAttrStorage.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
@@ -757,6 +761,37 @@ TEST(LinkingLoopback, ThePlayerTakesTheOtherAccountAndTheNextLoginCarriesTheChan
     client->Dispose();
   }
   Engyn::Debug::SetSink(previous);
+  std::filesystem::remove_all(folder);
+}
+
+// The back-end login binds the linking service with every bound link and rule, in order.
+TEST(LinkingInstaller, TheBackendLoginBindsTheLinkingServiceWithItsLinksAndSettings) {
+  Dependency::DependencyContainer container;
+  container.Bind<Network::IBackendEnvironment>().ToInstance(
+      std::make_shared<Network::FakeBackendEnvironment>(Network::Environment{"local", "http://127.0.0.1:9/api/v3"}));
+  container.Bind<Network::IHttpClient>().ToInstance(std::make_shared<FakeHttpClient>());
+  container.Bind<Connectivity::ISessionWatcher>().ToInstance(std::make_shared<Connectivity::FakeSessionWatcher>());
+  container.Bind<AppEvents::IRestarter>().ToInstance(std::make_shared<AppEvents::FakeRestarter>());
+  const auto folder = std::filesystem::temp_directory_path() / ("linking-installer-" + std::to_string(::getpid()));
+  container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
+      .ToInstance(std::make_shared<Attributes::FileAttrStorage>(folder.string()));
+  auto first = std::make_shared<FakeLink>("1");
+  auto second = std::make_shared<FakeLink>("2");
+  container.Bind<ILink>().ToInstance(first);
+  container.Bind<ILink>().ToInstance(second);
+  LoginInstaller installer;
+  installer.Settings.UserMappingsBlock = 20;
+  installer.Settings.AutoupdateFriendsPhotoSize = 128;
+  installer.InstallBindings(container);
+  auto linking = container.Resolve<ILinkingService>();
+  auto* service = dynamic_cast<LinkingService*>(linking.get());
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->UserMappingsBlock, 20u);
+  EXPECT_EQ(service->AutoUpdateFriendsPhotosSize, 128u);
+  EXPECT_TRUE(service->Login() && service->ErrorsManager() && service->Restarter);
+  EXPECT_EQ(first->StateHandlers(), 1u);
+  EXPECT_EQ(second->StateHandlers(), 1u);
+  service->Dispose();
   std::filesystem::remove_all(folder);
 }
 
