@@ -13,6 +13,7 @@
 #include "framework/gui/HUDNotification.hpp"
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/HUDSyncIndicator.hpp"
+#include "framework/gui/LoginButtonStyle.hpp"
 #include "framework/gui/IntroScreenController.hpp"
 #include "framework/gui/IntroScreenData.hpp"
 #include "framework/gui/LFHorizontalLayoutGroup.hpp"
@@ -74,6 +75,7 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<Alert::EngynAlertViewButton>(registry, 0, "orlath");
   Engyn::RegisterType<Alert::AlertInstaller>(registry, "orlath");
   Engyn::RegisterComponent<Login::UserAgreementViewController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::LoginButtonStyle>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl
