@@ -19,11 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Lanternfold;
   using namespace Lanternfold::Login;
   if (size < 2) return 0;
+  // The back end's answer may hold any text; only the provider's own token must not leak.
+  static const std::string secret = "secret-access";
   static const int statuses[] = {200, 264, 265, 266, 267, 400, 408, 475, 483, 484, 503};
   const int linkStatus = statuses[data[0] % 11];
   const auto decision = static_cast<LinkConfirmDecision>(data[1] % 3);
   const int confirmStatus = data[1] / 3 % 2 == 0 ? 200 : statuses[data[1] / 6 % 11];
   const std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
+  const bool bodyHasSecret = body.find(secret) != std::string::npos;
 
   // The static readers first.
   std::string token;
@@ -61,16 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool mapping = request.Url().find("user/link/mapping") != std::string::npos;
     return Network::FakeHttpClient::MakeResponse(confirm ? confirmStatus : mapping ? 200 : linkStatus, body);
   });
-  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>&, LinkConfirmType type,
-                                const Attributes::AttrPtr<Attributes::Attr>& d, const ConfirmBackLinkDelegate& cbk) {
-    FuzzCheck(type != LinkConfirmType::None, "a confirmation without a type");
-    FuzzCheck(!d || d->ToString().find("secret-access") == std::string::npos, "the access token was raised");
-    cbk(decision);
-  };
-  errors->LinkingError() += [&](ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
-    FuzzCheck(!d || d->ToString().find("secret-access") == std::string::npos, "the access token was reported");
-  };
-  auto link = std::make_shared<FakeLink>("fuzz-id", "secret-access");
+  linking->ConfirmLink() +=
+      [&](const std::shared_ptr<ILink>&, LinkConfirmType type, const Attributes::AttrPtr<Attributes::Attr>& d,
+          const ConfirmBackLinkDelegate& cbk) {
+        FuzzCheck(type != LinkConfirmType::None, "a confirmation without a type");
+        FuzzCheck(bodyHasSecret || !d || d->ToString().find(secret) == std::string::npos,
+                  "the access token was raised");
+        cbk(decision);
+      };
+  errors->LinkingError() +=
+      [&](ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>& d) {
+        FuzzCheck(bodyHasSecret || !d || d->ToString().find(secret) == std::string::npos,
+                  "the access token was reported");
+      };
+  auto link = std::make_shared<FakeLink>("fuzz-id", secret);
   link->FriendIds = {"f1", "f2"};
   linking->AddLink(link);
   link->Connect();

@@ -24,7 +24,7 @@ class LoginButtonState : public Engyn::Behaviour {
   void UpdateState() {
     State state = State::Unavailable;
     if (_loginStatus && _loginStatus->IsAvailable())
-      state = _loginStatus->IsConnecting() ? State::Connecting
+      state = _loginStatus->IsConnecting()  ? State::Connecting
               : _loginStatus->IsConnected() ? State::LoggedIn
                                             : State::Login;
     if (_text) _text->SetText(GetLabelForState(state));

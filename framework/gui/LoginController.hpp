@@ -25,7 +25,9 @@ class LoginController : public Engyn::ScriptableObject {
   virtual void Login() = 0;
 
   // The completion the derived controllers give their provider's login and logout.
-  static void DefaultCallback(const std::optional<Base::Error>& err) { Base::Log::d(DefaultCallbackText(err)); }
+  static void DefaultCallback(const std::optional<Base::Error>& err) {
+    Base::Log::d(DefaultCallbackText(err));
+  }
   static std::string DefaultCallbackText(const std::optional<Base::Error>& err) {
     return Utils::Format(ErrorFormat, Engyn::TypeOf<T>().Name(), err ? err->ToString() : std::string());
   }

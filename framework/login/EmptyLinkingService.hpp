@@ -18,7 +18,9 @@ class EmptyLinkingService : public Engyn::Object, public ILinkingService {
   void LoginLinks(Base::ErrorDelegate cbk) override {
     if (cbk) cbk(Base::Error(NotSupportedMessage));
   }
-  void LoginLink(const std::shared_ptr<ILink>&, Base::ErrorDelegate cbk) override { LoginLinks(std::move(cbk)); }
+  void LoginLink(const std::shared_ptr<ILink>&, Base::ErrorDelegate cbk) override {
+    LoginLinks(std::move(cbk));
+  }
 
  private:
   NewLinkEvent _newLinkBeforeFriends;

@@ -41,7 +41,8 @@ class ILink {
   // Appends one mapping per provider friend.
   virtual void GetFriendsData(std::vector<UserMapping>& mappings) = 0;
   // Loads the user's photo at that size; `cbk` once.
-  virtual void UpdateUserPhoto(const std::shared_ptr<User>& user, uint32_t photoSize, Base::ErrorDelegate cbk) = 0;
+  virtual void UpdateUserPhoto(const std::shared_ptr<User>& user, uint32_t photoSize,
+                               Base::ErrorDelegate cbk) = 0;
   virtual bool IsFriend(const User& user) = 0;
 };
 

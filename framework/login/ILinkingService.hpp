@@ -18,7 +18,8 @@ using ConfirmLinkEvent =
 // A link whose account belongs to the player (before and after its friends were refreshed).
 using NewLinkEvent = Engyn::Event<const std::shared_ptr<ILink>&>;
 // (type, err, data): a linking failure.
-using LinkErrorEvent = Engyn::Event<ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
+using LinkErrorEvent =
+    Engyn::Event<ErrorType, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
 
 // Links the player's outside accounts.
 class ILinkingService {

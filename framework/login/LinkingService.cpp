@@ -68,12 +68,13 @@ AttrPtr<Attr> ParseBody(const std::optional<std::vector<uint8_t>>& body) {
 }  // namespace
 
 LinkingService::LinkingService() {
-  _newLocalUserHandler = Engyn::Event<>::Handler::Keyed(this, "LinkingService.OnNewLocalUser", [this] {
-    OnNewLocalUser();
-  });
-  _errorHandler = LoginErrorEvent::Handler::Keyed(
-      this, "LinkingService.RaiseErrorEvent",
-      [this](ErrorType type, const Error& err, const AttrPtr<Attr>& data) { RaiseErrorEvent(type, err, data); });
+  _newLocalUserHandler =
+      Engyn::Event<>::Handler::Keyed(this, "LinkingService.OnNewLocalUser", [this] { OnNewLocalUser(); });
+  _errorHandler =
+      LoginErrorEvent::Handler::Keyed(this, "LinkingService.RaiseErrorEvent",
+                                      [this](ErrorType type, const Error& err, const AttrPtr<Attr>& data) {
+                                        RaiseErrorEvent(type, err, data);
+                                      });
 }
 
 LinkingService::~LinkingService() {
@@ -169,7 +170,8 @@ void LinkingService::LoginLinks(Base::ErrorDelegate cbk) {
 
 void LinkingService::LoginLink(const std::shared_ptr<ILink>& link, Base::ErrorDelegate cbk) {
   if (!CheckLinkingAvailability(cbk)) return;
-  auto it = std::find_if(_links.begin(), _links.end(), [&](const InfoPtr& info) { return info->Link == link; });
+  auto it =
+      std::find_if(_links.begin(), _links.end(), [&](const InfoPtr& info) { return info->Link == link; });
   // A link never added has nothing to log in: the chain ends at once.
   if (it == _links.end()) {
     OnLinksLoggedIn(cbk);
@@ -402,8 +404,8 @@ std::optional<uint64_t> LinkingService::ReadConfirmedUserId(const std::optional<
   return UserService::ParseUserId(value);
 }
 
-void LinkingService::OnLinkConfirmResponse(const InfoPtr& info, LinkConfirmDecision decision, HttpResponse& resp,
-                                           const Base::ErrorDelegate& cbk) {
+void LinkingService::OnLinkConfirmResponse(const InfoPtr& info, LinkConfirmDecision decision,
+                                           HttpResponse& resp, const Base::ErrorDelegate& cbk) {
   auto err = HandleResponseErrors(resp, ErrorType::Link);
   int32_t code = 0;
   if (info) {
@@ -462,10 +464,11 @@ void LinkingService::UpdateLinkData(const InfoPtr& info, bool disableUpdatingFri
   std::vector<UserMapping> mappings;
   info->Link->GetFriendsData(mappings);
   std::weak_ptr<bool> alive = _alive;
-  UpdateFriends(mappings, [this, alive, info](const std::vector<std::shared_ptr<User>>&, const std::optional<Error>&) {
-    if (alive.expired()) return;
-    _newLinkAfterFriends.Raise(info->Link);
-  });
+  UpdateFriends(mappings,
+                [this, alive, info](const std::vector<std::shared_ptr<User>>&, const std::optional<Error>&) {
+                  if (alive.expired()) return;
+                  _newLinkAfterFriends.Raise(info->Link);
+                });
 }
 
 void LinkingService::OnNewLocalUser() {
@@ -490,7 +493,8 @@ std::optional<Error> LinkingService::HandleResponseErrors(HttpResponse& resp, Er
     err = Error(status, "Game is under maintenance.");
   } else if (resp.HasConnectionError()) {
     type = ErrorType::Connection;
-    err = Error(code, status == 408 ? "The connection timed out." : "The connection could not be established.");
+    err =
+        Error(code, status == 408 ? "The connection timed out." : "The connection could not be established.");
   } else if (auto e = LoginResponse::GetResponseError(resp); e.HasError()) {
     err = e;
   }
@@ -567,8 +571,8 @@ void LinkingService::RequestMappingsBlock(const std::shared_ptr<MappingRequest>&
   });
 }
 
-std::optional<Error> LinkingService::ReadUsers(const std::optional<std::vector<uint8_t>>& body, size_t maxRecords,
-                                               std::vector<std::shared_ptr<User>>& users) {
+std::optional<Error> LinkingService::ReadUsers(const std::optional<std::vector<uint8_t>>& body,
+                                               size_t maxRecords, std::vector<std::shared_ptr<User>>& users) {
   if (!body || body->empty()) return std::nullopt;
   AttrPtr<Attr> parsed;
   try {
@@ -623,12 +627,14 @@ void LinkingService::UpdateFriends(const std::vector<UserMapping>& mappings, Use
     if (Error::IsNullOrEmpty(err)) Users->SetFriends(std::move(friends));
     return err;
   };
-  request->OnEnd = [this, mappings, cbk](const std::optional<Error>& err) { OnUpdateFriendsEnd(mappings, err, cbk); };
+  request->OnEnd = [this, mappings, cbk](const std::optional<Error>& err) {
+    OnUpdateFriendsEnd(mappings, err, cbk);
+  };
   RequestMappingsBlock(request);
 }
 
-void LinkingService::OnUpdateFriendsEnd(const std::vector<UserMapping>& mappings, const std::optional<Error>& err,
-                                        const UsersDelegate& cbk) {
+void LinkingService::OnUpdateFriendsEnd(const std::vector<UserMapping>& mappings,
+                                        const std::optional<Error>& err, const UsersDelegate& cbk) {
   std::vector<std::shared_ptr<User>> selection;
   for (const auto& friendUser : Users->Friends()) {
     if (!friendUser) continue;
@@ -646,7 +652,8 @@ void LinkingService::OnUpdateFriendsEnd(const std::vector<UserMapping>& mappings
   if (cbk) cbk(Users->Friends(), err);
 }
 
-void LinkingService::GetUsersPhotos(std::vector<std::shared_ptr<User>> users, uint32_t photoSize, UsersDelegate cbk) {
+void LinkingService::GetUsersPhotos(std::vector<std::shared_ptr<User>> users, uint32_t photoSize,
+                                    UsersDelegate cbk) {
   struct Loop {
     std::vector<std::shared_ptr<Login::User>> Users;
     size_t UserAt = 0;
@@ -684,7 +691,8 @@ void LinkingService::GetUsersPhotos(std::vector<std::shared_ptr<User>> users, ui
   (*step)();
 }
 
-void LinkingService::GetUsersById(const std::vector<uint64_t>& userIds, uint32_t photoSize, UsersDelegate cbk) {
+void LinkingService::GetUsersById(const std::vector<uint64_t>& userIds, uint32_t photoSize,
+                                  UsersDelegate cbk) {
   auto result = std::make_shared<std::vector<std::shared_ptr<User>>>();
   std::vector<UserMapping> mappings;
   for (uint64_t id : userIds) {

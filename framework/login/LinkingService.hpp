@@ -124,7 +124,8 @@ class LinkingService : public Engyn::Object, public ILinkingService, public Engy
   }
   void GetUsersPhotosByTempId(const std::vector<std::string>& userIds, uint32_t photoSize, UsersDelegate cbk);
   void GetCachedUsersById(const std::vector<uint64_t>& userIds, std::vector<std::shared_ptr<User>>& users);
-  void GetCachedUsersByTempId(const std::vector<std::string>& userIds, std::vector<std::shared_ptr<User>>& users);
+  void GetCachedUsersByTempId(const std::vector<std::string>& userIds,
+                              std::vector<std::shared_ptr<User>>& users);
   bool GetCachedUserById(uint64_t userId, User& user);
   bool GetCachedUserByTempId(const std::string& tempId, User& user);
   void CleanOldFriends();
@@ -136,8 +137,8 @@ class LinkingService : public Engyn::Object, public ILinkingService, public Engy
                                     uint32_t block) const;
   // The users of a mapping answer, checked against its bounds (`maxRecords`); public for the
   // fuzzer. Nothing is added on an error.
-  static std::optional<Base::Error> ReadUsers(const std::optional<std::vector<uint8_t>>& body, size_t maxRecords,
-                                              std::vector<std::shared_ptr<User>>& users);
+  static std::optional<Base::Error> ReadUsers(const std::optional<std::vector<uint8_t>>& body,
+                                              size_t maxRecords, std::vector<std::shared_ptr<User>>& users);
   // The confirmation token of a "user/link" answer; an error for a body without a sound one.
   static std::optional<Base::Error> ReadConfirmAnswer(const std::optional<std::vector<uint8_t>>& body,
                                                       std::string& token,
@@ -147,14 +148,16 @@ class LinkingService : public Engyn::Object, public ILinkingService, public Engy
   static std::optional<uint64_t> ReadConfirmedUserId(const std::optional<std::vector<uint8_t>>& body,
                                                      Attributes::AttrPtr<Attributes::Attr>& value);
   // A copy of `data` without the keys ending in "_token" (access tokens stay out of reports).
-  static Attributes::AttrPtr<Attributes::AttrDic> WithoutTokens(const Attributes::AttrPtr<Attributes::AttrDic>& data);
+  static Attributes::AttrPtr<Attributes::AttrDic> WithoutTokens(
+      const Attributes::AttrPtr<Attributes::AttrDic>& data);
 
  private:
   using InfoPtr = std::shared_ptr<LinkInfo>;
 
   bool CheckLinkingAvailability(const Base::ErrorDelegate& cbk);
   void DoLinkLogin(const InfoPtr& info, const Base::ErrorDelegate& cbk);
-  void OnLinkLogin(const InfoPtr& info, const std::optional<Base::Error>& err, const Base::ErrorDelegate& cbk);
+  void OnLinkLogin(const InfoPtr& info, const std::optional<Base::Error>& err,
+                   const Base::ErrorDelegate& cbk);
   void NextLinkLogin(const InfoPtr& info, const Base::ErrorDelegate& cbk);
   void OnLinksLoggedIn(const Base::ErrorDelegate& cbk);
   void OnLinkStateChanged(const InfoPtr& info, LinkState state);
@@ -168,7 +171,8 @@ class LinkingService : public Engyn::Object, public ILinkingService, public Engy
                              const Base::ErrorDelegate& cbk);
   void UpdateLinkData(const InfoPtr& info, bool disableUpdatingFriends);
   void OnNewLocalUser();
-  void RaiseErrorEvent(ErrorType type, const Base::Error& err, const Attributes::AttrPtr<Attributes::Attr>& data);
+  void RaiseErrorEvent(ErrorType type, const Base::Error& err,
+                       const Attributes::AttrPtr<Attributes::Attr>& data);
   std::optional<Base::Error> HandleResponseErrors(Network::HttpResponse& resp, ErrorType defaultType);
   void NotifyError(ErrorType type, const Base::Error& err, Attributes::AttrPtr<Attributes::AttrDic> data);
   std::shared_ptr<Network::HttpRequest> CreateRequest(const std::string& uri, bool useSecurityToken);

@@ -133,8 +133,9 @@ TEST_F(LoginButtonsTest, TheStateTableGivesTheLabelAndUsability) {
       {true, true, true, false, "sign out", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.label) + (c.bound ? " bound" : " unbound") + (c.available ? " available" : "") +
-                 (c.connected ? " connected" : "") + (c.connecting ? " connecting" : ""));
+    SCOPED_TRACE(std::string(c.label) + (c.bound ? " bound" : " unbound") +
+                 (c.available ? " available" : "") + (c.connected ? " connected" : "") +
+                 (c.connecting ? " connecting" : ""));
     NewEngine();
     provider->Available = c.available;
     provider->Connected = c.connected;
@@ -179,9 +180,9 @@ TEST_F(LoginButtonsTest, SwitchingSignsInOrOutAndWaitsWhileConnecting) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {false, true, false, false, {}},        {true, false, false, false, {}},
-      {true, true, false, true, {}},          {true, true, true, true, {}},
-      {true, true, false, false, {"login"}},  {true, true, true, false, {"logout"}},
+      {false, true, false, false, {}},       {true, false, false, false, {}},
+      {true, true, false, true, {}},         {true, true, true, true, {}},
+      {true, true, false, false, {"login"}}, {true, true, true, false, {"logout"}},
   };
   for (const auto& c : cases) {
     NewEngine();
@@ -194,7 +195,8 @@ TEST_F(LoginButtonsTest, SwitchingSignsInOrOutAndWaitsWhileConnecting) {
     EXPECT_EQ(controller->calls, c.calls);
     EXPECT_EQ(controller->ThirdPartyLoginService() != nullptr, c.bound);
   }
-  EXPECT_EQ(FakeController::DefaultCallbackText(Base::Error(3, "denied")), "FakeProvider login error: 3: denied");
+  EXPECT_EQ(FakeController::DefaultCallbackText(Base::Error(3, "denied")),
+            "FakeProvider login error: 3: denied");
 }
 
 // The three styles, square and rounded: colours, the border and the background's sprite and size.

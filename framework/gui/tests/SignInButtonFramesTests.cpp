@@ -97,10 +97,12 @@ TEST_P(SignInButtonFrames, TheThreeStylesOverTheMossBackground) {
     const bool black = rows[i].style == Style::Black;
     EXPECT_EQ(background->GetColor(), black ? Engyn::Color::black() : Engyn::Color::white());
     EXPECT_EQ(label->GetColor(), black ? Engyn::Color::white() : Engyn::Color::black());
-    EXPECT_EQ(background->GetSprite() == source->GetComponent<LoginButtonStyle>()->CircleSprite(), rows[i].rounded);
+    EXPECT_EQ(background->GetSprite() == source->GetComponent<LoginButtonStyle>()->CircleSprite(),
+              rows[i].rounded);
     EXPECT_TRUE(source->GetComponent<LoginButtonStyle>()->CircleSprite()) << "the template names its sprite";
   }
-  const std::string name = w == 540 ? "signin-buttons" : "signin-buttons-" + std::to_string(w) + "x" + std::to_string(h);
+  const std::string name =
+      w == 540 ? "signin-buttons" : "signin-buttons-" + std::to_string(w) + "x" + std::to_string(h);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, name);
   EXPECT_FALSE(file.empty());
   // The middle of each button: white, white, black, black over the moss.
@@ -116,8 +118,8 @@ TEST_P(SignInButtonFrames, TheThreeStylesOverTheMossBackground) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SignIn, SignInButtonFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(SignIn, SignInButtonFrames,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 

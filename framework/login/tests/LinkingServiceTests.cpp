@@ -19,17 +19,17 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/login/FakeLink.hpp"
-#include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LinkingService.hpp"
+#include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeBackendEnvironment.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
-#include "framework/storage/FileAttrStorage.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/storage/FileAttrStorage.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -71,7 +71,8 @@ struct LinkingFixture : testing::Test {
   };
   std::shared_ptr<FakeHttpClient> client = std::make_shared<FakeHttpClient>();
   std::shared_ptr<UserService> users = std::make_shared<UserService>(nullptr);
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<AppEvents::FakeRestarter> restarter = std::make_shared<AppEvents::FakeRestarter>();
   std::shared_ptr<LoginErrorsManager> errors = std::make_shared<LoginErrorsManager>(nullptr, nullptr, users);
   std::shared_ptr<LoginService> login;
@@ -112,8 +113,10 @@ struct LinkingFixture : testing::Test {
     };
     errors->LoginError() += keep;
     errors->LinkingError() += keep;
-    linking->NewLinkBeforeFriends() += [this](const std::shared_ptr<ILink>& l) { events.push_back("before " + l->Name()); };
-    linking->NewLinkAfterFriends() += [this](const std::shared_ptr<ILink>& l) { events.push_back("after " + l->Name()); };
+    linking->NewLinkBeforeFriends() +=
+        [this](const std::shared_ptr<ILink>& l) { events.push_back("before " + l->Name()); };
+    linking->NewLinkAfterFriends() +=
+        [this](const std::shared_ptr<ILink>& l) { events.push_back("after " + l->Name()); };
   }
   ~LinkingFixture() override { linking->Dispose(); }
 
@@ -135,7 +138,8 @@ struct LinkingFixture : testing::Test {
   static std::map<std::string, int> IdCounts(const HttpRequest& request) {
     std::map<std::string, int> out;
     auto parsed = Attributes::JsonAttrParser().ParseString(request.GetParamText("ids"));
-    for (const auto& [provider, list] : *parsed->AsDic()) out[std::string(provider)] = list->AsList()->Count();
+    for (const auto& [provider, list] : *parsed->AsDic())
+      out[std::string(provider)] = list->AsList()->Count();
     return out;
   }
 };
@@ -215,15 +219,17 @@ TEST_F(LinkingFixture, WithoutABaseUrlTheEventsComeWithoutRequestsAndConfirmingI
   EXPECT_EQ(events, (std::vector<std::string>{"before fb", "after fb"}));
   EXPECT_TRUE(client->Requests().empty());
   std::optional<Base::Error> got;
-  linking->ConfirmLink("t", LinkConfirmDecision::Keep, [&](const std::optional<Base::Error>& err) { got = err; });
+  linking->ConfirmLink("t", LinkConfirmDecision::Keep,
+                       [&](const std::optional<Base::Error>& err) { got = err; });
   ASSERT_TRUE(got);
   EXPECT_EQ(got->Msg, "Not supported");
   bool answered = false;
-  linking->UpdateFriends({UserMapping("7", std::string("fb"))}, [&](const Users& list, const std::optional<Base::Error>& err) {
-    answered = true;
-    EXPECT_TRUE(list.empty());
-    EXPECT_FALSE(err);
-  });
+  linking->UpdateFriends({UserMapping("7", std::string("fb"))},
+                         [&](const Users& list, const std::optional<Base::Error>& err) {
+                           answered = true;
+                           EXPECT_TRUE(list.empty());
+                           EXPECT_FALSE(err);
+                         });
   EXPECT_TRUE(answered);
 }
 
@@ -238,8 +244,10 @@ struct Raised {
 // own answer; none carries the provider's access token. A third one is not stranded.
 TEST_F(LinkingFixture, ConfirmationsAreRaisedOneAtATimeWithTheirOwnAnswers) {
   std::vector<Raised> raised;
-  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t, const AttrPtr<Attributes::Attr>& d,
-                                const ConfirmBackLinkDelegate& cbk) { raised.push_back({l, t, d, cbk}); };
+  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t,
+                                const AttrPtr<Attributes::Attr>& d, const ConfirmBackLinkDelegate& cbk) {
+    raised.push_back({l, t, d, cbk});
+  };
   auto a = AddLink("a");
   auto b = AddLink("b");
   auto c = AddLink("c");
@@ -253,11 +261,14 @@ TEST_F(LinkingFixture, ConfirmationsAreRaisedOneAtATimeWithTheirOwnAnswers) {
   EXPECT_EQ(raised[0].type, LinkConfirmType::LinkedToLoose);
 
   const std::vector<std::pair<std::string, LinkConfirmType>> expected = {
-      {"A", LinkConfirmType::LinkedToLoose}, {"B", LinkConfirmType::LinkedToLinked}, {"C", LinkConfirmType::LooseToLinked}};
+      {"A", LinkConfirmType::LinkedToLoose},
+      {"B", LinkConfirmType::LinkedToLinked},
+      {"C", LinkConfirmType::LooseToLinked}};
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(raised.size(), i + 1);
     EXPECT_EQ(raised[i].type, expected[i].second);
-    EXPECT_EQ(raised[i].data->AsDic()->Get("user_info")->AsDic()->GetValue("name")->ToString(), expected[i].first);
+    EXPECT_EQ(raised[i].data->AsDic()->Get("user_info")->AsDic()->GetValue("name")->ToString(),
+              expected[i].first);
     EXPECT_EQ(raised[i].data->ToString().find("secret-fb-token"), std::string::npos);
     raised[i].answer(LinkConfirmDecision::Keep);
   }
@@ -283,9 +294,11 @@ TEST_F(LinkingFixture, AConfirmationNobodyAnswersLogsTheLinkOut) {
 // A bad confirmation answer is a parse error whose data holds the link data without its tokens.
 TEST_F(LinkingFixture, AnUnreadableConfirmationAnswerIsReportedWithoutTheAccessToken) {
   int raisedCount = 0;
-  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>&, LinkConfirmType, const AttrPtr<Attributes::Attr>&,
-                                const ConfirmBackLinkDelegate&) { ++raisedCount; };
-  const std::vector<std::string> bodies = {"not json", "[]", R"({"user_info":{}})", R"({"confirm_link_token":""})",
+  linking->ConfirmLink() +=
+      [&](const std::shared_ptr<ILink>&, LinkConfirmType, const AttrPtr<Attributes::Attr>&,
+          const ConfirmBackLinkDelegate&) { ++raisedCount; };
+  const std::vector<std::string> bodies = {"not json", "[]", R"({"user_info":{}})",
+                                           R"({"confirm_link_token":""})",
                                            R"({"confirm_link_token":")" + std::string(513, 'x') + R"("})"};
   for (const auto& body : bodies) {
     SCOPED_TRACE(body.substr(0, 30));
@@ -323,7 +336,8 @@ TEST_F(LinkingFixture, TheDecisionAndItsAnswerDecideTheAccount) {
       {"cancel", LinkConfirmDecision::Cancel, "{}", "cancel", "", false, me, 1, 0},
       {"keep", LinkConfirmDecision::Keep, "{}", "keep", "", false, me, 0, 1},
       {"change to me", LinkConfirmDecision::Change, Record(me), "change", "", false, me, 0, 1},
-      {"change to another", LinkConfirmDecision::Change, R"({"user_id":"4242"})", "change", "", true, 4242, 0, 0},
+      {"change to another", LinkConfirmDecision::Change, R"({"user_id":"4242"})", "change", "", true, 4242, 0,
+       0},
       {"change to a bare id", LinkConfirmDecision::Change, "4343", "change", "", true, 4343, 0, 0},
       {"change to 0", LinkConfirmDecision::Change, R"({"user_id":0})", "change",
        "Confirm response did no contain a valid user id.", true, 0, 0, 0},
@@ -343,8 +357,9 @@ TEST_F(LinkingFixture, TheDecisionAndItsAnswerDecideTheAccount) {
     const size_t mappingsBefore = Sent("user/link/mapping").size();
     std::vector<Raised> raised;
     linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t,
-                                  const AttrPtr<Attributes::Attr>& d,
-                                  const ConfirmBackLinkDelegate& cbk) { raised.push_back({l, t, d, cbk}); };
+                                  const AttrPtr<Attributes::Attr>& d, const ConfirmBackLinkDelegate& cbk) {
+      raised.push_back({l, t, d, cbk});
+    };
     auto link = AddLink();
     link->FriendIds = {"7"};
     Script("user/link", 265, R"({"confirm_link_token":"tok"})");
@@ -396,8 +411,10 @@ TEST_F(LinkingFixture, TheDecisionAndItsAnswerDecideTheAccount) {
 
 TEST_F(LinkingFixture, ARejectedConfirmationClosesItWithoutTouchingTheLink) {
   std::vector<Raised> raised;
-  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t, const AttrPtr<Attributes::Attr>& d,
-                                const ConfirmBackLinkDelegate& cbk) { raised.push_back({l, t, d, cbk}); };
+  linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t,
+                                const AttrPtr<Attributes::Attr>& d, const ConfirmBackLinkDelegate& cbk) {
+    raised.push_back({l, t, d, cbk});
+  };
   auto a = AddLink("a");
   auto b = AddLink("b");
   Script("user/link", 265, R"({"confirm_link_token":"ta"})");
@@ -421,9 +438,9 @@ TEST_F(LinkingFixture, LinkingIsRefusedOfflineAndWhenImpersonatedInThatOrder) {
   users->SetImpersonatedUserId(99);
   linking->LoginLinks(keep);
   linking->LoginLink(link, keep);
-  EXPECT_EQ(got, (std::vector<std::string>{"Linking disabled in Offline sessions", "Linking disabled for impersonated users",
-                                           "Linking disabled in Offline sessions",
-                                           "Linking disabled for impersonated users"}));
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "Linking disabled in Offline sessions", "Linking disabled for impersonated users",
+                     "Linking disabled in Offline sessions", "Linking disabled for impersonated users"}));
   EXPECT_EQ(link->LoginCalls, 0);
   // A state change while impersonated is ignored.
   link->Connect();
@@ -469,7 +486,8 @@ TEST_F(LinkingFixture, TheLoginChainGoesOnPastFailuresAndRules) {
 
 TEST_F(LinkingFixture, ALinkingErrorReachesTheServicesErrorEventAndLoginErrorsDoNot) {
   std::vector<ErrorType> seen;
-  linking->ErrorEvent() += [&](ErrorType t, const Base::Error&, const AttrPtr<Attributes::Attr>&) { seen.push_back(t); };
+  linking->ErrorEvent() +=
+      [&](ErrorType t, const Base::Error&, const AttrPtr<Attributes::Attr>&) { seen.push_back(t); };
   auto link = AddLink();
   link->ConnectOnLogin = false;
   link->FailNext(Base::Error("no"));
@@ -487,7 +505,8 @@ TEST_F(LinkingFixture, MappingsGoInBlocksOneAtATime) {
     uint32_t block;
     std::vector<int> sent;
   };
-  const std::vector<Case> cases = {{120, 50, {50, 50, 20}}, {100, 50, {50, 50}}, {120, 0, {120}}, {3, 50, {3}}};
+  const std::vector<Case> cases = {
+      {120, 50, {50, 50, 20}}, {100, 50, {50, 50}}, {120, 0, {120}}, {3, 50, {3}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.mappings) + " by " + std::to_string(c.block));
     linking->UserMappingsBlock = c.block;
@@ -513,7 +532,10 @@ TEST_F(LinkingFixture, MappingsGoInBlocksOneAtATime) {
   HttpRequest req;
   linking->UserMappingsBlock = 2;
   ASSERT_TRUE(linking->SetupUserMappingsHttpRequest(
-      req, {UserMapping("1", std::string("fb")), UserMapping("2", std::string("lf")), UserMapping("3", std::string("fb"))}, 0));
+      req,
+      {UserMapping("1", std::string("fb")), UserMapping("2", std::string("lf")),
+       UserMapping("3", std::string("fb"))},
+      0));
   EXPECT_EQ(req.GetParamText("ids"), R"({"fb":["1"],"lf":["2"]})");
   EXPECT_FALSE(linking->SetupUserMappingsHttpRequest(req, {UserMapping("1", std::string("fb"))}, 1));
 }
@@ -546,15 +568,20 @@ TEST_F(LinkingFixture, AnAnswerOutOfBoundsIsAParseErrorAndMergesNothing) {
   for (int i = 1; i <= 3; ++i) five += (i > 1 ? "," : "") + Record(static_cast<uint64_t>(i));
   five += "]";
   const std::vector<std::string> bodies = {
-      "{}", "not json", five, "[" + Record(5) + R"(,{"user_id":"6","name":")" + std::string(4097, 'n') + R"("}])",
-      R"([{"user_id":"0"}])", R"([{"no_id":1}])"};
+      "{}",
+      "not json",
+      five,
+      "[" + Record(5) + R"(,{"user_id":"6","name":")" + std::string(4097, 'n') + R"("}])",
+      R"([{"user_id":"0"}])",
+      R"([{"no_id":1}])"};
   for (const auto& body : bodies) {
     SCOPED_TRACE(body.substr(0, 40));
     reported.clear();
     users->SetFriends({});
     Script("user/link/mapping", 200, body);
     std::optional<Base::Error> got;
-    linking->UpdateFriends({{"a", "fb"}}, [&](const Users&, const std::optional<Base::Error>& err) { got = err; });
+    linking->UpdateFriends({{"a", "fb"}},
+                           [&](const Users&, const std::optional<Base::Error>& err) { got = err; });
     EXPECT_TRUE(got && got->HasError());
     EXPECT_TRUE(users->Friends().empty());
     ASSERT_EQ(reported.size(), 1u);
@@ -563,7 +590,8 @@ TEST_F(LinkingFixture, AnAnswerOutOfBoundsIsAParseErrorAndMergesNothing) {
   // Two records per mapping of the block are accepted.
   Script("user/link/mapping", 200, "[" + Record(1, "a") + "," + Record(2) + "]");
   std::optional<Base::Error> got;
-  linking->UpdateFriends({{"a", "fb"}}, [&](const Users&, const std::optional<Base::Error>& err) { got = err; });
+  linking->UpdateFriends({{"a", "fb"}},
+                         [&](const Users&, const std::optional<Base::Error>& err) { got = err; });
   EXPECT_FALSE(got);
   EXPECT_EQ(users->Friends().size(), 2u);
 }
@@ -572,7 +600,8 @@ TEST_F(LinkingFixture, LookupsByIdAskOnlyForWhatIsNotCached) {
   auto cached = std::make_shared<User>(77, std::nullopt, nullptr);
   users->SetUsers({cached});
   Users got;
-  linking->GetUsersById({77, users->UserId()}, [&](const Users& list, const std::optional<Base::Error>&) { got = list; });
+  linking->GetUsersById({77, users->UserId()},
+                        [&](const Users& list, const std::optional<Base::Error>&) { got = list; });
   EXPECT_TRUE(client->Requests().empty()) << "all cached";
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0]->Id, 77u);
@@ -601,7 +630,8 @@ TEST_F(LinkingFixture, PhotosGoThroughEveryLinkAndTheLastErrorIsKept) {
   auto b = AddLink("b");
   a->PhotoResults = {Base::Error("a1 failed"), std::nullopt};
   b->PhotoResults = {std::nullopt, Base::Error("b2 failed")};
-  Users list = {std::make_shared<User>(1, std::nullopt, nullptr), std::make_shared<User>(2, std::nullopt, nullptr)};
+  Users list = {std::make_shared<User>(1, std::nullopt, nullptr),
+                std::make_shared<User>(2, std::nullopt, nullptr)};
   std::optional<Base::Error> got;
   Users back;
   linking->GetUsersPhotos(list, 32, [&](const Users& l, const std::optional<Base::Error>& err) {
@@ -629,8 +659,8 @@ TEST_F(LinkingFixture, ADisconnectDropsTheFriendsNoLinkKnows) {
 TEST_F(LinkingFixture, DisposeLetsTheLinksGo) {
   auto link = AddLink();
   EXPECT_EQ(link->StateHandlers(), 1u);
-  linking->ConfirmLink() += [](const std::shared_ptr<ILink>&, LinkConfirmType, const AttrPtr<Attributes::Attr>&,
-                               const ConfirmBackLinkDelegate&) {};
+  linking->ConfirmLink() += [](const std::shared_ptr<ILink>&, LinkConfirmType,
+                               const AttrPtr<Attributes::Attr>&, const ConfirmBackLinkDelegate&) {};
   linking->Dispose();
   EXPECT_EQ(link->StateHandlers(), 0u);
   EXPECT_TRUE(linking->ConfirmLink().Empty());
@@ -663,7 +693,8 @@ TEST(LinkingLoopback, ThePlayerTakesTheOtherAccountAndTheNextLoginCarriesTheChan
   Engyn::ScopedWebTransport scoped{transport};
   auto runner = std::make_shared<Utils::FrameCoroutineRunner>();
   auto client = std::make_shared<Network::EngynWebRequestHttpClient>(runner);
-  const auto folder = std::filesystem::temp_directory_path() / ("linking-loopback-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("linking-loopback-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   {
     LocalBackend server;
@@ -718,8 +749,9 @@ TEST(LinkingLoopback, ThePlayerTakesTheOtherAccountAndTheNextLoginCarriesTheChan
 
     std::vector<Raised> raised;
     linking->ConfirmLink() += [&](const std::shared_ptr<ILink>& l, LinkConfirmType t,
-                                  const AttrPtr<Attributes::Attr>& d,
-                                  const ConfirmBackLinkDelegate& cbk) { raised.push_back({l, t, d, cbk}); };
+                                  const AttrPtr<Attributes::Attr>& d, const ConfirmBackLinkDelegate& cbk) {
+      raised.push_back({l, t, d, cbk});
+    };
     linking->LoginLinks(nullptr);
     ASSERT_TRUE(frameUntil([&] { return !raised.empty(); }));
     EXPECT_EQ(raised[0].type, LinkConfirmType::LinkedToLoose);
@@ -767,12 +799,14 @@ TEST(LinkingLoopback, ThePlayerTakesTheOtherAccountAndTheNextLoginCarriesTheChan
 // The back-end login binds the linking service with every bound link and rule, in order.
 TEST(LinkingInstaller, TheBackendLoginBindsTheLinkingServiceWithItsLinksAndSettings) {
   Dependency::DependencyContainer container;
-  container.Bind<Network::IBackendEnvironment>().ToInstance(
-      std::make_shared<Network::FakeBackendEnvironment>(Network::Environment{"local", "http://127.0.0.1:9/api/v3"}));
+  container.Bind<Network::IBackendEnvironment>().ToInstance(std::make_shared<Network::FakeBackendEnvironment>(
+      Network::Environment{"local", "http://127.0.0.1:9/api/v3"}));
   container.Bind<Network::IHttpClient>().ToInstance(std::make_shared<FakeHttpClient>());
-  container.Bind<Connectivity::ISessionWatcher>().ToInstance(std::make_shared<Connectivity::FakeSessionWatcher>());
+  container.Bind<Connectivity::ISessionWatcher>().ToInstance(
+      std::make_shared<Connectivity::FakeSessionWatcher>());
   container.Bind<AppEvents::IRestarter>().ToInstance(std::make_shared<AppEvents::FakeRestarter>());
-  const auto folder = std::filesystem::temp_directory_path() / ("linking-installer-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("linking-installer-" + std::to_string(::getpid()));
   container.Bind<Attributes::IAttrStorage>(std::string("persistent"))
       .ToInstance(std::make_shared<Attributes::FileAttrStorage>(folder.string()));
   auto first = std::make_shared<FakeLink>("1");

@@ -23,8 +23,8 @@ std::string Field(const BackendRequest& request, const char* name) {
 }
 
 BackendReply Refused(int status, const std::string& message) {
-  return LocalBackend::JsonReply(status, R"({"error":{"code":)" + std::to_string(status) +
-                                             R"(,"msg":)" + LocalBackend::JsonQuoted(message) + "}}");
+  return LocalBackend::JsonReply(status, R"({"error":{"code":)" + std::to_string(status) + R"(,"msg":)" +
+                                             LocalBackend::JsonQuoted(message) + "}}");
 }
 
 }  // namespace
@@ -37,12 +37,14 @@ LinkRoutes::LinkRoutes(LocalBackend& backend) {
   backend.AddRoute(MappingPath, [this](const BackendRequest& request) { return Mapping(request); });
 }
 
-void LinkRoutes::SetLink(const std::string& provider, const std::string& externalId, const std::string& userId) {
+void LinkRoutes::SetLink(const std::string& provider, const std::string& externalId,
+                         const std::string& userId) {
   std::lock_guard lock(_mutex);
   _owners[{provider, externalId}] = userId;
 }
 
-std::optional<std::string> LinkRoutes::Owner(const std::string& provider, const std::string& externalId) const {
+std::optional<std::string> LinkRoutes::Owner(const std::string& provider,
+                                             const std::string& externalId) const {
   std::lock_guard lock(_mutex);
   auto it = _owners.find({provider, externalId});
   if (it == _owners.end()) return std::nullopt;
@@ -62,8 +64,8 @@ std::string LinkRoutes::Record(const std::string& userId) const {
   for (const auto& [provider, id] : LinksOf(userId)) {
     if (!first) out += ',';
     first = false;
-    out += R"({"provider_type":)" + LocalBackend::JsonQuoted(provider) +
-           R"(,"external_id":)" + LocalBackend::JsonQuoted(id) + "}";
+    out += R"({"provider_type":)" + LocalBackend::JsonQuoted(provider) + R"(,"external_id":)" +
+           LocalBackend::JsonQuoted(id) + "}";
   }
   return out + "]}";
 }
@@ -91,7 +93,8 @@ BackendReply LinkRoutes::Link(const BackendRequest& request) {
   const std::string provider = Field(request, "provider_type");
   const std::string externalId = Field(request, "external_id");
   if (Field(request, "security_token").empty()) return Refused(401, "a security token is needed");
-  if (provider.empty() || externalId.empty() || externalId.size() > MaxIdLength || provider.size() > MaxIdLength)
+  if (provider.empty() || externalId.empty() || externalId.size() > MaxIdLength ||
+      provider.size() > MaxIdLength)
     return Refused(483, "link data is invalid");
   for (const auto& [key, value] : request.form)
     if (EndsWith(key, "_access_token") && value.empty()) return Refused(484, "provider token is invalid");
