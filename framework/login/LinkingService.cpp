@@ -247,7 +247,8 @@ void LinkingService::OnLinkStateChanged(const InfoPtr& info, LinkState state) {
 
 std::shared_ptr<HttpRequest> LinkingService::CreateRequest(const std::string& uri, bool useSecurityToken) {
   auto req = std::make_shared<HttpRequest>();
-  _loginService->SetupHttpRequest(*req, uri, useSecurityToken);
+  // Without a login service the request has no URL, and the client refuses it.
+  if (_loginService) _loginService->SetupHttpRequest(*req, uri, useSecurityToken);
   return req;
 }
 
@@ -710,7 +711,7 @@ void LinkingService::GetUsersById(const std::vector<uint64_t>& userIds, uint32_t
     }
     if (cbk) cbk(*result, err);
   };
-  if (mappings.empty() || FakeEnvironment()) {
+  if (mappings.empty()) {
     end(std::nullopt);
     return;
   }
