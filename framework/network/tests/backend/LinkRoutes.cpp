@@ -8,6 +8,7 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/Utf8Validate.hpp"
 
 namespace Lanternfold::Network::Testing {
 
@@ -93,9 +94,11 @@ BackendReply LinkRoutes::Link(const BackendRequest& request) {
   const std::string provider = Field(request, "provider_type");
   const std::string externalId = Field(request, "external_id");
   if (Field(request, "security_token").empty()) return Refused(401, "a security token is needed");
-  if (provider.empty() || externalId.empty() || externalId.size() > MaxIdLength ||
-      provider.size() > MaxIdLength)
-    return Refused(483, "link data is invalid");
+  // The ids go back out in JSON answers: bounded and valid UTF-8.
+  auto sound = [](const std::string& id) {
+    return !id.empty() && id.size() <= MaxIdLength && Attributes::Detail::ValidUtf8(id.data(), id.size());
+  };
+  if (!sound(provider) || !sound(externalId)) return Refused(483, "link data is invalid");
   for (const auto& [key, value] : request.form)
     if (EndsWith(key, "_access_token") && value.empty()) return Refused(484, "provider token is invalid");
 
