@@ -29,6 +29,7 @@
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
+#include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 
@@ -40,6 +41,7 @@ using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
+using Lanternfold::Network::Testing::LinkRoutes;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
@@ -144,8 +146,10 @@ int main(int argc, char** argv) {
   CrashRoutes crashes(*backend);
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
-  login->SetLoginDataFields(
-      [&agreement](const std::string& userId) { return agreement.LoginDataFields(userId); });
+  LinkRoutes links(*backend);
+  login->SetLoginDataFields([&agreement, &links](const std::string& userId) {
+    return agreement.LoginDataFields(userId) + "," + links.LoginDataFields(userId);
+  });
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

@@ -19,6 +19,7 @@
 #include "framework/gui/LFTooltipViewController.hpp"
 #include "framework/gui/LFVerticalLayoutGroup.hpp"
 #include "framework/gui/Loader.hpp"
+#include "framework/gui/LoginButtonStyle.hpp"
 #include "framework/gui/PinchableScrollRect.hpp"
 #include "framework/gui/RotateForEverAnimation.hpp"
 #include "framework/gui/ScaleAnimation.hpp"
@@ -74,6 +75,7 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<Alert::EngynAlertViewButton>(registry, 0, "orlath");
   Engyn::RegisterType<Alert::AlertInstaller>(registry, "orlath");
   Engyn::RegisterComponent<Login::UserAgreementViewController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::LoginButtonStyle>(registry, 0, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -6,6 +6,7 @@
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
+#include "framework/login/LinkingService.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Login {
@@ -41,10 +42,18 @@ void LoginInstaller::InstallBindings(Dependency::IBindingContainer& container) {
             service->ActivityTimeout = settings.ActivityTimeout;
             service->Timeout = settings.Timeout;
           });
-      // Account linking with a back end is not built yet: the empty linking stands in.
-      container.Bind<ILinkingService>().ToSingle<EmptyLinkingService>();
+      container.Bind<LinkingService>().ToMethod(
+          [](Dependency::IResolutionContainer&) { return std::make_shared<LinkingService>(); },
+          [settings](Dependency::IResolutionContainer& c, const std::shared_ptr<LinkingService>& service) {
+            service->UserMappingsBlock = settings.UserMappingsBlock;
+            service->AutoUpdateFriendsPhotosSize = settings.AutoupdateFriendsPhotoSize;
+            for (const auto& link : c.ResolveList<ILink>()) service->AddLink(link);
+            for (const auto& rule : c.ResolveList<ILinkingRule>()) service->AddLinkingRule(rule);
+          });
       container.Bind<ILoginService>().ToLookup<LoginService>();
+      container.Bind<ILinkingService>().ToLookup<LinkingService>();
       container.Bind<Engyn::IDisposable>().ToLookup<LoginService>();
+      container.Bind<Engyn::IDisposable>().ToLookup<LinkingService>();
       break;
     default:
       throw Engyn::OutOfRangeError("TypeLogin " + std::to_string(static_cast<int32_t>(settings.Type)));
