@@ -319,13 +319,9 @@ bool AssetBundleManager::IsAssetBundleDownloaded(std::string_view name) const {
   if (!IsSafeName(name)) return false;
   BundleState& state = State();
   const std::string bundleFolder = BundlesFolder().empty() ? "" : BundlesFolder() + "/" + std::string(name);
+  DropStale(name, bundleFolder);
   const AssetBundleParsedData* entry = state.catalogue.Find(name);
-  if (auto it = state.loaded.find(name); it != state.loaded.end()) {
-    // One kept from another bundles folder is stale: the one from this folder takes its place.
-    const bool shipped = !entry || !entry->RemoteIsNewest;
-    if (!shipped || it->second->Bundle->Folder() == bundleFolder || !IsFolder(bundleFolder)) return true;
-    state.loaded.erase(it);
-  }
+  if (state.loaded.count(name)) return true;
   if (state.errors.count(name) || (entry && entry->RemoteIsNewest) || !IsFolder(bundleFolder)) return false;
   if (!entry) state.catalogue.emplace(std::string(name), AssetBundleParsedData(std::string(name), 0));
   state.loaded.emplace(std::string(name),
@@ -378,8 +374,19 @@ bool AssetBundleManager::IsBeingFetched(std::string_view name) {
   return std::find(state.fetching.begin(), state.fetching.end(), name) != state.fetching.end();
 }
 
+void AssetBundleManager::DropStale(std::string_view name, const std::string& localPath) {
+  BundleState& state = State();
+  auto it = state.loaded.find(name);
+  if (it == state.loaded.end()) return;
+  const AssetBundleParsedData* entry = state.catalogue.Find(name);
+  if ((entry && entry->RemoteIsNewest) || it->second->Bundle->Folder() == localPath || !IsFolder(localPath)) return;
+  state.loaded.erase(it);
+}
+
 bool AssetBundleManager::StartBundle(std::string_view name, const std::string& folder) {
   BundleState& state = State();
+  const std::string localPath = folder.empty() ? "" : folder + "/" + std::string(name);
+  DropStale(name, localPath);
   if (auto it = state.loaded.find(name); it != state.loaded.end()) {
     ++it->second->ReferencedCount;
     return true;
@@ -387,7 +394,6 @@ bool AssetBundleManager::StartBundle(std::string_view name, const std::string& f
   if (IsBeingFetched(name)) return true;
   // A failed bundle is not tried again.
   if (state.errors.count(name) || !IsSafeName(name)) return false;
-  const std::string localPath = folder.empty() ? "" : folder + "/" + std::string(name);
   const AssetBundleParsedData* entry = state.catalogue.Find(name);
   if (!entry) {
     if (!IsFolder(localPath)) return false;

@@ -162,6 +162,9 @@ class AssetBundleManager : public Engyn::Object, public Utils::IUpdateable, publ
   static bool ReadAttrList(const Attributes::AttrPtr<Attributes::Attr>& list, bool remote);
   static void Merge();
   static bool StartBundle(std::string_view name, const std::string& folder);
+  // A shipped bundle kept from another bundles folder is stale: the one from this folder takes
+  // its place.
+  static void DropStale(std::string_view name, const std::string& localPath);
   static void LoadBundleIn(const std::string& folder, std::string_view name);
   static std::shared_ptr<AssetBundleLoadAssetOperation> StartAssetLoad(const std::string& folder,
                                                                        std::string bundleName, std::string assetName,
