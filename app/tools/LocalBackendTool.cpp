@@ -22,6 +22,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/network/tests/backend/BundleFilesRoute.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
@@ -31,6 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::CrashRoutes;
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
   LegalAgreementRoute agreement(*backend);
   login->SetLoginDataFields(
       [&agreement](const std::string& userId) { return agreement.LoginDataFields(userId); });
+  // Bundle packs from "<fixtures>/bundles/{game folder}/{platform}/{version}/{name}".
+  std::unique_ptr<BundleFilesRoute> bundleFiles;
+  if (!fixtures.empty())
+    bundleFiles = std::make_unique<BundleFilesRoute>(*backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

@@ -103,13 +103,16 @@ void Finished(const std::shared_ptr<AssetBundleLoadOperation>& operation) {
                    (web->FromCache() ? " loaded from cache" : " downloaded"));
     return;
   }
-  const std::string error = Utils::Format("Failed downloading bundle {0} from {1}: {2}", name, download->GetSourceURL(),
-                                   download->Error());
+  const std::string error = Utils::Format("Failed downloading bundle {0} from {1}: {2}", name,
+                                          download->GetSourceURL(), download->Error());
+  // The name and the address are plain (checked names, the set-up's server); the reason is not.
+  const std::string logged = Utils::Format("Failed downloading bundle {0} from {1}: {2}", name,
+                                           download->GetSourceURL(), Engyn::LoggedText(download->Error()));
   // A download that failed while the shipped folder holds the bundle leaves the shipped one in use.
   if (auto fallback = state.fallbacks.find(name);
       fallback != state.fallbacks.end() && !state.errors.count(name) && IsFolder(fallback->second) &&
       dynamic_cast<AssetBundleDownloadFromEngynWebRequestOperation*>(download.get())) {
-    if (state.fallbackLogged.insert(name).second) Base::Log::e(Engyn::LoggedText(error));
+    if (state.fallbackLogged.insert(name).second) Base::Log::e(logged);
     auto local = std::make_shared<AssetBundleLoadLocalOperation>(name, fallback->second);
     state.fallbacks.erase(fallback);
     state.operations.push_back(local);
@@ -118,7 +121,7 @@ void Finished(const std::shared_ptr<AssetBundleLoadOperation>& operation) {
   }
   if (!state.errors.count(name)) {
     state.errors.emplace(name, error);
-    Base::Log::e(Engyn::LoggedText(error));
+    Base::Log::e(logged);
   }
 }
 
@@ -267,6 +270,8 @@ void AssetBundleManager::Merge() {
   }
   for (auto& [name, entry] : state.catalogue)
     std::erase_if(entry.Dependencies, [&](const std::string& d) { return !state.catalogue.Find(d); });
+  // A winner may need bundles the local entries that depend on it did not: expand once more.
+  ExpandDependencies(state.catalogue);
   state.remote.clear();
   state.namesRead.clear();
 }
