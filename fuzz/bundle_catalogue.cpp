@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < entry.Dependencies.size(); ++i) {
       const std::string& dependency = entry.Dependencies[i];
       FuzzCheck(dependency != name, "a bundle depending on itself");
-      FuzzCheck(std::find(entry.Dependencies.begin() + static_cast<std::ptrdiff_t>(i) + 1, entry.Dependencies.end(),
-                          dependency) == entry.Dependencies.end(),
+      FuzzCheck(std::find(entry.Dependencies.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          entry.Dependencies.end(), dependency) == entry.Dependencies.end(),
                 "a dependency twice");
       const auto* needed = catalogue.Find(dependency);
       FuzzCheck(needed != nullptr, "a dependency without an entry");

@@ -27,14 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   size_t total = 0;
   for (const auto& file : files) {
-    FuzzCheck(Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(file.name), "an unsafe name accepted");
+    FuzzCheck(Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(file.name),
+              "an unsafe name accepted");
     total += file.name.size() + file.bytes.size();
   }
   FuzzCheck(total <= size, "more bytes read than given");
   FuzzCheck(Engyn::BundlePack::Write(files) == std::vector<uint8_t>(bytes.begin(), bytes.end()),
             "an accepted pack does not write back the same");
 
-  static const fs::path root = fs::temp_directory_path() / ("mg_fuzz_bundle_pack_" + std::to_string(::getpid()));
+  static const fs::path root =
+      fs::temp_directory_path() / ("mg_fuzz_bundle_pack_" + std::to_string(::getpid()));
   Engyn::BundleCache cache(root);
   FuzzCheck(cache.Store("fuzzed", 1, bytes, error), "an accepted pack not unpacked");
   size_t found = 0;

@@ -32,9 +32,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
   // Bundle packs from "<fixtures>/bundles/{game folder}/{platform}/{version}/{name}".
   std::unique_ptr<BundleFilesRoute> bundleFiles;
   if (!fixtures.empty())
-    bundleFiles = std::make_unique<BundleFilesRoute>(*backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
+    bundleFiles =
+        std::make_unique<BundleFilesRoute>(*backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

@@ -56,12 +56,14 @@ void BM_UpdateTwentyOperations(benchmark::State& state) {
   AssetBundleManager manager;
   manager.Dispose();
   std::string list = "[";
-  for (int i = 0; i < 10; ++i) list += std::string(i ? "," : "") + R"({"name": "w)" + std::to_string(i) + R"(", "version": 2})";
-  manager.Init(Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"config": {"bundle_data": {"bundle_data": )" +
-                                                                     list + "]}}}"));
+  for (int i = 0; i < 10; ++i)
+    list += std::string(i ? "," : "") + R"({"name": "w)" + std::to_string(i) + R"(", "version": 2})";
+  manager.Init(Lanternfold::Attributes::JsonAttrParser().ParseString(
+      R"({"config": {"bundle_data": {"bundle_data": )" + list + "]}}}"));
   manager.Data.EnvironmentProdAndroid.Url = "http://bench.test";
   manager.Setup(Lanternfold::Network::EnvironmentType::Production);
-  for (int i = 0; i < 10; ++i) manager.LoadAssetAsync("w" + std::to_string(i), "words", Engyn::TypeOf<Engyn::TextAsset>());
+  for (int i = 0; i < 10; ++i)
+    manager.LoadAssetAsync("w" + std::to_string(i), "words", Engyn::TypeOf<Engyn::TextAsset>());
   if (AssetBundleManager::NumberOfInProgressOperations() != 20) state.SkipWithError("not 20 operations");
   for (auto _ : state) manager.Update();
   manager.Dispose();

@@ -87,7 +87,8 @@ void AssetBundleLoadLocalOperation::FinishDownload() {
     _error = AssetBundleName + " is not a valid asset bundle. FullPath: " + _path;
     return;
   }
-  AssetBundleLoaded = std::make_shared<LoadedAssetBundle>(std::make_shared<AssetBundle>(AssetBundleName, _path));
+  AssetBundleLoaded =
+      std::make_shared<LoadedAssetBundle>(std::make_shared<AssetBundle>(AssetBundleName, _path));
 }
 
 }  // namespace Lanternfold::AssetBundlesClient

@@ -49,7 +49,8 @@ class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
 // One asset of a type from a bundle: it waits for the bundle, then loads the asset.
 class AssetBundleLoadAssetOperationFull final : public AssetBundleLoadAssetOperation {
  public:
-  AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName, const Engyn::TypeInfo& type);
+  AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName,
+                                    const Engyn::TypeInfo& type);
 
   bool Update() override;
   bool IsDone() const override;

@@ -12,7 +12,8 @@ AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleN
 
 bool AssetBundleLoadLevelOperation::Update() {
   if (_request || !_error.empty()) return false;
-  std::shared_ptr<AssetBundle> bundle = AssetBundleManager::GetLoadedAssetBundle(_bundleName, _downloadingError);
+  std::shared_ptr<AssetBundle> bundle =
+      AssetBundleManager::GetLoadedAssetBundle(_bundleName, _downloadingError);
   if (!_downloadingError.empty()) {
     _error = _downloadingError;
     return false;

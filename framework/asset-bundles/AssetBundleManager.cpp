@@ -169,7 +169,8 @@ void AssetBundleManager::Setup(Network::EnvironmentType type) {
   const Network::Environment& environment = Data.GetEnvironment(type);
   State().baseDownloadingUrl = environment.Url + "/" + environment.Name + "/" + Utility::GetPlatformName();
   if (!IO::PathsManager::IsInit()) return;
-  const std::string file = IO::PathsManager::Combine(IO::PathsManager::StreamingAssetsPath(), LocalCatalogueFile);
+  const std::string file =
+      IO::PathsManager::Combine(IO::PathsManager::StreamingAssetsPath(), LocalCatalogueFile);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return;
   try {
@@ -211,7 +212,8 @@ bool AssetBundleManager::ReadAttrList(const AttrPtr<Attr>& list, bool remote) {
     AttrPtr<Attr> dependencies = dic->Get("dependencies");
     if (dependencies && dependencies->IsList())
       for (const auto& dependency : *dependencies->AsList())
-        if (dependency && dependency->IsValue()) entry.dependencies.push_back(dependency->AsValue()->ToString());
+        if (dependency && dependency->IsValue())
+          entry.dependencies.push_back(dependency->AsValue()->ToString());
     entries.push_back(std::move(entry));
   }
   return ReadList(entries, remote);
@@ -223,7 +225,8 @@ bool AssetBundleManager::ReadList(const std::vector<ListEntry>& list, bool remot
   for (const ListEntry& entry : list) {
     if (entry.name.empty()) continue;
     if (!seen.insert(entry.name).second) {
-      Base::Log::e("The bundle list names \"" + Engyn::LoggedText(entry.name) + "\" twice; the list was not read");
+      Base::Log::e("The bundle list names \"" + Engyn::LoggedText(entry.name) +
+                   "\" twice; the list was not read");
       return false;
     }
   }
@@ -233,7 +236,8 @@ bool AssetBundleManager::ReadList(const std::vector<ListEntry>& list, bool remot
     if (entry.name.empty()) continue;
     // Names become URL parts and folders, versions folders: anything else is left out.
     if (!IsSafeCatalogueName(entry.name)) {
-      Base::Log::w("The bundle \"" + Engyn::LoggedText(entry.name) + "\" was skipped: its name is no plain name");
+      Base::Log::w("The bundle \"" + Engyn::LoggedText(entry.name) +
+                   "\" was skipped: its name is no plain name");
       continue;
     }
     if (remote && entry.version <= 0) {
@@ -241,7 +245,8 @@ bool AssetBundleManager::ReadList(const std::vector<ListEntry>& list, bool remot
       continue;
     }
     recorded.push_back(&entry);
-    if (!target.Find(entry.name)) target.emplace(entry.name, AssetBundleParsedData(entry.name, entry.version));
+    if (!target.Find(entry.name))
+      target.emplace(entry.name, AssetBundleParsedData(entry.name, entry.version));
     state.namesRead.insert(entry.name);
   }
   for (const ListEntry* entry : recorded) {
@@ -329,12 +334,13 @@ bool AssetBundleManager::IsAssetBundleDownloaded(std::string_view name) const {
   if (state.loaded.count(name)) return true;
   if (state.errors.count(name) || (entry && entry->RemoteIsNewest) || !IsFolder(bundleFolder)) return false;
   if (!entry) state.catalogue.emplace(std::string(name), AssetBundleParsedData(std::string(name), 0));
-  state.loaded.emplace(std::string(name),
-                       std::make_shared<LoadedAssetBundle>(std::make_shared<AssetBundle>(std::string(name), bundleFolder)));
+  state.loaded.emplace(std::string(name), std::make_shared<LoadedAssetBundle>(std::make_shared<AssetBundle>(
+                                              std::string(name), bundleFolder)));
   return true;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::string_view name, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundleManager::GetLoadedAssetBundle(std::string_view name,
+                                                                      std::string& error) {
   error.clear();
   if (!IsSafeName(name)) {
     error = "The bundle name cannot name a folder";
@@ -384,7 +390,8 @@ void AssetBundleManager::DropStale(std::string_view name, const std::string& loc
   auto it = state.loaded.find(name);
   if (it == state.loaded.end()) return;
   const AssetBundleParsedData* entry = state.catalogue.Find(name);
-  if ((entry && entry->RemoteIsNewest) || it->second->Bundle->Folder() == localPath || !IsFolder(localPath)) return;
+  if ((entry && entry->RemoteIsNewest) || it->second->Bundle->Folder() == localPath || !IsFolder(localPath))
+    return;
   state.loaded.erase(it);
 }
 
@@ -402,13 +409,15 @@ bool AssetBundleManager::StartBundle(std::string_view name, const std::string& f
   const AssetBundleParsedData* entry = state.catalogue.Find(name);
   if (!entry) {
     if (!IsFolder(localPath)) return false;
-    entry = &state.catalogue.emplace(std::string(name), AssetBundleParsedData(std::string(name), 0)).first->second;
+    entry = &state.catalogue.emplace(std::string(name), AssetBundleParsedData(std::string(name), 0))
+                 .first->second;
   }
   std::shared_ptr<AssetBundleLoadOperation> operation;
   if (entry->RemoteIsNewest) {
-    const std::string url = state.baseDownloadingUrl + "/" + std::to_string(entry->Version) + "/" + entry->Name;
-    operation =
-        std::make_shared<AssetBundleDownloadFromEngynWebRequestOperation>(entry->Name, entry->Version, url, BundleCache());
+    const std::string url =
+        state.baseDownloadingUrl + "/" + std::to_string(entry->Version) + "/" + entry->Name;
+    operation = std::make_shared<AssetBundleDownloadFromEngynWebRequestOperation>(entry->Name, entry->Version,
+                                                                                  url, BundleCache());
     state.fallbacks.insert_or_assign(entry->Name, localPath);
   } else {
     operation = std::make_shared<AssetBundleLoadLocalOperation>(entry->Name, localPath);
@@ -441,27 +450,25 @@ void AssetBundleManager::UnloadAssetBundle(std::string_view name) {
   loaded->OnUnload();
 }
 
-std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(std::string bundleName,
-                                                                                  std::string assetName,
-                                                                                  const Engyn::TypeInfo& type) const {
+std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
+    std::string bundleName, std::string assetName, const Engyn::TypeInfo& type) const {
   return StartAssetLoad(BundlesFolder(), std::move(bundleName), std::move(assetName), type);
 }
 
-std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::StartAssetLoad(const std::string& folder,
-                                                                                  std::string bundleName,
-                                                                                  std::string assetName,
-                                                                                  const Engyn::TypeInfo& type) {
+std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::StartAssetLoad(
+    const std::string& folder, std::string bundleName, std::string assetName, const Engyn::TypeInfo& type) {
   LoadBundleIn(folder, bundleName);
-  auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(std::move(bundleName), std::move(assetName), type);
+  auto operation =
+      std::make_shared<AssetBundleLoadAssetOperationFull>(std::move(bundleName), std::move(assetName), type);
   State().operations.push_back(operation);
   return operation;
 }
 
-std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(std::string bundleName,
-                                                                                  std::string levelName,
-                                                                                  LoadSceneBundleMode mode) const {
+std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(
+    std::string bundleName, std::string levelName, LoadSceneBundleMode mode) const {
   LoadAssetBundle(bundleName);
-  auto operation = std::make_shared<AssetBundleLoadLevelOperation>(std::move(bundleName), std::move(levelName), mode);
+  auto operation =
+      std::make_shared<AssetBundleLoadLevelOperation>(std::move(bundleName), std::move(levelName), mode);
   State().operations.push_back(operation);
   return operation;
 }
@@ -475,8 +482,8 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
   }
   std::shared_ptr<AssetBundleLoadAssetOperation> refused;
   if (!IsSafeName(bundleName) || !IsSafeName(assetName) || BundlesFolder().empty()) {
-    Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" + Engyn::LoggedText(bundleName) +
-                 "\" cannot be loaded from a file");
+    Base::Log::e("Asset \"" + Engyn::LoggedText(assetName) + "\" of bundle \"" +
+                 Engyn::LoggedText(bundleName) + "\" cannot be loaded from a file");
     refused = std::make_shared<AssetBundleLoadAssetOperationFull>(bundleName, assetName, type);
     refused->SetError("The bundle or asset name cannot name a file");
   }
@@ -491,7 +498,8 @@ Engyn::Routine AssetBundleManager::LoadAssetAsyncRequest(std::string bundleName,
 
 Engyn::Routine AssetBundleManager::RequestRoutine(
     std::shared_ptr<AssetBundleLoadAssetOperation> refused, int maxFetching, bool stepsItself,
-    LoadAssetCallback onRequestChanged, std::function<std::shared_ptr<AssetBundleLoadAssetOperation>()> start) {
+    LoadAssetCallback onRequestChanged,
+    std::function<std::shared_ptr<AssetBundleLoadAssetOperation>()> start) {
   std::shared_ptr<AssetBundleLoadAssetOperation> operation = refused;
   if (!operation) {
     while (static_cast<int>(State().fetching.size()) >= maxFetching) {
@@ -508,7 +516,8 @@ Engyn::Routine AssetBundleManager::RequestRoutine(
 }
 
 Engyn::Routine AssetBundleManager::LoadLevelAsyncRequest(std::string bundleName, std::string levelName,
-                                                         LoadSceneBundleMode mode, LoadLevelCallback onRequestChanged) {
+                                                         LoadSceneBundleMode mode,
+                                                         LoadLevelCallback onRequestChanged) {
   auto start = [folder = BundlesFolder(), bundleName, levelName, mode] {
     LoadBundleIn(folder, bundleName);
     auto operation = std::make_shared<AssetBundleLoadLevelOperation>(bundleName, levelName, mode);
@@ -518,8 +527,9 @@ Engyn::Routine AssetBundleManager::LoadLevelAsyncRequest(std::string bundleName,
   return LevelRoutine(MaxConcurrentDownloads, !_scheduler, std::move(onRequestChanged), std::move(start));
 }
 
-Engyn::Routine AssetBundleManager::LevelRoutine(int maxFetching, bool stepsItself, LoadLevelCallback onRequestChanged,
-                                                std::function<std::shared_ptr<AssetBundleLoadLevelOperation>()> start) {
+Engyn::Routine AssetBundleManager::LevelRoutine(
+    int maxFetching, bool stepsItself, LoadLevelCallback onRequestChanged,
+    std::function<std::shared_ptr<AssetBundleLoadLevelOperation>()> start) {
   while (static_cast<int>(State().fetching.size()) >= maxFetching) {
     co_yield nullptr;
     if (stepsItself) UpdateOperations();

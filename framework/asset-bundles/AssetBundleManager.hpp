@@ -128,8 +128,8 @@ class AssetBundleManager : public Engyn::Object, public Utils::IUpdateable, publ
   // absolute or hold separators, ".." or NUL load nothing (logged).
   Engyn::Routine LoadAssetAsyncRequest(std::string bundleName, std::string assetName,
                                        const Engyn::TypeInfo& type, LoadAssetCallback onRequestChanged);
-  Engyn::Routine LoadLevelAsyncRequest(std::string bundleName, std::string levelName, LoadSceneBundleMode mode,
-                                       LoadLevelCallback onRequestChanged);
+  Engyn::Routine LoadLevelAsyncRequest(std::string bundleName, std::string levelName,
+                                       LoadSceneBundleMode mode, LoadLevelCallback onRequestChanged);
   // Ends when a new request may start.
   Engyn::Routine WaitForReady() const;
 
@@ -167,11 +167,12 @@ class AssetBundleManager : public Engyn::Object, public Utils::IUpdateable, publ
   static void DropStale(std::string_view name, const std::string& localPath);
   static void LoadBundleIn(const std::string& folder, std::string_view name);
   static std::shared_ptr<AssetBundleLoadAssetOperation> StartAssetLoad(const std::string& folder,
-                                                                       std::string bundleName, std::string assetName,
+                                                                       std::string bundleName,
+                                                                       std::string assetName,
                                                                        const Engyn::TypeInfo& type);
   // Waits for the gate, starts the operation and waits for it; `refused` ends at once instead.
-  static Engyn::Routine RequestRoutine(std::shared_ptr<AssetBundleLoadAssetOperation> refused, int maxFetching,
-                                       bool stepsItself, LoadAssetCallback onRequestChanged,
+  static Engyn::Routine RequestRoutine(std::shared_ptr<AssetBundleLoadAssetOperation> refused,
+                                       int maxFetching, bool stepsItself, LoadAssetCallback onRequestChanged,
                                        std::function<std::shared_ptr<AssetBundleLoadAssetOperation>()> start);
   static Engyn::Routine LevelRoutine(int maxFetching, bool stepsItself, LoadLevelCallback onRequestChanged,
                                      std::function<std::shared_ptr<AssetBundleLoadLevelOperation>()> start);

@@ -19,7 +19,8 @@ void AssetBundleManagerInstaller::InstallBindings(Dependency::IBindingContainer&
         manager->SetScheduler(c.Resolve<Utils::IUpdateScheduler>());
         manager->SetCoroutineRunner(c.Resolve<Utils::ICoroutineRunner>());
         auto environment = c.Resolve<Network::IBackendEnvironment>();
-        manager->Setup(environment ? environment->GetEnvironment().Type : Network::EnvironmentType::Production);
+        manager->Setup(environment ? environment->GetEnvironment().Type
+                                   : Network::EnvironmentType::Production);
       });
   container.Bind<Engyn::IDisposable>().ToLookup<AssetBundleManager>();
 }

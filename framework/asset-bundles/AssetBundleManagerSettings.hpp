@@ -23,8 +23,10 @@ struct AssetBundleManagerSettings {
     return type == Network::EnvironmentType::Production ? EnvironmentProdAndroid : EnvironmentInt;
   }
 
-  Network::Environment EnvironmentInt{DefaultGameFolder, DefaultServerUrl, Network::EnvironmentType::Development};
-  Network::Environment EnvironmentProdIos{DefaultGameFolder, DefaultServerUrl, Network::EnvironmentType::Production};
+  Network::Environment EnvironmentInt{DefaultGameFolder, DefaultServerUrl,
+                                      Network::EnvironmentType::Development};
+  Network::Environment EnvironmentProdIos{DefaultGameFolder, DefaultServerUrl,
+                                          Network::EnvironmentType::Production};
   Network::Environment EnvironmentProdAndroid{DefaultGameFolder, DefaultServerUrl,
                                               Network::EnvironmentType::Production};
   bool TransformNamesToLowercase = false;

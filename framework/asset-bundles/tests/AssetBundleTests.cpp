@@ -167,7 +167,8 @@ TEST_F(AssetBundleTest, TheCatalogueOfTheGameData) {
       {"name": "", "version": 9}, {"name": "birds", "version": "x"}]}}})"));
   EXPECT_EQ(manager->GetBundleVersion("cats"), 7);
   EXPECT_EQ(manager->GetBundleVersion("dogs"), 3);
-  EXPECT_EQ(manager->GetBundleVersion("birds"), -1) << "a text that is no integer is version 0, which never wins";
+  EXPECT_EQ(manager->GetBundleVersion("birds"), -1)
+      << "a text that is no integer is version 0, which never wins";
   EXPECT_EQ(manager->GetBundleVersion(""), -1);
   manager->Init(json(R"({"config": {"bundle_data": {"bundle_data": [
       {"name": "cats", "version": 8}, {"name": "cats", "version": 9}]}}})"));

@@ -75,7 +75,8 @@ class BundleDownloadLoopback : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     std::string error;
     std::shared_ptr<AssetBundle> bundle;
-    while (AssetBundleManager::NumberOfInProgressOperations() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while (AssetBundleManager::NumberOfInProgressOperations() > 0 &&
+           std::chrono::steady_clock::now() < deadline) {
       transport->PollFor(std::chrono::milliseconds(20));
       manager.Update();
     }
@@ -125,7 +126,8 @@ TEST_F(BundleDownloadLoopback, AMissingVersionKeepsTheShippedBundleAndSaysSoOnce
   EXPECT_EQ(fs::path(bundle->Folder()), shipped / kWordValues);
   EXPECT_EQ(files.Served(), 0);
   ASSERT_EQ(log->Lines.size(), 1u);
-  EXPECT_EQ(log->Lines[0].rfind("Failed downloading bundle wordvalues_en_bytes from http://127.0.0.1:", 0), 0u)
+  EXPECT_EQ(log->Lines[0].rfind("Failed downloading bundle wordvalues_en_bytes from http://127.0.0.1:", 0),
+            0u)
       << "[" << log->Lines[0] << "]";
   EXPECT_NE(log->Lines[0].find("/basegame/ios/3/wordvalues_en_bytes: "), std::string::npos) << log->Lines[0];
   AssetBundleManager::UnloadAssetBundle(kWordValues);

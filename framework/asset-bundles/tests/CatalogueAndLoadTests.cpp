@@ -134,7 +134,8 @@ TEST_F(BundleCatalogueTest, TheRemoteEntryWinsOnlyWithAHigherPositiveVersion) {
   Remote(R"([{"name": "cats", "version": 4}, {"name": "dogs", "version": 1}])");
   manager->LoadAssetBundle("cats");
   manager->LoadAssetBundle("dogs");
-  EXPECT_EQ(Urls(), (std::vector<std::string>{std::string(kBase) + "/4/cats", std::string(kBase) + "/1/dogs"}));
+  EXPECT_EQ(Urls(),
+            (std::vector<std::string>{std::string(kBase) + "/4/cats", std::string(kBase) + "/1/dogs"}));
   EXPECT_TRUE(AssetBundleManager::GetAssetBundleParsedData("dogs")->RemoteIsNewest) << "a new name is added";
 }
 
@@ -201,7 +202,8 @@ TEST_F(BundleCatalogueTest, ABundleIsReadyWithAllItsDependencies) {
 }
 
 TEST_F(BundleCatalogueTest, ReferenceCountsAndUnloadKeepLoadedAssets) {
-  Local(R"({"local_bundle_data": [{"name": "a", "version": 1, "dependencies": ["b"]}, {"name": "b", "version": 1}]})");
+  Local(
+      R"({"local_bundle_data": [{"name": "a", "version": 1, "dependencies": ["b"]}, {"name": "b", "version": 1}]})");
   Ship("a");
   Ship("b");
   manager->LoadAssetBundle("a");
@@ -210,11 +212,13 @@ TEST_F(BundleCatalogueTest, ReferenceCountsAndUnloadKeepLoadedAssets) {
   auto a = AssetBundleManager::GetLoadedBundle("a");
   ASSERT_TRUE(a);
   EXPECT_EQ(a->ReferencedCount, 2);
-  EXPECT_EQ(AssetBundleManager::GetLoadedBundle("b")->ReferencedCount, 1) << "a loaded bundle leaves its dependencies";
+  EXPECT_EQ(AssetBundleManager::GetLoadedBundle("b")->ReferencedCount, 1)
+      << "a loaded bundle leaves its dependencies";
   int unloads = 0;
   a->unload += Engyn::Action<>::Keyed("count", [&unloads] { ++unloads; });
   std::string error;
-  Engyn::Ref<Engyn::TextAsset> asset = AssetBundleManager::GetLoadedAssetBundle("a", error)->LoadAsset<Engyn::TextAsset>("words");
+  Engyn::Ref<Engyn::TextAsset> asset =
+      AssetBundleManager::GetLoadedAssetBundle("a", error)->LoadAsset<Engyn::TextAsset>("words");
   ASSERT_TRUE(asset);
   AssetBundleManager::UnloadAssetBundle("a");
   EXPECT_EQ(unloads, 0);
@@ -238,7 +242,8 @@ TEST_F(BundleCatalogueTest, TheFirstErrorIsKept) {
   manager->LoadAssetBundle("a");
   Frame();
   Frame();
-  const std::string first = "Failed downloading bundle cats from " + std::string(kBase) + "/5/cats: HTTP/1.1 404";
+  const std::string first =
+      "Failed downloading bundle cats from " + std::string(kBase) + "/5/cats: HTTP/1.1 404";
   std::string error;
   EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("cats", error));
   EXPECT_EQ(error, first);
@@ -292,8 +297,9 @@ TEST_F(BundleCatalogueTest, ADownloadThatIsNoBundleIsDroppedFromTheCache) {
   web->On(std::string(kBase) + "/4/cats", Engyn::FakeWebResponse{.body = "<html>proxy page</html>"});
   manager->LoadAssetBundle("cats");
   Frame();
-  EXPECT_EQ(AssetBundleManager::GetError("cats"),
-            "Failed downloading bundle cats from " + std::string(kBase) + "/4/cats: cats is not a valid asset bundle.");
+  EXPECT_EQ(AssetBundleManager::GetError("cats"), "Failed downloading bundle cats from " +
+                                                      std::string(kBase) +
+                                                      "/4/cats: cats is not a valid asset bundle.");
   EXPECT_FALSE(std::filesystem::exists(persistent / "bundles/cats/4"));
 }
 
@@ -306,9 +312,11 @@ TEST_F(BundleCatalogueTest, TheGateHoldsAThirdRequest) {
   web->On(std::string(kBase) + "/1/c", Engyn::FakeWebResponse{.body = Pack("c"), .delayFrames = 8});
   std::vector<std::string> done;
   for (const char* name : {"a", "b", "c"})
-    runner->StartCoroutine(manager->LoadAssetAsyncRequest(
-        name, "words", Engyn::TypeOf<Engyn::TextAsset>(),
-        [&done](const std::shared_ptr<AssetBundleLoadAssetOperation>& op) { done.push_back(op->BundleName()); }));
+    runner->StartCoroutine(
+        manager->LoadAssetAsyncRequest(name, "words", Engyn::TypeOf<Engyn::TextAsset>(),
+                                       [&done](const std::shared_ptr<AssetBundleLoadAssetOperation>& op) {
+                                         done.push_back(op->BundleName());
+                                       }));
   auto frame = [&] {
     web->Poll();
     runner->Update();
@@ -370,7 +378,8 @@ TEST_F(BundleCatalogueTest, TheAssetOperationsErrors) {
 }
 
 TEST_F(BundleCatalogueTest, SceneOperations) {
-  Engyn::SceneManager::AddToBuildList("bundled_level", [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
+  Engyn::SceneManager::AddToBuildList("bundled_level",
+                                      [] { return std::vector<Engyn::Ref<Engyn::SceneObject>>{}; });
   Ship("levels");
   auto only = manager->LoadLevelAsync("levels", "bundled_level", LoadSceneBundleMode::OnlyDownload);
   auto additive = manager->LoadLevelAsync("levels", "bundled_level", LoadSceneBundleMode::Additive);
@@ -395,7 +404,8 @@ TEST(BundleParsedDataTest, Texts) {
   entry.AddDependency("dogs");
   entry.AddDependency("dogs");
   entry.AddDependency("birds");
-  EXPECT_EQ(entry.ToString(), "AssetBundleData: \n- name: cats\n- version: 4\n- dependencies: \n\tdogs\n\tbirds\n");
+  EXPECT_EQ(entry.ToString(),
+            "AssetBundleData: \n- name: cats\n- version: 4\n- dependencies: \n\tdogs\n\tbirds\n");
   AssetBundlesParsedData all;
   all.emplace("cats", entry);
   EXPECT_EQ(all.ToString(), entry.ToString() + "\n");

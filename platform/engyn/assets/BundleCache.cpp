@@ -44,9 +44,8 @@ bool BundleCache::Store(std::string_view name, int32_t version, std::span<const 
   std::vector<BundlePack::File> files;
   if (!BundlePack::Read(pack, files, error)) return false;
   std::error_code ec;
-  const fs::path temporary =
-      target.parent_path() / (std::string(TemporaryPrefix) + std::to_string(version) + "-" +
-                              std::to_string(++_unpacks));
+  const fs::path temporary = target.parent_path() / (std::string(TemporaryPrefix) + std::to_string(version) +
+                                                     "-" + std::to_string(++_unpacks));
   fs::remove_all(temporary, ec);
   fs::create_directories(temporary, ec);
   auto fail = [&](std::string why) {
@@ -58,7 +57,8 @@ bool BundleCache::Store(std::string_view name, int32_t version, std::span<const 
   if (ec) return fail("cannot make " + temporary.string() + ": " + ec.message());
   for (const BundlePack::File& file : files) {
     std::ofstream out(temporary / file.name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
+    out.write(reinterpret_cast<const char*>(file.bytes.data()),
+              static_cast<std::streamsize>(file.bytes.size()));
     out.close();
     if (!out) return fail("cannot write " + (temporary / file.name).string());
   }

@@ -13,7 +13,8 @@ namespace Lanternfold::Network::Testing {
 
 BundleFilesRoute::BundleFilesRoute(LocalBackend& backend, std::filesystem::path folder)
     : _folder(std::move(folder)) {
-  backend.SetStaticFiles([this](std::string_view method, std::string_view target) { return Answer(method, target); });
+  backend.SetStaticFiles(
+      [this](std::string_view method, std::string_view target) { return Answer(method, target); });
 }
 
 std::optional<Engyn::Testing::HttpReply> BundleFilesRoute::Answer(std::string_view method,

@@ -148,7 +148,8 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
       files = _staticFiles;
     }
     if (files)
-      if (std::optional<Engyn::Testing::HttpReply> reply = files(exchange.method, target)) return finish(std::move(*reply));
+      if (std::optional<Engyn::Testing::HttpReply> reply = files(exchange.method, target))
+        return finish(std::move(*reply));
     return finish(Plain(404, "Not Found", "no route"));
   }
   std::string_view rest = target.substr(std::string_view(ApiPrefix).size());

@@ -16,7 +16,9 @@ using Engyn::BundleCache;
 using Engyn::BundlePack;
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,7 +80,8 @@ TEST(BundlePackTest, DamagedPacksAreRefused) {
 }
 
 TEST(BundlePackTest, SafeSegments) {
-  for (const char* good : {"cats_png", "a.b-c", "..x", "V2"}) EXPECT_TRUE(BundlePack::IsSafeSegment(good)) << good;
+  for (const char* good : {"cats_png", "a.b-c", "..x", "V2"})
+    EXPECT_TRUE(BundlePack::IsSafeSegment(good)) << good;
   for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:", "a b", "\xc3\xa9"})
     EXPECT_FALSE(BundlePack::IsSafeSegment(bad)) << bad;
 }
@@ -121,7 +124,8 @@ TEST_F(BundleCacheTest, ABadPackKeepsNothing) {
   EXPECT_EQ(error, "not a bundle pack");
   EXPECT_TRUE(cache.Cached("cats", 4).empty());
   std::error_code ec;
-  EXPECT_TRUE(fs::is_empty(persistent / "bundles" / "cats", ec) || !fs::exists(persistent / "bundles" / "cats"));
+  EXPECT_TRUE(fs::is_empty(persistent / "bundles" / "cats", ec) ||
+              !fs::exists(persistent / "bundles" / "cats"));
 }
 
 TEST_F(BundleCacheTest, NamesAndVersionsThatCannotNameAFolder) {
