@@ -17,6 +17,7 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/BundleCache.hpp"
 #include "platform/engyn/assets/BundlePack.hpp"
+#include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
@@ -409,6 +410,37 @@ TEST(BundleParsedDataTest, Texts) {
   AssetBundlesParsedData all;
   all.emplace("cats", entry);
   EXPECT_EQ(all.ToString(), entry.ToString() + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The environment picks the bundle server; a configured list reads as a remote catalogue.
+TEST_F(BundleCatalogueTest, SetupAndTheConfiguredList) {
+  manager->Data.EnvironmentInt = {"devgame", "http://int.test",
+                                  Lanternfold::Network::EnvironmentType::Development};
+  manager->Data.EnvironmentProdAndroid.Url = "https://prod.test";
+  struct Case {
+    Lanternfold::Network::EnvironmentType type;
+    const char* base;
+  };
+  const Case cases[] = {{Lanternfold::Network::EnvironmentType::Production, "https://prod.test/basegame/ios"},
+                        {Lanternfold::Network::EnvironmentType::Development, "http://int.test/devgame/ios"},
+                        {Lanternfold::Network::EnvironmentType::QA, "http://int.test/devgame/ios"}};
+  for (const Case& c : cases) {
+    manager->Setup(c.type);
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), c.base);
+  }
+  Local(R"({"local_bundle_data": [{"name": "cats", "version": 3}]})");
+  auto list = Engyn::ScriptableObject::Create<AssetBundleListConfig>();
+  list->SetAssetBundleConfigs({AssetBundleConfig("cats", "5", {"dogs"}), AssetBundleConfig("dogs", "1", {})});
+  manager->Init(*list);
+  EXPECT_EQ(manager->GetBundleVersion("cats"), 5);
+  EXPECT_EQ(Dependencies("cats"), std::vector<std::string>{"dogs"});
+  manager->LoadAssetBundle("cats");
+  EXPECT_EQ(Urls(), (std::vector<std::string>{"http://int.test/devgame/ios/5/cats",
+                                              "http://int.test/devgame/ios/1/dogs"}));
 }
 
 }  // namespace
