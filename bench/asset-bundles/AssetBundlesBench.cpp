@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/attributes/AttrDic.hpp"
@@ -17,27 +18,33 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
 namespace {
 
-// Entries "b<i>" at `version`, each needing the next few (chains that overlap).
-std::string List(int count, int version, int fanOut) {
+// Entries "b<i>" at `version`. Shallow: the first 50 are shared bundles needing nothing, every
+// other one needs two of them. Deep: each needs b<i+7>, b<i+14> and b<i+21>, so the sets run
+// down the whole list (about 140 names each on average).
+std::string List(int count, int version, bool deep) {
   std::string text = "[";
   for (int i = 0; i < count; ++i) {
     if (i) text += ",";
     text += R"({"name": "b)" + std::to_string(i) + R"(", "version": )" + std::to_string(version) +
             R"(, "dependencies": [)";
-    for (int d = 1; d <= fanOut && i + d < count; ++d) {
-      if (d > 1) text += ",";
-      text += "\"b" + std::to_string(i + d * 7 % count) + "\"";
+    std::vector<int> needs;
+    if (deep) {
+      for (int d = 7; d <= 21 && i + d < count; d += 7) needs.push_back(i + d);
+    } else if (i >= 50) {
+      needs = {(i * 7 + 1) % 50, (i * 13 + 3) % 50};
     }
+    for (size_t k = 0; k < needs.size(); ++k) text += (k ? ",\"b" : "\"b") + std::to_string(needs[k]) + "\"";
     text += "]}";
   }
   return text + "]";
 }
 
-// A 2,000-entry local list, then a game data whose 2,000 entries win half the names.
-void BM_MergeCatalogue(benchmark::State& state) {
-  const std::string local = R"({"local_bundle_data": )" + List(2000, 3, 3) + "}";
+// A 2,000-entry local list, then a game data whose 2,000 entries win every name: the read of
+// both texts' trees and the merge.
+void MergeCatalogue(benchmark::State& state, bool deep) {
+  const std::string local = R"({"local_bundle_data": )" + List(2000, 3, deep) + "}";
   auto remote = Lanternfold::Attributes::JsonAttrParser().ParseString(
-      R"({"config": {"bundle_data": {"bundle_data": )" + List(2000, 4, 3) + "}}}");
+      R"({"config": {"bundle_data": {"bundle_data": )" + List(2000, 4, deep) + "}}}");
   AssetBundleManager manager;
   for (auto _ : state) {
     manager.Dispose();
@@ -46,7 +53,14 @@ void BM_MergeCatalogue(benchmark::State& state) {
     benchmark::DoNotOptimize(AssetBundleManager::Catalogue().size());
   }
 }
+void BM_MergeCatalogue(benchmark::State& state) {
+  MergeCatalogue(state, false);
+}
+void BM_MergeCatalogueDeepDependencies(benchmark::State& state) {
+  MergeCatalogue(state, true);
+}
 BENCHMARK(BM_MergeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeCatalogueDeepDependencies)->Unit(benchmark::kMillisecond);
 
 // Ten downloads waiting on the server and ten asset loads waiting on them: one frame's Update.
 void BM_UpdateTwentyOperations(benchmark::State& state) {

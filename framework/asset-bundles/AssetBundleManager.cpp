@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "framework/asset-bundles/AssetBundleDownloadOperation.hpp"
 #include "framework/asset-bundles/Utility.hpp"
@@ -68,26 +69,49 @@ int32_t ParseVersion(const std::string& text) {
 }
 
 // Each entry's dependencies become every bundle it needs, directly or not, each once, in the
-// order met (a dependency, then its own); a cycle ends at a bundle seen before.
+// order met (a dependency, then its own); a cycle ends at a bundle seen before. Walks the direct
+// names by index, so a catalogue of thousands costs its closures' size, not their square.
 void ExpandDependencies(AssetBundlesParsedData& target) {
-  std::map<std::string, std::vector<std::string>, std::less<>> expanded;
-  for (const auto& [name, entry] : target) {
-    std::vector<std::string> closure;
-    std::set<std::string_view> visited{name};
-    std::vector<std::string_view> stack;
-    for (auto it = entry.Dependencies.rbegin(); it != entry.Dependencies.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-      std::string_view next = stack.back();
-      stack.pop_back();
-      if (!visited.insert(next).second) continue;
-      closure.emplace_back(next);
-      if (const AssetBundleParsedData* dependency = target.Find(next))
-        for (auto it = dependency->Dependencies.rbegin(); it != dependency->Dependencies.rend(); ++it)
-          if (!visited.count(*it)) stack.push_back(*it);
-    }
-    expanded.emplace(name, std::move(closure));
+  std::vector<AssetBundleParsedData*> entries;
+  std::unordered_map<std::string_view, int> index;
+  entries.reserve(target.size());
+  for (auto& [name, entry] : target) {
+    index.emplace(name, static_cast<int>(entries.size()));
+    entries.push_back(&entry);
   }
-  for (auto& [name, entry] : target) entry.Dependencies = std::move(expanded[name]);
+  const int count = static_cast<int>(entries.size());
+  std::vector<std::vector<int>> edges(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const AssetBundleParsedData& entry = *entries[static_cast<size_t>(i)];
+    const std::vector<std::string>& direct =
+        entry.DirectDependencies.empty() ? entry.Dependencies : entry.DirectDependencies;
+    for (const std::string& name : direct)
+      if (auto it = index.find(name); it != index.end() && it->second != i)
+        edges[static_cast<size_t>(i)].push_back(it->second);
+  }
+  std::vector<int> seenBy(static_cast<size_t>(count), -1);
+  std::vector<std::vector<std::string>> closures(static_cast<size_t>(count));
+  std::vector<int> stack;
+  for (int i = 0; i < count; ++i) {
+    seenBy[static_cast<size_t>(i)] = i;
+    const std::vector<int>& first = edges[static_cast<size_t>(i)];
+    stack.assign(first.rbegin(), first.rend());
+    while (!stack.empty()) {
+      const int next = stack.back();
+      stack.pop_back();
+      if (seenBy[static_cast<size_t>(next)] == i) continue;
+      seenBy[static_cast<size_t>(next)] = i;
+      closures[static_cast<size_t>(i)].push_back(entries[static_cast<size_t>(next)]->Name);
+      const std::vector<int>& further = edges[static_cast<size_t>(next)];
+      for (auto it = further.rbegin(); it != further.rend(); ++it)
+        if (seenBy[static_cast<size_t>(*it)] != i) stack.push_back(*it);
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    AssetBundleParsedData& entry = *entries[static_cast<size_t>(i)];
+    if (entry.DirectDependencies.empty()) entry.DirectDependencies = entry.Dependencies;
+    entry.Dependencies = std::move(closures[static_cast<size_t>(i)]);
+  }
 }
 
 void Finished(const std::shared_ptr<AssetBundleLoadOperation>& operation) {
@@ -253,9 +277,15 @@ bool AssetBundleManager::ReadList(const std::vector<ListEntry>& list, bool remot
     AssetBundleParsedData* parsed = target.Find(entry->name);
     if (!parsed) continue;
     for (const std::string& dependency : entry->dependencies)
-      if (dependency != entry->name && target.Find(dependency)) parsed->AddDependency(dependency);
+      if (dependency != entry->name && target.Find(dependency)) {
+        parsed->AddDependency(dependency);
+        if (std::find(parsed->DirectDependencies.begin(), parsed->DirectDependencies.end(), dependency) ==
+            parsed->DirectDependencies.end())
+          parsed->DirectDependencies.push_back(dependency);
+      }
   }
-  ExpandDependencies(target);
+  // A remote list is expanded with the catalogue it merges into.
+  if (!remote) ExpandDependencies(target);
   if (remote && !recorded.empty()) Merge();
   return true;
 }
@@ -273,9 +303,8 @@ void AssetBundleManager::Merge() {
       state.catalogue.insert_or_assign(name, std::move(winner));
     }
   }
-  for (auto& [name, entry] : state.catalogue)
-    std::erase_if(entry.Dependencies, [&](const std::string& d) { return !state.catalogue.Find(d); });
-  // A winner may need bundles the local entries that depend on it did not: expand once more.
+  // The sets point to the winners: expanded again over the merged catalogue (names without an
+  // entry drop out), so a winner's own needs reach the entries that depend on it.
   ExpandDependencies(state.catalogue);
   state.remote.clear();
   state.namesRead.clear();

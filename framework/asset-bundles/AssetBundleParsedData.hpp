@@ -22,6 +22,8 @@ struct AssetBundleParsedData {
   std::string Name;
   int32_t Version = 0;
   std::vector<std::string> Dependencies;
+  // The names its list gave, from which Dependencies is expanded.
+  std::vector<std::string> DirectDependencies;
   bool RemoteIsNewest = false;
 };
 

@@ -49,7 +49,8 @@ struct Cursor {
 }  // namespace
 
 bool BundlePack::IsSafeSegment(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  // No ".." anywhere: the loaders refuse such names, so no pack holds one either.
+  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '.' || c == '-';

@@ -32,7 +32,7 @@ class BundlePack {
   // folder or a file name the reader would refuse.
   static std::vector<File> FilesOf(const std::filesystem::path& folder);
 
-  // `[A-Za-z0-9_.-]+`, not "." nor "..": a name that stays one path segment everywhere.
+  // `[A-Za-z0-9_.-]+`, not "." and without "..": a name that stays one path segment everywhere.
   static bool IsSafeSegment(std::string_view name);
 };
 

@@ -80,9 +80,9 @@ TEST(BundlePackTest, DamagedPacksAreRefused) {
 }
 
 TEST(BundlePackTest, SafeSegments) {
-  for (const char* good : {"cats_png", "a.b-c", "..x", "V2"})
+  for (const char* good : {"cats_png", "a.b-c", ".x", "V2"})
     EXPECT_TRUE(BundlePack::IsSafeSegment(good)) << good;
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:", "a b", "\xc3\xa9"})
+  for (const char* bad : {"", ".", "..", "..x", "a..b", "a/b", "a\\b", "c:", "a b", "\xc3\xa9"})
     EXPECT_FALSE(BundlePack::IsSafeSegment(bad)) << bad;
 }
 
