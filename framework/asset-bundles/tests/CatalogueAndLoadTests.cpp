@@ -13,6 +13,7 @@
 #include "framework/asset-bundles/Utility.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/io/PathsManager.hpp"
 #include "framework/utils/UpdateCoroutineRunner.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/BundleCache.hpp"
@@ -25,6 +26,7 @@
 #include "platform/engyn/net/FakeWebTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/scene/SceneManager.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
@@ -441,6 +443,34 @@ TEST_F(BundleCatalogueTest, SetupAndTheConfiguredList) {
   manager->LoadAssetBundle("cats");
   EXPECT_EQ(Urls(), (std::vector<std::string>{"http://int.test/devgame/ios/5/cats",
                                               "http://int.test/devgame/ios/1/dogs"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up reads the local catalogue shipped in the streaming assets; downloads are cached
+// under the persistent folder.
+TEST(BundleSetupTest, TheLocalCatalogueFileAndTheCacheFolder) {
+  Engyn::Testing::TempFolder persistent{"setup-persistent"};
+  Engyn::Testing::TempFolder content{"setup-content"};
+  std::filesystem::create_directories(content / "StreamingAssets");
+  std::ofstream(content / "StreamingAssets" / AssetBundleManager::LocalCatalogueFile)
+      << R"({"local_bundle_data": [{"name": "cats", "version": 3, "dependencies": ["dogs"]},
+                                  {"name": "dogs", "version": 2}]})";
+  Engyn::Testing::ScopedApp app(Engyn::App::Headless(persistent.Path(), content.Path()));
+  Lanternfold::IO::PathsManager::ResetForTests();
+  Lanternfold::IO::PathsManager::Init();
+  Engyn::HeadlessHost host;
+  AssetBundleManager manager;
+  manager.Setup(Lanternfold::Network::EnvironmentType::Production);
+  EXPECT_EQ(manager.GetBundleVersion("cats"), 3);
+  EXPECT_EQ(AssetBundleManager::GetAssetBundleParsedData("cats")->Dependencies,
+            std::vector<std::string>{"dogs"});
+  ASSERT_TRUE(AssetBundleManager::BundleCache());
+  EXPECT_EQ(AssetBundleManager::BundleCache()->Root(), persistent / "bundles");
+  EXPECT_TRUE(AssetBundleManager::BundleCache()->Ready());
+  Lanternfold::IO::PathsManager::ResetForTests();
 }
 
 }  // namespace
