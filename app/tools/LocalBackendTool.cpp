@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     });
   }
   backend->SetObserver([](const BackendRequest& request, int status) {
+    if (request.path.starts_with('/')) {
+      std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), status);
+      std::fflush(stdout);
+      return;
+    }
     std::printf("%s /api/v3/%s/%s/%s %d\n", request.method.c_str(), request.userId.c_str(),
                 request.deviceId.c_str(), request.path.c_str(), status);
     std::fflush(stdout);

@@ -16,12 +16,17 @@ class BundleFilesRoute {
   static constexpr const char* FolderName = "bundles";
 
   BundleFilesRoute(LocalBackend& backend, std::filesystem::path folder);
+  // The back end answers no static file from then on.
+  ~BundleFilesRoute();
+  BundleFilesRoute(const BundleFilesRoute&) = delete;
+  BundleFilesRoute& operator=(const BundleFilesRoute&) = delete;
 
   std::optional<Engyn::Testing::HttpReply> Answer(std::string_view method, std::string_view target) const;
   // How many packs were sent.
   int Served() const { return _served.load(); }
 
  private:
+  LocalBackend& _backend;
   std::filesystem::path _folder;
   mutable std::atomic<int> _served{0};
 };

@@ -142,6 +142,7 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
   };
 
   if (!target.starts_with(ApiPrefix)) {
+    request.path = std::string(target);  // a static file's whole path, with its leading "/"
     StaticFiles files;
     {
       std::lock_guard lock(_mutex);
