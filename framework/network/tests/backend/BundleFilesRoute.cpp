@@ -12,9 +12,13 @@
 namespace Lanternfold::Network::Testing {
 
 BundleFilesRoute::BundleFilesRoute(LocalBackend& backend, std::filesystem::path folder)
-    : _folder(std::move(folder)) {
-  backend.SetStaticFiles(
+    : _backend(backend), _folder(std::move(folder)) {
+  _backend.SetStaticFiles(
       [this](std::string_view method, std::string_view target) { return Answer(method, target); });
+}
+
+BundleFilesRoute::~BundleFilesRoute() {
+  _backend.SetStaticFiles(nullptr);
 }
 
 std::optional<Engyn::Testing::HttpReply> BundleFilesRoute::Answer(std::string_view method,
