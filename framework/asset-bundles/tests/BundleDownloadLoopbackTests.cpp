@@ -137,3 +137,30 @@ TEST_F(BundleDownloadLoopback, AMissingVersionKeepsTheShippedBundleAndSaysSoOnce
 }
 
 }  // namespace
+
+namespace {
+
+// Only "/{game folder}/{platform}/{version}/{name}" of plain parts and a numeric version reads a
+// file, and only under the route's folder.
+TEST_F(BundleDownloadLoopback, TheBundleFilesRouteAnswersPlainPathsOnly) {
+  std::ofstream(fixtures / "secret") << "not a bundle";
+  struct Case {
+    const char* method;
+    const char* target;
+    bool answered;
+  };
+  const Case cases[] = {{"GET", "/basegame/ios/2/wordvalues_en_bytes", true},
+                        {"POST", "/basegame/ios/2/wordvalues_en_bytes", false},
+                        {"GET", "/basegame/ios/2/missing", false},
+                        {"GET", "/basegame/ios/x2/wordvalues_en_bytes", false},
+                        {"GET", "/basegame/ios/2/../../../secret", false},
+                        {"GET", "/basegame/ios/../../secret", false},
+                        {"GET", "/basegame/ios/2", false},
+                        {"GET", "/basegame/ios/2/wordvalues_en_bytes/", false},
+                        {"GET", "//ios/2/wordvalues_en_bytes", false},
+                        {"GET", "/basegame/ios/2/wordvalues_en_bytes/x", false},
+                        {"GET", "/secret", false}};
+  for (const Case& c : cases) EXPECT_EQ(files.Answer(c.method, c.target).has_value(), c.answered) << c.target;
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ BundleFilesRoute::~BundleFilesRoute() {
 
 std::optional<Engyn::Testing::HttpReply> BundleFilesRoute::Answer(std::string_view method,
                                                                   std::string_view target) const {
-  if (method != "GET" || !target.starts_with('/')) return std::nullopt;
+  if (method != "GET" || !target.starts_with('/') || target.ends_with('/')) return std::nullopt;
   std::vector<std::string_view> parts;
   for (std::string_view rest = target.substr(1); !rest.empty();) {
     const size_t slash = rest.find('/');
