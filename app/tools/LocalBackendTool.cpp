@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "framework/connection/tests/peer/LocalRealtimePeer.hpp"
+#include "framework/network/tests/backend/BundleFilesRoute.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
@@ -38,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
@@ -150,6 +152,11 @@ int main(int argc, char** argv) {
   login->SetLoginDataFields([&agreement, &links](const std::string& userId) {
     return agreement.LoginDataFields(userId) + "," + links.LoginDataFields(userId);
   });
+  // Bundle packs from "<fixtures>/bundles/{game folder}/{platform}/{version}/{name}".
+  std::unique_ptr<BundleFilesRoute> bundleFiles;
+  if (!fixtures.empty())
+    bundleFiles =
+        std::make_unique<BundleFilesRoute>(*backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
@@ -163,6 +170,11 @@ int main(int argc, char** argv) {
     });
   }
   backend->SetObserver([](const BackendRequest& request, int status) {
+    if (request.path.starts_with('/')) {
+      std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), status);
+      std::fflush(stdout);
+      return;
+    }
     std::printf("%s /api/v3/%s/%s/%s %d\n", request.method.c_str(), request.userId.c_str(),
                 request.deviceId.c_str(), request.path.c_str(), status);
     std::fflush(stdout);

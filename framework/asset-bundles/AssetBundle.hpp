@@ -45,6 +45,8 @@ class AssetBundle : public Engyn::Object {
   // `texture` is the picture `assetName` from now on, while it lives (a picture decoded
   // elsewhere from this bundle's bytes).
   void Hold(std::string_view assetName, const Engyn::Ref<Engyn::Texture2D>& texture) const;
+  // Forgets the assets it gave; those still held elsewhere live on.
+  void Unload() { _loaded.clear(); }
 
  private:
   std::string _name;

@@ -5,27 +5,35 @@
 
 namespace Lanternfold::AssetBundlesClient {
 
-AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName,
-                                                             const Engyn::TypeInfo& type, std::string folder)
-    : _bundleName(std::move(bundleName)),
-      _assetName(std::move(assetName)),
-      _type(&type),
-      _folder(std::move(folder)) {}
+AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName,
+                                                                     std::string assetName,
+                                                                     const Engyn::TypeInfo& type)
+    : AssetBundleLoadAssetOperation(std::move(bundleName), std::move(assetName)), _type(&type) {}
 
-bool AssetBundleLoadAssetOperation::Update() {
-  if (_done) return false;
-  _done = true;
-  if (_folder.empty()) {
-    _error = "The bundle or asset name cannot name a file";
+bool AssetBundleLoadAssetOperationFull::Update() {
+  if (_requested || !_error.empty()) return false;
+  _bundle = AssetBundleManager::GetLoadedAssetBundle(_bundleName, _downloadingError);
+  if (!_downloadingError.empty()) {
+    _error = _downloadingError;
     return false;
   }
-  // The bundle the engine keeps for this folder, when there is one: while an asset it gave is
-  // alive, it gives the same one again instead of reading and decoding its file anew.
-  std::string notLoaded;
-  _bundle = AssetBundleManager::GetLoadedAssetBundle(_bundleName, notLoaded);
-  if (!_bundle || _bundle->Folder() != _folder) _bundle = std::make_shared<AssetBundle>(_bundleName, _folder);
-  _asset = _bundle->LoadAsset(_assetName, *_type, _error);
+  if (!_bundle) {
+    // Nothing will ever load it: end rather than wait forever.
+    if (!AssetBundleManager::IsBeingFetched(_bundleName) &&
+        !AssetBundleManager::GetAssetBundleParsedData(_bundleName)) {
+      _error = AssetBundleManager::ParsingError(_bundleName);
+      return false;
+    }
+    return true;
+  }
+  _requested = true;
+  _asset = _bundle->LoadAsset(_assetName, *_type, _loadingError);
+  if (!_asset) _error = _loadingError;
   return false;
+}
+
+bool AssetBundleLoadAssetOperationFull::IsDone() const {
+  return _requested || !_error.empty();
 }
 
 }  // namespace Lanternfold::AssetBundlesClient

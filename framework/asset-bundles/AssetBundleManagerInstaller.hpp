@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/asset-bundles/AssetBundleManagerSettings.hpp"
 #include "framework/dependency/InstallerBase.hpp"
 
 namespace Engyn {
@@ -7,16 +8,9 @@ class TypeRegistry;
 
 namespace Lanternfold::AssetBundlesClient {
 
-struct AssetBundleManagerSettings {
-  template <class V>
-  void Fields(V& v) {
-    v("TransformNamesToLowercase", TransformNamesToLowercase);
-  }
-  bool TransformNamesToLowercase = false;
-};
-
-// Binds the asset-bundle manager, made on first resolve with these settings and the bound
-// routine runner.
+// Binds the asset-bundle manager, made on first resolve with these settings, the bound update
+// scheduler and routine runner, and set up for the current back-end environment; binds
+// IDisposable to it as well.
 class AssetBundleManagerInstaller
     : public Dependency::InstallerBase<AssetBundleManagerSettings,
                                        Dependency::InstallerCoreCategoryAttribute> {

@@ -167,7 +167,8 @@ TEST_F(AssetBundleTest, TheCatalogueOfTheGameData) {
       {"name": "", "version": 9}, {"name": "birds", "version": "x"}]}}})"));
   EXPECT_EQ(manager->GetBundleVersion("cats"), 7);
   EXPECT_EQ(manager->GetBundleVersion("dogs"), 3);
-  EXPECT_EQ(manager->GetBundleVersion("birds"), 0) << "a text that is no integer";
+  EXPECT_EQ(manager->GetBundleVersion("birds"), -1)
+      << "a text that is no integer is version 0, which never wins";
   EXPECT_EQ(manager->GetBundleVersion(""), -1);
   manager->Init(json(R"({"config": {"bundle_data": {"bundle_data": [
       {"name": "cats", "version": 8}, {"name": "cats", "version": 9}]}}})"));
@@ -239,12 +240,14 @@ TEST_F(DeviceBundlesTest, AFolderIsOnTheDeviceAndEveryEntryPointRefusesNamesThat
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
+    // A bundle not loaded (yet) has no error; a name that cannot name a folder has one.
+    const bool safe = AssetBundleManager::IsSafeName(c.name);
     EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle(c.name, error)) << "not before it is looked at";
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.empty(), safe);
     EXPECT_EQ(manager->IsAssetBundleDownloaded(c.name), c.downloaded);
     std::shared_ptr<AssetBundle> bundle = AssetBundleManager::GetLoadedAssetBundle(c.name, error);
     EXPECT_EQ(static_cast<bool>(bundle), c.downloaded);
-    EXPECT_EQ(error.empty(), c.downloaded);
+    EXPECT_EQ(error.empty(), safe);
     log->Errors.clear();
     AssetBundleManager::AddAssetBundle(AssetBundleParsedData(c.name, 4));
     EXPECT_EQ(manager->GetBundleVersion(c.name), AssetBundleManager::IsSafeName(c.name) ? 4 : -1);

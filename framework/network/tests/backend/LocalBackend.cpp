@@ -62,6 +62,11 @@ LocalBackend::LocalBackend(SSL_CTX* tls, int port) : _tls(tls != nullptr) {
       [this](const Engyn::Testing::HttpExchange& exchange) { return Handle(exchange); }, tls, port);
 }
 
+void LocalBackend::SetStaticFiles(StaticFiles files) {
+  std::lock_guard lock(_mutex);
+  _staticFiles = std::move(files);
+}
+
 void LocalBackend::AddRoute(const std::string& path, Route route, bool allowGet) {
   std::lock_guard lock(_mutex);
   _routes[path] = RouteEntry{std::move(route), allowGet};
@@ -136,7 +141,18 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     return reply;
   };
 
-  if (!target.starts_with(ApiPrefix)) return finish(Plain(404, "Not Found", "no route"));
+  if (!target.starts_with(ApiPrefix)) {
+    request.path = std::string(target);  // a static file's whole path, with its leading "/"
+    StaticFiles files;
+    {
+      std::lock_guard lock(_mutex);
+      files = _staticFiles;
+    }
+    if (files)
+      if (std::optional<Engyn::Testing::HttpReply> reply = files(exchange.method, target))
+        return finish(std::move(*reply));
+    return finish(Plain(404, "Not Found", "no route"));
+  }
   std::string_view rest = target.substr(std::string_view(ApiPrefix).size());
   size_t s1 = rest.find('/');
   size_t s2 = s1 == std::string_view::npos ? s1 : rest.find('/', s1 + 1);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,10 @@ class LocalBackend {
   // Answers the paths that have neither a script nor a route (the tool's fixture files); it may
   // give none for "no route". Checked as a route is.
   void SetFallback(std::function<std::optional<BackendReply>(const BackendRequest&)> fallback);
+  // Answers the requests outside the API (static files); none for "no route".
+  using StaticFiles = std::function<std::optional<Engyn::Testing::HttpReply>(std::string_view method,
+                                                                             std::string_view target)>;
+  void SetStaticFiles(StaticFiles files);
   // Told of every request, after it is logged (the executable prints the request line).
   void SetObserver(std::function<void(const BackendRequest&, int status)> observer);
 
@@ -92,6 +97,7 @@ class LocalBackend {
   std::vector<BackendRequest> _log;
   std::function<void(const BackendRequest&, int)> _observer;
   std::function<std::optional<BackendReply>(const BackendRequest&)> _fallback;
+  StaticFiles _staticFiles;
   bool _tls = false;
   std::unique_ptr<Engyn::Testing::LocalHttpServer> _server;  // last: stops before the rest goes
 };
