@@ -1,9 +1,11 @@
 #include "app/Boot.hpp"
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "app/OfflineServicesInstaller.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -18,6 +20,15 @@
 #include "platform/engyn/scene/SceneManager.hpp"
 
 namespace Mossglyphs {
+
+namespace {
+// "scheme://host[:port]" of a URL; the whole text when it has no scheme.
+std::string OriginOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return url;
+  return url.substr(0, url.find('/', scheme + 3));
+}
+}  // namespace
 
 BootedGame::~BootedGame() {
   if (_forcedBackend) Lanternfold::Network::EnvironmentSettings::SetInstance(nullptr);
@@ -66,6 +77,12 @@ std::unique_ptr<BootedGame> Boot(BootOptions options) {
   }
   const std::filesystem::path content = options.app->Paths().dataPath;
   Resources::SetRoot(content / Resources::FolderName);
+  if (options.backend) {
+    // A back end given for the run also serves the bundle packs, at its origin.
+    if (auto bundles = Resources::Load<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>(
+            "Installers/AssetBundleManagerInstaller"))
+      bundles->Settings.UseServer(OriginOf(*options.backend));
+  }
   if (SceneFiles::RegisterBuildList(content / SceneFiles::FolderName) == 0)
     throw InvalidOperationError("The build list in '" + (content / SceneFiles::FolderName).string() +
                                 "' names no scene.");

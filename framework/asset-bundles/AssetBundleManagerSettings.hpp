@@ -18,6 +18,13 @@ struct AssetBundleManagerSettings {
     v("TransformNamesToLowercase", TransformNamesToLowercase);
   }
 
+  // Every environment's bundles from one server (a back end forced for a run serves its own).
+  void UseServer(const std::string& url) {
+    EnvironmentInt.Url = url;
+    EnvironmentProdIos.Url = url;
+    EnvironmentProdAndroid.Url = url;
+  }
+
   // The production environment for Production, the development one for every other type.
   const Network::Environment& GetEnvironment(Network::EnvironmentType type) const {
     return type == Network::EnvironmentType::Production ? EnvironmentProdAndroid : EnvironmentInt;
