@@ -116,8 +116,9 @@ void Packet::FromAttr(const AttrPtr<Attr>& data) {
   Id = dic->GetValue(IdKey)->ToInt();
   Timestamp = dic->GetValue(TimestampKey)->ToLong();
   AttrPtr<Attr> commands;
-  if (!dic->TryGet(CommandsKey, commands) || !commands) return;
-  for (const auto& item : *commands->AsList()) Add(std::make_shared<Command>(item), nullptr);
+  if (!dic->TryGet(CommandsKey, commands) || !commands || !commands->IsList()) return;
+  const AttrPtr<AttrList> list = commands->AsList();
+  for (const auto& item : *list) Add(std::make_shared<Command>(item), nullptr);
 }
 
 }  // namespace Lanternfold::ServerSync
