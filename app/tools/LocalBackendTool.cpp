@@ -27,6 +27,7 @@
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/PacketRoute.hpp"
 
 namespace {
 
@@ -39,6 +40,7 @@ using Lanternfold::Network::Testing::LegalAgreementRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
+using Lanternfold::Network::Testing::PacketRoute;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
 std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view path) {
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   CrashRoutes crashes(*backend);
+  PacketRoute packets(*backend, login->Accounts());
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
   login->SetLoginDataFields(
