@@ -228,7 +228,7 @@ void CommandQueue::Flush(Packet::FinishDelegate callback) {
 }
 
 void CommandQueue::AddSyncCommand() {
-  if (!AutoSyncEnabled || !_autoSync) return;
+  if (!_autoSyncEnabled || !_autoSync) return;
   AttrPtr<Attr> state;
   try {
     state = _autoSync();
@@ -628,14 +628,14 @@ void CommandQueue::OnWasOnBackground() {
 }
 
 void CommandQueue::OnGameWillRestart() {
-  const bool autoSync = AutoSyncEnabled;
-  AutoSyncEnabled = false;
+  const bool autoSync = _autoSyncEnabled;
+  _autoSyncEnabled = false;
   if (_running) {
     Stop();
     Send(nullptr);
   }
   Reset();
-  AutoSyncEnabled = autoSync;
+  _autoSyncEnabled = autoSync;
 }
 
 void CommandQueue::OnOffsetChanged(Utils::TimeSpan change) {

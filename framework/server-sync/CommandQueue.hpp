@@ -106,12 +106,13 @@ class CommandQueue : public Engyn::Object,
   int32_t MaxOutOfSyncInterval = 0;
   // Honoured by debug builds only: a release build always reads the answers.
   bool IgnoreResponses = false;
-  bool AutoSyncEnabled = true;
 
   // Optional dependencies.
   void SetCommandReceiver(std::shared_ptr<ICommandReceiver> receiver) { _receiver = std::move(receiver); }
   bool HasCommandReceiver() const { return static_cast<bool>(_receiver); }
   void SetEventTracker(std::shared_ptr<IEventTracker> tracker) { _tracker = std::move(tracker); }
+  // Also after construction, where the session watcher itself needs the queue (as its checker).
+  void SetSessionWatcher(std::shared_ptr<Connectivity::ISessionWatcher> watcher) { _sessionWatcher = std::move(watcher); }
   // Unhooks from the old events and hooks to the new.
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
 
@@ -119,6 +120,8 @@ class CommandQueue : public Engyn::Object,
   CommandQueueErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override;
   void SetAutoSync(SyncDelegate sync) override { _autoSync = std::move(sync); }
+  bool AutoSyncEnabled() const override { return _autoSyncEnabled; }
+  void SetAutoSyncEnabled(bool enabled) override { _autoSyncEnabled = enabled; }
   int32_t SendInterval() const override { return SendIntervalSeconds; }
   void Send(std::function<void()> finish) override;
   void Flush(std::function<void()> callback) override;
@@ -201,6 +204,7 @@ class CommandQueue : public Engyn::Object,
   std::shared_ptr<Utils::UpdateableForwarder> _forwarder;
 
   SyncDelegate _autoSync;
+  bool _autoSyncEnabled = true;
   CommandQueueErrorEvent _generalError;
   CommandErrorEvent _commandError;
   CommandResponseEvent _commandResponse;

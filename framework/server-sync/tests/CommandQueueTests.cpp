@@ -261,7 +261,7 @@ TEST_F(QueueTest, RestartSendsLastPacketThenDropsAndResets) {
   EXPECT_EQ(Parse(LastBody())->AsDic()->Get("commands")->AsList()->Count(), 1);
   http->Update();
   EXPECT_EQ(answered, 0);
-  EXPECT_TRUE(queue->AutoSyncEnabled);
+  EXPECT_TRUE(queue->AutoSyncEnabled());
   events->TriggerGameWasLoaded();
   EXPECT_TRUE(queue->Running());
   scheduler->Tick();
@@ -472,7 +472,7 @@ TEST_F(QueueTest, ReleaseBuildsReadAnswersEvenWhenToldToIgnoreThem) {
 #endif
 
 TEST_F(QueueTest, WithoutAutoSyncOnlyAtomicPacketsLeaveUnflushed) {
-  queue->AutoSyncEnabled = false;
+  queue->SetAutoSyncEnabled(false);
   queue->SetAutoSync([] { return Parse("{}"); });
   queue->Start();
   queue->Add(std::make_shared<EventCommand>("e", nullptr));
