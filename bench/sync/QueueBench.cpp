@@ -42,7 +42,7 @@ class Endpoint : public Login::ILoginEndpoint {
 // About 1 MiB of saved player: levels with their stars, words and times.
 AttrPtr<Attr> MegabyteState() {
   auto levels = MakeAttr<Attributes::AttrList>();
-  for (int i = 0; i < 7000; ++i) {
+  for (int i = 0; i < 8800; ++i) {
     auto level = MakeAttr<AttrDic>();
     level->SetValue("id", i);
     level->SetValue("stars", i % 4);
