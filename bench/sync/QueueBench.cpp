@@ -98,8 +98,8 @@ void BM_AnswerOf500CommandsProcessed(benchmark::State& state) {
     std::string answer = R"({"packets":{"1":{"commands":{)";
     for (int i = 0; i < 500; ++i) {
       const std::string cid = "cid-" + std::to_string(i);
-      w.queue->Add(std::make_shared<ServerSync::Command>(
-          Attributes::JsonAttrParser().ParseString(R"({"cid":")" + cid + R"(","cmd":"messages.get","atomic":true})")));
+      w.queue->Add(std::make_shared<ServerSync::Command>(Attributes::JsonAttrParser().ParseString(
+          R"({"cid":")" + cid + R"(","cmd":"messages.get","atomic":true})")));
       answer += (i ? "," : "") + std::string("\"") + cid + R"(":{"response":{"ok":true}})";
     }
     answer += "}}}}";

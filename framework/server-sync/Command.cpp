@@ -22,7 +22,9 @@ Command::Command(std::string name, AttrPtr<Attr> args, bool unique, bool atomic)
       _atomic(atomic),
       _arguments(std::move(args)) {}
 
-Command::Command(const AttrPtr<Attr>& data) { FromAttr(data); }
+Command::Command(const AttrPtr<Attr>& data) {
+  FromAttr(data);
+}
 
 AttrPtr<AttrDic> Command::ToRequestAttr() const {
   auto dic = MakeAttr<AttrDic>();
@@ -55,6 +57,8 @@ void Command::FromAttr(const AttrPtr<Attr>& data) {
   _arguments = dic->TryGet(AttrKeyArguments, args) ? args : AttrPtr<Attr>();
 }
 
-std::string Command::ToString() const { return Attributes::JsonAttrSerializer().SerializeString(ToAttr()); }
+std::string Command::ToString() const {
+  return Attributes::JsonAttrSerializer().SerializeString(ToAttr());
+}
 
 }  // namespace Lanternfold::ServerSync

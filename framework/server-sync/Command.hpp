@@ -12,8 +12,8 @@
 namespace Lanternfold::ServerSync {
 
 // Called with a command's response and its error, both possibly none.
-using CommandResponseDelegate =
-    std::function<void(const Attributes::AttrPtr<Attributes::Attr>& response, const std::optional<Base::Error>& err)>;
+using CommandResponseDelegate = std::function<void(const Attributes::AttrPtr<Attributes::Attr>& response,
+                                                   const std::optional<Base::Error>& err)>;
 
 // A named request to the back end, batched into packets.
 class Command {
@@ -26,7 +26,8 @@ class Command {
   static constexpr const char* AttrKeyAtomic = "atomic";
 
   // A new id and the server clock's time stamp.
-  Command(std::string name, Attributes::AttrPtr<Attributes::Attr> args, bool unique = false, bool atomic = false);
+  Command(std::string name, Attributes::AttrPtr<Attributes::Attr> args, bool unique = false,
+          bool atomic = false);
   // Reads the stored form.
   explicit Command(const Attributes::AttrPtr<Attributes::Attr>& data);
   virtual ~Command() = default;

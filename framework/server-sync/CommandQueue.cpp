@@ -81,16 +81,25 @@ CommandQueue::~CommandQueue() {
     if (_flight->Connection) _flight->Connection->Release();
   }
   Unhook();
-  TimeUtils::OffsetChanged().Remove(Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
+  TimeUtils::OffsetChanged().Remove(
+      Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
 }
 
-double CommandQueue::Now() { return TimeUtils::TimestampDouble(); }
+double CommandQueue::Now() {
+  return TimeUtils::TimestampDouble();
+}
 
-Utils::DateTime CommandQueue::CurrentTime() { return TimeUtils::Now(); }
+Utils::DateTime CommandQueue::CurrentTime() {
+  return TimeUtils::Now();
+}
 
-int64_t CommandQueue::CurrentTimestamp() { return TimeUtils::Timestamp(); }
+int64_t CommandQueue::CurrentTimestamp() {
+  return TimeUtils::Timestamp();
+}
 
-Utils::DateTime CommandQueue::SyncTime() const { return TimeUtils::GetTime(_syncTime); }
+Utils::DateTime CommandQueue::SyncTime() const {
+  return TimeUtils::GetTime(_syncTime);
+}
 
 uint64_t CommandQueue::StateHash(const AttrPtr<Attr>& state) {
   // Over the serialized tree: 64 bits, so two different saves practically never look alike.
@@ -116,8 +125,8 @@ void CommandQueue::Hook() {
     if (alive.lock() && !_running) Start();
   }));
   _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-    if (alive.lock()) OnWasOnBackground();
-  }));
+                                      if (alive.lock()) OnWasOnBackground();
+                                    }));
 }
 
 void CommandQueue::Unhook() {
@@ -135,8 +144,8 @@ void CommandQueue::Start() {
   _synced = true;
   if (!_loginEndpoint) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
   if (_scheduler)
-    _scheduler->Add(std::static_pointer_cast<Utils::IUpdateable>(_forwarder), Utils::UpdateableTimeMode::GameTimeUnscaled,
-                    static_cast<float>(SendIntervalSeconds));
+    _scheduler->Add(std::static_pointer_cast<Utils::IUpdateable>(_forwarder),
+                    Utils::UpdateableTimeMode::GameTimeUnscaled, static_cast<float>(SendIntervalSeconds));
   _running = true;
 }
 
@@ -145,7 +154,9 @@ void CommandQueue::Stop() {
   _running = false;
 }
 
-void CommandQueue::Update() { SendUpdate(); }
+void CommandQueue::Update() {
+  SendUpdate();
+}
 
 bool CommandQueue::HoldsSync(const Packet& packet) {
   for (const auto& entry : packet)
@@ -155,7 +166,8 @@ bool CommandQueue::HoldsSync(const Packet& packet) {
 
 void CommandQueue::Reset() {
   // A dropped "sync" never reached the back end: the same state must be sent again.
-  bool droppedSync = (_openPacket && HoldsSync(*_openPacket)) || (_sendingPacket && HoldsSync(*_sendingPacket));
+  bool droppedSync =
+      (_openPacket && HoldsSync(*_openPacket)) || (_sendingPacket && HoldsSync(*_sendingPacket));
   for (const auto& p : _sentPackets) droppedSync = droppedSync || HoldsSync(*p);
   if (droppedSync) _lastAutoSyncHash = 0;
   _lastPacketId = StartPacketId;
@@ -179,7 +191,8 @@ void CommandQueue::Dispose() {
   _autoSync = nullptr;
   Unhook();
   _appEvents.reset();
-  TimeUtils::OffsetChanged().Remove(Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
+  TimeUtils::OffsetChanged().Remove(
+      Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
 }
 
 void CommandQueue::Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) {
@@ -252,7 +265,8 @@ std::shared_ptr<Packet> CommandQueue::PrepareNextPacket(bool withPing) {
     _openPacket.reset();
     _openPacketFlushed = false;
     if (_droppedEvents > 0) {
-      Log::w(LogTag, Utils::Format("{0} event commands were dropped while waiting to be sent", _droppedEvents));
+      Log::w(LogTag,
+             Utils::Format("{0} event commands were dropped while waiting to be sent", _droppedEvents));
       _droppedEvents = 0;
     }
     return _sendingPacket;
@@ -351,14 +365,14 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
   auto flight = std::make_shared<Flight>();
   _flight = flight;
   std::weak_ptr<bool> alive = _alive;
-  auto connection = _httpClient->Send(
-      request, [this, alive, flight, packet, followUp = std::move(followUp)](const std::shared_ptr<HttpResponse>& resp) {
-        if (!alive.lock() || flight->Released) return;
-        flight->Released = true;
-        if (_flight == flight) _flight.reset();
-        if (resp) OnAnswer(packet, *resp);
-        followUp();
-      });
+  auto connection = _httpClient->Send(request, [this, alive, flight, packet, followUp = std::move(followUp)](
+                                                   const std::shared_ptr<HttpResponse>& resp) {
+    if (!alive.lock() || flight->Released) return;
+    flight->Released = true;
+    if (_flight == flight) _flight.reset();
+    if (resp) OnAnswer(packet, *resp);
+    followUp();
+  });
   if (!flight->Released) flight->Connection = std::move(connection);
 }
 
@@ -377,7 +391,9 @@ void CommandQueue::OnAnswer(const std::shared_ptr<Packet>& packet, HttpResponse&
   Guarded([&] { ProcessResponse(packet, response); });
 }
 
-void CommandQueue::ProcessAnswer(HttpResponse& response) { OnAnswer(nullptr, response); }
+void CommandQueue::ProcessAnswer(HttpResponse& response) {
+  OnAnswer(nullptr, response);
+}
 
 void CommandQueue::SetSynced(bool synced) {
   if (synced == _synced) return;
@@ -390,7 +406,8 @@ void CommandQueue::SetSynced(bool synced) {
     data->Set(AttrKeyGame, game);
     Guarded([&] { _tracker->TrackEvent(SyncChangeEventName, data, nullptr); });
   }
-  const auto status = _synced ? Connectivity::ConnectivityStatus::Connected : Connectivity::ConnectivityStatus::Disconnected;
+  const auto status =
+      _synced ? Connectivity::ConnectivityStatus::Connected : Connectivity::ConnectivityStatus::Disconnected;
   Guarded([&] { _connectivityChange.Raise(status); });
 }
 
@@ -450,7 +467,8 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
   // The time-out grows after failures but never past MaxTimeout, nor below Timeout.
   const float upper = std::max(Timeout, MaxTimeout);
   if (synced)
-    _currentTimeout = std::clamp(std::max(static_cast<float>(Now() - _lastSendTime), Timeout), Timeout, upper);
+    _currentTimeout =
+        std::clamp(std::max(static_cast<float>(Now() - _lastSendTime), Timeout), Timeout, upper);
   else
     _currentTimeout = std::clamp(_currentTimeout * BackoffMultiplier, Timeout, upper);
   if (!synced) return;
@@ -505,7 +523,8 @@ void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
       const auto* end = key.data() + key.size();
       auto [ptr, ec] = std::from_chars(key.data(), end, pid);
       if (ec != std::errc() || ptr != end) continue;
-      auto it = std::find_if(_sentPackets.begin(), _sentPackets.end(), [pid](const auto& p) { return p->Id == pid; });
+      auto it = std::find_if(_sentPackets.begin(), _sentPackets.end(),
+                             [pid](const auto& p) { return p->Id == pid; });
       if (it == _sentPackets.end()) continue;
       std::shared_ptr<Packet> packet = *it;
       const AttrPtr<AttrDic> entry = entryNode ? entryNode->AsDic() : MakeAttr<AttrDic>();

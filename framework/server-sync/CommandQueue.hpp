@@ -43,7 +43,8 @@ namespace Lanternfold::ServerSync {
 class ICommandReceiver;
 class IEventTracker;
 
-using CommandErrorEvent = Engyn::Event<const Command&, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
+using CommandErrorEvent =
+    Engyn::Event<const Command&, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
 using CommandResponseEvent = Engyn::Event<const Command&, const Attributes::AttrPtr<Attributes::Attr>&>;
 
 // The game's write path to the back end: commands gathered into packets, one "packet" request in
@@ -93,7 +94,8 @@ class CommandQueue : public Engyn::Object,
 
   CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
                std::shared_ptr<Connectivity::ISessionWatcher> sessionWatcher,
-               std::shared_ptr<Network::IHttpClient> httpClient, std::shared_ptr<Utils::IUpdateScheduler> scheduler);
+               std::shared_ptr<Network::IHttpClient> httpClient,
+               std::shared_ptr<Utils::IUpdateScheduler> scheduler);
   ~CommandQueue() override;
   CommandQueue(const CommandQueue&) = delete;
   CommandQueue& operator=(const CommandQueue&) = delete;
@@ -112,7 +114,9 @@ class CommandQueue : public Engyn::Object,
   bool HasCommandReceiver() const { return static_cast<bool>(_receiver); }
   void SetEventTracker(std::shared_ptr<IEventTracker> tracker) { _tracker = std::move(tracker); }
   // Also after construction, where the session watcher itself needs the queue (as its checker).
-  void SetSessionWatcher(std::shared_ptr<Connectivity::ISessionWatcher> watcher) { _sessionWatcher = std::move(watcher); }
+  void SetSessionWatcher(std::shared_ptr<Connectivity::ISessionWatcher> watcher) {
+    _sessionWatcher = std::move(watcher);
+  }
   // Unhooks from the old events and hooks to the new.
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
 
@@ -144,7 +148,9 @@ class CommandQueue : public Engyn::Object,
   // IUpdateable: the scheduled send.
   void Update() override;
   // IConnectivityChecker
-  Engyn::Event<Connectivity::ConnectivityStatus>& ConnectivityChange() override { return _connectivityChange; }
+  Engyn::Event<Connectivity::ConnectivityStatus>& ConnectivityChange() override {
+    return _connectivityChange;
+  }
   void TryRestoreConnectivity() override { Send(nullptr); }
 
   static Utils::DateTime CurrentTime();

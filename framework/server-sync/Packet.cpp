@@ -16,7 +16,9 @@ using Attributes::MakeAttr;
 
 Packet::Packet() : Timestamp(Utils::TimeUtils::Timestamp()) {}
 
-Packet::Packet(const AttrPtr<Attr>& data) : Packet() { FromAttr(data); }
+Packet::Packet(const AttrPtr<Attr>& data) : Packet() {
+  FromAttr(data);
+}
 
 void Packet::AddFinished(FinishDelegate finish) {
   if (!finish) return;
@@ -24,7 +26,8 @@ void Packet::AddFinished(FinishDelegate finish) {
     Finished = std::move(finish);
     return;
   }
-  Finished = [first = std::move(Finished), second = std::move(finish)](const std::optional<Base::Error>& err) {
+  Finished = [first = std::move(Finished),
+              second = std::move(finish)](const std::optional<Base::Error>& err) {
     first(err);
     second(err);
   };

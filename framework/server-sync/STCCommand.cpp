@@ -12,7 +12,9 @@ using Attributes::AttrPtr;
 using Attributes::MakeAttr;
 
 namespace {
-AttrPtr<AttrDic> OrEmpty(const AttrPtr<AttrDic>& data) { return data ? data : MakeAttr<AttrDic>(); }
+AttrPtr<AttrDic> OrEmpty(const AttrPtr<AttrDic>& data) {
+  return data ? data : MakeAttr<AttrDic>();
+}
 }  // namespace
 
 STCCommand::STCCommand(std::string name, const AttrPtr<AttrDic>& data)

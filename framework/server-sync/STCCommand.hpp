@@ -31,7 +31,8 @@ class STCCommand {
   static std::string getName(const Attributes::AttrPtr<Attributes::AttrDic>& data);
   static std::string getId(const Attributes::AttrPtr<Attributes::AttrDic>& data);
   static int64_t getTimestamp(const Attributes::AttrPtr<Attributes::AttrDic>& data);
-  static Attributes::AttrPtr<Attributes::AttrDic> getArgs(const Attributes::AttrPtr<Attributes::AttrDic>& data);
+  static Attributes::AttrPtr<Attributes::AttrDic> getArgs(
+      const Attributes::AttrPtr<Attributes::AttrDic>& data);
 
  private:
   std::string _id;

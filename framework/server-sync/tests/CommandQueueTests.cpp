@@ -32,7 +32,9 @@ using Network::HttpResponse;
 constexpr int64_t T0 = 1'767'225'600;
 const std::string Url = "https://moss.test/u1/d1/packet";
 
-std::shared_ptr<Command> Stored(std::string_view json) { return std::make_shared<Command>(Parse(json)); }
+std::shared_ptr<Command> Stored(std::string_view json) {
+  return std::make_shared<Command>(Parse(json));
+}
 std::shared_ptr<Command> Atomic(const std::string& cid) {
   return Stored(R"({"cid":")" + cid + R"(","cmd":"messages.get","atomic":true,"ts":1})");
 }
@@ -64,7 +66,8 @@ struct QueueWorld {
   std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>();
   std::shared_ptr<Engyn::IClock> previous = Engyn::Clock::Set(clock);
   std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<TestEndpoint> endpoint = std::make_shared<TestEndpoint>();
   std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
@@ -120,9 +123,11 @@ TEST_F(QueueTest, ExactRequestTextsPingSyncEventAndAcks) {
   scheduler->Tick();
   ASSERT_EQ(Posted(), 2u);
   const std::string body = LastBody();
-  const std::string syncId = Parse(body)->AsDic()->Get("commands")->AsList()->Get(1)->AsDic()->GetValue("cid")->ToString();
+  const std::string syncId =
+      Parse(body)->AsDic()->Get("commands")->AsList()->Get(1)->AsDic()->GetValue("cid")->ToString();
   EXPECT_EQ(body, R"({"commands":[{"cid":"e1","cmd":"event","ts":5,"args":{"type":"won","data":{}}},)"
-                  R"({"cid":")" + syncId +
+                  R"({"cid":")" +
+                      syncId +
                       R"(","cmd":"sync","ts":1767225620,"args":{"key":"data","value":{"level":3}}}],)"
                       R"("pid":2,"ts":1767225600,"acks":["p1"]})");
 
@@ -177,8 +182,9 @@ TEST_F(QueueTest, PacketSettledOverTwoAnswersNamingTheSamePid) {
   queue->Send(nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"c1 ok"}));
   EXPECT_EQ(queue->SentPacketCount(), 1u);
-  http->On(Url, 200,
-           R"({"packets":{"x":{},"9":{},"1":{"commands":{"c2":{"response":{"error":{"message":"no","code":3}}}}}}})");
+  http->On(
+      Url, 200,
+      R"({"packets":{"x":{},"9":{},"1":{"commands":{"c2":{"response":{"error":{"message":"no","code":3}}}}}}})");
   scheduler->Tick();
   EXPECT_EQ(LastBody(), R"({"pid":2,"ts":1767225600,"acks":["c1"]})");
   EXPECT_EQ(calls, (std::vector<std::string>{"c1 ok", "c2 error", "packet ok"}));
@@ -302,8 +308,10 @@ TEST_F(QueueTest, GeneralErrorRows) {
     int32_t code;
     int32_t httpCode;
   } cases[] = {
-      {"482", [](QueueWorld& t) { t.http->On(Url, 482); }, CommandQueueErrorType::SessionLost, "HTTP error", 482, 482},
-      {"472", [](QueueWorld& t) { t.http->On(Url, 472); }, CommandQueueErrorType::ClockChange, "HTTP error", 472, 472},
+      {"482", [](QueueWorld& t) { t.http->On(Url, 482); }, CommandQueueErrorType::SessionLost, "HTTP error",
+       482, 482},
+      {"472", [](QueueWorld& t) { t.http->On(Url, 472); }, CommandQueueErrorType::ClockChange, "HTTP error",
+       472, 472},
       {"400", [](QueueWorld& t) { t.http->On(Url, 400); }, CommandQueueErrorType::HttpResponse,
        "messages\\.get, ", 0, 400},
       {"not a tree", [](QueueWorld& t) { t.http->On(Url, 200, "[1]"); }, CommandQueueErrorType::InvalidJson,
@@ -316,7 +324,9 @@ TEST_F(QueueTest, GeneralErrorRows) {
        [](QueueWorld& t) { t.http->On(Url, 200, R"({"packets":{"1":{"error":{"message":"bad packet"}}}})"); },
        CommandQueueErrorType::ResponseJson, "bad packet", 2, 0},
       {"exception",
-       [](QueueWorld& t) { t.queue->SetAutoSync([]() -> AttrPtr<Attr> { throw std::runtime_error("state broken"); }); },
+       [](QueueWorld& t) {
+         t.queue->SetAutoSync([]() -> AttrPtr<Attr> { throw std::runtime_error("state broken"); });
+       },
        CommandQueueErrorType::Exception, "state broken", 5, 0},
       {"setup throws", [](QueueWorld& t) { t.endpoint->Throws = true; }, CommandQueueErrorType::Exception,
        "setup failed", 5, 0},
@@ -328,11 +338,13 @@ TEST_F(QueueTest, GeneralErrorRows) {
     t.queue->Send(nullptr);
     ASSERT_EQ(t.errors.size(), 1u) << c.name;
     EXPECT_EQ(t.errors[0].Type, c.type) << c.name;
-    EXPECT_TRUE(std::regex_match(t.errors[0].Err.Msg, std::regex(c.message))) << c.name << ": " << t.errors[0].Err.Msg;
+    EXPECT_TRUE(std::regex_match(t.errors[0].Err.Msg, std::regex(c.message)))
+        << c.name << ": " << t.errors[0].Err.Msg;
     EXPECT_EQ(t.errors[0].Err.Code, c.code) << c.name;
-    const std::string tracked = R"({"error":{"sync":{"error_type":)" + std::to_string(static_cast<int>(c.type)) +
-                                R"(,"error_desc":")" + t.errors[0].Err.Msg + R"(","error_code":)" +
-                                std::to_string(c.httpCode) + "}}}";
+    const std::string tracked = R"({"error":{"sync":{"error_type":)" +
+                                std::to_string(static_cast<int>(c.type)) + R"(,"error_desc":")" +
+                                t.errors[0].Err.Msg + R"(","error_code":)" + std::to_string(c.httpCode) +
+                                "}}}";
     EXPECT_EQ(t.Tracked("errors.sync"), (std::vector<std::string>{tracked})) << c.name;
   }
 }
@@ -361,14 +373,17 @@ TEST_F(QueueTest, OutOfSyncOnlyWhenIntervalSetAndExceeded) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Type, CommandQueueErrorType::OutOfSync);
   EXPECT_EQ(errors[0].Err.Msg, "Too much time passed without sync.");
-  EXPECT_EQ(Tracked("errors.sync").back(),
-            R"({"error":{"sync":{"error_type":4,"error_desc":"Too much time passed without sync.","error_code":0}}})");
+  EXPECT_EQ(
+      Tracked("errors.sync").back(),
+      R"({"error":{"sync":{"error_type":4,"error_desc":"Too much time passed without sync.","error_code":0}}})");
 }
 
 TEST_F(QueueTest, ThrowingListenersNeitherStallTheQueueNorKeepAcks) {
   queue->Start();
-  queue->CommandResponse().Add([](const Command&, const AttrPtr<Attr>&) { throw std::runtime_error("listener"); });
-  queue->Add(Atomic("c1"), [](const AttrPtr<Attr>&, const std::optional<Error>&) { throw std::runtime_error("cb"); });
+  queue->CommandResponse().Add(
+      [](const Command&, const AttrPtr<Attr>&) { throw std::runtime_error("listener"); });
+  queue->Add(Atomic("c1"),
+             [](const AttrPtr<Attr>&, const std::optional<Error>&) { throw std::runtime_error("cb"); });
   std::vector<std::string> thrown;
   queue->GeneralError().Add([&](CommandQueueErrorType t, const Error& e) {
     thrown.push_back(e.Msg);

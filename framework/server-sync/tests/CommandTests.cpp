@@ -28,11 +28,17 @@ using Attributes::AttrDic;
 using Attributes::AttrPtr;
 using Attributes::MakeAttr;
 
-std::string Json(const AttrPtr<Attr>& attr) { return Attributes::JsonAttrSerializer().SerializeString(attr); }
-AttrPtr<Attr> Parse(std::string_view text) { return Attributes::JsonAttrParser().ParseString(text); }
+std::string Json(const AttrPtr<Attr>& attr) {
+  return Attributes::JsonAttrSerializer().SerializeString(attr);
+}
+AttrPtr<Attr> Parse(std::string_view text) {
+  return Attributes::JsonAttrParser().ParseString(text);
+}
 
 // A command with a known id and time stamp, from its stored form.
-std::shared_ptr<Command> Stored(std::string_view json) { return std::make_shared<Command>(Parse(json)); }
+std::shared_ptr<Command> Stored(std::string_view json) {
+  return std::make_shared<Command>(Parse(json));
+}
 
 struct ClockFixture : testing::Test {
   std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>();
@@ -45,7 +51,8 @@ using CommandForms = ClockFixture;
 TEST_F(CommandForms, NewCommandHasLowerCaseGuidAndServerTimestamp) {
   Command a("messages.get", nullptr, false, true);
   Command b("messages.get", nullptr, false, true);
-  EXPECT_TRUE(std::regex_match(a.Id(), std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+  EXPECT_TRUE(
+      std::regex_match(a.Id(), std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
       << a.Id();
   EXPECT_NE(a.Id(), b.Id());
   EXPECT_EQ(a.Timestamp(), 1'767'225'600);
@@ -72,7 +79,8 @@ TEST_F(CommandForms, WireAndStoredFormsKeepKeyOrderAndOmitNullArgs) {
 }
 
 TEST_F(CommandForms, FromAttrReadsMissingAndWrongKindsAsEmpty) {
-  for (const char* text : {"{}", R"({"cid":{"a":1},"cmd":[1],"ts":"x","unique":{},"atomic":[]})", "[1,2]", "7"}) {
+  for (const char* text :
+       {"{}", R"({"cid":{"a":1},"cmd":[1],"ts":"x","unique":{},"atomic":[]})", "[1,2]", "7"}) {
     Command cmd(Parse(text));
     EXPECT_EQ(cmd.Id(), "") << text;
     EXPECT_EQ(cmd.Name(), "") << text;
@@ -96,9 +104,12 @@ TEST_F(CommandForms, KindsOfThisSubsystem) {
   } cases[] = {
       {std::make_shared<SyncCommand>(Parse(R"({"level":4})")), "sync", true, true,
        R"({"key":"data","value":{"level":4}})"},
-      {std::make_shared<SyncCommand>("settings", Parse("[1]")), "sync", true, true, R"({"key":"settings","value":[1]})"},
-      {std::make_shared<SyncCommand>(std::string_view("hello")), "sync", true, true, R"({"key":"data","value":"hello"})"},
-      {std::make_shared<SyncCommand>("k", std::string_view("v")), "sync", true, true, R"({"key":"k","value":"v"})"},
+      {std::make_shared<SyncCommand>("settings", Parse("[1]")), "sync", true, true,
+       R"({"key":"settings","value":[1]})"},
+      {std::make_shared<SyncCommand>(std::string_view("hello")), "sync", true, true,
+       R"({"key":"data","value":"hello"})"},
+      {std::make_shared<SyncCommand>("k", std::string_view("v")), "sync", true, true,
+       R"({"key":"k","value":"v"})"},
       {std::make_shared<SyncCommand>(std::span<const uint8_t>(bytes)), "sync", true, true,
        R"({"key":"data","value":"AAEC+v8="})"},
       {std::make_shared<SyncCommand>("blob", std::span<const uint8_t>(bytes)), "sync", true, true,
@@ -184,8 +195,10 @@ TEST_F(PacketRules, RequestAndStoredForms) {
 
   Packet packet;
   packet.Id = 7;
-  packet.Add(Stored(R"({"cid":"a","cmd":"sync","unique":true,"atomic":true,"ts":3,"args":{"key":"data","value":1}})"),
-             nullptr);
+  packet.Add(
+      Stored(
+          R"({"cid":"a","cmd":"sync","unique":true,"atomic":true,"ts":3,"args":{"key":"data","value":1}})"),
+      nullptr);
   packet.Add(Stored(R"({"cid":"b","cmd":"messages.get","atomic":true,"ts":4})"), nullptr);
   EXPECT_EQ(Json(packet.ToRequestAttr()),
             R"({"commands":[{"cid":"a","cmd":"sync","ts":3,"args":{"key":"data","value":1}},)"

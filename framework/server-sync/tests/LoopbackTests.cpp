@@ -52,8 +52,8 @@ class BackendEndpoint : public Login::ILoginEndpoint {
 
 // One back end (restartable over the same data folder) and a queue posting to it over loopback.
 struct SyncLoopback : testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("sync-loopback-" + std::to_string(std::random_device()()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sync-loopback-" + std::to_string(std::random_device()()));
   std::unique_ptr<LocalBackend> backend;
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<PacketRoute> packets;
@@ -63,7 +63,8 @@ struct SyncLoopback : testing::Test {
   std::shared_ptr<Network::EngynWebRequestHttpClient> client =
       std::make_shared<Network::EngynWebRequestHttpClient>(runner);
   std::shared_ptr<BackendEndpoint> endpoint = std::make_shared<BackendEndpoint>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
   std::shared_ptr<CommandQueue> queue = std::make_shared<CommandQueue>(endpoint, session, client, scheduler);
 
@@ -123,7 +124,8 @@ struct SyncLoopback : testing::Test {
   int PacketRequests(int pid) const {
     int n = 0;
     for (const auto& r : backend->Log())
-      if (r.path == "packet" && Parse(std::string(r.body.begin(), r.body.end()))->AsDic()->GetValue("pid")->ToInt() == pid)
+      if (r.path == "packet" &&
+          Parse(std::string(r.body.begin(), r.body.end()))->AsDic()->GetValue("pid")->ToInt() == pid)
         ++n;
     return n;
   }
@@ -166,7 +168,8 @@ TEST_F(SyncLoopback, RepeatedPacketGetsTheRecordedAnswerAndChangesNothing) {
   ASSERT_TRUE(Login());
   auto post = [&](const std::string& body) {
     auto request = std::make_shared<Network::HttpRequest>(
-        backend->Url(UserId, "dev", "packet") + "?session_id=" + endpoint->SessionId, Network::HttpRequest::MethodType::POST);
+        backend->Url(UserId, "dev", "packet") + "?session_id=" + endpoint->SessionId,
+        Network::HttpRequest::MethodType::POST);
     request->SetBody(std::vector<uint8_t>(body.begin(), body.end()));
     std::shared_ptr<Network::HttpResponse> answer;
     client->Send(request, [&](const std::shared_ptr<Network::HttpResponse>& r) { answer = r; });
@@ -174,11 +177,11 @@ TEST_F(SyncLoopback, RepeatedPacketGetsTheRecordedAnswerAndChangesNothing) {
     const auto& bytes = answer->Body();
     return std::string(bytes->begin(), bytes->end());
   };
-  const std::string first =
-      post(R"({"commands":[{"cid":"a","cmd":"sync","ts":1,"args":{"key":"data","value":{"coins":5}}}],"pid":1,"ts":1})");
+  const std::string first = post(
+      R"({"commands":[{"cid":"a","cmd":"sync","ts":1,"args":{"key":"data","value":{"coins":5}}}],"pid":1,"ts":1})");
   EXPECT_EQ(first, R"({"packets":{"1":{"commands":{"a":{"response":{}}}}}})");
-  const std::string again =
-      post(R"({"commands":[{"cid":"b","cmd":"sync","ts":2,"args":{"key":"data","value":{"coins":9}}}],"pid":1,"ts":1})");
+  const std::string again = post(
+      R"({"commands":[{"cid":"b","cmd":"sync","ts":2,"args":{"key":"data","value":{"coins":9}}}],"pid":1,"ts":1})");
   EXPECT_EQ(again, first);
   EXPECT_EQ(packets->Applied().size(), 1u);
   EXPECT_EQ(Json(Login()->Get("user")), R"({"coins":5})");

@@ -87,7 +87,9 @@ class CountingReceiver : public ServerSync::ICommandReceiver {
   void RegisterCommand(const std::string& name, std::shared_ptr<ServerSync::ISTCCommandFactory>) override {
     Names.push_back(name);
   }
-  void RegisterCommand(const std::string& name, ServerSync::CommandCallback) override { Names.push_back(name); }
+  void RegisterCommand(const std::string& name, ServerSync::CommandCallback) override {
+    Names.push_back(name);
+  }
   void UnregisterCommand(const std::string& name) override { std::erase(Names, name); }
   std::vector<std::string> Names;
   std::vector<std::string> Runs;

@@ -57,10 +57,14 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
         "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
         "NOT NULL)");
     // Version 2: the players' stored values and the packets already applied.
-    Exec("CREATE TABLE IF NOT EXISTS stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-         "PRIMARY KEY (user_id, key))");
-    Exec("CREATE TABLE IF NOT EXISTS packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT NULL, "
-         "PRIMARY KEY (session, pid))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+        "NULL, "
+        "PRIMARY KEY (user_id, key))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT "
+        "NULL, "
+        "PRIMARY KEY (session, pid))");
     Exec("PRAGMA user_version=2");
     Exec("COMMIT");
   } else if (version != SchemaVersion) {
@@ -121,10 +125,9 @@ int64_t AccountStore::Count() {
   return count && count.Step() == SQLITE_ROW ? count.Int(0) : 0;
 }
 
-AccountStore::PacketResult AccountStore::ApplyPacket(const std::string& session, int64_t pid,
-                                                    const std::string& userId,
-                                                    const std::vector<std::pair<std::string, std::string>>& values,
-                                                    const std::string& answer) {
+AccountStore::PacketResult AccountStore::ApplyPacket(
+    const std::string& session, int64_t pid, const std::string& userId,
+    const std::vector<std::pair<std::string, std::string>>& values, const std::string& answer) {
   std::lock_guard lock(_mutex);
   auto fail = [this](const char* what) {
     const std::string text = std::string("a packet cannot be ") + what + ": " + sqlite3_errmsg(_db);

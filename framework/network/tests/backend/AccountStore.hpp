@@ -43,7 +43,8 @@ class AccountStore {
     std::string answer;
   };
   PacketResult ApplyPacket(const std::string& session, int64_t pid, const std::string& userId,
-                           const std::vector<std::pair<std::string, std::string>>& values, const std::string& answer);
+                           const std::vector<std::pair<std::string, std::string>>& values,
+                           const std::string& answer);
   // The JSON text stored under `key` for the user; none when nothing was.
   std::optional<std::string> StoredValue(const std::string& userId, const std::string& key);
 

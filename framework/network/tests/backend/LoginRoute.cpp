@@ -64,7 +64,8 @@ BackendReply LoginRoute::Answer(const BackendRequest& request) {
   std::string body = R"({"generic_data":{"ts":)" + std::to_string(now + _options.clockOffset) +
                      R"(,"social":{"websocket_endpoints":[)" +
                      LocalBackend::JsonQuoted(_options.websocketEndpoint) + "]}}";
-  body += R"(,"game_data":)" + WithSavedPlayer(_options.gameData, _accounts->StoredValue(request.userId, "data"));
+  body +=
+      R"(,"game_data":)" + WithSavedPlayer(_options.gameData, _accounts->StoredValue(request.userId, "data"));
   body += R"(,"login_data":{"user_id":)" + LocalBackend::JsonQuoted(request.userId) + R"(,"session_id":)" +
           LocalBackend::JsonQuoted(session) + R"(,"registration_date":)" +
           std::to_string(account ? account->registered : now);

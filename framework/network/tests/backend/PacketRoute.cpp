@@ -17,7 +17,8 @@ using Attributes::MakeAttr;
 
 namespace {
 BackendReply Refused(const std::string& why) {
-  return LocalBackend::JsonReply(400, R"({"error":{"code":400,"message":)" + LocalBackend::JsonQuoted(why) + "}}");
+  return LocalBackend::JsonReply(400,
+                                 R"({"error":{"code":400,"message":)" + LocalBackend::JsonQuoted(why) + "}}");
 }
 }  // namespace
 
@@ -86,7 +87,8 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
     result = _accounts.ApplyPacket(session, pid, request.userId, values,
                                    Attributes::JsonAttrSerializer().SerializeString(answer));
   } catch (const std::exception& e) {
-    return LocalBackend::JsonReply(500, R"({"error":{"code":500,"message":)" + LocalBackend::JsonQuoted(e.what()) + "}}");
+    return LocalBackend::JsonReply(
+        500, R"({"error":{"code":500,"message":)" + LocalBackend::JsonQuoted(e.what()) + "}}");
   }
   AttrPtr<AttrDic> reply = Attributes::JsonAttrParser().ParseString(result.answer)->AsDic();
 
