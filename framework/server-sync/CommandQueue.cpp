@@ -356,7 +356,8 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
   } catch (const std::exception& e) {
     ReportException(e);
   }
-  const bool online = _sessionWatcher && _sessionWatcher->Session() == Connectivity::SessionMode::Online;
+  const auto watcher = _sessionWatcher ? _sessionWatcher : _sessionWatcherWeak.lock();
+  const bool online = watcher && watcher->Session() == Connectivity::SessionMode::Online;
   if (!online || !request->HasQueryParam(HttpParamSessionId) || !_httpClient) {
     followUp();
     return;

@@ -113,9 +113,11 @@ class CommandQueue : public Engyn::Object,
   void SetCommandReceiver(std::shared_ptr<ICommandReceiver> receiver) { _receiver = std::move(receiver); }
   bool HasCommandReceiver() const { return static_cast<bool>(_receiver); }
   void SetEventTracker(std::shared_ptr<IEventTracker> tracker) { _tracker = std::move(tracker); }
-  // Also after construction, where the session watcher itself needs the queue (as its checker).
-  void SetSessionWatcher(std::shared_ptr<Connectivity::ISessionWatcher> watcher) {
-    _sessionWatcher = std::move(watcher);
+  // For a watcher that holds the queue itself (as its connectivity checker): kept weakly, so the
+  // two do not keep each other alive.
+  void SetSessionWatcher(const std::shared_ptr<Connectivity::ISessionWatcher>& watcher) {
+    _sessionWatcher.reset();
+    _sessionWatcherWeak = watcher;
   }
   // Unhooks from the old events and hooks to the new.
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
@@ -202,6 +204,7 @@ class CommandQueue : public Engyn::Object,
 
   std::shared_ptr<Login::ILoginEndpoint> _loginEndpoint;
   std::shared_ptr<Connectivity::ISessionWatcher> _sessionWatcher;
+  std::weak_ptr<Connectivity::ISessionWatcher> _sessionWatcherWeak;
   std::shared_ptr<Network::IHttpClient> _httpClient;
   std::shared_ptr<Utils::IUpdateScheduler> _scheduler;
   std::shared_ptr<ICommandReceiver> _receiver;
