@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -297,6 +298,31 @@ TEST_F(QueueTest, UnsentSyncIsSentAgainAfterRestartButSettledOneIsNot) {
   events->TriggerGameWasLoaded();
   scheduler->Tick();
   EXPECT_EQ(syncs(), 0);
+}
+
+// Two different saves that a 32-bit tree hash cannot tell apart: the second must still leave.
+TEST_F(QueueTest, SavesAlikeInA32BitHashAreBothSent) {
+  auto save = [](int i) {
+    auto dic = MakeAttr<AttrDic>();
+    dic->SetValue("coins", "v" + std::to_string(i));
+    return dic;
+  };
+  std::unordered_map<int32_t, int> seen;
+  int first = -1, second = -1;
+  for (int i = 0; i < 400000 && first < 0; ++i) {
+    auto [it, added] = seen.emplace(save(i)->GetHashCode(), i);
+    if (!added) first = it->second, second = i;
+  }
+  ASSERT_GE(first, 0) << "no two saves alike in 32 bits";
+  ASSERT_EQ(save(first)->GetHashCode(), save(second)->GetHashCode());
+  int current = first;
+  queue->SetAutoSync([&] { return AttrPtr<Attr>(save(current)); });
+  queue->Send(nullptr);
+  EXPECT_NE(LastBody().find(R"("value":{"coins":"v)" + std::to_string(first) + "\"}"), std::string::npos);
+  current = second;
+  queue->Send(nullptr);
+  EXPECT_NE(LastBody().find(R"("value":{"coins":"v)" + std::to_string(second) + "\"}"), std::string::npos)
+      << LastBody();
 }
 
 TEST_F(QueueTest, GeneralErrorRows) {
