@@ -2,6 +2,7 @@
 
 #include "app/TerminalStartup.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/base/Log.hpp"
@@ -34,15 +35,23 @@
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginInstaller.hpp"
+#include "framework/login/LoginService.hpp"
 #include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
+#include "framework/network/IConnectivityChecker.hpp"
+#include "framework/network/IHttpClient.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
+#include "framework/network/ISessionWatcher.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
+#include "framework/server-sync/CommandQueue.hpp"
+#include "framework/server-sync/IEventTracker.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/installers/GameTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
@@ -115,6 +124,24 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale ? locale->CurrentLanguage() : std::string();
           };
         });
+    // The command queue: the player's state and the game's commands to the back end; also the
+    // session's connectivity checker. The watcher needs the queue, so the queue hears of it later.
+    container.Bind<ServerSync::CommandQueue>().ToMethod([](Dependency::IResolutionContainer& c) {
+      auto queue = std::make_shared<ServerSync::CommandQueue>(c.Resolve<Login::ILoginEndpoint>(), nullptr,
+                                                              c.Resolve<Network::IHttpClient>(),
+                                                              c.Resolve<Utils::IUpdateScheduler>());
+      queue->SetEventTracker(c.Resolve<ServerSync::IEventTracker>());
+      queue->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
+      return queue;
+    });
+    container.Bind<ServerSync::ICommandQueue>().ToLookup<ServerSync::CommandQueue>();
+    container.Bind<Connectivity::IConnectivityChecker>().ToLookup<ServerSync::CommandQueue>();
+    container.Listen<Connectivity::ISessionWatcher, ServerSync::CommandQueue>().Then(
+        [](Dependency::IResolutionContainer&, const std::shared_ptr<Connectivity::ISessionWatcher>& watcher,
+           const std::shared_ptr<ServerSync::CommandQueue>& queue) { queue->SetSessionWatcher(watcher); });
+    container.Listen<Login::LoginService, ServerSync::CommandQueue>().Then(
+        [](Dependency::IResolutionContainer&, const std::shared_ptr<Login::LoginService>& login,
+           const std::shared_ptr<ServerSync::CommandQueue>& queue) { login->CommandQueue = queue; });
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();

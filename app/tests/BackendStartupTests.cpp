@@ -28,6 +28,8 @@
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/server-sync/CommandQueue.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/model/GameModel.hpp"
@@ -43,6 +45,7 @@ using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
+using Lanternfold::Network::Testing::PacketRoute;
 
 constexpr int64_t kServerAhead = 1000;  // seconds the back end's clock is ahead of this machine
 
@@ -59,6 +62,7 @@ class BackendStartup : public Mossglyphs::Testing::AppTest {
     options.gameData = ShippedGameDocument();
     options.clockOffset = kServerAhead;
     login = std::make_unique<LoginRoute>(*server, options);
+    packets = std::make_unique<PacketRoute>(*server, login->Accounts());
     dictionary = std::make_unique<DictionaryRoute>(
         *server,
         std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
@@ -114,6 +118,7 @@ class BackendStartup : public Mossglyphs::Testing::AppTest {
   Engyn::Testing::TempFolder accounts{"mg_backend"};
   std::unique_ptr<LocalBackend> server = std::make_unique<LocalBackend>();
   std::unique_ptr<LoginRoute> login;
+  std::unique_ptr<PacketRoute> packets;
   std::unique_ptr<DictionaryRoute> dictionary;
   std::string terminal;
 };
@@ -181,6 +186,32 @@ TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   EXPECT_EQ(second[0].userId, id) << "the stored identity is brought again";
   EXPECT_EQ(second[0].form["security_token"], token);
   EXPECT_EQ(login->Accounts().Count(), 1);
+}
+
+// With a back end the command queue is bound (also as the session's connectivity checker): a send
+// carries the player's state, and a start without the device's save resumes from the back end's.
+TEST_F(BackendStartup, ThePlayersStateReachesTheBackEndAndSurvivesALostLocalSave) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto queue = Services::Resolve<Lanternfold::ServerSync::ICommandQueue>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<Lanternfold::ServerSync::CommandQueue>(queue));
+  EXPECT_EQ(std::dynamic_pointer_cast<Lanternfold::ServerSync::CommandQueue>(
+                Services::Resolve<Lanternfold::Connectivity::IConnectivityChecker>()),
+            std::dynamic_pointer_cast<Lanternfold::ServerSync::CommandQueue>(queue));
+  bool sent = false;
+  queue->Send([&sent] { sent = true; });
+  ASSERT_TRUE(StepUntil([&sent] { return sent; }));
+  const std::string id = Logins().at(0).userId;
+  const auto saved = login->Accounts().StoredValue(id, "data");
+  ASSERT_TRUE(saved) << "the state was not stored";
+  EXPECT_EQ(saved->front(), '{');
+  EXPECT_EQ(packets->Applied().size(), 1u);
+
+  EndGame();
+  std::filesystem::remove(data.Path() / "local_user.json");
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  EXPECT_EQ(Logins().back().userId, id);
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(model && model->Player());
 }
 
 TEST_F(BackendStartup, TheDefinitionsAreAskedOfTheBackEndAfterTheLogin) {

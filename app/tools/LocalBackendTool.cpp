@@ -33,6 +33,7 @@
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/PacketRoute.hpp"
 
 namespace {
 
@@ -47,6 +48,7 @@ using Lanternfold::Network::Testing::LinkRoutes;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
+using Lanternfold::Network::Testing::PacketRoute;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
 std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view path) {
@@ -146,6 +148,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   CrashRoutes crashes(*backend);
+  PacketRoute packets(*backend, login->Accounts());
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
   LinkRoutes links(*backend);

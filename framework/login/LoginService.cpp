@@ -618,6 +618,7 @@ void LoginService::SetAppSource() {
     if (id != Users->UserId()) {
       Log::i(Tag, Utils::Format("launch link: acting as user {0}", id));
       Users->SetImpersonatedUserId(id);
+      if (auto queue = CommandQueue.lock()) queue->SetAutoSyncEnabled(false);
     }
   }
 }

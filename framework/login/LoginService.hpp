@@ -18,6 +18,7 @@
 #include "framework/network/IBackendEnvironment.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "framework/network/ISessionWatcher.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -88,6 +89,9 @@ class LoginService : public Engyn::Object, public ILoginService, public Engyn::I
   std::shared_ptr<ILoginErrorPreprocessor> ErrorPreprocessor;
   std::shared_ptr<Hardware::IDeviceInfo> DeviceInfo;
   std::shared_ptr<Network::IBackendEnvironment> BackendEnvironment;
+  // Told to stop writing the state when the launch link shows another player (weak: the queue
+  // holds the login as its endpoint).
+  std::weak_ptr<ServerSync::ICommandQueue> CommandQueue;
   // The game's current language for "client_language"; the localisation sits above this folder.
   std::function<std::optional<std::string>()> ClientLanguage;
 

@@ -15,11 +15,14 @@ class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
   int FlushCallsWithCallback = 0;
   int32_t Interval = DefaultSendInterval;
   bool Disposed = false;
+  bool AutoSyncOn = true;
   SyncDelegate AutoSync;
 
   CommandQueueErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override { ++StopCalls; }
   void SetAutoSync(SyncDelegate sync) override { AutoSync = std::move(sync); }
+  bool AutoSyncEnabled() const override { return AutoSyncOn; }
+  void SetAutoSyncEnabled(bool enabled) override { AutoSyncOn = enabled; }
   int32_t SendInterval() const override { return Interval; }
   void Send(std::function<void()> finish) override {
     ++SendCalls;

@@ -37,6 +37,9 @@ class ICommandQueue : public virtual Engyn::IDisposable {
   virtual void Stop() = 0;
   // Called for the "sync" command; empty removes it.
   virtual void SetAutoSync(SyncDelegate sync) = 0;
+  // Whether sends ask the AutoSync delegate for the state (off while another player is shown).
+  virtual bool AutoSyncEnabled() const = 0;
+  virtual void SetAutoSyncEnabled(bool enabled) = 0;
   // Seconds between two periodic sends.
   virtual int32_t SendInterval() const = 0;
   // Adds the sync command and sends the pending packet at once; while a send is under way the

@@ -35,6 +35,7 @@
 #include "framework/network/FakeUserService.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/server-sync/FakeCommandQueue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
@@ -691,11 +692,15 @@ TEST(LoginServiceTest, TheLaunchLinkIsHonouredWithinItsLimits) {
     // Every attempt starts with the link; the request itself is never answered here.
     auto http = std::make_shared<Network::FakeHttpClient>();
     service.HttpClient = http;
+    auto queue = std::make_shared<ServerSync::FakeCommandQueue>();
+    service.CommandQueue = queue;
     service.Login(nullptr);
     EXPECT_EQ(http->Requests().size(), 1u);
     EXPECT_EQ(service.BaseUrl(), c.baseUrl);
     EXPECT_EQ(service.Users->PrivilegeToken(), c.privilege);
     EXPECT_EQ(service.Users->ImpersonatedUserId(), c.impersonated);
+    // Another player's state must not be written over the back end's copy.
+    EXPECT_EQ(queue->AutoSyncOn, c.impersonated == 0);
   }
 }
 

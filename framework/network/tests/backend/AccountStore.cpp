@@ -51,12 +51,21 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
     if (!read || read.Step() != SQLITE_ROW) Fail("has no readable schema version");
     version = read.Int(0);
   }
-  if (version == 0) {
+  if (version == 0 || version == 1) {
     Exec("BEGIN IMMEDIATE");
     Exec(
         "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
         "NOT NULL)");
-    Exec("PRAGMA user_version=1");
+    // Version 2: the players' stored values and the packets already applied.
+    Exec(
+        "CREATE TABLE IF NOT EXISTS stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+        "NULL, "
+        "PRIMARY KEY (user_id, key))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT "
+        "NULL, "
+        "PRIMARY KEY (session, pid))");
+    Exec("PRAGMA user_version=2");
     Exec("COMMIT");
   } else if (version != SchemaVersion) {
     Fail("has schema version " + std::to_string(version) + ", not " + std::to_string(SchemaVersion));
@@ -114,6 +123,58 @@ int64_t AccountStore::Count() {
   std::lock_guard lock(_mutex);
   Statement count(_db, "SELECT COUNT(*) FROM accounts");
   return count && count.Step() == SQLITE_ROW ? count.Int(0) : 0;
+}
+
+AccountStore::PacketResult AccountStore::ApplyPacket(
+    const std::string& session, int64_t pid, const std::string& userId,
+    const std::vector<std::pair<std::string, std::string>>& values, const std::string& answer) {
+  std::lock_guard lock(_mutex);
+  auto fail = [this](const char* what) {
+    const std::string text = std::string("a packet cannot be ") + what + ": " + sqlite3_errmsg(_db);
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw std::runtime_error(text);
+  };
+  if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("started");
+  {
+    Statement insert(_db, "INSERT OR IGNORE INTO packets (session, pid, answer) VALUES (?1, ?2, ?3)");
+    if (!insert) fail("recorded");
+    insert.Bind(1, session);
+    insert.Bind(2, pid);
+    insert.Bind(3, answer);
+    if (insert.Step() != SQLITE_DONE) fail("recorded");
+  }
+  if (sqlite3_changes(_db) == 0) {
+    Statement select(_db, "SELECT answer FROM packets WHERE session = ?1 AND pid = ?2");
+    if (!select) fail("read");
+    select.Bind(1, session);
+    select.Bind(2, pid);
+    if (select.Step() != SQLITE_ROW) fail("read");
+    PacketResult result{true, select.Text(0)};
+    sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    return result;
+  }
+  for (const auto& [key, value] : values) {
+    Statement upsert(_db,
+                     "INSERT INTO stored_values (user_id, key, value) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value");
+    if (!upsert) fail("stored");
+    upsert.Bind(1, userId);
+    upsert.Bind(2, key);
+    upsert.Bind(3, value);
+    if (upsert.Step() != SQLITE_DONE) fail("stored");
+  }
+  if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("committed");
+  return PacketResult{false, answer};
+}
+
+std::optional<std::string> AccountStore::StoredValue(const std::string& userId, const std::string& key) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT value FROM stored_values WHERE user_id = ?1 AND key = ?2");
+  if (!select) return std::nullopt;
+  select.Bind(1, userId);
+  select.Bind(2, key);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  return select.Text(0);
 }
 
 }  // namespace Lanternfold::Network::Testing

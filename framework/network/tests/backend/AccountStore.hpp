@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -20,7 +22,7 @@ struct BackendAccount {
 // sound database of a known version fails the opening, naming the file.
 class AccountStore {
  public:
-  static constexpr int SchemaVersion = 1;
+  static constexpr int SchemaVersion = 2;
   static constexpr const char* FileName = "accounts.sqlite";
 
   explicit AccountStore(const std::filesystem::path& file);
@@ -33,6 +35,18 @@ class AccountStore {
   Outcome Login(const std::string& id, const std::string& token, int64_t now);
   std::optional<BackendAccount> Find(const std::string& id);
   int64_t Count();
+
+  // One packet applied once: its stored values and the answer recorded under (session, pid) in
+  // one transaction. A (session, pid) seen before changes nothing and gives the recorded answer.
+  struct PacketResult {
+    bool repeat = false;
+    std::string answer;
+  };
+  PacketResult ApplyPacket(const std::string& session, int64_t pid, const std::string& userId,
+                           const std::vector<std::pair<std::string, std::string>>& values,
+                           const std::string& answer);
+  // The JSON text stored under `key` for the user; none when nothing was.
+  std::optional<std::string> StoredValue(const std::string& userId, const std::string& key);
 
   const std::filesystem::path& File() const { return _file; }
 

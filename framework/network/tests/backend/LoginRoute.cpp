@@ -1,7 +1,12 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 
 #include <chrono>
+#include <exception>
 #include <random>
+
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 
 namespace Lanternfold::Network::Testing {
 
@@ -13,6 +18,19 @@ std::filesystem::path TemporaryFolder() {
                 ("local-backend-" + std::to_string(random()) + std::to_string(random()));
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// The game data with the player's saved state ("sync" under "data") as its "user", when one
+// was stored: what a later login of the same player resumes from.
+std::string WithSavedPlayer(const std::string& gameData, const std::optional<std::string>& saved) {
+  if (!saved) return gameData;
+  try {
+    auto data = Attributes::JsonAttrParser().ParseString(gameData)->AsDic();
+    data->Set("user", Attributes::JsonAttrParser().ParseString(*saved));
+    return Attributes::JsonAttrSerializer().SerializeString(data);
+  } catch (const std::exception&) {
+    return gameData;
+  }
 }
 
 }  // namespace
@@ -46,7 +64,8 @@ BackendReply LoginRoute::Answer(const BackendRequest& request) {
   std::string body = R"({"generic_data":{"ts":)" + std::to_string(now + _options.clockOffset) +
                      R"(,"social":{"websocket_endpoints":[)" +
                      LocalBackend::JsonQuoted(_options.websocketEndpoint) + "]}}";
-  body += R"(,"game_data":)" + _options.gameData;
+  body +=
+      R"(,"game_data":)" + WithSavedPlayer(_options.gameData, _accounts->StoredValue(request.userId, "data"));
   body += R"(,"login_data":{"user_id":)" + LocalBackend::JsonQuoted(request.userId) + R"(,"session_id":)" +
           LocalBackend::JsonQuoted(session) + R"(,"registration_date":)" +
           std::to_string(account ? account->registered : now);
