@@ -3,6 +3,8 @@
 #include "game/map/ui/AchievementsButtonController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarController.hpp"
+#include "game/map/ui/CalendarDayController.hpp"
+#include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
 #include "game/map/ui/FacebookButtonController.hpp"
@@ -29,6 +31,7 @@
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
+#include "game/map/ui/WeekDayController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
@@ -77,4 +80,7 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarViewFiller>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarDayController>(registry, 0, "game");
+  Engyn::RegisterComponent<WeekDayController>(registry, 0, "game");
 }
