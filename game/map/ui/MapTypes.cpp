@@ -6,6 +6,7 @@
 #include "game/map/ui/CalendarDayController.hpp"
 #include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
+#include "game/map/ui/ChestMonthRewardController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
 #include "game/map/ui/FacebookButtonController.hpp"
 #include "game/map/ui/FacebookCommunityButtonController.hpp"
@@ -18,6 +19,7 @@
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
@@ -83,4 +85,6 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CalendarViewFiller>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarDayController>(registry, 0, "game");
   Engyn::RegisterComponent<WeekDayController>(registry, 0, "game");
+  Engyn::RegisterComponent<MonthRewardBarController>(registry, 0, "game");
+  Engyn::RegisterComponent<ChestMonthRewardController>(registry, 0, "game");
 }

@@ -11,6 +11,7 @@
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
+#include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
@@ -75,4 +76,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TextureLoadController>(registry, 0, "game");
   Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
+  Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
 }
