@@ -53,7 +53,7 @@ bool Is(U& member) {
 class DailyBundle : public ModelTest::RootFixture {
  protected:
   void SetUp() override {
-    world.AddPuzzles(2026, 12, 1, 29);
+    world.SetPuzzles(2026, 12, 1, 29);
     daily = world.Model();
     InstallRoot([this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<GameModel>().ToInstance(game);

@@ -35,7 +35,7 @@ std::string Progression(int month, const std::string& claimed) {
 
 TEST(DailyRecords, APuzzleGoesThroughItsStatesAndKeepsItsBestStars) {
   DailyWorld world;
-  world.AddPuzzles(2026, 12, 1, 29);
+  world.SetPuzzles(2026, 12, 1, 29);
   auto model = world.Model();
   auto today = world.Puzzle(2026, 12, 29);
   auto earlier = world.Puzzle(2026, 12, 3);
@@ -191,7 +191,7 @@ TEST(DailyMonth, AMonthWithoutChestsAndNoMonthZeroClaimsNothing) {
 
 TEST(DailySavedPuzzle, TheSameDayKeepsItsBoardAndPointsAnotherStartsAfresh) {
   DailyWorld world;
-  world.AddPuzzles(2026, 12, 28, 29);
+  world.SetPuzzles(2026, 12, 28, 29);
   auto model = world.Model();
   auto today = world.Puzzle(2026, 12, 29);
   auto yesterday = world.Puzzle(2026, 12, 28);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -12,6 +13,7 @@
 #include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -39,7 +41,7 @@ constexpr const char* kDailySection = R"({
   "config": [{"words_amount": 1, "reward_data": [1]}],
   "monthly_rewards_v2": [
     {"month": 0, "rewarded_days": [5, 15, 25, 40],
-     "rewards": [{"gold": 10}, {"gold": 20}, {"hint": 1}, {"gold": 200}]},
+     "rewards": [{"gold": 10}, {"gold": 20}, {"hint_power_up": 1}, {"gold": 200}]},
     {"month": 2, "rewarded_days": [3, 6], "rewards": [{"gold": 1}, {"gold": 2}]}],
   "daily_rewards": [{"rewards": {"gold": 1}, "weight": 1}]})";
 
@@ -48,10 +50,10 @@ inline std::string PuzzleJson(int year, int month, int day) {
          ",\"day\":" + std::to_string(day) + R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
 }
 
-// A daily tab with a puzzle for each day from `fromDay` to `toDay` of the month.
-inline std::string PuzzleTab(int year, int month, int fromDay, int toDay) {
+// A daily tab with a puzzle for each of the days of the month.
+inline std::string PuzzleTab(int year, int month, const std::vector<int>& days) {
   std::string tab = "[";
-  for (int day = fromDay; day <= toDay; ++day) tab += (day > fromDay ? "," : "") + PuzzleJson(year, month, day);
+  for (int day : days) tab += (tab.size() > 1 ? "," : "") + PuzzleJson(year, month, day);
   return tab + "]";
 }
 
@@ -62,15 +64,30 @@ struct DailyWorld {
       : clock(std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks +
                                                  (UtcMidnight(year, month, day) + (hour - 2) * 3600LL) *
                                                      Engyn::Clock::TicksPerSecond)),
-        scopedClock(clock),
-        collection(std::make_shared<DailyPuzzleCollection>(*Json(section), &levels)) {
+        scopedClock(clock) {
+    UseSection(section);
   }
 
-  // Puzzles for the days given of the month, through the level manager's daily tab.
-  void AddPuzzles(int year, int month, int fromDay, int toDay) {
-    levels.HandleTab(LevelManager::LevelType::DAILY,
-                     *LevelManager::TabContent(
-                         Lanternfold::Attributes::JsonAttrParser().ParseString(PuzzleTab(year, month, fromDay, toDay))));
+  // A game model anew, whose daily puzzles are read from `section`.
+  void UseSection(const std::string& section) {
+    game = std::make_shared<GameModel>();
+    game->SetLevelManager(levels);
+    auto config = Lanternfold::Attributes::MakeAttr<AttrDic>();
+    config->Set("daily_puzzles_v2", Json(section));
+    game->Parse(config);
+    collection = game->DailyPuzzles();
+  }
+
+  // The daily tab with puzzles for the days given of the month (each tab replaces the last).
+  void SetPuzzles(int year, int month, const std::vector<int>& days) {
+    levels->HandleTab(LevelManager::LevelType::DAILY,
+                      *LevelManager::TabContent(
+                          Lanternfold::Attributes::JsonAttrParser().ParseString(PuzzleTab(year, month, days))));
+  }
+  void SetPuzzles(int year, int month, int fromDay, int toDay) {
+    std::vector<int> days;
+    for (int day = fromDay; day <= toDay; ++day) days.push_back(day);
+    SetPuzzles(year, month, days);
   }
   std::shared_ptr<DailyPuzzleModel> Puzzle(int year, int month, int day) const {
     return collection->GetPuzzleForDay(Lanternfold::Utils::DateTime(year, month, day));
@@ -95,7 +112,8 @@ struct DailyWorld {
   Lanternfold::Utils::ScopedLocalOffset zone{2 * 3600};
   std::shared_ptr<Engyn::FakeClock> clock;
   Engyn::Testing::ScopedClock scopedClock;
-  LevelManager levels;
+  std::shared_ptr<LevelManager> levels = std::make_shared<LevelManager>();
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<DailyPuzzleCollection> collection;
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
 };

@@ -13,7 +13,12 @@
 
 void MonthRewardBarController::Init() {
   _playerModel = RootServices::TryResolve<PlayerModel>();
-  SetChests();
+  if (!SetChests()) {
+    // No chest is set up, so none can be the next to reach.
+    if (_imageGreenProgress) _imageGreenProgress->SetFillAmount(0.f);
+    HideToast();
+    return;
+  }
   int reached = 0;
   for (const auto& chest : _chests)
     if (chest && chest->RewardState() != ChestMonthRewardController::State::NOT_REACHED) ++reached;
@@ -26,13 +31,13 @@ void MonthRewardBarController::Init() {
     }
 }
 
-void MonthRewardBarController::SetChests() {
+bool MonthRewardBarController::SetChests() {
   const auto& daily = _playerModel ? _playerModel->Features.GetPlayerDailyPuzzleModel() : nullptr;
   std::string error = "no player";
   const MonthlyRewards* monthly = daily ? daily->CurrentMonthRewards(&error) : nullptr;
   if (!monthly) {
     Lanternfold::Base::Log::e("MonthRewardBarController: no month chests: " + error);
-    return;
+    return false;
   }
   Engyn::WeakRef<MonthRewardBarController> self(Engyn::Ref<MonthRewardBarController>(this));
   for (size_t i = 0; i < monthly->RewardedStar.size() && i < _chests.size(); ++i) {
@@ -41,6 +46,7 @@ void MonthRewardBarController::SetChests() {
       if (auto bar = self.Lock()) bar->OnChestClick(chest);
     });
   }
+  return true;
 }
 
 void MonthRewardBarController::HideToast() {

@@ -30,7 +30,8 @@ class MonthRewardBarController : public Engyn::Behaviour {
   // At every refresh of the calendar. A month without chests (and no month 0) sets up none and
   // logs why.
   void Init();
-  void SetChests();
+  // False, with the reason logged, when the month has no chests.
+  bool SetChests();
   void OnChestClick(ChestMonthRewardController& chestController);
   Engyn::Routine DelayToShowToast();
 

@@ -71,7 +71,7 @@ void GenericRewardPopupController::OnDisappeared() {
   GiveOnce();
 }
 
-void GenericRewardPopupController::OnDestroyed() {
+void GenericRewardPopupController::OnDestroy() {
   GiveOnce();
-  Super::OnDestroyed();
+  Super::OnDestroy();
 }

@@ -57,7 +57,7 @@ class GenericRewardPopupController : public Lanternfold::GUIControl::UIViewContr
  protected:
   void OnStart() override;
   void OnDisappeared() override;
-  void OnDestroyed() override;
+  void OnDestroy() override;
 
  private:
   void GiveOnce();
