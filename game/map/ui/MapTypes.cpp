@@ -4,6 +4,7 @@
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CalendarDayController.hpp"
+#include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
@@ -30,6 +31,9 @@
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
 #include "game/map/ui/PiggyBankButtonController.hpp"
+#include "game/map/ui/StickerController.hpp"
+#include "game/map/ui/StickerPopup.hpp"
+#include "game/map/ui/StickersScrollList.hpp"
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
@@ -87,4 +91,8 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<WeekDayController>(registry, 0, "game");
   Engyn::RegisterComponent<MonthRewardBarController>(registry, 0, "game");
   Engyn::RegisterComponent<ChestMonthRewardController>(registry, 0, "game");
+  Engyn::RegisterComponent<StickerController>(registry, 0, "game");
+  Engyn::RegisterComponent<StickerPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<StickersScrollList>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarStickersController>(registry, 0, "game");
 }

@@ -9,7 +9,9 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/map/MapCellData.hpp"
+#include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
+#include "game/map/ui/StickerPopup.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
@@ -27,7 +29,7 @@ using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 56> fields = {{
+  static const std::array<LocalizationKeyField, 58> fields = {{
       {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
       {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
@@ -91,6 +93,8 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"DayFriday", "day_friday", Key("Fri", "calendar: weekday column")},
       {"DaySaturday", "day_saturday", Key("Sat", "calendar: weekday column")},
       {"BadgeKey", ChestMonthRewardController::BadgeKey, Key("Month reward", "month chest: the reward popup's badge")},
+      {"_kTitleTid", CalendarStickersController::_kTitleTid, Key("Curiosities", "calendar: the stickers' title")},
+      {"UnlockKey", StickerPopup::UnlockKey, Key("Reach {0} stars to unlock", "sticker popup; {0} the stars")},
       {"kUnknownWorldKey", MapNameController::kUnknownWorldKey,
        Key("Unknown land", "map: a world with no name")},
       // The shell's texts.
