@@ -11,8 +11,8 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/model/RootServices.hpp"
 #include "game/shell/DateUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -51,10 +51,9 @@ PlayerDailyPuzzleModel::PlayerDailyPuzzleModel(const AttrDic& dic,
     : PlayerDailyPuzzleModel(dic, std::move(savedDailyPuzzleModel), std::move(finishedDailyPuzzleData),
                              ServicesDailyPuzzles()) {}
 
-PlayerDailyPuzzleModel::PlayerDailyPuzzleModel(const AttrDic& dic,
-                                               std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzleModel,
-                                               FinishedMap finishedDailyPuzzleData,
-                                               std::shared_ptr<const DailyPuzzleCollection> dailyPuzzleCollection)
+PlayerDailyPuzzleModel::PlayerDailyPuzzleModel(
+    const AttrDic& dic, std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzleModel,
+    FinishedMap finishedDailyPuzzleData, std::shared_ptr<const DailyPuzzleCollection> dailyPuzzleCollection)
     : _savedDailyPuzzle(std::move(savedDailyPuzzleModel)),
       _finished(std::move(finishedDailyPuzzleData)),
       _dailyPuzzleCollection(std::move(dailyPuzzleCollection)) {
@@ -128,7 +127,8 @@ bool PlayerDailyPuzzleModel::ClaimReward(int32_t star, std::shared_ptr<ResourceP
   return true;
 }
 
-std::shared_ptr<FinishedDailyPuzzleModel> PlayerDailyPuzzleModel::Record(const DailyPuzzleModel* dailyPuzzle) const {
+std::shared_ptr<FinishedDailyPuzzleModel> PlayerDailyPuzzleModel::Record(
+    const DailyPuzzleModel* dailyPuzzle) const {
   return dailyPuzzle ? GetFinishedDailyPuzzleModel(dailyPuzzle->DateId()) : nullptr;
 }
 
@@ -137,7 +137,8 @@ bool PlayerDailyPuzzleModel::IsDailyPuzzleFinished(const DailyPuzzleModel* daily
   return record && record->Finished;
 }
 
-bool PlayerDailyPuzzleModel::IsDailyPuzzleFinished(const DailyPuzzleModel* dailyPuzzle, int32_t& rewards) const {
+bool PlayerDailyPuzzleModel::IsDailyPuzzleFinished(const DailyPuzzleModel* dailyPuzzle,
+                                                   int32_t& rewards) const {
   auto record = Record(dailyPuzzle);
   rewards = record ? record->AchievedRewards : 0;
   return record && record->Finished;

@@ -48,11 +48,13 @@ struct Calendar : ScreenTest::ScreenFixture {
     StartRoot();
   }
   Engyn::Ref<CalendarViewFiller> Grid() {
-    return Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(kGrid, "Grid.tpl.json"))->GetComponent<CalendarViewFiller>();
+    return Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(kGrid, "Grid.tpl.json"))
+        ->GetComponent<CalendarViewFiller>();
   }
   static std::vector<Engyn::Ref<CalendarDayController>> Days(const CalendarViewFiller& grid) {
     std::vector<Engyn::Ref<CalendarDayController>> out;
-    for (const auto& object : grid.SpawnedObjects()) out.push_back(object->GetComponent<CalendarDayController>());
+    for (const auto& object : grid.SpawnedObjects())
+      out.push_back(object->GetComponent<CalendarDayController>());
     return out;
   }
   // The cell's column and row from its inset from the area's left and top edges.
@@ -60,8 +62,10 @@ struct Calendar : ScreenTest::ScreenFixture {
     auto* rect = dynamic_cast<Engyn::RectTransform*>(&cell.GetTransform());
     const float left = rect->AnchoredPosition().x - rect->SizeDelta().x * rect->Pivot().x;
     const float top = -(rect->AnchoredPosition().y + rect->SizeDelta().y * (1 - rect->Pivot().y));
-    const float row = (top - grid.InitialDaySpawnPosition().y - CalendarViewFiller::kDayDrop) / grid.SpawnStepVertical();
-    return {static_cast<int>(std::lround(left / grid.SpawnStepHorizontal())), static_cast<int>(std::lround(row))};
+    const float row =
+        (top - grid.InitialDaySpawnPosition().y - CalendarViewFiller::kDayDrop) / grid.SpawnStepVertical();
+    return {static_cast<int>(std::lround(left / grid.SpawnStepHorizontal())),
+            static_cast<int>(std::lround(row))};
   }
   static bool Shown(const Engyn::Ref<Engyn::SceneObject>& object) { return object && object->ActiveSelf(); }
   static PlayerDailyPuzzleModel::FinishedMap Finished(const std::vector<std::pair<std::string, int>>& rows) {
@@ -99,9 +103,9 @@ TEST_F(Calendar, EachMonthStartsInItsFirstWeekdaysColumn) {
     std::pair<int, int> last;  // column, row
   };
   const Case cases[] = {
-      {2026, 2, 28, 0, {6, 3}},   // starts on a Sunday: row 0 from column 0
-      {2026, 8, 31, 6, {1, 5}},   // starts on a Saturday: six empty cells first
-      {2028, 2, 29, 2, {2, 4}},   // a leap February
+      {2026, 2, 28, 0, {6, 3}},  // starts on a Sunday: row 0 from column 0
+      {2026, 8, 31, 6, {1, 5}},  // starts on a Saturday: six empty cells first
+      {2028, 2, 29, 2, {2, 4}},  // a leap February
       {2026, 12, 31, 2, {4, 4}},
   };
   for (const Case& c : cases) {
@@ -127,8 +131,10 @@ TEST_F(Calendar, OnlyPastAndTodaysPuzzlesCanBeChosenAndTodayIsSelected) {
     int day;
     CalendarDayState state;
   };
-  const Case cases[] = {{5, CalendarDayState::Selectable},   {10, CalendarDayState::UnSelectable},
-                        {29, CalendarDayState::Selected},    {30, CalendarDayState::UnSelectable},
+  const Case cases[] = {{5, CalendarDayState::Selectable},
+                        {10, CalendarDayState::UnSelectable},
+                        {29, CalendarDayState::Selected},
+                        {30, CalendarDayState::UnSelectable},
                         {1, CalendarDayState::Selectable}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
@@ -171,7 +177,8 @@ TEST_F(Calendar, SelectingAnotherDayUnselectsThePreviousFirstAndReselectingSaysN
   auto days = Days(*grid);
   std::vector<std::string> heard;
   auto subscription = grid->OnNewDaySelected.Subscribe([&](CalendarDayController& day) {
-    heard.push_back(day.DayNumberLabel()->Text() + (days[28]->IsSelected() ? " after a still selected 29" : ""));
+    heard.push_back(day.DayNumberLabel()->Text() +
+                    (days[28]->IsSelected() ? " after a still selected 29" : ""));
   });
   const int sounds = Played("btn_close");
   days[28]->Select();
@@ -202,7 +209,7 @@ TEST_F(Calendar, TwoDisplaysKeepOneWeekdayRowAndOneSetOfDays) {
   }
   EXPECT_EQ(weekDays, 7);
   EXPECT_EQ(days, 30);
-  const char* keys[] = {"day_sunday", "day_monday", "day_tuesday", "day_wednesday",
+  const char* keys[] = {"day_sunday",   "day_monday", "day_tuesday", "day_wednesday",
                         "day_thursday", "day_friday", "day_saturday"};
   for (int i = 0; i < 7; ++i) {
     auto cell = grid->WeekDayObjects()[static_cast<size_t>(i)]->GetComponent<WeekDayController>();
@@ -214,7 +221,8 @@ TEST_F(Calendar, TwoDisplaysKeepOneWeekdayRowAndOneSetOfDays) {
 // The shipped bar: four chests at 5, 15, 25 and 40 stars (month 0's).
 struct Chests : Calendar {
   Engyn::Ref<MonthRewardBarController> Bar() {
-    auto bar = Engyn::Instantiate(Engyn::Resources::Load<MonthRewardBarController>("Calendar/MonthRewardBar"));
+    auto bar =
+        Engyn::Instantiate(Engyn::Resources::Load<MonthRewardBarController>("Calendar/MonthRewardBar"));
     bar->Init();
     return bar;
   }

@@ -71,7 +71,8 @@ class DailyBundle : public ModelTest::RootFixture {
   DailyWorld world;
   std::shared_ptr<PlayerDailyPuzzleModel> daily;
   std::shared_ptr<GameModel> game = ShippedGame();
-  std::shared_ptr<MapModel> map = std::make_shared<MapModel>(std::vector<std::shared_ptr<MapCellData>>{}, nullptr);
+  std::shared_ptr<MapModel> map =
+      std::make_shared<MapModel>(std::vector<std::shared_ptr<MapCellData>>{}, nullptr);
 };
 
 TEST_F(DailyBundle, HoldsTheDailyChoiceInEachSlotAndStampsTheDailyPuzzleAsPlayed) {

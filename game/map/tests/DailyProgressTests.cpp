@@ -172,7 +172,8 @@ TEST(DailyMonth, AChestIsClaimedOnceAndOnlyAtAThreshold) {
 }
 
 TEST(DailyMonth, AMonthWithoutChestsAndNoMonthZeroClaimsNothing) {
-  DailyWorld world(2026, 12, 29, 12, R"({"monthly_rewards_v2":[{"month":3,"rewarded_days":[5],"rewards":[{"gold":1}]}]})");
+  DailyWorld world(2026, 12, 29, 12,
+                   R"({"monthly_rewards_v2":[{"month":3,"rewarded_days":[5],"rewards":[{"gold":1}]}]})");
   auto model = world.Model(Progression(12, "[]"));
   std::shared_ptr<ResourcePool> pool = std::make_shared<ResourcePool>();
   EXPECT_FALSE(model->ClaimReward(5, pool));
@@ -184,8 +185,8 @@ TEST(DailyMonth, AMonthWithoutChestsAndNoMonthZeroClaimsNothing) {
   EXPECT_TRUE(model->RewardClaimed().empty());
 
   DailyWorld noPuzzles;
-  auto without = std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, PlayerDailyPuzzleModel::FinishedMap{},
-                                                          nullptr);
+  auto without = std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr,
+                                                          PlayerDailyPuzzleModel::FinishedMap{}, nullptr);
   EXPECT_FALSE(without->ClaimReward(5, pool));
 }
 

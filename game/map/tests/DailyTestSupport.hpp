@@ -81,8 +81,8 @@ struct DailyWorld {
   // The daily tab with puzzles for the days given of the month (each tab replaces the last).
   void SetPuzzles(int year, int month, const std::vector<int>& days) {
     levels->HandleTab(LevelManager::LevelType::DAILY,
-                      *LevelManager::TabContent(
-                          Lanternfold::Attributes::JsonAttrParser().ParseString(PuzzleTab(year, month, days))));
+                      *LevelManager::TabContent(Lanternfold::Attributes::JsonAttrParser().ParseString(
+                          PuzzleTab(year, month, days))));
   }
   void SetPuzzles(int year, int month, int fromDay, int toDay) {
     std::vector<int> days;
@@ -95,7 +95,8 @@ struct DailyWorld {
   // A daily model from the player save `save` and records, the player's (made anew with it).
   std::shared_ptr<PlayerDailyPuzzleModel> Model(const std::string& save = "{}",
                                                 PlayerDailyPuzzleModel::FinishedMap records = {}) {
-    auto model = std::make_shared<PlayerDailyPuzzleModel>(*Json(save), nullptr, std::move(records), collection);
+    auto model =
+        std::make_shared<PlayerDailyPuzzleModel>(*Json(save), nullptr, std::move(records), collection);
     PlayerModel::InitData data;
     data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"gold", 100}});
     data.LivesModel = std::make_shared<LivesModel>();

@@ -38,8 +38,7 @@ struct Stickers : ScreenTest::ScreenFixture {
     world.player->Collection.SetLastStickerUnlocked(next - 1);
     QPResourcesUtils::SetResource(*world.player, Type::STAR, stars);
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/CalendarTestScreen.tpl.json";
-    screen = Engyn::Instantiate(
-        Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
+    screen = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     list = screen->GetComponentInChildren<StickersScrollList>(true);
     list->Parameters().Init(stickers, *world.player);
     host.StepFrames(2);
@@ -107,7 +106,8 @@ TEST_F(Stickers, EachItemsStateFollowsTheNextStickerAndTheStars) {
     }
     EXPECT_EQ(Item(0).NameLabel()->Text(), "curiosity_fern_title");
     screen->GetComponentInChildren<CalendarStickersController>(true)->SetTitle();
-    EXPECT_EQ(screen->GetComponentInChildren<CalendarStickersController>(true)->Title()->Text(), "Curiosities");
+    EXPECT_EQ(screen->GetComponentInChildren<CalendarStickersController>(true)->Title()->Text(),
+              "Curiosities");
     Engyn::Destroy(screen.Get());
     host.Step();
   }

@@ -83,7 +83,8 @@ void CalendarViewFiller::ActivateHierarchy() {
 }
 
 void CalendarViewFiller::RunFontEqualizer(std::vector<Engyn::Ref<Engyn::TextLabel>> labels) {
-  if (GetSceneObject().ActiveInHierarchy()) StartCoroutine(FontEqualizer::EqualizeFontSizesCoroutine(std::move(labels)));
+  if (GetSceneObject().ActiveInHierarchy())
+    StartCoroutine(FontEqualizer::EqualizeFontSizesCoroutine(std::move(labels)));
 }
 
 void CalendarViewFiller::Place(Engyn::Transform& transform, Engyn::Vector2 position) {
@@ -162,7 +163,8 @@ void CalendarViewFiller::SpawnDays(int month, int year, Engyn::Vector2 initialPo
 }
 
 Engyn::Ref<CalendarDayController> CalendarViewFiller::SpawnDay(int day, int stars, bool played,
-                                                               CalendarDayState state, Engyn::Vector2 position,
+                                                               CalendarDayState state,
+                                                               Engyn::Vector2 position,
                                                                std::shared_ptr<DailyPuzzleModel> puzzle) {
   Engyn::Ref<CalendarDayController> cell = Engyn::Instantiate(_dayTemplate, _calendarArea.Get(), false);
   if (!cell) return {};

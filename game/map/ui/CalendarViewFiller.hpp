@@ -47,9 +47,11 @@ class CalendarViewFiller : public Engyn::Behaviour {
   void ResizeTemplates(float columnWidth, float rowHeight);
   void SpawnWeekDays(Engyn::Vector2 initialPosition, float horizontalStep);
   Engyn::Ref<WeekDayController> SpawnWeekDay(int weekDay, Engyn::Vector2 position);
-  void SpawnDays(int month, int year, Engyn::Vector2 initialPosition, float horizontalStep, float verticalStep);
+  void SpawnDays(int month, int year, Engyn::Vector2 initialPosition, float horizontalStep,
+                 float verticalStep);
   Engyn::Ref<CalendarDayController> SpawnDay(int day, int stars, bool played, CalendarDayState state,
-                                             Engyn::Vector2 position, std::shared_ptr<DailyPuzzleModel> puzzle);
+                                             Engyn::Vector2 position,
+                                             std::shared_ptr<DailyPuzzleModel> puzzle);
   CalendarDayState GetDaySpawnState(const Lanternfold::Utils::DateTime& date,
                                     const Lanternfold::Utils::DateTime& today,
                                     const std::shared_ptr<DailyPuzzleModel>& puzzle) const;

@@ -74,7 +74,8 @@ void ChestMonthRewardController::Init(int32_t rewardStar, ClickAction onClick) {
   if (_button)
     if (auto buttonImage = _button->GetComponent<Engyn::Image>()) {
       Engyn::Color color = buttonImage->GetColor();
-      if (Engyn::Color::ParseHtml(reached ? ReachedColor : NotReachedColor, color)) buttonImage->SetColor(color);
+      if (Engyn::Color::ParseHtml(reached ? ReachedColor : NotReachedColor, color))
+        buttonImage->SetColor(color);
     }
   if (_chestAnimation) {
     if (_rewardState == State::REACHED)

@@ -15,7 +15,8 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 DailyEndLevelPopupHandler::DailyEndLevelPopupHandler()
-    : DailyEndLevelPopupHandler(RootServices::TryResolve<GameModel>(), RootServices::TryResolve<PlayerModel>()) {}
+    : DailyEndLevelPopupHandler(RootServices::TryResolve<GameModel>(),
+                                RootServices::TryResolve<PlayerModel>()) {}
 
 bool DailyEndLevelPopupHandler::DoesLevelHasReward(const DailyPuzzleModel& dailyPuzzleModel) {
   return _player && _player->LevelHasReward(dailyPuzzleModel);
@@ -31,7 +32,8 @@ std::shared_ptr<ResourcePool> DailyEndLevelPopupHandler::GetReward(const LevelMo
 }
 
 void DailyEndLevelPopupHandler::OnRewarded(const LevelModel&) {
-  if (_dailyPuzzleReward && _player) RewardStackHelper::OnRewardClaimed(RewardStack, *_dailyPuzzleReward, *_player);
+  if (_dailyPuzzleReward && _player)
+    RewardStackHelper::OnRewardClaimed(RewardStack, *_dailyPuzzleReward, *_player);
   _dailyPuzzleReward.reset();
   _heldPool = nullptr;
 }

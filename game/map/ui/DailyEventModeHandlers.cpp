@@ -21,9 +21,9 @@ DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzle
           std::make_unique<DoNothingEndLevelSaveHandler>(),
           std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
           std::make_unique<DailyEndLevelPopupHandler>(), std::make_unique<DailyEndLevelPopupView>(),
-          std::make_unique<DailyLevelProvider>(dailyPuzzleModel), std::make_unique<StandardSaveLevelHandler>(true),
-          std::make_unique<DailyLevelTrackingHandler>(), {}, nullptr, std::make_unique<StandardMusicHandler>(),
-          std::make_unique<StaticBoardModifier>(),
+          std::make_unique<DailyLevelProvider>(dailyPuzzleModel),
+          std::make_unique<StandardSaveLevelHandler>(true), std::make_unique<DailyLevelTrackingHandler>(), {},
+          nullptr, std::make_unique<StandardMusicHandler>(), std::make_unique<StaticBoardModifier>(),
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
           std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
   // Built above as the daily view.

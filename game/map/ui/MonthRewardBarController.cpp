@@ -72,7 +72,8 @@ void MonthRewardBarController::OnChestClick(ChestMonthRewardController& chestCon
     ResourceImages::ShowResourceInImage(*_imageResource, chestController.GetResourceType(),
                                         QPResourcesUtils::ResourceIconSize::Small);
   if (_coDelayShowToast) StopCoroutine(_coDelayShowToast);
-  _coDelayShowToast = GetSceneObject().ActiveInHierarchy() ? StartCoroutine(DelayToShowToast()) : Engyn::Routine();
+  _coDelayShowToast =
+      GetSceneObject().ActiveInHierarchy() ? StartCoroutine(DelayToShowToast()) : Engyn::Routine();
 }
 
 Engyn::Routine MonthRewardBarController::DelayToShowToast() {

@@ -56,7 +56,8 @@ void StickerController::UpdateView(std::shared_ptr<const StickerModel> stickerMo
   const int32_t next = playerModel ? playerModel->Collection.NextStickerToUnlock() : 0;
   if (stickerIndex < next)
     _state = State::Unlocked;
-  else if (stickerIndex == next && playerModel && playerModel->Collection.IsStickerReadyToUnlock(*_stickerModel))
+  else if (stickerIndex == next && playerModel &&
+           playerModel->Collection.IsStickerReadyToUnlock(*_stickerModel))
     _state = State::Ready;
   else
     _state = State::Locked;

@@ -59,7 +59,8 @@ void StickerPopup::SetCommonInfo(std::shared_ptr<const StickerModel> sticker) {
   _sticker = std::move(sticker);
   _player = RootServices::TryResolve<PlayerModel>();
   if (!_sticker) return;
-  if (_placeName) _placeName->SetText(Lanternfold::Utils::TextCase::ToUpper(Localized(_sticker->PlaceName())));
+  if (_placeName)
+    _placeName->SetText(Lanternfold::Utils::TextCase::ToUpper(Localized(_sticker->PlaceName())));
   if (_stickerImage) TextureLoadManager::LoadTexture(_sticker->TextureId, _stickerImage);
 }
 
@@ -69,7 +70,8 @@ void StickerPopup::SetLockedState() {
   if (_stickerImage) _stickerImage->SetMaterial(_materialLocked);
   if (!_sticker) return;
   if (_unlockText) _unlockText->SetText(Lanternfold::Utils::Format(Localized(UnlockKey), _sticker->Cost));
-  if (_rewardsWidget) _rewardsWidget->Init(std::make_shared<ResourcePool>(_sticker->Reward), 0, false, nullptr);
+  if (_rewardsWidget)
+    _rewardsWidget->Init(std::make_shared<ResourcePool>(_sticker->Reward), 0, false, nullptr);
 }
 
 void StickerPopup::SetUnlockedState() {
@@ -154,5 +156,6 @@ void StickerPopup::ShowRewardsPopup() {
   }
   const ResourcePool reward = _sticker->Reward;
   UIStackControllerExtension::InstantiateAndSwitchTopView<RewardInstantPopupController>(
-      *stack, _successPopupPrefab, [reward](RewardInstantPopupController& popup) { popup.Init(reward, nullptr); });
+      *stack, _successPopupPrefab,
+      [reward](RewardInstantPopupController& popup) { popup.Init(reward, nullptr); });
 }

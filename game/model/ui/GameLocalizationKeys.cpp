@@ -11,11 +11,11 @@
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
-#include "game/map/ui/StickerPopup.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/MapNameController.hpp"
+#include "game/map/ui/StickerPopup.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/model/ui/LanguageLoaderPopup.hpp"
 #include "game/model/ui/RewardPopupResourceWidget.hpp"
@@ -92,9 +92,12 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"DayThursday", "day_thursday", Key("Thu", "calendar: weekday column")},
       {"DayFriday", "day_friday", Key("Fri", "calendar: weekday column")},
       {"DaySaturday", "day_saturday", Key("Sat", "calendar: weekday column")},
-      {"BadgeKey", ChestMonthRewardController::BadgeKey, Key("Month reward", "month chest: the reward popup's badge")},
-      {"_kTitleTid", CalendarStickersController::_kTitleTid, Key("Curiosities", "calendar: the stickers' title")},
-      {"UnlockKey", StickerPopup::UnlockKey, Key("Reach {0} stars to unlock", "sticker popup; {0} the stars")},
+      {"BadgeKey", ChestMonthRewardController::BadgeKey,
+       Key("Month reward", "month chest: the reward popup's badge")},
+      {"_kTitleTid", CalendarStickersController::_kTitleTid,
+       Key("Curiosities", "calendar: the stickers' title")},
+      {"UnlockKey", StickerPopup::UnlockKey,
+       Key("Reach {0} stars to unlock", "sticker popup; {0} the stars")},
       {"kUnknownWorldKey", MapNameController::kUnknownWorldKey,
        Key("Unknown land", "map: a world with no name")},
       // The shell's texts.

@@ -37,7 +37,7 @@ class GenericRewardPopupController : public Lanternfold::GUIControl::UIViewContr
   struct Data {
     std::shared_ptr<ResourcePool> Pool;
     std::string BadgeText;
-    std::string Title;  // empty: hidden
+    std::string Title;     // empty: hidden
     std::string Subtitle;  // empty: hidden
     std::function<void()> OnClaimed;
     std::string TrackingCategory;

@@ -38,8 +38,10 @@ TEST_F(CalendarFrame, DecemberWithTwoDaysFinished) {
     records[id] = std::make_shared<FinishedDailyPuzzleModel>(id, stars, true, false, true);
   world.Model(R"({"daily_puzzle_progression":{"daily_month":12,"reward_claimed":[]}})", std::move(records));
   QPResourcesUtils::SetResource(*world.player, QPResourcesUtils::ResourceType::STAR, 7);
-  for (const auto& [id, name] : {std::pair<std::string, std::string>{"fern", "Fern"}, {"moth", "Moth"},
-                                 {"snail", "Snail"}, {"acorn", "Acorn"}})
+  for (const auto& [id, name] : {std::pair<std::string, std::string>{"fern", "Fern"},
+                                 {"moth", "Moth"},
+                                 {"snail", "Snail"},
+                                 {"acorn", "Acorn"}})
     localization->GetLocalization()->Set("curiosity_" + id + "_title", name);
   extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
     c.Bind<PlayerModel>().ToInstance(world.player);
