@@ -25,13 +25,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CalendarFrame : ScreenTest::ScreenFixture {
+template <int Width, int Height>
+struct CalendarFrameOf : ScreenTest::ScreenFixture {
   DailyTest::DailyWorld world;
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(540, 960)};
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(Width, Height)};
+
+  // The test screen as described above, drawn into frames/<name>.png.
+  void Draw(const std::string& name);
 };
+using CalendarFrame = CalendarFrameOf<540, 960>;
+using TallCalendarFrame = CalendarFrameOf<1080, 2340>;
 
 TEST_F(CalendarFrame, DecemberWithTwoDaysFinished) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Draw("calendar-month");
+}
+
+TEST_F(TallCalendarFrame, DecemberOnATallPhone) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Draw("calendar-month-tall");
+}
+
+template <int Width, int Height>
+void CalendarFrameOf<Width, Height>::Draw(const std::string& name) {
   world.SetPuzzles(2026, 12, 1, 31);
   PlayerDailyPuzzleModel::FinishedMap records;
   for (const auto& [id, stars] : {std::pair<std::string, int>{"20261222", 3}, {"20261227", 2}})
@@ -60,7 +76,7 @@ TEST_F(CalendarFrame, DecemberWithTwoDaysFinished) {
   screen->GetComponentInChildren<CalendarViewFiller>(true)->DisplayMonth(12, 2026);
   screen->GetComponentInChildren<MonthRewardBarController>(true)->Init();
   host.StepFrames(10);
-  const std::string file = Engyn::WriteReviewFrame(sdl, host, "calendar-month");
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, name);
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
