@@ -142,4 +142,28 @@ TEST_F(Stickers, AReadyStickerOpenedTwiceUnlocksAndRewardsOnce) {
   EXPECT_EQ(Item(1).GetState(), State::Locked) << "7 stars do not reach 10";
 }
 
+TEST_F(Stickers, ALockedStickerShowsItsCostAndClosesWithoutAReward) {
+  Open(1, 3);
+  const int64_t gold = world.player->Resources().Get("gold");
+  Item(1).OnStickerClicked();
+  Settle();
+  ASSERT_EQ(Popups(), 1);
+  auto popup = Engyn::RefCast<StickerPopup>(stack->Top()->Controller);
+  EXPECT_TRUE(popup->LockedContainer()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(popup->UnlockedContainer()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(popup->UnlockText()->Text(), "Reach 10 stars to unlock");
+  EXPECT_EQ(popup->PlaceName()->Text(), "CURIOSITY_MOTH_TITLE") << "no text for the test sticker: its key";
+  popup->OnClose();
+  Settle();
+  EXPECT_EQ(Popups(), 0);
+  EXPECT_EQ(world.player->Resources().Get("gold"), gold);
+  EXPECT_EQ(world.player->Collection.NextStickerToUnlock(), 1);
+  // An unlocked one tells its story.
+  Item(0).OnStickerClicked();
+  Settle();
+  auto story = Engyn::RefCast<StickerPopup>(stack->Top()->Controller);
+  EXPECT_TRUE(story->UnlockedContainer()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(story->CuriosityText()->Text(), "curiosity_fern");
+}
+
 }  // namespace

@@ -145,7 +145,13 @@ void StickerPopup::OnClose() {
     ShowRewardsPopup();
     return;
   }
-  Hide();
+  // Off the stack when it is the top, so the stack does not keep a hidden popup.
+  auto stack = RootServices::TryResolve<UIStackController>();
+  auto top = stack ? stack->Top() : nullptr;
+  if (top && top->Controller.Get() == this)
+    stack->Pop();
+  else
+    Hide();
 }
 
 void StickerPopup::ShowRewardsPopup() {
