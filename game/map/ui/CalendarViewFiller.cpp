@@ -38,6 +38,11 @@ std::shared_ptr<DailyPuzzleModel> CalendarViewFiller::SelectedPuzzle() const {
 void CalendarViewFiller::Init() {
   Clear();
   if (_initialized) return;
+  // Room for a month at most: 6 rows of 7 days and a weekday row.
+  _spawnedObjects.reserve(49);
+  _weekDayLabels.reserve(kColumns);
+  _weekDayObjects.reserve(kColumns);
+  _dayLabels.reserve(kRows * kColumns);
   _playerModel = RootServices::TryResolve<PlayerModel>();
   auto game = RootServices::TryResolve<GameModel>();
   _dailyPuzzles = game ? game->DailyPuzzles() : nullptr;
