@@ -12,6 +12,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
+#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/map/DailyLevelProvider.hpp"
 #include "game/map/DailyLevelTrackingHandler.hpp"
 #include "game/map/DoNothingEndLevelSaveHandler.hpp"
@@ -162,6 +163,12 @@ TEST_F(DailyBundle, ThePopupOpensOnlyOverTheDailyBoard) {
   auto config = std::make_shared<BoardConfigData>();
   EXPECT_THROW(view.ShowPopup(board, config, BoardResult::Success), Engyn::InvalidCastError);
   EXPECT_THROW(view.ShowPopup(board, config, BoardResult::Failure), Engyn::InvalidCastError);
+
+  // The daily board passes; without a stack nothing is pushed, and that is said.
+  DailyPuzzleBoardController daily(world.Puzzle(2026, 12, 29), nullptr, nullptr);
+  host.Log().Clear();
+  EXPECT_NO_THROW(view.ShowPopup(daily, config, BoardResult::Failure));
+  EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 1u);
 }
 
 }  // namespace
