@@ -1,8 +1,10 @@
 // The player document's small sections (from a save) read and written: settings, links,
-// statistics, the rescue, the daily goal, the daily puzzle's month, the game-type reminder and the
-// lives' refill time.
+// statistics, the rescue, the daily goal, the daily puzzle's month (with finished records of any
+// date id), the game-type reminder and the lives' refill time.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -49,8 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   out->Set("saving_animal", rescue.Serialize());
   DailyGoalProgressModel goal(document->Get("daily_goal_progress")->AsDic().get(), nullptr, nullptr);
   out->Set("daily_goal_progress", goal.Serialize());
-  PlayerDailyPuzzleModel daily(*document, nullptr, {});
+  // The finished records as the player parser keeps them, with date ids of any form.
+  PlayerDailyPuzzleModel::FinishedMap finished;
+  if (AttrPtr<Attr> records = document->Get("finished_daily_puzzles"); records && records->IsDic())
+    for (const auto& [key, record] : *records->AsDic()) {
+      const std::string dateId(key);
+      AttrPtr<AttrDic> fields = record ? record->AsDic() : MakeAttr<AttrDic>();
+      finished[dateId] = std::make_shared<FinishedDailyPuzzleModel>(
+          dateId, fields->GetValue("rewards")->ToInt(), fields->GetValue("finished")->ToBool(), false, true);
+    }
+  PlayerDailyPuzzleModel daily(*document, nullptr, finished);
   daily.Serialize(*out);
+  FuzzCheck(daily.FinishedDailyPuzzleData().size() == finished.size(), "a record was dropped");
+  // Read again in the same month, the section is written back unchanged.
+  PlayerDailyPuzzleModel dailyAgain(*out, nullptr, finished);
+  AttrPtr<AttrDic> dailyOut = MakeAttr<AttrDic>();
+  dailyAgain.Serialize(*dailyOut);
+  FuzzCheck(JsonAttrSerializer().SerializeString(dailyOut->Get(PlayerDailyPuzzleModel::kKey)) ==
+                JsonAttrSerializer().SerializeString(out->Get(PlayerDailyPuzzleModel::kKey)),
+            "the daily section changed");
+  FuzzCheck(dailyAgain.AmountStarClaimed() == daily.AmountStarClaimed(), "the month's stars changed");
   PlayerGameTypeReminderModel(*document).Serialize(*out);
   PlayerAdsReminderModel(*document).Serialize(*out);
   out->Set("inbox_history_data", InboxHistoryData(document->Get("inbox_history_data")).Serialize());

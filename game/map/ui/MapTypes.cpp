@@ -3,7 +3,11 @@
 #include "game/map/ui/AchievementsButtonController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarController.hpp"
+#include "game/map/ui/CalendarDayController.hpp"
+#include "game/map/ui/CalendarStickersController.hpp"
+#include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
+#include "game/map/ui/ChestMonthRewardController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
 #include "game/map/ui/FacebookButtonController.hpp"
 #include "game/map/ui/FacebookCommunityButtonController.hpp"
@@ -16,6 +20,7 @@
 #include "game/map/ui/MapNameController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
@@ -26,10 +31,14 @@
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
 #include "game/map/ui/PiggyBankButtonController.hpp"
+#include "game/map/ui/StickerController.hpp"
+#include "game/map/ui/StickerPopup.hpp"
+#include "game/map/ui/StickersScrollList.hpp"
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
+#include "game/map/ui/WeekDayController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/Material.hpp"
@@ -77,4 +86,13 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarViewFiller>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarDayController>(registry, 0, "game");
+  Engyn::RegisterComponent<WeekDayController>(registry, 0, "game");
+  Engyn::RegisterComponent<MonthRewardBarController>(registry, 0, "game");
+  Engyn::RegisterComponent<ChestMonthRewardController>(registry, 0, "game");
+  Engyn::RegisterComponent<StickerController>(registry, 0, "game");
+  Engyn::RegisterComponent<StickerPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<StickersScrollList>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarStickersController>(registry, 0, "game");
 }

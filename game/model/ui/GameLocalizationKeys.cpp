@@ -9,10 +9,13 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/map/MapCellData.hpp"
+#include "game/map/ui/CalendarStickersController.hpp"
+#include "game/map/ui/ChestMonthRewardController.hpp"
 #include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/MapNameController.hpp"
+#include "game/map/ui/StickerPopup.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/model/ui/LanguageLoaderPopup.hpp"
 #include "game/model/ui/RewardPopupResourceWidget.hpp"
@@ -26,7 +29,7 @@ using Lanternfold::Base::Attributes::LocalizationKeyField;
 using Key = GameScreensLocalizationKeyAttribute;
 
 std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyFields() {
-  static const std::array<LocalizationKeyField, 48> fields = {{
+  static const std::array<LocalizationKeyField, 58> fields = {{
       {"DefaultConfirmTid", ConfirmationPopupController::kStandardOKButton,
        Key("OK", "confirmation popup: confirm")},
       {"DefaultSecondTid", ConfirmationPopupController::kStandardCancelButton,
@@ -81,6 +84,20 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"kCurrentHaveKey", LivesPopupController::kCurrentHaveKey,
        Key("Lives you have now", "lives popup: the count's caption")},
       {"kFullLivesKey", LivesTimerWidget::kFullLivesKey, Key("Full", "lives timer: no life missing")},
+      // The calendar: the weekday row (Sunday first) and the month chest's reward popup.
+      {"DaySunday", "day_sunday", Key("Sun", "calendar: weekday column")},
+      {"DayMonday", "day_monday", Key("Mon", "calendar: weekday column")},
+      {"DayTuesday", "day_tuesday", Key("Tue", "calendar: weekday column")},
+      {"DayWednesday", "day_wednesday", Key("Wed", "calendar: weekday column")},
+      {"DayThursday", "day_thursday", Key("Thu", "calendar: weekday column")},
+      {"DayFriday", "day_friday", Key("Fri", "calendar: weekday column")},
+      {"DaySaturday", "day_saturday", Key("Sat", "calendar: weekday column")},
+      {"BadgeKey", ChestMonthRewardController::BadgeKey,
+       Key("Month reward", "month chest: the reward popup's badge")},
+      {"_kTitleTid", CalendarStickersController::_kTitleTid,
+       Key("Curiosities", "calendar: the stickers' title")},
+      {"UnlockKey", StickerPopup::UnlockKey,
+       Key("Reach {0} stars to unlock", "sticker popup; {0} the stars")},
       {"kUnknownWorldKey", MapNameController::kUnknownWorldKey,
        Key("Unknown land", "map: a world with no name")},
       // The shell's texts.

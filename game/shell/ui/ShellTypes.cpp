@@ -16,6 +16,7 @@
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
+#include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -75,4 +76,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TextureLoadController>(registry, 0, "game");
   Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
+  Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
 }

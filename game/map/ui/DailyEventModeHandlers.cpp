@@ -1,0 +1,32 @@
+#include "game/map/ui/DailyEventModeHandlers.hpp"
+
+#include "game/map/DailyLevelProvider.hpp"
+#include "game/map/DailyLevelTrackingHandler.hpp"
+#include "game/map/DoNothingEndLevelSaveHandler.hpp"
+#include "game/map/EmptyContentHandler.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/map/StandardMapConfigProvider.hpp"
+#include "game/map/StandardMusicHandler.hpp"
+#include "game/map/StandardSaveLevelHandler.hpp"
+#include "game/map/ui/DailyEndLevelPopupHandler.hpp"
+#include "game/map/ui/StandardGameModeFactory.hpp"
+#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
+#include "game/map/ui/StaticBoardModifier.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/GameTypeUtils.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+
+DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel)
+    : EventModeScreenHandlers(
+          std::make_unique<DoNothingEndLevelSaveHandler>(),
+          std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
+          std::make_unique<DailyEndLevelPopupHandler>(), std::make_unique<DailyEndLevelPopupView>(),
+          std::make_unique<DailyLevelProvider>(dailyPuzzleModel),
+          std::make_unique<StandardSaveLevelHandler>(true), std::make_unique<DailyLevelTrackingHandler>(), {},
+          nullptr, std::make_unique<StandardMusicHandler>(), std::make_unique<StaticBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
+  // Built above as the daily view.
+  static_cast<DailyEndLevelPopupView&>(EndLevelPopupView()).SetHandlers(this);
+  GameTypeUtils::SetLastPlayedTimeStamp(GameType::DAILY_PUZZLE);
+}
