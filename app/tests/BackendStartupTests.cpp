@@ -16,6 +16,8 @@
 
 #include "app/OfflineServicesInstaller.hpp"
 #include "app/tests/AppTest.hpp"
+#include "framework/asset-bundles/AssetBundle.hpp"
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
@@ -25,6 +27,7 @@
 #include "framework/login/UserService.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
+#include "framework/network/tests/backend/BundleFilesRoute.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
@@ -33,6 +36,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/model/GameModel.hpp"
+#include "platform/engyn/assets/BundlePack.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
@@ -41,6 +45,7 @@ namespace {
 
 using Lanternfold::Dependency::Services;
 using Lanternfold::Network::Testing::BackendRequest;
+using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
@@ -57,12 +62,7 @@ std::string ShippedGameDocument() {
 class BackendStartup : public Mossglyphs::Testing::AppTest {
  protected:
   BackendStartup() {
-    LoginRouteOptions options;
-    options.dataFolder = accounts.Path();
-    options.gameData = ShippedGameDocument();
-    options.clockOffset = kServerAhead;
-    login = std::make_unique<LoginRoute>(*server, options);
-    packets = std::make_unique<PacketRoute>(*server, login->Accounts());
+    Serve(ShippedGameDocument());
     dictionary = std::make_unique<DictionaryRoute>(
         *server,
         std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
@@ -72,6 +72,18 @@ class BackendStartup : public Mossglyphs::Testing::AppTest {
     game.reset();
     Lanternfold::Utils::TimeUtils::SetOffset({});
     server.reset();  // stops before the routes it calls go
+  }
+
+  // The login's routes answering `gameData` as the game data.
+  void Serve(const std::string& gameData) {
+    packets.reset();
+    login.reset();
+    LoginRouteOptions options;
+    options.dataFolder = accounts.Path();
+    options.gameData = gameData;
+    options.clockOffset = kServerAhead;
+    login = std::make_unique<LoginRoute>(*server, options);
+    packets = std::make_unique<PacketRoute>(*server, login->Accounts());
   }
 
   // Frames until `done`, each waiting for network activity for a moment; whether it came.
@@ -236,6 +248,39 @@ TEST_F(BackendStartup, TheDefinitionsAreAskedOfTheBackEndAfterTheLogin) {
   EXPECT_EQ(DictionaryRoute::Words(asked[0]), (std::vector<std::string>{"CAT", "R&B", "ZZZ"}))
       << "a word holding '&' is one value: " << asked[0].query;
   query->Dispose();
+}
+
+TEST_F(BackendStartup, ANewerBundleOfTheGameDataComesFromTheBackEndOnceThenFromTheCache) {
+  // Version 2 of the word values, packed on the back end, and a game data naming it.
+  constexpr const char* kWordValues = "wordvalues_en_bytes";
+  Engyn::Testing::TempFolder served{"mg_bundles"};
+  const std::filesystem::path version = served.Path() / "basegame" / "ios" / "2";
+  std::filesystem::create_directories(version);
+  const std::vector<uint8_t> pack = Engyn::BundlePack::Write(
+      Engyn::BundlePack::FilesOf(Mossglyphs::Testing::ShippedContent() / "Bundles" / kWordValues));
+  std::ofstream(version / kWordValues, std::ios::binary)
+      .write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
+  BundleFilesRoute files(*server, served.Path());
+  std::string document = ShippedGameDocument();
+  const size_t config = document.find('{', document.find("\"config\""));
+  ASSERT_NE(config, std::string::npos);
+  document.insert(config + 1,
+                  R"("bundle_data": {"bundle_data": [{"name": "wordvalues_en_bytes", "version": 2}]},)");
+  Serve(document);
+  using Lanternfold::AssetBundlesClient::AssetBundleManager;
+  const auto cached = [&] {
+    std::string error;
+    auto bundle = AssetBundleManager::GetLoadedAssetBundle(kWordValues, error);
+    return bundle && std::filesystem::path(bundle->Folder()) == data.Path() / "bundles" / kWordValues / "2";
+  };
+
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  ASSERT_TRUE(StepUntil(cached)) << "the word values are not the downloaded version";
+  EXPECT_EQ(files.Served(), 1);
+  EndGame();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  ASSERT_TRUE(StepUntil(cached));
+  EXPECT_EQ(files.Served(), 1) << "the second start takes them from the cache";
 }
 
 TEST_F(BackendStartup, WithoutABackEndTheStartStaysOfflineAndAsksNothing) {
