@@ -120,7 +120,8 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   scroll->SetNormalizedPosition({0.f, 0.5f});
   host.StepFrames(2);
   bool panned = false;
-  auto watch = board->OnWordFoundSignal().Subscribe([&](const WordData&) { panned = panned || view.Pan(); });
+  auto watch =
+      board->Reveal.OnWordFoundSignal().Subscribe([&](const WordData&) { panned = panned || view.Pan(); });
   ASSERT_TRUE(driver.TraceWord(*screen, "sac"));
   ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound("sac"); }, 300));
   ASSERT_TRUE(driver.WaitUntil([&] { return panned || view.Pan(); }, 30)) << "a pan before the letters";
@@ -141,7 +142,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
     ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 600))
         << word.Word;
   }
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelEnd.LevelResult() == BoardResult::Success; }, 600));
 }
 
 TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
@@ -179,7 +180,7 @@ TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
       host.StepFrames(30);
     }
   }
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelEnd.LevelResult() == BoardResult::Success; }, 600));
   EXPECT_EQ(board->Model().TileList().size(), 14u);
 }
 

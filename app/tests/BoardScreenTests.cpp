@@ -191,7 +191,7 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
     EXPECT_EQ(mapCheckerAsked > 0, c.checkForRewards);
     EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
-    EXPECT_TRUE(!screen || left->BaseBoardController()->TopBarView()->BackButtonEnabled);
+    EXPECT_TRUE(!screen || left->BaseBoardController()->Layout.TopBarView()->BackButtonEnabled);
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
   }
 }
@@ -456,7 +456,7 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   const int64_t selects = Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
   screen->SelectLetterPowerUp();
-  auto lists = screen->BaseBoardController()->BuildTilesSelectableByPowerUps();
+  auto lists = screen->BaseBoardController()->Hints.BuildTilesSelectableByPowerUps();
   ASSERT_FALSE(lists.empty());
   Tile& tile = *lists.front().front().Get();
   EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1);
@@ -601,10 +601,10 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
       // Running out of time while a found word flies fails nothing.
       const auto& words = board->Model().Level()->Words();
       ASSERT_FALSE(words.empty());
-      board->WordValidationManager()->Validate(words.front().Word, true);
-      ASSERT_TRUE(board->WordFoundAnimPlaying());
+      board->Reveal.WordValidationManager()->Validate(words.front().Word, true);
+      ASSERT_TRUE(board->Reveal.WordFoundAnimPlaying());
       board->FailLevel();
-      EXPECT_EQ(board->LevelResult(), BoardResult::None);
+      EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::None);
     }
     screen->QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
@@ -673,7 +673,7 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     Engyn::Button& hint = *screen->HintPowerUpButton()->GetButton();
     Engyn::Button& superHint = *screen->SuperHintPowerUpButton()->GetButton();
     int revealed = 0;
-    auto s = screen->BaseBoardController()->OnTileRevealed().Subscribe([&revealed] { ++revealed; });
+    auto s = screen->BaseBoardController()->Hints.OnTileRevealed().Subscribe([&revealed] { ++revealed; });
     screen->HintPowerUp();
     EXPECT_EQ(hint.Interactable(), !daily);
     EXPECT_EQ(superHint.Interactable(), !daily);
@@ -704,7 +704,7 @@ TEST_F(BoardScreen, TheFinishedRecordKeepsCollectedBagsAndResourcesOfTheirVarian
                         {Type::SQUIRREL, false}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(static_cast<int>(cases[i].type));
-    Tile& tile = *board->TileView(tiles[i]);
+    Tile& tile = *board->Tiles.TileView(tiles[i]);
     board->UpdateFinishedLevelData(tile, cases[i].type);
     const auto* grid = board->FinishedLevel()->GetObtainedRewards(variant);
     ASSERT_TRUE(grid);

@@ -86,7 +86,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   int won = 0;
-  auto winCount = board->OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
+  auto winCount = board->LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
 
   const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_FALSE(words.empty());
@@ -194,7 +194,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   EXPECT_EQ(screen->BaseBoardController(), board);
   EXPECT_EQ(screen->CurrentLevel, 2);
   EXPECT_TRUE(oldMode.expired()) << "the level's game mode is replaced";
-  EXPECT_EQ(board->TimePlayed, 0);
+  EXPECT_EQ(board->Routines.TimePlayed, 0);
   EXPECT_EQ(driver.ShownTiles(*board), 0u);
   EXPECT_FALSE(board->Model().TileList().empty());
   ASSERT_TRUE(driver.WaitForWheel(*screen));
@@ -335,7 +335,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->Model().GetWordTiles(words[0]);
   ASSERT_FALSE(tiles.empty());
-  Tile* tile = board->TileView(tiles.front());
+  Tile* tile = board->Tiles.TileView(tiles.front());
   ASSERT_TRUE(tile);
   Engyn::Ref<Engyn::Transform> filled = tile->GetTransform().Find("Filled");
   ASSERT_TRUE(filled);

@@ -175,7 +175,7 @@ void BoardSceneController::OnStart() {
 
   // The word texts follow the board's word checks.
   if (_boardTextFeedbackController && _baseBoardController)
-    _boardTextFeedbackController->Init(_baseBoardController->WordValidationManager().get());
+    _boardTextFeedbackController->Init(_baseBoardController->Reveal.WordValidationManager().get());
 
   // The variant of the level in progress.
   _currentLevelModelIndex = 0;
@@ -205,7 +205,7 @@ void BoardSceneController::OnStart() {
   _superHintSpent = subscribeSpend(_superHintPowerUp);
   _selectSpent = subscribeSpend(_selectPowerUp);
   if (_baseBoardController)
-    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([weak] {
+    _tileRevealed = _baseBoardController->Hints.OnTileRevealed().Subscribe([weak] {
       if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
     });
 
@@ -439,7 +439,7 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
     if (auto view = bar->TopBarView()) view->OnDisappear();
   }
   if (auto board = self.Get()->_baseBoardController) {
-    board->LabelDisappear();
+    board->Popups.LabelDisappear();
     if (auto animations = board->BaseBoardAnimationManager())
       co_yield animations->DisappearAnimationSequence(0.2f);
   }
@@ -490,7 +490,7 @@ void BoardSceneController::HintPowerUp() {
   Engyn::Ref<Engyn::SceneObject> origin =
       _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
                    : Engyn::Ref<Engyn::SceneObject>{};
-  if (!_baseBoardController->HintPowerUp(origin)) return;
+  if (!_baseBoardController->Hints.HintPowerUp(origin)) return;
   PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 
@@ -499,7 +499,7 @@ void BoardSceneController::SuperHintPowerUp() {
   Engyn::Ref<Engyn::SceneObject> origin =
       _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
                         : Engyn::Ref<Engyn::SceneObject>{};
-  if (!_baseBoardController->SuperHintPowerUp(origin)) return;
+  if (!_baseBoardController->Hints.SuperHintPowerUp(origin)) return;
   PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
 }
 
@@ -517,7 +517,7 @@ void BoardSceneController::ShowSelectTileMessage(bool show) {
 
 void BoardSceneController::SelectLetterPowerUp() {
   if (!CanUsePowerUp()) return;
-  auto lists = _baseBoardController->BuildTilesSelectableByPowerUps();
+  auto lists = _baseBoardController->Hints.BuildTilesSelectableByPowerUps();
   if (lists.empty()) return;
   if (_selectLetterPowerUpActive) {
     StopSelectingLetter();
@@ -527,7 +527,7 @@ void BoardSceneController::SelectLetterPowerUp() {
     _onSelectLetterPowerUpPressed.Raise(true);
   } else {
     Engyn::WeakRef<BoardSceneController> weak = SelfRef();
-    _baseBoardController->StartLetterSelection(
+    _baseBoardController->Hints.StartLetterSelection(
         [weak](Tile& tile) {
           if (auto self = weak.Lock()) self->OnLetterSelected(tile);
         },
@@ -556,7 +556,7 @@ void BoardSceneController::OnLetterSelected(Tile& tile) {
   Engyn::Ref<Engyn::SceneObject> origin =
       _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
                      : Engyn::Ref<Engyn::SceneObject>{};
-  if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
+  if (_baseBoardController) _baseBoardController->Hints.HintTileFromLetterSelection(tile, origin, 0.f);
   StopSelectingLetter();
   _selectLetterPowerUpActive = false;
   RestoreSelectCanvasOrder();
@@ -566,7 +566,7 @@ void BoardSceneController::OnLetterSelected(Tile& tile) {
 }
 
 void BoardSceneController::StopSelectingLetter() {
-  if (_baseBoardController) _baseBoardController->StopLetterSelection();
+  if (_baseBoardController) _baseBoardController->Hints.StopLetterSelection();
   if (_letterSelector) _letterSelector->Enabled = true;
   UnblockBoard(kBlockerFadeTime);
 }

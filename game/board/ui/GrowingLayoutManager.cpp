@@ -43,16 +43,16 @@ void GrowingLayoutManager::OnStartInit() {
   _currentStep.SetValue(0);
   _tileValidator.Init(_board.Model().Level(), _board);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
-  _board.BoardGenerator().RegisterTileValidator(&_tileValidator);
+  _board.Tiles.BoardGenerator().RegisterTileValidator(&_tileValidator);
   // Each revealed word may finish a step.
-  _revealSubscription = _board.OnWordRevealAnimationFinished().Subscribe(
+  _revealSubscription = _board.Reveal.OnWordRevealAnimationFinished().Subscribe(
       [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
   _wordsToDiscover = _mode ? _mode->GetDictionaryCopy() : decltype(_wordsToDiscover)();
   _maxRows.reset();
   // Stopping the mode takes both back.
   AddOnStopAction([this] {
     _revealSubscription.Reset();
-    _board.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
+    _board.Tiles.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
   });
 }
 
@@ -60,7 +60,7 @@ void GrowingLayoutManager::OnInitialized() {
   const auto& level = _board.Model().Level();
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // Words of later steps count only once their step is shown.
-  if (const auto& validation = _board.WordValidationManager())
+  if (const auto& validation = _board.Reveal.WordValidationManager())
     validation->RegisterWordChecker(
         std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
   // A restored level.
@@ -77,13 +77,13 @@ void GrowingLayoutManager::OnInitialized() {
   _currentStep.SetValue(step);
   // The first generation is the ordinary one.
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Loading;
-  _board.BoardGenerator().GenerateBoard();
+  _board.Tiles.BoardGenerator().GenerateBoard();
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Classic;
   // The save is read again over the tiles now there; its words replace the ones read before
   // the tiles existed, so none is listed twice.
   _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
   if (_board.SavedLevelData()) _board.Model().ClearWordsFound();
-  _board.Load();
+  _board.Save.Load();
 }
 
 int32_t GrowingLayoutManager::MaxRows() const {
@@ -137,7 +137,7 @@ void GrowingLayoutManager::RemoveBoardGenerationLock(const void* locker) {
 void GrowingLayoutManager::GenerateBoard() {
   if (!_mustGenerateBoard) return;
   _mustGenerateBoard = false;
-  _board.BoardGenerator().GenerateBoardKeepingTiles();
+  _board.Tiles.BoardGenerator().GenerateBoardKeepingTiles();
   _onBoardGenerated.Raise();
 }
 
