@@ -135,6 +135,22 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
     EXPECT_EQ(RectOf(tile).Parent(), panel->GiantTileParent.Get());
 }
 
+TEST_F(Giant, APanelThatOutlivesItsViewReadsNoneAndForwardsNothing) {
+  Play(GiantFixture());
+  // A second panel: the view releases the board's own panel when it goes, not this one.
+  Engyn::Ref<Engyn::SceneObject> object = Engyn::Instantiate(
+      Engyn::Resources::Load<Engyn::SceneObject>("Board/GiantPanel"), &canvas->GetTransform());
+  Engyn::Ref<GiantPanelController> other = object->GetComponent<GiantPanelController>();
+  ASSERT_TRUE(other);
+  other->Init(Mode(), View());
+  ASSERT_EQ(other->View(), &View());
+  Mode().Stop();
+  board->Model().SetGameModeManager(nullptr);
+  EXPECT_EQ(other->View(), nullptr);
+  other->OnBoardMoved(Engyn::Vector2{0.5f, 0.5f});
+  EXPECT_EQ(panel->View(), nullptr);
+}
+
 TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
   struct Case {
     const char* name;
