@@ -131,7 +131,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
 
   // The hint zooms fully out first, then marks its tile.
   const size_t shown = driver.ShownTiles(*board);
-  driver.TapPath(driver.PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+  driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
   EXPECT_TRUE(view.UnPinch()) << "zooming out";
   EXPECT_FLOAT_EQ(scroll->CurrentZoom(), view.MinPinch());
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shown; }, 600));
@@ -157,7 +157,7 @@ TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
   ASSERT_TRUE(mode);
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  ASSERT_TRUE(driver.WaitUntil([&] { return !screen->LetterSelector()->LetterBoxes.empty(); }, 300));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !screen->BoardArea.LetterSelector->LetterBoxes.empty(); }, 300));
   host.StepFrames(60);  // the letters' own pop-in
   const std::vector<std::vector<std::string>> steps{{"act", "acts"}, {"sac", "cat"}, {"tas", "sat"}};
   size_t tiles = board->Model().TileList().size();

@@ -180,7 +180,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   std::vector<Engyn::Ref<TravelingLetterNormal>> Letters() const {
     return config->BoardFxContainer->GetSceneObject().GetComponentsInChildren<TravelingLetterNormal>();
   }
-  float BlockerAlpha() const { return screen->BlockingImage()->GetColor().a; }
+  float BlockerAlpha() const { return screen->BoardArea.BlockingImage->GetColor().a; }
   void Frames(int n = 1) { host.StepFrames(n, 1.0 / 60); }
   // The sounds played so far, in order.
   static std::vector<std::string> Sounds() {
