@@ -61,6 +61,8 @@ class Tile;
 //   Save      the saved level in play (UpdateSavedLevelData, Load)
 //   Routines  the kept routines Close and Reset stop, the time played (TimePlayed)
 //   Layout    the screen's parts from the settings (TopBarView, BoardFxContainer, OutScreen*)
+// The services it is given are Given() (runner, stack, player, game, settings, rater); Player()
+// and StackController() stay here, as does ShowReplayTimePopup, which a board kind may replace.
 class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelper {
  public:
   using TileBoard = BoardModel::TileBoard;
