@@ -120,7 +120,8 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   scroll->SetNormalizedPosition({0.f, 0.5f});
   host.StepFrames(2);
   bool panned = false;
-  auto watch = board->OnWordFoundSignal().Subscribe([&](const WordData&) { panned = panned || view.Pan(); });
+  auto watch =
+      board->Reveal.OnWordFoundSignal().Subscribe([&](const WordData&) { panned = panned || view.Pan(); });
   ASSERT_TRUE(driver.TraceWord(*screen, "sac"));
   ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound("sac"); }, 300));
   ASSERT_TRUE(driver.WaitUntil([&] { return panned || view.Pan(); }, 30)) << "a pan before the letters";
@@ -130,7 +131,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
 
   // The hint zooms fully out first, then marks its tile.
   const size_t shown = driver.ShownTiles(*board);
-  driver.TapPath(driver.PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+  driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
   EXPECT_TRUE(view.UnPinch()) << "zooming out";
   EXPECT_FLOAT_EQ(scroll->CurrentZoom(), view.MinPinch());
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shown; }, 600));
@@ -141,7 +142,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
     ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 600))
         << word.Word;
   }
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelEnd.LevelResult() == BoardResult::Success; }, 600));
 }
 
 TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
@@ -156,7 +157,7 @@ TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
   ASSERT_TRUE(mode);
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  ASSERT_TRUE(driver.WaitUntil([&] { return !screen->LetterSelector()->LetterBoxes.empty(); }, 300));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !screen->BoardArea.LetterSelector->LetterBoxes.empty(); }, 300));
   host.StepFrames(60);  // the letters' own pop-in
   const std::vector<std::vector<std::string>> steps{{"act", "acts"}, {"sac", "cat"}, {"tas", "sat"}};
   size_t tiles = board->Model().TileList().size();
@@ -179,7 +180,7 @@ TEST_F(BoardModes, TheGrowingFixturePlaysStepByStepToItsEnd) {
       host.StepFrames(30);
     }
   }
-  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelResult() == BoardResult::Success; }, 600));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelEnd.LevelResult() == BoardResult::Success; }, 600));
   EXPECT_EQ(board->Model().TileList().size(), 14u);
 }
 

@@ -142,7 +142,7 @@ class BoardScreen : public AppTest {
   }
 
   Engyn::HeadlessHost& Host() { return game->Host(); }
-  TopBarView& Bar() { return *screen->TopBar()->TopBarView(); }
+  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
   int Played(const std::string& sound) const {
     int n = 0;
     for (const auto& call : Engyn::CurrentAudioBackend().Calls())
@@ -191,7 +191,7 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
     EXPECT_EQ(mapCheckerAsked > 0, c.checkForRewards);
     EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
-    EXPECT_TRUE(!screen || left->BaseBoardController()->TopBarView()->BackButtonEnabled);
+    EXPECT_TRUE(!screen || left->BaseBoardController()->Layout.TopBarView()->BackButtonEnabled);
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
   }
 }
@@ -296,7 +296,7 @@ TEST_F(BoardScreen, AScreenStillOpenWhenTheGameEndsIsFreedWithIt) {
 
 TEST_F(BoardScreen, TheBlockerShowsAtOnceAndFadesOut) {
   Open();
-  Engyn::Image& blocker = *screen->BlockingImage();
+  Engyn::Image& blocker = *screen->BoardArea.BlockingImage;
   screen->BlockBoard();
   EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
   EXPECT_FLOAT_EQ(blocker.GetColor().a, BoardSceneController::kBlockerMaxAlpha);
@@ -347,8 +347,8 @@ TEST_F(BoardScreen, ALockedPowerUpSaysAtWhichLevelItUnlocks) {
     Engyn::Ref<PowerUpButtonController> button;
     const char* message;
   };
-  const Case cases[] = {{"select a tile", screen->SelectPowerUpButton(), "Unlocks at level 12"},
-                        {"super hint", screen->SuperHintPowerUpButton(), "Unlocks at level 20"}};
+  const Case cases[] = {{"select a tile", screen->PowerUps.SelectPowerUpButton, "Unlocks at level 12"},
+                        {"super hint", screen->PowerUps.SuperHintPowerUpButton, "Unlocks at level 20"}};
   auto message = screen->BaseBoardController()->Config()->MessageSystemController;
   ASSERT_TRUE(message && message->MessageLabel());
   for (const Case& c : cases) {
@@ -406,7 +406,7 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
       screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
   Host().StepFrames(2);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
-  driver->TapPath(FirstLevelDriver::PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+  driver->TapPath(FirstLevelDriver::PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
   Host().StepFrames(5);
   ASSERT_EQ(used.size(), 1u);
   EXPECT_EQ(used[0], QPResourcesUtils::ResourceType::POWER_UP_HINT);
@@ -427,43 +427,43 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   std::vector<bool> pressed;
   auto s = screen->OnSelectLetterPowerUpPressed().Subscribe(
       [&pressed](bool cancelled) { pressed.push_back(cancelled); });
-  auto canvas = screen->SelectPowerUpButton()->GetSceneObject().GetComponent<Engyn::Canvas>();
+  auto canvas = screen->PowerUps.SelectPowerUpButton->GetSceneObject().GetComponent<Engyn::Canvas>();
   ASSERT_TRUE(canvas) << "the select button draws on a canvas of its own";
   const int order = canvas->SortingOrder();
   const int blockerOrder =
-      screen->BlockingImage()->GetSceneObject().GetComponentInParent<Engyn::Canvas>()->SortingOrder();
+      screen->BoardArea.BlockingImage->GetSceneObject().GetComponentInParent<Engyn::Canvas>()->SortingOrder();
   screen->SelectLetterPowerUp();
   EXPECT_TRUE(screen->SelectLetterPowerUpActive());
-  EXPECT_FALSE(screen->LetterSelector()->Enabled);
+  EXPECT_FALSE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1) << "the button over the veil";
   Host().StepFrames(10);
   {
     // The veil takes every tap but the button's own.
     Engyn::PointerEventData tap(Engyn::EventSystem::Current());
-    tap.position = FirstLevelDriver::PointOf(screen->SelectPowerUpButton()->GetSceneObject());
+    tap.position = FirstLevelDriver::PointOf(screen->PowerUps.SelectPowerUpButton->GetSceneObject());
     std::vector<Engyn::RaycastResult> hits;
     Engyn::EventSystem::Current()->RaycastAll(tap, hits);
     ASSERT_GE(hits.size(), 2u);
-    EXPECT_EQ(hits[0].gameObject.Get(), &screen->SelectPowerUpButton()->GetSceneObject());
-    EXPECT_EQ(hits[1].gameObject.Get(), &screen->BlockingImage()->GetSceneObject());
+    EXPECT_EQ(hits[0].gameObject.Get(), &screen->PowerUps.SelectPowerUpButton->GetSceneObject());
+    EXPECT_EQ(hits[1].gameObject.Get(), &screen->BoardArea.BlockingImage->GetSceneObject());
   }
   screen->SelectLetterPowerUp();
   EXPECT_FALSE(screen->SelectLetterPowerUpActive());
-  EXPECT_TRUE(screen->LetterSelector()->Enabled);
+  EXPECT_TRUE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_EQ(pressed, (std::vector<bool>{false, true}));
   EXPECT_EQ(canvas->SortingOrder(), order);
 
   const int64_t selects = Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
   screen->SelectLetterPowerUp();
-  auto lists = screen->BaseBoardController()->BuildTilesSelectableByPowerUps();
+  auto lists = screen->BaseBoardController()->Hints.BuildTilesSelectableByPowerUps();
   ASSERT_FALSE(lists.empty());
   Tile& tile = *lists.front().front().Get();
   EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1);
   screen->OnLetterSelected(tile);
   EXPECT_EQ(canvas->SortingOrder(), order);
   EXPECT_FALSE(screen->SelectLetterPowerUpActive());
-  EXPECT_TRUE(screen->LetterSelector()->Enabled);
+  EXPECT_TRUE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_TRUE(Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT) == selects - 1 ||
               Owned(QPResourcesUtils::ResourceType::GOLD) < gold)
       << "the select power-up is paid once";
@@ -547,7 +547,7 @@ TEST_F(BoardScreen, TheCampaignBoardOfARepeatOrWithoutSaves) {
     ASSERT_TRUE(board);
     EXPECT_EQ(board->Model().CurrentGameType(), BoardModel::GameType::SAGA_MAP);
     EXPECT_EQ(board->Model().IsRepeatingLevel(), c.repeat);
-    EXPECT_EQ(screen->ComboController()->Enabled(), !c.repeat);
+    EXPECT_EQ(screen->BoardArea.ComboController->Enabled(), !c.repeat);
     EXPECT_EQ(board->SavedLevelData() != nullptr, c.canSave);
     EXPECT_TRUE(board->FinishedLevel());
     screen->QuitLevelWithoutRemovingLives();
@@ -591,20 +591,21 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
       EXPECT_EQ(duel->MatchInfo(), match);
     }
     // The duel's counter counts this board's words, and no board but the duel's switches it on.
-    EXPECT_EQ(screen->MultiplayerCombo()->BaseBoardController(), board);
-    EXPECT_FALSE(screen->MultiplayerCombo()->Enabled());
-    EXPECT_EQ(board->Config()->MultiplayerComboController, screen->MultiplayerCombo());
-    EXPECT_FALSE(screen->TriviaQuestionsPanel()->GetSceneObject().ActiveSelf()) << "hidden from the start";
-    EXPECT_EQ(board->Config()->TriviaQuestionsPanelController, screen->TriviaQuestionsPanel());
+    EXPECT_EQ(screen->BoardArea.MultiplayerCombo->BaseBoardController(), board);
+    EXPECT_FALSE(screen->BoardArea.MultiplayerCombo->Enabled());
+    EXPECT_EQ(board->Config()->MultiplayerComboController, screen->BoardArea.MultiplayerCombo);
+    EXPECT_FALSE(screen->BoardArea.TriviaQuestionsPanel->GetSceneObject().ActiveSelf())
+        << "hidden from the start";
+    EXPECT_EQ(board->Config()->TriviaQuestionsPanelController, screen->BoardArea.TriviaQuestionsPanel);
     if (c.gameType == BoardModel::GameType::TRIVIA) {
-      EXPECT_FALSE(screen->ComboController()->Enabled());
+      EXPECT_FALSE(screen->BoardArea.ComboController->Enabled());
       // Running out of time while a found word flies fails nothing.
       const auto& words = board->Model().Level()->Words();
       ASSERT_FALSE(words.empty());
-      board->WordValidationManager()->Validate(words.front().Word, true);
-      ASSERT_TRUE(board->WordFoundAnimPlaying());
+      board->Reveal.WordValidationManager()->Validate(words.front().Word, true);
+      ASSERT_TRUE(board->Reveal.WordFoundAnimPlaying());
       board->FailLevel();
-      EXPECT_EQ(board->LevelResult(), BoardResult::None);
+      EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::None);
     }
     screen->QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
@@ -670,10 +671,10 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     else
       initForm = {};
     Open();
-    Engyn::Button& hint = *screen->HintPowerUpButton()->GetButton();
-    Engyn::Button& superHint = *screen->SuperHintPowerUpButton()->GetButton();
+    Engyn::Button& hint = *screen->PowerUps.HintPowerUpButton->GetButton();
+    Engyn::Button& superHint = *screen->PowerUps.SuperHintPowerUpButton->GetButton();
     int revealed = 0;
-    auto s = screen->BaseBoardController()->OnTileRevealed().Subscribe([&revealed] { ++revealed; });
+    auto s = screen->BaseBoardController()->Hints.OnTileRevealed().Subscribe([&revealed] { ++revealed; });
     screen->HintPowerUp();
     EXPECT_EQ(hint.Interactable(), !daily);
     EXPECT_EQ(superHint.Interactable(), !daily);
@@ -704,7 +705,7 @@ TEST_F(BoardScreen, TheFinishedRecordKeepsCollectedBagsAndResourcesOfTheirVarian
                         {Type::SQUIRREL, false}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(static_cast<int>(cases[i].type));
-    Tile& tile = *board->TileView(tiles[i]);
+    Tile& tile = *board->Tiles.TileView(tiles[i]);
     board->UpdateFinishedLevelData(tile, cases[i].type);
     const auto* grid = board->FinishedLevel()->GetObtainedRewards(variant);
     ASSERT_TRUE(grid);

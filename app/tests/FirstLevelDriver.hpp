@@ -97,12 +97,13 @@ class FirstLevelDriver {
 
   // The wheel takes input once the board's intro has played.
   bool WaitForWheel(BoardSceneController& screen) {
-    return WaitUntil([&] { return screen.LetterSelector() && screen.LetterSelector()->Enabled; }, 600);
+    return WaitUntil(
+        [&] { return screen.BoardArea.LetterSelector && screen.BoardArea.LetterSelector->Enabled; }, 600);
   }
 
   // Down on the word's first letter, through the others, up on the last.
   bool TraceWord(BoardSceneController& screen, const std::string& word) {
-    auto selector = screen.LetterSelector();
+    auto selector = screen.BoardArea.LetterSelector;
     if (!selector) return false;
     std::vector<bool> used(selector->LetterBoxes.size(), false);
     std::vector<Engyn::Vector2> path;

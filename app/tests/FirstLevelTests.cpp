@@ -86,7 +86,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   int won = 0;
-  auto winCount = board->OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
+  auto winCount = board->LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
 
   const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_FALSE(words.empty());
@@ -108,9 +108,9 @@ TEST_F(FirstLevel, PlayedHeadless) {
     const bool last = i + 1 == words.size();
     if (i == 1) {
       // The second word of the run: "combo_01", and one travel point flies to the top bar.
-      Engyn::Ref<ComboController> combo = screen->ComboController();
+      Engyn::Ref<ComboController> combo = screen->BoardArea.ComboController;
       ASSERT_TRUE(combo);
-      const auto* counter = screen->TopBar()->TopBarView()->GetResourceContainer(
+      const auto* counter = screen->TopBarArea.TopBar->TopBarView()->GetResourceContainer(
           QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
       ASSERT_TRUE(counter && counter->Icon);
       const int64_t pointsBefore =
@@ -149,7 +149,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
     if (i == 0) {
       // The hint button once: one hint spent, one more tile shown.
       const size_t shownBefore = driver.ShownTiles(*board);
-      driver.TapPath(driver.PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+      driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
       ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
       EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
     }
@@ -194,20 +194,20 @@ TEST_F(FirstLevel, PlayedHeadless) {
   EXPECT_EQ(screen->BaseBoardController(), board);
   EXPECT_EQ(screen->CurrentLevel, 2);
   EXPECT_TRUE(oldMode.expired()) << "the level's game mode is replaced";
-  EXPECT_EQ(board->TimePlayed, 0);
+  EXPECT_EQ(board->Routines.TimePlayed, 0);
   EXPECT_EQ(driver.ShownTiles(*board), 0u);
   EXPECT_FALSE(board->Model().TileList().empty());
   ASSERT_TRUE(driver.WaitForWheel(*screen));
 
   // The back button returns to the title, which reads "Level 2".
-  driver.TapPath(driver.PathOf(screen->TopBar()->GetSceneObject()) + "/Back");
+  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->GetSceneObject()) + "/Back");
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board screen is left and destroyed";
   title = driver.WaitForTitle();
   ASSERT_TRUE(title);
   EXPECT_EQ(driver.LevelButtonText(*title), "Level 2");
   std::weak_ptr<Engyn::EngineObject> wScreen = screen.Owner();
   std::weak_ptr<BaseBoardController> wBoard = board;
-  std::weak_ptr<Engyn::EngineObject> wBar = screen.Get()->TopBar().Owner();
+  std::weak_ptr<Engyn::EngineObject> wBar = screen.Get()->TopBarArea.TopBar.Owner();
   std::weak_ptr<EventModeScreenHandlers> wBundle = screen.Get()->Handlers();
   std::weak_ptr<BoardConfigData> wConfig = board->Config();
   // Nothing of the board outlives it once the last handles go.
@@ -262,7 +262,7 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
   ASSERT_TRUE(popup);
   ASSERT_TRUE(popup->ChapterRewardWidget()->Reward());
   const ResourceContainer* counter =
-      screen->TopBar()->TopBarView()->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
+      screen->TopBarArea.TopBar->TopBarView()->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
   ASSERT_TRUE(counter && counter->Container);
   Engyn::Transform* home = counter->Container->GetTransform().Parent();
   // In flight: the counter waits over the popup, the wallet not yet credited.
@@ -335,7 +335,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->Model().GetWordTiles(words[0]);
   ASSERT_FALSE(tiles.empty());
-  Tile* tile = board->TileView(tiles.front());
+  Tile* tile = board->Tiles.TileView(tiles.front());
   ASSERT_TRUE(tile);
   Engyn::Ref<Engyn::Transform> filled = tile->GetTransform().Find("Filled");
   ASSERT_TRUE(filled);
@@ -345,7 +345,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   const Engyn::Color32 tilePixel = PixelAt(tile->GetSceneObject(), 0.35f, 0.35f);
   EXPECT_TRUE(Near(tilePixel, tileColor)) << Text(tilePixel) << " for " << Text(tileColor);
 
-  Engyn::Ref<Engyn::Transform> disc = screen->LetterSelector()->GetTransform().Find("Wheel");
+  Engyn::Ref<Engyn::Transform> disc = screen->BoardArea.LetterSelector->GetTransform().Find("Wheel");
   ASSERT_TRUE(disc);
   const Engyn::Color32 discPixel = PixelAt(disc->GetSceneObject());
   auto discImage = disc->GetSceneObject().GetComponent<Engyn::Image>();
@@ -357,7 +357,7 @@ TEST_F(FirstLevel, OffscreenShots) {
   EXPECT_GT(discPixel.g, 200) << Text(discPixel);
 
   // The locked select-a-tile button pressed: the board says at which level it unlocks.
-  driver.TapPath(driver.PathOf(screen->SelectPowerUpButton()->GetSceneObject()));
+  driver.TapPath(driver.PathOf(screen->PowerUps.SelectPowerUpButton->GetSceneObject()));
   Frames(20);
   Shot("locked-power-up.png");
   Frames(150);

@@ -125,7 +125,7 @@ class ChildGame {
             << word.Word;
         Say("WORD " + std::to_string(level) + " " + word.Word + " " + std::to_string(_frame));
         // The next word once this one's letters have landed.
-        ASSERT_TRUE(driver.WaitUntil([&] { return !board->WordFoundAnimPlaying(); }, 300));
+        ASSERT_TRUE(driver.WaitUntil([&] { return !board->Reveal.WordFoundAnimPlaying(); }, 300));
       }
       ASSERT_TRUE(driver.WaitUntil([&] { return player->HighestLevelNotCompleted() > level; }, 900));
       Say("WON " + std::to_string(level) + " " + std::to_string(_frame));

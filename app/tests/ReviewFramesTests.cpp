@@ -54,7 +54,7 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   // The first word traced up to its last letter and held there.
   std::vector<Engyn::Vector2> path;
   {
-    auto selector = screen->LetterSelector();
+    auto selector = screen->BoardArea.LetterSelector;
     std::vector<bool> used(selector->LetterBoxes.size(), false);
     for (char c : words[0].Word)
       for (size_t i = 0; i < selector->LetterBoxes.size(); ++i) {
@@ -105,7 +105,7 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
       },
       300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  driver.TapPath(driver.PathOf(screen->TopBar()->GetSceneObject()) + "/Back");
+  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->GetSceneObject()) + "/Back");
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300));
   Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
   ASSERT_TRUE(map);

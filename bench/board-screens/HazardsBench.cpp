@@ -73,9 +73,9 @@ void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
       R"({"squirrel":{"pos":[2,1],"reward":{"type":"gold","amount":5}}}])");
   board->Model().SetLevel(level);
   board->Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
-  board->BoardGenerator().SetLevel(level);
-  board->BoardGenerator().SetConfig(config);
-  board->BoardGenerator().GenerateBoard();
+  board->Tiles.BoardGenerator().SetLevel(level);
+  board->Tiles.BoardGenerator().SetConfig(config);
+  board->Tiles.BoardGenerator().GenerateBoard();
   spawner->GetTransform().SetAsLastSibling();
 
   std::vector<Ref<CollectibleBehaviour>> items;

@@ -106,7 +106,7 @@ void BM_BoardSceneFrameMidDragWithReveal(benchmark::State& state) {
   auto selector = screen->LetterSelector();
   const auto& words = board->Model().Level()->Words();
   // A word found: its letters fly for the next frames.
-  board->ValidateWords({words.front().Word}, true);
+  board->Reveal.ValidateWords({words.front().Word}, true);
   host.StepFrames(2);
   // A finger down on the first letter, wavering between the second and third.
   const Engyn::Vector2 a = FirstLevelDriver::PointOf(selector->LetterBoxes[0]->GetSceneObject());

@@ -56,7 +56,7 @@ void BM_GiantGenerationAndInitialization(benchmark::State& state) {
     giant.f.board->Reset();
     giant.f.host.Step();
     state.ResumeTiming();
-    giant.f.board->BoardGenerator().GenerateBoard();
+    giant.f.board->Tiles.BoardGenerator().GenerateBoard();
     giant.View().Initialize();
   }
   state.counters["tiles"] = static_cast<double>(giant.f.board->Model().TileList().size());

@@ -36,7 +36,7 @@ void BM_BuildTilesSelectableByPowerUps(benchmark::State& state) {
   ShippedBoard f(1000.f, 1100.f);
   auto level = ThirtyWords();
   f.Generate(level);
-  for (auto _ : state) benchmark::DoNotOptimize(f.board->BuildTilesSelectableByPowerUps());
+  for (auto _ : state) benchmark::DoNotOptimize(f.board->Hints.BuildTilesSelectableByPowerUps());
   state.counters["words"] = static_cast<double>(level->Words().size());
   state.counters["tiles"] = static_cast<double>(f.board->Model().TileList().size());
 }

@@ -38,7 +38,7 @@ void BM_ValidateWordNotOnTheBoard(benchmark::State& state) {
   TestBoardOf<NormalBoardController> board;
   board.Model().SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","u","g"]])"));
   board.Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board.Model()));
-  auto& manager = *board.WordValidationManager();
+  auto& manager = *board.Reveal.WordValidationManager();
   manager.OnInitialized();
   const AlphabetConstraints latin = AlphabetConstraints::Lang().at("en");
   manager.RegisterWordChecker(
@@ -59,7 +59,7 @@ void BM_RevealOneWordWithItsCrossings(benchmark::State& state) {
   const WordData* planet = f.board->Model().Level()->GetWord("planet");
   const SavedLevelModel::SavedTileInfo hidden{true, false, 0, -1};
   for (auto _ : state) {
-    Engyn::Routine reveal = f.board->OnWordFound(*planet, false, false);
+    Engyn::Routine reveal = f.board->Reveal.OnWordFound(*planet, false, false);
     while (reveal.MoveNext()) {
     }
     state.PauseTiming();

@@ -104,7 +104,7 @@ TEST_F(Bombs, TwoCostingWordsFlashAndCountThenTheThirdStartsTheExplosionAndAPurc
   EXPECT_EQ(board->Saved->BoardState[2][2]->CollectibleRemainingTries, 3) << "the board was saved";
   EXPECT_EQ(board->Saved->BoardState[0][3]->CollectibleRemainingTries, 3);
   Seconds(2);
-  EXPECT_EQ(board->LevelResult(), BoardResult::None);
+  EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::None);
   EXPECT_TRUE(listener->Results.empty());
 }
 

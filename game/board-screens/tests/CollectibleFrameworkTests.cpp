@@ -52,7 +52,7 @@ struct Framework : ItemsFixture {
     return item;
   }
   void Notice(Result result, bool userWritten = true, const std::string& word = "word") {
-    board->WordValidationManager()->OnWordValidated().Raise(result, userWritten, word);
+    board->Reveal.WordValidationManager()->OnWordValidated().Raise(result, userWritten, word);
   }
   static Engyn::Vector3 Scale(const Ref<CountingItem>& item) {
     return item->GetTransform().Find("Visual")->LocalScale();
@@ -152,11 +152,11 @@ TEST_F(Framework, ATickDuringTheShrinkCompletesItAndItsEndActionRuns) {
 
 TEST_F(Framework, DisableFreesTheTileAndStopsListeningAndAGoneItemHearsNothing) {
   Ref<CountingItem> item = MakeItem(3);
-  const size_t listeners = board->WordValidationManager()->OnWordValidated().Count();
+  const size_t listeners = board->Reveal.WordValidationManager()->OnWordValidated().Count();
   item->Disable();
   EXPECT_FALSE(cell->HasCollectible());
   EXPECT_FALSE(item->IsSubscribed());
-  EXPECT_EQ(board->WordValidationManager()->OnWordValidated().Count(), listeners - 1);
+  EXPECT_EQ(board->Reveal.WordValidationManager()->OnWordValidated().Count(), listeners - 1);
   Notice(Result::Invalid);
   EXPECT_TRUE(item->Updates.empty());
 
@@ -169,9 +169,9 @@ TEST_F(Framework, DisableFreesTheTileAndStopsListeningAndAGoneItemHearsNothing) 
   EXPECT_EQ(otherCell->Collectible(), Ref<ICollectible>(other.Get()));
 
   Ref<CountingItem> destroyed = MakeItem(3);
-  const size_t before = board->WordValidationManager()->OnWordValidated().Count();
+  const size_t before = board->Reveal.WordValidationManager()->OnWordValidated().Count();
   Engyn::DestroyImmediate(Ref<Engyn::SceneObject>(&destroyed->GetSceneObject()));
-  EXPECT_EQ(board->WordValidationManager()->OnWordValidated().Count(), before - 1);
+  EXPECT_EQ(board->Reveal.WordValidationManager()->OnWordValidated().Count(), before - 1);
   Notice(Result::Invalid);
   EXPECT_EQ(other->RemainingTries(), 2);
 }
@@ -179,7 +179,7 @@ TEST_F(Framework, DisableFreesTheTileAndStopsListeningAndAGoneItemHearsNothing) 
 TEST_F(Framework, AnItemStoppedDuringANoticeIsNotReachedByIt) {
   CountingItem* stopped = nullptr;
   // Listening before the items, so it hears the word first.
-  auto stop = board->WordValidationManager()->OnWordValidated().Subscribe(
+  auto stop = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
       [&stopped](Result, bool, const std::string&) {
         if (stopped) stopped->SetRemainingTries(-1);
       });
@@ -223,7 +223,7 @@ TEST_F(Spawning, TheFirstTemplateOfTheKindIsSetUpForTheTileAndKindsWithoutOneGiv
   Ref<Engyn::RectTransform> tile = TileRect();
   // The tile as the board shows it: the spawner sizes the item from it.
   auto tileView = tile->GetSceneObject().AddComponent<Tile>();
-  board->AddTileView(tileView);
+  board->Tiles.AddTileView(tileView);
   Ref<TileState> cellOfTile = tileView->Cell();
   auto model = Model(Kind::BOMB, 2);
   Ref<ICollectible> item = spawner->SpawnCollectible(model, cellOfTile);

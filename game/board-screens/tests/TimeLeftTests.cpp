@@ -52,7 +52,7 @@ class TimedBoard : public BoardTest::FakeBoard {
     No = std::move(no);
     Yes = std::move(yes);
   }
-  void RaiseSuccess() { OnLevelSuccessBeforeAnimations().Raise(); }
+  void RaiseSuccess() { LevelEnd.OnLevelSuccessBeforeAnimations().Raise(); }
 
   std::shared_ptr<SavedLevelModel> Saved;
   int Failures = 0;

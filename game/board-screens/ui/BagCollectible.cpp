@@ -36,7 +36,7 @@ void BagCollectible::OnCollecting() {
 
 void BagCollectible::PopReward() {
   if (!_bagModel || !_travelPointsParticle || !_baseBoardController) return;
-  Engyn::Ref<Engyn::RectTransform> container = _baseBoardController->BoardFxContainer();
+  Engyn::Ref<Engyn::RectTransform> container = _baseBoardController->Layout.BoardFxContainer();
   if (!container) return;
   Engyn::Ref<CustomTravelParticleController> particles =
       TransformExtension::InstantiateElement(container.Get(), _travelPointsParticle);
@@ -65,7 +65,7 @@ void BagCollectible::PopReward() {
         [self](TravelParticleController& controller) {
           if (Engyn::Ref<BagCollectible> bag = self.Lock()) bag->ParticleFinishAnimation(controller);
         },
-        _baseBoardController->TopBarController(), _travelingCoin, ResourceType::GOLD, _coinSprite);
+        _baseBoardController->Layout.TopBarController(), _travelingCoin, ResourceType::GOLD, _coinSprite);
   }
   // Nothing to fly: the unused burst does not stay in the board's effects.
   if (!flying && particles) Engyn::Destroy(&particles->GetSceneObject());

@@ -20,7 +20,7 @@
 void BombCollectible::Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
                            ::BaseBoardController* baseBoardController) {
   CollectibleBehaviour::Init(tile, std::move(model), baseBoardController);
-  if (_baseBoardController) _baseBoardController->OnBombInit(*this);
+  if (_baseBoardController) _baseBoardController->Tiles.OnBombInit(*this);
   _extraTries = 0;
   if (auto game = RootServices::TryResolve<GameModel>(); game && game->Config())
     _extraTries = game->Config()->GetGlobal(kExtraTriesGlobal)->AsValue()->ToInt();
@@ -33,7 +33,7 @@ void BombCollectible::UpdateTry(Result result) {
   if (_defusing) return;
   if (_remainingTries < 1) {
     HideBadge();
-    if (_baseBoardController) _baseBoardController->SetLetterSelectorEnabled(false);
+    if (_baseBoardController) _baseBoardController->Layout.SetLetterSelectorEnabled(false);
     PlayClip(_explosionStartAnimation);
     StopClip(_idleAnimation);
     StartCoroutine(Explosion(Engyn::WeakRef<BombCollectible>(Engyn::Ref<BombCollectible>(this))));
@@ -52,7 +52,7 @@ void BombCollectible::UpdateTry(Result result) {
                                                         kTryMissEffectLifetime))
         fx->GetTransform().SetPosition(tile->Center());
   }
-  if (_baseBoardController) _baseBoardController->OnBombTryUpdate(*this);
+  if (_baseBoardController) _baseBoardController->Tiles.OnBombTryUpdate(*this);
 }
 
 Engyn::Routine BombCollectible::Explosion(Engyn::WeakRef<BombCollectible> self) {
@@ -64,7 +64,7 @@ Engyn::Routine BombCollectible::Explosion(Engyn::WeakRef<BombCollectible> self) 
   }
   Engyn::Ref<BombCollectible> bomb = self.Lock();
   if (!bomb || !bomb->_baseBoardController) co_return;
-  bomb->_baseBoardController->ShowReplayBombPopup(
+  bomb->_baseBoardController->Popups.ShowReplayBombPopup(
       [self] {
         if (Engyn::Ref<BombCollectible> b = self.Lock()) b->StartFinalExplosion();
       },
@@ -95,12 +95,12 @@ void BombCollectible::MoreTries() {
   SetRemainingTries(tries);
   // The explosion hid the badge: the bought tries count down on it again.
   if (_badgeBackground) _badgeBackground->GetSceneObject().SetActive(true);
-  if (_baseBoardController) _baseBoardController->OnBombTryUpdate(*this);
+  if (_baseBoardController) _baseBoardController->Tiles.OnBombTryUpdate(*this);
   StopClip(_explosionStartAnimation);
   PlayClip(_idleAnimation);
   if (_baseBoardController) {
-    _baseBoardController->SetLetterSelectorEnabled(true);
-    _baseBoardController->UpdateSavedLevelData();
+    _baseBoardController->Layout.SetLetterSelectorEnabled(true);
+    _baseBoardController->Save.UpdateSavedLevelData();
   }
 }
 
@@ -127,7 +127,7 @@ void BombCollectible::Blast() {
     const Engyn::Vector3 origin = own->GetTransform().Position();
     for (const auto& row : _baseBoardController->Model().Board())
       for (const auto& cell : row) {
-        Tile* tile = _baseBoardController->TileView(cell);
+        Tile* tile = _baseBoardController->Tiles.TileView(cell);
         if (!tile || tile == own) continue;
         const Engyn::Vector3 d = tile->GetTransform().Position() - origin;
         const float s = d.SqrMagnitude();
@@ -160,7 +160,7 @@ void BombCollectible::FailLevel() {
 
 void BombCollectible::OnCollecting() {
   _defusing = true;
-  if (_baseBoardController) _baseBoardController->OnBombDefuse(*this);
+  if (_baseBoardController) _baseBoardController->Tiles.OnBombDefuse(*this);
   HideBadge();
   PlayClip(_defuseAnimation);
   SoundPlayer::Play(kDefuseSound);
@@ -177,13 +177,14 @@ Engyn::Routine BombCollectible::Defuse(Engyn::WeakRef<BombCollectible> self) {
   Engyn::Ref<BombCollectible> bomb = self.Lock();
   if (!bomb) co_return;
   if (bomb->_baseBoardController)
-    bomb->_baseBoardController->ShowMessage(kDefusedMessage, QPUtils::ColorBasicGreen, kDefusedMessageTime);
+    bomb->_baseBoardController->Popups.ShowMessage(kDefusedMessage, QPUtils::ColorBasicGreen,
+                                                   kDefusedMessageTime);
   bomb->Disable();
 }
 
 void BombCollectible::Disable() {
   CollectibleBehaviour::Disable();
-  if (_initialized && _baseBoardController) _baseBoardController->OnBombDisable(*this);
+  if (_initialized && _baseBoardController) _baseBoardController->Tiles.OnBombDisable(*this);
 }
 
 bool BombCollectible::IsPlaying(const Engyn::Ref<Engyn::AnimationClip>& clip) const {

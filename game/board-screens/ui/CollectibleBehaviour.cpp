@@ -72,9 +72,10 @@ void CollectibleBehaviour::SetRemainingTries(int32_t tries) {
 }
 
 void CollectibleBehaviour::Subscribe() {
-  if (!_baseBoardController || !_baseBoardController->WordValidationManager()) return;
-  _wordValidatedSubscription = _baseBoardController->WordValidationManager()->OnWordValidated().Subscribe(
-      IWordValidator::Validated::Handler::Bind(this, &CollectibleBehaviour::WordValidated));
+  if (!_baseBoardController || !_baseBoardController->Reveal.WordValidationManager()) return;
+  _wordValidatedSubscription =
+      _baseBoardController->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
+          IWordValidator::Validated::Handler::Bind(this, &CollectibleBehaviour::WordValidated));
   _isSubscribed = true;
 }
 
@@ -88,5 +89,5 @@ void CollectibleBehaviour::OnDestroy() {
 }
 
 Tile* CollectibleBehaviour::DrawnTile() const {
-  return _baseBoardController ? _baseBoardController->TileView(_tile.Lock()) : nullptr;
+  return _baseBoardController ? _baseBoardController->Tiles.TileView(_tile.Lock()) : nullptr;
 }

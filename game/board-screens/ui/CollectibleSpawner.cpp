@@ -44,7 +44,7 @@ Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
     Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(itemTemplate, &GetTransform(), false);
     if (!copy) break;
     item = copy->GetComponent<ICollectible>();
-    Tile* tileComponent = _baseBoardController ? _baseBoardController->TileView(tile) : nullptr;
+    Tile* tileComponent = _baseBoardController ? _baseBoardController->Tiles.TileView(tile) : nullptr;
     auto* itemRect = dynamic_cast<Engyn::RectTransform*>(&copy->GetTransform());
     auto* tileRect =
         tile && tileComponent ? dynamic_cast<Engyn::RectTransform*>(&tileComponent->GetTransform()) : nullptr;

@@ -31,7 +31,7 @@ void DailyPuzzleEndLevelPopupController::OnNextLevel() {
     _topBar->GetSceneObject().SetActive(true);
   }
   if (_baseBoard) {
-    if (const auto& rater = _baseBoard->GameRater())
+    if (const auto& rater = _baseBoard->Given().Rater)
       rater->OnLevelCompleted(!_baseBoard->Model().IsRepeatingLevel());
   }
   SoundPlayer::Play("btn_close");

@@ -457,7 +457,7 @@ void EndLevelPopupController::GoOnNextLevel() {
   if (_topBar) _topBar->GetSceneObject().SetActive(true);
   // The rating prompt hears of the level.
   const bool firstTime = !_baseBoard->Model().IsRepeatingLevel();
-  if (const auto& rater = _baseBoard->GameRater()) rater->OnLevelCompleted(firstTime);
+  if (const auto& rater = _baseBoard->Given().Rater) rater->OnLevelCompleted(firstTime);
   // The next level, when the mode has one.
   if (_eventModeHandlers && _levelModel &&
       _eventModeHandlers->EndLevelPopupHandler().CanPlayNextLevel(*_levelModel, firstTime)) {

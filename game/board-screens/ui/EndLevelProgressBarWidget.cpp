@@ -30,7 +30,7 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
   // The tracking service and the popup the bar belongs to.
   _trackingManager = RootServices::TryResolve<TrackingManager>();
   _endLevelPopupController = Engyn::Ref<EndLevelPopupController>(controller);
-  _levelTrackingHandler = levelTrackingHandler;
+  _trackingCategory = levelTrackingHandler ? levelTrackingHandler->TrackingCategory() : std::string();
   _baseScore = baseScore;
   _targetScore = targetScore;
   _currentScore = currentScore;
@@ -198,8 +198,7 @@ void EndLevelProgressBarWidget::TrackReward() {
   if (!_trackingManager || !_reward) return;
   const Engyn::Ref<EndLevelPopupController> popup = _endLevelPopupController.Lock();
   IBoardTrackingInfoHelper* board = popup ? popup->BaseBoard() : nullptr;
-  const std::string category =
-      _levelTrackingHandler ? _levelTrackingHandler->TrackingCategory() : std::string();
+  const std::string& category = _trackingCategory;
   for (const auto& [name, amount] : *_reward)
     _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, board, category,
                                    RewardSubcategory, "");

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/locale/LocalizedTextMesh.hpp"
@@ -101,7 +102,9 @@ class EndLevelProgressBarWidget : public Engyn::Behaviour {
   std::vector<int32_t> _levelsWithRewards;
   // The popup this bar sits in: held weakly, as the popup holds the bar.
   Engyn::WeakRef<EndLevelPopupController> _endLevelPopupController;
-  LevelTrackingHandler* _levelTrackingHandler = nullptr;
+  // The level's tracking category, read at Init: the handler lives in the mode's bundle, which may
+  // go before the bar's reward animation ends.
+  std::string _trackingCategory;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::function<void()> _onRewardAnimationFinished;
   const float _wait200Milliseconds;

@@ -115,9 +115,9 @@ void PowerUpButtonController::OnPointerClick(Engyn::PointerEventData&) {
   Engyn::Ref<::BoardSceneController> screen = GetComponentInParent<::BoardSceneController>();
   const auto board = screen ? screen->BaseBoardController() : nullptr;
   if (board)
-    board->ShowMessage(kLockedTid,
-                       {std::to_string(QPResourcesUtils::PowerUpUnlockLevel(_powerUpResourceType))},
-                       QPUtils::ColorBasicGreen, kLockedMessageTime);
+    board->Popups.ShowMessage(kLockedTid,
+                              {std::to_string(QPResourcesUtils::PowerUpUnlockLevel(_powerUpResourceType))},
+                              QPUtils::ColorBasicGreen, kLockedMessageTime);
 }
 
 void PowerUpButtonController::OpenStore() {

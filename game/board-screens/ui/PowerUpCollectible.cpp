@@ -33,10 +33,10 @@ void PowerUpCollectible::OnCollecting() {
     switch (_powerUpModel->PowerType) {
       case ResourceType::POWER_UP_SELECT:
       case ResourceType::POWER_UP_HINT:
-        _baseBoardController->HintPowerUp(origin);
+        _baseBoardController->Hints.HintPowerUp(origin);
         break;
       case ResourceType::POWER_UP_SUPER_HINT:
-        _baseBoardController->SuperHintPowerUp(origin);
+        _baseBoardController->Hints.SuperHintPowerUp(origin);
         break;
       default:
         break;

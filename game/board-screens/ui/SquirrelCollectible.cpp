@@ -53,7 +53,7 @@ void SquirrelCollectible::LoadSkeleton() {
 void SquirrelCollectible::RegisterEvents() {
   UnregisterEvents();
   if (!_baseBoardController) return;
-  _revealFinished = _baseBoardController->OnWordRevealAnimationFinished().Subscribe(
+  _revealFinished = _baseBoardController->Reveal.OnWordRevealAnimationFinished().Subscribe(
       Engyn::Action<const WordData&>::Bind(this, &SquirrelCollectible::OnWordRevealAnimationFinished));
   _listeningToReveals = true;
 }
@@ -119,7 +119,7 @@ void SquirrelCollectible::PlayStartJumpAnimation() {
 void SquirrelCollectible::OnReadyToMove() {
   if (!_baseBoardController) return;
   Engyn::Ref<TileState> target = _baseBoardController->Model().GetTileFromPosition(_nextPosition);
-  Tile* tile = _baseBoardController->TileView(target);
+  Tile* tile = _baseBoardController->Tiles.TileView(target);
   if (!tile) return;
   Engyn::Transform& transform = GetTransform();
   if (_localMove && _localMove->IsActive()) _localMove->Kill();

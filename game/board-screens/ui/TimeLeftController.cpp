@@ -43,7 +43,7 @@ void TimeLeftController::OnLevelLoaded(const std::shared_ptr<BaseBoardController
     _timeUpdatedContinuous = _counter->OnTimeUpdatedContinuous.Subscribe(
         Engyn::Action<double>::Bind(this, &TimeLeftController::OnTimeUpdatedContinuous));
   }
-  _levelSuccess = baseBoardController.OnLevelSuccessBeforeAnimations().Subscribe(
+  _levelSuccess = baseBoardController.LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe(
       Engyn::Action<>::Bind(this, &TimeLeftController::LevelSuccess));
 }
 

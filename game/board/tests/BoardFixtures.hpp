@@ -8,8 +8,10 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/ICollectible.hpp"
+#include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -64,7 +66,13 @@ template <class Base = BaseBoardController>
 class TestBoardOf : public Base {
  public:
   explicit TestBoardOf(BoardSceneController* screen = nullptr, std::shared_ptr<HintManager> hints = nullptr)
-      : Base(std::move(hints), screen) {}
+      : Base(std::move(hints), screen) {
+    // The board's items come from SpawnCollectible, which a test's board may replace.
+    this->Model().SetCollectibleSpawner(
+        [this](const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
+          return SpawnCollectible(model, tile);
+        });
+  }
 
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
@@ -78,11 +86,14 @@ class TestBoardOf : public Base {
     ++EnteredLevels;
     if (OnEntered) OnEntered();
   }
-  void SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner) {
-    Base::SetCoroutineRunner(std::move(runner));
+  // The runner of the board and of its managers.
+  void SetCoroutineRunner(const std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>& runner) {
+    this->_services.Runner = runner;
+    if (const auto& animations = this->BaseBoardAnimationManager()) animations->SetCoroutineRunner(runner);
+    if (const auto& words = this->Reveal.WordValidationManager()) words->SetCoroutineRunner(runner);
   }
   // The level start reads it from the configuration.
-  void SetSuperHintMaxLetters(int32_t letters) { this->_superHintMaxLetters = letters; }
+  void SetSuperHintMaxLetters(int32_t letters) { this->Hints.SetSuperHintMaxLetters(letters); }
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override {
     return Lanternfold::Locale::LocalizeTextKey(key);
   }
@@ -93,9 +104,9 @@ class TestBoardOf : public Base {
   }
   void TrackChooseRegion(const std::string&) override {}
 
-  const std::shared_ptr<TimedHintManager>& TimedHints() const { return this->_timedHintManager; }
+  const std::shared_ptr<TimedHintManager>& TimedHints() const { return this->Hints.TimedHints(); }
   // The configuration the board reads its globals from (the game model's in the app).
-  void SetConfigModel(std::shared_ptr<ConfigModel> config) { this->_configModel = std::move(config); }
+  void SetConfigModel(std::shared_ptr<ConfigModel> config) { this->_services.GameConfig = std::move(config); }
 
   int32_t EnteredLevels = 0;
   // Runs at each level entry (a test reads its save there, as the modes' boards do).
@@ -108,9 +119,9 @@ class TestBoardOf : public Base {
   bool SpawnsShippedItems = false;
 
  protected:
-  Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
-                                            const Engyn::Ref<TileState>& tile) override {
-    if (SpawnsShippedItems) return Base::SpawnCollectible(model, tile);
+  virtual Engyn::Ref<ICollectible> SpawnCollectible(const std::shared_ptr<BaseCollectibleModel>& model,
+                                                    const Engyn::Ref<TileState>& tile) {
+    if (SpawnsShippedItems) return this->Tiles.SpawnCollectible(model, tile);
     return MakeItem(model->Type, model->Tries);
   }
 };

@@ -107,7 +107,7 @@ TEST(GameModes, ClassicAnswersAndStopActions) {
   mode.RegisterOnStartInitManager(&stage);
   const auto& stages = board.Model().BaseBoardInitializationManager().StartInitManagers();
   ASSERT_EQ(stages.size(), 3u);
-  EXPECT_EQ(stages[0], &board.BoardGenerator());
+  EXPECT_EQ(stages[0], &board.Tiles.BoardGenerator());
   EXPECT_EQ(stages[2], &stage);
   int stops = 0;
   mode.AddOnStopAction([&] { ++stops; });

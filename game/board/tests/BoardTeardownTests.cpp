@@ -29,7 +29,7 @@ class Unbound : public Engyn::Object {};
 TEST_F(BoardLife, TheBoardIsGivenTheBoundServicesAndALookupOfAnAbsentOneIsNull) {
   EXPECT_EQ(board->Player(), player);
   EXPECT_NE(board->StackController(), nullptr);
-  EXPECT_EQ(board->InterstitialManager(), Services::Find<InterstitialAdsManager>());
+  EXPECT_EQ(board->Adverts.InterstitialManager(), Services::Find<InterstitialAdsManager>());
   EXPECT_EQ(Services::Find<PlayerModel>(), player);
   const auto listeners = Services::FindList<IBoardResultListener>();
   ASSERT_EQ(listeners.size(), 1u);
@@ -45,10 +45,10 @@ TEST_F(BoardLife, TheBoardGoingWithItsScreenMidRevealHintAndEndPopupCallsNothing
   Start(kLampPie);
   const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   Validate("lamp");
-  board->HintTile(TileAt(3, 1), {}, 1.f);
+  board->Hints.HintTile(TileAt(3, 1), {}, 1.f);
   Frames(3);
-  ASSERT_TRUE(board->WordFoundAnimPlaying()) << "the found word's letters fly";
-  ASSERT_EQ(board->RunningBoardRoutines(), 2u) << "the reveal and the waiting hint";
+  ASSERT_TRUE(board->Reveal.WordFoundAnimPlaying()) << "the found word's letters fly";
+  ASSERT_EQ(board->Routines.RunningBoardRoutines(), 2u) << "the reveal and the waiting hint";
   Engyn::Ref<EndLevelPopupController> popup =
       Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("EndLevelPopup"))
           ->GetComponent<EndLevelPopupController>();

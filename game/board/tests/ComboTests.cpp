@@ -181,7 +181,8 @@ TEST_F(Combo, WinningResetsTheRunWithTheExitAnimation) {
   Find("cat");
   ASSERT_EQ(combo->ComboCount(), 1);
   Validate("dog");
-  host.StepUntil([&] { return !board->WordFoundAnimPlaying() && combo->ComboCount() == 0; }, 600, 1.0 / 60);
+  host.StepUntil([&] { return !board->Reveal.WordFoundAnimPlaying() && combo->ComboCount() == 0; }, 600,
+                 1.0 / 60);
   EXPECT_EQ(combo->ComboCount(), 0);
   EXPECT_EQ(Body(), ComboScoreAnimator::Body::Exit);
   EXPECT_FALSE(Score().ComboActive());

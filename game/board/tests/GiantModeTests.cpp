@@ -84,7 +84,7 @@ struct Giant : RevealFixture {
   }
   GiantViewController& View() { return Mode().GiantView(); }
   Engyn::RectTransform& RectOf(const Engyn::Ref<TileState>& state) {
-    return dynamic_cast<Engyn::RectTransform&>(board->TileView(state)->GetTransform());
+    return dynamic_cast<Engyn::RectTransform&>(board->Tiles.TileView(state)->GetTransform());
   }
   PinchableScrollRect& Scroll() { return *panel->GiantScrollRect; }
   Engyn::RectTransform& ViewRect() { return dynamic_cast<Engyn::RectTransform&>(Scroll().GetTransform()); }
@@ -124,7 +124,7 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
   EXPECT_FALSE(mode.HandleOffensiveWords());
   EXPECT_EQ(mode.RowsToDisplayCount(), 8);
   EXPECT_EQ(mode.ColumnsToDisplayCount(), 8);
-  EXPECT_FALSE(board->WordValidationManager()->AreOffensiveWordsActive());
+  EXPECT_FALSE(board->Reveal.WordValidationManager()->AreOffensiveWordsActive());
   EXPECT_EQ(mode.View().BackBoard().Get(), panel->GiantTileParent.Get());
   EXPECT_EQ(mode.View().FrontBoard().Get(), &panel->GiantFrontBoard->GetSceneObject());
   EXPECT_TRUE(panel->GetSceneObject().ActiveSelf());
@@ -133,6 +133,22 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
   EXPECT_TRUE(panel->GiantFrontBoard->GetSceneObject().ActiveSelf());
   for (const auto& tile : board->Model().TileList())
     EXPECT_EQ(RectOf(tile).Parent(), panel->GiantTileParent.Get());
+}
+
+TEST_F(Giant, APanelThatOutlivesItsViewReadsNoneAndForwardsNothing) {
+  Play(GiantFixture());
+  // A second panel: the view releases the board's own panel when it goes, not this one.
+  Engyn::Ref<Engyn::SceneObject> object = Engyn::Instantiate(
+      Engyn::Resources::Load<Engyn::SceneObject>("Board/GiantPanel"), &canvas->GetTransform());
+  Engyn::Ref<GiantPanelController> other = object->GetComponent<GiantPanelController>();
+  ASSERT_TRUE(other);
+  other->Init(Mode(), View());
+  ASSERT_EQ(other->View(), &View());
+  Mode().Stop();
+  board->Model().SetGameModeManager(nullptr);
+  EXPECT_EQ(other->View(), nullptr);
+  other->OnBoardMoved(Engyn::Vector2{0.5f, 0.5f});
+  EXPECT_EQ(panel->View(), nullptr);
 }
 
 TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
@@ -153,7 +169,7 @@ TEST_F(Giant, TheContentIsPaddedToTheViewportsProportionsAndOpensZoomedOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Play(c.level);
-    const float side = board->BoardGenerator().FinalSize().x;
+    const float side = board->Tiles.BoardGenerator().FinalSize().x;
     const Engyn::Vector2 size = panel->GiantTileParent->SizeDelta();
     EXPECT_NEAR(size.x / size.y, viewWidth / viewHeight, 1e-3f);
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -328,13 +344,13 @@ TEST_F(Giant, StartingALetterSelectionStopsThePanAndTheZoomOut) {
   int hintPauses = 0;
   View().InitiatePauseHintTilePowerUp([&](float) { ++hintPauses; });
   ASSERT_TRUE(View().Pan() && View().UnPinch());
-  board->StartLetterSelection([](Tile&) {}, board->BuildTilesSelectableByPowerUps());
+  board->Hints.StartLetterSelection([](Tile&) {}, board->Hints.BuildTilesSelectableByPowerUps());
   EXPECT_FALSE(View().Pan());
   EXPECT_FALSE(View().UnPinch());
   EXPECT_FALSE(Scroll().Enabled());
   Seconds(1);
   EXPECT_EQ(hintPauses, 0) << "no hint while the selection runs";
-  board->StopLetterSelection();
+  board->Hints.StopLetterSelection();
   EXPECT_TRUE(Scroll().Enabled());
   Seconds(1);
   EXPECT_EQ(hintPauses, 1) << "the paid hint was kept and comes after the selection";
@@ -356,11 +372,11 @@ TEST_F(Giant, TheNextModeStopsTheGiantPanel) {
   const Engyn::Vector2 templateSize = panel->GiantTileParent->SizeDelta();
   Play(GiantFixture());
   Settle();
-  const float side = board->BoardGenerator().FinalSize().x;
+  const float side = board->Tiles.BoardGenerator().FinalSize().x;
   ASSERT_NE(panel->GiantTileParent->SizeDelta(), templateSize);
   // A second giant level lays out in the template's tile parent again: the same tiles.
   Play(GiantFixture());
-  EXPECT_FLOAT_EQ(board->BoardGenerator().FinalSize().x, side);
+  EXPECT_FLOAT_EQ(board->Tiles.BoardGenerator().FinalSize().x, side);
   board->Reset();
   board->Init(config, LevelFromBoard(R"([["c","a","t"]])"), *bundle);
   EXPECT_EQ(panel->GiantTileParent->SizeDelta(), templateSize);

@@ -42,7 +42,7 @@ struct GoldenRun : RevealFixture {
     start = Now();
     seenCalls = calls->size();
     seenSounds = Sounds();
-    subscriptions.push_back(board->WordValidationManager()->OnWordValidated().Subscribe(
+    subscriptions.push_back(board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         [this](Result r, bool user, const std::string& w) {
           Line("validated " + w + " " + ToString(r) + (user ? " traced" : " completed"));
         }));
@@ -51,7 +51,7 @@ struct GoldenRun : RevealFixture {
       Line("victory pulse " + std::to_string(static_cast<int>(length * 1000)) + " ms");
     }));
     subscriptions.push_back(animations.OnMustReset().Subscribe([this] { Line("OnMustReset"); }));
-    subscriptions.push_back(board->OnLevelSuccessBeforeAnimations().Subscribe(
+    subscriptions.push_back(board->LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe(
         [this] { Line("broadcast " + std::string(listener->Results.size() == 1 ? "Success" : "?")); }));
     board->OnTrackLevelEnd = [this](BoardResult r) {
       Line("level end tracked " + std::to_string(static_cast<int>(r)));
@@ -105,7 +105,7 @@ struct GoldenRun : RevealFixture {
     std::string counts = "tracker:";
     for (Result r : WordValidatorTracker::KResultsList)
       counts += " " + ToString(r) + "=" +
-                std::to_string(board->WordValidatorTracker()->GetValidatedWordsWithResult(r));
+                std::to_string(board->Reveal.WordValidatorTracker()->GetValidatedWordsWithResult(r));
     lines.push_back(counts);
   }
 };

@@ -78,7 +78,7 @@ struct Growing : RevealFixture {
     std::set<Cell> seen;
     for (const auto& tile : board->Model().TileList()) {
       ASSERT_TRUE(tile) << "a destroyed tile in the list";
-      EXPECT_FALSE(board->TileView(tile)->GetSceneObject().IsDestroyed());
+      EXPECT_FALSE(board->Tiles.TileView(tile)->GetSceneObject().IsDestroyed());
       const Cell cell{tile->BoardPosition().x, tile->BoardPosition().y};
       EXPECT_TRUE(seen.insert(cell).second) << "two tiles at " << cell.first << "," << cell.second;
       EXPECT_EQ(
@@ -120,7 +120,7 @@ TEST_F(Growing, TheFirstStepsTilesOnRowsSizedByTheLargestStep) {
   EXPECT_EQ(Cells(), (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 0}}));
   ExpectSoundTileList();
   // The lowest tile of the step sits a line above the layout's bottom.
-  const auto& layout = board->BoardGenerator();
+  const auto& layout = board->Tiles.BoardGenerator();
   EXPECT_NEAR(Y(3, 0), layout.Bottom() + layout.LineHeight(), 1e-3f);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   EXPECT_NEAR(Y(0, 0), actY, 1e-3f) << "and keep their place until the move";
   EXPECT_TRUE(TileAt(0, 0).IsLetterRevealed());
   // The new tiles line up with the old ones: a row apart is a line apart.
-  const auto& layout = board->BoardGenerator();
+  const auto& layout = board->Tiles.BoardGenerator();
   EXPECT_NEAR(Y(3, 1), Y(3, 0), 1e-3f);
   EXPECT_NEAR(Y(5, 2), Y(3, 0) - 2 * layout.LineHeight(), 1e-3f);
 
@@ -195,7 +195,7 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   ExpectSoundTileList();
   Find("tas");
   Find("sat");
-  EXPECT_EQ(board->LevelResult(), BoardResult::Success);
+  EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::Success);
 }
 
 TEST_F(Growing, EachCompletedStepShowsItsMessageAndTheLastStepEndsTheLevel) {
@@ -230,7 +230,7 @@ TEST_F(Growing, EachCompletedStepShowsItsMessageAndTheLastStepEndsTheLevel) {
   }
   Find("sat");
   EXPECT_EQ(newSteps, expectedSteps) << "the last word raises no new step";
-  EXPECT_EQ(board->LevelResult(), BoardResult::Success);
+  EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::Success);
 }
 
 TEST_F(Growing, ARestoredLevelOpensAtTheFirstStepWithWordsLeftShowingTheEarlierSteps) {
@@ -239,7 +239,7 @@ TEST_F(Growing, ARestoredLevelOpensAtTheFirstStepWithWordsLeftShowingTheEarlierS
                                                  level->Columns(), level->LevelHash(), 0, 0);
   saved->WordsFound = {"act", "acts"};
   board->Saved = saved;
-  board->OnEntered = [this] { board->Load(); };
+  board->OnEntered = [this] { board->Save.Load(); };
   Play(level);
   EXPECT_EQ(Mode().CurrentStep(), 1);
   EXPECT_EQ(Cells(),
@@ -249,13 +249,13 @@ TEST_F(Growing, ARestoredLevelOpensAtTheFirstStepWithWordsLeftShowingTheEarlierS
   EXPECT_FALSE(TileAt(4, 2).IsLetterRevealed());
   ExpectSoundTileList();
   // The lowest tile shown is step 1's, a line over the bottom.
-  const auto& layout = board->BoardGenerator();
+  const auto& layout = board->Tiles.BoardGenerator();
   EXPECT_NEAR(Y(5, 2), layout.Bottom() + layout.LineHeight(), 1e-3f);
 }
 
 TEST_F(Growing, TilesFadeByTheirHeightOverTheBottomAndHideAtZero) {
   Play(GrowingFixture());
-  const auto& layout = board->BoardGenerator();
+  const auto& layout = board->Tiles.BoardGenerator();
   const float line = layout.LineHeight();
   const float floor = layout.Bottom() - line;
   struct Case {

@@ -187,10 +187,10 @@ TEST_F(HintArrow, FailuresBringTheArrowAtOnceLockedOrNot) {
   EXPECT_EQ(manager->DefaultResourceToShow(), Type::POWER_UP_HINT) << "a missing default shows the hint";
   manager->AddLock(this, HintManager::DeactivationType::STANDARD);
   // A bare tap on the wheel is a TooShort word, through the board's own results.
-  board->WordValidationManager()->ValidateWord(Result::TooShort, true, "");
+  board->Reveal.WordValidationManager()->ValidateWord(Result::TooShort, true, "");
   EXPECT_EQ(manager->CurrentFailCount(), 1);
   EXPECT_EQ(manager->CurrentState(), State::ACTIVATING);
-  board->WordValidationManager()->ValidateWord(Result::Invalid, false, "xq");
+  board->Reveal.WordValidationManager()->ValidateWord(Result::Invalid, false, "xq");
   EXPECT_EQ(manager->CurrentState(), State::ACTIVE) << "the threshold activates at once, lock held";
   EXPECT_EQ(manager->CurrentFailCount(), 0);
   EXPECT_EQ(manager->HintController(), hint);
@@ -264,7 +264,7 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
   manager.reset();
   auto popup = Popup();
   stack->ActionEvent.Raise(*popup, UIStackActionType::Push, 2);
-  board->WordValidationManager()->ValidateWord(Result::Invalid, true, "xq");
+  board->Reveal.WordValidationManager()->ValidateWord(Result::Invalid, true, "xq");
   screen->OnPowerUpUsed().Raise(Type::POWER_UP_HINT);
   Frames(120);
   for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>())

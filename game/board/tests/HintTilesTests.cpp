@@ -65,36 +65,36 @@ TEST_F(HintTiles, SelectableListsTable) {
   for (const auto& c : cases) {
     Start(kCatCar);
     c.setUp(*this);
-    const Rows lists = board->BuildTilesSelectableByPowerUps();
+    const Rows lists = board->Hints.BuildTilesSelectableByPowerUps();
     EXPECT_EQ(CountIn(lists, 0, TileAt(0, 0)), c.inFirstList) << c.name;
     EXPECT_EQ(CountIn(lists, 1, TileAt(0, 1)) + CountIn(lists, 1, TileAt(1, 0)), c.inFirstList == 1 ? 1 : 2)
         << c.name << ": the second letters do not depend on the first tile";
   }
   board->Reset();
-  EXPECT_TRUE(board->BuildTilesSelectableByPowerUps().empty()) << "an empty grid gives no list";
+  EXPECT_TRUE(board->Hints.BuildTilesSelectableByPowerUps().empty()) << "an empty grid gives no list";
 }
 
 TEST_F(HintTiles, GiveHintTileFillsTheFirstLettersFirst) {
   Start({"cat", "...", "dog"});
-  ASSERT_TRUE(board->GiveHintTile());
-  ASSERT_TRUE(board->GiveHintTile());
+  ASSERT_TRUE(board->Hints.GiveHintTile());
+  ASSERT_TRUE(board->Hints.GiveHintTile());
   EXPECT_TRUE(TileAt(0, 0).IsLetterRevealed());
   EXPECT_TRUE(TileAt(2, 0).IsLetterRevealed());
   for (size_t c = 1; c < 3; ++c)
     EXPECT_FALSE(TileAt(0, c).IsLetterRevealed() || TileAt(2, c).IsLetterRevealed());
-  ASSERT_TRUE(board->GiveHintTile());
+  ASSERT_TRUE(board->Hints.GiveHintTile());
   EXPECT_NE(TileAt(0, 1).IsLetterRevealed(), TileAt(2, 1).IsLetterRevealed()) << "one second letter";
   EXPECT_TRUE(validated.empty()) << "no word is complete yet";
 
   // A word whose first tile holds a bomb is hinted at its second letter.
   Start({"cat"});
   TileAt(0, 0).Cell()->SetCollectible(MakeItem(Kind::BOMB));
-  ASSERT_TRUE(board->GiveHintTile());
+  ASSERT_TRUE(board->Hints.GiveHintTile());
   EXPECT_FALSE(TileAt(0, 0).IsLetterRevealed());
   EXPECT_TRUE(TileAt(0, 1).IsLetterRevealed());
 
   Start({"CAT"});
-  EXPECT_FALSE(board->GiveHintTile()) << "nothing left to hint";
+  EXPECT_FALSE(board->Hints.GiveHintTile()) << "nothing left to hint";
 }
 
 TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
@@ -104,7 +104,7 @@ TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
   auto origin =
       Engyn::Build("Button").Add<Engyn::RectTransform>().Spawn(&config->BoardFxContainer->GetTransform());
   const float start = Now();
-  ASSERT_TRUE(board->SuperHintPowerUp(origin));
+  ASSERT_TRUE(board->Hints.SuperHintPowerUp(origin));
   EXPECT_TRUE(TileAt(0, 1).IsMarkedForReveal());
   EXPECT_TRUE(TileAt(0, 2).IsMarkedForReveal());
   std::vector<float> appeared;
@@ -124,8 +124,8 @@ TEST_F(HintTiles, SuperHintFliesOneLetterPerSelectableTileAndStops) {
   EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"cat"}));
 
   Start({"CAT"});
-  EXPECT_FALSE(board->HintPowerUp(origin)) << "no tile may be picked";
-  EXPECT_FALSE(board->SuperHintPowerUp(origin));
+  EXPECT_FALSE(board->Hints.HintPowerUp(origin)) << "no tile may be picked";
+  EXPECT_FALSE(board->Hints.SuperHintPowerUp(origin));
 }
 
 TEST_F(HintTiles, HintFromListsDropsMarkedTilesOneByOne) {
@@ -134,7 +134,7 @@ TEST_F(HintTiles, HintFromListsDropsMarkedTilesOneByOne) {
   TileAt(0, 1).Cell()->MarkForReveal();
   Rows lists{{Engyn::Ref<Tile>(&TileAt(0, 0)), Engyn::Ref<Tile>(&TileAt(0, 1))},
              {Engyn::Ref<Tile>(&TileAt(0, 2))}};
-  board->HintTileFromTileList(lists, {}, 0.f);
+  board->Hints.HintTileFromTileList(lists, {}, 0.f);
   EXPECT_TRUE(lists.empty()) << "both marked tiles dropped, then the free one taken";
   EXPECT_TRUE(TileAt(0, 2).IsMarkedForReveal());
   Frames(2);
@@ -142,7 +142,7 @@ TEST_F(HintTiles, HintFromListsDropsMarkedTilesOneByOne) {
   EXPECT_FALSE(TileAt(0, 0).IsLetterRevealed());
 
   Rows onlyMarked{{Engyn::Ref<Tile>(&TileAt(0, 0))}};
-  board->HintTileFromTileList(onlyMarked, {}, 0.f);
+  board->Hints.HintTileFromTileList(onlyMarked, {}, 0.f);
   EXPECT_TRUE(onlyMarked.empty());
   Frames(2);
   EXPECT_FALSE(TileAt(0, 0).IsLetterRevealed()) << "nothing is hinted";
@@ -152,8 +152,8 @@ TEST_F(HintTiles, RevealingATileChecksTheWordsItCompletes) {
   // The last hidden tile of two crossing words validates both, as the player's.
   Start({"cAT", "A..", "R.."});
   int revealed = 0;
-  auto subscription = board->OnTileRevealed().Subscribe([&] { ++revealed; });
-  ASSERT_TRUE(board->TryRevealTile(TileAt(0, 0)));
+  auto subscription = board->Hints.OnTileRevealed().Subscribe([&] { ++revealed; });
+  ASSERT_TRUE(board->Hints.TryRevealTile(TileAt(0, 0)));
   SettleReveals();
   std::vector<std::string> words = ValidatedWords();
   std::sort(words.begin(), words.end());
@@ -163,10 +163,10 @@ TEST_F(HintTiles, RevealingATileChecksTheWordsItCompletes) {
 
   // A tile completing no word only shows its letter; a shown tile is refused.
   Start({"cat"});
-  ASSERT_TRUE(board->TryRevealTile(TileAt(0, 1)));
+  ASSERT_TRUE(board->Hints.TryRevealTile(TileAt(0, 1)));
   EXPECT_TRUE(TileAt(0, 1).IsLetterRevealed());
   EXPECT_TRUE(validated.size() == 2) << "no new word";
-  EXPECT_FALSE(board->TryRevealTile(TileAt(0, 1)));
+  EXPECT_FALSE(board->Hints.TryRevealTile(TileAt(0, 1)));
 }
 
 TEST_F(HintTiles, RevealHandlersKeepTheirOrderAndVetoReveals) {
@@ -179,10 +179,10 @@ TEST_F(HintTiles, RevealHandlersKeepTheirOrderAndVetoReveals) {
   };
   auto pyramid = std::make_shared<Blocker>(RevealHandlerOrder::PYRAMID);
   auto blocked = std::make_shared<Blocker>(RevealHandlerOrder::BLOCKEK_TILE);
-  board->RegisterRevealHandler(pyramid);
-  board->RegisterRevealHandler(blocked);
-  board->RegisterRevealHandler(pyramid);
-  const auto& handlers = board->RevealTileHandlers();
+  board->Hints.RegisterRevealHandler(pyramid);
+  board->Hints.RegisterRevealHandler(blocked);
+  board->Hints.RegisterRevealHandler(pyramid);
+  const auto& handlers = board->Hints.RevealTileHandlers();
   ASSERT_EQ(handlers.size(), 3u) << "a handler already there is ignored";
   EXPECT_TRUE(std::dynamic_pointer_cast<ClassicRevealHandler>(handlers[0]));
   EXPECT_EQ(handlers[1], blocked);
@@ -190,11 +190,11 @@ TEST_F(HintTiles, RevealHandlersKeepTheirOrderAndVetoReveals) {
   EXPECT_EQ(handlers[0]->CompareTo(*handlers[2]), -2) << "priority 4 against 2";
 
   Start({"cat"});
-  EXPECT_FALSE(board->TryRevealTile(TileAt(0, 1)));
-  EXPECT_TRUE(board->BuildTilesSelectableByPowerUps().empty());
-  board->UnregisterRevealHandler(pyramid);
-  board->UnregisterRevealHandler(blocked);
-  EXPECT_TRUE(board->TryRevealTile(TileAt(0, 1)));
+  EXPECT_FALSE(board->Hints.TryRevealTile(TileAt(0, 1)));
+  EXPECT_TRUE(board->Hints.BuildTilesSelectableByPowerUps().empty());
+  board->Hints.UnregisterRevealHandler(pyramid);
+  board->Hints.UnregisterRevealHandler(blocked);
+  EXPECT_TRUE(board->Hints.TryRevealTile(TileAt(0, 1)));
 }
 
 TEST_F(HintTiles, LetterSelectionLiftsEachTileOnceAndPutsItBack) {
@@ -207,15 +207,15 @@ TEST_F(HintTiles, LetterSelectionLiftsEachTileOnceAndPutsItBack) {
   int chosen = 0;
   int started = 0;
   int stopped = 0;
-  auto s1 = board->OnLetterSelectionStarted().Subscribe([&] { ++started; });
-  auto s2 = board->OnLetterSelectionStopped().Subscribe([&] { ++stopped; });
-  board->StartLetterSelection([&](Tile&) { ++chosen; }, lists);
+  auto s1 = board->Hints.OnLetterSelectionStarted().Subscribe([&] { ++started; });
+  auto s2 = board->Hints.OnLetterSelectionStopped().Subscribe([&] { ++stopped; });
+  board->Hints.StartLetterSelection([&](Tile&) { ++chosen; }, lists);
   EXPECT_EQ(shared.GetTransform().Parent(), &config->FronBoard->GetTransform());
   EXPECT_EQ(TileAt(0, 2).GetTransform().Parent(), &config->FronBoard->GetTransform());
   EXPECT_EQ(TileAt(0, 0).GetTransform().Parent(), &config->DefaultBackBoard->GetTransform());
   shared.ButtonClicked();
   EXPECT_EQ(chosen, 1);
-  board->StopLetterSelection();
+  board->Hints.StopLetterSelection();
   EXPECT_EQ(shared.GetTransform().Parent(), &config->DefaultBackBoard->GetTransform());
   shared.ButtonClicked();
   EXPECT_EQ(chosen, 1) << "subscribed once, so the stop restores the tile's own action";
@@ -226,24 +226,24 @@ TEST_F(HintTiles, LetterSelectionLiftsEachTileOnceAndPutsItBack) {
 TEST_F(HintTiles, AResetWhileADelayedHintWaitsRevealsNothing) {
   Start({"cat"});
   Engyn::Ref<Tile> tile(&TileAt(0, 1));
-  board->HintTile(*tile, {}, 1.f);
-  EXPECT_EQ(board->RunningBoardRoutines(), 1u);
+  board->Hints.HintTile(*tile, {}, 1.f);
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 1u);
   board->Reset();
-  EXPECT_EQ(board->RunningBoardRoutines(), 0u);
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
   Seconds(2);
   EXPECT_FALSE(tile) << "the tile went with the grid";
-  EXPECT_EQ(board->RunningBoardRoutines(), 0u);
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
 
   // A tile destroyed while its hint waits: the routine ends without revealing.
   Start({"cat"});
   Engyn::Ref<Tile> doomed(&TileAt(0, 2));
   int revealed = 0;
-  auto subscription = board->OnTileRevealed().Subscribe([&] { ++revealed; });
-  board->HintTile(*doomed, {}, 0.5f);
+  auto subscription = board->Hints.OnTileRevealed().Subscribe([&] { ++revealed; });
+  board->Hints.HintTile(*doomed, {}, 0.5f);
   Engyn::Destroy(&doomed->GetSceneObject());
   Seconds(1);
   EXPECT_EQ(revealed, 0);
-  EXPECT_EQ(board->RunningBoardRoutines(), 0u);
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ struct CountsMode : ClassicGameModeManager {
 TEST(BoardLayout, TheWorkedExample) {
   ShippedBoard f(1080.f, 600.f);
   int generated = 0;
-  f.board->BoardGenerator().OnBoardGenerated().Add([&] { ++generated; });
+  f.board->Tiles.BoardGenerator().OnBoardGenerated().Add([&] { ++generated; });
   f.Generate(FullLevel(6, 3));
-  const BoardGenerator& generator = f.board->BoardGenerator();
+  const BoardGenerator& generator = f.board->Tiles.BoardGenerator();
   EXPECT_NEAR(generator.FinalSize().x, 99.1667f, kNear);
   EXPECT_NEAR(generator.FinalSize().y, 99.1667f, kNear);
   EXPECT_NEAR(generator.Bottom(), -550.417f, kNear);
@@ -68,9 +68,9 @@ TEST(BoardLayout, SizesAndCentringTable) {
     ShippedBoard f(c.width, c.height);
     f.Generate(FullLevel(c.rows, c.columns),
                std::make_shared<CountsMode>(f.board->Model(), c.shownRows, c.shownColumns));
-    const Engyn::Vector2 size = f.board->BoardGenerator().FinalSize();
+    const Engyn::Vector2 size = f.board->Tiles.BoardGenerator().FinalSize();
     EXPECT_NEAR(size.x, c.side, kNear);
-    EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().Bottom()));
+    EXPECT_TRUE(std::isfinite(f.board->Tiles.BoardGenerator().Bottom()));
     ASSERT_EQ(f.board->Model().TileList().size(), static_cast<size_t>(c.rows * c.columns))
         << "every cell gets its tile";
     EXPECT_NEAR(f.RectOf(0, 0).AnchoredPosition().x, c.firstX, kNear);
@@ -89,8 +89,8 @@ TEST(BoardLayout, ALevelWithoutCellsGivesNoTileAndNoNaN) {
   ShippedBoard f(400.f, 400.f);
   f.Generate(LevelFromBoard("[]"));
   EXPECT_TRUE(f.board->Model().TileList().empty());
-  EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().FinalSize().x));
-  EXPECT_TRUE(std::isfinite(f.board->BoardGenerator().Bottom()));
+  EXPECT_TRUE(std::isfinite(f.board->Tiles.BoardGenerator().FinalSize().x));
+  EXPECT_TRUE(std::isfinite(f.board->Tiles.BoardGenerator().Bottom()));
 }
 
 TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
@@ -105,7 +105,7 @@ TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
     }
     int Asked = 0;
   } accept;
-  BoardGenerator& generator = f.board->BoardGenerator();
+  BoardGenerator& generator = f.board->Tiles.BoardGenerator();
   generator.RegisterTileValidator(&accept);
   generator.RegisterTileValidator(&refuse);
   generator.RegisterTileValidator(&accept);

@@ -38,23 +38,23 @@ TEST(LevelStart, TimePlayedCountsOnFromTheSaveAndRestartsWithTheNextLevel) {
   auto saved = std::make_shared<SavedLevelModel>(*LevelFromBoard(R"([["a","b"]])"));
   saved->TimePlayed = 125;
   s.Start(saved);
-  EXPECT_EQ(s.board->TimePlayed, 125);
+  EXPECT_EQ(s.board->Routines.TimePlayed, 125);
   s.Seconds(3.1);
-  EXPECT_EQ(s.board->TimePlayed, 128);
+  EXPECT_EQ(s.board->Routines.TimePlayed, 128);
   EXPECT_EQ(saved->TimePlayed, 128) << "the save follows";
 
   // The next level in the same controller: the old count stops, the new one starts at 0.
   s.Start(nullptr);
-  EXPECT_EQ(s.board->TimePlayed, 0);
+  EXPECT_EQ(s.board->Routines.TimePlayed, 0);
   s.Seconds(2.1);
-  EXPECT_EQ(s.board->TimePlayed, 2) << "one routine counts, not two";
+  EXPECT_EQ(s.board->Routines.TimePlayed, 2) << "one routine counts, not two";
   EXPECT_EQ(saved->TimePlayed, 128);
 
   bool quit = false;
   s.board->QuitLevel(true, [&] { quit = true; });
   EXPECT_TRUE(quit);
   s.Seconds(2.1);
-  EXPECT_EQ(s.board->TimePlayed, 2) << "quitting stops the count";
+  EXPECT_EQ(s.board->Routines.TimePlayed, 2) << "quitting stops the count";
 }
 
 TEST(LevelStart, TheCountEndsWithTheController) {
@@ -78,13 +78,13 @@ TEST(SavedLevel, UpdatedOnlyWhereTheModeSaves) {
   board.Model().SetEventModeHandlers(bundle.get());
 
   save->canSave = false;
-  board.UpdateSavedLevelData();
+  board.Save.UpdateSavedLevelData();
   board.UpdateSavedLevelDataWithWord("ab");
   EXPECT_TRUE(board.Saved->FreshStart);
   EXPECT_TRUE(board.Saved->WordsFound.empty());
 
   save->canSave = true;
-  board.UpdateSavedLevelData();
+  board.Save.UpdateSavedLevelData();
   board.UpdateSavedLevelDataWithWord("ab");
   EXPECT_FALSE(board.Saved->FreshStart);
   ASSERT_EQ(board.Saved->BoardState.size(), 2u);

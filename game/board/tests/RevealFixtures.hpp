@@ -139,7 +139,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     bundle = parts.Build();
     board = std::make_shared<Board>(screen.Get());
     board->SetCoroutineRunner(runner);
-    validatedSubscription = board->WordValidationManager()->OnWordValidated().Subscribe(
+    validatedSubscription = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         [this](Result r, bool user, const std::string& w) { validated.emplace_back(r, user, w); });
   }
 
@@ -168,17 +168,19 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     auto values = std::make_shared<WordInSetChecker::WordSet>();
     for (const auto& w : bonus) values->insert(WordFreqExtensions::ComputeLongValue(w, latin));
     auto* b = board.get();
-    b->WordValidationManager()->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-        b->Model(), b->WordValidationManager()->Rules().CollectBonusWords, values, latin));
+    b->Reveal.WordValidationManager()->RegisterWordChecker(std::make_shared<BonusWordChecker>(
+        b->Model(), b->Reveal.WordValidationManager()->Rules().CollectBonusWords, values, latin));
   }
-  Tile& TileAt(size_t row, size_t column) { return *board->TileView(board->Model().Board()[row][column]); }
+  Tile& TileAt(size_t row, size_t column) {
+    return *board->Tiles.TileView(board->Model().Board()[row][column]);
+  }
   void Validate(const std::string& word, bool userWritten = true) {
-    board->WordValidationManager()->Validate(word, userWritten);
+    board->Reveal.WordValidationManager()->Validate(word, userWritten);
   }
   std::vector<Engyn::Ref<TravelingLetterNormal>> Letters() const {
     return config->BoardFxContainer->GetSceneObject().GetComponentsInChildren<TravelingLetterNormal>();
   }
-  float BlockerAlpha() const { return screen->BlockingImage()->GetColor().a; }
+  float BlockerAlpha() const { return screen->BoardArea.BlockingImage->GetColor().a; }
   void Frames(int n = 1) { host.StepFrames(n, 1.0 / 60); }
   // The sounds played so far, in order.
   static std::vector<std::string> Sounds() {
@@ -190,8 +192,8 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Steps until the board's reveals have ended (at most `seconds`).
   bool SettleReveals(double seconds = 5) {
-    return host.StepUntil([&] { return !board->WordFoundAnimPlaying(); }, static_cast<int>(seconds * 60),
-                          1.0 / 60);
+    return host.StepUntil([&] { return !board->Reveal.WordFoundAnimPlaying(); },
+                          static_cast<int>(seconds * 60), 1.0 / 60);
   }
   static float Now() { return Engyn::Time::time(); }
 };

@@ -68,7 +68,7 @@ TEST_F(Reveal, TracedWordFliesItsLettersOneByOneThenFindsTheCrossingWord) {
   EXPECT_GE(pieFound, landed) << "crossing words are checked after the last landing";
   EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"lamp", "pie"}));
   EXPECT_EQ(std::get<1>(validated.back()), true) << "the crossing word keeps the trace's userWritten";
-  EXPECT_FALSE(board->WordFoundAnimPlaying());
+  EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying());
   EXPECT_EQ(TravelPoints(), 2);
 }
 
@@ -95,8 +95,8 @@ TEST_F(Reveal, TheLastWordBlocksTheBoardBeforeItsLettersTravelAndWinsOnce) {
   ASSERT_TRUE(SettleReveals());
   EXPECT_EQ(listener->Results, (std::vector<BoardResult>{BoardResult::Success}));
   EXPECT_EQ(Calls("OnLevelCompleted"), 1);
-  EXPECT_TRUE(board->WinAnimationPlaying);
-  board->LevelWin();  // a second win of the level changes nothing
+  EXPECT_TRUE(board->LevelEnd.WinAnimationPlaying);
+  board->LevelEnd.LevelWin();  // a second win of the level changes nothing
   EXPECT_EQ(listener->Results.size(), 1u);
   std::vector<BoardResult> ended;
   board->OnTrackLevelEnd = [&](BoardResult r) { ended.push_back(r); };
@@ -188,7 +188,7 @@ TEST_F(Reveal, DailyGoalProgressOfBoardAndBonusWords) {
     Validate("palm");
     EXPECT_EQ(std::get<0>(validated.back()), Result::InBonus);
     EXPECT_EQ(progress->Progress, k.afterBonusWord) << "at once, nothing waits" << static_cast<int>(k.type);
-    EXPECT_FALSE(board->WordFoundAnimPlaying());
+    EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying());
     board->Close();
   }
 }
@@ -200,13 +200,13 @@ TEST_F(Reveal, AWordFoundAgainOnlyShakesItsTilesAndEnds) {
   ASSERT_TRUE(SettleReveals());
   const int64_t points = TravelPoints();
   int signals = 0;
-  auto subscription = board->OnWordFoundSignal().Subscribe([&](const WordData&) { ++signals; });
+  auto subscription = board->Reveal.OnWordFoundSignal().Subscribe([&](const WordData&) { ++signals; });
   Validate("dog");
   EXPECT_EQ(std::get<0>(validated.back()), Result::InBoardAlready);
   EXPECT_TRUE(Letters().empty()) << "no letter flies";
   Frames();
-  EXPECT_FALSE(board->WordFoundAnimPlaying()) << "the routine ended";
-  EXPECT_EQ(board->RunningBoardRoutines(), 0u);
+  EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying()) << "the routine ended";
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
   EXPECT_EQ(board->Model().WordsFound(), (std::vector<std::string>{"dog"}));
   EXPECT_EQ(TravelPoints(), points);
   EXPECT_EQ(signals, 0);
@@ -253,15 +253,15 @@ TEST_F(Reveal, ConcurrentRevealsKeepTheFlagUntilTheLastEnds) {
   Frames(5);
   Validate("lamp");  // one letter more, started later: ends last
   bool sawOneRunning = false;
-  for (int frame = 0; frame < 120 && board->WordFoundAnimPlaying(); ++frame) {
-    if (board->RunningBoardRoutines() == 1) {
+  for (int frame = 0; frame < 120 && board->Reveal.WordFoundAnimPlaying(); ++frame) {
+    if (board->Routines.RunningBoardRoutines() == 1) {
       sawOneRunning = true;
-      EXPECT_TRUE(board->WordFoundAnimPlaying()) << "the first to end does not clear it";
+      EXPECT_TRUE(board->Reveal.WordFoundAnimPlaying()) << "the first to end does not clear it";
     }
     Frames();
   }
   EXPECT_TRUE(sawOneRunning);
-  EXPECT_FALSE(board->WordFoundAnimPlaying());
+  EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying());
 }
 
 TEST_F(Reveal, ClosingMidRevealStopsEverything) {
@@ -270,10 +270,10 @@ TEST_F(Reveal, ClosingMidRevealStopsEverything) {
   const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
   Validate("cat");
   Frames(3);
-  ASSERT_TRUE(board->WordFoundAnimPlaying());
+  ASSERT_TRUE(board->Reveal.WordFoundAnimPlaying());
   board->Close();
-  EXPECT_FALSE(board->WordFoundAnimPlaying());
-  EXPECT_EQ(board->RunningBoardRoutines(), 0u);
+  EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying());
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
   board->Reset();
   for (const auto& letter : Letters()) Engyn::Destroy(&letter->GetSceneObject());
   Seconds(3);
@@ -295,7 +295,7 @@ TEST_F(Reveal, ALetterDestroyedInFlightCountsAsLanded) {
 TEST_F(Reveal, TheLevelFailsOnce) {
   Start(kLampPie);
   int failedSignals = 0;
-  auto subscription = board->OnLevelFailedBeforeAnimations().Subscribe([&] { ++failedSignals; });
+  auto subscription = board->LevelEnd.OnLevelFailedBeforeAnimations().Subscribe([&] { ++failedSignals; });
   board->FailLevel();
   board->FailLevel();  // a second bomb on the same word
   EXPECT_EQ(listener->Results, (std::vector<BoardResult>{BoardResult::Failure}));
@@ -303,7 +303,7 @@ TEST_F(Reveal, TheLevelFailsOnce) {
   host.StepUntil([&] { return Calls("ShowPopup(1)") > 0; }, 600, 1.0 / 60);
   Seconds(1);
   EXPECT_EQ(Calls("ShowPopup(1)"), 1);
-  board->LevelWin();
+  board->LevelEnd.LevelWin();
   EXPECT_EQ(listener->Results.size(), 1u) << "no win after the failure";
 }
 
@@ -317,7 +317,7 @@ TEST_F(Reveal, ClosePopupsStopsAtTheBoardOrAtAnEmptyStack) {
         ->GetComponent<Lanternfold::GUIControl::UIViewController>();
   };
   stack->PushImmediate(popup());
-  board->ClosePopups();  // the board is not on the stack
+  board->Popups.ClosePopups();  // the board is not on the stack
   EXPECT_EQ(stack->Count(), 1);
   stack->Clear();
   Settle();
@@ -325,7 +325,7 @@ TEST_F(Reveal, ClosePopupsStopsAtTheBoardOrAtAnEmptyStack) {
   stack->PushImmediate(popup(), false);
   stack->PushImmediate(popup(), false);
   Settle();
-  board->ClosePopups();
+  board->Popups.ClosePopups();
   Settle();
   ASSERT_EQ(stack->Count(), 1);
   EXPECT_EQ(stack->Top()->Object().Get(), &screen->GetSceneObject());
@@ -418,7 +418,7 @@ TEST_F(LevelStarts, TheDictionaryListsTheWordsFoundThenTheBonusWords) {
   Validate("dog");
   ASSERT_TRUE(SettleReveals());
   board->Model().SetBonusWordsList({"god", "dog"});
-  board->OnDictionaryUISelected();
+  board->Popups.OnDictionaryUISelected();
   Settle();
   ASSERT_TRUE(stack->IsTop<DictionaryViewController>());
   auto popup = Engyn::RefCast<DictionaryViewController>(stack->Top()->Controller);
@@ -451,10 +451,10 @@ TEST_F(BoardParts, TheSavesTravelPointsFollowTheWallet) {
 TEST_F(BoardParts, ClearingTheEffectsTakesOnlyTheHintLetters) {
   config->TravelingLetterHintPrefab = Engyn::Resources::Load<Engyn::SceneObject>("Board/TravelingLetterHint");
   Start({"cat"});
-  auto normal = board->InstantiateTileText();
+  auto normal = board->Reveal.InstantiateTileText();
   ASSERT_TRUE(normal);
   auto hint = Engyn::Instantiate(config->TravelingLetterHintPrefab, config->BoardFxContainer.Get());
-  board->ClearFxContainer();
+  board->Reveal.ClearFxContainer();
   Frames();
   EXPECT_TRUE(normal) << "a found word's letter flies on";
   EXPECT_FALSE(hint);

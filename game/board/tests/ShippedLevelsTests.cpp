@@ -47,7 +47,7 @@ TEST(ShippedLevels, Levels1To20LieInsideTheBackBoardAndNeverOverlap) {
     const Engyn::Rect area = boardRect->second;
     std::vector<Engyn::Rect> tiles;
     for (const auto& state : f.board->Model().TileList()) {
-      Tile* tile = f.board->TileView(state);
+      Tile* tile = f.board->Tiles.TileView(state);
       ASSERT_TRUE(tile);
       const auto drawn = rects.find(tile->Background().Get());
       ASSERT_NE(drawn, rects.end()) << "every tile is drawn";

@@ -80,12 +80,13 @@ struct ShippedBoard {
     board->Model().SetLevel(level);
     board->Model().SetGameModeManager(mode ? std::move(mode)
                                            : std::make_shared<ClassicGameModeManager>(board->Model()));
-    board->BoardGenerator().SetLevel(level);
-    board->BoardGenerator().SetConfig(config);
-    board->BoardGenerator().GenerateBoard();
+    board->Tiles.BoardGenerator().SetLevel(level);
+    board->Tiles.BoardGenerator().SetConfig(config);
+    board->Tiles.BoardGenerator().GenerateBoard();
   }
   Tile& TileAt(int32_t row, int32_t column) {
-    return *board->TileView(board->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    return *board->Tiles.TileView(
+        board->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
   }
   Engyn::RectTransform& RectOf(int32_t row, int32_t column) {
     return dynamic_cast<Engyn::RectTransform&>(TileAt(row, column).GetTransform());

@@ -47,11 +47,12 @@ class WheelBoard : public BoardFixtures::TestBoard {
   void StartChain(std::shared_ptr<LevelModel> level) {
     Model().SetLevel(level);
     Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(this->Model()));
-    _wordValidationManager = std::make_shared<::WordValidationManager>(
+    auto chain = std::make_shared<::WordValidationManager>(
         *this, std::make_shared<Lanternfold::Utils::ImmediateCoroutineRunner>(),
         [this](const WordData& word, bool inBoard, bool) { return Found(word, inBoard); },
         [](const std::string&) {});
-    _wordValidationManager->OnInitialized();
+    Reveal.SetWordValidationManager(chain);
+    chain->OnInitialized();
   }
 
  private:
@@ -161,7 +162,7 @@ struct Wheel {
   // Sets the wheel up for the level (its letters come one frame later) and switches it on.
   void Start(std::shared_ptr<LevelModel> level, bool appeared = true) {
     board->StartChain(level);
-    validatedSubscription = board->WordValidationManager()->OnWordValidated().Subscribe(
+    validatedSubscription = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         [this](Result r, bool user, const std::string& w) { validated.emplace_back(r, user, w); });
     selector->Init(level, board.get());
     if (appeared) selector->OnAppeared(camera, bonusButton, {});

@@ -308,7 +308,7 @@ TEST(WheelLetters, SelectionSoundsHapticsAndPulse) {
 TEST(WheelLetters, ReactionsToResults) {
   Wheel w;
   w.Start(Wheel::Level("abcde", {"abc"}));
-  auto& manager = *w.board->WordValidationManager();
+  auto& manager = *w.board->Reveal.WordValidationManager();
   w.selector->SelectLetter(0);
   w.selector->SelectLetter(1);
   manager.OnWordValidated().Raise(Result::InBoard, true, "ab");

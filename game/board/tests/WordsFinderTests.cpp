@@ -97,7 +97,7 @@ TEST(WordsFinder, MissingLettersConditionTable) {
   EXPECT_EQ(finder.GetCompletedWordsForTile(grid.At(0, 0)), (Texts{"cat"}));
   const WordConditionMissingLetters one(1), none(0);
   EXPECT_TRUE(finder.GetWordsForTile(grid.At(0, 0), {&one, &none}).empty()) << "every condition must hold";
-  EXPECT_EQ(grid.board->GetWordFromTile(grid.At(0, 0)), "cow");
+  EXPECT_EQ(grid.board->Tiles.GetWordFromTile(grid.At(0, 0)), "cow");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void BaseBoardAnimationManager::EnterLevelTileAnimation() {
   if (_boardConfig && _boardConfig->BoardAnimator) _boardConfig->BoardAnimator->PlayLevelAppearAnimation();
   const auto& mode = _baseBoardController.Model().GameModeManager();
   if (_baseBoardController.Model().HasWordsBeenFound() && mode && mode->AllowsDictionary())
-    if (auto topBar = _baseBoardController.TopBarView()) topBar->MakeDictionaryAppear();
+    if (auto topBar = _baseBoardController.Layout.TopBarView()) topBar->MakeDictionaryAppear();
 }
 
 void BaseBoardAnimationManager::OnTileAppearAnimationComplete() {
@@ -91,7 +91,7 @@ void BaseBoardAnimationManager::PlayTileDisappearAnimation(
   for (const auto& tile : tileList)
     if (tile) maxRow = std::max(maxRow, tile->BoardPosition().x);
   for (const auto& tile : tileList) {
-    Tile* drawn = _baseBoardController.TileView(tile);
+    Tile* drawn = _baseBoardController.Tiles.TileView(tile);
     if (!drawn || !tile) continue;
     const float delay = TileDisappearDelay(maxRow, columns, tile->BoardPosition());
     drawn->DisappearAnimation(height, delay);
@@ -109,7 +109,7 @@ bool BaseBoardAnimationManager::AreBoardAnimationsFinished() const {
   const auto& config = _baseBoardController.Config();
   if (config && config->ComboController && config->ComboController->IsAnimating()) return false;
   for (const auto& tile : _baseBoardController.Model().TileList()) {
-    const Tile* drawn = _baseBoardController.TileView(tile);
+    const Tile* drawn = _baseBoardController.Tiles.TileView(tile);
     if (drawn && tile && drawn->IsAnimating()) return false;
   }
   return true;
@@ -124,7 +124,7 @@ Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence() {
 }
 
 Engyn::Routine BaseBoardAnimationManager::DisappearAnimationSequence(float extraDelay) {
-  _baseBoardController.LockHintsForOutro();
+  _baseBoardController.Hints.LockHintsForOutro();
   PlayTileDisappearAnimation(_baseBoardController.Model().TileList());
   if (_boardConfig && _boardConfig->BoardAnimator) _boardConfig->BoardAnimator->PlayLevelDisappearAnimation();
   const int32_t columns = _level ? _level->Columns() : 0;
@@ -142,7 +142,8 @@ Engyn::Routine BaseBoardAnimationManager::VictoryAnimationSequence() {
   const auto& grid = _baseBoardController.Model().Board();
   for (int32_t i = 0; i < rows && static_cast<size_t>(i) < grid.size(); ++i)
     for (int32_t j = 0; j < columns && static_cast<size_t>(j) < grid[static_cast<size_t>(i)].size(); ++j)
-      if (Tile* tile = _baseBoardController.TileView(grid[static_cast<size_t>(i)][static_cast<size_t>(j)]))
+      if (Tile* tile =
+              _baseBoardController.Tiles.TileView(grid[static_cast<size_t>(i)][static_cast<size_t>(j)]))
         tile->DoRevealScaleAnimation(step * static_cast<float>(i));
   co_yield Engyn::WaitForSeconds{length};
 }
@@ -292,8 +293,8 @@ void BaseBoardAnimationManager::DoEndLevelFailure() {
 void BaseBoardAnimationManager::OnLevelFinishedAnimCompleted(BoardResult result) {
   const auto& mode = _baseBoardController.Model().GameModeManager();
   _baseBoardController.TrackLevelEnd(result, mode ? mode->QuitReason() : ::QuitReason::NONE);
-  _baseBoardController.ClosePopups();
-  _baseBoardController.ShowEndLevelPopup(result);
+  _baseBoardController.Popups.ClosePopups();
+  _baseBoardController.Popups.ShowEndLevelPopup(result);
 }
 
 bool BaseBoardAnimationManager::IsRunning(const Engyn::Routine& routine) const {

@@ -127,9 +127,9 @@ void BoardGenerator::CalculateBoardSizes(bool keepGrid) {
 void BoardGenerator::CreateGrid() {
   for (const auto& row : _tileBoard)
     for (const auto& slot : row)
-      if (Tile* tile = _baseBoardController.TileView(slot); tile && slot)
+      if (Tile* tile = _baseBoardController.Tiles.TileView(slot); tile && slot)
         Engyn::Destroy(&tile->GetSceneObject());
-  _baseBoardController.ClearTileViews();
+  _baseBoardController.Tiles.ClearTileViews();
   _tileBoard.clear();
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level) return;
@@ -166,10 +166,10 @@ void BoardGenerator::GenerateTiles() {
       Engyn::Ref<TileState> cell = TileState::Make();
       cell->SetBoardPosition({row, column});
       tile->Bind(cell);
-      controller->AddTileView(tile);
+      controller->Tiles.AddTileView(tile);
       tile->Init(
-          controller, row, column, controller->TopBarView(),
-          [controller](Tile& selected) { controller->OnTileSelected(selected); }, baseColor, textColor,
+          controller, row, column, controller->Layout.TopBarView(),
+          [controller](Tile& selected) { controller->Tiles.OnTileSelected(selected); }, baseColor, textColor,
           wheelLetterColor, _config->CustomTile);
       const Engyn::Vector2 position = GetTilePosition(*tile);
       if (rect) {
@@ -248,7 +248,7 @@ void BoardGenerator::CheckCollectibles(const std::vector<Engyn::Ref<TileState>>&
     Engyn::Ref<ICollectible> item =
         tile && tile->HasCollectible() ? tile->Collectible() : Engyn::Ref<ICollectible>();
     if (item) {
-      Tile* drawn = _baseBoardController.TileView(tile);
+      Tile* drawn = _baseBoardController.Tiles.TileView(tile);
       Engyn::Ref<Engyn::SceneObject> itemObject = item->CollectibleObject();
       if (drawn && itemObject) {
         const Engyn::Vector3 at = drawn->GetTransform().LocalPosition();

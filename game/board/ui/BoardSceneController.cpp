@@ -80,7 +80,7 @@ void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
   _dailyPuzzle = nullptr;
-  if (_triviaQuestionsPanelController) _triviaQuestionsPanelController->GetSceneObject().SetActive(false);
+  if (BoardArea.TriviaQuestionsPanel) BoardArea.TriviaQuestionsPanel->GetSceneObject().SetActive(false);
 }
 
 // Entry.
@@ -89,8 +89,9 @@ void BoardSceneController::InitWith(
     int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
     std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
-  _hintManager = std::make_shared<::HintManager>(_hintPowerUp, _selectPowerUp, _superHintPowerUp,
-                                                 _hintArrowPrefab, this, _hintLayer);
+  _hintManager = std::make_shared<::HintManager>(PowerUps.HintPowerUpButton, PowerUps.SelectPowerUpButton,
+                                                 PowerUps.SuperHintPowerUpButton, PowerUps.HintArrowPrefab,
+                                                 this, PowerUps.HintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
@@ -133,11 +134,11 @@ void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
 void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
                                       std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
   _eventModeHandlers = std::move(eventModeHandlers);
-  if (_backgroundLoader) _backgroundLoader->SetOldBackground(oldBackground);
-  if (_comboController) _comboController->SetBaseBoardController(_baseBoardController);
-  if (_multiplayerComboController) _multiplayerComboController->SetBaseBoardController(_baseBoardController);
-  if (_boardTutorialManager)
-    _boardTutorialManager->Init(_baseBoardController.get(), Engyn::Ref<BoardSceneController>(this));
+  if (BoardArea.BackgroundLoader) BoardArea.BackgroundLoader->SetOldBackground(oldBackground);
+  if (BoardArea.ComboController) BoardArea.ComboController->SetBaseBoardController(_baseBoardController);
+  if (BoardArea.MultiplayerCombo) BoardArea.MultiplayerCombo->SetBaseBoardController(_baseBoardController);
+  if (BoardArea.BoardTutorialManager)
+    BoardArea.BoardTutorialManager->Init(_baseBoardController.get(), Engyn::Ref<BoardSceneController>(this));
 }
 
 // Start.
@@ -167,15 +168,16 @@ void BoardSceneController::OnStart() {
   _livesFlowHelper = nullptr;
   _boardDataTrackers.clear();
   Lanternfold::Dependency::Services::Inject(*this);
-  if (_selectPowerUp) _selectPowerUpCanvas = _selectPowerUp->GetSceneObject().GetComponent<Engyn::Canvas>();
+  if (PowerUps.SelectPowerUpButton)
+    _selectPowerUpCanvas = PowerUps.SelectPowerUpButton->GetSceneObject().GetComponent<Engyn::Canvas>();
   _externalPopups.clear();
 
   // The board controller is the source of the trackers' board fields.
   for (auto& tracker : _boardDataTrackers) tracker->SetBoardTracker(_baseBoardController);
 
   // The word texts follow the board's word checks.
-  if (_boardTextFeedbackController && _baseBoardController)
-    _boardTextFeedbackController->Init(_baseBoardController->WordValidationManager().get());
+  if (TopBarArea.BoardTextFeedbackController && _baseBoardController)
+    TopBarArea.BoardTextFeedbackController->Init(_baseBoardController->Reveal.WordValidationManager().get());
 
   // The variant of the level in progress.
   _currentLevelModelIndex = 0;
@@ -201,17 +203,18 @@ void BoardSceneController::OnStart() {
           if (auto self = weak.Lock()) self->OnPowerUpSpent(cost, usedItem, type);
         });
   };
-  _hintSpent = subscribeSpend(_hintPowerUp);
-  _superHintSpent = subscribeSpend(_superHintPowerUp);
-  _selectSpent = subscribeSpend(_selectPowerUp);
+  _hintSpent = subscribeSpend(PowerUps.HintPowerUpButton);
+  _superHintSpent = subscribeSpend(PowerUps.SuperHintPowerUpButton);
+  _selectSpent = subscribeSpend(PowerUps.SelectPowerUpButton);
   if (_baseBoardController)
-    _tileRevealed = _baseBoardController->OnTileRevealed().Subscribe([weak] {
+    _tileRevealed = _baseBoardController->Hints.OnTileRevealed().Subscribe([weak] {
       if (auto self = weak.Lock()) self->OnLetterAnimationEnded();
     });
 
   // The message system hidden, the tutorials ready.
-  if (_messageSystemController) _messageSystemController->GetSceneObject().SetActive(false);
-  if (_boardTutorialManager) _boardTutorialManager->GetSceneObject().SetActive(true);
+  if (TopBarArea.MessageSystemController)
+    TopBarArea.MessageSystemController->GetSceneObject().SetActive(false);
+  if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->GetSceneObject().SetActive(true);
 }
 
 std::shared_ptr<LevelModel> BoardSceneController::GetCurrentLevelModel() {
@@ -223,44 +226,44 @@ void BoardSceneController::LoadLevel(bool onStart) {
   (void)onStart;
   // The board's settings from the scene parts.
   auto config = std::make_shared<BoardConfigData>();
-  config->TilePrefab = _tilePrefab;
+  config->TilePrefab = BoardArea.TilePrefab;
   config->TileSeparation = 8;  // the board's tiles stand 8 apart
-  config->DefaultBackBoard = _defaultBackBoard;
-  config->FronBoard = _fronBoard;
-  config->BoardFxContainer = _boardFxContainer;
-  config->OutScreenLeft = _outScreenLeft;
-  config->OutScreenRight = _outScreenRight;
-  config->OutScreenTop = _outScreenTop;
-  config->OutScreenBot = _outScreenBot;
-  config->LetterSelector = _letterSelector;
-  config->EndLevelPopupPrefab = _endLevelPopupPrefab;
-  config->DailyPuzzleEndLevelPopupPrefab = _dailyPuzzleEndLevelPopupPrefab;
-  config->MultiplayerEndLevelPopupPrefab = _multiplayerEndLevelPopupPrefab;
-  config->GiantPanelController = _giantPanelController;
-  config->LosePopupPrefab = _losePopupPrefab;
-  config->ComboController = _comboController;
-  config->MultiplayerComboController = _multiplayerComboController;
-  config->MultiplayerIngameController = _multiplayerIngameController;
-  config->TopBarController = _topBar;
-  config->DictionaryViewControllerPrefab = _dictionaryPopupPrefab;
-  config->TravelingLetterPrefab = _travelingLetterPrefab;
-  config->TravelingLetterHintPrefab = _travelingLetterHintPrefab;
-  config->TravelingLetterForLetterSelection = _travelingLetterForLetterSelection;
-  config->TravelingLetterMultiplayer = _travelingLetterMultiplayer;
-  config->TravelingExtraScoreMultiplayer = _travelingExtraScoreMultiplayer;
-  config->ReplayLevelPopup = _replayLevelPopup;
-  config->MessageSystemController = _messageSystemController;
-  config->BottomLabelAnimation = _bottomLabelAnimation;
-  config->CollectibleSpawner = _collectibleSpawner;
-  config->GetAnimalPopupPrefab = _getAnimalPopupPrefab;
-  config->DailyGoalProgressPopupPrefab = _dailyGoalProgressPopup;
-  config->DailyGoalPopupPrefab = _dailyGoalPopup;
-  config->TriviaQuestionsPanelController = _triviaQuestionsPanelController;
+  config->DefaultBackBoard = BoardArea.DefaultBackBoard;
+  config->FronBoard = BoardArea.FronBoard;
+  config->BoardFxContainer = BoardArea.BoardFxContainer;
+  config->OutScreenLeft = BoardArea.OutScreenLeft;
+  config->OutScreenRight = BoardArea.OutScreenRight;
+  config->OutScreenTop = BoardArea.OutScreenTop;
+  config->OutScreenBot = BoardArea.OutScreenBot;
+  config->LetterSelector = BoardArea.LetterSelector;
+  config->EndLevelPopupPrefab = Popups.EndLevelPopupPrefab;
+  config->DailyPuzzleEndLevelPopupPrefab = Popups.DailyPuzzleEndLevelPopupPrefab;
+  config->MultiplayerEndLevelPopupPrefab = Popups.MultiplayerEndLevelPopupPrefab;
+  config->GiantPanelController = BoardArea.GiantPanelController;
+  config->LosePopupPrefab = Popups.LosePopupPrefab;
+  config->ComboController = BoardArea.ComboController;
+  config->MultiplayerComboController = BoardArea.MultiplayerCombo;
+  config->MultiplayerIngameController = BoardArea.MultiplayerIngameController;
+  config->TopBarController = TopBarArea.TopBar;
+  config->DictionaryViewControllerPrefab = Popups.DictionaryPopupPrefab;
+  config->TravelingLetterPrefab = BoardArea.TravelingLetterPrefab;
+  config->TravelingLetterHintPrefab = BoardArea.TravelingLetterHintPrefab;
+  config->TravelingLetterForLetterSelection = BoardArea.TravelingLetterForLetterSelection;
+  config->TravelingLetterMultiplayer = BoardArea.TravelingLetterMultiplayer;
+  config->TravelingExtraScoreMultiplayer = BoardArea.TravelingExtraScoreMultiplayer;
+  config->ReplayLevelPopup = Popups.ReplayLevelPopup;
+  config->MessageSystemController = TopBarArea.MessageSystemController;
+  config->BottomLabelAnimation = TopBarArea.BottomLabelAnimation;
+  config->CollectibleSpawner = BoardArea.CollectibleSpawner;
+  config->GetAnimalPopupPrefab = Popups.GetAnimalPopupPrefab;
+  config->DailyGoalProgressPopupPrefab = Popups.DailyGoalProgressPopup;
+  config->DailyGoalPopupPrefab = Popups.DailyGoalPopup;
+  config->TriviaQuestionsPanelController = BoardArea.TriviaQuestionsPanel;
 
   // A tutorial level in a saving mode starts fresh.
   _levelModel = GetCurrentLevelModel();
-  if (_boardTutorialManager && _boardTutorialManager->HasTutorial(_levelModel.get()) && _eventModeHandlers &&
-      _eventModeHandlers->SaveLevelHander().CanSaveLoadLevel() && _playerModel)
+  if (BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->HasTutorial(_levelModel.get()) &&
+      _eventModeHandlers && _eventModeHandlers->SaveLevelHander().CanSaveLoadLevel() && _playerModel)
     _playerModel->SetSavedLevel(nullptr);
 
   // The board open and the level's background.
@@ -278,11 +281,11 @@ void BoardSceneController::LoadLevel(bool onStart) {
   _eventModeHandlers->MusicHandler().PlayLevelMusic(_eventModeHandlers->BoardModifier().AmbianceMusic());
 
   // Once per load: the start-level popups and the board's intro end.
-  config->BoardAnimator = _boardAnimator;
-  if (_boardAnimator) {
+  config->BoardAnimator = BoardArea.BoardAnimator;
+  if (BoardArea.BoardAnimator) {
     Engyn::WeakRef<BoardSceneController> weak = SelfRef();
     std::weak_ptr<::BaseBoardController> board = _baseBoardController;
-    _introComplete = _boardAnimator->OnLevelIntroComplete().Subscribe([weak, board] {
+    _introComplete = BoardArea.BoardAnimator->OnLevelIntroComplete().Subscribe([weak, board] {
       auto self = weak.Lock();
       if (!self) return;
       self->InitStartLevelPopups();
@@ -292,10 +295,11 @@ void BoardSceneController::LoadLevel(bool onStart) {
 
   // The board controller takes the level; the top bar follows it.
   _baseBoardController->Init(config, _levelModel, *_eventModeHandlers);
-  if (_topBar && _topBar->TopBarView()) _topBar->TopBarView()->BaseBoard = _baseBoardController.get();
+  if (TopBarArea.TopBar && TopBarArea.TopBar->TopBarView())
+    TopBarArea.TopBar->TopBarView()->BaseBoard = _baseBoardController.get();
   // The tutorial, the timer and the board hear of the loaded level.
-  if (_boardTutorialManager) _boardTutorialManager->OnLevelLoaded();
-  if (_timeLeftController) _timeLeftController->OnLevelLoaded(_baseBoardController);
+  if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->OnLevelLoaded();
+  if (TopBarArea.TimeLeftController) TopBarArea.TimeLeftController->OnLevelLoaded(_baseBoardController);
   _baseBoardController->OnLevelLoaded();
   // The background blurred as configured.
   BlurBackground(_blurBackgroundData ? _blurBackgroundData->Enable : true);
@@ -303,22 +307,23 @@ void BoardSceneController::LoadLevel(bool onStart) {
 
 void BoardSceneController::LoadBackground(bool /*onStart*/,
                                           const std::shared_ptr<CustomBackground>& customBackground) {
-  if (!_backgroundLoader) return;
-  _backgroundLoader->Init(_mapModel.get());
+  if (!BoardArea.BackgroundLoader) return;
+  BoardArea.BackgroundLoader->Init(_mapModel.get());
   if (customBackground)
-    _backgroundLoader->LoadCustomBackground(*customBackground);
+    BoardArea.BackgroundLoader->LoadCustomBackground(*customBackground);
   else if (_dailyPuzzle)
-    _backgroundLoader->LoadDailyBackground(_dailyPuzzle->Date());
+    BoardArea.BackgroundLoader->LoadDailyBackground(_dailyPuzzle->Date());
   else
-    _backgroundLoader->LoadLevelBackground(CurrentLevel);
+    BoardArea.BackgroundLoader->LoadLevelBackground(CurrentLevel);
   if (!_dailyPuzzle && _eventModeHandlers)
-    _eventModeHandlers->BoardModifier().SetLevelBackground(_backgroundLoader->LoadedTexture());
+    _eventModeHandlers->BoardModifier().SetLevelBackground(BoardArea.BackgroundLoader->LoadedTexture());
 }
 
 void BoardSceneController::InitStartLevelPopups() {
   auto level = GetCurrentLevelModel();
-  const bool hasTutorial = _boardTutorialManager && _boardTutorialManager->HasTutorial(level.get());
-  if (_boardTutorialManager) _boardTutorialManager->OnLevelInitialized(level.get());
+  const bool hasTutorial =
+      BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->HasTutorial(level.get());
+  if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->OnLevelInitialized(level.get());
   if (!hasTutorial && _eventModeHandlers) _eventModeHandlers->StartLevelPopupHandler().OnLevelStart(*this);
 }
 
@@ -372,7 +377,9 @@ void BoardSceneController::GoToNodeMap(bool unlockingWorld) {
 void BoardSceneController::SetUpMapView(bool unlockingWorld) {
   if (!_stackController) return;
   if (auto map = UIStackControllerExtension::FindUnderTopController<MapViewController>(*_stackController))
-    map->SetupView(unlockingWorld, _backgroundLoader ? _backgroundLoader->GetLoadedSprite() : nullptr, false);
+    map->SetupView(unlockingWorld,
+                   BoardArea.BackgroundLoader ? BoardArea.BackgroundLoader->GetLoadedSprite() : nullptr,
+                   false);
 }
 
 bool BoardSceneController::HasPendingMapReward() {
@@ -435,11 +442,11 @@ Engyn::Routine BoardSceneController::ExitBoard(Engyn::Ref<BoardSceneController> 
     if (auto animations = board->BaseBoardAnimationManager()) co_yield animations->WaitForBoardAnimations();
   }
   // The bar and the label leave.
-  if (auto bar = self.Get()->_topBar) {
+  if (auto bar = self.Get()->TopBarArea.TopBar) {
     if (auto view = bar->TopBarView()) view->OnDisappear();
   }
   if (auto board = self.Get()->_baseBoardController) {
-    board->LabelDisappear();
+    board->Popups.LabelDisappear();
     if (auto animations = board->BaseBoardAnimationManager())
       co_yield animations->DisappearAnimationSequence(0.2f);
   }
@@ -465,8 +472,8 @@ void BoardSceneController::LoseLiveAndDeleteData(LivesChangeSource source) {
 }
 
 void BoardSceneController::SetBackButtonEnabled(bool enabled) {
-  if (!_topBar) return;
-  if (auto view = _topBar->TopBarView()) view->BackButtonEnabled = enabled;
+  if (!TopBarArea.TopBar) return;
+  if (auto view = TopBarArea.TopBar->TopBarView()) view->BackButtonEnabled = enabled;
 }
 
 // Power-ups.
@@ -488,19 +495,22 @@ void BoardSceneController::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>
 void BoardSceneController::HintPowerUp() {
   if (!CanUsePowerUp()) return;
   Engyn::Ref<Engyn::SceneObject> origin =
-      _hintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_hintPowerUp->GetSceneObject())
-                   : Engyn::Ref<Engyn::SceneObject>{};
-  if (!_baseBoardController->HintPowerUp(origin)) return;
-  PowerUpUsed(_hintPowerUp, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
+      PowerUps.HintPowerUpButton
+          ? Engyn::Ref<Engyn::SceneObject>(&PowerUps.HintPowerUpButton->GetSceneObject())
+          : Engyn::Ref<Engyn::SceneObject>{};
+  if (!_baseBoardController->Hints.HintPowerUp(origin)) return;
+  PowerUpUsed(PowerUps.HintPowerUpButton, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 
 void BoardSceneController::SuperHintPowerUp() {
   if (!CanUsePowerUp()) return;
   Engyn::Ref<Engyn::SceneObject> origin =
-      _superHintPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_superHintPowerUp->GetSceneObject())
-                        : Engyn::Ref<Engyn::SceneObject>{};
-  if (!_baseBoardController->SuperHintPowerUp(origin)) return;
-  PowerUpUsed(_superHintPowerUp, "sfx_tip_02", QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
+      PowerUps.SuperHintPowerUpButton
+          ? Engyn::Ref<Engyn::SceneObject>(&PowerUps.SuperHintPowerUpButton->GetSceneObject())
+          : Engyn::Ref<Engyn::SceneObject>{};
+  if (!_baseBoardController->Hints.SuperHintPowerUp(origin)) return;
+  PowerUpUsed(PowerUps.SuperHintPowerUpButton, "sfx_tip_02",
+              QPResourcesUtils::ResourceType::POWER_UP_SUPER_HINT);
 }
 
 void BoardSceneController::RestoreSelectCanvasOrder() {
@@ -508,16 +518,16 @@ void BoardSceneController::RestoreSelectCanvasOrder() {
 }
 
 void BoardSceneController::ShowSelectTileMessage(bool show) {
-  if (!_boardTextFeedbackController) return;
+  if (!TopBarArea.BoardTextFeedbackController) return;
   if (show)
-    _boardTextFeedbackController->ShowSelectPowerUpMessage();
+    TopBarArea.BoardTextFeedbackController->ShowSelectPowerUpMessage();
   else
-    _boardTextFeedbackController->HideSelectPowerUpMessage();
+    TopBarArea.BoardTextFeedbackController->HideSelectPowerUpMessage();
 }
 
 void BoardSceneController::SelectLetterPowerUp() {
   if (!CanUsePowerUp()) return;
-  auto lists = _baseBoardController->BuildTilesSelectableByPowerUps();
+  auto lists = _baseBoardController->Hints.BuildTilesSelectableByPowerUps();
   if (lists.empty()) return;
   if (_selectLetterPowerUpActive) {
     StopSelectingLetter();
@@ -527,20 +537,20 @@ void BoardSceneController::SelectLetterPowerUp() {
     _onSelectLetterPowerUpPressed.Raise(true);
   } else {
     Engyn::WeakRef<BoardSceneController> weak = SelfRef();
-    _baseBoardController->StartLetterSelection(
+    _baseBoardController->Hints.StartLetterSelection(
         [weak](Tile& tile) {
           if (auto self = weak.Lock()) self->OnLetterSelected(tile);
         },
         lists);
-    if (_letterSelector) _letterSelector->Enabled = false;
+    if (BoardArea.LetterSelector) BoardArea.LetterSelector->Enabled = false;
     _selectLetterPowerUpActive = true;
     BlockBoard(kBlockerFadeTime);
     ShowSelectTileMessage(true);
     if (_selectPowerUpCanvas) {
       _selectPowerUpCanvasLayerBackup = _selectPowerUpCanvas->SortingOrder();
       int blockerOrder = 0;
-      if (_blockingImage) {
-        if (auto canvas = _blockingImage->GetSceneObject().GetComponentInParent<Engyn::Canvas>())
+      if (BoardArea.BlockingImage) {
+        if (auto canvas = BoardArea.BlockingImage->GetSceneObject().GetComponentInParent<Engyn::Canvas>())
           blockerOrder = canvas->SortingOrder();
       }
       _selectPowerUpCanvas->SetOverrideSorting(true);
@@ -554,20 +564,21 @@ void BoardSceneController::SelectLetterPowerUp() {
 void BoardSceneController::OnLetterSelected(Tile& tile) {
   _onSelectLetterWithPowerUpActive.Raise();
   Engyn::Ref<Engyn::SceneObject> origin =
-      _selectPowerUp ? Engyn::Ref<Engyn::SceneObject>(&_selectPowerUp->GetSceneObject())
-                     : Engyn::Ref<Engyn::SceneObject>{};
-  if (_baseBoardController) _baseBoardController->HintTileFromLetterSelection(tile, origin, 0.f);
+      PowerUps.SelectPowerUpButton
+          ? Engyn::Ref<Engyn::SceneObject>(&PowerUps.SelectPowerUpButton->GetSceneObject())
+          : Engyn::Ref<Engyn::SceneObject>{};
+  if (_baseBoardController) _baseBoardController->Hints.HintTileFromLetterSelection(tile, origin, 0.f);
   StopSelectingLetter();
   _selectLetterPowerUpActive = false;
   RestoreSelectCanvasOrder();
-  if (_selectPowerUp) _selectPowerUp->Spend();
+  if (PowerUps.SelectPowerUpButton) PowerUps.SelectPowerUpButton->Spend();
   ShowSelectTileMessage(false);
   _onPowerUpUsed.Raise(QPResourcesUtils::ResourceType::POWER_UP_SELECT);
 }
 
 void BoardSceneController::StopSelectingLetter() {
-  if (_baseBoardController) _baseBoardController->StopLetterSelection();
-  if (_letterSelector) _letterSelector->Enabled = true;
+  if (_baseBoardController) _baseBoardController->Hints.StopLetterSelection();
+  if (BoardArea.LetterSelector) BoardArea.LetterSelector->Enabled = true;
   UnblockBoard(kBlockerFadeTime);
 }
 
@@ -591,8 +602,8 @@ void BoardSceneController::OnPowerUpSpent(const ResourcesCost& cost, bool usedIt
 
 void BoardSceneController::SetHintButtonsInteractable(bool interactable) {
   if (!IsDailyPuzzle()) return;
-  if (_hintPowerUp) _hintPowerUp->SetInteractable(interactable);
-  if (_superHintPowerUp) _superHintPowerUp->SetInteractable(interactable);
+  if (PowerUps.HintPowerUpButton) PowerUps.HintPowerUpButton->SetInteractable(interactable);
+  if (PowerUps.SuperHintPowerUpButton) PowerUps.SuperHintPowerUpButton->SetInteractable(interactable);
 }
 
 // The blocker.
@@ -605,43 +616,43 @@ void BoardSceneController::KillUnblocking() {
 }
 
 void BoardSceneController::SetBlockerAlpha(float alpha) {
-  if (!_blockingImage) return;
-  Engyn::Color color = _blockingImage->GetColor();
+  if (!BoardArea.BlockingImage) return;
+  Engyn::Color color = BoardArea.BlockingImage->GetColor();
   color.a = alpha;
-  _blockingImage->SetColor(color);
+  BoardArea.BlockingImage->SetColor(color);
 }
 
 void BoardSceneController::BlockBoard() {
   KillUnblocking();
-  if (!_blockingImage) return;
-  _blockingImage->GetSceneObject().SetActive(true);
+  if (!BoardArea.BlockingImage) return;
+  BoardArea.BlockingImage->GetSceneObject().SetActive(true);
   SetBlockerAlpha(kBlockerMaxAlpha);
 }
 
 void BoardSceneController::BlockBoard(float duration) {
   KillUnblocking();
-  if (!_blockingImage) return;
-  _blockingImage->GetSceneObject().SetActive(true);
-  Engyn::tween::Fade(*_blockingImage, kBlockerMaxAlpha, duration);
+  if (!BoardArea.BlockingImage) return;
+  BoardArea.BlockingImage->GetSceneObject().SetActive(true);
+  Engyn::tween::Fade(*BoardArea.BlockingImage, kBlockerMaxAlpha, duration);
 }
 
 void BoardSceneController::BlockBoard(float /*duration*/, float alpha) {
   KillUnblocking();
-  if (!_blockingImage) return;
-  _blockingImage->GetSceneObject().SetActive(true);
+  if (!BoardArea.BlockingImage) return;
+  BoardArea.BlockingImage->GetSceneObject().SetActive(true);
   SetBlockerAlpha(alpha);
 }
 
 void BoardSceneController::UnblockBoard() {
   KillUnblocking();
-  if (_blockingImage) _blockingImage->GetSceneObject().SetActive(false);
+  if (BoardArea.BlockingImage) BoardArea.BlockingImage->GetSceneObject().SetActive(false);
 }
 
 void BoardSceneController::UnblockBoard(float duration) {
-  if (!_blockingImage) return;
+  if (!BoardArea.BlockingImage) return;
   KillUnblocking();
-  Engyn::Ref<Engyn::Image> blocker = _blockingImage;
-  _unblockingBoard = Engyn::tween::Fade(*_blockingImage, 0.f, duration);
+  Engyn::Ref<Engyn::Image> blocker = BoardArea.BlockingImage;
+  _unblockingBoard = Engyn::tween::Fade(*BoardArea.BlockingImage, 0.f, duration);
   _unblockingBoard->OnComplete([blocker] {
     if (blocker) blocker->GetSceneObject().SetActive(false);
   });
@@ -650,15 +661,15 @@ void BoardSceneController::UnblockBoard(float duration) {
 // Background.
 
 void BoardSceneController::BlurBackground(bool active) {
-  if (_backgroundLoader) _backgroundLoader->SetBlur(active);
+  if (BoardArea.BackgroundLoader) BoardArea.BackgroundLoader->SetBlur(active);
 }
 
 void BoardSceneController::SetupBlurBackground() {
-  if (_backgroundLoader) _backgroundLoader->SetupBlurBackground(_blurBackgroundData.get());
+  if (BoardArea.BackgroundLoader) BoardArea.BackgroundLoader->SetupBlurBackground(_blurBackgroundData.get());
 }
 
 void BoardSceneController::LoadRegionBackground(const std::string& backgroundBundle) {
-  if (_backgroundLoader) _backgroundLoader->LoadRegionBackground(backgroundBundle);
+  if (BoardArea.BackgroundLoader) BoardArea.BackgroundLoader->LoadRegionBackground(backgroundBundle);
 }
 
 // External popups.
@@ -673,7 +684,7 @@ bool BoardSceneController::CanAddExternalPopup() const {
     return true;
   });
   if (!_externalPopups.empty()) return false;
-  return !(_boardTutorialManager && _boardTutorialManager->IsTutorialRunning());
+  return !(BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->IsTutorialRunning());
 }
 
 bool BoardSceneController::TryAddExternalPopup(const PushExternalPopup& pushExternalPopup) {
@@ -732,8 +743,9 @@ Engyn::Routine BoardSceneController::CaptureScreenShotRoutine(Engyn::Ref<BoardSc
   co_yield nullptr;
   // The share popup.
   BoardSceneController& screen = *self.Get();
-  if (screen._stackController && screen._shareScreenShotHintPopupPrefab) {
-    auto prefab = screen._shareScreenShotHintPopupPrefab->GetComponent<ShareScreenShotHintPopupController>();
+  if (screen._stackController && screen.Popups.ShareScreenShotHintPopupPrefab) {
+    auto prefab =
+        screen.Popups.ShareScreenShotHintPopupPrefab->GetComponent<ShareScreenShotHintPopupController>();
     ::BaseBoardController* board = screen._baseBoardController.get();
     if (prefab)
       UIStackControllerExtension::InstantiateAndPushView<ShareScreenShotHintPopupController>(
@@ -755,11 +767,13 @@ void BoardSceneController::Update() {
 
 void BoardSceneController::OnAppeared() {
   UIViewController::OnAppeared();
-  if (!_letterSelector) return;
+  if (!BoardArea.LetterSelector) return;
   Engyn::Ref<Engyn::Camera> camera;
   if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
-  Engyn::Ref<TopBarView> view = _topBar ? _topBar->TopBarView() : Engyn::Ref<TopBarView>{};
-  _letterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{}, view);
+  Engyn::Ref<TopBarView> view =
+      TopBarArea.TopBar ? TopBarArea.TopBar->TopBarView() : Engyn::Ref<TopBarView>{};
+  BoardArea.LetterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{},
+                                       view);
 }
 
 void BoardSceneController::OnDisappearing() {
@@ -770,13 +784,13 @@ void BoardSceneController::OnDisappearing() {
 
 bool BoardSceneController::OnBeforeClose() {
   const bool answer = UIViewController::OnBeforeClose();
-  if (_boardTutorialManager && _boardTutorialManager->IsTutorialRunning()) return false;
+  if (BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->IsTutorialRunning()) return false;
   return answer;
 }
 
 void BoardSceneController::Close() {
-  if (!_topBar) return;
-  if (auto view = _topBar->TopBarView()) view->OnBackPressed();
+  if (!TopBarArea.TopBar) return;
+  if (auto view = TopBarArea.TopBar->TopBarView()) view->OnBackPressed();
 }
 
 void BoardSceneController::OnDestroyed() {

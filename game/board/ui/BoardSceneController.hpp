@@ -82,52 +82,52 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
-    v("_topBar", _topBar);
-    v("_boardTextFeedbackController", _boardTextFeedbackController);
-    v("_backgroundLoader", _backgroundLoader);
-    v("_blockingImage", _blockingImage);
-    v("_shareScreenShotHintPopupPrefab", _shareScreenShotHintPopupPrefab);
-    v("_timeLeftController", _timeLeftController);
-    v("_hintPowerUp", _hintPowerUp);
-    v("_selectPowerUp", _selectPowerUp);
-    v("_superHintPowerUp", _superHintPowerUp);
-    v("_hintArrowPrefab", _hintArrowPrefab);
-    v("_hintLayer", _hintLayer);
-    v("_tilePrefab", _tilePrefab);
-    v("_defaultBackBoard", _defaultBackBoard);
-    v("_fronBoard", _fronBoard);
-    v("_boardFxContainer", _boardFxContainer);
-    v("_outScreenLeft", _outScreenLeft);
-    v("_outScreenRight", _outScreenRight);
-    v("_outScreenTop", _outScreenTop);
-    v("_outScreenBot", _outScreenBot);
-    v("_boardAnimator", _boardAnimator);
-    v("_bottomLabelAnimation", _bottomLabelAnimation);
-    v("_boardTutorialManager", _boardTutorialManager);
-    v("_collectibleSpawner", _collectibleSpawner);
-    v("_collectiblesRoot", _collectiblesRoot);
-    v("_comboController", _comboController);
-    v("_multiplayerComboController", _multiplayerComboController);
-    v("_letterSelector", _letterSelector);
-    v("_messageSystemController", _messageSystemController);
-    v("_giantPanelController", _giantPanelController);
-    v("_gotItPopupController", _gotItPopupController);
-    v("_replayLevelPopup", _replayLevelPopup);
-    v("_endLevelPopupPrefab", _endLevelPopupPrefab);
-    v("_dailyPuzzleEndLevelPopupPrefab", _dailyPuzzleEndLevelPopupPrefab);
-    v("multiplayerEndLevelPopupController", _multiplayerEndLevelPopupPrefab);
-    v("_losePopupPrefab", _losePopupPrefab);
-    v("_getAnimalPopupPrefab", _getAnimalPopupPrefab);
-    v("_dailyGoalProgressPopup", _dailyGoalProgressPopup);
-    v("_dailyGoalPopup", _dailyGoalPopup);
-    v("_dictionaryPopupPrefab", _dictionaryPopupPrefab);
-    v("multiplayerIngameController", _multiplayerIngameController);
-    v("_travelingLetterMultiplayer", _travelingLetterMultiplayer);
-    v("_travelingExtraScoreMultiplayer", _travelingExtraScoreMultiplayer);
-    v("_travelingLetterPrefab", _travelingLetterPrefab);
-    v("_travelingLetterHintPrefab", _travelingLetterHintPrefab);
-    v("_travelingLetterForLetterSelection", _travelingLetterForLetterSelection);
-    v("_triviaQuestionsPanelController", _triviaQuestionsPanelController);
+    v("_topBar", TopBarArea.TopBar);
+    v("_boardTextFeedbackController", TopBarArea.BoardTextFeedbackController);
+    v("_backgroundLoader", BoardArea.BackgroundLoader);
+    v("_blockingImage", BoardArea.BlockingImage);
+    v("_shareScreenShotHintPopupPrefab", Popups.ShareScreenShotHintPopupPrefab);
+    v("_timeLeftController", TopBarArea.TimeLeftController);
+    v("_hintPowerUp", PowerUps.HintPowerUpButton);
+    v("_selectPowerUp", PowerUps.SelectPowerUpButton);
+    v("_superHintPowerUp", PowerUps.SuperHintPowerUpButton);
+    v("_hintArrowPrefab", PowerUps.HintArrowPrefab);
+    v("_hintLayer", PowerUps.HintLayer);
+    v("_tilePrefab", BoardArea.TilePrefab);
+    v("_defaultBackBoard", BoardArea.DefaultBackBoard);
+    v("_fronBoard", BoardArea.FronBoard);
+    v("_boardFxContainer", BoardArea.BoardFxContainer);
+    v("_outScreenLeft", BoardArea.OutScreenLeft);
+    v("_outScreenRight", BoardArea.OutScreenRight);
+    v("_outScreenTop", BoardArea.OutScreenTop);
+    v("_outScreenBot", BoardArea.OutScreenBot);
+    v("_boardAnimator", BoardArea.BoardAnimator);
+    v("_bottomLabelAnimation", TopBarArea.BottomLabelAnimation);
+    v("_boardTutorialManager", BoardArea.BoardTutorialManager);
+    v("_collectibleSpawner", BoardArea.CollectibleSpawner);
+    v("_collectiblesRoot", BoardArea.CollectiblesRoot);
+    v("_comboController", BoardArea.ComboController);
+    v("_multiplayerComboController", BoardArea.MultiplayerCombo);
+    v("_letterSelector", BoardArea.LetterSelector);
+    v("_messageSystemController", TopBarArea.MessageSystemController);
+    v("_giantPanelController", BoardArea.GiantPanelController);
+    v("_gotItPopupController", Popups.GotItPopupController);
+    v("_replayLevelPopup", Popups.ReplayLevelPopup);
+    v("_endLevelPopupPrefab", Popups.EndLevelPopupPrefab);
+    v("_dailyPuzzleEndLevelPopupPrefab", Popups.DailyPuzzleEndLevelPopupPrefab);
+    v("multiplayerEndLevelPopupController", Popups.MultiplayerEndLevelPopupPrefab);
+    v("_losePopupPrefab", Popups.LosePopupPrefab);
+    v("_getAnimalPopupPrefab", Popups.GetAnimalPopupPrefab);
+    v("_dailyGoalProgressPopup", Popups.DailyGoalProgressPopup);
+    v("_dailyGoalPopup", Popups.DailyGoalPopup);
+    v("_dictionaryPopupPrefab", Popups.DictionaryPopupPrefab);
+    v("multiplayerIngameController", BoardArea.MultiplayerIngameController);
+    v("_travelingLetterMultiplayer", BoardArea.TravelingLetterMultiplayer);
+    v("_travelingExtraScoreMultiplayer", BoardArea.TravelingExtraScoreMultiplayer);
+    v("_travelingLetterPrefab", BoardArea.TravelingLetterPrefab);
+    v("_travelingLetterHintPrefab", BoardArea.TravelingLetterHintPrefab);
+    v("_travelingLetterForLetterSelection", BoardArea.TravelingLetterForLetterSelection);
+    v("_triviaQuestionsPanelController", BoardArea.TriviaQuestionsPanel);
   }
   template <class M>
   static void Methods(M& m) {
@@ -233,23 +233,73 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   bool SelectLetterPowerUpActive() const { return _selectLetterPowerUpActive; }
   const std::vector<Engyn::Ref<UIViewController>>& ExternalPopups() const { return _externalPopups; }
 
-  Engyn::Ref<BoardBackgroundLoader> BackgroundLoader() const { return _backgroundLoader; }
-  Engyn::Ref<::BoardTutorialManager> BoardTutorialManager() const { return _boardTutorialManager; }
-  Engyn::Ref<::LetterSelector> LetterSelector() const { return _letterSelector; }
-  Engyn::Ref<::GotItPopupController> GotItPopupController() const { return _gotItPopupController; }
-  Engyn::Ref<::ComboController> ComboController() const { return _comboController; }
-  const Engyn::Ref<MultiplayerComboController>& MultiplayerCombo() const {
-    return _multiplayerComboController;
-  }
-  const Engyn::Ref<TriviaQuestionsPanelController>& TriviaQuestionsPanel() const {
-    return _triviaQuestionsPanelController;
-  }
-  const Engyn::Ref<Engyn::Image>& BlockingImage() const { return _blockingImage; }
-  const Engyn::Ref<::TopBarController>& TopBar() const { return _topBar; }
-  const Engyn::Ref<PowerUpButtonController>& HintPowerUpButton() const { return _hintPowerUp; }
-  const Engyn::Ref<PowerUpButtonController>& SelectPowerUpButton() const { return _selectPowerUp; }
-  const Engyn::Ref<PowerUpButtonController>& SuperHintPowerUpButton() const { return _superHintPowerUp; }
-  const Engyn::Ref<Engyn::RectTransform>& DefaultBackBoard() const { return _defaultBackBoard; }
+  // The scene parts set on the template, grouped by the part of the screen they belong to; the
+  // template names each by its own field name (Fields), whatever record holds it.
+  // The top bar and what shows over the board's top: time, messages, feedback, the level label.
+  struct TopBarParts {
+    Engyn::Ref<::TopBarController> TopBar;
+    Engyn::Ref<::TimeLeftController> TimeLeftController;
+    Engyn::Ref<::MessageSystemController> MessageSystemController;
+    Engyn::Ref<::BoardTextFeedbackController> BoardTextFeedbackController;
+    Engyn::Ref<Engyn::LegacyAnimation> BottomLabelAnimation;
+  };
+  // The power-up buttons and the hint arrow's layer.
+  struct PowerUpParts {
+    Engyn::Ref<PowerUpButtonController> HintPowerUpButton;
+    Engyn::Ref<PowerUpButtonController> SelectPowerUpButton;
+    Engyn::Ref<PowerUpButtonController> SuperHintPowerUpButton;
+    Engyn::Ref<Engyn::SceneObject> HintArrowPrefab;
+    Engyn::Ref<Engyn::SceneObject> HintLayer;
+  };
+  // The board, its tiles, wheel, items, flying letters and the boards of the other modes.
+  struct BoardAreaParts {
+    Engyn::Ref<::BoardBackgroundLoader> BackgroundLoader;
+    Engyn::Ref<Engyn::Image> BlockingImage;
+    Engyn::Ref<Tile> TilePrefab;
+    Engyn::Ref<Engyn::RectTransform> DefaultBackBoard;
+    Engyn::Ref<Engyn::RectTransform> FronBoard;
+    Engyn::Ref<Engyn::RectTransform> BoardFxContainer;
+    Engyn::Ref<Engyn::RectTransform> OutScreenLeft;
+    Engyn::Ref<Engyn::RectTransform> OutScreenRight;
+    Engyn::Ref<Engyn::RectTransform> OutScreenTop;
+    Engyn::Ref<Engyn::RectTransform> OutScreenBot;
+    Engyn::Ref<::BoardAnimator> BoardAnimator;
+    Engyn::Ref<::BoardTutorialManager> BoardTutorialManager;
+    Engyn::Ref<::CollectibleSpawner> CollectibleSpawner;
+    Engyn::Ref<Engyn::SceneObject> CollectiblesRoot;
+    Engyn::Ref<::ComboController> ComboController;
+    Engyn::Ref<MultiplayerComboController> MultiplayerCombo;
+    Engyn::Ref<::LetterSelector> LetterSelector;
+    Engyn::Ref<::GiantPanelController> GiantPanelController;
+    Engyn::Ref<::MultiplayerIngameController> MultiplayerIngameController;
+    Engyn::Ref<Engyn::SceneObject> TravelingLetterMultiplayer;
+    Engyn::Ref<Engyn::SceneObject> TravelingExtraScoreMultiplayer;
+    Engyn::Ref<Engyn::SceneObject> TravelingLetterPrefab;
+    Engyn::Ref<Engyn::SceneObject> TravelingLetterHintPrefab;
+    Engyn::Ref<Engyn::SceneObject> TravelingLetterForLetterSelection;
+    Engyn::Ref<TriviaQuestionsPanelController> TriviaQuestionsPanel;
+  };
+  // The popups' templates and the popups on the screen.
+  struct PopupParts {
+    Engyn::Ref<Engyn::SceneObject> ShareScreenShotHintPopupPrefab;
+    Engyn::Ref<::GotItPopupController> GotItPopupController;
+    Engyn::Ref<::ReplayLevelPopup> ReplayLevelPopup;
+    Engyn::Ref<Engyn::SceneObject> EndLevelPopupPrefab;
+    Engyn::Ref<Engyn::SceneObject> DailyPuzzleEndLevelPopupPrefab;
+    Engyn::Ref<Engyn::SceneObject> MultiplayerEndLevelPopupPrefab;
+    Engyn::Ref<Engyn::SceneObject> LosePopupPrefab;
+    Engyn::Ref<Engyn::SceneObject> GetAnimalPopupPrefab;
+    Engyn::Ref<Engyn::SceneObject> DailyGoalProgressPopup;
+    Engyn::Ref<Engyn::SceneObject> DailyGoalPopup;
+    Engyn::Ref<Engyn::SceneObject> DictionaryPopupPrefab;
+  };
+  TopBarParts TopBarArea;
+  PowerUpParts PowerUps;
+  BoardAreaParts BoardArea;
+  PopupParts Popups;
+
+  // The map's board modifiers read it there.
+  const Engyn::Ref<BoardBackgroundLoader>& BackgroundLoader() const { return BoardArea.BackgroundLoader; }
 
   // The power-up used (its openers and the hint manager listen).
   Engyn::Event<QPResourcesUtils::ResourceType>& OnPowerUpUsed() { return _onPowerUpUsed; }
@@ -288,54 +338,6 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void ShowSelectTileMessage(bool show);
   void PowerUpUsed(const Engyn::Ref<PowerUpButtonController>& button, const char* sound,
                    QPResourcesUtils::ResourceType type);
-
-  // Scene parts, set on the template.
-  Engyn::Ref<::TopBarController> _topBar;
-  Engyn::Ref<BoardTextFeedbackController> _boardTextFeedbackController;
-  Engyn::Ref<BoardBackgroundLoader> _backgroundLoader;
-  Engyn::Ref<Engyn::Image> _blockingImage;
-  Engyn::Ref<Engyn::SceneObject> _shareScreenShotHintPopupPrefab;
-  Engyn::Ref<TimeLeftController> _timeLeftController;
-  Engyn::Ref<PowerUpButtonController> _hintPowerUp;
-  Engyn::Ref<PowerUpButtonController> _selectPowerUp;
-  Engyn::Ref<PowerUpButtonController> _superHintPowerUp;
-  Engyn::Ref<Engyn::SceneObject> _hintArrowPrefab;
-  Engyn::Ref<Engyn::SceneObject> _hintLayer;
-  Engyn::Ref<Tile> _tilePrefab;
-  Engyn::Ref<Engyn::RectTransform> _defaultBackBoard;
-  Engyn::Ref<Engyn::RectTransform> _fronBoard;
-  Engyn::Ref<Engyn::RectTransform> _boardFxContainer;
-  Engyn::Ref<Engyn::RectTransform> _outScreenLeft;
-  Engyn::Ref<Engyn::RectTransform> _outScreenRight;
-  Engyn::Ref<Engyn::RectTransform> _outScreenTop;
-  Engyn::Ref<Engyn::RectTransform> _outScreenBot;
-  Engyn::Ref<BoardAnimator> _boardAnimator;
-  Engyn::Ref<Engyn::LegacyAnimation> _bottomLabelAnimation;
-  Engyn::Ref<::BoardTutorialManager> _boardTutorialManager;
-  Engyn::Ref<CollectibleSpawner> _collectibleSpawner;
-  Engyn::Ref<Engyn::SceneObject> _collectiblesRoot;
-  Engyn::Ref<::ComboController> _comboController;
-  Engyn::Ref<MultiplayerComboController> _multiplayerComboController;
-  Engyn::Ref<::LetterSelector> _letterSelector;
-  Engyn::Ref<MessageSystemController> _messageSystemController;
-  Engyn::Ref<GiantPanelController> _giantPanelController;
-  Engyn::Ref<::GotItPopupController> _gotItPopupController;
-  Engyn::Ref<ReplayLevelPopup> _replayLevelPopup;
-  Engyn::Ref<Engyn::SceneObject> _endLevelPopupPrefab;
-  Engyn::Ref<Engyn::SceneObject> _dailyPuzzleEndLevelPopupPrefab;
-  Engyn::Ref<Engyn::SceneObject> _multiplayerEndLevelPopupPrefab;
-  Engyn::Ref<Engyn::SceneObject> _losePopupPrefab;
-  Engyn::Ref<Engyn::SceneObject> _getAnimalPopupPrefab;
-  Engyn::Ref<Engyn::SceneObject> _dailyGoalProgressPopup;
-  Engyn::Ref<Engyn::SceneObject> _dailyGoalPopup;
-  Engyn::Ref<Engyn::SceneObject> _dictionaryPopupPrefab;
-  Engyn::Ref<MultiplayerIngameController> _multiplayerIngameController;
-  Engyn::Ref<Engyn::SceneObject> _travelingLetterMultiplayer;
-  Engyn::Ref<Engyn::SceneObject> _travelingExtraScoreMultiplayer;
-  Engyn::Ref<Engyn::SceneObject> _travelingLetterPrefab;
-  Engyn::Ref<Engyn::SceneObject> _travelingLetterHintPrefab;
-  Engyn::Ref<Engyn::SceneObject> _travelingLetterForLetterSelection;
-  Engyn::Ref<TriviaQuestionsPanelController> _triviaQuestionsPanelController;
 
   // Services and state.
   std::shared_ptr<::BaseBoardController> _baseBoardController;

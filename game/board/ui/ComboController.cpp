@@ -36,10 +36,10 @@ void ComboController::Subscribe() {
   auto reset = [weak] {
     if (auto self = weak.Lock()) self->ResetCombo();
   };
-  _levelSuccess = board->OnLevelSuccessBeforeAnimations().Subscribe(reset);
-  _levelFailed = board->OnLevelFailedBeforeAnimations().Subscribe(reset);
-  if (board->WordValidationManager())
-    _wordValidated = board->WordValidationManager()->OnWordValidated().Subscribe(
+  _levelSuccess = board->LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe(reset);
+  _levelFailed = board->LevelEnd.OnLevelFailedBeforeAnimations().Subscribe(reset);
+  if (board->Reveal.WordValidationManager())
+    _wordValidated = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         [weak](QPUtils::WordValidationResult result, bool, const std::string&) {
           if (result != QPUtils::WordValidationResult::Invalid) return;
           if (auto self = weak.Lock()) self->StopCombo(true);

@@ -44,7 +44,7 @@ float EnterLevelTileAnimationManager::PlayTileAppearAnimation(
     if (!tile) continue;
     const float delay = ComputeDelayForRow(rowDelay, *tile, minRow, maxRow, appearDirection) +
                         static_cast<float>(tile->BoardPosition().y) * columnAnimationDelay;
-    Tile* drawn = _board.TileView(tile);
+    Tile* drawn = _board.Tiles.TileView(tile);
     // The list's last tile decides the end, as the grid lists row by row.
     end = drawn ? drawn->AppearScaleAnimation(delay) : delay + Tile::_kAppearDuration;
   }

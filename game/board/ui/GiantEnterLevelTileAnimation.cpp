@@ -64,7 +64,7 @@ float GiantEnterLevelTileAnimation::Play() {
   float lastEnd = -1.f;
   std::vector<std::pair<Tile*, Engyn::tween::SequencePtr>> sequences;
   for (const auto& state : _board.Model().TileList()) {
-    Tile* tile = _board.TileView(state);
+    Tile* tile = _board.Tiles.TileView(state);
     if (!tile || !state) continue;
     const float delay = Delay(tile->BoardPosition(), rows, columns);
     tile->SetAlpha(0.f);

@@ -4,11 +4,11 @@
 #include "game/board/ui/GiantViewController.hpp"
 
 void GiantPanelController::Init(GiantGameModeManager&, GiantViewController& view) {
-  _view = &view;
+  _view = Guarded<GiantViewController>(view);
 }
 
 void GiantPanelController::Release(const GiantViewController& view) {
-  if (_view == &view) _view = nullptr;
+  if (_view.Get() == &view) _view = nullptr;
 }
 
 void GiantPanelController::OnBoardMoved(Engyn::Vector2 delta) {

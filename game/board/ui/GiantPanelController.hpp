@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/gui/PinchableScrollRect.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -40,7 +41,8 @@ class GiantPanelController : public Engyn::Behaviour {
   void OnBoardMoved(Engyn::Vector2 delta);
   // The same with the scroll view's position.
   void OnBoardMoved();
-  GiantViewController* View() const { return _view; }
+  // The view while it lives.
+  GiantViewController* View() const { return _view.Get(); }
 
   Engyn::Ref<Engyn::Image> TopArrow;
   Engyn::Ref<Engyn::Image> BottomArrow;
@@ -51,6 +53,7 @@ class GiantPanelController : public Engyn::Behaviour {
   Engyn::Ref<Lanternfold::UIComponents::PinchableScrollRect> GiantScrollRect;
 
  private:
-  // The view lives in the game mode, which outlives no stop: it releases the panel when it goes.
-  GiantViewController* _view = nullptr;
+  // The view lives in the game mode, which may go before the panel: it releases the panel when it
+  // goes, and the guard reads none should it not.
+  Guarded<GiantViewController> _view;
 };

@@ -59,8 +59,10 @@ GiantViewController::GiantViewController(GiantGameModeManager& mode, ::BaseBoard
   _initialized = mode.OnInitialized().Subscribe([this] { Initialize(); });
   if (::BoardSceneController* screen = board.BoardSceneController())
     _sceneUpdate = screen->OnSceneUpdate().Subscribe([this] { Update(Engyn::Time::deltaTime()); });
-  _selectionStarted = board.OnLetterSelectionStarted().Subscribe([this] { OnLetterSelectionStarted(); });
-  _selectionStopped = board.OnLetterSelectionStopped().Subscribe([this] { OnLetterSelectionStopped(); });
+  _selectionStarted =
+      board.Hints.OnLetterSelectionStarted().Subscribe([this] { OnLetterSelectionStarted(); });
+  _selectionStopped =
+      board.Hints.OnLetterSelectionStopped().Subscribe([this] { OnLetterSelectionStopped(); });
   Engyn::WeakRef<GiantPanelController> weakPanel = Panel();
   mode.AddOnStopAction([this, weakPanel] {
     _sceneUpdate.Reset();
@@ -100,9 +102,9 @@ void GiantViewController::Initialize() {
   scroll->GetSceneObject().SetActive(true);
   scroll->SetEnabled(true);
   scroll->SetPinchPivot(PinchableScrollRect::PinchPivotMode::ORIGIN);
-  _board.SetLetterSelectorEnabled(true);
+  _board.Layout.SetLetterSelectorEnabled(true);
   if (::BoardSceneController* screen = _board.BoardSceneController()) screen->UnblockBoard(0.f);
-  ::BoardGenerator& layout = _board.BoardGenerator();
+  ::BoardGenerator& layout = _board.Tiles.BoardGenerator();
   layout.ResetMargins();
 
   // The front board lies over the scroll view, at its scale.
@@ -180,7 +182,7 @@ void GiantViewController::Initialize() {
   const Engyn::Vector2 shift(-(width - tileSize.x) / 2.f, (height - tileSize.y) / 2.f);
   const auto& tiles = _board.Model().TileList();
   for (size_t i = 0; i < tiles.size(); ++i) {
-    Tile* tile = _board.TileView(tiles[i]);
+    Tile* tile = _board.Tiles.TileView(tiles[i]);
     if (!tile || !tiles[i]) continue;
     Engyn::RectTransform* rect = RectOf(*tile);
     if (!rect) continue;
@@ -221,7 +223,7 @@ float GiantViewController::InitiatePauseBeforeTileTravelAnimation(const WordData
   const WorldRect view = WorldRectOf(*viewRect);
   Engyn::Vector2 offset(0.f, 0.f);
   for (const auto& state : _board.Model().GetWordTiles(wordData)) {
-    Tile* tile = _board.TileView(state);
+    Tile* tile = _board.Tiles.TileView(state);
     Engyn::RectTransform* rect = tile && state ? RectOf(*tile) : nullptr;
     if (!rect) continue;
     const WorldRect t = WorldRectOf(*rect);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/board/GameModeView.hpp"
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 
@@ -53,6 +54,8 @@ class GiantViewController : public GameModeView {
   // the board's letter selection.
   GiantViewController(GiantGameModeManager& mode, ::BaseBoardController& board);
   ~GiantViewController() override;
+  // Ends with the view: the panel keeps a guard of it.
+  const Liveness& Life() const { return _life; }
 
   // The panel's tile parent and front board.
   Engyn::Ref<Engyn::RectTransform> BackBoard() const override;
@@ -101,4 +104,7 @@ class GiantViewController : public GameModeView {
   Engyn::Subscription _sceneUpdate;
   Engyn::Subscription _selectionStarted;
   Engyn::Subscription _selectionStopped;
+
+ private:
+  Liveness _life;
 };

@@ -41,30 +41,31 @@ GameModeView& GrowingLayoutManager::View() {
 void GrowingLayoutManager::OnStartInit() {
   // Back to the first step; the generator keeps only the tiles of the steps shown.
   _currentStep.SetValue(0);
-  _tileValidator.Init(_board.Model().Level(), _board);
+  _tileValidator.Init(_board->Model().Level(), *_board);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
-  _board.BoardGenerator().RegisterTileValidator(&_tileValidator);
+  _board->Tiles.BoardGenerator().RegisterTileValidator(&_tileValidator);
   // Each revealed word may finish a step.
-  _revealSubscription = _board.OnWordRevealAnimationFinished().Subscribe(
+  _revealSubscription = _board->Reveal.OnWordRevealAnimationFinished().Subscribe(
       [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
   _wordsToDiscover = _mode ? _mode->GetDictionaryCopy() : decltype(_wordsToDiscover)();
   _maxRows.reset();
   // Stopping the mode takes both back.
   AddOnStopAction([this] {
     _revealSubscription.Reset();
-    _board.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
+    // Whoever stops the mode may do so after the board is gone.
+    if (_board) _board->Tiles.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
   });
 }
 
 void GrowingLayoutManager::OnInitialized() {
-  const auto& level = _board.Model().Level();
+  const auto& level = _board->Model().Level();
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // Words of later steps count only once their step is shown.
-  if (const auto& validation = _board.WordValidationManager())
+  if (const auto& validation = _board->Reveal.WordValidationManager())
     validation->RegisterWordChecker(
         std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
   // A restored level.
-  for (const auto& found : _board.Model().WordsFound()) {
+  for (const auto& found : _board->Model().WordsFound()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
   }
   // Every step shown when nothing is left to find.
@@ -77,19 +78,19 @@ void GrowingLayoutManager::OnInitialized() {
   _currentStep.SetValue(step);
   // The first generation is the ordinary one.
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Loading;
-  _board.BoardGenerator().GenerateBoard();
+  _board->Tiles.BoardGenerator().GenerateBoard();
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Classic;
   // The save is read again over the tiles now there; its words replace the ones read before
   // the tiles existed, so none is listed twice.
   _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
-  if (_board.SavedLevelData()) _board.Model().ClearWordsFound();
-  _board.Load();
+  if (_board->SavedLevelData()) _board->Model().ClearWordsFound();
+  _board->Save.Load();
 }
 
 int32_t GrowingLayoutManager::MaxRows() const {
   if (_maxRows) return *_maxRows;
   int32_t largest = 0;
-  const auto& level = _board.Model().Level();
+  const auto& level = _board->Model().Level();
   for (int32_t step = 0; _mode && level; ++step) {
     int32_t top = std::numeric_limits<int32_t>::max();
     int32_t bottom = std::numeric_limits<int32_t>::min();
@@ -137,7 +138,7 @@ void GrowingLayoutManager::RemoveBoardGenerationLock(const void* locker) {
 void GrowingLayoutManager::GenerateBoard() {
   if (!_mustGenerateBoard) return;
   _mustGenerateBoard = false;
-  _board.BoardGenerator().GenerateBoardKeepingTiles();
+  _board->Tiles.BoardGenerator().GenerateBoardKeepingTiles();
   _onBoardGenerated.Raise();
 }
 

@@ -80,7 +80,8 @@ class GrowingLayoutManager : public GameModeManager {
   GrowingLayoutTileValidator& TileValidator() { return _tileValidator; }
   GrowingLayoutScrollAnimationManager& ScrollAnimationManager() const { return *_view; }
   const std::shared_ptr<GrowingLayoutMode>& Mode() const { return _mode; }
-  ::BaseBoardController& Board() const { return _board; }
+  // The board while it lives (the mode runs only on a live board).
+  ::BaseBoardController& Board() const { return *_board; }
   Engyn::Event<>& OnNewStep() { return _onNewStep; }
   Engyn::Event<>& OnBoardGenerated() { return _onBoardGenerated; }
 
@@ -107,7 +108,8 @@ class GrowingLayoutManager : public GameModeManager {
   void OnStartInit();
   void OnInitialized();
 
-  ::BaseBoardController& _board;
+  // The board plays the mode; the board's model holds the mode and may be kept past the board.
+  Guarded<::BaseBoardController> _board;
   std::shared_ptr<GrowingLayoutMode> _mode;
   GrowingLayoutTileValidator _tileValidator;
   GrowingLayoutManagerCurrentStep _currentStep{_tileValidator};

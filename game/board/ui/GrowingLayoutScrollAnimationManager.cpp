@@ -19,7 +19,7 @@
 namespace {
 
 Engyn::RectTransform* RectOf(const BaseBoardController& board, const TileState& state) {
-  Tile* tile = board.TileView(state);
+  Tile* tile = board.Tiles.TileView(state);
   return tile ? dynamic_cast<Engyn::RectTransform*>(&tile->GetTransform()) : nullptr;
 }
 
@@ -40,7 +40,7 @@ void MoveUp(const BaseBoardController& board, const TileState& tile, float by) {
 GrowingLayoutScrollAnimationManager::GrowingLayoutScrollAnimationManager(GrowingLayoutManager& manager,
                                                                          ::BaseBoardController& board)
     : GameModeView(board.Model()), _manager(manager), _board(board) {
-  _levelSuccess = board.OnLevelSuccessBeforeAnimations().Subscribe([this] { _sceneUpdate.Reset(); });
+  _levelSuccess = board.LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe([this] { _sceneUpdate.Reset(); });
   _newStep = manager.OnNewStep().Subscribe([this] { OnNewStep(); });
 }
 
@@ -74,9 +74,10 @@ void GrowingLayoutScrollAnimationManager::OnNewStep() {
   // The message of the step just completed.
   const int32_t step = _manager.CurrentStep();
   if (step == 1)
-    _board.ShowMessage(kBaseCompleteKey, QPUtils::ColorBasicGreen, kMessageTime);
+    _board.Popups.ShowMessage(kBaseCompleteKey, QPUtils::ColorBasicGreen, kMessageTime);
   else
-    _board.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)}, QPUtils::ColorBasicGreen, kMessageTime);
+    _board.Popups.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)}, QPUtils::ColorBasicGreen,
+                              kMessageTime);
   // The next generation waits for the message.
   _manager.AddBoardGenerationLock(this);
   GrowingLayoutManager* manager = &_manager;
@@ -100,7 +101,7 @@ void GrowingLayoutScrollAnimationManager::Start(StartMode mode) {
   // New tiles start where the board has already moved.
   for (const auto& tile : newTiles)
     if (!_translatedTiles.contains(tile.Get())) MoveUp(_board, *tile, _totalTranslation);
-  const ::BoardGenerator& layout = _board.BoardGenerator();
+  const ::BoardGenerator& layout = _board.Tiles.BoardGenerator();
   const float line = layout.LineHeight();
   float delta = 0.f;
   if (bottom) {
@@ -173,12 +174,12 @@ void GrowingLayoutScrollAnimationManager::MoveTiles(float delta, bool animated) 
 }
 
 void GrowingLayoutScrollAnimationManager::Update() {
-  const ::BoardGenerator& layout = _board.BoardGenerator();
+  const ::BoardGenerator& layout = _board.Tiles.BoardGenerator();
   const float line = layout.LineHeight();
   if (!(line > 0.f)) return;
   const float floor = layout.Bottom() - line;
   for (const auto& state : _board.Model().TileList()) {
-    Tile* tile = _board.TileView(state);
+    Tile* tile = _board.Tiles.TileView(state);
     if (!tile || !state) continue;
     const float v = (LocalY(_board, *state) - floor) / (2.f * line);
     if (v <= 0.f) {

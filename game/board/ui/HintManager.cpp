@@ -154,7 +154,7 @@ void HintManager::SetBaseBoardController(BaseBoardController& baseBoard) {
     _currentState = State::FEATURE_DEACTIVATE;
     return;
   }
-  if (const auto& validation = baseBoard.WordValidationManager())
+  if (const auto& validation = baseBoard.Reveal.WordValidationManager())
     _wordSubscription = validation->OnWordValidated().Subscribe(
         IWordValidator::Validated::Handler::Bind(this, &HintManager::OnWordValidated));
 }

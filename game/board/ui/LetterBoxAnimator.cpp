@@ -29,8 +29,8 @@ void LetterBoxAnimator::Init(Engyn::Ref<LetterBox> letterController, BaseBoardCo
   _boardController = boardController;
   _wordValidated.Reset();
   _victory.Reset();
-  if (_boardController && _boardController->WordValidationManager())
-    _wordValidated = _boardController->WordValidationManager()->OnWordValidated().Subscribe(
+  if (_boardController && _boardController->Reveal.WordValidationManager())
+    _wordValidated = _boardController->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         Engyn::Action<Result, bool, const std::string&>::Bind(this, &LetterBoxAnimator::OnWordValidated));
   if (_boardController && _boardController->BaseBoardAnimationManager())
     _victory = _boardController->BaseBoardAnimationManager()->OnVictorySequenceStart().Subscribe(

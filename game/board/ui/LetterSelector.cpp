@@ -46,8 +46,8 @@ void LetterSelector::Init(const std::shared_ptr<LevelModel>& level,
                           BaseBoardController* baseBoardController) {
   _baseBoardController = baseBoardController;
   _wordValidated.Reset();
-  if (_baseBoardController && _baseBoardController->WordValidationManager())
-    _wordValidated = _baseBoardController->WordValidationManager()->OnWordValidated().Subscribe(
+  if (_baseBoardController && _baseBoardController->Reveal.WordValidationManager())
+    _wordValidated = _baseBoardController->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
         Engyn::Action<Result, bool, const std::string&>::Bind(this, &LetterSelector::OnWordValidated));
   if (_preview) _preview->Set_baseBoardController(_baseBoardController);
   if (level) {
@@ -291,8 +291,8 @@ std::string LetterSelector::OrderString() const {
 }
 
 void LetterSelector::ValidateWord() {
-  if (!_baseBoardController || !_baseBoardController->WordValidationManager()) return;
-  _baseBoardController->WordValidationManager()->Validate(SelectedWord(), true);
+  if (!_baseBoardController || !_baseBoardController->Reveal.WordValidationManager()) return;
+  _baseBoardController->Reveal.WordValidationManager()->Validate(SelectedWord(), true);
 }
 
 void LetterSelector::OnWordValidated(Result result, bool userWritten, const std::string&) {

@@ -29,9 +29,9 @@ NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hint
     : BaseBoardController(std::move(hintManager), boardSceneController) {
   Model().SetCurrentGameType(isInfiniteContent ? GameType::SAGA_MAP_INFINITE : GameType::SAGA_MAP);
   // Virtual, so a duel's or trivia board's own version takes the calls.
-  if (const auto& ads = InterstitialManager())
-    _videoStateSubscription = ads->OnVideoAdsStateUpdate.Subscribe(
-        [this](AdState oldState, AdState newState) { OnVideoAdsStateUpdated(oldState, newState); });
+  if (const auto& ads = Adverts.InterstitialManager())
+    Adverts.FollowVideoState(ads->OnVideoAdsStateUpdate.Subscribe(
+        [this](AdState oldState, AdState newState) { OnVideoAdsStateUpdated(oldState, newState); }));
 }
 
 bool NormalBoardController::CanSaveLoadLevel() const {
@@ -70,7 +70,7 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
   if (Config() && Config()->MultiplayerComboController)
     Config()->MultiplayerComboController->SetEnabled(false);
   // The bar's bonus words shown, its butterfly points hidden.
-  if (auto view = TopBarView()) {
+  if (auto view = Layout.TopBarView()) {
     if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);
     if (auto butterfly = view->ButterflyPointsContainer()) butterfly->SetActive(false);
   }
@@ -168,7 +168,7 @@ void NormalBoardController::UpdateFinishedLevelData(Tile& tile, CollectibleType 
 void NormalBoardController::OnVideoAdsStateUpdated(AdState oldState, AdState /*newState*/) {
   if (oldState != AdState::SHOWING) return;
   ::BoardSceneController* screen = BoardSceneController();
-  const auto reminder = AdsReminderManager();
+  const auto reminder = Adverts.AdsReminderManager();
   if (!screen || !reminder) return;
   screen->TryAddExternalPopup([reminder]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
     Engyn::Ref<Engyn::SceneObject> popup = reminder->TryShowAdsReminder({});

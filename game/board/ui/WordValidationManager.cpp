@@ -89,13 +89,13 @@ void WordValidationManager::CollectBonusWord(const std::string& word) {
 void WordValidationManager::ValidateWord(Result result, bool userWritten, const std::string& word) {
   const auto& mode = _baseBoardController.Model().GameModeManager();
   if ((result == Result::InBoard || result == Result::InBonus) && mode && mode->AllowsDictionary())
-    if (auto topBar = _baseBoardController.TopBarView()) topBar->MakeDictionaryAppear();
+    if (auto topBar = _baseBoardController.Layout.TopBarView()) topBar->MakeDictionaryAppear();
   _baseBoardController.Model().LevelCompleteValidator().CheckLevelCompleted();
   if ((result == Result::Invalid || result == Result::BlockedWord) && _hintsOnFail > 0) {
     int32_t given = 0;
-    while (given < _hintsOnFail && _baseBoardController.GiveHintTile()) ++given;
+    while (given < _hintsOnFail && _baseBoardController.Hints.GiveHintTile()) ++given;
     if (given > 0) _onFailureTileRewarded.Raise();
   }
   _onWordValidated.Raise(result, userWritten, word);
-  _baseBoardController.UpdateSavedLevelData();
+  _baseBoardController.Save.UpdateSavedLevelData();
 }

@@ -17,7 +17,7 @@ void TriviaBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
 }
 
 void TriviaBoardController::FailLevel() {
-  if (WordFoundAnimPlaying()) return;
+  if (Reveal.WordFoundAnimPlaying()) return;
   if (const auto& animations = BaseBoardAnimationManager(); animations && animations->IsPlayingFinishLevel())
     return;
   NormalBoardController::FailLevel();

@@ -273,7 +273,7 @@ TEST_F(CampaignHandlers, TheLevelStartOffersTheLevelStartsOfferThroughTheScreen)
 
 TEST_F(CampaignHandlers, LevelsAreTrackedUnderTheModesCategoryWithTheFunnelForTheCampaign) {
   BoardFixtures::TestBoard board;
-  board.TimePlayed = 42;
+  board.Routines.TimePlayed = 42;
   StandardLevelTrackingHandler campaign(tracking);
   campaign.LevelStart(board.PlayRecord(), true, false, "forest", 7, 1, "");
   campaign.LevelEnd(board.PlayRecord(), true, "forest", 7, 1, 30, 300, BoardResult::Success, "",
@@ -308,7 +308,7 @@ TEST_F(CampaignHandlers, LevelsAreTrackedUnderTheModesCategoryWithTheFunnelForTh
   EXPECT_EQ(tracked[1].FunnelEvent, FunnelLevelEvent::START_LEVEL);
   EXPECT_EQ(tracked[3].FunnelEvent, FunnelLevelEvent::END_LEVEL);
   EXPECT_EQ(tracked[2].TimePlayed, 42);
-  EXPECT_EQ(tracked[2].WordValidatorTracker, board.WordValidatorTracker().get());
+  EXPECT_EQ(tracked[2].WordValidatorTracker, board.Reveal.WordValidatorTracker().get());
   EXPECT_EQ(tracked[2].Result, BoardResult::Success);
   EXPECT_EQ(tracked[4].Word, "cat");
   EXPECT_EQ(tracked[5].RegionNotSelect, "lake");

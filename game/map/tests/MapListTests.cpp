@@ -265,6 +265,8 @@ struct FakeScroll : IMapScrollController {
   bool IsValidMapLevel(int32_t) override { return true; }
   void CenterOnCurrentLevel(bool smooth) override { centred.push_back(smooth); }
   void RetrieveDataAndCenterOnCurrentLevel() override {}
+  const Liveness& Life() const override { return life; }
+  Liveness life;
   Engyn::Event<bool> visibility;
   std::vector<bool> centred;
 };
@@ -295,6 +297,16 @@ TEST_F(MapListTest, TheCentreButtonFadesWithTheLevelsVisibilityAndCentresAtOnce)
   button->GetSceneObject().GetComponent<Engyn::Button>()->OnClick().Invoke();
   EXPECT_EQ(scroll.centred, (std::vector<bool>{false, false}));
   EXPECT_EQ(scroll.visibility.Count(), 1u);
+}
+
+TEST_F(MapListTest, TheCentreButtonKeptPastItsListCentresNothing) {
+  Show({{"woods", "bg_woods", 10}}, 1);
+  auto button = screen->GetComponentInChildren<CenterButtonController>(true);
+  auto scroll = std::make_unique<FakeScroll>();
+  button->Init(scroll.get());
+  scroll.reset();
+  button->GetSceneObject().GetComponent<Engyn::Button>()->OnClick().Invoke();
+  host.StepFrames(2);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
+#include "game/map/IMapScrollController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class IMapScrollController;
 namespace Engyn {
 class Button;
 class CanvasGroup;
@@ -57,7 +57,8 @@ class CenterButtonController : public Engyn::Behaviour {
  private:
   Engyn::Ref<Engyn::Button> _button;
   Engyn::Ref<CenterButtonAnimator> _animator;
-  IMapScrollController* _mapScrollController = nullptr;
+  // The map list, held through a guard: the list may be destroyed first.
+  Guarded<IMapScrollController> _mapScrollController;
   bool _levelWasVisible = true;
   Engyn::Subscription _visibility;
 };

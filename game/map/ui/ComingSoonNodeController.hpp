@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "game/map/IMapScrollController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class CounterComponent;
 class EventModeScreenHandlers;
-class IMapScrollController;
 namespace Engyn {
 class SceneObject;
 }
@@ -37,7 +37,8 @@ class ComingSoonNodeController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::SceneObject> _comingSoonText;
   Engyn::Ref<Engyn::SceneObject> _moreLevelsInContainer;
   Engyn::Ref<CounterComponent> _timeLeft;
-  IMapScrollController* _mapScrollController = nullptr;
+  // The map list, held through a guard: the list may be destroyed first.
+  Guarded<IMapScrollController> _mapScrollController;
   Engyn::Subscription _timeEnded;
   bool _subscribed = false;
 };

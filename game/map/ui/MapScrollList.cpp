@@ -131,6 +131,7 @@ void MapScrollList::Start() {
 }
 
 void MapScrollList::OnDestroy() {
+  _life.Revoke();
   if (_backgroundAnim && _backgroundAnim->IsActive()) _backgroundAnim->Kill();
   _backgroundAnim = nullptr;
   _picturesAhead.reset();

@@ -66,6 +66,7 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
                       public IMapScrollController {
   ENGYN_TYPE(MapScrollList, (Engyn::ListAdapter<MapListParams, MapCellViewsHolder>))
  public:
+  const Liveness& Life() const override { return _life; }
   enum class CenterViewType : int32_t { ON_LEVEL = 0, ON_WORLD = 1 };
   static constexpr int32_t kComingSoonWorldIndex = 0;
   static constexpr const char* kBackgroundFadeId = "BackgroundFade";
@@ -185,4 +186,8 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   std::shared_ptr<Lanternfold::AssetBundlesClient::PicturesAhead> _picturesAhead;
   // A sprite per kept background, so showing a world again makes nothing.
   std::vector<std::pair<std::string, Engyn::Ref<Engyn::Sprite>>> _backgroundSprites;
+
+ private:
+  // Ends at the list's destroy: a node or the centre button kept past it reads none.
+  Liveness _life;
 };

@@ -133,7 +133,7 @@ void TopBarView::OnBackPressed() {
     return;
   }
   if (!BackButtonEnabled) return;
-  if (BaseBoard->WinAnimationPlaying) return;
+  if (BaseBoard->LevelEnd.WinAnimationPlaying) return;
   ::BoardSceneController* screen = BaseBoard->BoardSceneController();
   if (!screen) return;
   // Without a life system nothing is lost by leaving, so nothing is asked.

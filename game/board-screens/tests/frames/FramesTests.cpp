@@ -157,7 +157,7 @@ TEST_F(HazardFrames, TheSquirrelsCoinsInTheAir) {
   Seconds(1);
   const std::string resting = Engyn::WriteReviewFrame(sdl, host, "squirrel-on-the-board");
   ASSERT_FALSE(resting.empty());
-  board->TileView(squirrel->GetTile())->RevealLetter();
+  board->Tiles.TileView(squirrel->GetTile())->RevealLetter();
   // The first coin in the air, the squirrel still there.
   ASSERT_TRUE(Until(
       [&] {

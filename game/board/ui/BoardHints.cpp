@@ -1,7 +1,8 @@
-// The board controller's single-tile side: reveal handlers, hint tiles and power-ups, the select
-// mode, and the items on the tiles.
+#include "game/board/ui/BoardHints.hpp"
+
 #include <algorithm>
 
+#include "framework/attributes/Attr.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
@@ -26,17 +27,20 @@
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-std::vector<std::shared_ptr<RevealTileHandler>> BaseBoardController::DefaultRevealHandlers() {
+BoardHints::BoardHints(BaseBoardController& board, std::shared_ptr<::HintManager> hintManager)
+    : _board(board), _hintManager(std::move(hintManager)) {}
+
+std::vector<std::shared_ptr<RevealTileHandler>> BoardHints::DefaultRevealHandlers() {
   return {std::make_shared<ClassicRevealHandler>()};
 }
 
-void BaseBoardController::RegisterRevealHandler(std::shared_ptr<RevealTileHandler> handler) {
+void BoardHints::RegisterRevealHandler(std::shared_ptr<RevealTileHandler> handler) {
   if (!handler) return;
   InsertOrdered(_revealTileHandlers, handler,
                 [](const std::shared_ptr<RevealTileHandler>& h) { return static_cast<int32_t>(h->Order()); });
 }
 
-void BaseBoardController::UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler) {
+void BoardHints::UnregisterRevealHandler(const std::shared_ptr<RevealTileHandler>& handler) {
   _revealTileHandlers.erase(std::remove(_revealTileHandlers.begin(), _revealTileHandlers.end(), handler),
                             _revealTileHandlers.end());
 }
@@ -58,7 +62,7 @@ Engyn::Routine HintAfterDelay(BaseBoardController* board, float delay, Engyn::Re
   EndFlag endFlag{std::move(ended)};
   if (delay > 0.f) co_yield Engyn::WaitForSeconds{delay};
   if (!tile) co_return;
-  board->DoHint(*tile, origin, std::move(callback), letterTemplate);
+  board->Hints.DoHint(*tile, origin, std::move(callback), letterTemplate);
 }
 
 Engyn::Routine GuardedHintAfterDelay(BaseBoardController& board, float delay, Engyn::Ref<Tile> tile,
@@ -72,22 +76,14 @@ Engyn::Routine GuardedHintAfterDelay(BaseBoardController& board, float delay, En
 
 }  // namespace
 
-Engyn::Ref<ICollectible> BaseBoardController::SpawnCollectible(
-    const std::shared_ptr<BaseCollectibleModel>& model, const Engyn::Ref<TileState>& tile) {
-  Tile* drawn = (tile ? TileView(tile) : nullptr);
-  if (!drawn) return {};
-  drawn->SpawnCollectible(model);
-  return drawn->Collectible();
-}
-
-BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUps() {
+BoardHints::TileRows BoardHints::BuildTilesSelectableByPowerUps() {
   TileRows lists;
-  if (Model().Board().empty() || !Model().Level()) return lists;
-  for (const auto& word : Model().Level()->Words()) {
-    if (Model().IsWordAlreadyFound(word.Word)) continue;
-    const std::vector<Engyn::Ref<TileState>> tiles = word.GetWordTiles(Model().Board());
+  if (_board.Model().Board().empty() || !_board.Model().Level()) return lists;
+  for (const auto& word : _board.Model().Level()->Words()) {
+    if (_board.Model().IsWordAlreadyFound(word.Word)) continue;
+    const std::vector<Engyn::Ref<TileState>> tiles = word.GetWordTiles(_board.Model().Board());
     for (size_t k = 0; k < tiles.size(); ++k) {
-      Tile* tile = (tiles[k] ? TileView(tiles[k]) : nullptr);
+      Tile* tile = (tiles[k] ? _board.Tiles.TileView(tiles[k]) : nullptr);
       if (!tile) continue;
       bool allowed = true;
       for (const auto& handler : _revealTileHandlers)
@@ -103,7 +99,7 @@ BaseBoardController::TileRows BaseBoardController::BuildTilesSelectableByPowerUp
   return lists;
 }
 
-bool BaseBoardController::GiveHintTile() {
+bool BoardHints::GiveHintTile() {
   const TileRows lists = BuildTilesSelectableByPowerUps();
   for (const auto& list : lists) {
     if (list.empty()) continue;
@@ -116,41 +112,40 @@ bool BaseBoardController::GiveHintTile() {
   return false;
 }
 
-bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
+bool BoardHints::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
   auto lists = std::make_shared<TileRows>(BuildTilesSelectableByPowerUps());
   if (lists->empty()) return false;
-  Guarded<BaseBoardController> board(*this);
+  Guarded<BaseBoardController> board(_board);
   auto endPause = [board, lists, origin](float delay) {
-    if (board) board->HintTileFromTileList(*lists, origin, delay);
+    if (board) board->Hints.HintTileFromTileList(*lists, origin, delay);
   };
-  if (const auto& mode = Model().GameModeManager())
+  if (const auto& mode = _board.Model().GameModeManager())
     mode->View().InitiatePauseHintTilePowerUp(endPause);
   else
     endPause(0.f);
   return true;
 }
 
-bool BaseBoardController::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
+bool BoardHints::SuperHintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
   auto lists = std::make_shared<TileRows>(BuildTilesSelectableByPowerUps());
   if (lists->empty()) return false;
-  Guarded<BaseBoardController> board(*this);
+  Guarded<BaseBoardController> board(_board);
   auto endPause = [board, lists, origin](float delay) {
     if (!board) return;
-    BaseBoardController& self = *board;
-    const float between = self.Config() ? self.Config()->SecondsBetweenLettersReveal : 0.1f;
+    BoardHints& self = board->Hints;
+    const float between = board->Config() ? board->Config()->SecondsBetweenLettersReveal : 0.1f;
     for (int32_t i = 0; i < self._superHintMaxLetters && !lists->empty(); ++i)
       self.HintTileFromTileList(*lists, origin, delay + static_cast<float>(i) * between);
   };
-  if (const auto& mode = Model().GameModeManager())
+  if (const auto& mode = _board.Model().GameModeManager())
     mode->View().InitiatePauseHintTilePowerUp(endPause);
   else
     endPause(0.f);
   return true;
 }
 
-void BaseBoardController::HintTileFromTileList(TileRows& tileList,
-                                               const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
-                                               const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
+void BoardHints::HintTileFromTileList(TileRows& tileList, const Engyn::Ref<Engyn::SceneObject>& origin,
+                                      float delay, const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
   while (true) {
     auto list = std::find_if(tileList.begin(), tileList.end(), [](const auto& l) { return !l.empty(); });
     if (list == tileList.end()) return;
@@ -165,21 +160,21 @@ void BaseBoardController::HintTileFromTileList(TileRows& tileList,
   }
 }
 
-void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
-                                   const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
+void BoardHints::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin, float delay,
+                          const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
   Engyn::Ref<Engyn::SceneObject> flying = letterTemplate;
-  if (!flying && Config()) flying = Config()->TravelingLetterHintPrefab;
+  if (!flying && _board.Config()) flying = _board.Config()->TravelingLetterHintPrefab;
   tile.Cell()->MarkForReveal();
   Engyn::Ref<Tile> target(&tile);
-  Guarded<BaseBoardController> board(*this);
+  Guarded<BaseBoardController> board(_board);
   auto reveal = [board, target] {
-    if (board && target) board->RevealTileAndCheckWords(*target);
+    if (board && target) board->Hints.RevealTileAndCheckWords(*target);
   };
   auto ended = std::make_shared<bool>(false);
   Engyn::Routine routine =
-      GuardedHintAfterDelay(*this, delay, target, origin, std::move(reveal), flying, ended);
-  if (_coroutineRunner) {
-    KeepBoardRoutine(_coroutineRunner->StartCoroutine(std::move(routine)), ended);
+      GuardedHintAfterDelay(_board, delay, target, origin, std::move(reveal), flying, ended);
+  if (const auto& runner = _board.Given().Runner) {
+    _board.Routines.KeepBoardRoutine(runner->StartCoroutine(std::move(routine)), ended);
   } else {
     // No runner (tools): at once.
     while (routine.MoveNext()) {
@@ -187,25 +182,25 @@ void BaseBoardController::HintTile(Tile& tile, const Engyn::Ref<Engyn::SceneObje
   }
 }
 
-void BaseBoardController::HintTileFromLetterSelection(Tile& tile,
-                                                      const Engyn::Ref<Engyn::SceneObject>& origin,
-                                                      float delay) {
+void BoardHints::HintTileFromLetterSelection(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,
+                                             float delay) {
   HintTile(tile, origin, delay,
-           Config() ? Config()->TravelingLetterForLetterSelection : Engyn::Ref<Engyn::SceneObject>());
+           _board.Config() ? _board.Config()->TravelingLetterForLetterSelection
+                           : Engyn::Ref<Engyn::SceneObject>());
 }
 
-Engyn::Routine BaseBoardController::DoHintDelayed(float delay, Engyn::Ref<Tile> tile,
-                                                  Engyn::Ref<Engyn::SceneObject> origin,
-                                                  std::function<void()> callback,
-                                                  Engyn::Ref<Engyn::SceneObject> letterTemplate) {
-  return GuardedHintAfterDelay(*this, delay, std::move(tile), std::move(origin), std::move(callback),
+Engyn::Routine BoardHints::DoHintDelayed(float delay, Engyn::Ref<Tile> tile,
+                                         Engyn::Ref<Engyn::SceneObject> origin,
+                                         std::function<void()> callback,
+                                         Engyn::Ref<Engyn::SceneObject> letterTemplate) {
+  return GuardedHintAfterDelay(_board, delay, std::move(tile), std::move(origin), std::move(callback),
                                std::move(letterTemplate), nullptr);
 }
 
-void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,
-                                 std::function<void()> callback,
-                                 const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
-  Engyn::Ref<Engyn::RectTransform> container = BoardFxContainer();
+void BoardHints::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject>& origin,
+                        std::function<void()> callback,
+                        const Engyn::Ref<Engyn::SceneObject>& letterTemplate) {
+  Engyn::Ref<Engyn::RectTransform> container = _board.Layout.BoardFxContainer();
   if (!letterTemplate || !container) {
     // Nothing to fly: the letter shows at once.
     if (callback) callback();
@@ -229,29 +224,30 @@ void BaseBoardController::DoHint(Tile& tile, const Engyn::Ref<Engyn::SceneObject
   hint->TravelTo(destination, true);
 }
 
-void BaseBoardController::RevealTileAndCheckWords(Tile& tile) {
+void BoardHints::RevealTileAndCheckWords(Tile& tile) {
   const WordConditionMissingLetters oneMissing(1);
-  const std::vector<std::string> words = Model().WordsFinder().GetWordsForTile(tile.State(), {&oneMissing});
-  OnPowerupCompleteWords(words, tile);
+  const std::vector<std::string> words =
+      _board.Model().WordsFinder().GetWordsForTile(tile.State(), {&oneMissing});
+  _board.OnPowerupCompleteWords(words, tile);
   if (words.empty())
     tile.RevealLetter();
   else
-    ValidateWords(words, true);
-  Model().CheckCollectiblesOnWordCompleted();
-  OnTileRevealed().Raise();
-  UpdateSavedLevelData();
+    _board.Reveal.ValidateWords(words, true);
+  _board.Model().CheckCollectiblesOnWordCompleted();
+  _onTileRevealed.Raise();
+  _board.Save.UpdateSavedLevelData();
 }
 
-bool BaseBoardController::TryRevealTile(Tile& tile) {
+bool BoardHints::TryRevealTile(Tile& tile) {
   for (const auto& handler : _revealTileHandlers)
     if (handler->IsTryingToRevealTile(tile) == IsTryingToRevealTileResult::BLOCKED) return false;
   RevealTileAndCheckWords(tile);
   return true;
 }
 
-void BaseBoardController::StartLetterSelection(TileSelection onSelected, const TileRows& hiddenTiles) {
+void BoardHints::StartLetterSelection(TileSelection onSelected, const TileRows& hiddenTiles) {
   Engyn::Ref<Engyn::SceneObject> front;
-  if (const auto& mode = Model().GameModeManager()) front = mode->View().FrontBoard();
+  if (const auto& mode = _board.Model().GameModeManager()) front = mode->View().FrontBoard();
   std::vector<const Tile*> seen;
   for (const auto& list : hiddenTiles)
     for (const auto& tile : list) {
@@ -260,42 +256,49 @@ void BaseBoardController::StartLetterSelection(TileSelection onSelected, const T
       tile->StartLetterSelection(onSelected);
       if (front) tile->GetSceneObject().GetTransform().SetParent(&front->GetTransform(), true);
     }
-  OnLetterSelectionStarted().Raise();
+  _onLetterSelectionStarted.Raise();
 }
 
-void BaseBoardController::StopLetterSelection() {
+void BoardHints::StopLetterSelection() {
   Engyn::Ref<Engyn::SceneObject> front;
   Engyn::Ref<Engyn::RectTransform> back;
-  if (const auto& mode = Model().GameModeManager()) {
+  if (const auto& mode = _board.Model().GameModeManager()) {
     front = mode->View().FrontBoard();
     back = mode->View().BackBoard();
   }
   if (front) {
-    for (const auto& entry : Model().TileList()) {
-      Tile* tile = (entry ? TileView(entry) : nullptr);
+    for (const auto& entry : _board.Model().TileList()) {
+      Tile* tile = (entry ? _board.Tiles.TileView(entry) : nullptr);
       if (!tile || tile->GetSceneObject().GetTransform().Parent() != &front->GetTransform()) continue;
       tile->StopLetterSelection();
       if (back) tile->GetSceneObject().GetTransform().SetParent(back.Get(), true);
     }
   }
-  OnLetterSelectionStopped().Raise();
+  _onLetterSelectionStopped.Raise();
 }
 
-void BaseBoardController::LockHintsForOutro() {
+void BoardHints::LockHintsForOutro() {
   // Under the board's own name: the next level's start releases it (ReleaseHintLock).
   if (_hintManager) _hintManager->AddLock(this, ::HintManager::DeactivationType::STANDARD);
 }
 
-void BaseBoardController::ReleaseHintLock() {
+void BoardHints::ReleaseHintLock() {
   if (_hintManager) _hintManager->RemoveLock(this);
 }
 
-void BaseBoardController::InitTimedHints() {
+void BoardHints::StartLevel(const std::shared_ptr<ConfigModel>& gameConfig) {
+  _superHintMaxLetters = 0;
+  if (!gameConfig) return;
+  auto value = gameConfig->GetGlobal("super_hint_max_letter");
+  if (!Lanternfold::Attributes::Attr::IsNullOrEmpty(value)) _superHintMaxLetters = value->AsValue()->ToInt();
+}
+
+void BoardHints::InitTimedHints(const std::shared_ptr<ConfigModel>& gameConfig) {
   if (_timedHintManager) _timedHintManager->UnscheduleUpdate();
   _timedHintManager.reset();
   // The screen may go before the manager: the actions reach it only while it lives. Weakly, as
   // the screen owns this board and so the manager: a strong handle would keep a destroyed screen.
-  Engyn::WeakRef<::BoardSceneController> screen = _boardSceneController;
+  Engyn::WeakRef<::BoardSceneController> screen = _board.BoardScreen();
   auto schedule = [screen](const TimedHintManager::UpdateCallback& update) {
     if (auto s = screen.Lock()) s->OnSceneUpdate().Add(update);
   };
@@ -303,18 +306,19 @@ void BaseBoardController::InitTimedHints() {
     if (auto s = screen.Lock()) s->OnSceneUpdate().Remove(update);
   };
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> intervals;
-  if (_configModel) {
-    const auto node = _configModel->GetGlobal("timed_hint_interval");
+  if (gameConfig) {
+    const auto node = gameConfig->GetGlobal("timed_hint_interval");
     if (node && node->IsDic()) intervals = node->AsDic();
   }
-  const LevelType type = Model().Level() && Model().Level()->SharedData()
-                             ? Model().Level()->SharedData()->Type
+  const LevelType type = _board.Model().Level() && _board.Model().Level()->SharedData()
+                             ? _board.Model().Level()->SharedData()->Type
                              : LevelType::NORMAL;
-  const bool allowed = Model().GameModeManager() && Model().GameModeManager()->IsTimedHintAllowed();
-  Guarded<BaseBoardController> board(*this);
+  const bool allowed =
+      _board.Model().GameModeManager() && _board.Model().GameModeManager()->IsTimedHintAllowed();
+  Guarded<BaseBoardController> board(_board);
   _timedHintManager = std::make_shared<TimedHintManager>(
       [board] {
-        if (board) board->GiveHintTile();
+        if (board) board->Hints.GiveHintTile();
       },
       std::move(schedule), std::move(unschedule), intervals, type, allowed);
 }
