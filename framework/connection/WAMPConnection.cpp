@@ -2,6 +2,7 @@
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/attributes/JsonDepth.hpp"
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/connection/ErrorCodes.hpp"
@@ -33,29 +34,6 @@ class RejectedMessage final : public Engyn::FormatError {
 
 [[noreturn]] void Reject(std::string message, bool quoteFrame = true) {
   throw RejectedMessage(std::move(message), quoteFrame);
-}
-
-// Whether brackets and braces outside strings nest deeper than `limit`; a hostile frame is turned
-// away before the parser builds anything for it.
-bool DeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
 }
 
 AttrPtr<AttrList> NewMessage(int code) {
@@ -307,7 +285,8 @@ void WAMPConnection::OnMessageReceived(const Network::NetworkMessageData& data, 
 
 void WAMPConnection::Receive(const std::string& text) {
   try {
-    if (text.size() > MaxFrameLength || DeeperThan(text, MaxFrameDepth)) Reject(NotAListMsg);
+    if (text.size() > MaxFrameLength || Attributes::JsonNestsDeeperThan(text, MaxFrameDepth))
+      Reject(NotAListMsg);
     AttrPtr<Attr> parsed;
     try {
       parsed = _parser.ParseString(text);

@@ -33,6 +33,7 @@
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 
@@ -666,28 +667,9 @@ TEST_F(LinkingFixture, DisposeLetsTheLinksGo) {
   EXPECT_TRUE(linking->ConfirmLink().Empty());
 }
 
-// Against the local back end: a provider account tied elsewhere, the player takes the other
-// account, the game restarts and the next login says why.
-class CapturingSink : public Engyn::ILogSink {
- public:
-  void Write(const Engyn::LogEntry& entry) override {
-    std::lock_guard lock(_mutex);
-    _text += entry.message;
-    _text += '\n';
-  }
-  std::string Text() {
-    std::lock_guard lock(_mutex);
-    return _text;
-  }
-
- private:
-  std::mutex _mutex;
-  std::string _text;
-};
-
 TEST(LinkingLoopback, ThePlayerTakesTheOtherAccountAndTheNextLoginCarriesTheChange) {
   using namespace Network::Testing;
-  auto sink = std::make_shared<CapturingSink>();
+  auto sink = std::make_shared<Engyn::CollectingLogSink>();
   auto previous = Engyn::Debug::SetSink(sink);
   auto transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scoped{transport};

@@ -45,6 +45,7 @@
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 
@@ -59,24 +60,6 @@ using Network::Testing::BackendRequest;
 using Network::Testing::LocalBackend;
 using Network::Testing::LoginRoute;
 using Network::Testing::LoginRouteOptions;
-
-// Collects every log line, for the check that no secret is written.
-class CapturingSink : public Engyn::ILogSink {
- public:
-  void Write(const Engyn::LogEntry& entry) override {
-    std::lock_guard lock(_mutex);
-    _text += entry.message;
-    _text += '\n';
-  }
-  std::string Text() {
-    std::lock_guard lock(_mutex);
-    return _text;
-  }
-
- private:
-  std::mutex _mutex;
-  std::string _text;
-};
 
 BackendReply Reply(int status, std::string body) {
   BackendReply r;
@@ -597,7 +580,7 @@ TEST_F(LoginLoopback, AnOversizedAnswerIsAConnectionErrorAndStoresNothing) {
 }
 
 TEST_F(LoginLoopback, NoSecretReachesTheLog) {
-  auto sink = std::make_shared<CapturingSink>();
+  auto sink = std::make_shared<Engyn::CollectingLogSink>();
   auto previous = Engyn::Debug::SetSink(sink);
   EXPECT_FALSE(RunLogin().has_value());
   (*server).Script(LocalBackend::LoginPath, Reply(500, ""));

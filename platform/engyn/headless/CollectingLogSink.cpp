@@ -27,6 +27,16 @@ bool CollectingLogSink::Contains(LogType type, std::string_view text) const {
   return false;
 }
 
+std::string CollectingLogSink::Text() const {
+  std::lock_guard lock(_mutex);
+  std::string out;
+  for (const auto& e : _entries) {
+    out += e.message;
+    out += '\n';
+  }
+  return out;
+}
+
 size_t CollectingLogSink::Count(LogType type) const {
   std::lock_guard lock(_mutex);
   size_t n = 0;

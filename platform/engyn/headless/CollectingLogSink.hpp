@@ -24,6 +24,8 @@ class CollectingLogSink final : public ILogSink {
   // True when an entry of `type` contains `text`.
   bool Contains(LogType type, std::string_view text) const;
   size_t Count(LogType type) const;
+  // Every message, each followed by a line break, whatever its type.
+  std::string Text() const;
   void Clear();
 
  private:

@@ -6,6 +6,7 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/attributes/JsonDepth.hpp"
 #include "framework/connection/MsgCode.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -17,27 +18,6 @@ using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::WAMP::MsgCode;
 
 namespace {
-
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 std::string Json(const AttrPtr<Attr>& attr) {
   return JsonAttrSerializer().SerializeString(attr);
@@ -122,7 +102,7 @@ PeerReply ScriptedWampPeer::Out(std::string frame) {
 std::vector<PeerReply> ScriptedWampPeer::Answer(const std::string& frame) {
   std::lock_guard lock(_mutex);
   AttrPtr<AttrList> msg;
-  if (frame.size() <= MaxFrameLength && !NestsDeeperThan(frame, MaxFrameDepth)) {
+  if (frame.size() <= MaxFrameLength && !JsonNestsDeeperThan(frame, MaxFrameDepth)) {
     try {
       AttrPtr<Attr> parsed = JsonAttrParser().ParseString(frame);
       if (parsed && parsed->IsList() && parsed->AsList()->Count() > 0 && IsInteger(parsed->AsList()->Get(0)))
