@@ -58,5 +58,5 @@ void DailyEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController,
               daily->DailyPuzzle() ? daily->DailyPuzzle()->GetRewardsForForWords(
                                          static_cast<int64_t>(daily->Model().WordsFound().size()))
                                    : 0,
-              baseBoardController.TopBarView(), &baseBoardController, _handlers);
+              baseBoardController.Layout.TopBarView(), &baseBoardController, _handlers);
 }
