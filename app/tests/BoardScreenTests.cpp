@@ -137,7 +137,7 @@ class BoardScreen : public AppTest {
         });
     ASSERT_TRUE(screen);
     exits = 0;
-    exitSubscription = screen->OnExitBoard().Subscribe([this] { ++exits; });
+    exitSubscription = screen->Exits.OnExitBoard().Subscribe([this] { ++exits; });
     ASSERT_TRUE(driver->WaitForWheel(*screen));
   }
 
@@ -167,15 +167,15 @@ class BoardScreen : public AppTest {
 TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
   struct Case {
     const char* name;
-    void (BoardSceneController::*quit)();
+    void (BoardSceneExits::*quit)();
     bool checkForRewards;
     bool playerDriven;
   };
   const Case cases[] = {
-      {"QuitLevelWithVictoryCheck", &BoardSceneController::QuitLevelWithVictoryCheck, true, false},
-      {"QuitLevelWithoutRemovingLives", &BoardSceneController::QuitLevelWithoutRemovingLives, false, false},
-      {"QuitLevelAndRemoveLife", &BoardSceneController::QuitLevelAndRemoveLife, false, false},
-      {"QuitLevelPlayerDriven", &BoardSceneController::QuitLevelPlayerDriven, false, true},
+      {"QuitLevelWithVictoryCheck", &BoardSceneExits::QuitLevelWithVictoryCheck, true, false},
+      {"QuitLevelWithoutRemovingLives", &BoardSceneExits::QuitLevelWithoutRemovingLives, false, false},
+      {"QuitLevelAndRemoveLife", &BoardSceneExits::QuitLevelAndRemoveLife, false, false},
+      {"QuitLevelPlayerDriven", &BoardSceneExits::QuitLevelPlayerDriven, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +183,7 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     quits.clear();
     mapCheckerAsked = 0;
     const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
-    ((*screen).*c.quit)();
+    ((*screen).Exits.*c.quit)();
     ASSERT_EQ(quits.size(), 1u);
     EXPECT_EQ(quits[0], c.playerDriven);
     EXPECT_FALSE(Bar().BackButtonEnabled) << "off while the board is left";
@@ -233,7 +233,7 @@ TEST_F(BoardScreen, TheLevelCompletePopupGoesOnToTheNextLevelOrOutOfTheBoard) {
       ASSERT_TRUE(driver->WaitUntil([&] { return screen->CurrentLevel == level + 1; }, 300));
       EXPECT_EQ(exits, 0);
       EXPECT_TRUE(Bar().GetSceneObject().ActiveSelf()) << "the top bar is back";
-      screen->QuitLevelWithoutRemovingLives();
+      screen->Exits.QuitLevelWithoutRemovingLives();
     }
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300));
@@ -247,7 +247,7 @@ TEST_F(BoardScreen, TheMapRoutineWaitsForThePopupsOverTheBoard) {
   auto popup =
       UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {}, false);
   Host().StepFrames(30);
-  screen->QuitLevelWithoutRemovingLives();
+  screen->Exits.QuitLevelWithoutRemovingLives();
   Host().StepFrames(120);
   EXPECT_EQ(exits, 0) << "a popup is still over the board";
   EXPECT_TRUE(screen);
@@ -269,7 +269,7 @@ TEST_F(BoardScreen, FailLevelDeletesTheSavedLevelOnly) {
   ASSERT_TRUE(player->SavedLevel());
   const int64_t lives = Owned(QPResourcesUtils::ResourceType::LIVE);
   const int32_t highest = player->HighestLevelNotCompleted();
-  screen->FailLevel();
+  screen->Exits.FailLevel();
   EXPECT_FALSE(player->SavedLevel());
   EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives);
   EXPECT_EQ(player->HighestLevelNotCompleted(), highest);
@@ -297,19 +297,19 @@ TEST_F(BoardScreen, AScreenStillOpenWhenTheGameEndsIsFreedWithIt) {
 TEST_F(BoardScreen, TheBlockerShowsAtOnceAndFadesOut) {
   Open();
   Engyn::Image& blocker = *screen->BoardArea.BlockingImage;
-  screen->BlockBoard();
+  screen->Blocker.BlockBoard();
   EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
-  EXPECT_FLOAT_EQ(blocker.GetColor().a, BoardSceneController::kBlockerMaxAlpha);
+  EXPECT_FLOAT_EQ(blocker.GetColor().a, BoardSceneBlocker::kMaxAlpha);
   // A running fade-out is stopped by the next block.
-  screen->UnblockBoard(0.1f);
+  screen->Blocker.UnblockBoard(0.1f);
   Host().StepFrames(2);
-  screen->BlockBoard(3.f, 0.01f);
+  screen->Blocker.BlockBoard(3.f, 0.01f);
   EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
   EXPECT_FLOAT_EQ(blocker.GetColor().a, 0.01f);
   Host().StepFrames(30);
   EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf()) << "the stopped fade-out hides nothing";
   EXPECT_FLOAT_EQ(blocker.GetColor().a, 0.01f);
-  screen->UnblockBoard(0.1f);
+  screen->Blocker.UnblockBoard(0.1f);
   Host().StepFrames(3);
   EXPECT_TRUE(blocker.GetSceneObject().ActiveSelf());
   EXPECT_LT(blocker.GetColor().a, 0.01f);
@@ -323,7 +323,8 @@ TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
   // Every tile already picked: nothing may be hinted.
   for (auto& tile : screen->BaseBoardController()->Model().TileList()) tile->MarkForReveal();
   int used = 0;
-  auto s = screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType) { ++used; });
+  auto s =
+      screen->PowerUpActions.OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType) { ++used; });
   const int64_t hints = Owned(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
   const int sounds = Played("sfx_tip_01") + Played("sfx_tip_02");
@@ -335,7 +336,7 @@ TEST_F(BoardScreen, ARefusedHintSpendsPlaysAndRaisesNothing) {
   EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::POWER_UP_HINT), hints);
   EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::GOLD), gold);
   EXPECT_EQ(Played("sfx_tip_01") + Played("sfx_tip_02"), sounds);
-  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+  EXPECT_FALSE(screen->PowerUpActions.SelectLetterPowerUpActive());
 }
 
 // On level 1 the select-a-tile and super-hint buttons are locked: a press says, over the board,
@@ -402,8 +403,8 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   Services::Resolve<TrackingManager>()->SetEconomySink(
       [&economy](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
   std::vector<QPResourcesUtils::ResourceType> used;
-  auto s =
-      screen->OnPowerUpUsed().Subscribe([&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
+  auto s = screen->PowerUpActions.OnPowerUpUsed().Subscribe(
+      [&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
   Host().StepFrames(2);
   const int64_t gold = Owned(QPResourcesUtils::ResourceType::GOLD);
   driver->TapPath(FirstLevelDriver::PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
@@ -425,7 +426,7 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
 TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   Open();
   std::vector<bool> pressed;
-  auto s = screen->OnSelectLetterPowerUpPressed().Subscribe(
+  auto s = screen->PowerUpActions.OnSelectLetterPowerUpPressed().Subscribe(
       [&pressed](bool cancelled) { pressed.push_back(cancelled); });
   auto canvas = screen->PowerUps.SelectPowerUpButton->GetSceneObject().GetComponent<Engyn::Canvas>();
   ASSERT_TRUE(canvas) << "the select button draws on a canvas of its own";
@@ -433,7 +434,7 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   const int blockerOrder =
       screen->BoardArea.BlockingImage->GetSceneObject().GetComponentInParent<Engyn::Canvas>()->SortingOrder();
   screen->SelectLetterPowerUp();
-  EXPECT_TRUE(screen->SelectLetterPowerUpActive());
+  EXPECT_TRUE(screen->PowerUpActions.SelectLetterPowerUpActive());
   EXPECT_FALSE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1) << "the button over the veil";
   Host().StepFrames(10);
@@ -448,7 +449,7 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
     EXPECT_EQ(hits[1].gameObject.Get(), &screen->BoardArea.BlockingImage->GetSceneObject());
   }
   screen->SelectLetterPowerUp();
-  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+  EXPECT_FALSE(screen->PowerUpActions.SelectLetterPowerUpActive());
   EXPECT_TRUE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_EQ(pressed, (std::vector<bool>{false, true}));
   EXPECT_EQ(canvas->SortingOrder(), order);
@@ -460,9 +461,9 @@ TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
   ASSERT_FALSE(lists.empty());
   Tile& tile = *lists.front().front().Get();
   EXPECT_EQ(canvas->SortingOrder(), blockerOrder + 1);
-  screen->OnLetterSelected(tile);
+  screen->PowerUpActions.OnLetterSelected(tile);
   EXPECT_EQ(canvas->SortingOrder(), order);
-  EXPECT_FALSE(screen->SelectLetterPowerUpActive());
+  EXPECT_FALSE(screen->PowerUpActions.SelectLetterPowerUpActive());
   EXPECT_TRUE(screen->BoardArea.LetterSelector->Enabled);
   EXPECT_TRUE(Owned(QPResourcesUtils::ResourceType::POWER_UP_SELECT) == selects - 1 ||
               Owned(QPResourcesUtils::ResourceType::GOLD) < gold)
@@ -479,18 +480,18 @@ TEST_F(BoardScreen, ExternalPopupsOneAtATimeFreedWhenTheyLeave) {
     return UIStackControllerExtension::InstantiateAndPushView<UIViewController>(*stack, popupPrefab, {},
                                                                                 false);
   };
-  EXPECT_FALSE(screen->TryAddExternalPopup([] { return Engyn::Ref<UIViewController>{}; }))
+  EXPECT_FALSE(screen->Overlays.TryAddExternalPopup([] { return Engyn::Ref<UIViewController>{}; }))
       << "a factory that gives none keeps nothing";
-  EXPECT_TRUE(screen->CanAddExternalPopup());
-  EXPECT_TRUE(screen->TryAddExternalPopup(push));
-  EXPECT_FALSE(screen->CanAddExternalPopup());
-  EXPECT_FALSE(screen->TryAddExternalPopup(push));
+  EXPECT_TRUE(screen->Overlays.CanAddExternalPopup());
+  EXPECT_TRUE(screen->Overlays.TryAddExternalPopup(push));
+  EXPECT_FALSE(screen->Overlays.CanAddExternalPopup());
+  EXPECT_FALSE(screen->Overlays.TryAddExternalPopup(push));
   EXPECT_EQ(made, 1);
   Host().StepFrames(30);
   stack->Pop();
-  ASSERT_TRUE(driver->WaitUntil([&] { return screen->CanAddExternalPopup(); }, 120));
-  EXPECT_TRUE(screen->ExternalPopups().empty());
-  EXPECT_TRUE(screen->TryAddExternalPopup(push)) << "one again once the first has left";
+  ASSERT_TRUE(driver->WaitUntil([&] { return screen->Overlays.CanAddExternalPopup(); }, 120));
+  EXPECT_TRUE(screen->Overlays.ExternalPopups().empty());
+  EXPECT_TRUE(screen->Overlays.TryAddExternalPopup(push)) << "one again once the first has left";
   EXPECT_EQ(made, 2);
 }
 
@@ -528,7 +529,7 @@ TEST_F(BoardScreen, TheVariantComesFromASaveOfTheSameLevelOnly) {
     player->SetSavedLevel(saved);
     Open();
     EXPECT_EQ(screen->CurrentLevelModelIndex(), c.expected);
-    screen->QuitLevelWithoutRemovingLives();
+    screen->Exits.QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
 }
@@ -550,7 +551,7 @@ TEST_F(BoardScreen, TheCampaignBoardOfARepeatOrWithoutSaves) {
     EXPECT_EQ(screen->BoardArea.ComboController->Enabled(), !c.repeat);
     EXPECT_EQ(board->SavedLevelData() != nullptr, c.canSave);
     EXPECT_TRUE(board->FinishedLevel());
-    screen->QuitLevelWithoutRemovingLives();
+    screen->Exits.QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
 }
@@ -607,7 +608,7 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
       board->FailLevel();
       EXPECT_EQ(board->LevelEnd.LevelResult(), BoardResult::None);
     }
-    screen->QuitLevelWithoutRemovingLives();
+    screen->Exits.QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
 }
@@ -617,7 +618,7 @@ TEST_F(BoardScreen, TheBoardDataTrackersReadTheBoardInPlayThenNone) {
   ASSERT_TRUE(lives);
   Open();
   EXPECT_EQ(lives->BoardTracker().get(), screen->BaseBoardController().get());
-  screen->QuitLevelWithoutRemovingLives();
+  screen->Exits.QuitLevelWithoutRemovingLives();
   ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   EXPECT_FALSE(lives->BoardTracker());
 }
@@ -633,11 +634,11 @@ std::shared_ptr<DailyPuzzleModel> Puzzle() {
 TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
   struct Case {
     const char* name;
-    void (BoardSceneController::*leave)();
+    void (BoardSceneExits::*leave)();
   };
-  const Case cases[] = {{"PlayNextLevel", &BoardSceneController::PlayNextLevel},
-                        {"ReplayCurrentLevel", &BoardSceneController::ReplayCurrentLevel},
-                        {"QuitLevelAndRemoveLife", &BoardSceneController::QuitLevelAndRemoveLife}};
+  const Case cases[] = {{"PlayNextLevel", &BoardSceneExits::PlayNextLevel},
+                        {"ReplayCurrentLevel", &BoardSceneExits::ReplayCurrentLevel},
+                        {"QuitLevelAndRemoveLife", &BoardSceneExits::QuitLevelAndRemoveLife}};
   initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
     s.Init(Puzzle(), {}, bundle);
   };
@@ -651,7 +652,7 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
     EXPECT_EQ(screen->CurrentLevel, BoardSceneController::kDailyPuzzleLevel);
     EXPECT_TRUE(screen->IsDailyPuzzle());
     calls->clear();
-    ((*screen).*c.leave)();
+    ((*screen).Exits.*c.leave)();
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 400)) << "back to the map";
     EXPECT_EQ(screen ? screen->CurrentLevel : BoardSceneController::kDailyPuzzleLevel,
               BoardSceneController::kDailyPuzzleLevel);
@@ -681,7 +682,7 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     ASSERT_TRUE(driver->WaitUntil([&] { return revealed > 0; }, 300));
     EXPECT_TRUE(hint.Interactable());
     EXPECT_TRUE(superHint.Interactable());
-    screen->QuitLevelWithoutRemovingLives();
+    screen->Exits.QuitLevelWithoutRemovingLives();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
 }

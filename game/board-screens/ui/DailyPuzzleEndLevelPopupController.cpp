@@ -37,5 +37,5 @@ void DailyPuzzleEndLevelPopupController::OnNextLevel() {
   SoundPlayer::Play("btn_close");
   if (auto stack = RootServices::TryResolve<UIStackController>()) stack->PopImmediate();
   if (_baseBoard && _baseBoard->BoardSceneController())
-    _baseBoard->BoardSceneController()->QuitLevelWithVictoryCheck();
+    _baseBoard->BoardSceneController()->Exits.QuitLevelWithVictoryCheck();
 }

@@ -452,7 +452,7 @@ void EndLevelPopupController::GoOnNextLevel() {
   if (!_baseBoard) return;
   ::BoardSceneController* screen = _baseBoard->BoardSceneController();
   // The background sharp again and the top bar back.
-  if (screen) screen->BlurBackground(false);
+  if (screen) screen->Background.BlurBackground(false);
   SoundPlayer::Play("btn_main");
   if (_topBar) _topBar->GetSceneObject().SetActive(true);
   // The rating prompt hears of the level.
@@ -465,7 +465,7 @@ void EndLevelPopupController::GoOnNextLevel() {
       if (_offerManager) _offerManager->TryTriggerOffer();
       if (screen) {
         screen->GetSceneObject().SetActive(true);
-        screen->PlayNextLevel();
+        screen->Exits.PlayNextLevel();
       }
       PreDownloadRegions();
     } catch (const std::exception& e) {
@@ -479,7 +479,7 @@ void EndLevelPopupController::GoOnNextLevel() {
     stack->PopImmediate();
   else if (auto bound = RootServices::TryResolve<UIStackController>())
     bound->PopImmediate();
-  if (screen) screen->QuitLevelWithVictoryCheck();
+  if (screen) screen->Exits.QuitLevelWithVictoryCheck();
 }
 
 void EndLevelPopupController::PreDownloadRegions() {

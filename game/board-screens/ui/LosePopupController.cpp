@@ -21,12 +21,12 @@ void LosePopupController::Replay() {
   SoundPlayer::Play("btn_main");
   Hide();
   if (_baseBoardController && _baseBoardController->BoardSceneController())
-    _baseBoardController->BoardSceneController()->TryToReplayCurrentLevel();
+    _baseBoardController->BoardSceneController()->Exits.TryToReplayCurrentLevel();
 }
 
 void LosePopupController::Exit() {
   SoundPlayer::Play("btn_close");
   if (auto stack = _stackController.Lock()) stack->PopImmediate();
   if (_baseBoardController && _baseBoardController->BoardSceneController())
-    _baseBoardController->BoardSceneController()->QuitLevelWithoutRemovingLives();
+    _baseBoardController->BoardSceneController()->Exits.QuitLevelWithoutRemovingLives();
 }

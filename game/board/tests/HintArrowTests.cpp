@@ -146,7 +146,8 @@ TEST_F(HintArrow, ANegativeDurationKeepsTheArrowUntilProgress) {
   const std::vector<Case> cases{
       {"a word found", [](HintArrow& f) { f.manager->OnWordValidated(Result::InBoard, true, "cat"); }, 2.0},
       {"a bonus word", [](HintArrow& f) { f.manager->OnWordValidated(Result::InBonus, true, "at"); }, 2.0},
-      {"a power-up used", [](HintArrow& f) { f.screen->OnPowerUpUsed().Raise(Type::POWER_UP_SELECT); }, 2.0},
+      {"a power-up used",
+       [](HintArrow& f) { f.screen->PowerUpActions.OnPowerUpUsed().Raise(Type::POWER_UP_SELECT); }, 2.0},
       {"the button hidden", [](HintArrow& f) { f.select->GetSceneObject().SetActive(false); }, 5.0},
   };
   for (const auto& c : cases) {
@@ -265,7 +266,7 @@ TEST_F(HintArrow, NothingIsCalledOnceTheManagerIsGone) {
   auto popup = Popup();
   stack->ActionEvent.Raise(*popup, UIStackActionType::Push, 2);
   board->Reveal.WordValidationManager()->ValidateWord(Result::Invalid, true, "xq");
-  screen->OnPowerUpUsed().Raise(Type::POWER_UP_HINT);
+  screen->PowerUpActions.OnPowerUpUsed().Raise(Type::POWER_UP_HINT);
   Frames(120);
   for (auto& arrow : layer->GetComponentsInChildren<HintArrowController>())
     Engyn::Destroy(&arrow->GetSceneObject());

@@ -520,16 +520,16 @@ TEST_F(AdvertReminder, OnlyAClosingVideoAdvertQueuesTheReminderOnceOverTheBoard)
                                                 {AdState::ABOUT_TO_SHOW, AdState::SHOWING}};
   for (const auto& [from, to] : others) ads->OnVideoAdsStateUpdate.Raise(from, to);
   EXPECT_EQ(reminder->Asked, 0);
-  EXPECT_TRUE(screen->ExternalPopups().empty());
+  EXPECT_TRUE(screen->Overlays.ExternalPopups().empty());
 
   ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
   EXPECT_EQ(reminder->Asked, 1);
-  EXPECT_EQ(screen->ExternalPopups().size(), 1u);
+  EXPECT_EQ(screen->Overlays.ExternalPopups().size(), 1u);
   // While the reminder is over the board, the next closing advert adds none.
   Frames(2);
   ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
   EXPECT_EQ(reminder->Asked, 1);
-  EXPECT_EQ(screen->ExternalPopups().size(), 1u);
+  EXPECT_EQ(screen->Overlays.ExternalPopups().size(), 1u);
 }
 
 }  // namespace
@@ -542,7 +542,7 @@ TEST_F(AdvertReminder, AClosedBoardNoLongerAsksForTheReminder) {
   board->Close();
   ads->OnVideoAdsStateUpdate.Raise(AdState::SHOWING, AdState::IDLE);
   EXPECT_EQ(reminder->Asked, 0);
-  EXPECT_TRUE(screen->ExternalPopups().empty());
+  EXPECT_TRUE(screen->Overlays.ExternalPopups().empty());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void BoardLevelEnd::FailLevel() {
   BroadcastBoardResult(BoardResult::Failure);
   _onLevelFailedBeforeAnimations.Raise();
   // The board screen's part of a failure (the saved level goes).
-  if (auto screen = _board.BoardScreen().Lock()) screen->FailLevel();
+  if (auto screen = _board.BoardScreen().Lock()) screen->Exits.FailLevel();
   if (const auto& animations = _board.BaseBoardAnimationManager()) animations->DoEndLevelFailure();
 }
 
@@ -76,5 +76,5 @@ void BoardLevelEnd::SaveLevelCompleted() {
 
 void BoardLevelEnd::BlockBoardForLevelEnd() {
   if (auto screen = _board.BoardScreen().Lock())
-    screen->BlockBoard(kLevelEndBlockDuration, kLevelEndBlockAlpha);
+    screen->Blocker.BlockBoard(kLevelEndBlockDuration, kLevelEndBlockAlpha);
 }

@@ -14,6 +14,7 @@
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
+#include "game/board/ui/BoardSceneParts.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
@@ -38,15 +39,10 @@ class RectTransform;
 class SceneObject;
 class Sprite;
 }  // namespace Engyn
-namespace Engyn::tween {
-class Tween;
-}
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
 class BaseBoardController;
-class BlurBackgroundDataModel;
-class CustomBackground;
 class DailyPuzzleModel;
 class EventModeScreenHandlers;
 class GameModel;
@@ -58,25 +54,31 @@ class LevelModel;
 class MapModel;
 class MatchInfo;
 class PlayerModel;
-class ResourcesCost;
-class ShareScreenShotHintPopupController;
 class TrackingManager;
 class TriviaModeHandlers;
-enum class LivesChangeSource : int32_t;
 
 // The level screen: one board (a campaign level, a duel, the puzzle of the day or a trivia
 // question) with its wheel, top bar, power-up buttons and popups. An Init picks the board
 // controller before the screen starts; the screen loads the level into it when it starts, relays
 // the power-up buttons, shows or hides the input blocker, ticks its listeners every frame and
 // runs the ways out (next level, replay, back to the map).
+//
+// The screen wires the parts it owns; each keeps its own state and is held by value under its
+// name, so `screen.Exits.GoToNodeMap()`:
+//   PowerUpActions  the power-up buttons' actions and the select power-up's letter selection,
+//                   OnPowerUpUsed (the template's HintPowerUp, SuperHintPowerUp and
+//                   SelectLetterPowerUp stay here and forward to it)
+//   Blocker         the input blocker over the board (BlockBoard, UnblockBoard)
+//   Exits           the ways out: PlayNextLevel, ReplayCurrentLevel, GoToNodeMap, the QuitLevel
+//                   forms, FailLevel, OnExitBoard
+//   Background      the board's background and its blur
+//   Overlays        the external popups (TryAddExternalPopup) and the screenshot (the template's
+//                   OnShareScreenShoot stays here and forwards to it)
 class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(BoardSceneController, (Lanternfold::GUIControl::UIViewController))
  public:
   using UIViewController = Lanternfold::GUIControl::UIViewController;
-  using PushExternalPopup = std::function<Engyn::Ref<UIViewController>()>;
-  // The blocker's full opacity (100 of 255) and the time of its fades.
-  static constexpr float kBlockerMaxAlpha = 100.f / 255.f;
-  static constexpr float kBlockerFadeTime = 0.1f;
+  using PushExternalPopup = BoardSceneOverlays::PushExternalPopup;
   static constexpr int32_t kDailyPuzzleLevel = -10;
 
   template <class V>
@@ -159,66 +161,14 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);
-  void LoadBackground(bool onStart, const std::shared_ptr<CustomBackground>& customBackground);
   void InitStartLevelPopups();
   std::shared_ptr<LevelModel> GetCurrentLevelModel();
 
-  // After a level.
-  void PlayNextLevel();
-  void ReplayCurrentLevel();
-  void TryToReplayCurrentLevel();
-  void GoToNodeMap() { GoToNodeMap(false); }
-  void GoToNodeMap(bool unlockingWorld);
-  void SetUpMapView(bool unlockingWorld);
-  void SetupMapForRewards();
-  bool HasPendingMapReward();
-
-  // Ways out: (removeLife, checkForRewards, playerDriven) as (false, true, false), (false, false,
-  // false), (true, false, false) and (false, false, true).
-  void QuitLevelWithVictoryCheck() { QuitLevel(false, true, false); }
-  void QuitLevelWithoutRemovingLives() { QuitLevel(false, false, false); }
-  void QuitLevelAndRemoveLife() { QuitLevel(true, false, false); }
-  void QuitLevelPlayerDriven() { QuitLevel(false, false, true); }
-  virtual void QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven);
-
-  // The board controller's failure: deletes the saved level (a life too with a life system).
-  void FailLevel();
-  void LoseLiveAndDeleteData(LivesChangeSource source);
-
-  // Power-up buttons' success actions.
-  void HintPowerUp();
-  void SuperHintPowerUp();
-  void SelectLetterPowerUp();
-  bool CanUsePowerUp() const;
-  void OnLetterSelected(Tile& tile);
-  void StopSelectingLetter();
-  void OnPowerUpSpent(const ResourcesCost& cost, bool usedItem, QPResourcesUtils::ResourceType resourceType);
-  // Only the daily puzzle switches its hint buttons.
-  void SetHintButtonsInteractable(bool interactable);
-  void OnLetterAnimationEnded() { SetHintButtonsInteractable(true); }
-
-  // The blocker over the board: at full opacity at once, fading in over `duration`, or at
-  // `alpha` at once (`duration` unused). Each at once form stops a running fade-out.
-  void BlockBoard();
-  void BlockBoard(float duration);
-  void BlockBoard(float duration, float alpha);
-  // Hidden at once, or faded out over `duration` and hidden at the end.
-  void UnblockBoard();
-  void UnblockBoard(float duration);
-
-  void BlurBackground(bool active);
-  void SetupBlurBackground();
-  void LoadRegionBackground(const std::string& backgroundBundle);
-
-  // One external popup at a time over the board, none during a board tutorial. The function
-  // creates and pushes the popup and returns it (or none).
-  bool TryAddExternalPopup(const PushExternalPopup& pushExternalPopup);
-  bool CanAddExternalPopup() const;
-
-  // The screenshot button: captures the screen into the other of the two screenshot files,
-  // then opens the share popup.
-  void OnShareScreenShoot();
-  Engyn::Routine CaptureScreenShot();
+  // The template's buttons (Methods).
+  void HintPowerUp() { PowerUpActions.HintPowerUp(); }
+  void SuperHintPowerUp() { PowerUpActions.SuperHintPowerUp(); }
+  void SelectLetterPowerUp() { PowerUpActions.SelectLetterPowerUp(); }
+  void OnShareScreenShoot() { Overlays.ShareScreenShot(); }
 
   bool IsDailyPuzzle() const { return _dailyPuzzle != nullptr; }
   // The board controller is the trivia board.
@@ -230,8 +180,6 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   const std::shared_ptr<EventModeScreenHandlers>& Handlers() const { return _eventModeHandlers; }
   const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
-  bool SelectLetterPowerUpActive() const { return _selectLetterPowerUpActive; }
-  const std::vector<Engyn::Ref<UIViewController>>& ExternalPopups() const { return _externalPopups; }
 
   // The scene parts set on the template, grouped by the part of the screen they belong to; the
   // template names each by its own field name (Fields), whatever record holds it.
@@ -301,15 +249,15 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   // The map's board modifiers read it there.
   const Engyn::Ref<BoardBackgroundLoader>& BackgroundLoader() const { return BoardArea.BackgroundLoader; }
 
-  // The power-up used (its openers and the hint manager listen).
-  Engyn::Event<QPResourcesUtils::ResourceType>& OnPowerUpUsed() { return _onPowerUpUsed; }
   // Every frame.
   Engyn::Event<>& OnSceneUpdate() { return _onSceneUpdate; }
-  // The screen was left.
-  Engyn::Event<>& OnExitBoard() { return _onExitBoard; }
-  // True when select mode was cancelled, false when it was switched on.
-  Engyn::Event<bool>& OnSelectLetterPowerUpPressed() { return _onSelectLetterPowerUpPressed; }
-  Engyn::Event<>& OnSelectLetterWithPowerUpActive() { return _onSelectLetterWithPowerUpActive; }
+
+  // The parts (see above), made with the screen and gone with it.
+  BoardScenePowerUps PowerUpActions;
+  BoardSceneBlocker Blocker;
+  BoardSceneExits Exits;
+  BoardSceneBackground Background;
+  BoardSceneOverlays Overlays;
 
   void OnAwake() override;
   void OnStart() override;
@@ -325,19 +273,13 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void OnDestroy() override;
 
  private:
+  friend class BoardScenePowerUps;
+  friend class BoardSceneBlocker;
+  friend class BoardSceneExits;
+  friend class BoardSceneBackground;
+  friend class BoardSceneOverlays;
+
   Engyn::Ref<BoardSceneController> SelfRef();
-  void KillUnblocking();
-  void SetBlockerAlpha(float alpha);
-  // Each waits across frames; `self` ends them once the screen is gone.
-  static Engyn::Routine ExitBoard(Engyn::Ref<BoardSceneController> self, bool checkForRewards);
-  static Engyn::Routine GoToNodeMapCoroutine(Engyn::Ref<BoardSceneController> self);
-  static Engyn::Routine CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self);
-  void StartOnAppRunner(Engyn::Routine routine);
-  void SetBackButtonEnabled(bool enabled);
-  void RestoreSelectCanvasOrder();
-  void ShowSelectTileMessage(bool show);
-  void PowerUpUsed(const Engyn::Ref<PowerUpButtonController>& button, const char* sound,
-                   QPResourcesUtils::ResourceType type);
 
   // Services and state.
   std::shared_ptr<::BaseBoardController> _baseBoardController;
@@ -360,23 +302,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<ILivesManager> _livesManager;
   std::shared_ptr<ILivesUIFlowHelper> _livesFlowHelper;
   std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
-  mutable std::vector<Engyn::Ref<UIViewController>> _externalPopups;
-  bool _selectLetterPowerUpActive = false;
-  Engyn::Ref<Engyn::Canvas> _selectPowerUpCanvas;
-  int _selectPowerUpCanvasLayerBackup = 0;
-  // The running fade-out of the blocker.
-  std::shared_ptr<Engyn::tween::Tween> _unblockingBoard;
-  std::shared_ptr<BlurBackgroundDataModel> _blurBackgroundData;
   std::shared_ptr<LevelModel> _levelModel;
-
-  Engyn::Subscription _hintSpent;
-  Engyn::Subscription _superHintSpent;
-  Engyn::Subscription _selectSpent;
-  Engyn::Subscription _tileRevealed;
   Engyn::Subscription _introComplete;
-  Engyn::Event<QPResourcesUtils::ResourceType> _onPowerUpUsed;
   Engyn::Event<> _onSceneUpdate;
-  Engyn::Event<> _onExitBoard;
-  Engyn::Event<bool> _onSelectLetterPowerUpPressed;
-  Engyn::Event<> _onSelectLetterWithPowerUpActive;
 };

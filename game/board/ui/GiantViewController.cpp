@@ -103,7 +103,7 @@ void GiantViewController::Initialize() {
   scroll->SetEnabled(true);
   scroll->SetPinchPivot(PinchableScrollRect::PinchPivotMode::ORIGIN);
   _board.Layout.SetLetterSelectorEnabled(true);
-  if (::BoardSceneController* screen = _board.BoardSceneController()) screen->UnblockBoard(0.f);
+  if (::BoardSceneController* screen = _board.BoardSceneController()) screen->Blocker.UnblockBoard(0.f);
   ::BoardGenerator& layout = _board.Tiles.BoardGenerator();
   layout.ResetMargins();
 

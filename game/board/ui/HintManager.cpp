@@ -71,7 +71,7 @@ HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
     return;
   }
   if (_boardSceneController)
-    _powerUpSubscription = _boardSceneController->OnPowerUpUsed().Subscribe(
+    _powerUpSubscription = _boardSceneController->PowerUpActions.OnPowerUpUsed().Subscribe(
         Engyn::Action<ResourceType>::Bind(this, &HintManager::OnPowerUpUsed));
   // A board screen without one of the buttons is valid: that power-up is never pointed at.
   if (_hintPowerUp) _resourceToPowerUp[ResourceType::POWER_UP_HINT] = _hintPowerUp;

@@ -170,7 +170,7 @@ void NormalBoardController::OnVideoAdsStateUpdated(AdState oldState, AdState /*n
   ::BoardSceneController* screen = BoardSceneController();
   const auto reminder = Adverts.AdsReminderManager();
   if (!screen || !reminder) return;
-  screen->TryAddExternalPopup([reminder]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
+  screen->Overlays.TryAddExternalPopup([reminder]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
     Engyn::Ref<Engyn::SceneObject> popup = reminder->TryShowAdsReminder({});
     if (!popup) return {};
     return popup->GetComponent<Lanternfold::GUIControl::UIViewController>();

@@ -18,5 +18,6 @@ void TriviaEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController
                                         const std::shared_ptr<BoardConfigData>& config, BoardResult) {
   _boardController = &baseBoardController;
   _boardConfig = config;
-  if (auto* screen = baseBoardController.BoardSceneController()) screen->QuitLevelWithoutRemovingLives();
+  if (auto* screen = baseBoardController.BoardSceneController())
+    screen->Exits.QuitLevelWithoutRemovingLives();
 }

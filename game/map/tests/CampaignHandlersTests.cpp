@@ -268,7 +268,7 @@ TEST_F(CampaignHandlers, TheLevelStartOffersTheLevelStartsOfferThroughTheScreen)
   EXPECT_EQ(offers->Sources, std::vector<OfferPopupUIHandler::ShopOpeningSource>{
                                  OfferPopupUIHandler::ShopOpeningSource::ON_LEVEL_START});
   // No offer shown, so the screen's gate stays open for the next one.
-  EXPECT_TRUE(screen->CanAddExternalPopup());
+  EXPECT_TRUE(screen->Overlays.CanAddExternalPopup());
 }
 
 TEST_F(CampaignHandlers, LevelsAreTrackedUnderTheModesCategoryWithTheFunnelForTheCampaign) {

@@ -331,7 +331,7 @@ void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
       [levelToLoad, background, bundle, isInfiniteContent, statistics](BoardSceneController& board) {
         board.Init(levelToLoad, background, bundle, isInfiniteContent);
         if (statistics)
-          board.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
+          board.PowerUpActions.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
               statistics.get(), "power_up_counter",
               [statistics](QPResourcesUtils::ResourceType type) { statistics->OnPowerUpUsed(type); }));
       });

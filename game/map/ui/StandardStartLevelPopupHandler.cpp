@@ -4,7 +4,7 @@
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
 void StandardStartLevelPopupHandler::OnLevelStart(BoardSceneController& boardSceneController) {
-  boardSceneController.TryAddExternalPopup(
+  boardSceneController.Overlays.TryAddExternalPopup(
       [handler = _offerPopupUIHandler]() -> Engyn::Ref<Lanternfold::GUIControl::UIViewController> {
         if (!handler) return {};
         return Engyn::Ref<Lanternfold::GUIControl::UIViewController>(

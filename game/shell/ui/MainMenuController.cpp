@@ -117,7 +117,7 @@ void MainMenuController::PlayLevel(int32_t level) {
       *stack, _boardScenePrefab, [level, statistics, infinite](BoardSceneController& board) {
         board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), infinite);
         if (statistics)
-          board.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
+          board.PowerUpActions.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
               statistics.get(), "power_up_counter",
               [statistics](QPResourcesUtils::ResourceType type) { statistics->OnPowerUpUsed(type); }));
       });

@@ -137,7 +137,7 @@ void TopBarView::OnBackPressed() {
   ::BoardSceneController* screen = BaseBoard->BoardSceneController();
   if (!screen) return;
   // Without a life system nothing is lost by leaving, so nothing is asked.
-  screen->QuitLevelPlayerDriven();
+  screen->Exits.QuitLevelPlayerDriven();
 }
 
 void TopBarView::PrepareGameplayState() {
