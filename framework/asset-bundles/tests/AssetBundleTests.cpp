@@ -40,13 +40,18 @@ class ErrorLog : public Lanternfold::Base::Log::ILogger {
 
 class AssetBundleTest : public ::testing::Test {
  protected:
+  // The catalogue and the loaded bundles are the process's: each test starts and ends without them.
   AssetBundleTest() {
+    manager->Dispose();
     Lanternfold::Base::Log::SetLogger(log);
     Write("words_bytes/words.bytes", std::string("\x01\x00\x02", 3));
     manager->SetBundlesFolder(folder.Path().string());
     manager->SetCoroutineRunner(runner);
   }
-  ~AssetBundleTest() override { Lanternfold::Base::Log::SetLogger(nullptr); }
+  ~AssetBundleTest() override {
+    manager->Dispose();
+    Lanternfold::Base::Log::SetLogger(nullptr);
+  }
   void Write(const std::string& relative, const std::string& bytes) {
     std::filesystem::create_directories((folder / relative).parent_path());
     std::ofstream(folder / relative, std::ios::binary) << bytes;

@@ -54,14 +54,21 @@ std::string Pack(const std::string& text) {
 // folder, downloads through a fake server and a cache of the test's own.
 class BundleCatalogueTest : public ::testing::Test {
  protected:
+  // The catalogue, the loaded bundles and the cache are the process's: each test starts and ends
+  // without them.
   BundleCatalogueTest() {
+    manager->Dispose();
     Lanternfold::Base::Log::SetLogger(log);
     manager->SetBundlesFolder(shipped.Path().string());
     manager->SetCoroutineRunner(runner);
     manager->Setup(Lanternfold::Network::EnvironmentType::Production);
     AssetBundleManager::SetBundleCache(std::make_shared<Engyn::BundleCache>(persistent / "bundles"));
   }
-  ~BundleCatalogueTest() override { Lanternfold::Base::Log::SetLogger(nullptr); }
+  ~BundleCatalogueTest() override {
+    manager->Dispose();
+    AssetBundleManager::SetBundleCache(nullptr);
+    Lanternfold::Base::Log::SetLogger(nullptr);
+  }
 
   void Ship(const std::string& bundle, const std::string& text = "shipped") {
     std::filesystem::create_directories(shipped / bundle);

@@ -90,9 +90,13 @@ class NodePortrait : public ModelTest::RootFixture {
   }
   bool PlateShown() const { return name->GetTransform().Parent()->GetSceneObject().ActiveSelf(); }
 
+  // The modifier as a mode bundle hands it out: guarded by the bundle's life.
+  Guarded<IMapModifier> Modifier() { return {&modifier, bundleLife.Guard()}; }
+
   std::shared_ptr<PlayerModel> player = CampaignTest::Player(7);
   std::shared_ptr<FakeConnectFlow> flow = std::make_shared<FakeConnectFlow>();
   PortraitModifier modifier;
+  Liveness bundleLife;
   Engyn::Ref<Engyn::Sprite> defaultPicture;
   Engyn::Ref<Engyn::SceneObject> node;
   Engyn::Ref<Engyn::RectTransform> container;
@@ -120,7 +124,7 @@ TEST_F(NodePortrait, PlayerFakeUserOrNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    portrait->Init(c.level, &modifier);
+    portrait->Init(c.level, Modifier());
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(Jumping(), c.jumping);
     EXPECT_EQ(animator->PinpointAnimation() != nullptr, c.jumping);
@@ -134,10 +138,16 @@ TEST_F(NodePortrait, PlayerFakeUserOrNone) {
   // Without a modifier nobody is shown.
   portrait->Init(4, nullptr);
   EXPECT_FALSE(Shown());
+  // Nor once the bundle that owns the modifier is gone.
+  portrait->Init(4, Modifier());
+  ASSERT_TRUE(Shown());
+  bundleLife.Revoke();
+  portrait->TryDisplayFakeUserAvatar();
+  EXPECT_FALSE(Shown());
 }
 
 TEST_F(NodePortrait, ThePlayersPortraitHopsTwentyUnitsAndPausesWhileHidden) {
-  portrait->Init(7, &modifier);
+  portrait->Init(7, Modifier());
   host.StepFrames(18, 1.0 / 60.0);  // the top of the 0.3 s rise
   EXPECT_NEAR(container->LocalPosition().y, 120.f, 0.5f);
   host.StepFrames(18, 1.0 / 60.0);
@@ -150,22 +160,22 @@ TEST_F(NodePortrait, ThePlayersPortraitHopsTwentyUnitsAndPausesWhileHidden) {
   EXPECT_TRUE(animator->PinpointAnimation()->IsPlaying());
   // Bound to another level: the jump is killed and the container put back.
   host.StepFrames(80, 1.0 / 60.0);
-  portrait->Init(5, &modifier);
+  portrait->Init(5, Modifier());
   EXPECT_FALSE(Jumping());
   EXPECT_FLOAT_EQ(container->LocalPosition().y, 100.f);
 }
 
 TEST_F(NodePortrait, TheAvatarChangeReloadsOnlyThePlayersNodeAndTheConnectPressOnlyOthers) {
   const size_t before = AvatarHelper::OnPlayerImageChange().Count();
-  portrait->Init(7, &modifier);
+  portrait->Init(7, Modifier());
   EXPECT_EQ(AvatarHelper::OnPlayerImageChange().Count(), before + 1);
   button->OnClick().Invoke();
   EXPECT_TRUE(flow->asked.empty()) << "the player's own portrait asks for nothing";
-  portrait->Init(4, &modifier);
+  portrait->Init(4, Modifier());
   EXPECT_EQ(AvatarHelper::OnPlayerImageChange().Count(), before) << "left when bound to another level";
   button->OnClick().Invoke();
   EXPECT_EQ(flow->asked, std::vector<FacebookActionSource>{FacebookActionSource::NodeUserPic});
-  portrait->Init(7, &modifier);
+  portrait->Init(7, Modifier());
   Engyn::Engine::Current().Destroy(node.Get());
   host.Step();
   EXPECT_EQ(AvatarHelper::OnPlayerImageChange().Count(), before) << "left when destroyed";

@@ -49,7 +49,10 @@ void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& l
                            eventModeHandlers->EndLevelPopupHandler().DoesLevelHasReward(*level));
   if (_label) _label->SetText(std::to_string(number));
   if (_portraitController)
-    _portraitController->Init(number, eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr);
+    _portraitController->Init(number, eventModeHandlers
+                                          ? Guarded<IMapModifier>(eventModeHandlers->MapModifier(),
+                                                                  eventModeHandlers->Life().Guard())
+                                          : Guarded<IMapModifier>());
 
   if (_button) {
     auto player = RootServices::TryResolve<PlayerModel>();

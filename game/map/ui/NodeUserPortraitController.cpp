@@ -18,7 +18,7 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-void NodeUserPortraitController::Init(int32_t levelNumber, IMapModifier* mapModifier) {
+void NodeUserPortraitController::Init(int32_t levelNumber, Guarded<IMapModifier> mapModifier) {
   _playerModel = RootServices::TryResolve<PlayerModel>();
   _socialUserManager = RootServices::TryResolve<IGameSocialUserManager>();
   _friendsManager = RootServices::TryResolve<FriendsManager>();
@@ -39,7 +39,7 @@ void NodeUserPortraitController::Init(int32_t levelNumber, IMapModifier* mapModi
   }
   Clear();
   _levelNumber = levelNumber;
-  _mapModifier = mapModifier;
+  _mapModifier = std::move(mapModifier);
   _playerImageChange = {};
   _isPlayer = false;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -39,7 +40,8 @@ class NodeUserPortraitController : public Engyn::Behaviour {
     v("_animator", _animator);
   }
 
-  void Init(int32_t levelNumber, IMapModifier* mapModifier);
+  // The modifier is the mode bundle's, guarded by the bundle: none once the bundle is gone.
+  void Init(int32_t levelNumber, Guarded<IMapModifier> mapModifier);
   void Show();
   void Hide();
   void Clear();
@@ -78,7 +80,7 @@ class NodeUserPortraitController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Sprite> _defaultUserPhoto;
   bool _displayingFakeUser = false;
   bool _isPlayer = false;
-  IMapModifier* _mapModifier = nullptr;
+  Guarded<IMapModifier> _mapModifier;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<IGameSocialUserManager> _socialUserManager;
   std::shared_ptr<IGameSocialConnectionController> _socialConnectionController;
