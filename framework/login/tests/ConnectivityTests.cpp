@@ -29,6 +29,7 @@
 #include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/storage/StorageInstaller.hpp"
+#include "framework/utils/FakeUpdateScheduler.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/testing/LocalHttpServer.hpp"
@@ -68,37 +69,7 @@ class FakeNetwork : public Engyn::Object, public Hardware::INetworkInfo {
   Hardware::INetworkInfoStatus status = Hardware::INetworkInfoStatus::ReachableViaWiFi;
 };
 
-// Keeps what is registered and runs it on demand.
-class FakeScheduler : public Engyn::Object, public Utils::IUpdateScheduler {
- public:
-  void Add(std::shared_ptr<Utils::IUpdateable> elm, Utils::UpdateableTimeMode, float interval) override {
-    Remove(elm.get());
-    items.push_back({elm, interval});
-  }
-  void Remove(const Utils::IUpdateable* elm) override {
-    std::erase_if(items, [elm](const Item& i) { return i.elm.get() == elm; });
-  }
-  bool Contains(const Utils::IUpdateable* elm) const override {
-    return std::any_of(items.begin(), items.end(), [elm](const Item& i) { return i.elm.get() == elm; });
-  }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>, Utils::UpdateableTimeMode, float) override {}
-  void Remove(const Utils::IDeltaUpdateable<float>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<float>*) const override { return false; }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<int>>, Utils::UpdateableTimeIntMode, int) override {}
-  void Remove(const Utils::IDeltaUpdateable<int>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<int>*) const override { return false; }
-  // Runs the per-frame elements (interval 0) once.
-  void Frame() {
-    auto copy = items;
-    for (auto& i : copy)
-      if (i.interval <= 0) i.elm->Update();
-  }
-  struct Item {
-    std::shared_ptr<Utils::IUpdateable> elm;
-    float interval;
-  };
-  std::vector<Item> items;
-};
+using FakeScheduler = Utils::FakeUpdateScheduler;
 
 struct Offline : testing::Test {
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();

@@ -16,6 +16,7 @@
 #include "framework/server-sync/CommandQueue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/server-sync/ICommandReceiver.hpp"
+#include "framework/utils/FakeUpdateScheduler.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Clock.hpp"
@@ -24,35 +25,7 @@ namespace QueueTestKit {
 
 using namespace Lanternfold;
 
-// Keeps what is registered; Tick runs each element once, as one interval passing.
-class ManualScheduler : public Engyn::Object, public Utils::IUpdateScheduler {
- public:
-  struct Item {
-    std::shared_ptr<Utils::IUpdateable> elm;
-    float interval;
-  };
-  void Add(std::shared_ptr<Utils::IUpdateable> elm, Utils::UpdateableTimeMode, float interval) override {
-    Remove(elm.get());
-    items.push_back({std::move(elm), interval});
-  }
-  void Remove(const Utils::IUpdateable* elm) override {
-    std::erase_if(items, [elm](const Item& i) { return i.elm.get() == elm; });
-  }
-  bool Contains(const Utils::IUpdateable* elm) const override {
-    return std::any_of(items.begin(), items.end(), [elm](const Item& i) { return i.elm.get() == elm; });
-  }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>, Utils::UpdateableTimeMode, float) override {}
-  void Remove(const Utils::IDeltaUpdateable<float>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<float>*) const override { return false; }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<int>>, Utils::UpdateableTimeIntMode, int) override {}
-  void Remove(const Utils::IDeltaUpdateable<int>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<int>*) const override { return false; }
-  void Tick() {
-    auto copy = items;
-    for (auto& i : copy) i.elm->Update();
-  }
-  std::vector<Item> items;
-};
+using ManualScheduler = Utils::FakeUpdateScheduler;
 
 // Addresses requests as the login endpoint does: POST under user and device, with the session.
 class TestEndpoint : public Login::ILoginEndpoint {
