@@ -142,7 +142,7 @@ void CommandQueue::Start() {
   _currentTimeout = Timeout;
   _syncTime = Now();
   _synced = true;
-  if (!_loginEndpoint) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
+  if (_loginEndpoint.expired()) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
   if (_scheduler)
     _scheduler->Add(std::static_pointer_cast<Utils::IUpdateable>(_forwarder),
                     Utils::UpdateableTimeMode::GameTimeUnscaled, static_cast<float>(SendIntervalSeconds));
@@ -352,7 +352,9 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
   request->SetPriority(Network::HttpRequestPriority::High);
   request->SetTimeout(_currentTimeout);
   try {
-    _loginEndpoint->SetupHttpRequest(*request, Uri);
+    auto endpoint = _loginEndpoint.lock();
+    if (!endpoint) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
+    endpoint->SetupHttpRequest(*request, Uri);
   } catch (const std::exception& e) {
     ReportException(e);
   }

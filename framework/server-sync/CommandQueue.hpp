@@ -202,7 +202,8 @@ class CommandQueue : public Engyn::Object,
   static bool HoldsSync(const Packet& packet);
   static double Now();
 
-  std::shared_ptr<Login::ILoginEndpoint> _loginEndpoint;
+  // Weak: the login service that is the endpoint holds this queue.
+  std::weak_ptr<Login::ILoginEndpoint> _loginEndpoint;
   std::shared_ptr<Connectivity::ISessionWatcher> _sessionWatcher;
   std::weak_ptr<Connectivity::ISessionWatcher> _sessionWatcherWeak;
   std::shared_ptr<Network::IHttpClient> _httpClient;
