@@ -3,21 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "framework/connection/ManagedWebSocketClient.hpp"
-#include "framework/connection/tests/ConnectionManagerTestSupport.hpp"
+#include "framework/connection/tests/LiveManagerTestSupport.hpp"
 
 namespace ConnectionTests {
 namespace {
-
-using WebSockets::ManagedWebSocketClient;
 
 constexpr const char* SkipText = "WAMP router tests skipped: node 20 or later not found";
 
@@ -94,47 +89,23 @@ class Frames final : public Network::INetworkMessageReceiver {
   }
 };
 
-class RouterTest : public ::testing::Test {
+class RouterTest : public LiveManagerTest {
  protected:
   void SetUp() override {
     if (!RouterAvailable()) GTEST_SKIP() << SkipText;
     Base::Log::SetLogger(log);
     router = std::make_unique<Router>();
     ASSERT_NE(router->Port(), 0);
-    generic->SetEndpoints({router->Url()});
-    socket = std::make_shared<ManagedWebSocketClient>(std::vector<std::string>{"ws://127.0.0.1:1/ws"},
-                                                      std::vector<std::string>{"wamp.2.json"}, scheduler);
+    BuildManager(router->Url());
     socket->RegisterReceiver(&frames);
-    manager = std::make_shared<ConnectionManager>(socket);
     auto config = std::make_shared<Connection::ConnectionManagerConfig>();
     config->Realm = "realm1";
     manager->SetConfig(config);
-    manager->SessionWatcher = session;
-    manager->UserService = users;
-    manager->DeviceInfo = device;
-    manager->SetLoginGenericData(generic);
-    manager->SetScheduler(scheduler);
   }
   void TearDown() override {
-    if (manager) manager->Dispose();
-    manager.reset();
-    socket.reset();
+    DisposeManager();
     router.reset();
     Base::Log::SetLogger(nullptr);
-  }
-  // The deadline only ends a broken run.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < end) {
-      scheduler->Update(0.02f, 0.02f);
-      if (done()) return true;
-      std::this_thread::yield();
-    }
-    return false;
-  }
-  bool Join() {
-    manager->Connect();
-    return RunUntil([&] { return manager->IsConnected(); });
   }
   Outcome CallAndWait(const std::string& procedure, const std::string& args) {
     Outcome o;
@@ -143,17 +114,8 @@ class RouterTest : public ::testing::Test {
     return o;
   }
 
-  std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
-  std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
-      std::make_shared<Connectivity::FakeSessionWatcher>();
-  std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>();
-  std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
-  std::shared_ptr<FakeGenericData> generic = std::make_shared<FakeGenericData>();
   std::unique_ptr<Router> router;
   Frames frames;
-  std::shared_ptr<ManagedWebSocketClient> socket;
-  std::shared_ptr<ConnectionManager> manager;
 };
 
 TEST_F(RouterTest, CallsErrorsPublicationsSubscriptionsAndGoodbye) {

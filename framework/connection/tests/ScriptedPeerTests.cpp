@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "framework/connection/ManagedWebSocketClient.hpp"
-#include "framework/connection/tests/ConnectionManagerTestSupport.hpp"
+#include "framework/connection/tests/LiveManagerTestSupport.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
 
 namespace ConnectionTests {
 namespace {
-
-using WebSockets::ManagedWebSocketClient;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& line : lines)
@@ -23,9 +18,14 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // The manager over the real managed socket, against the scripted peer on loopback.
-class ScriptedPeerTest : public ::testing::Test {
+class ScriptedPeerTest : public LiveManagerTest {
  protected:
-  ScriptedPeerTest() { Base::Log::SetLogger(log); }
+  ScriptedPeerTest() {
+    Base::Log::SetLogger(log);
+    // Above 2^53, where a double would round it.
+    users->Id = 9007199254740993ull;
+    users->Token = "tok-secret";
+  }
   ~ScriptedPeerTest() override {
     Stop();
     Base::Log::SetLogger(nullptr);
@@ -33,40 +33,14 @@ class ScriptedPeerTest : public ::testing::Test {
 
   // The client goes first: the server serves one connection and waits for its end.
   void Stop() {
-    if (manager) manager->Dispose();
-    manager.reset();
-    socket.reset();
+    DisposeManager();
     server.reset();
   }
   void Start(ScriptedWampPeerOptions options = {}) {
     Stop();
     peer = std::make_shared<ScriptedWampPeer>(std::move(options));
     server = std::make_unique<WebSocketTestServer>(peer);
-    generic->SetEndpoints({server->Url()});
-    socket = std::make_shared<ManagedWebSocketClient>(std::vector<std::string>{"ws://127.0.0.1:1/ws"},
-                                                      std::vector<std::string>{"wamp.2.json"}, scheduler);
-    manager = std::make_shared<ConnectionManager>(socket);
-    manager->SessionWatcher = session;
-    manager->UserService = users;
-    manager->DeviceInfo = device;
-    manager->Language = [] { return std::string("en"); };
-    manager->SetLoginGenericData(generic);
-    manager->SetScheduler(scheduler);
-  }
-  // Runs frames until `done` holds; the socket's and the server's threads work meanwhile. The
-  // deadline only ends a broken run.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      scheduler->Update(0.02f, 0.02f);
-      if (done()) return true;
-      std::this_thread::yield();
-    }
-    return false;
-  }
-  bool Join() {
-    manager->Connect();
-    return RunUntil([&] { return manager->IsConnected(); });
+    BuildManager(server->Url());
   }
   // A call to the peer's control procedure, answered before it returns.
   bool Control(const std::string& kwargs) {
@@ -78,23 +52,8 @@ class ScriptedPeerTest : public ::testing::Test {
     return RunUntil([&] { return answered; });
   }
 
-  std::shared_ptr<LogCollector> log = std::make_shared<LogCollector>();
-  std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
-      std::make_shared<Connectivity::FakeSessionWatcher>();
-  std::shared_ptr<Login::FakeUserService> users = [] {
-    auto u = std::make_shared<Login::FakeUserService>();
-    // Above 2^53, where a double would round it.
-    u->Id = 9007199254740993ull;
-    u->Token = "tok-secret";
-    return u;
-  }();
-  std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
-  std::shared_ptr<FakeGenericData> generic = std::make_shared<FakeGenericData>();
   std::shared_ptr<ScriptedWampPeer> peer;
   std::unique_ptr<WebSocketTestServer> server;
-  std::shared_ptr<ManagedWebSocketClient> socket;
-  std::shared_ptr<ConnectionManager> manager;
 };
 
 TEST_F(ScriptedPeerTest, JoinsReadsTheUserIdExactlyAndHandsOnPendingAndLiveNotifications) {

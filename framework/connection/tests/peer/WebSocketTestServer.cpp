@@ -67,6 +67,18 @@ Fixture& TheFixture() {
   static Fixture fixture;
   return fixture;
 }
+
+// Ends a blocking accept loop: the flag first, then a connection that wakes the accept (and a
+// connection being served reads its end).
+void StopAccepting(net::io_context& io, tcp::acceptor& acceptor, std::atomic<bool>& stopping,
+                   std::thread& thread) {
+  stopping = true;
+  beast::error_code ec;
+  tcp::socket poke(io);
+  poke.connect(acceptor.local_endpoint(), ec);
+  poke.close(ec);
+  thread.join();
+}
 }  // namespace
 
 const std::string& FixtureCertificateFile() {
@@ -211,13 +223,7 @@ WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bo
 }
 
 WebSocketTestServer::~WebSocketTestServer() {
-  _impl->stopping = true;
-  beast::error_code ec;
-  // Wakes the accept (and a connection being served reads its end).
-  tcp::socket poke(_impl->io);
-  poke.connect(_impl->acceptor.local_endpoint(), ec);
-  poke.close(ec);
-  _impl->thread.join();
+  StopAccepting(_impl->io, _impl->acceptor, _impl->stopping, _impl->thread);
 }
 
 uint16_t WebSocketTestServer::Port() const {
@@ -289,12 +295,7 @@ ConnectProxy::ConnectProxy() : _impl(std::make_unique<Impl>()) {
 }
 
 ConnectProxy::~ConnectProxy() {
-  _impl->stopping = true;
-  beast::error_code ec;
-  tcp::socket poke(_impl->io);
-  poke.connect(_impl->acceptor.local_endpoint(), ec);
-  poke.close(ec);
-  _impl->thread.join();
+  StopAccepting(_impl->io, _impl->acceptor, _impl->stopping, _impl->thread);
 }
 
 uint16_t ConnectProxy::Port() const {
