@@ -14,12 +14,14 @@ class FakeUpdateScheduler : public Engyn::Object, public IUpdateScheduler {
  public:
   struct Item {
     std::shared_ptr<IUpdateable> elm;
+    UpdateableTimeMode mode;
     float interval;
   };
 
-  void Add(std::shared_ptr<IUpdateable> elm, UpdateableTimeMode, float interval) override {
+  void Add(std::shared_ptr<IUpdateable> elm, UpdateableTimeMode mode, float interval) override {
+    if (!elm) return;
     Remove(elm.get());
-    items.push_back({std::move(elm), interval});
+    items.push_back({std::move(elm), mode, interval});
   }
   void Remove(const IUpdateable* elm) override {
     std::erase_if(items, [elm](const Item& i) { return i.elm.get() == elm; });

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +7,7 @@
 #include "framework/connection/INetworkClientDelegate.hpp"
 #include "framework/connection/INetworkMessageReceiver.hpp"
 #include "framework/connection/INetworkServerDelegate.hpp"
-#include "framework/utils/IUpdateScheduler.hpp"
+#include "framework/utils/FakeUpdateScheduler.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace LocalNetworkTests {
@@ -16,43 +15,7 @@ namespace LocalNetworkTests {
 using namespace Lanternfold;
 using namespace Lanternfold::Network;
 
-// Holds the registrations and runs them when told, as a frame of the update scheduler would.
-class FakeScheduler final : public Engyn::Object, public Utils::IUpdateScheduler {
- public:
-  struct Registration {
-    std::shared_ptr<Utils::IUpdateable> elm;
-    Utils::UpdateableTimeMode mode;
-    float interval;
-  };
-  std::map<const Utils::IUpdateable*, Registration> Updateables;
-  int Adds = 0;
-
-  // One pass over every registration (interval or not).
-  void Tick() {
-    std::vector<std::shared_ptr<Utils::IUpdateable>> now;
-    for (auto& [key, r] : Updateables) now.push_back(r.elm);
-    for (auto& u : now) u->Update();
-  }
-  const Registration* Find(const Utils::IUpdateable* elm) const {
-    auto it = Updateables.find(elm);
-    return it == Updateables.end() ? nullptr : &it->second;
-  }
-
-  void Add(std::shared_ptr<Utils::IUpdateable> elm, Utils::UpdateableTimeMode mode, float interval) override {
-    if (!elm) return;
-    ++Adds;
-    const Utils::IUpdateable* key = elm.get();
-    Updateables[key] = {std::move(elm), mode, interval};
-  }
-  void Remove(const Utils::IUpdateable* elm) override { Updateables.erase(elm); }
-  bool Contains(const Utils::IUpdateable* elm) const override { return Updateables.contains(elm); }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>, Utils::UpdateableTimeMode, float) override {}
-  void Remove(const Utils::IDeltaUpdateable<float>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<float>*) const override { return false; }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<int>>, Utils::UpdateableTimeIntMode, int) override {}
-  void Remove(const Utils::IDeltaUpdateable<int>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<int>*) const override { return false; }
-};
+using FakeScheduler = Utils::FakeUpdateScheduler;
 
 // Writes every event as a line.
 class ClientEvents final : public INetworkClientDelegate, public INetworkMessageReceiver {

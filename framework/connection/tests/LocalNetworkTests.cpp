@@ -75,9 +75,9 @@ TEST_F(LocalNetwork, ConnectionChangesTakeEffectAtTheNextUpdate) {
   client->Connect();
   EXPECT_EQ(client->State(), State::Connecting);
   EXPECT_EQ(client->ClientId(), 1);
-  ASSERT_EQ(scheduler->Updateables.size(), 1u);
-  EXPECT_EQ(scheduler->Updateables.begin()->second.mode, Utils::UpdateableTimeMode::GameTimeUnscaled);
-  EXPECT_EQ(scheduler->Updateables.begin()->second.interval, 0);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().mode, Utils::UpdateableTimeMode::GameTimeUnscaled);
+  EXPECT_EQ(scheduler->items.front().interval, 0);
 
   scheduler->Tick();  // the server is not running: it waits
   scheduler->Tick();
@@ -97,7 +97,7 @@ TEST_F(LocalNetwork, ConnectionChangesTakeEffectAtTheNextUpdate) {
   EXPECT_EQ(client->State(), State::Disconnected);
   EXPECT_EQ(client->ClientId(), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"server stopped", "server -1", "a disconnected"}));
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
 }
 
 TEST_F(LocalNetwork, APresetIdIsKeptAndTakesThePlaceOfTheClientRecordedThere) {
@@ -236,7 +236,7 @@ TEST_F(LocalNetwork, ADisposedClientLeavesTheServerAndGetsNothing) {
   ca->Dispose();
   EXPECT_EQ(log, (std::vector<std::string>{"server -1"}));  // its own delegates are forgotten
   EXPECT_EQ(server->ClientCount(), 1u);
-  EXPECT_EQ(scheduler->Updateables.size(), 1u);  // b's registration alone
+  EXPECT_EQ(scheduler->items.size(), 1u);  // b's registration alone
   pending->Send();
   fromA->Send();
   NetworkMessageSenderExtensions::SendMessage(*server, std::vector<uint8_t>{5});

@@ -165,8 +165,8 @@ TEST(NetworkStatsClientTest, OnlyTheLastThousandSamplesAreKept) {
 
 TEST_F(StatsNetwork, TheServerStampsItsClientsAndTheClientsTakeTheDelay) {
   server->Start();
-  const FakeScheduler::Registration* reg = nullptr;
-  for (auto& [key, r] : scheduler->Updateables)
+  const FakeScheduler::Item* reg = nullptr;
+  for (auto& r : scheduler->items)
     if (r.interval == NetworkStatsServer::DefaultSendStatusMessageInterval) reg = &r;
   ASSERT_NE(reg, nullptr);
   EXPECT_EQ(reg->mode, Utils::UpdateableTimeMode::GameTimeUnscaled);
@@ -193,9 +193,9 @@ TEST_F(StatsNetwork, TheServerStampsItsClientsAndTheClientsTakeTheDelay) {
   EXPECT_EQ(a.data.size(), 2u);
 
   // Stopping unschedules the stamps.
-  const size_t before = scheduler->Updateables.size();
+  const size_t before = scheduler->items.size();
   server->Stop();
-  EXPECT_EQ(scheduler->Updateables.size(), before - 1);
+  EXPECT_EQ(scheduler->items.size(), before - 1);
 }
 
 // A transport that measures latency itself.
@@ -219,19 +219,19 @@ TEST(NetworkStatsClientTest, AMeasuringTransportIsPolledEveryPingInterval) {
   auto scheduler = std::make_shared<FakeScheduler>();
   auto inner = std::make_shared<MeasuringClient>();
   NetworkStatsClient client(inner, scheduler);
-  ASSERT_EQ(scheduler->Updateables.size(), 1u);
-  EXPECT_EQ(scheduler->Updateables.begin()->second.interval, 10);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().interval, 10);
   client.SetPingInterval(3);
   client.Connect();
-  ASSERT_EQ(scheduler->Updateables.size(), 1u);
-  EXPECT_EQ(scheduler->Updateables.begin()->second.interval, 3);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().interval, 3);
   scheduler->Tick();
   inner->latency = 15;
   scheduler->Tick();
   EXPECT_EQ(client.LatencySamples(), (std::vector<int32_t>{15, 25}));
   EXPECT_EQ(client.Latency(), 15);
   client.Disconnect();
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
 }
 
 class MeasuringServer final : public Engyn::Object, public INetworkServer {
@@ -256,7 +256,7 @@ TEST(NetworkStatsServerTest, AMeasuringTransportIsNotStamped) {
   NetworkStatsServer server(std::make_shared<MeasuringServer>(), scheduler);
   server.Start();
   EXPECT_TRUE(server.Running());
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
   EXPECT_EQ(server.Id(), "m");
 }
 
@@ -270,7 +270,7 @@ TEST_F(StatsNetwork, DisposingTheWrappersDisposesWhatTheyWrap) {
   EXPECT_EQ(local->ClientCount(), 0u);
   server->Dispose();
   EXPECT_FALSE(local->Running());
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
 }
 
 // Factories of local transports, as a build that used them would bind.
@@ -319,7 +319,7 @@ TEST(NetworkStatsInstallerTest, DecoratesBothFactoriesUnlessRebindIsOff) {
     auto server = std::dynamic_pointer_cast<NetworkStatsServer>(servers->Create());
     ASSERT_NE(server, nullptr);
     server->Start();
-    EXPECT_EQ(scheduler->Updateables.size(), 1u);  // the scheduler came from the container
+    EXPECT_EQ(scheduler->items.size(), 1u);  // the scheduler came from the container
   }
 }
 

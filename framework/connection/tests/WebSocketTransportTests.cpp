@@ -68,8 +68,8 @@ bool RunUntil(Frame frame, const std::function<bool()>& done) {
 TEST(WebSocketsEventDispatcher, RaisesQueuedEventsInOrderReceiverBeforeDelegates) {
   auto scheduler = std::make_shared<FakeScheduler>();
   WebSocketsEventDispatcher d(scheduler);
-  ASSERT_EQ(scheduler->Updateables.size(), 1u);
-  EXPECT_EQ(scheduler->Updateables.begin()->second.mode, Utils::UpdateableTimeMode::GameTimeUnscaled);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().mode, Utils::UpdateableTimeMode::GameTimeUnscaled);
   Events e;
   d.AddDelegate(&e);
   d.AddReceiver(&e);
@@ -142,7 +142,7 @@ TEST(WebSocketsEventDispatcher, FullQueueDropsTheConnectionOnceAndDisposeRaisesN
 
   d.NotifyConnected();
   d.Dispose();
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
   d.NotifyConnected();
   d.Update();
   EXPECT_EQ(e.log.size(), WebSocketsEventDispatcher::MaxPending);
@@ -319,7 +319,7 @@ TEST_F(NativeBinding, SendsOnlyWhileConnectedAndUrlsReplaceSilently) {
   c.SetUrls({"ws://c.example/"});
   EXPECT_EQ(native.calls, (std::vector<std::string>{"destroy", "url ws c.example / 80"}));
   EXPECT_EQ(e.log, std::vector<std::string>{"open"});
-  EXPECT_EQ(scheduler->Updateables.size(), 1u);
+  EXPECT_EQ(scheduler->items.size(), 1u);
   try {
     c.CreateSocket({"ws://d.example/"});
     FAIL();
@@ -484,7 +484,7 @@ TEST_F(ManagedClient, DisposeWithEventsQueuedRaisesNothingAndUrlsReplaceSilently
   c->Dispose();
   scheduler->Tick();
   EXPECT_EQ(e.log, std::vector<std::string>{"open"});
-  EXPECT_TRUE(scheduler->Updateables.empty());
+  EXPECT_TRUE(scheduler->items.empty());
 }
 
 TEST_F(ManagedClient, ProxyTunnelsOnlyForHostsNotLoopback) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +31,7 @@
 #include "framework/hardware/StorageAnalyzer.hpp"
 #include "framework/hardware/SystemFacts.hpp"
 #include "framework/storage/KeychainBridge.hpp"
-#include "framework/utils/IUpdateScheduler.hpp"
+#include "framework/utils/FakeUpdateScheduler.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
@@ -153,25 +152,7 @@ TEST(StorageAmount, ConversionsAndText) {
   EXPECT_EQ(StorageAmount(3, StorageUnit::KiloBytes).Bytes(), 3072u);
 }
 
-class RecordingScheduler final : public Engyn::Object, public Utils::IUpdateScheduler {
- public:
-  std::map<const Utils::IUpdateable*, std::pair<std::shared_ptr<Utils::IUpdateable>, float>> registered;
-  void Tick() {
-    auto now = registered;
-    for (auto& [key, entry] : now) entry.first->Update();
-  }
-  void Add(std::shared_ptr<Utils::IUpdateable> elm, Utils::UpdateableTimeMode, float interval) override {
-    registered[elm.get()] = {elm, interval};
-  }
-  void Remove(const Utils::IUpdateable* elm) override { registered.erase(elm); }
-  bool Contains(const Utils::IUpdateable* elm) const override { return registered.count(elm) > 0; }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<float>>, Utils::UpdateableTimeMode, float) override {}
-  void Remove(const Utils::IDeltaUpdateable<float>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<float>*) const override { return false; }
-  void Add(std::shared_ptr<Utils::IDeltaUpdateable<int>>, Utils::UpdateableTimeIntMode, int) override {}
-  void Remove(const Utils::IDeltaUpdateable<int>*) override {}
-  bool Contains(const Utils::IDeltaUpdateable<int>*) const override { return false; }
-};
+using RecordingScheduler = Utils::FakeUpdateScheduler;
 
 struct AnalyzerTest : ::testing::Test {
   std::shared_ptr<EmptyStorageInfo> storage = std::make_shared<EmptyStorageInfo>();
@@ -194,11 +175,11 @@ struct AnalyzerTest : ::testing::Test {
 TEST_F(AnalyzerTest, IdleUntilStartedThenChecksOncePerIntervalAndWarnsBelowTheAmount) {
   auto analyzer = Make(false);
   EXPECT_FALSE(analyzer->Running());
-  EXPECT_TRUE(scheduler->registered.empty());
+  EXPECT_TRUE(scheduler->items.empty());
   analyzer->AddLowStorage(listener);
   analyzer->Start();
-  ASSERT_EQ(scheduler->registered.size(), 1u);
-  EXPECT_EQ(scheduler->registered.begin()->second.second, 30.f);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().interval, 30.f);
   storage->Free = 2 << 20;  // exactly the amount: no warning
   scheduler->Tick();
   EXPECT_TRUE(warnings.empty());
@@ -212,11 +193,11 @@ TEST_F(AnalyzerTest, IdleUntilStartedThenChecksOncePerIntervalAndWarnsBelowTheAm
   StorageAnalyzerConfig config = analyzer->Config();
   config.AnalysisInterval = 5;
   analyzer->SetConfig(config);
-  ASSERT_EQ(scheduler->registered.size(), 1u);
-  EXPECT_EQ(scheduler->registered.begin()->second.second, 5.f);
+  ASSERT_EQ(scheduler->items.size(), 1u);
+  EXPECT_EQ(scheduler->items.front().interval, 5.f);
   analyzer->Dispose();
   EXPECT_FALSE(analyzer->Running());
-  EXPECT_TRUE(scheduler->registered.empty());
+  EXPECT_TRUE(scheduler->items.empty());
 }
 
 TEST_F(AnalyzerTest, StopOnFirstWarningStopsOnlyWhenSomeoneListens) {
@@ -228,7 +209,7 @@ TEST_F(AnalyzerTest, StopOnFirstWarningStopsOnlyWhenSomeoneListens) {
   analyzer->AddLowStorage(listener);
   scheduler->Tick();
   EXPECT_FALSE(analyzer->Running());
-  EXPECT_TRUE(scheduler->registered.empty());
+  EXPECT_TRUE(scheduler->items.empty());
   EXPECT_EQ(warnings.size(), 1u);
   analyzer->RemoveLowStorage(listener);
   analyzer->AnalyzeNow();
@@ -441,7 +422,7 @@ TEST(HardwareInstaller, BindsTheEngynVariantsOnTheDesktop) {
   EXPECT_EQ(container.Resolve<IStorageAnalyzer>(), analyzer);
   // The container filled its scheduler.
   analyzer->Start();
-  EXPECT_EQ(scheduler->registered.size(), 1u);
+  EXPECT_EQ(scheduler->items.size(), 1u);
   analyzer->Stop();
 }
 
