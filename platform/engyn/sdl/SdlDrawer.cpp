@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/engyn/assets/ImageEffects.hpp"
 #include "platform/engyn/sdl/SdlApi.hpp"
@@ -76,6 +77,18 @@ void SdlDrawer::RendererDestroyed() {
   _anyDrawn = false;
 }
 
+// The engine's rows go up bottom first; SDL's go down. Held top first, a texture's rectangle is
+// the same rectangle on screen, so an upright quad can be copied (see CopyAsRect); geometry reads
+// it at 1 - v.
+void SdlDrawer::UploadTopFirst(SDL_Texture* to, std::span<const Color32> bottomUp, int width, int height) {
+  _rowScratch.resize(bottomUp.size());
+  const size_t w = static_cast<size_t>(width);
+  for (size_t y = 0; y < static_cast<size_t>(height); ++y)
+    std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(y * w), w,
+                _rowScratch.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(height) - 1 - y) * w));
+  Sdl().SDL_UpdateTexture(to, nullptr, _rowScratch.data(), width * 4);
+}
+
 SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
   if (!texture) return nullptr;
   CachedTexture& entry = _textures[texture->GetInstanceID()];
@@ -92,10 +105,9 @@ SDL_Texture* SdlDrawer::TextureOf(const Ref<Texture2D>& texture) {
                                             texture->Width(), texture->Height());
     if (!entry.texture) return nullptr;
     Sdl().SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    Sdl().SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    Sdl().SDL_SetTextureScaleMode(entry.texture, ScaleMode());
   }
-  // Rows go up bottom first, so texture v runs as the engine's does: no flip.
-  Sdl().SDL_UpdateTexture(entry.texture, nullptr, texture->GetPixels32().data(), texture->Width() * 4);
+  UploadTopFirst(entry.texture, texture->GetPixels32(), texture->Width(), texture->Height());
   entry.source = texture;
   entry.version = texture->Version();
   entry.width = texture->Width();
@@ -112,11 +124,11 @@ SDL_Texture* SdlDrawer::GreyTextureOf(const Ref<Texture2D>& texture) {
                                          entry.width, entry.height);
     if (!entry.grey) return nullptr;
     Sdl().SDL_SetTextureBlendMode(entry.grey, SDL_BLENDMODE_BLEND);
-    Sdl().SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
+    Sdl().SDL_SetTextureScaleMode(entry.grey, ScaleMode());
   }
   std::vector<Color32> grey(texture->GetPixels32().size());
   ImageEffects::Greyscale(texture->GetPixels32(), grey);
-  Sdl().SDL_UpdateTexture(entry.grey, nullptr, grey.data(), entry.width * 4);
+  UploadTopFirst(entry.grey, grey, entry.width, entry.height);
   entry.greyVersion = entry.version;
   return entry.grey;
 }
@@ -245,29 +257,104 @@ void SdlDrawer::Replay(const DrawList& list) {
 
 void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey) {
   const uint32_t quads = c.vertexCount / 4;
-  _xy.resize(size_t{quads} * 8);
-  _uv.resize(size_t{quads} * 8);
-  _colors.resize(size_t{quads} * 4);
-  _indices.resize(size_t{quads} * 6);
-  for (uint32_t i = 0; i < quads * 4; ++i) {
-    const DrawVertex& v = list.vertices[c.firstVertex + i];
-    _xy[i * 2] = OutX(v.position.x);
-    _xy[i * 2 + 1] = OutY(v.position.y);
-    _uv[i * 2] = v.uv.x;
-    _uv[i * 2 + 1] = v.uv.y;
-    _colors[i] = Pack(grey ? ImageEffects::Grey(v.color) : v.color);
-  }
+  int tw = 0, th = 0;
+  const bool copies =
+      _softwareRaster && (!texture || Sdl().SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0);
+  _xy.clear();
+  _uv.clear();
+  _colors.clear();
+  _indices.clear();
   for (uint32_t q = 0; q < quads; ++q) {
-    const int b = static_cast<int>(q * 4);
-    int* idx = &_indices[q * 6];
-    idx[0] = b;
-    idx[1] = b + 1;
-    idx[2] = b + 2;
-    idx[3] = b;
-    idx[4] = b + 2;
-    idx[5] = b + 3;
+    const DrawVertex* v = &list.vertices[c.firstVertex + q * 4];
+    if (copies) {
+      if (auto rect = AsRect(v, tw, th)) {
+        if (!_indices.empty()) {  // what came before it goes first
+          Submit(texture);
+          _xy.clear();
+          _uv.clear();
+          _colors.clear();
+          _indices.clear();
+        }
+        CopyRect(*rect, texture, grey ? ImageEffects::Grey(v[0].color) : v[0].color);
+        continue;
+      }
+    }
+    const int b = static_cast<int>(_colors.size());
+    for (int i = 0; i < 4; ++i) {
+      _xy.push_back(OutX(v[i].position.x));
+      _xy.push_back(OutY(v[i].position.y));
+      _uv.push_back(v[i].uv.x);
+      _uv.push_back(1.f - v[i].uv.y);
+      _colors.push_back(Pack(grey ? ImageEffects::Grey(v[i].color) : v[i].color));
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(b + i);
   }
-  Submit(texture);
+  if (!_indices.empty()) Submit(texture);
+}
+
+// The software rasteriser spends most of a frame on textured triangles. An upright, unmirrored quad
+// of one colour whose texture rectangle falls on whole texels is that rectangle scaled onto the
+// screen, which its blitters draw several times faster. Its edges are put on whole pixels as the
+// triangles' pixel-centre rule puts them.
+std::optional<SdlDrawer::RectCopy> SdlDrawer::AsRect(const DrawVertex* v, int tw, int th) const {
+  constexpr float kEps = 1e-3f;
+  float x0 = OutX(v[0].position.x), x1 = x0, y0 = OutY(v[0].position.y), y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    if (!(v[i].color == v[0].color)) return std::nullopt;
+    x0 = std::min(x0, OutX(v[i].position.x));
+    x1 = std::max(x1, OutX(v[i].position.x));
+    y0 = std::min(y0, OutY(v[i].position.y));
+    y1 = std::max(y1, OutY(v[i].position.y));
+  }
+  // Each vertex on its own corner (0 left top, 1 right top, 2 left bottom, 3 right bottom), the
+  // texture coordinates following the sides.
+  float cu[4] = {}, cv[4] = {};
+  unsigned corners = 0;
+  for (int i = 0; i < 4; ++i) {
+    const float x = OutX(v[i].position.x), y = OutY(v[i].position.y);
+    const bool left = std::fabs(x - x0) < kEps, top = std::fabs(y - y0) < kEps;
+    if (!left && std::fabs(x - x1) >= kEps) return std::nullopt;
+    if (!top && std::fabs(y - y1) >= kEps) return std::nullopt;
+    const int k = (left ? 0 : 1) + (top ? 0 : 2);
+    if (corners & (1u << k)) return std::nullopt;
+    corners |= 1u << k;
+    cu[k] = v[i].uv.x;
+    cv[k] = v[i].uv.y;
+  }
+  if (std::fabs(cu[0] - cu[2]) > kEps || std::fabs(cu[1] - cu[3]) > kEps || std::fabs(cv[0] - cv[1]) > kEps ||
+      std::fabs(cv[2] - cv[3]) > kEps)
+    return std::nullopt;
+  const float uLeft = cu[0], uRight = cu[1], vTop = cv[0], vBottom = cv[2];
+  RectCopy r;
+  r.to = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+  r.to.w = static_cast<int>(std::lround(x1)) - r.to.x;
+  r.to.h = static_cast<int>(std::lround(y1)) - r.to.y;
+  if (tw > 0 && th > 0) {
+    // Engine v runs up; the texture is held top first.
+    const float sx = uLeft * static_cast<float>(tw), sw = (uRight - uLeft) * static_cast<float>(tw);
+    const float sy = (1.f - vTop) * static_cast<float>(th), sh = (vTop - vBottom) * static_cast<float>(th);
+    auto whole = [](float f) { return std::fabs(f - std::round(f)) < 0.01f; };
+    if (sw <= 0.f || sh <= 0.f || !whole(sx) || !whole(sw) || !whole(sy) || !whole(sh)) return std::nullopt;
+    r.from = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+              static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    if (r.from.x < 0 || r.from.y < 0 || r.from.x + r.from.w > tw || r.from.y + r.from.h > th)
+      return std::nullopt;
+  }
+  return r;
+}
+
+void SdlDrawer::CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint) {
+  if (r.to.w <= 0 || r.to.h <= 0) return;  // covers no pixel centre
+  if (!texture) {
+    Sdl().SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+    Sdl().SDL_RenderFillRect(_renderer, &r.to);
+    return;
+  }
+  Sdl().SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  Sdl().SDL_SetTextureAlphaMod(texture, tint.a);
+  Sdl().SDL_RenderCopy(_renderer, texture, &r.from, &r.to);
+  Sdl().SDL_SetTextureColorMod(texture, 255, 255, 255);  // the geometry path tints by vertex
+  Sdl().SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {

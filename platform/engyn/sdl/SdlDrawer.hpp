@@ -1,8 +1,11 @@
 #pragma once
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -18,8 +21,9 @@ struct SDL_Texture;
 namespace Engyn {
 
 // Draws the engine's draw list with SDL_RenderGeometry: every quad as two triangles with its
-// vertex colours (canvas-group alpha included), blended; clip rectangles as the renderer's
-// clip; label glyphs as rendered text lines. Textures upload on first use and are kept per
+// vertex colours (canvas-group alpha included), blended (on the software renderer an upright quad
+// of one colour on whole texels as a rectangle copy, much cheaper there); clip rectangles as the
+// renderer's clip; label glyphs as rendered text lines. Textures upload on first use and are kept per
 // Texture2D until it is destroyed or its pixels change. Triangle items (lines) go through
 // their index lists. Graphics under the "UI/Greyscale" shader draw from a grey copy of their
 // texture (made once per upload), or in the luma of their colours without one.
@@ -82,7 +86,17 @@ class SdlDrawer {
   void Replay(const DrawList& list);
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
   SDL_Texture* GreyTextureOf(const Ref<Texture2D>& texture);
+  struct RectCopy {
+    SDL_Rect from{};  // texels; unused without a texture
+    SDL_Rect to{};    // output pixels
+  };
+  // The software rasteriser's triangles sample the nearest texel whatever the texture's mode;
+  // its rectangle copies follow the mode, so they are told the same and both look alike.
+  SDL_ScaleMode ScaleMode() const { return _softwareRaster ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+  void UploadTopFirst(SDL_Texture* to, std::span<const Color32> bottomUp, int width, int height);
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
+  std::optional<RectCopy> AsRect(const DrawVertex* v, int tw, int th) const;
+  void CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint);
   void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
   void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);
   // Draws the scratch geometry (_xy, _uv, _colors, _indices).
@@ -102,6 +116,7 @@ class SdlDrawer {
   std::vector<float> _uv;
   std::vector<int> _indices;
   std::vector<int> _gridScratch;
+  std::vector<Color32> _rowScratch;
   bool _softwareRaster = false;
   bool _deferred = false;
   bool _waiting = false;                        // _kept is not drawn yet
