@@ -23,7 +23,9 @@ class Receiver : public ServerSync::ICommandReceiver {
   ServerSync::CommandCallback Push;
   bool Receive(const Attributes::AttrPtr<Attributes::AttrDic>&, std::string&) override { return false; }
   void RegisterCommand(const std::string&, std::shared_ptr<ServerSync::ISTCCommandFactory>) override {}
-  void RegisterCommand(const std::string&, ServerSync::CommandCallback cbk) override { Push = std::move(cbk); }
+  void RegisterCommand(const std::string&, ServerSync::CommandCallback cbk) override {
+    Push = std::move(cbk);
+  }
   void UnregisterCommand(const std::string&) override { Push = nullptr; }
 };
 
@@ -33,8 +35,8 @@ class Pushed : public ServerSync::STCCommand {
   void Exec() override {}
 };
 
-void Deliver(bool asPush, const Attributes::AttrPtr<Attributes::Attr>& list, ServerSync::FakeCommandQueue& queue,
-             ServerSync::MessageCenter& center, Receiver& receiver) {
+void Deliver(bool asPush, const Attributes::AttrPtr<Attributes::Attr>& list,
+             ServerSync::FakeCommandQueue& queue, ServerSync::MessageCenter& center, Receiver& receiver) {
   if (asPush) {
     auto data = Attributes::MakeAttr<Attributes::AttrDic>();
     data->SetValue(ServerSync::STCCommand::CommandNameKey, "messages.new");

@@ -48,7 +48,8 @@ AttrPtr<AttrDic> Message::ToAttr() const {
 
 std::string Message::ToString() const {
   const std::string params = Params ? Params->ToString() : std::string();
-  return Utils::Format("[message: id:{0}, type:{1}, args{2}, origin: {3}]", Id, Type, params, Origin.ToString());
+  return Utils::Format("[message: id:{0}, type:{1}, args{2}, origin: {3}]", Id, Type, params,
+                       Origin.ToString());
 }
 
 }  // namespace Lanternfold::ServerSync

@@ -110,7 +110,7 @@ void MessageCenter::UpdateMessages(Base::ErrorDelegate cbk) {
   std::weak_ptr<bool> alive = _alive;
   auto cmd = std::make_shared<Command>(GetMessagesCommandName, nullptr, false, true);
   _queue->Add(cmd, [this, alive, cbk = std::move(cbk)](const AttrPtr<Attr>& response,
-                                                      const std::optional<Base::Error>& err) {
+                                                       const std::optional<Base::Error>& err) {
     if (!Base::Error::IsNullOrEmpty(err)) {
       if (cbk) cbk(err);
       return;

@@ -32,7 +32,8 @@ void MessageCenterInstaller::InstallBindings(Dependency::IBindingContainer& cont
       [](Dependency::IResolutionContainer&, std::shared_ptr<IMessageCenter> inner) {
         return std::make_shared<MessageCenterOfflineDecorator>(std::move(inner));
       },
-      [](Dependency::IResolutionContainer& c, const std::shared_ptr<MessageCenterOfflineDecorator>& decorator) {
+      [](Dependency::IResolutionContainer& c,
+         const std::shared_ptr<MessageCenterOfflineDecorator>& decorator) {
         decorator->SessionWatcher = c.Resolve<Connectivity::ISessionWatcher>();
       });
   container.Bind<Engyn::IDisposable>().ToLookup<IMessageCenter>();

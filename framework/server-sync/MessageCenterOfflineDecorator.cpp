@@ -16,7 +16,8 @@ void MessageCenterOfflineDecorator::SendMessage(const Message& message, Base::Er
   if (Online(cbk)) _inner->SendMessage(message, std::move(cbk));
 }
 
-void MessageCenterOfflineDecorator::ReadMessages(const std::vector<Message>& messages, Base::ErrorDelegate cbk) {
+void MessageCenterOfflineDecorator::ReadMessages(const std::vector<Message>& messages,
+                                                 Base::ErrorDelegate cbk) {
   if (Online(cbk)) _inner->ReadMessages(messages, std::move(cbk));
 }
 

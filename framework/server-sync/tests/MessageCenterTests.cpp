@@ -48,7 +48,9 @@ class RecordingReceiver : public Engyn::Object, public ICommandReceiver {
   bool Receive(const AttrPtr<AttrDic>&, std::string&) override { return false; }
   void RegisterCommand(const std::string&, std::shared_ptr<ISTCCommandFactory>) override {}
   void RegisterCommand(const std::string& name, CommandCallback cbk) override { Callbacks[name] = cbk; }
-  void UnregisterCommand(const std::string& name) override { Unregistered += static_cast<int>(Callbacks.erase(name)); }
+  void UnregisterCommand(const std::string& name) override {
+    Unregistered += static_cast<int>(Callbacks.erase(name));
+  }
 };
 
 class PushedCommand : public STCCommand {
@@ -71,7 +73,8 @@ struct Fixture {
   }
 
   void Push(std::string_view argsJson) {
-    auto data = Json(std::string(R"({"cmd":"messages.new","cid":"p1","args":)") + std::string(argsJson) + "}");
+    auto data =
+        Json(std::string(R"({"cmd":"messages.new","cid":"p1","args":)") + std::string(argsJson) + "}");
     PushedCommand cmd("messages.new", data->AsDic());
     receiver->Callbacks.at("messages.new")(cmd);
   }
@@ -111,8 +114,9 @@ TEST(MessageTest, FormsAndText) {
   EXPECT_EQ(m.Origin.type, "user");
   EXPECT_EQ(m.Destination, "") << "the destination is not read";
   m.Destination = "42";
-  EXPECT_EQ(JsonText(m.ToAttr()),
-            R"({"id":"m1","type":"gift","params":{"gold":5},"origin":{"name":"Ann","icon":"i.png"},"destination":"42"})");
+  EXPECT_EQ(
+      JsonText(m.ToAttr()),
+      R"({"id":"m1","type":"gift","params":{"gold":5},"origin":{"name":"Ann","icon":"i.png"},"destination":"42"})");
   EXPECT_EQ(m.ToString(), "[message: id:m1, type:gift, args{gold = 5}, origin: {name = Ann, icon = i.png}]");
 
   Message made("gift", nullptr, Origin("Bob", "b.png"), "9");
@@ -217,7 +221,8 @@ TEST(MessageCenterTest, DeleteOfAnUnknownIdFailsWholly) {
   Message held = f.center->Messages()[0];
   Message unknown(Json(R"({"id":"zz"})")->AsDic());
   std::vector<std::optional<Base::Error>> results;
-  f.center->DeleteMessages({held, unknown}, [&](const std::optional<Base::Error>& e) { results.push_back(e); });
+  f.center->DeleteMessages({held, unknown},
+                           [&](const std::optional<Base::Error>& e) { results.push_back(e); });
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]->Code, MessageCenter::MsgDontExistError);
   EXPECT_EQ(results[0]->Msg, "message zz doesn't exist");
@@ -320,7 +325,8 @@ TEST(MessageCenterInstallerTest, BindsTheDecoratedCenterOrTheEmptyOne) {
     installer.Settings.UseEmpty = useEmpty;
     installer.InstallBindings(container);
 
-    auto center = std::dynamic_pointer_cast<MessageCenterOfflineDecorator>(container.Resolve<IMessageCenter>());
+    auto center =
+        std::dynamic_pointer_cast<MessageCenterOfflineDecorator>(container.Resolve<IMessageCenter>());
     ASSERT_NE(center, nullptr);
     if (useEmpty) {
       EXPECT_NE(std::dynamic_pointer_cast<EmptyMessageCenter>(center->Inner()), nullptr);
