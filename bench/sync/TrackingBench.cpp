@@ -61,8 +61,8 @@ void BM_LevelEndEvent(benchmark::State& state) {
   Validator validator;
   WordValidatorTracker words(validator);
   for (int i = 0; i < 12; ++i)
-    validator.validated.Raise(i % 3 ? WordValidatorTracker::Result::InBoard : WordValidatorTracker::Result::Invalid,
-                              true, "WORD");
+    validator.validated.Raise(
+        i % 3 ? WordValidatorTracker::Result::InBoard : WordValidatorTracker::Result::Invalid, true, "WORD");
   for (auto _ : state)
     manager->LevelEnd(&words, "campaign", false, "city", 39, 38, 120, 1320, BoardResult::Success, 95,
                       QuitReason::NONE, "", "", 0, 0, "", "");

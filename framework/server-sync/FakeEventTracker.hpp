@@ -41,8 +41,8 @@ class FakeEventTracker : public Engyn::Object, public IEventTracker {
   void Dispose() override { Disposed = true; }
 
  private:
-  void Record(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data, bool hasDelegate,
-              bool system) {
+  void Record(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+              bool hasDelegate, bool system) {
     auto dic = data ? data : Attributes::MakeAttr<Attributes::AttrDic>();
     _dataSetup.Raise(*dic);
     Events.push_back({std::string(eventName), dic, hasDelegate, system});

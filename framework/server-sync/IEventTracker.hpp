@@ -36,7 +36,8 @@ class IEventTracker : public virtual Engyn::IDisposable {
   virtual void TrackEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                           Base::ErrorDelegate del) = 0;
   // Queues one event in the tracker's own list (posted to "track" or "unauthorized/track").
-  virtual void TrackSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+  virtual void TrackSystemEvent(std::string_view eventName,
+                                const Attributes::AttrPtr<Attributes::AttrDic>& data,
                                 Base::ErrorDelegate del) = 0;
   virtual void TrackFunnel(const FunnelOperation& op) = 0;
   virtual void TrackResource(const ResourceOperation& op) = 0;

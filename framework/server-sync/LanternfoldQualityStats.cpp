@@ -46,7 +46,8 @@ int64_t FolderBytes(const std::string& folder) {
   std::error_code ec;
   int64_t bytes = 0;
   int entries = 0;
-  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     if (++entries > MaxCacheEntries) break;
     if (it->is_regular_file(ec)) {
       const auto size = it->file_size(ec);
@@ -90,12 +91,14 @@ void ProxyParts(const std::string& url, std::string& host, int32_t& port) {
   rest = rest.substr(0, rest.find_first_of("/?#"));
   if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
   std::string_view hostPart = rest;
-  if (auto colon = rest.rfind(':'); colon != std::string_view::npos && rest.find(']', colon) == std::string_view::npos) {
+  if (auto colon = rest.rfind(':');
+      colon != std::string_view::npos && rest.find(']', colon) == std::string_view::npos) {
     hostPart = rest.substr(0, colon);
     int32_t value = -1;
     auto digits = rest.substr(colon + 1);
     auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (r.ec == std::errc() && r.ptr == digits.data() + digits.size() && value >= 0 && value <= 65535) port = value;
+    if (r.ec == std::errc() && r.ptr == digits.data() + digits.size() && value >= 0 && value <= 65535)
+      port = value;
   }
   host = std::string(hostPart);
   if (port < 0 && !host.empty()) {
@@ -207,7 +210,8 @@ void LanternfoldQualityStats::OnAppWillGoBackground() {
     }
   }
   if (!_tracker) return;
-  for (const auto& event : requests) _tracker->TrackSystemEvent(kClientPerformanceHttpRequest, event, nullptr);
+  for (const auto& event : requests)
+    _tracker->TrackSystemEvent(kClientPerformanceHttpRequest, event, nullptr);
   const bool withTimeToMap = !_timeToMapSent && _timeToMap > 0;
   if (withTimeToMap) _timeToMapSent = true;
   _tracker->TrackSystemEvent(kClientPerformanceStats, StatsEvent(withTimeToMap), nullptr);
@@ -247,7 +251,8 @@ AttrPtr<AttrDic> LanternfoldQualityStats::StatsEvent(bool withTimeToMap) {
   client->Set("mobile", mobile);
   auto network = MakeAttr<AttrDic>();
   auto net = device ? device->NetworkInfo() : nullptr;
-  network->SetValue("connectivity", NetworkName(net ? net->Connectivity() : Hardware::INetworkInfoStatus::Unknown));
+  network->SetValue("connectivity",
+                    NetworkName(net ? net->Connectivity() : Hardware::INetworkInfoStatus::Unknown));
   std::string proxyHost;
   int32_t proxyPort = -1;
   if (net)

@@ -26,7 +26,9 @@ class QualityStatsHttpClient;
 // The client's performance as tracking events: the frame time over the run, the time to the loaded
 // game (sent once) and, each time the app goes to the background, the requests per URL and code
 // since the last report and one summary of the device and the run. Main thread only.
-class LanternfoldQualityStats : public Engyn::Object, public Utils::IUpdateable, public virtual Engyn::IDisposable {
+class LanternfoldQualityStats : public Engyn::Object,
+                                public Utils::IUpdateable,
+                                public virtual Engyn::IDisposable {
  public:
   static constexpr float kByteConverter = 1.0f / 1024.0f;
   static constexpr const char* kClientPerformanceStats = "client_performance.stats";

@@ -57,14 +57,14 @@ QualityStatsHttpClient::QualityStatsHttpClient(std::shared_ptr<Network::IHttpCli
   if (!_client) throw Engyn::ArgumentNullError("_client cannot be null or empty!");
 }
 
-std::shared_ptr<Network::IHttpConnection> QualityStatsHttpClient::Send(std::shared_ptr<Network::HttpRequest> request,
-                                                                      Network::HttpResponseDelegate del) {
+std::shared_ptr<Network::IHttpConnection> QualityStatsHttpClient::Send(
+    std::shared_ptr<Network::HttpRequest> request, Network::HttpResponseDelegate del) {
   if (request) _requestSetup(*request);
   const double start = Clock();
   std::string url = request ? request->Url() : std::string();
   std::weak_ptr<bool> alive = _alive;
-  return _client->Send(std::move(request), [this, alive, url = std::move(url), start,
-                                            del = std::move(del)](const std::shared_ptr<Network::HttpResponse>& r) {
+  return _client->Send(std::move(request), [this, alive, url = std::move(url), start, del = std::move(del)](
+                                               const std::shared_ptr<Network::HttpResponse>& r) {
     if (alive.lock() && r) NewTrace(url, start, *r);
     del(r);
   });
@@ -87,7 +87,8 @@ QualityStatsHttpClient::Stats& QualityStatsHttpClient::For(const std::string& ke
   return _data.back().second;
 }
 
-void QualityStatsHttpClient::NewTrace(const std::string& url, double start, const Network::HttpResponse& response) {
+void QualityStatsHttpClient::NewTrace(const std::string& url, double start,
+                                      const Network::HttpResponse& response) {
   if (url.empty()) return;
   Stats& stats = For(StatsKey(url));
   stats.DataDownloaded += response.DownloadSize() / Kilo;

@@ -60,8 +60,9 @@ AttrPtr<AttrDic> FunnelTrackingManager::CreateAdditionalData() const {
 
 bool FunnelTrackingManager::IfCanFormStepDo(int32_t level, FunnelLevelEvent levelEvent,
                                             const std::function<void(FunnelStep)>& action) {
-  const std::string name = std::string(levelEvent == FunnelLevelEvent::START_LEVEL ? "START_LEVEL" : "END_LEVEL") +
-                           "_" + std::to_string(level);
+  const std::string name =
+      std::string(levelEvent == FunnelLevelEvent::START_LEVEL ? "START_LEVEL" : "END_LEVEL") + "_" +
+      std::to_string(level);
   for (const auto& e : Lanternfold::Utils::EnumUtils<FunnelStep>::Entries()) {
     if (e.Name != name) continue;
     if (action) action(e.Value);

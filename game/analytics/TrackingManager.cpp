@@ -175,23 +175,24 @@ TrackingManager::LevelTrackData LevelEvent(const char* event, std::string_view l
 
 AttrPtr<AttrDic> TrackingManager::LevelCommonData(std::string_view levelType, bool firstTime, int64_t level,
                                                   int64_t, std::string_view, std::string_view levelDay,
-                                                  std::string_view eventId, int32_t, int64_t, std::string_view,
-                                                  bool, std::string_view) {
+                                                  std::string_view eventId, int32_t, int64_t,
+                                                  std::string_view, bool, std::string_view) {
   auto data = MakeAttr<AttrDic>();
   data->SetValue("max_level", MaxLevel());
   data->SetValue("level_type", levelType);
   data->SetValue("level", level);
   data->SetValue("level_day", levelDay);
   data->SetValue("event_id", eventId);
-  data->SetValue("total_points",
-                 _player ? QPResourcesUtils::GetResource(_player.get(), QPResourcesUtils::ResourceType::TRAVEL_POINTS)
-                         : int64_t{0});
+  data->SetValue("total_points", _player ? QPResourcesUtils::GetResource(
+                                               _player.get(), QPResourcesUtils::ResourceType::TRAVEL_POINTS)
+                                         : int64_t{0});
   data->SetValue("level_first_time", firstTime);
   data->SetValue("region_id", CurrentRegionId());
   const auto* saving = _player ? _player->Collection.SavingAnimal().get() : nullptr;
   data->SetValue("animal_id", saving ? saving->AnimalId : std::string());
   data->SetValue("level_uid", LevelUid(level));
-  data->SetValue("animal_pieces_collected", saving ? static_cast<int32_t>(saving->EarnedPieces.size()) : int32_t{-1});
+  data->SetValue("animal_pieces_collected",
+                 saving ? static_cast<int32_t>(saving->EarnedPieces.size()) : int32_t{-1});
   return data;
 }
 
@@ -209,8 +210,8 @@ void TrackingManager::LevelStart(std::string_view levelType, bool firstTime, boo
   d.MatchRequestId = matchRequestId;
   TrackLevel(d);
   if (!_tracker) return;
-  auto gameData = LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId, botLevel,
-                                  opponentUserId, matchId, isFriendlyMatch, matchRequestId);
+  auto gameData = LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId,
+                                  botLevel, opponentUserId, matchId, isFriendlyMatch, matchRequestId);
   gameData->SetValue("level_start", hasStarted);
   LevelStart(gameData);
 }
@@ -238,8 +239,8 @@ void TrackingManager::LevelEnd(const ::WordValidatorTracker* wordValidatorTracke
   d.MatchRequestId = matchRequestId;
   TrackLevel(d);
   if (!_tracker) return;
-  auto gameData = LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId, botLevel,
-                                  opponentUserId, matchId, false, matchRequestId);
+  auto gameData = LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId,
+                                  botLevel, opponentUserId, matchId, false, matchRequestId);
   const auto* saving = _player ? _player->Collection.SavingAnimal().get() : nullptr;
   // An animal was just completed: its pieces were reset and the last record holds it.
   const bool collected = saving && saving->LastSavingAnimal && saving->EarnedPieces.empty();
@@ -302,8 +303,8 @@ void TrackingManager::WordFound(std::string_view levelType, bool firstTime, std:
   d.Word = word;
   TrackLevel(d);
   if (!_tracker) return;
-  auto gameData =
-      LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId, 0, 0, matchId, false, {});
+  auto gameData = LevelCommonData(levelType, firstTime, level, levelModelIndex, city, levelDay, eventId, 0, 0,
+                                  matchId, false, {});
   gameData->SetValue("word", word);
   WordFound(gameData);
 }
@@ -349,11 +350,13 @@ void TrackingManager::TrackTotalLevelsCompleted(int32_t totalLevels) {
 }
 
 void TrackingManager::EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
-                                   int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
-                                   std::string_view subcategory, std::string_view itemReference) {
+                                   int64_t amount, IBoardTrackingInfoHelper* baseBoard,
+                                   std::string_view category, std::string_view subcategory,
+                                   std::string_view itemReference) {
   if (_economySink)
-    _economySink(EconomyTrackData{resourceType, std::string(resource), amount, baseBoard, std::string(category),
-                                  std::string(subcategory), std::string(itemReference)});
+    _economySink(EconomyTrackData{resourceType, std::string(resource), amount, baseBoard,
+                                  std::string(category), std::string(subcategory),
+                                  std::string(itemReference)});
   if (!_tracker) return;
   Lanternfold::ServerSync::ResourceOperation op;
   op.ResourceName = QPResourcesUtils::ResourceTypeToTrackName(resourceType, resource);
@@ -404,10 +407,12 @@ void TrackingManager::AddDailyGoalData(AttrDic& d, const DailyGoalModel* goal) c
   const int64_t left = progress ? progress->EndTime - DateUtils::NowLocalTimestamp() : 0;
   d.SetValue("time_left", Saturated(left));
   d.SetValue("id", Base64Of(UserIdText() + "_" + (goal ? goal->Id : std::string())));
-  d.SetValue("type", goal ? Lanternfold::Utils::EnumUtils<DailyGoalType>::GetName(goal->Type) : std::string());
+  d.SetValue("type",
+             goal ? Lanternfold::Utils::EnumUtils<DailyGoalType>::GetName(goal->Type) : std::string());
 }
 
-void TrackingManager::TrackDailyGoalOpen(DailyGoalOpenType openType, const DailyGoalModel* dailyGoalDataModel) {
+void TrackingManager::TrackDailyGoalOpen(DailyGoalOpenType openType,
+                                         const DailyGoalModel* dailyGoalDataModel) {
   auto d = MakeAttr<AttrDic>();
   d->SetValue("source", Lanternfold::Utils::EnumUtils<DailyGoalOpenType>::GetName(openType));
   AddDailyGoalData(*d, dailyGoalDataModel);

@@ -92,7 +92,8 @@ class TrackingManager : public Engyn::Object {
   // Sinks only, until the tracker is set up.
   TrackingManager();
   // Both required; Init() runs once after.
-  TrackingManager(std::shared_ptr<PlayerModel> player, std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker);
+  TrackingManager(std::shared_ptr<PlayerModel> player,
+                  std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker);
   ~TrackingManager() override;
 
   // Makes the funnel manager and adds "language" to every event the tracker sends.
@@ -178,16 +179,17 @@ class TrackingManager : public Engyn::Object {
   void WordFound(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& gameData);
   // The "game" data of the level events; the trivia mode builds its own events from it.
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> LevelCommonData(
-      std::string_view levelType, bool firstTime, int64_t level, int64_t levelModelIndex, std::string_view city,
-      std::string_view levelDay, std::string_view eventId, int32_t botLevel, int64_t opponentUserId,
-      std::string_view matchId, bool isFriendlyMatch, std::string_view matchRequestId);
+      std::string_view levelType, bool firstTime, int64_t level, int64_t levelModelIndex,
+      std::string_view city, std::string_view levelDay, std::string_view eventId, int32_t botLevel,
+      int64_t opponentUserId, std::string_view matchId, bool isFriendlyMatch,
+      std::string_view matchRequestId);
   static std::string GetLevelResult(BoardResult result, ::QuitReason quitReason);
 
   void OpenController(std::string_view controller, std::string_view source);
   void TrackFailImageDownload(std::string_view error_id, std::string_view device, std::string_view image_id);
   void TrackDailyGoalOpen(DailyGoalOpenType openType, const DailyGoalModel* dailyGoalDataModel);
-  void TrackDailyGoalProgress(const DailyGoalModel* dailyGoalDataModel, bool completed, const ResourcePool* rewards,
-                              const ResourcePool* bonusRewards);
+  void TrackDailyGoalProgress(const DailyGoalModel* dailyGoalDataModel, bool completed,
+                              const ResourcePool* rewards, const ResourcePool* bonusRewards);
   void TrackInviteFriendPopupOpen();
   void TrackClickOfferSideButton();
   void TrackRegionInfo(const RegionDataModel& regionDataModel);

@@ -86,7 +86,8 @@ class ScriptedTracker : public Engyn::Object, public ServerSync::IEventTracker {
   void Stop() override {}
   void Dispose() override {}
   ServerSync::EventDataSetupEvent& DataSetup() override { return _dataSetup; }
-  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&, Base::ErrorDelegate) override {}
+  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&,
+                        Base::ErrorDelegate) override {}
   void TrackFunnel(const ServerSync::FunnelOperation&) override {}
   void TrackResource(const ServerSync::ResourceOperation&) override {}
   void TrackEvent(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,

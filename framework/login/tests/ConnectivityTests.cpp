@@ -47,7 +47,8 @@ class AnsweringTracker : public Engyn::Object, public ServerSync::IEventTracker 
   ServerSync::EventTrackerErrorEvent& GeneralError() override { return _error; }
   void Stop() override {}
   ServerSync::EventDataSetupEvent& DataSetup() override { return _dataSetup; }
-  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&, Base::ErrorDelegate) override {}
+  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&,
+                        Base::ErrorDelegate) override {}
   void TrackFunnel(const ServerSync::FunnelOperation&) override {}
   void TrackResource(const ServerSync::ResourceOperation&) override {}
   void TrackEvent(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,

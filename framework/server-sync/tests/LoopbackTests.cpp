@@ -211,7 +211,6 @@ TEST_F(SyncLoopback, PushIsAckedInTheNextRequestAndNotRunTwice) {
   EXPECT_EQ(packets->PendingPushes(UserId), 0u);
 }
 
-
 // Runs the callbacks registered for pushed names.
 class CallbackReceiver : public ICommandReceiver {
  public:
@@ -229,7 +228,9 @@ class CallbackReceiver : public ICommandReceiver {
     return true;
   }
   void RegisterCommand(const std::string&, std::shared_ptr<ISTCCommandFactory>) override {}
-  void RegisterCommand(const std::string& name, CommandCallback cbk) override { Callbacks[name] = std::move(cbk); }
+  void RegisterCommand(const std::string& name, CommandCallback cbk) override {
+    Callbacks[name] = std::move(cbk);
+  }
   void UnregisterCommand(const std::string& name) override { Callbacks.erase(name); }
   std::map<std::string, CommandCallback> Callbacks;
 };
@@ -265,7 +266,8 @@ TEST_F(SyncLoopback, InboxListAndPushOverThePacketRoute) {
   std::vector<std::string> received;
   for (const auto& [name, args] : messages.Received(UserId))
     if (name == "messages.received") received.push_back(args);
-  EXPECT_EQ(received, (std::vector<std::string>{R"({"ids":["welcome-1","welcome-2"]})", R"({"ids":["friend-9"]})"}));
+  EXPECT_EQ(received,
+            (std::vector<std::string>{R"({"ids":["welcome-1","welcome-2"]})", R"({"ids":["friend-9"]})"}));
   center->Dispose();
 }
 

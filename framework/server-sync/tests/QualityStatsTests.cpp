@@ -33,7 +33,9 @@ std::string Json(const Attributes::AttrPtr<Attributes::AttrDic>& d) {
 
 class Network : public Hardware::INetworkInfo {
  public:
-  Hardware::INetworkInfoStatus Connectivity() override { return Hardware::INetworkInfoStatus::ReachableViaWWAN; }
+  Hardware::INetworkInfoStatus Connectivity() override {
+    return Hardware::INetworkInfoStatus::ReachableViaWWAN;
+  }
   std::optional<std::string> Proxy() override { return proxy; }
   std::optional<std::string> IpAddress() override { return std::nullopt; }
   std::optional<std::string> proxy;
@@ -68,7 +70,8 @@ std::shared_ptr<HttpResponse> Answer(int status, double size, double speed, doub
 }
 
 struct Stats : ::testing::Test {
-  std::shared_ptr<Lanternfold::Network::FakeHttpClient> http = std::make_shared<Lanternfold::Network::FakeHttpClient>();
+  std::shared_ptr<Lanternfold::Network::FakeHttpClient> http =
+      std::make_shared<Lanternfold::Network::FakeHttpClient>();
   std::shared_ptr<QualityStatsHttpClient> client = std::make_shared<QualityStatsHttpClient>(http);
   std::shared_ptr<FakeEventTracker> tracker = std::make_shared<FakeEventTracker>();
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
@@ -123,14 +126,18 @@ TEST_F(Stats, SumsPerUrlWithoutTheQueryAndPerCode) {
   EXPECT_EQ(client->getStats()[0].first, "https://api.test/1/d/packet");
 
   events->TriggerWillGoBackground();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"client_performance.http_request", "client_performance.http_request",
-                                               "client_performance.http_request", "client_performance.stats"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"client_performance.http_request", "client_performance.http_request",
+                                      "client_performance.http_request", "client_performance.stats"}));
   for (const auto& e : tracker->Events) EXPECT_TRUE(e.System) << e.Name;
-  EXPECT_EQ(Performance(0),
-            R"({"url":"https://api.test/1/d/packet","code":"200","number_calls":2,"avg_size":1.5,)"
-            R"("avg_download_speed":2.0,"avg_time":1.5,"avg_wait_time":0.5,"avg_conn_time":0.5,"avg_trans_time":1.0})");
-  EXPECT_EQ(Performance(1).rfind(R"({"url":"https://api.test/1/d/packet","code":"500","number_calls":1,)", 0), 0u);
-  EXPECT_EQ(Performance(2).rfind(R"({"url":"https://api.test/1/d/track","code":"200","number_calls":1,)", 0), 0u);
+  EXPECT_EQ(
+      Performance(0),
+      R"({"url":"https://api.test/1/d/packet","code":"200","number_calls":2,"avg_size":1.5,)"
+      R"("avg_download_speed":2.0,"avg_time":1.5,"avg_wait_time":0.5,"avg_conn_time":0.5,"avg_trans_time":1.0})");
+  EXPECT_EQ(Performance(1).rfind(R"({"url":"https://api.test/1/d/packet","code":"500","number_calls":1,)", 0),
+            0u);
+  EXPECT_EQ(Performance(2).rfind(R"({"url":"https://api.test/1/d/track","code":"200","number_calls":1,)", 0),
+            0u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Performance(i).find("secret"), std::string::npos);
   EXPECT_NE(Performance(3).find(R"("total_data_downloaded":3.5,)"), std::string::npos) << Performance(3);
   EXPECT_TRUE(client->getStats().empty());

@@ -66,7 +66,8 @@ std::string Json(const AttrPtr<AttrDic>& dic) {
 }
 
 std::string B64(const std::string& s) {
-  return Utils::Base64::Encode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
+  return Utils::Base64::Encode(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
 }
 
 // A player of level 12 in "es" with 300 travel points, rescuing an animal in region "forest",
@@ -106,10 +107,11 @@ struct Tracking : ::testing::Test {
 
 TEST_F(Tracking, LevelEventsCarryTheLevelDataInOrder) {
   manager->LevelStart("campaign", true, false, "city", 5, 3, "", "ev", 0, 0, "m", false, "r");
-  const std::string common = R"({"max_level":12,"level_type":"campaign","level":5,"level_day":"","event_id":"ev",)"
-                             R"("total_points":300,"level_first_time":true,"region_id":"forest","animal_id":"fox",)"
-                             R"("level_uid":")" +
-                             Uid(5) + R"(","animal_pieces_collected":2)";
+  const std::string common =
+      R"({"max_level":12,"level_type":"campaign","level":5,"level_day":"","event_id":"ev",)"
+      R"("total_points":300,"level_first_time":true,"region_id":"forest","animal_id":"fox",)"
+      R"("level_uid":")" +
+      Uid(5) + R"(","animal_pieces_collected":2)";
   EXPECT_EQ(Last("game.level_start"), R"({"game":)" + common + R"(,"level_start":false},"language":"es"})");
   EXPECT_EQ(Uid(5), "MTIzNDVlcw==");
 
@@ -122,14 +124,16 @@ TEST_F(Tracking, LevelEventsCarryTheLevelDataInOrder) {
   manager->LevelEnd(&words, "campaign", true, "city", 5, 3, 40, 340, BoardResult::Success, 61,
                     QuitReason::NONE, "", "ev", 0, 0, "m", "r");
   const std::string end = Last("game.level_end");
-  const std::string endCommon = R"({"game":{"max_level":12,"level_type":"campaign","level":5,"level_day":"",)"
-                                R"("event_id":"ev","total_points":340,"level_first_time":true,"region_id":"forest",)"
-                                R"("animal_id":"fox","level_uid":")" +
-                                Uid(5) +
-                                R"(","animal_pieces_collected":2,"animal_collected":false,"level_points":40,)"
-                                R"("level_result":"win",)";
+  const std::string endCommon =
+      R"({"game":{"max_level":12,"level_type":"campaign","level":5,"level_day":"",)"
+      R"("event_id":"ev","total_points":340,"level_first_time":true,"region_id":"forest",)"
+      R"("animal_id":"fox","level_uid":")" +
+      Uid(5) +
+      R"(","animal_pieces_collected":2,"animal_collected":false,"level_points":40,)"
+      R"("level_result":"win",)";
   EXPECT_EQ(end.substr(0, endCommon.size()), endCommon);
-  EXPECT_NE(end.find(R"("number_total_combinations":1,"time_played":61},"language":"es"})"), std::string::npos)
+  EXPECT_NE(end.find(R"("number_total_combinations":1,"time_played":61},"language":"es"})"),
+            std::string::npos)
       << end;
 }
 
@@ -155,11 +159,15 @@ TEST(TrackingManagerTest, LevelResults) {
     QuitReason quit;
     const char* text;
   } cases[] = {
-      {BoardResult::Success, QuitReason::NONE, "win"},      {BoardResult::Failure, QuitReason::NONE, "lost"},
-      {BoardResult::Draw, QuitReason::NONE, "draw"},        {BoardResult::None, QuitReason::NONE, "TODO"},
-      {BoardResult::Quit, QuitReason::NONE, "quit"},        {BoardResult::Success, QuitReason::PLAYER_QUIT, "quit"},
+      {BoardResult::Success, QuitReason::NONE, "win"},
+      {BoardResult::Failure, QuitReason::NONE, "lost"},
+      {BoardResult::Draw, QuitReason::NONE, "draw"},
+      {BoardResult::None, QuitReason::NONE, "TODO"},
+      {BoardResult::Quit, QuitReason::NONE, "quit"},
+      {BoardResult::Success, QuitReason::PLAYER_QUIT, "quit"},
       {BoardResult::Draw, QuitReason::OPPONENT_QUIT, "quit_opponent"},
-      {BoardResult::None, QuitReason::ERROR, "quit_error"}, {static_cast<BoardResult>(9), QuitReason::NONE, "TODO"},
+      {BoardResult::None, QuitReason::ERROR, "quit_error"},
+      {static_cast<BoardResult>(9), QuitReason::NONE, "TODO"},
   };
   for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetLevelResult(c.result, c.quit), c.text);
 }
@@ -168,8 +176,9 @@ TEST(TrackingManagerTest, TrackingStrings) {
   struct Case {
     const char* name;
     const char* text;
-  } cases[] = {{"AutoRefill", "auto_refill"}, {"GoldPurchase", "gold_purchase"}, {"DAILY_GOAL", "daily__goal"},
-               {"already_lower", "already_lower"}, {"TOP_BAR", "top__bar"},         {"", ""},
+  } cases[] = {{"AutoRefill", "auto_refill"}, {"GoldPurchase", "gold_purchase"},
+               {"DAILY_GOAL", "daily__goal"}, {"already_lower", "already_lower"},
+               {"TOP_BAR", "top__bar"},       {"", ""},
                {"ABCWord", "abcword"}};
   for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetTrackingString(std::string_view(c.name)), c.text);
 }
@@ -221,8 +230,8 @@ TEST_F(Tracking, EverySinkCallAlsoReachesTheTracker) {
   manager->EconomyTrack(RT::GOLD, 1, nullptr, "map", "", "");
   manager->TrackFunnelStep(FunnelStep::GDPR);
   manager->LevelStart("campaign", false, true, "", 21, 0, "", "", 0, 0, "", false, "");
-  manager->LevelEnd(nullptr, "campaign", false, "", 21, 0, 0, 0, BoardResult::Success, 0, QuitReason::NONE, "", "",
-                    0, 0, "", "");
+  manager->LevelEnd(nullptr, "campaign", false, "", 21, 0, 0, 0, BoardResult::Success, 0, QuitReason::NONE,
+                    "", "", 0, 0, "", "");
   manager->WordFound("campaign", false, "", 21, 0, "W", "", "", "");
   manager->ChooseRegion(21, "desert");
   manager->TrackTotalLevelsCompleted(30);
@@ -272,14 +281,16 @@ TEST_F(Tracking, FunnelOperations) {
 
 TEST_F(Tracking, SmallEventsAndTheLanguageOnEach) {
   manager->OpenController("Store", "TOP_BAR");
-  EXPECT_EQ(Last("controller.open"), R"({"opening_data":{"controller":"store","source":"top_bar"},"language":"es"})");
+  EXPECT_EQ(Last("controller.open"),
+            R"({"opening_data":{"controller":"store","source":"top_bar"},"language":"es"})");
   manager->TrackClickOfferSideButton();
   EXPECT_EQ(Last("offer.open"), R"({"language":"es"})");
   manager->TrackInviteFriendPopupOpen();
   EXPECT_EQ(Last("invite_friend.open"), R"({"language":"es"})");
   manager->TrackFailImageDownload("animal_list_popup", "Pixel 7", "fox_png");
-  EXPECT_EQ(Last("fail_image_dowload"),
-            R"({"error":{"error_id":"animal_list_popup","device":"Pixel 7","image_id":"fox_png"},"language":"es"})");
+  EXPECT_EQ(
+      Last("fail_image_dowload"),
+      R"({"error":{"error_id":"animal_list_popup","device":"Pixel 7","image_id":"fox_png"},"language":"es"})");
   RegionDataModel region;
   region.Id = "forest";
   region.DisplayName = "Forest";
@@ -311,17 +322,20 @@ TEST_F(Tracking, DailyGoalEvents) {
   goal.Type = DailyGoalType::COMPLETE_BONUS_WORD;
   goal.Amount = 5;
   manager->TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
-  EXPECT_EQ(Last("daily_goal.open"),
-            R"({"daily_goal":{"source":"Automatic","objective_amount":5,"objective_completed":0,"time_left":0,"id":")" +
-                B64("1234_17") + R"(","type":"COMPLETE_BONUS_WORD"},"language":"es"})");
+  EXPECT_EQ(
+      Last("daily_goal.open"),
+      R"({"daily_goal":{"source":"Automatic","objective_amount":5,"objective_completed":0,"time_left":0,"id":")" +
+          B64("1234_17") + R"(","type":"COMPLETE_BONUS_WORD"},"language":"es"})");
   EXPECT_EQ(B64("1234_17"), "MTIzNF8xNw==");
 
   ResourcePool rewards{{"gold", 50}, {"weight", 3}, {"hint_power_up", 2}};
   ResourcePool onlyWeight{{"weight", 1}};
   manager->TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
-  EXPECT_EQ(Last("daily_goal.progress"),
-            R"({"daily_goal":{"completed":true,"objective_amount":0,"objective_completed":0,"time_left":0,"id":")" +
-                B64("1234_") + R"(","type":"","reward":"gold_50,hint_power_up_2","bonus_reward":""},"language":"es"})");
+  EXPECT_EQ(
+      Last("daily_goal.progress"),
+      R"({"daily_goal":{"completed":true,"objective_amount":0,"objective_completed":0,"time_left":0,"id":")" +
+          B64("1234_") +
+          R"(","type":"","reward":"gold_50,hint_power_up_2","bonus_reward":""},"language":"es"})");
 }
 
 TEST(TrackingManagerTest, WithoutATrackerOnlyTheSinksHear) {

@@ -24,7 +24,8 @@ MessagesRoute::MessagesRoute(PacketRoute& packets) : _packets(packets) {
 std::string MessagesRoute::Record(const std::string& userId, const std::string& command) {
   auto cmd = Attributes::JsonAttrParser().ParseString(command)->AsDic();
   const std::string name = cmd->GetValue("cmd")->ToString();
-  std::string args = cmd->ContainsKey("args") ? Attributes::JsonAttrSerializer().SerializeString(cmd->Get("args")) : "";
+  std::string args =
+      cmd->ContainsKey("args") ? Attributes::JsonAttrSerializer().SerializeString(cmd->Get("args")) : "";
   std::lock_guard lock(_mutex);
   _received[userId].emplace_back(name, std::move(args));
   if (name != "messages.get") return "{}";
@@ -37,7 +38,8 @@ void MessagesRoute::SetMessages(const std::string& userId, std::string listJson)
   _lists[userId] = std::move(listJson);
 }
 
-void MessagesRoute::PushNew(const std::string& userId, const std::string& pushId, const std::string& listJson) {
+void MessagesRoute::PushNew(const std::string& userId, const std::string& pushId,
+                            const std::string& listJson) {
   _packets.Push(userId, R"({"cid":)" + LocalBackend::JsonQuoted(pushId) + R"(,"cmd":"messages.new","ts":0,)" +
                             R"("args":{"msgs":)" + listJson + "}}");
 }

@@ -83,8 +83,8 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
           responder = it->second;
       }
       if (responder)
-        entry->Set("response", Attributes::JsonAttrParser().ParseString(
-                                   responder(request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd))));
+        entry->Set("response", Attributes::JsonAttrParser().ParseString(responder(
+                                   request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd))));
       else
         entry->Set("response", MakeAttr<AttrDic>());
       commands->Set(cid, entry);
