@@ -96,11 +96,14 @@ TrackingManager::TrackingManager(std::shared_ptr<PlayerModel> player,
                                  std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker)
     : _player(std::move(player)), _tracker(std::move(tracker)) {}
 
-TrackingManager::~TrackingManager() = default;
+TrackingManager::~TrackingManager() {
+  // The tracker may outlive the manager when the container lets them go.
+  if (_tracker && _funnelTrackingManager)
+    _tracker->DataSetup().Remove(Engyn::Action<AttrDic&>::Keyed(this, CommonDataKey, [](AttrDic&) {}));
+}
 
 void TrackingManager::Init() {
   _funnelTrackingManager = std::make_unique<FunnelTrackingManager>(_tracker, _player);
-  // The manager lives as long as the container, and so as long as the tracker it was given.
   if (_tracker)
     _tracker->DataSetup().Add(Engyn::Action<AttrDic&>::Keyed(
         this, CommonDataKey, [this](AttrDic& data) { CommonDataTrack(data); }));

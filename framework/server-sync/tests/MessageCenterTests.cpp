@@ -328,6 +328,7 @@ TEST(MessageCenterInstallerTest, BindsTheDecoratedCenterOrTheEmptyOne) {
     auto center =
         std::dynamic_pointer_cast<MessageCenterOfflineDecorator>(container.Resolve<IMessageCenter>());
     ASSERT_NE(center, nullptr);
+    EXPECT_EQ(container.Resolve<IMessageCenter>(), center) << "one center";
     if (useEmpty) {
       EXPECT_NE(std::dynamic_pointer_cast<EmptyMessageCenter>(center->Inner()), nullptr);
     } else {

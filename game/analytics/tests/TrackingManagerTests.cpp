@@ -350,4 +350,15 @@ TEST(TrackingManagerTest, WithoutATrackerOnlyTheSinksHear) {
   EXPECT_EQ(levels, 1);
 }
 
+TEST(TrackingManagerTest, TheTrackerOutlivesTheManager) {
+  auto tracker = std::make_shared<ServerSync::FakeEventTracker>();
+  {
+    TrackingManager manager(std::make_shared<PlayerModel>(), tracker);
+    manager.Init();
+  }
+  tracker->TrackEvent("game.later", nullptr, nullptr);
+  ASSERT_EQ(tracker->Events.size(), 1u);
+  EXPECT_FALSE(tracker->Events[0].Data->ContainsKey("language"));
+}
+
 }  // namespace
