@@ -60,7 +60,12 @@ class QualityStatsHttpClient : public Engyn::Object, public Network::IHttpClient
   void RemoveRequestSetup(const Network::HttpRequestDelegate::Handler& handler) override {
     _requestSetup.Remove(handler);
   }
-  void Dispose() override {}
+  // Passed on once: as the outermost client it is the one the container disposes.
+  void Dispose() override {
+    if (_disposed) return;
+    _disposed = true;
+    _client->Dispose();
+  }
 
   const MStats& getStats() const { return _data; }
   void Reset();
@@ -81,6 +86,7 @@ class QualityStatsHttpClient : public Engyn::Object, public Network::IHttpClient
   MStats _data;
   std::unordered_map<std::string, size_t> _index;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  bool _disposed = false;
 };
 
 }  // namespace Lanternfold::ServerSync

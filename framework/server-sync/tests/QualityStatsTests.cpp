@@ -261,6 +261,9 @@ TEST(QualityStatsInstallerTest, DecoratesTheClientUnlessEmpty) {
     resolved->Send(request, nullptr);
     ASSERT_EQ(decorator->getStats().size(), 1u);
     EXPECT_EQ(decorator->getStats()[0].first, "https://api.test/a");
+    decorator->Dispose();
+    decorator->Dispose();
+    EXPECT_TRUE(http->Disposed()) << "the wrapped client is disposed through the decorator";
   }
 }
 
