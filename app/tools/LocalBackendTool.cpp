@@ -33,6 +33,7 @@
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
 
 namespace {
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
   }
   CrashRoutes crashes(*backend);
   PacketRoute packets(*backend, login->Accounts());
+  // "messages.get" answers a fixture list.
+  Lanternfold::Network::Testing::MessagesRoute messages(packets);
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
   LinkRoutes links(*backend);

@@ -144,7 +144,7 @@ class CommandQueue : public Engyn::Object,
   // An InvalidOperationError (LoginEndpointNotAssignedText) without a login endpoint.
   void Start();
   void Reset();
-  void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback = nullptr);
+  void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback = nullptr) override;
   int32_t Remove(const Packet::FilterDelegate& filter);
 
   // IUpdateable: the scheduled send.

@@ -1,11 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::ServerSync {
 
-// For tests: raise GeneralError() yourself; Stop, AutoSync, Send and Flush are recorded, and the
-// send interval is a field.
+// For tests: raise GeneralError() yourself; Stop, AutoSync, Send, Flush and Add are recorded, and
+// the send interval is a field.
 class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
  public:
   int StopCalls = 0;
@@ -17,6 +19,12 @@ class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
   bool Disposed = false;
   bool AutoSyncOn = true;
   SyncDelegate AutoSync;
+  struct AddedCommand {
+    std::shared_ptr<Command> Cmd;
+    CommandResponseDelegate Callback;
+  };
+  // Every added command with its callback, in order; answer one by calling its callback.
+  std::vector<AddedCommand> Added;
 
   CommandQueueErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override { ++StopCalls; }
@@ -31,6 +39,9 @@ class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
   void Flush(std::function<void()> callback) override {
     ++FlushCalls;
     if (callback) ++FlushCallsWithCallback;
+  }
+  void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) override {
+    Added.push_back({std::move(cmd), std::move(callback)});
   }
   void Dispose() override { Disposed = true; }
 

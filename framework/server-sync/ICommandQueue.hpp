@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/base/Error.hpp"
+#include "framework/server-sync/Command.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
@@ -48,6 +50,8 @@ class ICommandQueue : public virtual Engyn::IDisposable {
   // Marks the current packet (a new one when there is none) as flushed, so that it is sent.
   // `callback` may be empty.
   virtual void Flush(std::function<void()> callback) = 0;
+  // Queues a command; `callback` (may be empty) gets its response and error.
+  virtual void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) = 0;
 };
 
 }  // namespace Lanternfold::ServerSync

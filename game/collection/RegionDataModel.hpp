@@ -8,6 +8,8 @@
 class RegionDataModel : public Engyn::Object {
  public:
   std::string Id;
+  // The region's name for the player, as tracked.
+  std::string DisplayName;
   // The name of the region's background picture bundle (downloaded as that name + "_png").
   std::string BackgroundBundle;
   // The points completing the region is worth.

@@ -18,6 +18,7 @@
 #include "game/social/EmptyGameSocialUserManager.hpp"
 #include "game/social/EmptyShareController.hpp"
 #include "game/social/LinkingManager.hpp"
+#include "game/social/NoFacebook.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 
@@ -31,6 +32,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<VanityManager>().ToSingle<VanityManager>();
   container.BindDefault<IGameProductProvider>().ToSingle<EmptyGameProductProvider>();
   container.BindDefault<TrackingManager>().ToSingle<TrackingManager>();
+  container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
   container.BindDefault<RegionManager>().ToSingle<RegionManager>();
   container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the analytics manager: nothing is bound until that feature is built.
+// Binds the game's analytics manager over the player model and the event tracker.
 class TrackingManagerInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

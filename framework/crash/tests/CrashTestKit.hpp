@@ -85,6 +85,11 @@ class ScriptedTracker : public Engyn::Object, public ServerSync::IEventTracker {
   ServerSync::EventTrackerErrorEvent& GeneralError() override { return _error; }
   void Stop() override {}
   void Dispose() override {}
+  ServerSync::EventDataSetupEvent& DataSetup() override { return _dataSetup; }
+  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&,
+                        Base::ErrorDelegate) override {}
+  void TrackFunnel(const ServerSync::FunnelOperation&) override {}
+  void TrackResource(const ServerSync::ResourceOperation&) override {}
   void TrackEvent(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                   Base::ErrorDelegate del) override {
     Events.push_back({std::string(name), data});
@@ -112,6 +117,7 @@ class ScriptedTracker : public Engyn::Object, public ServerSync::IEventTracker {
   }
 
  private:
+  ServerSync::EventDataSetupEvent _dataSetup;
   ServerSync::EventTrackerErrorEvent _error;
   std::vector<Base::ErrorDelegate> _held;
 };

@@ -46,6 +46,11 @@ class AnsweringTracker : public Engyn::Object, public ServerSync::IEventTracker 
  public:
   ServerSync::EventTrackerErrorEvent& GeneralError() override { return _error; }
   void Stop() override {}
+  ServerSync::EventDataSetupEvent& DataSetup() override { return _dataSetup; }
+  void TrackSystemEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&,
+                        Base::ErrorDelegate) override {}
+  void TrackFunnel(const ServerSync::FunnelOperation&) override {}
+  void TrackResource(const ServerSync::ResourceOperation&) override {}
   void TrackEvent(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                   Base::ErrorDelegate del) override {
     names.push_back(std::string(name));
@@ -58,6 +63,7 @@ class AnsweringTracker : public Engyn::Object, public ServerSync::IEventTracker 
   std::vector<Base::ErrorDelegate> answers;
 
  private:
+  ServerSync::EventDataSetupEvent _dataSetup;
   ServerSync::EventTrackerErrorEvent _error;
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,8 +14,10 @@
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/server-sync/CommandQueue.hpp"
+#include "framework/server-sync/MessageCenter.hpp"
 #include "framework/server-sync/tests/QueueTestKit.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
@@ -206,6 +209,66 @@ TEST_F(SyncLoopback, PushIsAckedInTheNextRequestAndNotRunTwice) {
   SendAndWait();
   EXPECT_EQ(receiver->Runs, (std::vector<std::string>{"push-1"}));
   EXPECT_EQ(packets->PendingPushes(UserId), 0u);
+}
+
+// Runs the callbacks registered for pushed names.
+class CallbackReceiver : public ICommandReceiver {
+ public:
+  class Pushed : public STCCommand {
+   public:
+    using STCCommand::STCCommand;
+    void Exec() override {}
+  };
+  bool Receive(const AttrPtr<Attributes::AttrDic>& data, std::string& commandId) override {
+    commandId = STCCommand::getId(data);
+    auto it = Callbacks.find(STCCommand::getName(data));
+    if (it == Callbacks.end()) return false;
+    Pushed cmd(it->first, data);
+    it->second(cmd);
+    return true;
+  }
+  void RegisterCommand(const std::string&, std::shared_ptr<ISTCCommandFactory>) override {}
+  void RegisterCommand(const std::string& name, CommandCallback cbk) override {
+    Callbacks[name] = std::move(cbk);
+  }
+  void UnregisterCommand(const std::string& name) override { Callbacks.erase(name); }
+  std::map<std::string, CommandCallback> Callbacks;
+};
+
+TEST_F(SyncLoopback, InboxListAndPushOverThePacketRoute) {
+  Network::Testing::MessagesRoute messages(*packets);
+  ASSERT_TRUE(Login());
+  auto receiver = std::make_shared<CallbackReceiver>();
+  queue->SetCommandReceiver(receiver);
+  auto center = std::make_shared<MessageCenter>(queue);
+  center->SetCommandReceiver(receiver);
+  int updates = 0;
+  center->UpdatedEvent().Add([&](IMessageCenter&) { ++updates; });
+  auto ids = [&] {
+    std::vector<std::string> out;
+    for (const auto& m : center->Messages()) out.push_back(m.Id);
+    return out;
+  };
+
+  center->UpdateMessages(nullptr);
+  SendAndWait();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"welcome-1", "welcome-2"}));
+  EXPECT_EQ(center->Messages()[0].Origin.name, "Mossglyphs");
+  EXPECT_EQ(updates, 1);
+
+  messages.PushNew(UserId, "push-m1", R"([{"id":"welcome-2"},{"id":"friend-9","type":"gift"}])");
+  SendAndWait();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"welcome-1", "welcome-2", "friend-9"}));
+  EXPECT_EQ(packets->PendingPushes(UserId), 1u) << "repeated until acknowledged";
+  SendAndWait();
+  EXPECT_EQ(packets->PendingPushes(UserId), 0u);
+  EXPECT_EQ(updates, 2) << "the repeated push adds nothing";
+  std::vector<std::string> received;
+  for (const auto& [name, args] : messages.Received(UserId))
+    if (name == "messages.received") received.push_back(args);
+  EXPECT_EQ(received,
+            (std::vector<std::string>{R"({"ids":["welcome-1","welcome-2"]})", R"({"ids":["friend-9"]})"}));
+  center->Dispose();
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ size_t PacketRoute::PendingPushes(const std::string& userId) const {
   return it == _pushes.end() ? 0 : it->second.size();
 }
 
+void PacketRoute::SetResponder(const std::string& name, Responder responder) {
+  std::lock_guard lock(_mutex);
+  _responders[name] = std::move(responder);
+}
+
 std::vector<std::pair<std::string, int64_t>> PacketRoute::Applied() const {
   std::lock_guard lock(_mutex);
   return _applied;
@@ -71,7 +76,17 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
         values.emplace_back(key, Attributes::JsonAttrSerializer().SerializeString(args->Get("value")));
       }
       auto entry = MakeAttr<AttrDic>();
-      entry->Set("response", MakeAttr<AttrDic>());
+      Responder responder;
+      {
+        std::lock_guard lock(_mutex);
+        if (auto it = _responders.find(cmd->GetValue("cmd")->ToString()); it != _responders.end())
+          responder = it->second;
+      }
+      if (responder)
+        entry->Set("response", Attributes::JsonAttrParser().ParseString(responder(
+                                   request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd))));
+      else
+        entry->Set("response", MakeAttr<AttrDic>());
       commands->Set(cid, entry);
     }
   }

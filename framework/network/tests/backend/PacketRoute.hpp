@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,12 +29,17 @@ class PacketRoute {
   size_t PendingPushes(const std::string& userId) const;
   // (session, pid) of every packet applied, in order; repeats are not in it.
   std::vector<std::pair<std::string, int64_t>> Applied() const;
+  // Answers the commands of one name (by the player's id and the command): the JSON text of the
+  // response; without a responder the response is an empty dictionary.
+  using Responder = std::function<std::string(const std::string& userId, const std::string& command)>;
+  void SetResponder(const std::string& name, Responder responder);
 
  private:
   AccountStore& _accounts;
   mutable std::mutex _mutex;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> _pushes;  // user: (cid, command)
   std::vector<std::pair<std::string, int64_t>> _applied;
+  std::map<std::string, Responder> _responders;
 };
 
 }  // namespace Lanternfold::Network::Testing
