@@ -24,6 +24,8 @@ class RecordingElement : public TravelingElementUIExtension {
   std::vector<float> Times;
   std::vector<Vector3> Positions;
   bool CompleteAtTravelEnd = false;
+  int DestroyAtTravelEnd = -1;  // -1 leaves DestroyOnFinish alone, else sets it to 0 or 1
+  bool AliveAtArrivalEnd = false;
 
  protected:
   void SetupImplementation(const Engyn::Ref<Engyn::RectTransform>&) override { Note("setup"); }
@@ -33,12 +35,16 @@ class RecordingElement : public TravelingElementUIExtension {
   void OnTravelEnd() override {
     Note("travel-end");
     if (CompleteAtTravelEnd) InvokeOnComplete();
+    if (DestroyAtTravelEnd >= 0) SetDestroyOnFinish(DestroyAtTravelEnd == 1);
   }
   void OnArrivalStart(float t) override {
     Note("arrival-start", t);
     InvokeOnStartArrival();
   }
-  void OnArrivalEnd() override { Note("arrival-end"); }
+  void OnArrivalEnd() override {
+    Note("arrival-end");
+    AliveAtArrivalEnd = !GetSceneObject().IsDestroyed();
+  }
   void OnWaypointChange(int index) override { Note("waypoint-" + std::to_string(index)); }
 
  private:
@@ -236,6 +242,88 @@ TEST_F(TravelTest, DestroyedMidFlightEndsItSilently) {
   host.StepFrames(60);
   EXPECT_FALSE(element);
   EXPECT_EQ(std::find(hooks.begin(), hooks.end(), "travel-end"), hooks.end());
+}
+
+TEST_F(TravelTest, EachHookRunsOncePerEventOverRepeatedFlights) {
+  Travel().SetAppearTime(0.1f);
+  Travel().SetTravelTime(0.2f);
+  Travel().SetArrivalTime(0.1f);
+  for (const Vector3 to : {Vector3{100, 0, 0}, Vector3{100, 100, 0}}) {
+    const auto ends = std::count(element->Hooks.begin(), element->Hooks.end(), "arrival-end");
+    element->TravelTo(to, false);
+    host.StepUntil([&] { return std::count(element->Hooks.begin(), element->Hooks.end(), "arrival-end") > ends; },
+                   100);
+  }
+  for (const char* hook : {"appear-start", "appear-end", "travel-start", "travel-end", "arrival-start", "arrival-end"})
+    EXPECT_EQ(std::count(element->Hooks.begin(), element->Hooks.end(), hook), 2) << hook;
+  EXPECT_EQ(Travel().OnAppearStart().Count(), 1u) << "one subscription each, renewed per flight";
+  EXPECT_EQ(Travel().OnWaypointChange().Count(), 1u);
+}
+
+TEST_F(TravelTest, TheFlagReadAfterTheArrivalHookDecidesTheEnd) {
+  struct Case {
+    const char* name;
+    bool destroyOnFinish;
+    int setAtTravelEnd;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"kept", false, -1, false},
+      {"destroyed", true, -1, true},
+      {"a hook asks for it", false, 1, true},
+      {"a hook keeps it", true, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto object = Engyn::SceneObject::Create(c.name);
+    object->AddComponent<Engyn::RectTransform>();
+    auto e = object->AddComponent<RecordingElement>();
+    e->TravelController().SetAppearTime(0.f);
+    e->TravelController().SetTravelTime(0.1f);
+    e->TravelController().SetArrivalTime(0.1f);
+    e->DestroyAtTravelEnd = c.setAtTravelEnd;
+    e->TravelTo({0, 100, 0}, c.destroyOnFinish);
+    host.StepUntil([&] { return !e || std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); },
+                   100);
+    EXPECT_EQ(!e, c.destroyed) << "in the frame of the arrival's end";
+    if (c.destroyed) continue;
+    EXPECT_TRUE(e->AliveAtArrivalEnd);
+    host.StepFrames(5);
+    EXPECT_TRUE(e);
+  }
+}
+
+TEST_F(TravelTest, AnElementWithoutItsControllerSetFindsTheOneBesideIt) {
+  auto object = Engyn::SceneObject::Create("Template");
+  object->AddComponent<Engyn::RectTransform>();
+  auto controller = object->AddComponent<TravelElementUI>();
+  controller->SetAppearTime(0.f);
+  controller->SetTravelTime(0.2f);
+  controller->SetArrivalTime(0.f);
+  auto e = object->AddComponent<RecordingElement>();
+  e->TravelTo({50, 60, 0}, false);
+  host.StepUntil([&] { return std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); }, 100);
+  EXPECT_EQ(&e->TravelController(), controller.Get());
+  EXPECT_EQ(object->GetComponents<TravelElementUI>().size(), 1u);
+  EXPECT_EQ(e->GetTransform().Position(), (Vector3{50, 60, 0}));
+}
+
+TEST_F(TravelTest, TheSubscriptionsGoWithTheElement) {
+  Travel().SetTravelTime(0.2f);
+  element->TravelTo({10, 0, 0}, false);
+  auto controller = Engyn::Ref<TravelElementUI>(&Travel());
+  EXPECT_EQ(controller->OnArrivalEnd().Count(), 1u);
+  Engyn::Destroy(element.Get());
+  host.StepFrames(1);
+  ASSERT_FALSE(element);
+  ASSERT_TRUE(controller);
+  for (size_t n : {controller->OnAppearStart().Count(), controller->OnAppearEnd().Count(),
+                   controller->OnTravelStart().Count(), controller->OnTravelEnd().Count(),
+                   controller->OnArrivalStart().Count(), controller->OnArrivalEnd().Count(),
+                   controller->OnWaypointChange().Count()})
+    EXPECT_EQ(n, 0u);
+  controller->TravelTo({0, 0, 0});
+  host.StepFrames(120);  // nothing left to call
 }
 
 TEST_F(TravelTest, InstantiateElementPlacesAnActiveChild) {

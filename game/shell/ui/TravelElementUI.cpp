@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "framework/base/Log.hpp"
 #include "game/shell/ui/TransformFxExtension.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
@@ -30,7 +30,7 @@ void TravelElementUI::TravelTo(const Engyn::Vector3& destination,
       _travelTime = (_destination - _origin).Magnitude() / _travelSpeed;
     } else {
       _travelTime = 0.f;
-      Lanternfold::Base::Log::w("A travel speed must be above 0; the element travels in no time", this);
+      Engyn::Debug::LogWarning("A travel speed must be above 0; the element travels in no time", this);
     }
   }
   ClearTrailLine();
