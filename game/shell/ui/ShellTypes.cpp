@@ -35,6 +35,9 @@
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
+#include "game/shell/ui/DownloadableUiAssetController.hpp"
+#include "game/shell/ui/TextUiAssetController.hpp"
+#include "game/shell/ui/UiAssetController.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -55,6 +58,9 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  Engyn::RegisterComponent<UiAssetController>(registry, 0, "game");
+  Engyn::RegisterComponent<DownloadableUiAssetController>(registry, 0, "game");
+  Engyn::RegisterComponent<TextUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
