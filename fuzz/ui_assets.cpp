@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DownloadableUiAsset picture(dic);
   const TextUiAsset text(dic);
   FuzzCheck(plain.Rect == picture.Rect && plain.Rect == text.Rect, "one placement read three ways");
-  FuzzCheck(plain.Rotation == picture.Rotation && plain.Rotation == text.Rotation, "one rotation read three ways");
+  FuzzCheck(plain.Rotation == picture.Rotation && plain.Rotation == text.Rotation,
+            "one rotation read three ways");
   const AttrPtr<Attr> rect = dic.Get(UiAsset::kRectKey);
   const bool rectRead = rect && rect->IsList() && rect->AsList()->Count() == 4;
   FuzzCheck(rectRead || (plain.Rect == Engyn::Rect{} && plain.Rotation == Engyn::Vector3{}),

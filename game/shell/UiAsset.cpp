@@ -26,8 +26,9 @@ UiAsset::UiAsset(const AttrDic& data) {
   const AttrPtr<AttrList> rect = ListOf(data, kRectKey);
   const int32_t rectCount = rect ? rect->Count() : 0;
   if (rectCount != 4) {
-    Lanternfold::Base::Log::e("Downloadable UI Asset must have rect list equal to 4, right now its length is " +
-                              std::to_string(rectCount));
+    Lanternfold::Base::Log::e(
+        "Downloadable UI Asset must have rect list equal to 4, right now its length is " +
+        std::to_string(rectCount));
     return;
   }
   Rect = Engyn::Rect(NumberAt(*rect, 0), NumberAt(*rect, 1), NumberAt(*rect, 2), NumberAt(*rect, 3));

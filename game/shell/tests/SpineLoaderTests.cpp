@@ -71,7 +71,7 @@ TEST_F(SpineLoaderTest, LoadsBuildTheSkeletonOrTheDefaultOnce) {
     std::vector<SpineAssetData> first;  // loads made before, each with kOwl as the default
     SpineAssetData data;
     SpineAssetData defaultData;
-    bool builtAtOnce;  // before LoadAsset returns
+    bool builtAtOnce;             // before LoadAsset returns
     std::string shownAfterwards;  // Json of the skeleton built after some frames; "" for none
     int ready;
     std::vector<std::string> errors;
@@ -90,17 +90,49 @@ TEST_F(SpineLoaderTest, LoadsBuildTheSkeletonOrTheDefaultOnce) {
       {"the same data twice", {kOwl}, kOwl, kHen, true, "owl", 0, {}},
       {"other data after", {kOwl}, kHen, kOwl, true, "hen", 1, {}},
       {"a frame later", {}, kLateOwl, kOwl, false, "late.owl", 1, {}},
-      {"a piece failing: the default", {}, missingPage, kHen, false, "hen", 1,
+      {"a piece failing: the default",
+       {},
+       missingPage,
+       kHen,
+       false,
+       "hen",
+       1,
        {notCorrect + "owl , owlatlas , owlpage1 "}},
-      {"the default failing too", {}, missingPage, missingPage, false, "", 0,
+      {"the default failing too",
+       {},
+       missingPage,
+       missingPage,
+       false,
+       "",
+       0,
        {notCorrect + "owl , owlatlas , owlpage1 ",
         "Could not recover. Assets for default are not correct. Check: owl , owlatlas , owlpage1 "}},
-      {"every piece failing: the default once", {}, allMissing, kHen, false, "hen", 1,
+      {"every piece failing: the default once",
+       {},
+       allMissing,
+       kHen,
+       false,
+       "hen",
+       1,
        {notCorrect + "late.nowhere , late.noatlas , late.nopage1 "}},
       {"an empty skeleton file", {}, emptyJson, kHen, false, "", 0, {"Could not load: empty"}},
-      {"a skeleton file that does not read", {}, garbledJson, kHen, false, "", 0, {"Could not load: garbled"}},
+      {"a skeleton file that does not read",
+       {},
+       garbledJson,
+       kHen,
+       false,
+       "",
+       0,
+       {"Could not load: garbled"}},
       {"an atlas that does not read", {}, garbledAtlas, kHen, false, "", 0, {"Could not load: garbledatlas"}},
-      {"a page named twice: the default", {}, twice, kOwl, true, "owl", 1, {notCorrect + "hen , henatlas , henpage "}},
+      {"a page named twice: the default",
+       {},
+       twice,
+       kOwl,
+       true,
+       "owl",
+       1,
+       {notCorrect + "hen , henatlas , henpage "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,7 +196,8 @@ TEST_F(SpineLoaderTest, DestroyedMidDownloadNothingFollows) {
 TEST_F(SpineLoaderTest, TheDownloaderCountsPiecesAndForgetsItsActionsWhenDisposed) {
   SpineBundleDownloader downloader;
   int successes = 0, errors = 0;
-  downloader.DownloadBundles(kLateOwl, [&] { ++successes; }, [&] { ++errors; });
+  downloader.DownloadBundles(
+      kLateOwl, [&] { ++successes; }, [&] { ++errors; });
   EXPECT_FALSE(downloader.Json());
   downloader.DownloadCompleted();
   host.StepFrames(5);
@@ -172,7 +205,8 @@ TEST_F(SpineLoaderTest, TheDownloaderCountsPiecesAndForgetsItsActionsWhenDispose
   // below 0, at the third.
   EXPECT_EQ(successes, 2);
   EXPECT_TRUE(downloader.Json());
-  downloader.DownloadBundles(kLateOwl, [&] { ++successes; }, [&] { ++errors; });
+  downloader.DownloadBundles(
+      kLateOwl, [&] { ++successes; }, [&] { ++errors; });
   downloader.Dispose();
   host.StepFrames(5);
   EXPECT_EQ(successes, 2);

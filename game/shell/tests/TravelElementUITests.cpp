@@ -98,11 +98,12 @@ TEST_F(TravelElementTest, EveryPathPointReachedIsReportedInOrder) {
   t.OnWaypointChange() += [&](int) { reachedAt.push_back(t.GetTransform().Position()); };
   t.TravelTo({400, 0, 0}, std::vector<Vector3>{{100, 0, 0}, {100, 300, 0}});
   host.StepUntil([&] { return Has("arrival-end"); }, 100);
-  EXPECT_EQ(events, (std::vector<std::string>{"appear-start 0", "appear-end", "travel-start 50", "point 0",
-                                              "point 1", "point 2", "point 3", "travel-end", "arrival-start 0",
-                                              "arrival-end"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"appear-start 0", "appear-end", "travel-start 50", "point 0", "point 1",
+                                      "point 2", "point 3", "travel-end", "arrival-start 0", "arrival-end"}));
   ASSERT_EQ(reachedAt.size(), 4u);
-  // Each point is reported on the frame that reaches it: within a frame's way (a thirtieth of the path, under 28 units).
+  // Each point is reported on the frame that reaches it: within a frame's way (a thirtieth of the path, under
+  // 28 units).
   const Vector3 points[] = {{0, 0, 0}, {100, 0, 0}, {100, 300, 0}, {400, 0, 0}};
   for (int i = 0; i < 4; ++i) EXPECT_LT(Engyn::Vector3::Distance(reachedAt[i], points[i]), 28.f) << i;
   EXPECT_GE(reachedAt[1].x, 100.f - 1e-3f) << "not before";
@@ -121,7 +122,12 @@ TEST_F(TravelElementTest, TheTravelTimeAtASpeedCountsTheStraightDistance) {
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
       {"200 over 400 units", 200.f, {400, 0, 0}, std::nullopt, 2.f, false},
-      {"the same round waypoints", 200.f, {400, 0, 0}, std::vector<Vector3>{{0, 300, 0}, {400, 300, 0}}, 2.f, false},
+      {"the same round waypoints",
+       200.f,
+       {400, 0, 0},
+       std::vector<Vector3>{{0, 300, 0}, {400, 300, 0}},
+       2.f,
+       false},
       {"to where it is", 200.f, {0, 0, 0}, std::nullopt, 0.f, false},
       {"speed 0", 0.f, {400, 0, 0}, std::nullopt, 0.f, true},
       {"a negative speed", -5.f, {400, 0, 0}, std::nullopt, 0.f, true},
@@ -164,7 +170,8 @@ TEST_F(TravelElementTest, ControlPointsAreDrawnInOrderToTheirSide) {
     SCOPED_TRACE(c.name);
     TravelElementUI& t = Make(c.name);
     t.SetAppearTime(0.f);
-    t.SetPathControlPointAndPathType({{0.3f, 0.7f}, {0.2f, 0.2f}, c.side}, TravelElementUI::TravelPathType::Curve);
+    t.SetPathControlPointAndPathType({{0.3f, 0.7f}, {0.2f, 0.2f}, c.side},
+                                     TravelElementUI::TravelPathType::Curve);
     t.GetTransform().SetPosition({0, 0, 0});
     Engyn::Random::InitState(42);
     t.TravelTo(c.to);
@@ -191,7 +198,8 @@ TEST_F(TravelElementTest, ControlPointsAreDrawnInOrderToTheirSide) {
 
 TEST_F(TravelElementTest, WaypointsOrNoControlPointsLeaveTheGeneratedPointsOut) {
   TravelElementUI& t = Make();
-  t.SetPathControlPointAndPathType({{0.5f, 0.5f}, {0.2f, 0.2f}, Side::Left}, TravelElementUI::TravelPathType::Linear);
+  t.SetPathControlPointAndPathType({{0.5f, 0.5f}, {0.2f, 0.2f}, Side::Left},
+                                   TravelElementUI::TravelPathType::Linear);
   t.TravelTo({100, 0, 0}, std::vector<Vector3>{});
   EXPECT_EQ(t.LastPath().size(), 0u) << "built when the travel starts";
   host.StepUntil([&] { return Has("travel-start 100"); }, 100);
@@ -244,7 +252,8 @@ TEST_F(TravelElementTest, TheTrailNarrowsFromTheElementToItsTail) {
     }
     host.StepUntil([&] { return Has("arrival-start 50"); }, 100);
     EXPECT_TRUE(line->Points().empty()) << "cleared at arrival";
-    EXPECT_EQ(static_cast<int>(t.TrailPoints().size()), c.count) << "the queue keeps its points for the next flight";
+    EXPECT_EQ(static_cast<int>(t.TrailPoints().size()), c.count)
+        << "the queue keeps its points for the next flight";
   }
 }
 
@@ -310,9 +319,9 @@ TEST_F(TravelElementTest, AFlightAskedForAtTheTravelEndRunsBesideTheArrival) {
   t.TravelTo({200, 0, 0});
   host.StepUntil([&] { return std::count(events.begin(), events.end(), "arrival-end") == 2; }, 300);
   const std::vector<std::string> expected{
-      "appear-start 10", "appear-end", "travel-start 20", "point 0", "point 1", "travel-end",
+      "appear-start 10",  "appear-end",  "travel-start 20", "point 0", "point 1", "travel-end",
       "appear-start 10",  // the second flight first
-      "arrival-start 50", "appear-end", "travel-start 20", "point 0", "point 1", "travel-end",
+      "arrival-start 50", "appear-end",  "travel-start 20", "point 0", "point 1", "travel-end",
       "arrival-start 50", "arrival-end", "arrival-end"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(t.Origin(), (Vector3{200, 0, 0}));

@@ -216,9 +216,13 @@ TEST_F(TravelTest, PathsAndTimes) {
       // Going up the screen, left (the cross product's side) is toward positive x; the control
       // point is a quarter of the way aside.
       ASSERT_EQ(travel.LastPath().size(), 3u);
-      EXPECT_NEAR(travel.LastPath()[1].x, c.direction == TravelElementUI::PathControlPoint::DisplacementDirection::Left ? 125.f : -125.f,
-                  1e-3f);
-      EXPECT_GT(c.direction == TravelElementUI::PathControlPoint::DisplacementDirection::Left ? maxAside : -maxAside, 30.f);
+      EXPECT_NEAR(
+          travel.LastPath()[1].x,
+          c.direction == TravelElementUI::PathControlPoint::DisplacementDirection::Left ? 125.f : -125.f,
+          1e-3f);
+      EXPECT_GT(c.direction == TravelElementUI::PathControlPoint::DisplacementDirection::Left ? maxAside
+                                                                                              : -maxAside,
+                30.f);
     } else if (c.waypoints.empty()) {
       EXPECT_EQ(maxAside, 0.f) << "a straight way";
     } else {
@@ -251,10 +255,11 @@ TEST_F(TravelTest, EachHookRunsOncePerEventOverRepeatedFlights) {
   for (const Vector3 to : {Vector3{100, 0, 0}, Vector3{100, 100, 0}}) {
     const auto ends = std::count(element->Hooks.begin(), element->Hooks.end(), "arrival-end");
     element->TravelTo(to, false);
-    host.StepUntil([&] { return std::count(element->Hooks.begin(), element->Hooks.end(), "arrival-end") > ends; },
-                   100);
+    host.StepUntil(
+        [&] { return std::count(element->Hooks.begin(), element->Hooks.end(), "arrival-end") > ends; }, 100);
   }
-  for (const char* hook : {"appear-start", "appear-end", "travel-start", "travel-end", "arrival-start", "arrival-end"})
+  for (const char* hook :
+       {"appear-start", "appear-end", "travel-start", "travel-end", "arrival-start", "arrival-end"})
     EXPECT_EQ(std::count(element->Hooks.begin(), element->Hooks.end(), hook), 2) << hook;
   EXPECT_EQ(Travel().OnAppearStart().Count(), 1u) << "one subscription each, renewed per flight";
   EXPECT_EQ(Travel().OnWaypointChange().Count(), 1u);
@@ -283,8 +288,9 @@ TEST_F(TravelTest, TheFlagReadAfterTheArrivalHookDecidesTheEnd) {
     e->TravelController().SetArrivalTime(0.1f);
     e->DestroyAtTravelEnd = c.setAtTravelEnd;
     e->TravelTo({0, 100, 0}, c.destroyOnFinish);
-    host.StepUntil([&] { return !e || std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); },
-                   100);
+    host.StepUntil(
+        [&] { return !e || std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); },
+        100);
     EXPECT_EQ(!e, c.destroyed) << "in the frame of the arrival's end";
     if (c.destroyed) continue;
     EXPECT_TRUE(e->AliveAtArrivalEnd);
@@ -302,7 +308,8 @@ TEST_F(TravelTest, AnElementWithoutItsControllerSetFindsTheOneBesideIt) {
   controller->SetArrivalTime(0.f);
   auto e = object->AddComponent<RecordingElement>();
   e->TravelTo({50, 60, 0}, false);
-  host.StepUntil([&] { return std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); }, 100);
+  host.StepUntil([&] { return std::find(e->Hooks.begin(), e->Hooks.end(), "arrival-end") != e->Hooks.end(); },
+                 100);
   EXPECT_EQ(&e->TravelController(), controller.Get());
   EXPECT_EQ(object->GetComponents<TravelElementUI>().size(), 1u);
   EXPECT_EQ(e->GetTransform().Position(), (Vector3{50, 60, 0}));

@@ -77,7 +77,14 @@ TEST_F(UiAssetTest, DictionariesReadAsTheirPlacementsAndColours) {
        {},
        {}},
       {"both", R"({"rect": [1, 2, 3, 4], "rotation": [0, 0, 90]})", {1, 2, 3, 4}, {0, 0, 90}, {}, {}, {}, {}},
-      {"a rotation of four", R"({"rect": [1, 2, 3, 4], "rotation": [1, 2, 3, 4]})", {1, 2, 3, 4}, {}, {RotationMessage(4)}, {}, {}, {}},
+      {"a rotation of four",
+       R"({"rect": [1, 2, 3, 4], "rotation": [1, 2, 3, 4]})",
+       {1, 2, 3, 4},
+       {},
+       {RotationMessage(4)},
+       {},
+       {},
+       {}},
       {"a rect that is no list", R"({"rect": "wide"})", {}, {}, {RectMessage(0)}, {}, {}, {}},
       {"an empty outline is off",
        R"({"rect": [0, 0, 10, 10], "rotation": [0, 0, 0], "color": [1, 0, 0, 1], "outline": []})",
@@ -186,12 +193,14 @@ TEST_F(UiAssetTest, AnOutlinedLabelLeavesTheOtherLabelOfItsFontAlone) {
   ASSERT_TRUE(title->GetMaterial());
   EXPECT_NE(title->GetMaterial(), shared) << "its own copy";
   EXPECT_TRUE(title->GetMaterial()->IsKeywordEnabled(TextUiAssetController::kOutlineKeyword));
-  EXPECT_EQ(title->GetMaterial()->GetColor(TextUiAssetController::kOutlineColorProperty), (Color{0, 0, 1, 1}));
+  EXPECT_EQ(title->GetMaterial()->GetColor(TextUiAssetController::kOutlineColorProperty),
+            (Color{0, 0, 1, 1}));
   EXPECT_FALSE(title->GetMaterial()->IsKeywordEnabled(TextUiAssetController::kUnderlayKeyword));
   EXPECT_FALSE(shared->IsKeywordEnabled(TextUiAssetController::kOutlineKeyword)) << "the font's own";
   EXPECT_EQ(plain->Text()->GetMaterial(), shared);
   // An empty outline switches it off again.
-  outlined->Init(std::make_shared<TextUiAsset>(*Dic(R"({"rect": [0, 0, 300, 60], "rotation": [0, 0, 0], "outline": []})")));
+  outlined->Init(std::make_shared<TextUiAsset>(
+      *Dic(R"({"rect": [0, 0, 300, 60], "rotation": [0, 0, 0], "outline": []})")));
   outlined->SetValues();
   EXPECT_FALSE(title->GetMaterial()->IsKeywordEnabled(TextUiAssetController::kOutlineKeyword));
 }

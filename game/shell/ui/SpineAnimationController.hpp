@@ -30,7 +30,8 @@ class SpineAnimationController : public Engyn::Behaviour {
   SpineAnimationController& Play(const std::string& id = kDefaultId);
   // Sets the clip on track 0 and waits its length (one pass of a looping clip); skipped when the
   // skeleton is not ready, the object is inactive or the clip is unknown.
-  SpineAnimationController& DoAnimation(const std::string& nameClip, bool loop = false, float mixDuration = 0.2f);
+  SpineAnimationController& DoAnimation(const std::string& nameClip, bool loop = false,
+                                        float mixDuration = 0.2f);
   // Runs the action when the chain reaches it.
   SpineAnimationController& DoCallback(std::function<void()> onComplete);
   // Waits that many seconds (also while the skeleton is not ready).

@@ -64,8 +64,8 @@ SpineBundleDownloader::SpineBundleDownloader() : _state(std::make_shared<State>(
 
 SpineBundleDownloader::~SpineBundleDownloader() = default;
 
-void SpineBundleDownloader::DownloadBundles(const SpineAssetData& spineAssetData, std::function<void()> onSuccess,
-                                            std::function<void()> onError) {
+void SpineBundleDownloader::DownloadBundles(const SpineAssetData& spineAssetData,
+                                            std::function<void()> onSuccess, std::function<void()> onError) {
   State& s = *_state;
   // Keeps the state while an action below starts another download on this downloader.
   std::shared_ptr<State> keepAlive = _state;
@@ -87,13 +87,13 @@ void SpineBundleDownloader::DownloadBundles(const SpineAssetData& spineAssetData
     return;
   }
   // An action may have started another download (or ended this one) after each piece.
-  s.pieceDownloaders.push_back(s.Fetch<Engyn::TextAsset>(
-      spineAssetData.Json, SpineAssetData::kJsonSuffix,
-      [](State& st, const Engyn::Ref<Engyn::TextAsset>& a) { st.json = a; }));
+  s.pieceDownloaders.push_back(
+      s.Fetch<Engyn::TextAsset>(spineAssetData.Json, SpineAssetData::kJsonSuffix,
+                                [](State& st, const Engyn::Ref<Engyn::TextAsset>& a) { st.json = a; }));
   if (!s.Current(g)) return;
-  s.pieceDownloaders.push_back(s.Fetch<Engyn::TextAsset>(
-      spineAssetData.Atlas, SpineAssetData::kAtlasSuffix,
-      [](State& st, const Engyn::Ref<Engyn::TextAsset>& a) { st.atlas = a; }));
+  s.pieceDownloaders.push_back(
+      s.Fetch<Engyn::TextAsset>(spineAssetData.Atlas, SpineAssetData::kAtlasSuffix,
+                                [](State& st, const Engyn::Ref<Engyn::TextAsset>& a) { st.atlas = a; }));
   for (const std::string& page : spineAssetData.Textures) {
     if (!s.Current(g)) return;
     s.pageDownloaders[page] = s.Fetch<Engyn::Texture2D>(

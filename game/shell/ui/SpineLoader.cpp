@@ -81,7 +81,8 @@ void SpineLoader::OnDownloadSuccess() {
     return;
   }
   // Texts that do not parse (the readers log why) are refused here too, before anything shows.
-  _atlas = Engyn::SkeletonAtlas::FromText(_atlasText->Text(), _textures, _materialPropertySource, _loading->Atlas);
+  _atlas =
+      Engyn::SkeletonAtlas::FromText(_atlasText->Text(), _textures, _materialPropertySource, _loading->Atlas);
   if (!_atlas->IsValid()) {
     CouldNotLoad(names.Atlas);
     return;

@@ -65,7 +65,8 @@ void TravelElementUI::StartTravel() {
   BuildPath();
   auto path = Engyn::tween::Path(
       _path, std::max(0.f, std::isfinite(_travelTime) ? _travelTime : 0.f),
-      _pathType == TravelPathType::Curve ? Engyn::tween::PathType::CatmullRom : Engyn::tween::PathType::Linear,
+      _pathType == TravelPathType::Curve ? Engyn::tween::PathType::CatmullRom
+                                         : Engyn::tween::PathType::Linear,
       [this](const Engyn::Vector3& p) { GetTransform().SetPosition(p); }, nullptr, 10);
   path->SetTarget(this);
   path->SetEase(Engyn::Ease::Linear);
@@ -93,7 +94,8 @@ void TravelElementUI::StartArrival() {
     if (_destroyTravelFXOnArrival) {
       Engyn::Destroy(&_travelFX->GetSceneObject());
     } else {
-      for (auto& ps : _travelFX->GetSceneObject().GetComponentsInChildren<Engyn::ParticleSystem>(true)) ps->Stop();
+      for (auto& ps : _travelFX->GetSceneObject().GetComponentsInChildren<Engyn::ParticleSystem>(true))
+        ps->Stop();
     }
   }
   After(_arrivalTime, &TravelElementUI::EndArrival);
@@ -116,9 +118,11 @@ void TravelElementUI::BuildPath() {
     using Direction = PathControlPoint::DisplacementDirection;
     for (const auto& point : _pathControlPoints) {
       const float a = Engyn::Random::Range(point.ControlRangeParallel.x, point.ControlRangeParallel.y);
-      const float b = Engyn::Random::Range(point.ControlRangePerpendicular.x, point.ControlRangePerpendicular.y);
+      const float b =
+          Engyn::Random::Range(point.ControlRangePerpendicular.x, point.ControlRangePerpendicular.y);
       float side = point.PerpendicularDirection == Direction::Right ? -1.f : 1.f;
-      if (point.PerpendicularDirection == Direction::Random) side = Engyn::Random::Range(0.f, 1.f) > 0.5f ? 1.f : -1.f;
+      if (point.PerpendicularDirection == Direction::Random)
+        side = Engyn::Random::Range(0.f, 1.f) > 0.5f ? 1.f : -1.f;
       _path.push_back(_origin + u * (length * a) + p * (length * b * side));
     }
   }
@@ -148,7 +152,7 @@ void TravelElementUI::ClearTrailLine() {
 }
 
 Engyn::Ref<Engyn::Transform> TravelElementUI::Effect(const Engyn::Ref<Engyn::Transform>& effectTemplate,
-                                                       float lifeTime) {
+                                                     float lifeTime) {
   if (!effectTemplate || !_fxContainer) return {};
   return TransformFxExtension::InstantiateFx(*_fxContainer, effectTemplate, lifeTime);
 }
