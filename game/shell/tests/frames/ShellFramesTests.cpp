@@ -133,7 +133,7 @@ TEST_P(ShellFrames, FiveFlyingElementsWithTheirTrailsMidFlight) {
   for (int i = 0; i < 5; ++i) {
     auto object = Engyn::SceneObject::Create("Flying" + std::to_string(i), f.screen->GetTransform());
     object->AddComponent<Engyn::RectTransform>()->SetSizeDelta({44, 44});
-    object->GetTransform().SetPosition(at(0.12f + 0.19f * static_cast<float>(i), 0.1f));
+    object->GetTransform().SetPosition(at(0.08f + 0.17f * static_cast<float>(i), 0.08f));
     // The trail first, so the element is drawn over it.
     auto trailObject = Engyn::SceneObject::Create("Trail", object->GetTransform());
     trailObject->AddComponent<Engyn::RectTransform>();
@@ -149,10 +149,12 @@ TEST_P(ShellFrames, FiveFlyingElementsWithTheirTrailsMidFlight) {
     travel->SetTrail(16.f, 1.f, 14);
     travel->SetAppearTime(0.f);
     travel->SetTravelTime(1.2f);
-    travel->SetPathControlPointAndPathType(
-        {{0.35f, 0.65f}, {0.15f, 0.3f}, TravelElementUI::PathControlPoint::DisplacementDirection::Random},
-        TravelElementUI::TravelPathType::Curve);
-    travel->TravelTo(at(0.5f + 0.08f * static_cast<float>(i - 2), 0.88f));
+    // Going up, Left bends towards +x.
+    using Side = TravelElementUI::PathControlPoint::DisplacementDirection;
+    const Side side = Side::Left;
+    travel->SetPathControlPointAndPathType({{0.35f, 0.6f}, {0.08f, 0.16f}, side},
+                                           TravelElementUI::TravelPathType::Curve);
+    travel->TravelTo(at(0.1f + 0.17f * static_cast<float>(i), 0.9f));
     flying.push_back(travel);
   }
   f.host.StepFrames(36);  // a little over halfway
