@@ -26,7 +26,9 @@
 
 namespace {
 
+// Argument 1: with trails; 0: the same flights without (the baseline of the trail's cost).
 void BM_TwentyFlightsWithTrailsFrame(benchmark::State& state) {
+  const bool trails = state.range(0) == 1;
   Engyn::HeadlessHost host;
   Engyn::Random::InitState(7);
   auto canvas = Engyn::SceneObject::Create("Canvas");
@@ -38,9 +40,11 @@ void BM_TwentyFlightsWithTrailsFrame(benchmark::State& state) {
     object->AddComponent<Engyn::RectTransform>()->SetSizeDelta({60, 60});
     object->GetTransform().SetPosition({100.f + 40.f * static_cast<float>(i), 200.f, 0.f});
     auto travel = object->AddComponent<TravelElementUI>();
-    auto trail = Engyn::SceneObject::Create("Trail", object->GetTransform());
-    trail->AddComponent<Engyn::RectTransform>();
-    travel->SetTrailLine(trail->AddComponent<Engyn::UILine>());
+    if (trails) {
+      auto trail = Engyn::SceneObject::Create("Trail", object->GetTransform());
+      trail->AddComponent<Engyn::RectTransform>();
+      travel->SetTrailLine(trail->AddComponent<Engyn::UILine>());
+    }
     travel->SetTrail(6.f, 0.f, 3);
     travel->SetAppearTime(0.f);
     travel->SetTravelTime(3600.f);  // in flight for the whole run
@@ -51,19 +55,22 @@ void BM_TwentyFlightsWithTrailsFrame(benchmark::State& state) {
     travel->TravelTo({900.f, 1700.f - 30.f * static_cast<float>(i), 0.f});
     flying.push_back(travel);
   }
-  host.StepFrames(10);  // every path built, every trail full
+  host.StepFrames(60);  // every path built, every trail full, every buffer grown
   const uint64_t before = Engyn::Testing::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
     host.Step();
     ++frames;
   }
-  state.counters["allocations/frame"] =
-      static_cast<double>(Engyn::Testing::AllocationCount() - before) / static_cast<double>(frames);
+  // The total too: a one-time growth of buffers shows as the same total whatever the run's length.
+  const uint64_t allocations = Engyn::Testing::AllocationCount() - before;
+  state.counters["allocations/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocations"] = static_cast<double>(allocations);
   for (const auto& f : flying)
-    if (!f->Travelling() || f->TrailLine()->Points().size() != 3) state.SkipWithError("not in flight");
+    if (!f->Travelling() || (trails && f->TrailLine()->Points().size() != 3))
+      state.SkipWithError("not in flight");
 }
-BENCHMARK(BM_TwentyFlightsWithTrailsFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_TwentyFlightsWithTrailsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(4800);
 
 // The services the loader's downloads resolve: the base (routine runner) and the bundle manager.
 class Root : public Lanternfold::Dependency::Installer {
