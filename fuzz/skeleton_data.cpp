@@ -1,8 +1,10 @@
 // Skeleton texts and atlases. Input: one byte picking the reader (0 the skeleton file, 1 the
-// atlas text, 2 a run-time skeleton asset over a fixed atlas), then the text. Skeleton files
-// are read or refused with ArgumentError, and a read file's animation lengths are finite and
-// not negative; atlases and assets never throw, a valid atlas's regions sit on its pages, and
-// an asset is valid only with data.
+// atlas text, 2 a run-time skeleton asset over a fixed atlas, 3 the downloaded pair as the
+// skeleton loader builds it: the atlas text, a NUL, then the skeleton text), then the text.
+// Skeleton files are read or refused with ArgumentError, and a read file's animation lengths
+// are finite and not negative; atlases and assets never throw, a valid atlas's regions sit on
+// its pages, and an asset is valid only with data over a valid atlas.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   HeadlessHost& host = Host();
   host.Log().Clear();
-  const int mode = data[0] % 3;
+  const int mode = data[0] % 4;
   std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   static const std::vector<Ref<Texture2D>> pages{Texture2D::Create(4, 4, "page"),
                                                  Texture2D::Create(4, 4, "two.png")};
@@ -52,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzCheck(r.page >= 0 && static_cast<size_t>(r.page) < atlas->Pages().size(), "region off its pages");
       for (const auto& p : atlas->Pages()) FuzzCheck(static_cast<bool>(p.texture), "page without texture");
     }
+  } else if (mode == 3) {
+    const size_t split = std::min(text.find('\0'), text.size());
+    const std::string_view atlasText = text.substr(0, split);
+    const std::string_view skeletonText = split < text.size() ? text.substr(split + 1) : std::string_view();
+    std::shared_ptr<SkeletonAtlas> atlas = SkeletonAtlas::FromText(atlasText, pages, nullptr, "fuzz_txt");
+    Ref<SkeletonAsset> asset = SkeletonAsset::FromText(skeletonText, atlas, 0.01f, "fuzz_json");
+    FuzzCheck(!asset->IsValid() || (asset->Data() != nullptr && atlas->IsValid()), "valid over a bad atlas");
+    if (asset->Data()) CheckData(*asset->Data());
   } else {
     static const std::shared_ptr<const SkeletonAtlas> atlas = SkeletonAtlas::FromText(
         "page.png\nsize: 4,4\nbody\n  xy: 0,0\n  size: 4,4\n", pages, nullptr, "fixed.atlas");

@@ -44,10 +44,11 @@ void TravelingLetterBlocked::OnTravelEnd() {
   FlyingElementParts::SpawnOnTile(*this, _arrivalEffect, *_tile);
   if (_newLabel) _newLabel->SetColor(Engyn::Color::red());
   auto& travel = TravelController();
-  travel.SetPathControlPointAndPathType(
-      {kFallControlRange, kFallControlRange}, {kFallControlRange, kFallControlRange},
-      _left ? TravelElementUI::Direction::Left : TravelElementUI::Direction::Right,
-      TravelElementUI::PathType::Curve);
+  using Side = TravelElementUI::PathControlPoint::DisplacementDirection;
+  travel.SetPathControlPointAndPathType({{kFallControlRange, kFallControlRange},
+                                         {kFallControlRange, kFallControlRange},
+                                         _left ? Side::Left : Side::Right},
+                                        TravelElementUI::TravelPathType::Curve);
   travel.SetTravelTime(kFallTime);
   GetTransform().SetPosition(_tile->GetTransform().Position());
   TravelTo(FallDestination(*_tile, _left), false);

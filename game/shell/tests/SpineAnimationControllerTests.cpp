@@ -174,10 +174,12 @@ TEST_F(SpineLoading, TheSkinsSkeletonOrTheDefaultOneIsBuiltAndTheControllerToldO
   loader->LoadAsset(missing, shipped);
   EXPECT_TRUE(skeleton->IsValid()) << "the default instead";
   EXPECT_EQ(ready, 2);
-  ASSERT_EQ(log.log->Errors.size(), 1u);
-  EXPECT_EQ(log.log->Errors[0],
-            "Assets are not correct. Check: Events/Nowhere_SkeletonData , Events/Nowhere_Atlas , "
-            "Events/Nowhere_Atlas ");
+  // Not in the resources, so asked of the bundles (none here): the first piece fails, and the
+  // default is fetched instead of the rest.
+  EXPECT_EQ(log.log->Errors,
+            (std::vector<std::string>{"No asset-bundle manager to load Events/Nowhere_SkeletonData",
+                                      "Assets are not correct. Check: Events/Nowhere_SkeletonData , "
+                                      "Events/Nowhere_Atlas , Events/Nowhere_Atlas "}));
 
   loader->LoadAsset(SpineAssetData("a", "b", {}), shipped);
   EXPECT_EQ(log.log->Errors.back(), SpineLoader::kNoTextureError);

@@ -12,6 +12,7 @@
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
+#include "game/shell/ui/DownloadableUiAssetController.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
@@ -30,12 +31,14 @@
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
+#include "game/shell/ui/TextUiAssetController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
+#include "game/shell/ui/UiAssetController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -55,6 +58,9 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CounterComponent>(registry, 0, "game");
   Engyn::RegisterComponent<TravelElementUI>(registry, 0, "game");
   Engyn::RegisterComponent<TravelingElementUIExtension>(registry, 0, "game");
+  Engyn::RegisterComponent<UiAssetController>(registry, 0, "game");
+  Engyn::RegisterComponent<DownloadableUiAssetController>(registry, 0, "game");
+  Engyn::RegisterComponent<TextUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");

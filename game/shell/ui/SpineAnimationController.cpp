@@ -16,20 +16,43 @@ SpineAnimationController& SpineAnimationController::Play(const std::string& id) 
   return *this;
 }
 
-SpineAnimationController& SpineAnimationController::DoAnimation(const std::string& clip, bool loop,
+SpineAnimationController& SpineAnimationController::DoAnimation(const std::string& nameClip, bool loop,
                                                                 float mixDuration) {
-  Append(Step{clip, loop, mixDuration, {}});
+  Append(Step{nameClip, loop, mixDuration, {}});
   return *this;
 }
 
-SpineAnimationController& SpineAnimationController::DoCallback(std::function<void()> action) {
-  Append(Step{{}, false, 0.f, std::move(action)});
+SpineAnimationController& SpineAnimationController::DoCallback(std::function<void()> onComplete) {
+  Append(Step{{}, false, 0.f, std::move(onComplete)});
   return *this;
 }
 
 SpineAnimationController& SpineAnimationController::DoWait(float seconds) {
   Append(Step{{}, false, 0.f, {}, seconds > 0.f ? seconds : 0.f});
   return *this;
+}
+
+void SpineAnimationController::StopAnimation() {
+  if (!_chain) return;
+  std::shared_ptr<Chain> chain = std::move(_chain);
+  const bool active = chain->running || !chain->steps.empty();
+  chain->stopped = true;
+  if (!active) return;
+  while (!chain->steps.empty()) {
+    Step step = std::move(chain->steps.front());
+    chain->steps.pop_front();
+    if (step.action) {
+      step.action();
+    } else if (!step.clip.empty() && IsSpineAnimationReady() && GetSceneObject().ActiveInHierarchy() &&
+               _skeletonGraphic->AnimationDuration(step.clip) > 0.f) {
+      if (std::shared_ptr<Engyn::TrackEntry> entry = _skeletonGraphic->SetAnimation(0, step.clip, step.loop))
+        entry->mixDuration = step.mixDuration;
+    }
+  }
+}
+
+Engyn::SceneObject* SpineAnimationController::SpineObject() const {
+  return _skeletonGraphic ? &_skeletonGraphic->GetSceneObject() : nullptr;
 }
 
 bool SpineAnimationController::IsSpineAnimationReady() const {

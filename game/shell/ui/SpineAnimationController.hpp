@@ -13,7 +13,9 @@ class SkeletonGraphic;
 }
 
 // Plays a character's skeletal clips as a chain: Play starts a new chain (stopping the running
-// one) and the calls after it append its steps, run in order from this frame on.
+// one) and the calls after it append its steps, run in order from this frame on. The chain runs
+// its leading steps within the calls that append them (callers read the clip right after), so
+// it is a routine of its own rather than a tween sequence.
 class SpineAnimationController : public Engyn::Behaviour {
   ENGYN_TYPE(SpineAnimationController, (Engyn::Behaviour))
  public:
@@ -23,12 +25,15 @@ class SpineAnimationController : public Engyn::Behaviour {
     v("_skeletonGraphic", _skeletonGraphic);
   }
 
-  SpineAnimationController& Play(const std::string& id);
-  // Sets the clip on track 0 and waits its length; skipped when the skeleton is not ready, the
-  // object is inactive or the clip is unknown.
-  SpineAnimationController& DoAnimation(const std::string& clip, bool loop, float mixDuration);
+  static constexpr const char* kDefaultId = "SpineAnimation";
+
+  SpineAnimationController& Play(const std::string& id = kDefaultId);
+  // Sets the clip on track 0 and waits its length (one pass of a looping clip); skipped when the
+  // skeleton is not ready, the object is inactive or the clip is unknown.
+  SpineAnimationController& DoAnimation(const std::string& nameClip, bool loop = false,
+                                        float mixDuration = 0.2f);
   // Runs the action when the chain reaches it.
-  SpineAnimationController& DoCallback(std::function<void()> action);
+  SpineAnimationController& DoCallback(std::function<void()> onComplete);
   // Waits that many seconds (also while the skeleton is not ready).
   SpineAnimationController& DoWait(float seconds);
 
@@ -39,7 +44,15 @@ class SpineAnimationController : public Engyn::Behaviour {
   void SetOnSpineAnimationReady(std::function<void()> action);
   void AnimationReady();
 
+  // Ends the chain: its steps not reached yet run at once (clips set, callbacks called, waits
+  // skipped), as a kill with completion does; then it is forgotten.
+  void StopAnimation();
+
+  // The skeleton's scene object; none without a skeleton.
+  Engyn::SceneObject* SpineObject() const;
   const std::string& CurrentId() const { return _chainId; }
+  // A chain exists (it may have finished).
+  bool IsPlayingAnimation() const { return _chain != nullptr; }
   // A chain has steps left to run.
   bool IsRunning() const { return _chain && _chain->running; }
   const Engyn::Ref<Engyn::SkeletonGraphic>& Skeleton() const { return _skeletonGraphic; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,43 +12,40 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-namespace Engyn::tween {
-class Tween;
-class Sequence;
-}  // namespace Engyn::tween
-
-// The base of flying interface elements: plays the appear, travel and arrival phases of the
-// travel controller on the same object and calls the hooks at each. Every tween of a flight
-// targets the element, so destroying it ends the flight silently.
+// The base of flying interface elements: drives the travel controller on the same object and
+// turns its seven events into hooks, destroying the element at the end when asked to. Tweens a
+// kind makes through Own() target the element, so destroying it ends them silently.
 class TravelingElementUIExtension : public Engyn::Behaviour {
   ENGYN_TYPE(TravelingElementUIExtension, (Engyn::Behaviour))
  public:
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
+    v("_travelController", _travelController);
   }
 
   void Setup(const Engyn::Ref<Engyn::RectTransform>& visualReference) {
     SetupImplementation(visualReference);
   }
-  // Starts the flight from where the element is now to a world position (a flight under way is
-  // dropped).
+  // Starts a flight from where the element is now to a world position; one under way runs on.
   void TravelTo(const Engyn::Vector3& destination, bool destroyOnFinish);
   void TravelTo(const Engyn::Vector3& destination, const std::vector<Engyn::Vector3>& waypoints,
                 bool destroyOnFinish);
 
+  // Read at the end of the flight, after the arrival-end hook.
   bool DestroyOnFinish() const { return _destroyOnFinish; }
   void SetDestroyOnFinish(bool destroy) { _destroyOnFinish = destroy; }
-  bool Travelling() const { return _travelling; }
+  bool Travelling() const { return _travelController && _travelController->Travelling(); }
 
   // Raised only by the kinds, through InvokeOnStartArrival and InvokeOnComplete.
   Engyn::Event<>& OnStartArrival() { return _onStartArrival; }
   Engyn::Event<>& OnComplete() { return _onComplete; }
 
+  // The controller set on the template, or the one on this object (made when there is none).
   TravelElementUI& TravelController();
 
  protected:
-  void Awake() override;
+  void OnDestroy() override;
 
   virtual void SetupImplementation(const Engyn::Ref<Engyn::RectTransform>& visualReference) {
     (void)visualReference;
@@ -58,7 +56,7 @@ class TravelingElementUIExtension : public Engyn::Behaviour {
   virtual void OnTravelEnd() {}
   virtual void OnArrivalStart(float animTime) { (void)animTime; }
   virtual void OnArrivalEnd() {}
-  virtual void OnWaypointChange(int index) { (void)index; }
+  virtual void OnWaypointChange(int waypointIndex) { (void)waypointIndex; }
 
   void InvokeOnStartArrival() { _onStartArrival.Raise(); }
   void InvokeOnComplete() { _onComplete.Raise(); }
@@ -80,25 +78,15 @@ class TravelingElementUIExtension : public Engyn::Behaviour {
       TransformExtension::SetSize(*rect, size);
     return copy;
   }
-  // An effect template placed at the element's world position under `parent` for one second.
-  void SpawnEffect(const Engyn::Ref<Engyn::Transform>& effectTemplate, Engyn::Transform* parent);
 
  private:
-  void StartFlight(const Engyn::Vector3& destination, const std::vector<Engyn::Vector3>* waypoints,
-                   bool destroyOnFinish);
-  void TravelStarted();
-  void Moved(float t);
-  void TravelEnded();
+  void Subscribe();
+  void Unsubscribe();
   void ArrivalEnded();
 
-  Engyn::Ref<TravelElementUI> _travel;
-  std::shared_ptr<Engyn::tween::Sequence> _flight;
+  Engyn::Ref<TravelElementUI> _travelController;
+  std::array<Engyn::Subscription, 7> _subscriptions;
   Engyn::Event<> _onStartArrival;
   Engyn::Event<> _onComplete;
-  float _travelTime = 0.f;
-  float _progress = 0.f;
-  int _waypoint = -1;
-  uint32_t _flightNumber = 0;
   bool _destroyOnFinish = false;
-  bool _travelling = false;
 };

@@ -99,12 +99,21 @@ void UILine::BuildGeometry(std::vector<UIVertex>& vertices, std::vector<uint32_t
   if (scale <= 0.f || ratio <= 0.f) return;
   const int steps = std::clamp(_segmentSteps, 1, MaxSegmentSteps);
 
+  // Scratch of the build, kept between builds: a line rebuilt every frame (a trail) allocates
+  // nothing once its buffers have grown.
+  thread_local std::vector<const Point*> points;
+  thread_local std::vector<Sample> samples;
+  thread_local std::vector<float> along;
+  thread_local std::vector<Vector2> normals;
+  thread_local std::vector<float> pairWidth;
+  points.clear();
+  samples.clear();
+  pairWidth.clear();
+
   // The centre line as samples.
-  std::vector<const Point*> points;
   points.reserve(_points.size());
   for (const Point& p : _points)
     if (Finite(p.position)) points.push_back(&p);
-  std::vector<Sample> samples;
   samples.reserve(points.size() * static_cast<size_t>(steps));
   for (size_t i = 0; i < points.size(); ++i) {
     const Point& b = *points[i];
@@ -131,7 +140,7 @@ void UILine::BuildGeometry(std::vector<UIVertex>& vertices, std::vector<uint32_t
   if (samples.size() < 2) return;
 
   // Cut by arc length, the last sample interpolated.
-  std::vector<float> along(samples.size(), 0.f);
+  along.assign(samples.size(), 0.f);
   for (size_t i = 1; i < samples.size(); ++i)
     along[i] = along[i - 1] + Vector2::Distance(samples[i - 1].p, samples[i].p);
   const float visible = along.back() * ratio;
@@ -156,14 +165,13 @@ void UILine::BuildGeometry(std::vector<UIVertex>& vertices, std::vector<uint32_t
   }
 
   // Left normals of the pieces between samples.
-  std::vector<Vector2> normals(samples.size() - 1);
+  normals.resize(samples.size() - 1);
   for (size_t i = 0; i + 1 < samples.size(); ++i) {
     const Vector2 d = (samples[i + 1].p - samples[i].p).Normalized();
     normals[i] = {-d.y, d.x};
   }
   const Engyn::Color color = GetColor();
   const float length = along.back();
-  std::vector<float> pairWidth;
   auto pair = [&](Vector2 p, Vector2 offset, float width, float u) {
     vertices.push_back({p + offset, {u, 0.f}, color});
     vertices.push_back({p - offset, {u, 1.f}, color});

@@ -1,6 +1,7 @@
 // The shell's popups drawn off-screen for a person to look at, on a phone and a tall phone: the
 // confirmation popup, its picture variant with a picture from a fixture bundle, and the loading
-// overlay over a screen. The files go to the test's folder; their paths are printed.
+// overlay over a screen; and five flying elements on curved paths with their trails mid-flight. The files go
+// to the test's folder; their paths are printed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,13 +16,16 @@
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
+#include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/UILine.hpp"
 
 namespace {
 
@@ -60,11 +64,13 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
     rect->SetSizeDelta({0, 0});
     backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
     Ref<FakeMap> map = screen->AddComponent<FakeMap>();
+    this->screen = screen;
     screen->SetActive(true);
     stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(map));
     Settle();
   }
   std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
+  Ref<Engyn::SceneObject> screen;
 };
 
 TEST_P(ShellFrames, TheConfirmationItsPictureVariantAndTheLoadingOverlay) {
@@ -107,6 +113,59 @@ TEST_P(ShellFrames, TheConfirmationItsPictureVariantAndTheLoadingOverlay) {
     ASSERT_FALSE(file.empty());
     EXPECT_GT(fs::file_size(file), 1000u) << file;
   }
+}
+
+TEST_P(ShellFrames, FiveFlyingElementsWithTheirTrailsMidFlight) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const auto [w, h] = GetParam();
+  ShellFrames& f = *this;
+  Engyn::Random::InitState(11);
+  const Engyn::Rect area = f.screen->GetComponent<Engyn::RectTransform>()->GetRect();
+  auto at = [&](float u, float v) {
+    return f.screen->GetTransform().TransformPoint({area.x + area.width * u, area.y + area.height * v, 0.f});
+  };
+  const Engyn::Color colours[] = {{0.98f, 0.78f, 0.25f, 1.f},
+                                  {0.55f, 0.85f, 0.45f, 1.f},
+                                  {0.95f, 0.45f, 0.35f, 1.f},
+                                  {0.45f, 0.7f, 0.95f, 1.f},
+                                  {0.85f, 0.55f, 0.9f, 1.f}};
+  std::vector<Ref<TravelElementUI>> flying;
+  for (int i = 0; i < 5; ++i) {
+    auto object = Engyn::SceneObject::Create("Flying" + std::to_string(i), f.screen->GetTransform());
+    object->AddComponent<Engyn::RectTransform>()->SetSizeDelta({44, 44});
+    object->GetTransform().SetPosition(at(0.08f + 0.17f * static_cast<float>(i), 0.08f));
+    // The trail first, so the element is drawn over it.
+    auto trailObject = Engyn::SceneObject::Create("Trail", object->GetTransform());
+    trailObject->AddComponent<Engyn::RectTransform>();
+    auto trail = trailObject->AddComponent<Engyn::UILine>();
+    Engyn::Color faded = colours[i];
+    faded.a = 0.7f;
+    trail->SetLineColor(faded);
+    auto dot = Engyn::SceneObject::Create("Dot", object->GetTransform());
+    dot->AddComponent<Engyn::RectTransform>()->SetSizeDelta({44, 44});
+    dot->AddComponent<Engyn::Image>()->SetColor(colours[i]);
+    auto travel = object->AddComponent<TravelElementUI>();
+    travel->SetTrailLine(trail);
+    travel->SetTrail(16.f, 1.f, 14);
+    travel->SetAppearTime(0.f);
+    travel->SetTravelTime(1.2f);
+    // Going up, Left bends towards +x.
+    using Side = TravelElementUI::PathControlPoint::DisplacementDirection;
+    const Side side = Side::Left;
+    travel->SetPathControlPointAndPathType({{0.35f, 0.6f}, {0.08f, 0.16f}, side},
+                                           TravelElementUI::TravelPathType::Curve);
+    travel->TravelTo(at(0.1f + 0.17f * static_cast<float>(i), 0.9f));
+    flying.push_back(travel);
+  }
+  f.host.StepFrames(36);  // a little over halfway
+  for (const auto& t : flying) {
+    ASSERT_TRUE(t->Travelling());
+    ASSERT_EQ(t->TrailLine()->Points().size(), 14u);
+  }
+  const std::string file =
+      f.Write(w == 540 ? "trails" : "trails-" + std::to_string(w) + "x" + std::to_string(h));
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
