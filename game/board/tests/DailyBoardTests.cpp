@@ -239,6 +239,32 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   EXPECT_EQ(tracking->Calls, (std::vector<std::string>{"LevelStart first=1 started=1 city='' level=0/0 day=20261229"}));
 }
 
+TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {
+  StartDaily();
+  Frames(1);  // the bar starts and follows the wallet
+  auto bar = topBar->TopBarView()->ButterflyPointsContainer()->GetComponent<ButterflyPointsContanier>();
+  ASSERT_TRUE(bar);
+  struct Case {
+    int64_t points;
+    float fill;
+    int32_t lit;
+  };
+  for (const Case& c : {Case{0, 0.f, 0}, Case{2, 0.25f, 0}, Case{3, 0.375f, 1}, Case{6, 0.75f, 2}, Case{8, 1.f, 3},
+                        Case{11, 1.f, 3}}) {
+    QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, c.points);
+    EXPECT_EQ(bar->Points(), c.points);
+    EXPECT_FLOAT_EQ(bar->FillRatio(), c.fill) << c.points;
+    EXPECT_EQ(bar->LitStars(), c.lit) << c.points;
+    for (size_t i = 0; i < bar->StarMarks().size(); ++i)
+      EXPECT_EQ(bar->StarMarks()[i]->GetColor() == Engyn::Color::white(), static_cast<int32_t>(i) < c.lit)
+          << "mark " << i << " at " << c.points;
+  }
+  // A new puzzle's bar starts empty again.
+  QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, 0);
+  bar->Init(puzzle);
+  EXPECT_EQ(bar->LitStars(), 0);
+}
+
 TEST_F(DailyFixture, AnotherLevelProviderIsAProgrammingFaultNamingItsType) {
   bundle = Bundle(std::make_unique<ModeFakes::FakeLevelProvider>(calls));
   daily = std::make_shared<TestDailyBoard>(puzzle, nullptr, screen.Get());

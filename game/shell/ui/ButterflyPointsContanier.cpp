@@ -10,9 +10,9 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
-// Amber once reached, parchment until then.
-const Engyn::Color kLit(0.91f, 0.69f, 0.29f, 1.f);
-const Engyn::Color kUnlit(0.96f, 0.945f, 0.9f, 0.55f);
+// A mark shows its own amber once reached, dimmed until then.
+const Engyn::Color kLit = Engyn::Color::white();
+const Engyn::Color kUnlit(0.45f, 0.45f, 0.45f, 0.9f);
 }  // namespace
 
 void ButterflyPointsContanier::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle) {
