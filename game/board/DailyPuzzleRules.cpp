@@ -9,7 +9,7 @@
 #include "game/model/LevelModel.hpp"
 
 std::optional<DailyPuzzleRules::ButterflyPlacement> DailyPuzzleRules::PlaceOnWord(const BoardModel& board,
-                                                                                   const WordData& word) {
+                                                                                  const WordData& word) {
   const std::vector<Engyn::Ref<TileState>> tiles = board.GetWordTiles(word);
   std::vector<Engyn::Ref<TileState>> hidden;
   for (const auto& tile : tiles)
@@ -32,8 +32,9 @@ DailyPuzzleRules::CandidateWords DailyPuzzleRules::Candidates(const BoardModel& 
   for (const WordData& word : board.Level()->Words()) {
     if (board.IsWordAlreadyFound(word.Word)) continue;
     const std::vector<Engyn::Ref<TileState>> tiles = board.GetWordTiles(word);
-    const bool started = std::any_of(tiles.begin(), tiles.end(),
-                                     [](const Engyn::Ref<TileState>& t) { return t && t->IsLetterRevealed(); });
+    const bool started = std::any_of(tiles.begin(), tiles.end(), [](const Engyn::Ref<TileState>& t) {
+      return t && t->IsLetterRevealed();
+    });
     (started ? candidates.Started : candidates.Untouched).push_back(word);
   }
   return candidates;
@@ -47,8 +48,8 @@ std::optional<DailyPuzzleRules::ButterflyPlacement> DailyPuzzleRules::NextPlacem
   while (true) {
     std::vector<WordData>& pool = candidates.Started.empty() ? candidates.Untouched : candidates.Started;
     if (pool.empty()) return std::nullopt;
-    const auto pick = static_cast<size_t>(
-        Lanternfold::Utils::RandomUtils::Range(0, static_cast<int32_t>(pool.size())));
+    const auto pick =
+        static_cast<size_t>(Lanternfold::Utils::RandomUtils::Range(0, static_cast<int32_t>(pool.size())));
     if (auto placement = PlaceOnWord(board, pool[pick])) return placement;
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
   }
@@ -59,7 +60,8 @@ Engyn::Ref<TileState> DailyPuzzleRules::FindButterfly(const BoardModel& board) {
   const auto& grid = board.Board();
   const size_t rows = std::min(grid.size(), static_cast<size_t>(std::max(board.Level()->Rows(), 0)));
   for (size_t x = 0; x < rows; ++x) {
-    const size_t columns = std::min(grid[x].size(), static_cast<size_t>(std::max(board.Level()->Columns(), 0)));
+    const size_t columns =
+        std::min(grid[x].size(), static_cast<size_t>(std::max(board.Level()->Columns(), 0)));
     for (size_t y = 0; y < columns; ++y) {
       const Engyn::Ref<TileState>& tile = grid[x][y];
       if (tile && tile->CollectibleType() == BaseCollectibleModel::CollectibleType::BUTTERFLY) return tile;
@@ -81,7 +83,8 @@ bool DailyPuzzleRules::IsFirstTime(const FinishedDailyPuzzleModel* record) {
   return !record || !record->Repeating;
 }
 
-DailyPuzzleRules::StarGain DailyPuzzleRules::StarsGained(int32_t stars, const FinishedDailyPuzzleModel* record) {
+DailyPuzzleRules::StarGain DailyPuzzleRules::StarsGained(int32_t stars,
+                                                         const FinishedDailyPuzzleModel* record) {
   if (record && record->Repeating) return {kRepeatCategory, stars - record->AchievedRewards};
   return {kFirstCategory, stars};
 }

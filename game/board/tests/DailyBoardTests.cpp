@@ -45,20 +45,22 @@ struct DailyTracking : LevelTrackingHandler {
   DailyTracking() : LevelTrackingHandler("daily_puzzle", nullptr) {}
   void LevelStart(const BoardPlayRecord&, bool firstTime, bool hasStarted, const std::string& city,
                   int32_t level, int32_t variant, const std::string& day) override {
-    Calls.push_back("LevelStart first=" + std::to_string(firstTime) + " started=" + std::to_string(hasStarted) +
-                    " city='" + city + "' level=" + std::to_string(level) + "/" + std::to_string(variant) +
-                    " day=" + day);
+    Calls.push_back("LevelStart first=" + std::to_string(firstTime) +
+                    " started=" + std::to_string(hasStarted) + " city='" + city +
+                    "' level=" + std::to_string(level) + "/" + std::to_string(variant) + " day=" + day);
   }
-  void LevelEnd(const BoardPlayRecord&, bool firstTime, const std::string&, int32_t, int32_t, int64_t levelPoints,
-                int64_t totalPoints, BoardResult result, const std::string& day, QuitReason reason) override {
+  void LevelEnd(const BoardPlayRecord&, bool firstTime, const std::string&, int32_t, int32_t,
+                int64_t levelPoints, int64_t totalPoints, BoardResult result, const std::string& day,
+                QuitReason reason) override {
     Calls.push_back("LevelEnd first=" + std::to_string(firstTime) + " points=" + std::to_string(levelPoints) +
-                    "/" + std::to_string(totalPoints) + " result=" + std::to_string(static_cast<int>(result)) +
-                    " day=" + day + " quit=" + std::to_string(static_cast<int>(reason)));
+                    "/" + std::to_string(totalPoints) +
+                    " result=" + std::to_string(static_cast<int>(result)) + " day=" + day +
+                    " quit=" + std::to_string(static_cast<int>(reason)));
   }
   void WordFound(const BoardPlayRecord&, bool firstTime, const std::string&, int32_t level, int32_t,
                  const std::string& word, const std::string& day) override {
-    Calls.push_back("WordFound " + word + " first=" + std::to_string(firstTime) + " level=" +
-                    std::to_string(level) + " day=" + day);
+    Calls.push_back("WordFound " + word + " first=" + std::to_string(firstTime) +
+                    " level=" + std::to_string(level) + " day=" + day);
   }
   std::vector<std::string> Calls;
 };
@@ -128,8 +130,8 @@ struct DailyFixture : RevealFixture {
     ASSERT_TRUE(puzzle);
     SetUpWorld();
     MakePlayer();
-    Engyn::Ref<Engyn::SceneObject> bar =
-        Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(kTopBar, "TopBar.tpl.json"), &canvas->GetTransform());
+    Engyn::Ref<Engyn::SceneObject> bar = Engyn::Instantiate(
+        Engyn::DataFiles::ReadTemplate(kTopBar, "TopBar.tpl.json"), &canvas->GetTransform());
     topBar = bar->GetComponent<TopBarController>();
     config->TopBarController = topBar;
     // The butterfly: a test item of its kind.
@@ -138,25 +140,26 @@ struct DailyFixture : RevealFixture {
                        .Add<CollectibleSpawner>()
                        .Spawn(&canvas->GetTransform())
                        ->GetComponent<CollectibleSpawner>();
-    spawner->SetCollectibleTemplates({Engyn::Build("Butterfly")
-                                          .Add<Engyn::RectTransform>()
-                                          .Add<Item>([](Item& item) {
-                                            item.KindValue = static_cast<int32_t>(Kind::BUTTERFLY);
-                                          })
-                                          .Template()});
+    spawner->SetCollectibleTemplates(
+        {Engyn::Build("Butterfly")
+             .Add<Engyn::RectTransform>()
+             .Add<Item>([](Item& item) { item.KindValue = static_cast<int32_t>(Kind::BUTTERFLY); })
+             .Template()});
     config->CollectibleSpawner = spawner;
   }
 
   // The player with the daily progress (its saved puzzle and records as given).
   void MakePlayer(std::shared_ptr<SavedDailyPuzzleModel> saved = nullptr,
                   PlayerDailyPuzzleModel::FinishedMap records = {}) {
-    progress = std::make_shared<PlayerDailyPuzzleModel>(*Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), std::move(saved),
-                                                        std::move(records), collection);
+    progress = std::make_shared<PlayerDailyPuzzleModel>(
+        *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), std::move(saved),
+        std::move(records), collection);
     PlayerModel::InitData data;
     data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"gold", 100}});
     data.LivesModel = std::make_shared<LivesModel>();
     data.CampaignLanguage = "en";
-    data.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = progress;
     player->Init(std::move(data));
   }
@@ -182,7 +185,8 @@ struct DailyFixture : RevealFixture {
     daily->Init(config, nullptr, *bundle);
   }
   Tile& At(int32_t row, int32_t column) {
-    return *daily->Tiles.TileView(daily->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    return *daily->Tiles.TileView(
+        daily->Model().Board()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
   }
   std::vector<Tile*> Butterflies() {
     std::vector<Tile*> out;
@@ -213,7 +217,9 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   EXPECT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameModeManager>(daily->Model().GameModeManager()));
   TopBarView& view = *topBar->TopBarView();
   EXPECT_TRUE(view.ButterflyPointsContainer()->ActiveSelf());
-  EXPECT_FALSE(view.GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS)->Container->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(view.GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS)
+                   ->Container->GetSceneObject()
+                   .ActiveSelf());
   EXPECT_FALSE(view.BonusWordsButton->GetSceneObject().ActiveSelf());
   auto bar = view.ButterflyPointsContainer()->GetComponent<ButterflyPointsContanier>();
   ASSERT_TRUE(bar);
@@ -236,7 +242,8 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   daily->FillGameTrackingInformation(*data);
   EXPECT_EQ(data->GetValue("current_level")->ToInt(), 0);
   EXPECT_EQ(data->GetValue("day_level")->ToString(), "20261229");
-  EXPECT_EQ(tracking->Calls, (std::vector<std::string>{"LevelStart first=1 started=1 city='' level=0/0 day=20261229"}));
+  EXPECT_EQ(tracking->Calls,
+            (std::vector<std::string>{"LevelStart first=1 started=1 city='' level=0/0 day=20261229"}));
 }
 
 TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {
@@ -249,8 +256,8 @@ TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {
     float fill;
     int32_t lit;
   };
-  for (const Case& c : {Case{0, 0.f, 0}, Case{2, 0.25f, 0}, Case{3, 0.375f, 1}, Case{6, 0.75f, 2}, Case{8, 1.f, 3},
-                        Case{11, 1.f, 3}}) {
+  for (const Case& c : {Case{0, 0.f, 0}, Case{2, 0.25f, 0}, Case{3, 0.375f, 1}, Case{6, 0.75f, 2},
+                        Case{8, 1.f, 3}, Case{11, 1.f, 3}}) {
     QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, c.points);
     EXPECT_EQ(bar->Points(), c.points);
     EXPECT_FLOAT_EQ(bar->FillRatio(), c.fill) << c.points;
@@ -259,6 +266,18 @@ TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {
       EXPECT_EQ(bar->StarMarks()[i]->GetColor() == Engyn::Color::white(), static_cast<int32_t>(i) < c.lit)
           << "mark " << i << " at " << c.points;
   }
+  // The filled end: the bar's right end when full, its left end when empty, at the middle or the
+  // bottom edge.
+  auto& rect = dynamic_cast<Engyn::RectTransform&>(bar->GetTransform());
+  const Engyn::Rect r = rect.GetRect();
+  using Height = ButterflyPointsContanier::RequestedHeight;
+  const Engyn::Vector3 full = bar->GetProgressBarExtremity(Height::MIDDLE);
+  EXPECT_EQ(full, rect.TransformPoint({r.xMax(), r.y + r.height / 2, 0.f}));
+  EXPECT_EQ(bar->GetProgressBarExtremity(Height::BOTTOM), rect.TransformPoint({r.xMax(), r.yMin(), 0.f}));
+  QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, 0);
+  EXPECT_EQ(bar->GetProgressBarExtremity(Height::MIDDLE),
+            rect.TransformPoint({r.xMin(), r.y + r.height / 2, 0.f}));
+  EXPECT_GT(full.x, bar->GetProgressBarExtremity(Height::MIDDLE).x);
   // A new puzzle's bar starts empty again.
   QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, 0);
   bar->Init(puzzle);
@@ -399,7 +418,8 @@ TEST_F(DailyFixture, APowerUpScoresButterflyPointsPerWordItCompletes) {
   crossing.UpdateCollectible({});
 
   // Through the board's reveal: RID and GRID each miss only that R.
-  for (Engyn::Vector2Int p : {Engyn::Vector2Int{3, 1}, {3, 2}, {2, 0}, {4, 0}, {5, 0}}) At(p.x, p.y).Cell()->ShowLetter();
+  for (Engyn::Vector2Int p : {Engyn::Vector2Int{3, 1}, {3, 2}, {2, 0}, {4, 0}, {5, 0}})
+    At(p.x, p.y).Cell()->ShowLetter();
   crossing.Cell()->SetRevealed(false);
   if (Tile* star = daily->GetStarTile()) star->UpdateCollectible({});
   const int64_t before = Owned(ResourceType::BUTTERFLY_POINTS);
@@ -425,10 +445,10 @@ TEST_F(DailyFixture, TheStarsFollowTheThresholdsAndAFinishAddsOnlyWhatIsAboveThe
       {"a first completion, 3 points", std::nullopt, 3, 1, 1, 1},
       {"a first completion, 7 points", std::nullopt, 7, 2, 2, 2},
       {"a first completion, 8 points", std::nullopt, 8, 3, 3, 3},
-      {"a repeat of 2 stars finished with 3", FinishedDailyPuzzleModel("20261229", 2, false, true, true), 8, 3, 1,
-       3},
-      {"a repeat of 2 stars finished with 1", FinishedDailyPuzzleModel("20261229", 2, false, true, true), 4, 1, 0,
-       2},
+      {"a repeat of 2 stars finished with 3", FinishedDailyPuzzleModel("20261229", 2, false, true, true), 8,
+       3, 1, 3},
+      {"a repeat of 2 stars finished with 1", FinishedDailyPuzzleModel("20261229", 2, false, true, true), 4,
+       1, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -456,10 +476,10 @@ TEST_F(DailyFixture, TheStarsFollowTheThresholdsAndAFinishAddsOnlyWhatIsAboveThe
     EXPECT_EQ(popup->Handlers(), bundle.get());
     // The end's tracking: first time only without a repeat's record.
     daily->TrackLevelEnd(BoardResult::Success, QuitReason::PLAYER_QUIT);
-    EXPECT_EQ(tracking->Calls.back(), "LevelEnd first=" + std::string(c.record ? "0" : "1") + " points=" +
-                                          std::to_string(c.points) + "/0 result=" +
-                                          std::to_string(static_cast<int>(BoardResult::Success)) +
-                                          " day=20261229 quit=0")
+    EXPECT_EQ(tracking->Calls.back(),
+              "LevelEnd first=" + std::string(c.record ? "0" : "1") + " points=" + std::to_string(c.points) +
+                  "/0 result=" + std::to_string(static_cast<int>(BoardResult::Success)) +
+                  " day=20261229 quit=0")
         << "a first completion's record is not a repeat";
     Engyn::Destroy(&popup->GetSceneObject());
     EndDaily();
@@ -472,9 +492,10 @@ TEST_F(DailyFixture, TrackingReadsTheRecordsRepeatingFlag) {
     std::optional<FinishedDailyPuzzleModel> record;
     bool firstTime;
   };
-  const std::vector<Case> cases{{"no record", std::nullopt, true},
-                                {"a first completion", FinishedDailyPuzzleModel("20261229", 2, true, false, true), true},
-                                {"a repeat", FinishedDailyPuzzleModel("20261229", 2, false, true, true), false}};
+  const std::vector<Case> cases{
+      {"no record", std::nullopt, true},
+      {"a first completion", FinishedDailyPuzzleModel("20261229", 2, true, false, true), true},
+      {"a repeat", FinishedDailyPuzzleModel("20261229", 2, false, true, true), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerDailyPuzzleModel::FinishedMap records;
@@ -503,11 +524,11 @@ TEST_F(DailyFixture, WordsOnTheDailyBoardPlayByItsRules) {
   auto* manager = daily->Reveal.WordValidationManager().get();
   EXPECT_FALSE(manager->AreOffensiveWordsActive());
   EXPECT_TRUE(manager->AreBonusWordsActive());
-  manager->RegisterWordChecker(
-      std::make_shared<BonusWordChecker>(daily->Model(), manager->Rules().CollectBonusWords, set({"mire"}), latin));
+  manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
+      daily->Model(), manager->Rules().CollectBonusWords, set({"mire"}), latin));
   std::vector<Result> results;
-  auto s = manager->OnWordValidated().Subscribe(
-      [&](Result r, bool, const std::string&) { results.push_back(r); });
+  auto s =
+      manager->OnWordValidated().Subscribe([&](Result r, bool, const std::string&) { results.push_back(r); });
   manager->Validate("mire", true);
   manager->Validate("dame", true);  // nobody's word
   manager->Validate("RID", true);

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
@@ -77,14 +78,16 @@ void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config, s
       butterfly->SetActive(true);
       if (auto bar = butterfly->GetComponent<ButterflyPointsContanier>()) bar->Init(_dailyPuzzle);
     }
-    if (const ResourceContainer* travel = view->GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+    if (const ResourceContainer* travel =
+            view->GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
         travel && travel->Container)
       travel->Container->GetSceneObject().SetActive(false);
     if (const auto& bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(false);
   }
   // 5. No combos, and never the duel's.
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(false);
-  if (Config() && Config()->MultiplayerComboController) Config()->MultiplayerComboController->SetEnabled(false);
+  if (Config() && Config()->MultiplayerComboController)
+    Config()->MultiplayerComboController->SetEnabled(false);
   // 6. What every board does.
   CommonInit(eventModeHandlers);
 }
@@ -99,10 +102,18 @@ void DailyPuzzleBoardController::OnEnterLevel() {
   PlaceStarCollectible();
 }
 
+void DailyPuzzleBoardController::OnLevelLoaded() {
+  BaseBoardController::OnLevelLoaded();
+  if (auto view = Layout.TopBarView(); view && view->LevelLabel())
+    view->LevelLabel()->SetLocalizedTextKey(
+        std::make_shared<Lanternfold::Locale::LocalizeTextKey>(GetLevelLabel(kLevelLabelKey)));
+}
+
 Lanternfold::Locale::LocalizeTextKey DailyPuzzleBoardController::GetLevelLabel(const std::string& key) {
   Lanternfold::Locale::LocalizeTextKey label(key);
   if (!_dailyPuzzle) return label;
-  label.AddParam(Lanternfold::Locale::LocalizeTextKey(DateLocalizationUtils::GetMonthTid(_dailyPuzzle->Date().Month())));
+  label.AddParam(
+      Lanternfold::Locale::LocalizeTextKey(DateLocalizationUtils::GetMonthTid(_dailyPuzzle->Date().Month())));
   label.AddParam(Lanternfold::Locale::LocalizeTextKey(std::to_string(_dailyPuzzle->Date().Day()), false));
   return label;
 }
@@ -119,7 +130,8 @@ void DailyPuzzleBoardController::TrackLevelStart() {
   const PlayerDailyPuzzleModel* daily = DailyProgress();
   const auto record = daily ? daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId()) : nullptr;
   Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(
-      PlayRecord(), DailyPuzzleRules::IsFirstTime(record.get()), hasStarted, "", 0, 0, _dailyPuzzle->DateId());
+      PlayRecord(), DailyPuzzleRules::IsFirstTime(record.get()), hasStarted, "", 0, 0,
+      _dailyPuzzle->DateId());
 }
 
 void DailyPuzzleBoardController::TrackLevelEnd(BoardResult result, ::QuitReason) {
@@ -144,7 +156,8 @@ void DailyPuzzleBoardController::OnPowerupCompleteWords(const std::vector<std::s
                                                         Tile& tile) {
   const int64_t points = DailyPuzzleRules::PowerUpPoints(completedWords.size(), tile.HasBonus());
   if (points > 0)
-    tile.GiveResource(ResourceType::BUTTERFLY_POINTS, points, BaseCollectibleModel::CollectibleType::NONE, false);
+    tile.GiveResource(ResourceType::BUTTERFLY_POINTS, points, BaseCollectibleModel::CollectibleType::NONE,
+                      false);
 }
 
 void DailyPuzzleBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
@@ -160,7 +173,8 @@ bool DailyPuzzleBoardController::IsStarredWordFound() const {
 
 void DailyPuzzleBoardController::PlaceStarCollectible() {
   // The rule retries another word when one cannot take it; a tile not drawn takes none either.
-  if (const auto placement = DailyPuzzleRules::NextPlacement(Model(), _starredWord)) ApplyPlacement(*placement);
+  if (const auto placement = DailyPuzzleRules::NextPlacement(Model(), _starredWord))
+    ApplyPlacement(*placement);
 }
 
 bool DailyPuzzleBoardController::TryAddStarToWord(const WordData& word) {
@@ -174,8 +188,8 @@ bool DailyPuzzleBoardController::ApplyPlacement(const DailyPuzzleRules::Butterfl
   // A starred word always shows a letter.
   if (placement.ShowFirst) placement.ShowFirst->ShowLetter();
   _starredWord = placement.Word;
-  tile->SpawnCollectible(std::make_shared<BaseCollectibleModel>(BaseCollectibleModel::CollectibleType::BUTTERFLY,
-                                                                -1, tile->BoardPosition()));
+  tile->SpawnCollectible(std::make_shared<BaseCollectibleModel>(
+      BaseCollectibleModel::CollectibleType::BUTTERFLY, -1, tile->BoardPosition()));
   return true;
 }
 
@@ -196,7 +210,8 @@ void DailyPuzzleBoardController::ConfigureEndLevelPopup(DailyPuzzleEndLevelPopup
     const auto record = daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId());
     const DailyPuzzleRules::StarGain gain = DailyPuzzleRules::StarsGained(stars, record.get());
     if (gain.Gain > 0)
-      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain, this, gain.Category, "", "");
+      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain, this, gain.Category,
+                                              "", "");
     // Saved before the popup decides on the daily reward.
     daily->SaveFinishedDailyPuzzle(_dailyPuzzle->DateId(), stars);
   }

@@ -34,6 +34,9 @@ class DailyPuzzleBoardController : public BaseBoardController {
             ::EventModeScreenHandlers& eventModeHandlers) override;
   // The saved puzzle restored (or a new one), no bonus words, the butterfly placed.
   void OnEnterLevel() override;
+  // The bar's level label: the puzzle's day ("December 29"), not the daily level's number.
+  static constexpr const char* kLevelLabelKey = "daily_puzzle_level_label";
+  void OnLevelLoaded() override;
   // The key with the month's name key and the day of the month in digits.
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override;
   void ConfigureLevelLosePopup(LosePopupController& losePopup) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
@@ -18,7 +19,10 @@ const Engyn::Color kUnlit(0.45f, 0.45f, 0.45f, 0.9f);
 void ButterflyPointsContanier::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle) {
   _dailyPuzzle = std::move(dailyPuzzle);
   _thresholds = _dailyPuzzle ? _dailyPuzzle->WordsPerReward() : std::vector<int32_t>{};
-  const int32_t last = _thresholds.empty() ? 0 : std::max(_thresholds.back(), 1);
+  _maxWords = _dailyPuzzle && _dailyPuzzle->LevelModel()
+                  ? static_cast<int32_t>(_dailyPuzzle->LevelModel()->Words().size())
+                  : 0;
+  const float words = static_cast<float>(std::max(_maxWords, 1));
   for (size_t i = 0; i < _starMarks.size(); ++i) {
     const Engyn::Ref<Engyn::Image>& mark = _starMarks[i];
     if (!mark) continue;
@@ -27,7 +31,7 @@ void ButterflyPointsContanier::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzl
     if (!used) continue;
     auto* rect = dynamic_cast<Engyn::RectTransform*>(&mark->GetTransform());
     if (!rect) continue;
-    const float share = std::clamp(static_cast<float>(_thresholds[i]) / static_cast<float>(last), 0.f, 1.f);
+    const float share = std::clamp(static_cast<float>(_thresholds[i]) / words, 0.f, 1.f);
     rect->SetAnchorMin({share, 0.5f});
     rect->SetAnchorMax({share, 0.5f});
     rect->SetAnchoredPosition({0.f, 0.f});
@@ -46,8 +50,17 @@ void ButterflyPointsContanier::Refresh() {
 }
 
 float ButterflyPointsContanier::FillRatio() const {
-  if (_thresholds.empty() || _thresholds.back() <= 0) return 0.f;
-  return std::clamp(static_cast<float>(_points) / static_cast<float>(_thresholds.back()), 0.f, 1.f);
+  if (_maxWords <= 0) return 0.f;
+  return std::clamp(static_cast<float>(_points) / static_cast<float>(_maxWords), 0.f, 1.f);
+}
+
+Engyn::Vector3 ButterflyPointsContanier::GetProgressBarExtremity(RequestedHeight requestedHeight) const {
+  if (!_bar) return GetTransform().Position();
+  const Engyn::Rect rect = _bar->GetRect();
+  const float value = _fill ? _fill->FillAmount() : FillRatio();
+  const float x = rect.xMin() + (rect.xMax() - rect.xMin()) * value;
+  const float y = requestedHeight == RequestedHeight::BOTTOM ? rect.yMin() : rect.y + rect.height * 0.5f;
+  return _bar->TransformPoint({x, y, 0.f});
 }
 
 int32_t ButterflyPointsContanier::LitStars() const {

@@ -1,9 +1,9 @@
 #include "game/shell/ui/ShellTypes.hpp"
 
 #include "game/shell/ui/AutoDestroy.hpp"
-#include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
+#include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"

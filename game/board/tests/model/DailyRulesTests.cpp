@@ -90,29 +90,49 @@ TEST(DailyButterfly, WhereItGoesOnTheBoardsEdgeCases) {
   };
   const auto none = [](DailyBoard&) {};
   const std::vector<Case> cases{
-      {"a word that shows a letter is preferred", [](DailyBoard& b) { b.Show({{2, 3}}); }, std::nullopt,
+      {"a word that shows a letter is preferred",
+       [](DailyBoard& b) {
+         b.Show({{2, 3}});
+       },
+       std::nullopt,
        {"rope show - on 2,0"}},
-      {"an untouched word shows its first letter and takes the butterfly on its second tile", none,
-       std::nullopt, {"cat show 0,0 on 0,1", "car show 0,0 on 1,0", "rope show 2,0 on 2,1"}},
+      {"an untouched word shows its first letter and takes the butterfly on its second tile",
+       none,
+       std::nullopt,
+       {"cat show 0,0 on 0,1", "car show 0,0 on 1,0", "rope show 2,0 on 2,1"}},
       {"a word with every letter shown but not found is dropped from the draw",
        [](DailyBoard& b) {
          b.Found("cat");
          b.Show({{2, 0}, {2, 1}, {2, 2}, {2, 3}});
        },
-       std::nullopt, {"car show - on 1,0"}},
+       std::nullopt,
+       {"car show - on 1,0"}},
       {"no unfound word: no butterfly",
        [](DailyBoard& b) {
          for (const char* w : {"cat", "car", "rope"}) b.Found(w);
        },
-       std::nullopt, {"none"}},
+       std::nullopt,
+       {"none"}},
       {"caught through a crossing word: the same word's next hidden tile",
-       [](DailyBoard& b) { b.Found("car"); }, std::string("rope"), {"rope show - on 2,1"}},
+       [](DailyBoard& b) { b.Found("car"); },
+       std::string("rope"),
+       {"rope show - on 2,1"}},
       {"caught by a hint, its word still unfound: the same word",
-       [](DailyBoard& b) { b.Show({{0, 0}, {0, 1}}); }, std::string("cat"), {"cat show - on 0,2"}},
+       [](DailyBoard& b) {
+         b.Show({{0, 0}, {0, 1}});
+       },
+       std::string("cat"),
+       {"cat show - on 0,2"}},
       {"its word found: a new word, a started one first",
-       [](DailyBoard& b) { b.Found("cat"); }, std::string("cat"), {"car show - on 1,0"}},
+       [](DailyBoard& b) { b.Found("cat"); },
+       std::string("cat"),
+       {"car show - on 1,0"}},
       {"its word has no hidden tile left: drawn again",
-       [](DailyBoard& b) { b.Show({{0, 0}, {0, 1}, {0, 2}}); }, std::string("cat"), {"car show - on 1,0"}},
+       [](DailyBoard& b) {
+         b.Show({{0, 0}, {0, 1}, {0, 2}});
+       },
+       std::string("cat"),
+       {"car show - on 1,0"}},
   };
   for (const auto& c : cases)
     for (int32_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
