@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
+#include "app/tests/DailyButterfly.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/utils/DateTime.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
@@ -32,11 +34,14 @@
 #include "game/features/ui/TriviaBoardController.hpp"
 #include "game/features/ui/TriviaModeHandlers.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
+#include "game/map/DailyLevelProvider.hpp"
 #include "game/map/ILivesTrackingManager.hpp"
 #include "game/map/LivesTrackingManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -90,6 +95,17 @@ struct RecordingModeFactory : IGameModeFactory {
   std::vector<bool>* quits;
 };
 
+// The daily provider, noting its level asks as the recording one does.
+struct RecordingDailyLevelProvider : DailyLevelProvider {
+  RecordingDailyLevelProvider(std::shared_ptr<::DailyPuzzleModel> puzzle, ModeFakes::CallLog log)
+      : DailyLevelProvider(std::move(puzzle)), calls(std::move(log)) {}
+  std::shared_ptr<LevelModel> GetLevel(int32_t currentLevel, int32_t index) override {
+    calls->push_back("GetLevel(" + std::to_string(currentLevel) + "," + std::to_string(index) + ")");
+    return DailyLevelProvider::GetLevel(currentLevel, index);
+  }
+  ModeFakes::CallLog calls;
+};
+
 struct CountingReturnToMapChecker : IReturnToMapChecker {
   explicit CountingReturnToMapChecker(int* asked) : asked(asked) {}
   bool HasRewardForMap(int32_t, bool) override {
@@ -117,10 +133,14 @@ class BoardScreen : public AppTest {
   void Open(int32_t level = 1, bool canSave = true, int32_t nextLevel = 1) {
     ModeFakes::Parts parts;
     calls = parts.calls;
-    auto provider = std::make_unique<ModeFakes::FakeLevelProvider>(parts.calls);
-    provider->level = Services::Resolve<LevelManager>()->Levels()->GetLevel(level, 0);
-    provider->next = nextLevel;
-    parts.levelProvider = std::move(provider);
+    if (dailyPuzzle) {
+      parts.levelProvider = std::make_unique<RecordingDailyLevelProvider>(dailyPuzzle, parts.calls);
+    } else {
+      auto provider = std::make_unique<ModeFakes::FakeLevelProvider>(parts.calls);
+      provider->level = Services::Resolve<LevelManager>()->Levels()->GetLevel(level, 0);
+      provider->next = nextLevel;
+      parts.levelProvider = std::move(provider);
+    }
     parts.saveLevel = std::make_unique<ModeFakes::FakeSaveLevelHandler>();
     static_cast<ModeFakes::FakeSaveLevelHandler&>(*parts.saveLevel).canSave = canSave;
     parts.gameModeFactory = std::make_unique<RecordingModeFactory>(&quits);
@@ -159,6 +179,8 @@ class BoardScreen : public AppTest {
   std::vector<bool> quits;
   // Another game type's Init, with the recording bundle; the campaign's when unset.
   std::function<void(BoardSceneController&, const std::shared_ptr<EventModeScreenHandlers>&)> initForm;
+  // The daily puzzle the bundle's provider gives (a daily provider); none for the others.
+  std::shared_ptr<DailyPuzzleModel> dailyPuzzle;
   int mapCheckerAsked = 0;
   int exits = 0;
   Engyn::Subscription exitSubscription;
@@ -623,12 +645,11 @@ TEST_F(BoardScreen, TheBoardDataTrackersReadTheBoardInPlayThenNone) {
   EXPECT_FALSE(lives->BoardTracker());
 }
 
-// The daily puzzle's board screen over the recording bundle (its level is the bundle's).
+// The daily puzzle's board screen over the recording bundle, whose provider is a daily one: a
+// shipped puzzle of the game's.
 std::shared_ptr<DailyPuzzleModel> Puzzle() {
-  return std::make_shared<DailyPuzzleModel>(Lanternfold::Attributes::JsonAttrParser()
-                                                .ParseString(R"({"year": 2026, "month": 3, "day": 14})")
-                                                ->AsDic(),
-                                            nullptr);
+  return Services::Resolve<GameModel>()->DailyPuzzles()->GetPuzzleForDay(
+      Lanternfold::Utils::DateTime(2026, 12, 29));
 }
 
 TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
@@ -639,8 +660,10 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
   const Case cases[] = {{"PlayNextLevel", &BoardSceneExits::PlayNextLevel},
                         {"ReplayCurrentLevel", &BoardSceneExits::ReplayCurrentLevel},
                         {"QuitLevelAndRemoveLife", &BoardSceneExits::QuitLevelAndRemoveLife}};
-  initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
-    s.Init(Puzzle(), {}, bundle);
+  dailyPuzzle = Puzzle();
+  ASSERT_TRUE(dailyPuzzle);
+  initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+    s.Init(dailyPuzzle, {}, bundle);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -665,13 +688,17 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
 TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
   for (const bool daily : {true, false}) {
     SCOPED_TRACE(daily ? "daily" : "campaign");
+    dailyPuzzle = daily ? Puzzle() : nullptr;
     if (daily)
-      initForm = [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
-        s.Init(Puzzle(), {}, bundle);
+      initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+        s.Init(dailyPuzzle, {}, bundle);
       };
     else
       initForm = {};
     Open();
+    // The daily hint opens the butterfly's tile: the tests' butterfly on the board.
+    if (auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController()))
+      AddTestButterfly(*screen, *board);
     Engyn::Button& hint = *screen->PowerUps.HintPowerUpButton->GetButton();
     Engyn::Button& superHint = *screen->PowerUps.SuperHintPowerUpButton->GetButton();
     int revealed = 0;

@@ -20,8 +20,9 @@ struct WordRuleSet {
   bool OffensiveWords = false;
 
   static constexpr WordRuleSet Campaign() { return {true, true, true}; }
-  // The daily board treats an offensive word like any other word.
-  static constexpr WordRuleSet Daily() { return {true, true, false}; }
+  // The daily board accepts bonus words without collecting them, and treats an offensive word
+  // like any other word.
+  static constexpr WordRuleSet Daily() { return {true, false, false}; }
   // The least forms of the duel and trivia modes.
   static constexpr WordRuleSet DuelLeast() { return {false, false, true}; }
   static constexpr WordRuleSet TriviaLeast() { return {true, false, true}; }

@@ -155,7 +155,8 @@ TEST(WordCheckerChain, OffensiveWordsOnlyWhereTheModeRefusesThem) {
   Chain<TestBoard> other(Chain<TestBoard>::Mode::Daily);
   EXPECT_FALSE(other.manager->AreOffensiveWordsActive());
   EXPECT_EQ(other.Check("tac"), Result::Invalid);
-  EXPECT_EQ(other.Check("arc"), Result::InBonus);
+  EXPECT_EQ(other.Check("arc"), Result::BonusCanNotBeCollected) << "accepted, never collected";
+  EXPECT_TRUE(other.board->Model().BonusWordsList().empty());
 }
 
 TEST(WordValidatorTracker, CountsThePlayersOwnWords) {

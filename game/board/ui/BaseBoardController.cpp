@@ -149,6 +149,10 @@ void BaseBoardController::ConfigureEndLevelPopup(EndLevelPopupController& endLev
   endLevelPopup.Init(Model().Level(), Layout.TopBarView(), this, Popups.ModeScreenHandlers());
 }
 
+bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin) {
+  return Hints.HintPowerUp(origin);
+}
+
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
 void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   if (!Save.SavesLevels()) return;

@@ -93,6 +93,9 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual void TrackChooseRegion(const std::string& regionNotSelect) = 0;
   virtual int32_t GetAdsCurrentLevel() const { return 0; }
   virtual void OnLevelLoaded();
+  // The hint power-up: the base's choice of tile (Hints); origin is what the letter flies from.
+  // False when no tile may be hinted, so the power-up is not spent.
+  virtual bool HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin);
   virtual void OnPowerupCompleteWords(const std::vector<std::string>& completedWords, Tile& tile);
   virtual void UpdateSavedLevelDataWithWord(const std::string& word);
   virtual void UpdateFinishedLevelData(Tile& tile, CollectibleType collectibleType);

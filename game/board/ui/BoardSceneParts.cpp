@@ -100,7 +100,7 @@ void BoardScenePowerUps::PowerUpUsed(const Engyn::Ref<PowerUpButtonController>& 
 void BoardScenePowerUps::HintPowerUp() {
   if (!CanUsePowerUp()) return;
   const auto& button = _screen.PowerUps.HintPowerUpButton;
-  if (!_screen._baseBoardController->Hints.HintPowerUp(ButtonObject(button))) return;
+  if (!_screen._baseBoardController->HintPowerUp(ButtonObject(button))) return;
   PowerUpUsed(button, "sfx_tip_01", QPResourcesUtils::ResourceType::POWER_UP_HINT);
 }
 

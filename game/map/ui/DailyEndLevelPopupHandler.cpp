@@ -52,11 +52,6 @@ void DailyEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController,
   }
   auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, templateView);
   if (!popup) return;
-  // The daily board's own set-up (the stars given and recorded) comes with its screen; until
-  // then the popup gets the puzzle, the board and its bundle.
-  popup->Init(daily->DailyPuzzle(),
-              daily->DailyPuzzle() ? daily->DailyPuzzle()->GetRewardsForForWords(
-                                         static_cast<int64_t>(daily->Model().WordsFound().size()))
-                                   : 0,
-              baseBoardController.Layout.TopBarView(), &baseBoardController, _handlers);
+  // The daily board adds the stars, saves the finished record, then sets the popup up.
+  daily->ConfigureEndLevelPopup(*popup);
 }

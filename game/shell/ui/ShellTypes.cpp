@@ -3,6 +3,7 @@
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
+#include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
@@ -83,4 +84,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UIParticleEffectLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
   Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ButterflyPointsContanier>(registry, 0, "game");
 }

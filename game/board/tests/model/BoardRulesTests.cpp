@@ -12,6 +12,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
@@ -190,14 +191,14 @@ TEST(WordRulesTable, EachResultKindUnderEachModesRuleSet) {
       {"a level word", "cat", none, Result::InBoard, Result::InBoard, Result::InBoard, Result::InBoard},
       {"found twice", "cat", [](DataBoard& b) { b.Play("cat"); }, Result::InBoardAlready,
        Result::InBoardAlready, Result::InBoardAlready, Result::InBoardAlready},
-      {"a bonus word", "act", none, Result::InBonus, Result::InBonus, Result::Invalid,
+      {"a bonus word", "act", none, Result::InBonus, Result::BonusCanNotBeCollected, Result::Invalid,
        Result::BonusCanNotBeCollected},
       {"a bonus word twice", "act", [](DataBoard& b) { b.Play("act"); }, Result::InBonusAlready,
-       Result::InBonusAlready, Result::Invalid, Result::BonusCanNotBeCollected},
+       Result::BonusCanNotBeCollected, Result::Invalid, Result::BonusCanNotBeCollected},
       {"an offensive word", "tac", none, Result::Offensive, Result::Invalid, Result::Offensive,
        Result::Offensive},
-      {"bonus and offensive: bonus first", "arc", none, Result::InBonus, Result::InBonus, Result::Offensive,
-       Result::BonusCanNotBeCollected},
+      {"bonus and offensive: bonus first", "arc", none, Result::InBonus, Result::BonusCanNotBeCollected,
+       Result::Offensive, Result::BonusCanNotBeCollected},
       {"outside the tutorial's list", "cat",
        [](DataBoard& b) { b.model.SetBoardWordsOverride(std::vector<std::string>{"car"}); }, Result::Invalid,
        Result::Invalid, Result::Invalid, Result::Invalid},
@@ -251,6 +252,12 @@ TEST(WordRulesTable, TheChainsOrderAndWhatTheRuleSetTurnsOn) {
 TEST(WordRulesTable, ModesGiveTheirRuleSet) {
   BoardModel model;
   EXPECT_EQ(ClassicGameModeManager(model).WordRules(), WordRuleSet::Campaign());
+  DailyPuzzleGameModeManager daily(model);
+  EXPECT_EQ(daily.WordRules(), WordRuleSet::Daily());
+  EXPECT_TRUE(daily.AcceptBonusWords());
+  EXPECT_FALSE(daily.CollectBonusWords());
+  EXPECT_TRUE(daily.HandleOffensiveWords()) << "kept, though only the campaign family's boards apply it";
+  EXPECT_EQ(&daily.View().BaseBoardController(), &model) << "its own plain view of the board";
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+// The day's daily puzzle played through the real start-up: the shipped puzzle of the fake
+// clock's day opened in the board screen with the daily bundle, as the calendar opens it, every
+// word traced on the wheel, the butterfly points, the stars, the saved record and the daily end
+// popup; and the same road in the off-screen window, with the review shot daily.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/AppTest.hpp"
+#include "app/tests/DailyButterfly.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OffscreenGame.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/utils/DateTime.hpp"
+#include "framework/utils/RandomUtils.hpp"
+#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/board/DailyPuzzleRules.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/map/ui/DailyEventModeHandlers.hpp"
+#include "game/model/DailyPuzzleCollection.hpp"
+#include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/DateUtils.hpp"
+#include "game/shell/ui/ButterflyPointsContanier.hpp"
+#include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+namespace {
+
+using namespace Mossglyphs::Testing;
+using Lanternfold::Dependency::Services;
+using ResourceType = QPResourcesUtils::ResourceType;
+
+// The host's clock moved to noon of 2026-12-29 on a device two hours east of UTC: its wall time
+// runs from there with the host's frames, its monotonic time is the host's.
+class DailyClock : public Engyn::IClock {
+ public:
+  explicit DailyClock(std::shared_ptr<const Engyn::IClock> host) : _host(std::move(host)) {
+    const int64_t noon =
+        Lanternfold::Utils::DateTime(2026, 12, 29).Ticks() + 10 * 3600LL * Engyn::Clock::TicksPerSecond;
+    _offset = noon - _host->UtcNowTicks();
+  }
+  int64_t UtcNowTicks() const override { return _host->UtcNowTicks() + _offset; }
+  double MonotonicSeconds() const override { return _host->MonotonicSeconds(); }
+
+ private:
+  std::shared_ptr<const Engyn::IClock> _host;
+  int64_t _offset = 0;
+};
+
+class DailyBoard : public OffscreenGame {
+ protected:
+  // The puzzle of the clock's day, opened over the title in the board screen with the daily
+  // bundle; the board's butterfly the tests' own.
+  void OpenToday() {
+    auto gameModel = Services::Resolve<GameModel>();
+    ASSERT_TRUE(gameModel && gameModel->DailyPuzzles());
+    puzzle = gameModel->DailyPuzzles()->GetPuzzleForDay(DateUtils::NowLocal());
+    ASSERT_TRUE(puzzle) << "a shipped puzzle for the day " << DateUtils::DateId(DateUtils::NowLocal()) << " "
+                        << gameModel->DailyPuzzles()->HasPuzzles();
+    ASSERT_EQ(puzzle->DateId(), "20261229");
+    bundle = std::make_shared<DailyEventModeHandlers>(puzzle);
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    auto prefab = Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene");
+    ASSERT_TRUE(stack && prefab);
+    Lanternfold::Utils::RandomUtils::InitState(29);
+    screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
+        *stack, prefab, [this](BoardSceneController& s) { s.Init(puzzle, {}, bundle); });
+    ASSERT_TRUE(screen);
+    board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+    ASSERT_TRUE(board);
+    AddTestButterfly(*screen, *board);
+  }
+  // The day's clock set before the first scene, the host's kept beneath it.
+  void SetDailyClock() {
+    _hostClock = Engyn::Clock::Set(std::make_shared<DailyClock>(Engyn::Clock::Current()));
+  }
+  bool BootHeadlessOnTheDay() {
+    testing::internal::CaptureStdout();
+    Engyn::HeadlessHost& host = BootHeadless({}, [this](Engyn::Engine&) { SetDailyClock(); });
+    const bool loaded = host.StepUntil(
+        [] {
+          Mossglyphs::Terminal::AfterFrame();
+          return Mossglyphs::Terminal::Result().loaded;
+        },
+        600);
+    Mossglyphs::Terminal::Finish();
+    testing::internal::GetCapturedStdout();
+    return loaded;
+  }
+  void BootOffscreenOnTheDay() {
+    testing::internal::CaptureStdout();
+    BootHeadless(Engyn::HeadlessOptions{.screen = {width, height}}, [this](Engyn::Engine& engine) {
+      SetDailyClock();
+      sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen(width, height));
+    });
+    testing::internal::GetCapturedStdout();
+  }
+  void TearDown() override {
+    screen = {};
+    board.reset();
+    // The host's clock back before the host goes, which puts back the one before it.
+    if (_hostClock) Engyn::Clock::Set(std::move(_hostClock));
+  }
+  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
+  int64_t Owned(ResourceType type) const { return player->Resources().Get(type); }
+
+  Lanternfold::Utils::ScopedLocalOffset zone{2 * 3600};
+  std::shared_ptr<Engyn::IClock> _hostClock;
+  std::shared_ptr<PlayerModel> player;
+  std::shared_ptr<DailyPuzzleModel> puzzle;
+  std::shared_ptr<EventModeScreenHandlers> bundle;
+  Engyn::Ref<BoardSceneController> screen;
+  std::shared_ptr<DailyPuzzleBoardController> board;
+};
+
+TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  player = Services::Resolve<PlayerModel>();
+  const auto& progress = player->Features.GetPlayerDailyPuzzleModel();
+  ASSERT_TRUE(progress);
+  const int64_t starsBefore = Owned(ResourceType::STAR);
+  OpenToday();
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  TestButterfly::Watch(*board);
+
+  // The daily board and its bar.
+  EXPECT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameModeManager>(board->Model().GameModeManager()));
+  EXPECT_TRUE(Bar().ButterflyPointsContainer()->ActiveInHierarchy());
+  EXPECT_FALSE(Bar()
+                   .GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS)
+                   ->Container->GetSceneObject()
+                   .ActiveSelf());
+  EXPECT_FALSE(Bar().BonusWordsButton->GetSceneObject().ActiveSelf());
+  auto bar = Bar().ButterflyPointsContainer()->GetComponent<ButterflyPointsContanier>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->Thresholds(), puzzle->WordsPerReward());
+  ASSERT_TRUE(board->GetStarTile()) << "the butterfly on the board";
+  EXPECT_EQ(Owned(ResourceType::BUTTERFLY_POINTS), 0);
+
+  // Every word traced; each caught butterfly scored as the game will, the next one placed.
+  int64_t scored = 0;
+  const std::vector<WordData> words = board->Model().Level()->Words();
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
+  std::vector<std::string> validated;
+  auto validatedSubscription = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
+      [&](QPUtils::WordValidationResult r, bool, const std::string& w) {
+        validated.push_back(w + " " + ToString(r));
+      });
+  for (const WordData& word : words) {
+    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
+    ASSERT_TRUE(driver.WaitForWheel(*screen)) << word.Word;
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+          scored += ScoreCaughtButterflies(*board);
+          return FirstLevelDriver::WordShown(*board, word);
+        },
+        300))
+        << word.Word << ": shown " << FirstLevelDriver::WordShown(*board, word) << ", revealing "
+        << board->Reveal.WordFoundAnimPlaying() << ", caught " << TestButterfly::Caught().size()
+        << ", last validated " << (validated.empty() ? "-" : validated.back()) << ", top "
+        << Services::Resolve<Lanternfold::GUIControl::UIStackController>()
+               ->Top()
+               ->Controller->GetSceneObject()
+               .Name();
+    EXPECT_EQ(bar->Points(), Owned(ResourceType::BUTTERFLY_POINTS)) << "the bar follows";
+  }
+  // The last catches scored once their reveals have played.
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        scored += ScoreCaughtButterflies(*board);
+        return TestButterfly::Caught().empty() && !board->Reveal.WordFoundAnimPlaying();
+      },
+      300));
+  EXPECT_EQ(Owned(ResourceType::BUTTERFLY_POINTS), scored);
+  EXPECT_EQ(board->Model().GetRemainingWordsToFind(), 0);
+  EXPECT_GT(scored, 0) << "butterflies were caught";
+  EXPECT_EQ(Owned(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS), 0) << "no travel points";
+  EXPECT_TRUE(board->Model().BonusWordsList().empty());
+
+  // The end: the stars of the points, added and recorded before the daily popup shows them.
+  const int32_t stars = DailyPuzzleRules::Stars(*puzzle, scored);
+  popup = driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+  ASSERT_TRUE(popup) << "the daily end popup";
+  EXPECT_EQ(popup->Stars(), stars);
+  EXPECT_EQ(popup->DailyPuzzle(), puzzle);
+  EXPECT_EQ(Owned(ResourceType::STAR) - starsBefore, stars);
+  const auto record = progress->GetFinishedDailyPuzzleModel("20261229");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->AchievedRewards, stars);
+  EXPECT_TRUE(record->Finished);
+  EXPECT_FALSE(record->Repeating) << "a first completion";
+}
+
+TEST_F(DailyBoard, OffscreenShots) {
+  BootOffscreenOnTheDay();
+  ASSERT_TRUE(sdl);
+  FirstLevelDriver driver = SdlDriver();
+  ASSERT_TRUE(driver.WaitForTitle());
+  player = Services::Resolve<PlayerModel>();
+  OpenToday();
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  TestButterfly::Watch(*board);
+  // A word other than the butterfly's traced: the bar takes its points, the butterfly's word
+  // shows its first letter.
+  const std::string starred = board->StarredWord() ? board->StarredWord()->Word : "";
+  const std::vector<WordData> words = board->Model().Level()->Words();
+  const WordData* traced = nullptr;
+  for (const auto& word : words)
+    if (word.Word != starred) {
+      traced = &word;
+      break;
+    }
+  ASSERT_TRUE(traced);
+  ASSERT_TRUE(driver.TraceWord(*screen, traced->Word));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        ScoreCaughtButterflies(*board);
+        return FirstLevelDriver::WordShown(*board, *traced) && !board->Reveal.WordFoundAnimPlaying();
+      },
+      300));
+  Frames(30);
+  ScoreCaughtButterflies(*board);
+  Frames(2);
+  // The bar names the day.
+  auto label = Bar().LevelLabel() ? Bar().LevelLabel()->GetSceneObject().GetComponent<Engyn::TextLabel>()
+                                  : Engyn::Ref<Engyn::TextLabel>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Text(), "December 29");
+  const auto path = Shot("daily.png");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(board->GetStarTile()) << "a butterfly on the board in the shot";
+}
+
+}  // namespace
