@@ -10,6 +10,8 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/board-screens/ui/EndLevelStarWidgetController.hpp"
+#include "game/board-screens/ui/ObtainedStarsWidget.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
@@ -66,6 +68,8 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<EndLevelStarWidgetController>(registry, 0, "game");
+  Engyn::RegisterComponent<ObtainedStarsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPortraitWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");

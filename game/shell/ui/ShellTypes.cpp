@@ -28,6 +28,7 @@
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
+#include "game/shell/ui/StarWidget.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
@@ -64,6 +65,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+  Engyn::RegisterComponent<StarWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationImagePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationAvatarPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<NiceErrorPopupController>(registry, 0, "game");
