@@ -10,6 +10,7 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
+#include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
@@ -66,6 +67,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
   Engyn::RegisterComponent<StarWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationImagePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationAvatarPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<NiceErrorPopupController>(registry, 0, "game");
