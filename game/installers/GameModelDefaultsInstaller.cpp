@@ -18,6 +18,7 @@
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
 #include "game/social/EmptyShareController.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
@@ -46,6 +47,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   // No advert network or store prompt: the board's requests go nowhere.
   container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
   container.BindDefault<RewardedAdsManager>().ToSingle<RewardedAdsManager>();
+  container.BindDefault<ToastMessageManager>().ToSingle<ToastMessageManager>();
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
   container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
   container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();

@@ -8,6 +8,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/EventModeHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -66,6 +67,9 @@ void MainMenuController::OnLoad() {
 void MainMenuController::OnAppeared() {
   UIViewController::OnAppeared();
   UpdateLevelText();
+  // The game-type buttons (the daily puzzle's among them) hear that the title appeared.
+  for (const auto& button : GetSceneObject().GetComponentsInChildren<GameTypeButtonImpl>(true))
+    if (button) button->OnAppeared();
   if (_player) {
     Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
     _languageChanged = _player->OnCampaignLanguageChanged.Subscribe([weak] {
