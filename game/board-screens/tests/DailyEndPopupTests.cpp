@@ -84,9 +84,8 @@ struct DailyEnd : Fixture {
   bool NextShown() const { return popup->NextButton()->GetSceneObject().ActiveSelf(); }
   int FilledStars() const {
     const auto& marks = popup->AchievedStars()->StarWidgets();
-    return static_cast<int>(std::count_if(marks.begin(), marks.end(), [](const Ref<StarWidget>& s) {
-      return s && s->IsStarActive();
-    }));
+    return static_cast<int>(std::count_if(marks.begin(), marks.end(),
+                                          [](const Ref<StarWidget>& s) { return s && s->IsStarActive(); }));
   }
   bool OnTop() const { return stack->Top() && stack->Top()->Controller == popup; }
   int64_t Gold() const { return playerModel->Resources().Get(Type::GOLD); }
@@ -167,7 +166,8 @@ TEST_F(DailyEnd, NextWhileAppearingAndTheBackKeyDoNothingThenNextLeaves) {
 }
 
 TEST_F(DailyEnd, NoDailyPoolToDrawFromGivesNoRewardAndCompletesAtOnce) {
-  for (const char* pools : {"[]", R"([{"rewards": {"gold": 5}, "weight": 0}, {"rewards": {"gold": 9}, "weight": 0}])"}) {
+  for (const char* pools :
+       {"[]", R"([{"rewards": {"gold": 5}, "weight": 0}, {"rewards": {"gold": 9}, "weight": 0}])"}) {
     SCOPED_TRACE(pools);
     // The bound game model reads the new pools in place.
     auto config = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();

@@ -122,7 +122,8 @@ void DailyPuzzleEndLevelPopupController::RewardsAnimations() {
     OnAnimationsComplete();
     return;
   }
-  Engyn::WeakRef<DailyPuzzleEndLevelPopupController> self(Engyn::Ref<DailyPuzzleEndLevelPopupController>(this));
+  Engyn::WeakRef<DailyPuzzleEndLevelPopupController> self(
+      Engyn::Ref<DailyPuzzleEndLevelPopupController>(this));
   RewardsAnimations(_dailyReward, *_rewardsWidget, [self] {
     if (auto popup = self.Lock()) {
       popup->TrackLevelRewards();
@@ -134,7 +135,8 @@ void DailyPuzzleEndLevelPopupController::RewardsAnimations() {
 void DailyPuzzleEndLevelPopupController::RewardsAnimations(const std::shared_ptr<ResourcePool>& rewards,
                                                            RewardsWidget& rewardsWidget,
                                                            std::function<void()> onFinishAction) {
-  RewardWidgetAnimationHelper::Animate(rewardsWidget, rewards, _topBar, _fakeTopBar, std::move(onFinishAction));
+  RewardWidgetAnimationHelper::Animate(rewardsWidget, rewards, _topBar, _fakeTopBar,
+                                       std::move(onFinishAction));
 }
 
 void DailyPuzzleEndLevelPopupController::TrackLevelRewards() {
@@ -142,8 +144,8 @@ void DailyPuzzleEndLevelPopupController::TrackLevelRewards() {
   const std::string category =
       _eventModeHandlers ? _eventModeHandlers->LevelTrackingHandler().TrackingCategory() : std::string();
   for (const auto& entry : *_dailyReward)
-    _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(entry.first), entry.first, entry.second,
-                                   _baseBoard, category, RewardSubcategory, "");
+    _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(entry.first), entry.first,
+                                   entry.second, _baseBoard, category, RewardSubcategory, "");
 }
 
 void DailyPuzzleEndLevelPopupController::OnAnimationsComplete() {

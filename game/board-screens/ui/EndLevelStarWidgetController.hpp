@@ -6,8 +6,8 @@
 
 #include "game/shell/ui/StarWidget.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 // The stars won on a daily puzzle's end popup: one mark per container of the template, filled
 // one after the other.

@@ -4,9 +4,9 @@
 
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
 // A label sliding down from above its guide with the stars obtained on a level ("city: count"),

@@ -34,7 +34,8 @@ struct CalendarButton : ScreenTest::ScreenFixture {
   bool started = false;
 
   CalendarButton() {
-    for (const char* sound : {"btn_main", "btn_close"}) audio->Library()->sounds.push_back({sound, {}, "sfx", false});
+    for (const char* sound : {"btn_main", "btn_close"})
+      audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     canvas = Engyn::SceneObject::Create("Canvas");
     canvas->AddComponent<Engyn::RectTransform>();
     canvas->AddComponent<Engyn::Canvas>();
@@ -46,9 +47,10 @@ struct CalendarButton : ScreenTest::ScreenFixture {
     world.game->Config()->Init(Json(R"({"daily_puzzle_unlock_level": 10, "can_repeat_daily_puzzle": true})"),
                                Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
                                         "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
-                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {},
-                               {}, nullptr, nullptr, nullptr, nullptr, nullptr);
-    daily = std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
+                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    daily =
+        std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
     auto record = std::make_shared<LanguageStoredData>();
     record->Level = level;
     PlayerModel::InitData data;
@@ -100,7 +102,8 @@ TEST_F(CalendarButton, TheAlertShowsOnlyWhileTodaysPuzzleWaitsForAnUnlockedPlaye
     world.SetPuzzles(2026, 12, 1, c.lastPuzzleDay);
     PlayerDailyPuzzleModel::FinishedMap records;
     if (c.todayStars >= 0)
-      records["20261229"] = std::make_shared<FinishedDailyPuzzleModel>("20261229", c.todayStars, true, false, true);
+      records["20261229"] =
+          std::make_shared<FinishedDailyPuzzleModel>("20261229", c.todayStars, true, false, true);
     Start(c.level, std::move(records));
     auto button = Button();
     ASSERT_TRUE(button);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/gui/UIStackController.hpp"
@@ -75,22 +75,25 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
   void Start(bool canRepeat, const std::string& economyJson = kEconomy,
              PlayerDailyPuzzleModel::FinishedMap records = {}, int64_t gold = 100, bool tutorialSeen = true) {
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(Json(std::string(R"({"can_repeat_daily_puzzle": )") +
-                                    (canRepeat ? "true" : "false") + "}"),
-                               Json(economyJson), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world.game->Config()->Init(
+        Json(std::string(R"({"can_repeat_daily_puzzle": )") + (canRepeat ? "true" : "false") + "}"),
+        Json(economyJson), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+        {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
     // One player for every case, set up again with the case's records.
-    daily = std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
+    daily =
+        std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
     PlayerModel::InitData data;
     data.Resources = std::make_shared<ResourcePool>();
     data.LivesModel = std::make_shared<LivesModel>();
     data.CampaignLanguage = "en";
-    data.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = daily;
     data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
     world.player->Init(std::move(data));
     world.player->Resources().Set("gold", gold);
-    if (tutorialSeen) world.player->TutorialPopupsHistory()->VisitPopup(CalendarPopupTutorialController::HistoryId);
+    if (tutorialSeen)
+      world.player->TutorialPopupsHistory()->VisitPopup(CalendarPopupTutorialController::HistoryId);
     if (started) return;
     started = true;
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
@@ -112,7 +115,8 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
     ASSERT_TRUE(calendar);
     calendar->SetBoardScenePrefab(Engyn::DataFiles::ReadTemplate(kBoardStub, "BoardStub.tpl.json"));
     ASSERT_TRUE(host.StepUntil(
-        [&] { return calendar->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown; }, 120));
+        [&] { return calendar->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown; },
+        120));
     host.StepFrames(30);
   }
   void Select(int day) {
@@ -145,7 +149,7 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
 TEST_F(CalendarScreen, TheSelectedDaysStateDecidesTheGroupsTheCostAndTheStars) {
   struct Case {
     const char* name;
-    int day;  // 29 is today
+    int day;            // 29 is today
     int recordedStars;  // -1: never finished
     bool canRepeat, video;
     State state;
@@ -159,14 +163,17 @@ TEST_F(CalendarScreen, TheSelectedDaysStateDecidesTheGroupsTheCostAndTheStars) {
       {"today two stars, by video", 29, 2, true, true, State::Replay, false, false, true, false, 30},
       {"today one star, no repeats", 29, 1, false, false, State::UnReplayable, false, true, false, false, 0},
       {"past never played", 20, -1, true, false, State::PlayOldPuzzle, false, false, false, true, 60},
-      {"past never played, by video", 20, -1, true, true, State::PlayOldPuzzle, false, false, true, false, 60},
-      {"past never played, no repeats", 20, -1, false, false, State::UnReplayable, false, true, false, false, 0},
+      {"past never played, by video", 20, -1, true, true, State::PlayOldPuzzle, false, false, true, false,
+       60},
+      {"past never played, no repeats", 20, -1, false, false, State::UnReplayable, false, true, false, false,
+       0},
       {"past two stars", 20, 2, true, false, State::PlayOldPuzzle, false, false, false, true, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string id = "202612" + std::to_string(c.day);
-    Start(c.canRepeat, kEconomy, c.recordedStars >= 0 ? Finished(id, c.recordedStars) : PlayerDailyPuzzleModel::FinishedMap{});
+    Start(c.canRepeat, kEconomy,
+          c.recordedStars >= 0 ? Finished(id, c.recordedStars) : PlayerDailyPuzzleModel::FinishedMap{});
     ads->offered = c.video;
     ads->LoadRequests = 0;
     Open();
@@ -296,8 +303,9 @@ TEST_F(CalendarScreen, AMissingCostEntryMakesItsReplayUnplayableWithAnErrorNamin
     const char* missing;
     int day;
   };
-  for (const Case& c : {Case{R"({"daily_puzzle_old_repeat_cost": {"gold": 60}})", "daily_puzzle_repeat_cost", 29},
-                        Case{R"({"daily_puzzle_repeat_cost": {"gold": 30}})", "daily_puzzle_old_repeat_cost", 20}}) {
+  for (const Case& c :
+       {Case{R"({"daily_puzzle_old_repeat_cost": {"gold": 60}})", "daily_puzzle_repeat_cost", 29},
+        Case{R"({"daily_puzzle_repeat_cost": {"gold": 30}})", "daily_puzzle_old_repeat_cost", 20}}) {
     SCOPED_TRACE(c.missing);
     Start(true, c.economy, Finished("202612" + std::to_string(c.day), 2));
     ModelTest::ScopedLogCapture log;
@@ -338,7 +346,8 @@ TEST_F(CalendarScreen, BackFadesTheCalendarOutAndHidesIt) {
   EXPECT_EQ(stack->Top()->Controller, Engyn::Ref<Lanternfold::GUIControl::UIViewController>(calendar))
       << "still fading";
   host.StepFrames(60);
-  EXPECT_TRUE(!stack->Top() || stack->Top()->Controller != Engyn::Ref<Lanternfold::GUIControl::UIViewController>(calendar));
+  EXPECT_TRUE(!stack->Top() ||
+              stack->Top()->Controller != Engyn::Ref<Lanternfold::GUIControl::UIViewController>(calendar));
   EXPECT_EQ(Played("btn_close"), 1);
 }
 
@@ -357,16 +366,18 @@ struct OutOfRange : ScreenTest::ScreenFixture {
     world = std::make_unique<DailyWorld>(year, month, day);
     world->SetPuzzles(2026, 12, 1, 31);
     using namespace Lanternfold::Attributes;
-    world->game->Config()->Init(Json(R"({"can_repeat_daily_puzzle": true})"), Json(kEconomy), MakeAttr<AttrDic>(),
-                                MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr,
-                                nullptr, nullptr, nullptr, nullptr);
+    world->game->Config()->Init(Json(R"({"can_repeat_daily_puzzle": true})"), Json(kEconomy),
+                                MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                                MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
     world->Model();
     world->player->TutorialPopupsHistory()->VisitPopup(CalendarPopupTutorialController::HistoryId);
     if (started) return;
     started = true;
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) { return world->player; });
-      c.Bind<GameModel>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) { return world->game; });
+      c.Bind<PlayerModel>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) { return world->player; });
+      c.Bind<GameModel>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) { return world->game; });
       c.Bind<UIStackController>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) {
         return std::shared_ptr<UIStackController>(stack.Owner(), stack.Get());
       });

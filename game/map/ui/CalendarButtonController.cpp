@@ -77,8 +77,9 @@ void CalendarButtonController::OnClickCalendar() {
   // One toast at a time: the lock holds it while it shows.
   if (_imageLock && _imageLock->GetTransform().ChildCount() > 0) return;
   SoundPlayer::Play("btn_main");
-  const int32_t level =
-      _playerModel && _gameModel ? PlayerModelExtension::GetDailyPuzzleUnlockLevel(*_playerModel, *_gameModel) : 0;
+  const int32_t level = _playerModel && _gameModel
+                            ? PlayerModelExtension::GetDailyPuzzleUnlockLevel(*_playerModel, *_gameModel)
+                            : 0;
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(UnlockToastKey);
   key->AddParamValue(level);
   const std::string text = key->Localize(iLocalizationManager);

@@ -1,8 +1,8 @@
 #pragma once
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 // Puts a daily-puzzle button into an area of its screen when the screen starts.
 class CalendarButtonSpawner : public Engyn::Behaviour {

@@ -169,8 +169,7 @@ void CalendarController::CheckPuzzleActiveState() {
   const bool rewardedShown =
       _rewardedAdsManager && _rewardedAdsManager->ShouldShowRewardedFeature(AdsSource::DailyPuzzle);
   const bool videoOffered = _canRepeatPuzzle && rewardedShown;
-  const bool replay =
-      _state == SelectedPuzzleState::Replay || _state == SelectedPuzzleState::PlayOldPuzzle;
+  const bool replay = _state == SelectedPuzzleState::Replay || _state == SelectedPuzzleState::PlayOldPuzzle;
   SetShown(_activePuzzleVisual, _state == SelectedPuzzleState::Free);
   SetShown(_inactivePuzzleVisual, _state == SelectedPuzzleState::UnReplayable);
   SetShown(_repeatPuzzleVisual, videoOffered && replay);
@@ -194,7 +193,9 @@ void CalendarController::CreateRepeatCost(int32_t stars, const DailyPuzzleModel&
                     isToday ? "repeat_daily_puzzle" : "repeat_old_daily_puzzle", puzzle.DateId(), "", false);
 }
 
-void CalendarController::OnNewDaySelected(CalendarDayController&) { CheckPuzzleActiveState(); }
+void CalendarController::OnNewDaySelected(CalendarDayController&) {
+  CheckPuzzleActiveState();
+}
 
 void CalendarController::BuyRepeatSuccess() {
   std::shared_ptr<DailyPuzzleModel> puzzle = _calendarFiller ? _calendarFiller->SelectedPuzzle() : nullptr;
@@ -210,15 +211,18 @@ void CalendarController::BuyRepeatSuccess() {
   PlayPuzzle();
 }
 
-void CalendarController::BuyRepeatFail() { StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR); }
+void CalendarController::BuyRepeatFail() {
+  StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
+}
 
 void CalendarController::PlayVideoAd() {
-  if (_rewardedAdsManager && _rewardedAdsManager->RewardedAdState(AdsSource::DailyPuzzle) == AdState::AVAILABLE) {
+  if (_rewardedAdsManager &&
+      _rewardedAdsManager->RewardedAdState(AdsSource::DailyPuzzle) == AdState::AVAILABLE) {
     UnsubscribeRewarded();
-    _rewardGiven =
-        _rewardedAdsManager->OnRewardGiven.Subscribe(Engyn::Action<>::Bind(this, &CalendarController::GiveReward));
-    _rewardFailed =
-        _rewardedAdsManager->OnRewardFail.Subscribe(Engyn::Action<>::Bind(this, &CalendarController::RewardFail));
+    _rewardGiven = _rewardedAdsManager->OnRewardGiven.Subscribe(
+        Engyn::Action<>::Bind(this, &CalendarController::GiveReward));
+    _rewardFailed = _rewardedAdsManager->OnRewardFail.Subscribe(
+        Engyn::Action<>::Bind(this, &CalendarController::RewardFail));
     _rewardedAdsManager->PlayRewardedVideo(AdsSource::DailyPuzzle);
     return;
   }
@@ -276,8 +280,9 @@ void CalendarController::PlayPuzzle() {
 
 void CalendarController::LoadPuzzle() {
   _loadingPuzzle = false;
-  Engyn::Ref<BoardSceneController> prefab =
-      _boardScenePrefab ? _boardScenePrefab->GetComponent<BoardSceneController>() : Engyn::Ref<BoardSceneController>();
+  Engyn::Ref<BoardSceneController> prefab = _boardScenePrefab
+                                                ? _boardScenePrefab->GetComponent<BoardSceneController>()
+                                                : Engyn::Ref<BoardSceneController>();
   if (!_stackController || !prefab) return;
   Engyn::WeakRef<CalendarController> self(Engyn::Ref<CalendarController>(this));
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
@@ -314,8 +319,8 @@ void CalendarController::OnAppeared() {
   if (_interstitialAdsManager) {
     _interstitialAdsManager->OnVideoAdsStateUpdate.Remove(VideoStateHandler());
     _interstitialAdsManager->OnVideoAdsStateUpdate.Add(VideoStateHandler());
-    _interstitialAdsManager->PlayVideo(AdsSource::PushLevelEnd, static_cast<int32_t>(BoardModel::GameType::NONE),
-                                       0);
+    _interstitialAdsManager->PlayVideo(AdsSource::PushLevelEnd,
+                                       static_cast<int32_t>(BoardModel::GameType::NONE), 0);
   }
   if (_canvas) {
     if (_canvasMonthlyReward) _canvasMonthlyReward->SetSortingOrder(_canvas->SortingOrder() + 1);

@@ -4,7 +4,9 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
-void StarWidget::Init() { SetStarActive(false); }
+void StarWidget::Init() {
+  SetStarActive(false);
+}
 
 void StarWidget::SetStarActive(bool active) {
   _active = active;

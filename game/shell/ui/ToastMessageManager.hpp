@@ -16,8 +16,9 @@ class ToastMessageManager : public Engyn::Object {
   // `autoDisappear` seconds (kept when 0 or less). Unless `createNewOne`, the bubble still showing
   // is reused (moved under the parent, given the text, its time started again). `useCanvas` gives
   // the bubble a canvas of its own, drawn over its parent's. None without a parent or template.
-  Engyn::Ref<Engyn::SceneObject> Init(bool isToastWithArrow, Engyn::Transform* parent, const std::string& content,
-                                      float autoDisappear, bool useCanvas, bool createNewOne);
+  Engyn::Ref<Engyn::SceneObject> Init(bool isToastWithArrow, Engyn::Transform* parent,
+                                      const std::string& content, float autoDisappear, bool useCanvas,
+                                      bool createNewOne);
   Engyn::Ref<Engyn::SceneObject> Current() const { return _current.Lock(); }
 
  private:
