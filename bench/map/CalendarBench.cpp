@@ -1,15 +1,18 @@
-// The calendar's month grid over the shipped cells, headless, and the recount of the month's stars
-// over every daily puzzle on file.
+// The calendar's month grid over the shipped cells and the shipped calendar screen, headless, and
+// the recount of the month's stars over every daily puzzle on file.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "game/map/tests/DailyTestSupport.hpp"
+#include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CalendarViewFiller.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/DateUtils.hpp"
 #include "game/shell/YearMonthDay.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {
@@ -67,6 +70,55 @@ void BM_CalendarRedisplay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalendarRedisplay)->Unit(benchmark::kMicrosecond);
+
+// The shipped calendar screen on 2026-12-29 with the month's puzzles and the shipped prices.
+struct CalendarScreenScene : ScreenTest::ScreenFixture {
+  DailyTest::DailyWorld world;
+  CalendarScreenScene() {
+    world.SetPuzzles(2026, 12, 1, 31);
+    world.Model();
+    world.player->TutorialPopupsHistory()->VisitPopup("id_calendar_tutorial_popup");
+    using namespace Lanternfold::Attributes;
+    world.game->Config()->Init(DailyTest::Json(R"({"can_repeat_daily_puzzle": true})"),
+                               DailyTest::Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
+                                                   "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
+                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(world.player);
+      c.Bind<GameModel>().ToInstance(world.game);
+    };
+    StartRoot();
+    CalendarController::LoadPrefab();  // the template read once, as the game's cache keeps it
+  }
+  void TestBody() override {}
+};
+
+// The calendar's appearance: its copy from the template, the month, the chests and its first frame.
+void BM_CalendarScreenAppearance(benchmark::State& state) {
+  CalendarScreenScene scene;
+  auto prefab = CalendarController::LoadPrefab();
+  for (auto _ : state) {
+    auto calendar = Engyn::Instantiate(prefab);
+    scene.host.Step();
+    benchmark::DoNotOptimize(calendar->Ready());
+    state.PauseTiming();
+    Engyn::Destroy(&calendar->GetSceneObject());
+    scene.host.Step();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CalendarScreenAppearance)->Unit(benchmark::kMicrosecond);
+
+// Each frame once it is up.
+void BM_CalendarScreenFrame(benchmark::State& state) {
+  CalendarScreenScene scene;
+  auto calendar = Engyn::Instantiate(CalendarController::LoadPrefab());
+  scene.host.StepFrames(30);
+  for (auto _ : state) scene.host.Step();
+  benchmark::DoNotOptimize(calendar->Ready());
+}
+BENCHMARK(BM_CalendarScreenFrame)->Unit(benchmark::kMicrosecond);
 
 // A record for every shipped day, 2026-12-01 to 2028-12-29, on 2027-06-15.
 void BM_UpdateStarClaim(benchmark::State& state) {

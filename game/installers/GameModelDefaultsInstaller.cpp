@@ -6,6 +6,7 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
@@ -13,6 +14,7 @@
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/social/EmptyFacebookConnectUIFlowHelper.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
@@ -46,6 +48,8 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IShareController>().ToSingle<EmptyShareController>();
   // No advert network or store prompt: the board's requests go nowhere.
   container.BindDefault<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
+  container.BindDefault<RewardedAdsManager>().ToSingle<RewardedAdsManager>();
+  container.BindDefault<ToastMessageManager>().ToSingle<ToastMessageManager>();
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
   container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
   container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();

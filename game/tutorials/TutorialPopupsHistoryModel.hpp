@@ -1,9 +1,17 @@
 #pragma once
+#include <string>
+
 #include "game/model/RawPlayerSection.hpp"
 
-// The tutorial popups already shown, section "tutorial_popups_history"; kept as read until the
-// tutorials are installed.
+// The tutorial popups already shown, section "tutorial_popups_history"
+// ({"visited_tutorial_popups": [ids]}), kept as read and written back whole.
 class TutorialPopupsHistoryModel : public Engyn::Object {
  public:
+  static constexpr const char* VisitedKey = "visited_tutorial_popups";
+
+  bool HasAlreadyVisitedPopup(const std::string& id) const;
+  // Records the popup as shown (once).
+  void VisitPopup(const std::string& id);
+
   RawPlayerSection Section;
 };

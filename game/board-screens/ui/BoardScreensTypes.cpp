@@ -14,10 +14,12 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
+#include "game/board-screens/ui/EndLevelStarWidgetController.hpp"
 #include "game/board-screens/ui/ExtraScoreCollectible.hpp"
 #include "game/board-screens/ui/FeatureCollectible.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
+#include "game/board-screens/ui/ObtainedStarsWidget.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board-screens/ui/PowerUpCollectible.hpp"
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
@@ -66,6 +68,8 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<EndLevelStarWidgetController>(registry, 0, "game");
+  Engyn::RegisterComponent<ObtainedStarsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPortraitWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ReplayLevelPopup>(registry, 0, "game");

@@ -18,6 +18,7 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
+#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 
@@ -104,6 +105,7 @@ struct DailyWorld {
     data.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = model;
+    data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
     player = std::make_shared<PlayerModel>();
     player->Init(std::move(data));
     return model;

@@ -5,29 +5,86 @@
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/DateUtils.hpp"
+#include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 using Lanternfold::GUIControl::UIStackController;
 
+void CalendarButtonController::ResolveModels() {
+  if (!_playerModel) _playerModel = RootServices::TryResolve<PlayerModel>();
+  if (!_gameModel) _gameModel = RootServices::TryResolve<GameModel>();
+  if (!_dailyPuzzles && _gameModel) _dailyPuzzles = _gameModel->DailyPuzzles();
+}
+
 void CalendarButtonController::InitImpl() {
   _playerModel = RootServices::TryResolve<PlayerModel>();
   _gameModel = RootServices::TryResolve<GameModel>();
+  _dailyPuzzles = _gameModel ? _gameModel->DailyPuzzles() : nullptr;
+  _toastManager = RootServices::TryResolve<ToastMessageManager>();
+  _clickListener = GetSceneObject().GetComponent<ButtonPressListener>();
+  if (_clickListener) {
+    _clickListener->OnPressAction = nullptr;
+    Engyn::WeakRef<CalendarButtonController> self(Engyn::Ref<CalendarButtonController>(this));
+    _clickListener->OnReleaseAction = [self] {
+      if (auto button = self.Lock()) button->OnClickCalendar();
+    };
+  }
+  iLocalizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
 }
 
 bool CalendarButtonController::IsGameTypeUnlocked() {
-  if (!_playerModel) _playerModel = RootServices::TryResolve<PlayerModel>();
-  if (!_gameModel) _gameModel = RootServices::TryResolve<GameModel>();
+  ResolveModels();
   return _playerModel && _gameModel &&
          PlayerModelExtension::IsDailyPuzzleUnlocked(*_playerModel, *_gameModel);
+}
+
+bool CalendarButtonController::MustDisplayUnlockAnimation() {
+  ResolveModels();
+  return _playerModel && _playerModel->Display.MustDisplayDailyUnlockAnimation;
+}
+
+void CalendarButtonController::SetMustDisplayUnlockAnimation(bool value) {
+  ResolveModels();
+  if (_playerModel) _playerModel->Display.MustDisplayDailyUnlockAnimation = value;
+}
+
+bool CalendarButtonController::MustDisplayAlertIcon() {
+  ResolveModels();
+  if (!_dailyPuzzles || !_playerModel) return false;
+  std::shared_ptr<DailyPuzzleModel> today = _dailyPuzzles->GetPuzzleForDay(DateUtils::NowLocal());
+  if (!today) return false;
+  const auto& daily = _playerModel->Features.GetPlayerDailyPuzzleModel();
+  return !(daily && daily->IsDailyPuzzleFinished(today.get())) && IsGameTypeUnlocked();
+}
+
+void CalendarButtonController::OnClickCalendar() {
+  if (IsGameTypeUnlocked()) return;
+  // One toast at a time: the lock holds it while it shows.
+  if (_imageLock && _imageLock->GetTransform().ChildCount() > 0) return;
+  SoundPlayer::Play("btn_main");
+  const int32_t level = _playerModel && _gameModel
+                            ? PlayerModelExtension::GetDailyPuzzleUnlockLevel(*_playerModel, *_gameModel)
+                            : 0;
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(UnlockToastKey);
+  key->AddParamValue(level);
+  const std::string text = key->Localize(iLocalizationManager);
+  if (_toastManager && _imageLock)
+    _toastManager->Init(true, &_imageLock->GetTransform(), text, kToastDuration, false, false);
 }
 
 void CalendarButtonController::OnClickImpl() {

@@ -2,6 +2,7 @@
 
 #include "game/map/ui/AchievementsButtonController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarButtonSpawner.hpp"
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CalendarDayController.hpp"
 #include "game/map/ui/CalendarStickersController.hpp"
@@ -73,6 +74,7 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UISetActiveController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<CalendarButtonSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarController>(registry, 0, "game");
   Engyn::RegisterComponent<FacebookButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<FacebookCommunityButtonController>(registry, 0, "game");

@@ -26,6 +26,10 @@ class CostWidget : public Engyn::Behaviour {
     v("_costLabel", _costLabel);
     v("_costIcon", _costIcon);
   }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnButtonPressed", &CostWidget::OnButtonPressed);
+  }
 
   void Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
             std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,

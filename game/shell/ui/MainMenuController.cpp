@@ -17,6 +17,7 @@
 #include "game/model/RootServices.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
+#include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -66,6 +67,9 @@ void MainMenuController::OnLoad() {
 void MainMenuController::OnAppeared() {
   UIViewController::OnAppeared();
   UpdateLevelText();
+  // The game-type buttons (the daily puzzle's among them) hear that the title appeared.
+  for (const auto& button : GetSceneObject().GetComponentsInChildren<GameTypeButtonImpl>(true))
+    if (button) button->OnAppeared();
   if (_player) {
     Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
     _languageChanged = _player->OnCampaignLanguageChanged.Subscribe([weak] {

@@ -17,6 +17,7 @@
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -31,6 +32,7 @@
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
+#include "game/shell/ui/StarWidget.hpp"
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TextUiAssetController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
@@ -71,6 +73,8 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PaginationPage>(registry, 0, "game");
   Engyn::RegisterComponent<PaginationWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ParentSwaper>(registry, 0, "game");
+  Engyn::RegisterComponent<StarWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationSpawner>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationImagePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmationAvatarPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<NiceErrorPopupController>(registry, 0, "game");

@@ -7,6 +7,7 @@
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -15,6 +16,7 @@
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
+#include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -128,6 +130,11 @@ void TopBarView::OnBuyButtonPressed() {
 
 void TopBarView::OnBackPressed() {
   if (!BaseBoard) {
+    // The calendar's bar: back leaves the calendar.
+    if (Engyn::Ref<CalendarController> calendar = GetComponentInParent<CalendarController>()) {
+      calendar->BackPressed();
+      return;
+    }
     // The map's bar: back hides the map.
     if (Engyn::Ref<MapViewController> map = GetComponentInParent<MapViewController>()) map->OnButtonBack();
     return;
@@ -149,7 +156,21 @@ void TopBarView::OnAppear() {
   auto group = GetComponent<Engyn::CanvasGroup>();
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   group->SetAlpha(0.f);
-  Engyn::tween::Fade(*group, 1.f, kAppearDuration);
+  Engyn::WeakRef<TopBarView> self(Engyn::Ref<TopBarView>(this));
+  Engyn::tween::Fade(*group, 1.f, kAppearDuration)->OnComplete([self] {
+    if (auto bar = self.Lock()) bar->CalendarButtonAnimationFinished();
+  });
+}
+
+void TopBarView::CalendarButtonAnimationFinished() {
+  if (auto action = onCalendarButtonAnimationFinished) action();
+}
+
+void TopBarView::OnCalendarStarsPressed() {
+  SoundPlayer::Play("btn_main");
+  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<CalendarPopupTutorialController> prefab = CalendarPopupTutorialController::LoadPrefab();
+  if (stack && prefab) UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);
 }
 
 void TopBarView::OnDisappear() {

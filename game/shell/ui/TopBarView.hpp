@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ class TopBarView : public Engyn::Behaviour {
     m("OnBackPressed", &TopBarView::OnBackPressed);
     m("OnBonusWordsPressed", &TopBarView::OnBonusWordsPressed);
     m("OnBuyButtonPressed", &TopBarView::OnBuyButtonPressed);
+    m("OnCalendarStarsPressed", &TopBarView::OnCalendarStarsPressed);
   }
 
   static constexpr const char* LevelKey = "campaign_language_level";
@@ -79,6 +81,11 @@ class TopBarView : public Engyn::Behaviour {
   // The back button (and the back key): on a board whose level is not being won, the level is
   // left at once, player-driven; with a life system outside the daily puzzle it would first ask.
   void OnBackPressed();
+  // The calendar's stars: the calendar's tutorial popup pushed.
+  void OnCalendarStarsPressed();
+  // Run when the bar's calendar-stars animation (its appearance) has finished; none by default.
+  std::function<void()> onCalendarButtonAnimationFinished;
+  void CalendarButtonAnimationFinished();
   // The buy action: pushes the store popup, opened from the top bar.
   void OnBuyButtonPressed();
   // The bar fades in, and out (its input off while out).

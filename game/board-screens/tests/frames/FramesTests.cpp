@@ -17,15 +17,20 @@
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
+#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/map/tests/DailyTestSupport.hpp"
+#include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/scene/Camera.hpp"
@@ -277,6 +282,37 @@ TEST_P(PopupFrames, TheBonusWordsAndDefinitionsPopups) {
     ASSERT_FALSE(file.empty());
     EXPECT_GT(fs::file_size(file), 1000u) << file;
   }
+}
+
+// The daily puzzle's end popup over the board screen on a first completion: three stars and the
+// daily reward, once its flight has landed and the next button shows.
+TEST_P(PopupFrames, TheDailyPuzzleEndPopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SetPlayer(ResourcePool{{"gold", 120}}, 12);
+  auto levels = std::make_shared<LevelManager>();
+  game->SetLevelManager(levels);
+  auto config = Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>();
+  config->Set("daily_puzzles_v2", DailyTest::Json(R"({"config": [{"words_amount": 1, "reward_data": [1]}],
+      "monthly_rewards_v2": [{"month": 0, "rewarded_days": [5], "rewards": [{"gold": 10}]}],
+      "daily_rewards": [{"rewards": {"gold": 10}, "weight": 1}]})"));
+  game->Parse(config);
+  levels->HandleTab(LevelManager::LevelType::DAILY,
+                    *LevelManager::TabContent(Lanternfold::Attributes::JsonAttrParser().ParseString(
+                        DailyTest::PuzzleTab(2026, 12, {29}))));
+  PushBoardScreen();
+  ModeFakes::Parts parts;
+  static_cast<ModeFakes::FakeEndLevelPopupHandler*>(parts.endLevelPopup.get())->reward = true;
+  auto bundle = parts.Build();
+  auto popup = Engyn::Instantiate(
+      Engyn::Resources::Load<DailyPuzzleEndLevelPopupController>("DailyPuzzleEndLevelPopup"));
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(popup));
+  popup->Init(game->DailyPuzzles()->GetPuzzleForDay(Lanternfold::Utils::DateTime(2026, 12, 29)), 3,
+              board->GetComponentInChildren<TopBarView>(true), nullptr, bundle.get());
+  ASSERT_TRUE(host.StepUntil([&] { return popup->AlreadyComplete(); }, 600));
+  host.StepFrames(90);
+  const std::string file = Write("daily-complete");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardScreens, PopupFrames,

@@ -6,14 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/Localization.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
+#include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/map/ui/StickersScrollList.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/StickersModelCollection.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -79,6 +83,58 @@ void CalendarFrameOf<Width, Height>::Draw(const std::string& name) {
   const std::string file = Engyn::WriteReviewFrame(sdl, host, name);
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+// The shipped calendar screen pushed as the map pushes it, on December 29th 2026 (today, selected,
+// its puzzle to play), two days finished and the month chests; the shipped prices.
+template <int Width, int Height>
+struct CalendarScreenFrameOf : ScreenTest::ScreenFixture {
+  DailyTest::DailyWorld world;
+  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(Width, Height)};
+
+  void Draw(const std::string& name) {
+    world.SetPuzzles(2026, 12, 1, 31);
+    PlayerDailyPuzzleModel::FinishedMap records;
+    for (const auto& [id, stars] : {std::pair<std::string, int>{"20261222", 3}, {"20261227", 2}})
+      records[id] = std::make_shared<FinishedDailyPuzzleModel>(id, stars, true, false, true);
+    world.Model(R"({"daily_puzzle_progression":{"daily_month":12,"reward_claimed":[]}})", std::move(records));
+    world.player->TutorialPopupsHistory()->VisitPopup("id_calendar_tutorial_popup");
+    QPResourcesUtils::SetResource(*world.player, QPResourcesUtils::ResourceType::STAR, 7);
+    using namespace Lanternfold::Attributes;
+    world.game->Config()->Init(DailyTest::Json(R"({"can_repeat_daily_puzzle": true})"),
+                               DailyTest::Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
+                                                   "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
+                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(world.player);
+      c.Bind<GameModel>().ToInstance(world.game);
+      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) {
+            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
+          });
+    };
+    StartRoot();
+    auto calendar = UIStackControllerExtension::InstantiateAndPushView<CalendarController>(
+        *stack, CalendarController::LoadPrefab());
+    ASSERT_TRUE(calendar);
+    host.StepFrames(60);
+    const std::string file = Engyn::WriteReviewFrame(sdl, host, name);
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
+};
+using CalendarScreenFrame = CalendarScreenFrameOf<540, 960>;
+using TallCalendarScreenFrame = CalendarScreenFrameOf<1080, 2340>;
+
+TEST_F(CalendarScreenFrame, TodaySelectedWithItsPuzzleToPlay) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Draw("calendar");
+}
+
+TEST_F(TallCalendarScreenFrame, TodaySelectedOnATallPhone) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Draw("calendar-tall");
 }
 
 }  // namespace

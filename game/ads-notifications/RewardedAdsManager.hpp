@@ -1,0 +1,34 @@
+#pragma once
+#include "game/ads-notifications/AdsSource.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+// The rewarded videos a feature may offer. No advert network is installed in this build: no
+// offer is shown, no video loads, and a play asked for anyway fails at once.
+class RewardedAdsManager : public Engyn::Object {
+ public:
+  // Whether the feature should offer a video for the source.
+  virtual bool ShouldShowRewardedFeature(AdsSource source) {
+    (void)source;
+    return false;
+  }
+  // The source's video state; uninitialised when the source reached its limit.
+  virtual AdState RewardedAdState(AdsSource source) {
+    (void)source;
+    return AdState::UNINITIALIZED;
+  }
+  virtual void LoadRewardedVideo(AdsSource source) {
+    (void)source;
+    ++LoadRequests;
+  }
+  virtual void PlayRewardedVideo(AdsSource source) {
+    (void)source;
+    ++PlayRequests;
+    OnRewardFail.Raise();
+  }
+
+  Engyn::Event<> OnRewardGiven;
+  Engyn::Event<> OnRewardFail;
+  int32_t LoadRequests = 0;
+  int32_t PlayRequests = 0;
+};

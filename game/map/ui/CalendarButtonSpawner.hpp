@@ -1,0 +1,28 @@
+#pragma once
+#include "game/map/ui/CalendarButtonController.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+// Puts a daily-puzzle button into an area of its screen when the screen starts.
+class CalendarButtonSpawner : public Engyn::Behaviour {
+  ENGYN_TYPE(CalendarButtonSpawner, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_buttonArea", _buttonArea);
+    v("_calendarButtonPrefab", _calendarButtonPrefab);
+  }
+
+  // The button made; none before the screen starts.
+  const Engyn::Ref<CalendarButtonController>& Button() const { return _button; }
+
+ protected:
+  void Start() override;
+
+ private:
+  Engyn::Ref<Engyn::RectTransform> _buttonArea;
+  Engyn::Ref<CalendarButtonController> _calendarButtonPrefab;
+  Engyn::Ref<CalendarButtonController> _button;
+};
