@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/ButtonPressDispatcher.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ButtonPressedMovement.hpp"
 #include "game/shell/ui/ButtonPressedScale.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
-#include "game/model/tests/ScreenTestSupport.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -74,10 +74,13 @@ struct PressTest : ::testing::Test {
   void Send(const std::string& step) {
     SceneObject* target = buttonObject.Get();
     const EventExecutor& x = EventExecutor::Plain();
-    if (step == "down") x.Execute<Engyn::IPointerDownHandler>(target, pointer, &EventExecutor::pointerDownHandler);
+    if (step == "down")
+      x.Execute<Engyn::IPointerDownHandler>(target, pointer, &EventExecutor::pointerDownHandler);
     if (step == "up") x.Execute<Engyn::IPointerUpHandler>(target, pointer, &EventExecutor::pointerUpHandler);
-    if (step == "enter") x.Execute<Engyn::IPointerEnterHandler>(target, pointer, &EventExecutor::pointerEnterHandler);
-    if (step == "exit") x.Execute<Engyn::IPointerExitHandler>(target, pointer, &EventExecutor::pointerExitHandler);
+    if (step == "enter")
+      x.Execute<Engyn::IPointerEnterHandler>(target, pointer, &EventExecutor::pointerEnterHandler);
+    if (step == "exit")
+      x.Execute<Engyn::IPointerExitHandler>(target, pointer, &EventExecutor::pointerExitHandler);
     if (step == "click")
       x.Execute<Engyn::IPointerClickHandler>(target, pointer, &EventExecutor::pointerClickHandler);
     if (step == "button off") button->SetEnabled(false);
@@ -86,7 +89,9 @@ struct PressTest : ::testing::Test {
   void Run(const std::vector<std::string>& steps) {
     for (const std::string& s : steps) Send(s);
   }
-  Ref<ButtonPressDispatcher> Dispatcher() const { return buttonObject->GetComponent<ButtonPressDispatcher>(); }
+  Ref<ButtonPressDispatcher> Dispatcher() const {
+    return buttonObject->GetComponent<ButtonPressDispatcher>();
+  }
 };
 
 TEST_F(PressTest, PointerStepsGiveOnePressAndOneReleaseInTurn) {
@@ -96,15 +101,19 @@ TEST_F(PressTest, PointerStepsGiveOnePressAndOneReleaseInTurn) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"slid off and back on", {"down", "exit", "enter", "up"}, {"press a", "release a", "press a", "release a"}},
+      {"slid off and back on",
+       {"down", "exit", "enter", "up"},
+       {"press a", "release a", "press a", "release a"}},
       {"hover alone", {"enter", "exit", "enter", "up"}, {}},
       {"a second down while held", {"down", "down", "up"}, {"press a", "release a"}},
       {"disabled, then enabled",
        {"button off", "down", "exit", "enter", "up", "button on", "down", "up"},
        {"press a", "release a"}},
-      {"disabled while held, lifted off it", {"down", "button off", "exit", "enter", "up", "button on"},
+      {"disabled while held, lifted off it",
+       {"down", "button off", "exit", "enter", "up", "button on"},
        {"press a", "release a"}},
-      {"disabled while held, lifted on it", {"down", "button off", "up", "button on", "down", "up"},
+      {"disabled while held, lifted on it",
+       {"down", "button off", "up", "button on", "down", "up"},
        {"press a", "release a", "press a", "release a"}},
   };
   Ref<NotingListener> listener = Noting("a");
@@ -162,12 +171,12 @@ TEST_F(PressTest, UnswallowedEventsReachTheParentWithTheSamePointer) {
                               std::pair{Engyn::EventTriggerType::PointerUp, "up"},
                               std::pair{Engyn::EventTriggerType::PointerEnter, "enter"},
                               std::pair{Engyn::EventTriggerType::PointerExit, "exit"}}) {
-      PulseButtonEffect::AddEvent(*scroll, type,
-                                  Engyn::Action<Engyn::BaseEventData&>([seen, n = std::string(name)](
-                                                                           Engyn::BaseEventData& d) {
-                                    seen->kinds.push_back(n);
-                                    seen->data = &d;
-                                  }));
+      PulseButtonEffect::AddEvent(
+          *scroll, type,
+          Engyn::Action<Engyn::BaseEventData&>([seen, n = std::string(name)](Engyn::BaseEventData& d) {
+            seen->kinds.push_back(n);
+            seen->data = &d;
+          }));
     }
     Ref<NotingListener> l = Noting("a");
     Dispatcher()->SetSwallowEvents(swallow);
@@ -353,7 +362,7 @@ TEST(PulseButtonEffects, APulseFlashesFromHalfOpacityAndARepeatRestartsIt) {
   // The finger entering the button pulses it too.
   Engyn::PointerEventData pointer(nullptr);
   EventExecutor::Plain().Execute<Engyn::IPointerEnterHandler>(letter.Get(), pointer,
-                                                                &EventExecutor::pointerEnterHandler);
+                                                              &EventExecutor::pointerEnterHandler);
   EXPECT_TRUE(pulse->IsPulsing());
   EXPECT_TRUE(overlay->ActiveSelf());
 }

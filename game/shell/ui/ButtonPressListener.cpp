@@ -54,7 +54,9 @@ void ButtonPressListener::EndPress() {
   CancelPress();
 }
 
-void ButtonPressListener::OnDisable() { EndPress(); }
+void ButtonPressListener::OnDisable() {
+  EndPress();
+}
 
 void ButtonPressListener::OnDestroy() {
   EndPress();

@@ -2,7 +2,9 @@
 
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void ButtonPressedMovement::Start() { _rectTransform = GetComponent<Engyn::RectTransform>(); }
+void ButtonPressedMovement::Start() {
+  _rectTransform = GetComponent<Engyn::RectTransform>();
+}
 
 void ButtonPressedMovement::Move(float dy) {
   // A press before the first frame still finds the rectangle.
@@ -13,5 +15,9 @@ void ButtonPressedMovement::Move(float dy) {
   _rectTransform->SetLocalPosition(p);
 }
 
-void ButtonPressedMovement::OnButtonPressed() { Move(-_kMovement); }
-void ButtonPressedMovement::OnButtonReleased() { Move(_kMovement); }
+void ButtonPressedMovement::OnButtonPressed() {
+  Move(-_kMovement);
+}
+void ButtonPressedMovement::OnButtonReleased() {
+  Move(_kMovement);
+}

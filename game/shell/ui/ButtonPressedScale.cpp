@@ -4,7 +4,9 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 
-void ButtonPressedScale::Start() { _rectTransform = GetComponent<Engyn::RectTransform>(); }
+void ButtonPressedScale::Start() {
+  _rectTransform = GetComponent<Engyn::RectTransform>();
+}
 
 void ButtonPressedScale::ScaleTo(float scale) {
   if (_scaleTween) _scaleTween->Kill();

@@ -24,11 +24,13 @@ void PulseButtonEffect::SetUp() {
   color.a = _alphaValue;
   _myImage->SetColor(color);
   if (_buttonImage)
-    if (auto* image = dynamic_cast<Engyn::Image*>(_myImage.Get())) image->SetSprite(_buttonImage->GetSprite());
+    if (auto* image = dynamic_cast<Engyn::Image*>(_myImage.Get()))
+      image->SetSprite(_buttonImage->GetSprite());
 
   _pulseAnim = Engyn::tween::MakeSequence();
   _pulseAnim->Append(Engyn::tween::Fade(*_myImage, 0.f, _pulseDuration));
-  if (_myRectTransform) _pulseAnim->Join(Engyn::tween::LocalScale(*_myRectTransform, kPulseScale, _pulseDuration));
+  if (_myRectTransform)
+    _pulseAnim->Join(Engyn::tween::LocalScale(*_myRectTransform, kPulseScale, _pulseDuration));
   _pulseAnim->SetId(kPulseId);
   _pulseAnim->SetAutoKill(false);
   _pulseAnim->SetTarget(this);
@@ -69,7 +71,9 @@ void PulseButtonEffect::DoPulse() {
   _pulseAnim->Restart();
 }
 
-bool PulseButtonEffect::IsPulsing() const { return _pulseAnim && _pulseAnim->IsPlaying(); }
+bool PulseButtonEffect::IsPulsing() const {
+  return _pulseAnim && _pulseAnim->IsPlaying();
+}
 
 void PulseButtonEffect::OnDestroy() {
   if (_pulseAnim) _pulseAnim->Kill();
