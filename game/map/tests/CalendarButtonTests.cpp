@@ -14,7 +14,7 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/ui/ButtonPressListener.hpp"
+#include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -121,7 +121,7 @@ TEST_F(CalendarButton, ALockedPressShowsOneToastWithTheUnlockLevelHoweverOftenPr
   world.SetPuzzles(2026, 12, 1, 31);
   Start(3);
   auto button = Button();
-  auto listener = button->GetSceneObject().GetComponent<ButtonPressListener>();
+  auto listener = button->GetSceneObject().GetComponent<ButtonClickListener>();
   ASSERT_TRUE(listener);
   const auto& lock = button->LockIcon();
   for (int i = 0; i < 3; ++i) {
@@ -145,7 +145,7 @@ TEST_F(CalendarButton, AnUnlockedReleaseShowsNoToast) {
   world.SetPuzzles(2026, 12, 1, 31);
   Start(10);
   auto button = Button();
-  button->GetSceneObject().GetComponent<ButtonPressListener>()->OnButtonReleased();
+  button->GetSceneObject().GetComponent<ButtonClickListener>()->OnButtonReleased();
   EXPECT_EQ(button->LockIcon()->GetTransform().ChildCount(), 0);
 }
 

@@ -16,7 +16,7 @@
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/DateUtils.hpp"
-#include "game/shell/ui/ButtonPressListener.hpp"
+#include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
@@ -36,13 +36,12 @@ void CalendarButtonController::InitImpl() {
   _gameModel = RootServices::TryResolve<GameModel>();
   _dailyPuzzles = _gameModel ? _gameModel->DailyPuzzles() : nullptr;
   _toastManager = RootServices::TryResolve<ToastMessageManager>();
-  _clickListener = GetSceneObject().GetComponent<ButtonPressListener>();
+  _clickListener = GetSceneObject().GetComponent<ButtonClickListener>();
   if (_clickListener) {
-    _clickListener->OnPressAction = nullptr;
     Engyn::WeakRef<CalendarButtonController> self(Engyn::Ref<CalendarButtonController>(this));
-    _clickListener->OnReleaseAction = [self] {
+    _clickListener->Init({}, [self] {
       if (auto button = self.Lock()) button->OnClickCalendar();
-    };
+    });
   }
   iLocalizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
 }

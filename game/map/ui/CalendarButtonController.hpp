@@ -5,7 +5,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
-class ButtonPressListener;
+class ButtonClickListener;
 class DailyPuzzleCollection;
 class GameModel;
 class PlayerModel;
@@ -61,6 +61,6 @@ class CalendarButtonController : public GameTypeButtonImpl {
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<ToastMessageManager> _toastManager;
   std::shared_ptr<PlayerModel> _playerModel;
-  Engyn::Ref<ButtonPressListener> _clickListener;
+  Engyn::Ref<ButtonClickListener> _clickListener;
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> iLocalizationManager;
 };

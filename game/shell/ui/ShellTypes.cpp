@@ -4,7 +4,11 @@
 #include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
+#include "game/shell/ui/ButtonClickListener.hpp"
+#include "game/shell/ui/ButtonPressDispatcher.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
+#include "game/shell/ui/ButtonPressedMovement.hpp"
+#include "game/shell/ui/ButtonPressedScale.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
@@ -49,6 +53,10 @@
 void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ConfirmationPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ButtonPressListener>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonPressDispatcher>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonPressedMovement>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonPressedScale>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonClickListener>(registry, 0, "game");
   Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
   Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
   Engyn::RegisterComponent<PulseButtonEffect>(registry, 0, "game");
