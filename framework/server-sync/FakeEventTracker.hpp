@@ -7,7 +7,8 @@
 
 namespace Lanternfold::ServerSync {
 
-// For tests: raise GeneralError() yourself; Stop and every tracked event are recorded.
+// For tests: raise GeneralError() yourself; Stop and every tracked event are recorded (system,
+// urgent, funnel, level and resource events too, each under the name it would be sent with).
 class FakeEventTracker : public Engyn::Object, public IEventTracker {
  public:
   struct TrackedEvent {
@@ -17,19 +18,47 @@ class FakeEventTracker : public Engyn::Object, public IEventTracker {
   };
 
   int StopCalls = 0;
+  int StartCalls = 0;
+  int SendCalls = 0;
   bool Disposed = false;
   std::vector<TrackedEvent> Events;
+  std::vector<TrackedEvent> SystemEvents;
+  std::vector<FunnelOperation> Funnels;
+  std::vector<ResourceOperation> Resources;
 
+  EventDataSetupEvent& DataSetup() override { return _dataSetup; }
   EventTrackerErrorEvent& GeneralError() override { return _generalError; }
+  EventTrackerWarningEvent& GeneralWarning() override { return _generalWarning; }
+  void Start() override { ++StartCalls; }
   void Stop() override { ++StopCalls; }
+  void Reset() override {}
+  bool Send() override {
+    ++SendCalls;
+    return true;
+  }
+  void TrackSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+                        Base::ErrorDelegate del) override {
+    SystemEvents.push_back({std::string(eventName), data, static_cast<bool>(del)});
+  }
+  void TrackUrgentSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+                              Base::ErrorDelegate del) override {
+    TrackSystemEvent(eventName, data, std::move(del));
+  }
   void TrackEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                   Base::ErrorDelegate del) override {
     Events.push_back({std::string(eventName), data, static_cast<bool>(del)});
   }
+  void TrackFunnel(const FunnelOperation& op) override { Funnels.push_back(op); }
+  void TrackLevelUp(int32_t, const Attributes::AttrPtr<Attributes::AttrDic>& data) override {
+    Events.push_back({"game.level_up", data, false});
+  }
+  void TrackResource(const ResourceOperation& op) override { Resources.push_back(op); }
   void Dispose() override { Disposed = true; }
 
  private:
+  EventDataSetupEvent _dataSetup;
   EventTrackerErrorEvent _generalError;
+  EventTrackerWarningEvent _generalWarning;
 };
 
 }  // namespace Lanternfold::ServerSync

@@ -1,0 +1,73 @@
+#include "framework/server-sync/ServerEventsInstaller.hpp"
+
+#include <memory>
+#include <string>
+
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IInitializable.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/hardware/IDeviceInfo.hpp"
+#include "framework/network/IHttpClient.hpp"
+#include "framework/network/ILoginEndpoint.hpp"
+#include "framework/network/IUserService.hpp"
+#include "framework/script-events/IScriptEventsBridge.hpp"
+#include "framework/server-sync/EmptyEventTracker.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
+#include "framework/server-sync/LanternfoldEventTracker.hpp"
+#include "framework/server-sync/ServerEventsBridge.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
+
+namespace Lanternfold::ServerSync {
+
+namespace {
+// Starts the tracker at initialisation (the installer may be gone by then).
+class Starter final : public Dependency::IInitializable {
+ public:
+  explicit Starter(bool autoStart) : _autoStart(autoStart) {}
+  void Initialize(Dependency::IResolutionContainer& container) override {
+    if (!_autoStart) return;
+    if (auto tracker = container.Resolve<IEventTracker>()) tracker->Start();
+  }
+
+ private:
+  bool _autoStart;
+};
+}  // namespace
+
+void ServerEventsInstaller::InstallBindings(Dependency::IBindingContainer& container) {
+  const SettingsData settings = Settings;
+  if (settings.UseEmpty) {
+    container.Bind<IEventTracker>().ToSingle<EmptyEventTracker>();
+  } else {
+    container.Bind<LanternfoldEventTracker>().ToMethod(
+        [](Dependency::IResolutionContainer& c) {
+          auto tracker = std::make_shared<LanternfoldEventTracker>(
+              c.Resolve<Utils::IUpdateScheduler>(), c.Resolve<Network::IHttpClient>(),
+              c.Resolve<Hardware::IDeviceInfo>(), c.Resolve<Login::ILoginEndpoint>(),
+              c.Resolve<Login::IUserService>());
+          tracker->SetUnsafeHttpClient(c.Resolve<Network::IHttpClient>(std::string("unsafe")));
+          tracker->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
+          return tracker;
+        },
+        [settings](Dependency::IResolutionContainer&, const std::shared_ptr<LanternfoldEventTracker>& tracker) {
+          tracker->Timeout = settings.Timeout;
+          tracker->MaxOutOfSyncInterval = settings.MaxOutOfSyncInterval;
+          tracker->SendInterval = settings.SendInterval;
+        });
+    // The queue tracks through the tracker too: each hears of the other once both exist, and
+    // game events wait in the tracker's list until then.
+    container.Listen<LanternfoldEventTracker, ICommandQueue>().Then(
+        [](Dependency::IResolutionContainer&, const std::shared_ptr<LanternfoldEventTracker>& tracker,
+           const std::shared_ptr<ICommandQueue>& queue) { tracker->SetCommandQueue(queue); });
+    container.Bind<IEventTracker>().ToLookup<LanternfoldEventTracker>();
+    container.Bind<ServerEventsBridge>().ToMethod([](Dependency::IResolutionContainer& c) {
+      return std::make_shared<ServerEventsBridge>(c.Resolve<IEventTracker>());
+    });
+    container.Bind<ScriptEvents::IScriptEventsBridge>().ToLookup<ServerEventsBridge>();
+  }
+  container.Bind<Engyn::IDisposable>().ToLookup<IEventTracker>();
+  container.Bind<Dependency::IInitializable>().ToInstance(std::make_shared<Starter>(settings.AutoStart));
+}
+
+}  // namespace Lanternfold::ServerSync
