@@ -17,12 +17,13 @@
 #include "framework/server-sync/LanternfoldEventTracker.hpp"
 #include "framework/server-sync/ServerEventsBridge.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::ServerSync {
 
 namespace {
 // Starts the tracker at initialisation (the installer may be gone by then).
-class Starter final : public Dependency::IInitializable {
+class Starter final : public Engyn::Object, public Dependency::IInitializable {
  public:
   explicit Starter(bool autoStart) : _autoStart(autoStart) {}
   void Initialize(Dependency::IResolutionContainer& container) override {

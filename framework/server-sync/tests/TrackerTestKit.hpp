@@ -86,7 +86,8 @@ inline Attributes::AttrPtr<Attributes::AttrDic> BodyOf(const Network::HttpReques
 // The "type" (and "#num" when numbered) of every event of a posted batch.
 inline std::vector<std::string> EventsOf(const Network::HttpRequest& request) {
   std::vector<std::string> out;
-  for (const auto& e : *BodyOf(request)->Get("events")->AsList()) {
+  const auto events = BodyOf(request)->Get("events")->AsList();  // held: the loop outlives temporaries
+  for (const auto& e : *events) {
     auto event = e->AsDic();
     std::string text = event->GetValue("type")->ToString();
     if (event->ContainsKey("num")) text += "#" + event->GetValue("num")->ToString();
