@@ -43,7 +43,6 @@ namespace Lanternfold::ServerSync {
 class ICommandReceiver;
 class IEventTracker;
 
-
 // The game's write path to the back end: commands gathered into packets, one "packet" request in
 // flight at a time, answers matched by packet and command id, pushes handed to the receiver and
 // acknowledged in the next request. Main thread only.

@@ -23,7 +23,8 @@ class CommandReceiver : public Engyn::Object, public ICommandReceiver {
   // A pushed command run by a callback.
   class CallbackSTCCommand : public STCCommand {
    public:
-    CallbackSTCCommand(std::string name, const Attributes::AttrPtr<Attributes::AttrDic>& data, CommandCallback cbk);
+    CallbackSTCCommand(std::string name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+                       CommandCallback cbk);
     void Exec() override;
 
     class Factory : public ISTCCommandFactory {

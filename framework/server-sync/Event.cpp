@@ -8,8 +8,9 @@ Attributes::AttrPtr<Attributes::AttrDic> Event::ToAttr() const {
   auto attr = Attributes::MakeAttr<Attributes::AttrDic>();
   attr->SetValue(AttrKeyType, Name);
   attr->SetValue(AttrKeyTimestamp, Timestamp);
-  attr->Set(AttrKeyData, Data ? Attributes::AttrPtr<Attributes::Attr>(Data)
-                              : Attributes::AttrPtr<Attributes::Attr>(Attributes::MakeAttr<Attributes::AttrDic>()));
+  attr->Set(AttrKeyData,
+            Data ? Attributes::AttrPtr<Attributes::Attr>(Data)
+                 : Attributes::AttrPtr<Attributes::Attr>(Attributes::MakeAttr<Attributes::AttrDic>()));
   if (Num != NoNum) attr->SetValue(AttrKeyNum, Num);
   return attr;
 }

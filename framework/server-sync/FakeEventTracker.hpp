@@ -40,7 +40,8 @@ class FakeEventTracker : public Engyn::Object, public IEventTracker {
                         Base::ErrorDelegate del) override {
     SystemEvents.push_back({std::string(eventName), data, static_cast<bool>(del)});
   }
-  void TrackUrgentSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+  void TrackUrgentSystemEvent(std::string_view eventName,
+                              const Attributes::AttrPtr<Attributes::AttrDic>& data,
                               Base::ErrorDelegate del) override {
     TrackSystemEvent(eventName, data, std::move(del));
   }

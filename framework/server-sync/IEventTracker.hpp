@@ -44,7 +44,8 @@ class IEventTracker : public virtual Engyn::IDisposable {
   virtual void Reset() = 0;
   // False when a send was already under way (this one then follows it).
   virtual bool Send() = 0;
-  virtual void TrackSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+  virtual void TrackSystemEvent(std::string_view eventName,
+                                const Attributes::AttrPtr<Attributes::AttrDic>& data,
                                 Base::ErrorDelegate del) = 0;
   // Sent at once and settled by its first answer, whatever it is.
   virtual void TrackUrgentSystemEvent(std::string_view eventName,

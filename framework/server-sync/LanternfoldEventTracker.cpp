@@ -125,13 +125,16 @@ void LanternfoldEventTracker::Hook() {
         if (alive.lock()) OnOpenedFromSource(source);
       }));
   _appEvents->WillGoBackground().Add(0, Engyn::Action<>::Keyed(this, BackgroundKey, guard([this] {
-    TrackSystemEvent(EventNameGameBackground, nullptr, nullptr);
-  })));
-  _appEvents->WillGoBackground().Add(-100, Engyn::Action<>::Keyed(this, BackgroundSendKey, guard([this] { Send(); })));
-  _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, LoadedKey, guard([this] { OnGameWasLoaded(); })));
-  _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, RestartKey, guard([this] {
-    TrackSystemEvent(EventNameGameRestart, nullptr, nullptr);
-  })));
+                                                                 TrackSystemEvent(EventNameGameBackground,
+                                                                                  nullptr, nullptr);
+                                                               })));
+  _appEvents->WillGoBackground().Add(
+      -100, Engyn::Action<>::Keyed(this, BackgroundSendKey, guard([this] { Send(); })));
+  _appEvents->GameWasLoaded().Add(
+      0, Engyn::Action<>::Keyed(this, LoadedKey, guard([this] { OnGameWasLoaded(); })));
+  _appEvents->GameWillRestart().Add(
+      0, Engyn::Action<>::Keyed(this, RestartKey,
+                                guard([this] { TrackSystemEvent(EventNameGameRestart, nullptr, nullptr); })));
   _appEvents->GameWillRestart().Add(
       -100, Engyn::Action<>::Keyed(this, RestartSendKey, guard([this] { OnGameWillRestartSend(); })));
 }
@@ -210,8 +213,9 @@ void LanternfoldEventTracker::Update() {
 }
 
 bool LanternfoldEventTracker::IsUnauthorized(std::string_view name) const {
-  return std::any_of(UnauthorizedEvents.begin(), UnauthorizedEvents.end(),
-                     [name](const std::string& pattern) { return Utils::StringUtils::GlobMatch(pattern, name); });
+  return std::any_of(
+      UnauthorizedEvents.begin(), UnauthorizedEvents.end(),
+      [name](const std::string& pattern) { return Utils::StringUtils::GlobMatch(pattern, name); });
 }
 
 std::optional<std::string> LanternfoldEventTracker::CurrentSessionId() const {
@@ -279,8 +283,8 @@ void LanternfoldEventTracker::TrackResource(const ResourceOperation& op) {
   TrackEvent(name, data, nullptr);
 }
 
-void LanternfoldEventTracker::Queue(std::string_view name, const AttrPtr<AttrDic>& data, Base::ErrorDelegate del,
-                                    int32_t retries) {
+void LanternfoldEventTracker::Queue(std::string_view name, const AttrPtr<AttrDic>& data,
+                                    Base::ErrorDelegate del, int32_t retries) {
   auto d = OrNew(data);
   _dataSetup.Raise(d);
   auto event = std::make_shared<Event>();
@@ -318,7 +322,8 @@ void LanternfoldEventTracker::SendAsCommand(std::string_view name, const AttrPtr
   _dataSetup.Raise(d);
   AddDeviceData(d);
   CommandResponseDelegate callback;
-  if (del) callback = [del = std::move(del)](const AttrPtr<Attr>&, const std::optional<Error>& err) { del(err); };
+  if (del)
+    callback = [del = std::move(del)](const AttrPtr<Attr>&, const std::optional<Error>& err) { del(err); };
   queue->Add(std::make_shared<EventCommand>(std::string(name), d), std::move(callback));
 }
 
@@ -429,9 +434,9 @@ void LanternfoldEventTracker::SendBatch(bool auth, std::function<void()> finishe
   auto flight = std::make_shared<Flight>();
   if (auth) _authFlight = flight;
   std::weak_ptr<bool> alive = _alive;
-  auto connection = client->Send(
-      request, [this, alive, flight, batch = std::move(batch), sessionId,
-                finished = std::move(finished)](const std::shared_ptr<HttpResponse>& response) {
+  auto connection =
+      client->Send(request, [this, alive, flight, batch = std::move(batch), sessionId,
+                             finished = std::move(finished)](const std::shared_ptr<HttpResponse>& response) {
         if (!alive.lock() || flight->Released) return;
         flight->Released = true;
         if (_authFlight == flight) _authFlight.reset();
@@ -551,8 +556,8 @@ AttrPtr<AttrDic> LanternfoldEventTracker::OriginOf(const AppEvents::AppSource& s
     if (query != std::string::npos) {
       const size_t fragment = text.find('#', query);
       const size_t end = fragment == std::string::npos ? text.size() : fragment;
-      text = text.substr(0, query + 1) + MaskTokens(std::string_view(text).substr(query + 1, end - query - 1)) +
-             text.substr(end);
+      text = text.substr(0, query + 1) +
+             MaskTokens(std::string_view(text).substr(query + 1, end - query - 1)) + text.substr(end);
     }
     origin->SetValue("source", "url");
     origin->SetValue("detail", text);

@@ -82,11 +82,14 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
   float SendInterval = 5;
   float Timeout = 30;
   int32_t MaxOutOfSyncInterval = 0;
-  std::vector<std::string> UnauthorizedEvents = {"game.start",  "game.open",    "game.background", "game.loading",
-                                                 "game.loaded", "game.restart", "errors.*"};
+  std::vector<std::string> UnauthorizedEvents = {"game.start",   "game.open",   "game.background",
+                                                 "game.loading", "game.loaded", "game.restart",
+                                                 "errors.*"};
 
   // Optional dependencies. The queue holds the tracker, so it is kept weakly.
-  void SetUnsafeHttpClient(std::shared_ptr<Network::IHttpClient> client) { _unsafeHttpClient = std::move(client); }
+  void SetUnsafeHttpClient(std::shared_ptr<Network::IHttpClient> client) {
+    _unsafeHttpClient = std::move(client);
+  }
   void SetCommandQueue(const std::shared_ptr<ICommandQueue>& queue) { _commandQueue = queue; }
   // Unhooks from the old events and hooks to the new.
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
@@ -101,7 +104,8 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
   bool Send() override;
   void TrackSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                         Base::ErrorDelegate del) override;
-  void TrackUrgentSystemEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+  void TrackUrgentSystemEvent(std::string_view eventName,
+                              const Attributes::AttrPtr<Attributes::AttrDic>& data,
                               Base::ErrorDelegate del) override;
   void TrackEvent(std::string_view eventName, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                   Base::ErrorDelegate del) override;
@@ -135,8 +139,8 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
  private:
   struct Flight;
 
-  void Queue(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data, Base::ErrorDelegate del,
-             int32_t retries);
+  void Queue(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
+             Base::ErrorDelegate del, int32_t retries);
   void SendAsCommand(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                      Base::ErrorDelegate del);
   void SendBatch(bool auth, std::function<void()> finished);

@@ -24,8 +24,7 @@ AttrPtr<Attr> ServerCommandResponseEventSerializer::SerializeEvent(const ServerC
   if (event.Command) {
     dic->SetValue(AttrKeyName, event.Command->Name());
     const auto& args = event.Command->Arguments();
-    if (!Attr::IsNullOrEmpty(args))
-      dic->Set(AttrKeyArgs, args->Clone());
+    if (!Attr::IsNullOrEmpty(args)) dic->Set(AttrKeyArgs, args->Clone());
   }
   dic->Set(AttrKeyResponse, event.Response ? event.Response->Clone() : Attr::InvalidValue());
   return dic;

@@ -8,7 +8,8 @@
 
 namespace Lanternfold::ServerSync {
 
-ServerEventsBridge::ServerEventsBridge(std::shared_ptr<IEventTracker> tracker) : _tracker(std::move(tracker)) {}
+ServerEventsBridge::ServerEventsBridge(std::shared_ptr<IEventTracker> tracker)
+    : _tracker(std::move(tracker)) {}
 
 ServerEventsBridge::~ServerEventsBridge() {
   Dispose();

@@ -51,7 +51,8 @@ void ServerEventsInstaller::InstallBindings(Dependency::IBindingContainer& conta
           tracker->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
           return tracker;
         },
-        [settings](Dependency::IResolutionContainer&, const std::shared_ptr<LanternfoldEventTracker>& tracker) {
+        [settings](Dependency::IResolutionContainer&,
+                   const std::shared_ptr<LanternfoldEventTracker>& tracker) {
           tracker->Timeout = settings.Timeout;
           tracker->MaxOutOfSyncInterval = settings.MaxOutOfSyncInterval;
           tracker->SendInterval = settings.SendInterval;

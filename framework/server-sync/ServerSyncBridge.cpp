@@ -21,7 +21,8 @@ ServerSyncBridge::~ServerSyncBridge() {
 void ServerSyncBridge::Listen(bool on) {
   if (!_queue) return;
   auto handler = CommandResponseEvent::Handler::Keyed(
-      this, ResponseKey, [this](const Command& command, const Attributes::AttrPtr<Attributes::Attr>& response) {
+      this, ResponseKey,
+      [this](const Command& command, const Attributes::AttrPtr<Attributes::Attr>& response) {
         OnCommandResponse(command, response);
       });
   if (on)

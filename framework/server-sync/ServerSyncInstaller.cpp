@@ -38,9 +38,9 @@ void ServerSyncInstaller::InstallBindings(Dependency::IBindingContainer& contain
     // the queue: both reach it once they exist.
     container.Bind<CommandQueue>().ToMethod(
         [](Dependency::IResolutionContainer& c) {
-          auto queue =
-              std::make_shared<CommandQueue>(c.Resolve<Login::ILoginEndpoint>(), nullptr,
-                                             c.Resolve<Network::IHttpClient>(), c.Resolve<Utils::IUpdateScheduler>());
+          auto queue = std::make_shared<CommandQueue>(c.Resolve<Login::ILoginEndpoint>(), nullptr,
+                                                      c.Resolve<Network::IHttpClient>(),
+                                                      c.Resolve<Utils::IUpdateScheduler>());
           queue->SetCommandReceiver(c.Resolve<ICommandReceiver>());
           queue->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
           return queue;

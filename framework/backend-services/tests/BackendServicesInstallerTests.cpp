@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/backend-services/BackendServicesInstaller.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/server-sync/CommandQueue.hpp"
 #include "framework/server-sync/LocalCommandQueue.hpp"
 #include "framework/utils/FakeUpdateScheduler.hpp"
-#include "framework/app-events/FakeAppEvents.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/testing/ScopedApp.hpp"

@@ -34,10 +34,12 @@ TEST(EventTrackerRouting, NamesGoToTheQueueOrTheTrackersOwnList) {
     bool asCommand;
   };
   const Case cases[] = {
-      {"game.level_up", true, true},   {"game.level_up", false, false}, {"game.start", true, false},
-      {"GAME.Open", true, false},      {"game.loading", true, false},   {"game.loaded", true, false},
-      {"game.background", true, false}, {"game.restart", true, false},  {"errors.sync", true, false},
-      {"Errors.Anything", true, false}, {"errors", true, true},         {"game.started", true, true},
+      {"game.level_up", true, true},    {"game.level_up", false, false},
+      {"game.start", true, false},      {"GAME.Open", true, false},
+      {"game.loading", true, false},    {"game.loaded", true, false},
+      {"game.background", true, false}, {"game.restart", true, false},
+      {"errors.sync", true, false},     {"Errors.Anything", true, false},
+      {"errors", true, true},           {"game.started", true, true},
       {"xgame.start", true, true},      {"economy.gold_spending", true, true},
   };
   for (const auto& c : cases) {
@@ -68,7 +70,8 @@ TEST(EventTrackerRouting, DataSetupHandlersSeeEveryEventFirst) {
   w.tracker->DataSetup().Add([](const AttrPtr<AttrDic>& data) { data->SetValue("player", 7); });
   w.tracker->TrackEvent("game.level_up", Dic(R"({"a":1})"), nullptr);
   w.tracker->TrackSystemEvent("system.thing", nullptr, nullptr);
-  EXPECT_EQ(w.queue->Commands[0].Cmd->Arguments()->AsDic()->Get("data")->AsDic()->GetValue("player")->ToInt(), 7);
+  EXPECT_EQ(w.queue->Commands[0].Cmd->Arguments()->AsDic()->Get("data")->AsDic()->GetValue("player")->ToInt(),
+            7);
   EXPECT_EQ(Json(w.tracker->Pending()[0]->Data), R"({"player":7})");
 }
 
@@ -290,7 +293,8 @@ TEST(EventTrackerLifecycle, StartLoadedBackgroundRestartInOrderAndOncePerTracker
   std::vector<std::string> posted;
   for (const auto& r : w.unsafe->Requests())
     for (const auto& e : EventsOf(*r)) posted.push_back(e);
-  EXPECT_EQ(posted, (std::vector<std::string>{"game.start", "game.loaded", "game.background", "game.restart"}));
+  EXPECT_EQ(posted,
+            (std::vector<std::string>{"game.start", "game.loaded", "game.background", "game.restart"}));
   EXPECT_TRUE(w.http->Requests().empty());
 }
 
@@ -407,7 +411,7 @@ TEST(EventTrackerBounds, ThePendingListAndTheBatchAreBounded) {
   EXPECT_EQ(dropped, 101);
   EXPECT_EQ(w.tracker->Pending()[0]->Name, "a.urgent");  // urgent ones stay
   EXPECT_EQ(w.tracker->Pending()[1]->Name, "a.e101");    // the oldest others went
-  w.http->Update();  // the urgent one settles
+  w.http->Update();                                      // the urgent one settles
   EXPECT_EQ(w.tracker->PendingCount(), LanternfoldEventTracker::MaxPendingEvents - 1);
   w.tracker->Send();
   ASSERT_EQ(w.http->Requests().size(), 3u);

@@ -97,11 +97,13 @@ struct ScriptWorld {
   std::shared_ptr<FakeEventTracker> tracker = std::make_shared<FakeEventTracker>();
   std::shared_ptr<ServerSyncBridge> sync = std::make_shared<ServerSyncBridge>();
   std::shared_ptr<ServerEventsBridge> events = std::make_shared<ServerEventsBridge>(tracker);
-  std::shared_ptr<ScriptEvents::ScriptEventProcessor> scripts = std::make_shared<ScriptEvents::ScriptEventProcessor>();
+  std::shared_ptr<ScriptEvents::ScriptEventProcessor> scripts =
+      std::make_shared<ScriptEvents::ScriptEventProcessor>();
   std::vector<std::string> responses;
   Engyn::Subscription heard = scripts->RegisterHandler(
       "event.server.command_response",
-      ScriptEvents::ScriptEventArgsHandler([this](const ScriptEvents::ScriptArgs& a) { responses.push_back(Json(a)); }));
+      ScriptEvents::ScriptEventArgsHandler(
+          [this](const ScriptEvents::ScriptArgs& a) { responses.push_back(Json(a)); }));
 
   ScriptWorld() {
     sync->SetQueue(queue);
@@ -180,10 +182,10 @@ TEST(LocalCommandQueueTest, CommandsCompleteWithNothingAtEachIntervalSendOrBackg
     throw std::runtime_error("state failed");  // logged and swallowed
   });
   auto add = [&](const std::string& name) {
-    queue->Add(std::make_shared<Command>(name, nullptr), [&log, name](const AttrPtr<Attributes::Attr>& r,
-                                                                      const std::optional<Error>& e) {
-      log.push_back(name + (r || e ? " with something" : ""));
-    });
+    queue->Add(std::make_shared<Command>(name, nullptr),
+               [&log, name](const AttrPtr<Attributes::Attr>& r, const std::optional<Error>& e) {
+                 log.push_back(name + (r || e ? " with something" : ""));
+               });
   };
   add("a");
   add("b");

@@ -183,9 +183,8 @@ TEST(TrackRouteTest, ResendsAreLoggedOnceAndBadBatchesRefused) {
     r.body.assign(body.begin(), body.end());
     return r;
   };
-  const std::string batch =
-      R"({"common":{"plat":"android"},"events":[{"type":"a","ts":1,"data":{},"num":1},)"
-      R"({"type":"b","ts":1,"data":{},"num":2}]})";
+  const std::string batch = R"({"common":{"plat":"android"},"events":[{"type":"a","ts":1,"data":{},"num":1},)"
+                            R"({"type":"b","ts":1,"data":{},"num":2}]})";
   EXPECT_EQ(route.Answer(request("track", "s1", batch)).status, 200);
   EXPECT_EQ(route.Answer(request("track", "s1", batch)).status, 200);  // a resend
   EXPECT_EQ(route.Answer(request("track", "s2", batch)).status, 200);  // another session

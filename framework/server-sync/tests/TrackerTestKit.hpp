@@ -60,11 +60,11 @@ struct TrackerWorld {
     endpoint->SessionId = withSession ? "s1" : "";
     tracker = std::make_shared<ServerSync::LanternfoldEventTracker>(scheduler, http, device, endpoint, users);
     tracker->SetUnsafeHttpClient(unsafe);
-    tracker->GeneralError().Add(
-        [this](ServerSync::EventTrackerErrorType t, const Base::Error& e) { errors.push_back({t, e}); });
-    tracker->GeneralWarning().Add([this](ServerSync::EventTrackerWarningType t, const std::string& m) {
-      warnings.emplace_back(t, m);
+    tracker->GeneralError().Add([this](ServerSync::EventTrackerErrorType t, const Base::Error& e) {
+      errors.push_back({t, e});
     });
+    tracker->GeneralWarning().Add(
+        [this](ServerSync::EventTrackerWarningType t, const std::string& m) { warnings.emplace_back(t, m); });
     Answer(*http, 200, "{}");
     Answer(*unsafe, 200, "{}");
   }

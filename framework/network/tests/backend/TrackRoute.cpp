@@ -25,7 +25,8 @@ TrackRoute::TrackRoute(LocalBackend& backend) {
       UnauthorizedPath, [this](const BackendRequest& r) { return Answer(r); }, false, false);
 }
 
-void TrackRoute::SetObserver(std::function<void(const std::string&, const std::vector<std::string>&)> observer) {
+void TrackRoute::SetObserver(
+    std::function<void(const std::string&, const std::vector<std::string>&)> observer) {
   std::lock_guard lock(_mutex);
   _observer = std::move(observer);
 }

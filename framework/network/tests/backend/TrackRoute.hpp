@@ -36,7 +36,8 @@ class TrackRoute {
   // The types of the events logged for one path, in order.
   std::vector<std::string> Types(const std::string& path) const;
   // Told of each batch: its path and the types it brought (the tool prints them).
-  void SetObserver(std::function<void(const std::string& path, const std::vector<std::string>& types)> observer);
+  void SetObserver(
+      std::function<void(const std::string& path, const std::vector<std::string>& types)> observer);
 
  private:
   mutable std::mutex _mutex;
