@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   http->On("https://fuzz.test/", 200, "{}");
   auto users = std::make_shared<Login::FakeUserService>(1);
   users->Session = "s1";
+  auto endpoint = std::make_shared<Endpoint>();  // held weakly by the tracker
   auto tracker = std::make_shared<ServerSync::LanternfoldEventTracker>(
-      nullptr, http, std::make_shared<Hardware::FakeDeviceInfo>(), std::make_shared<Endpoint>(), users);
+      nullptr, http, std::make_shared<Hardware::FakeDeviceInfo>(), endpoint, users);
   std::vector<int> settled(3, 0);
   for (int i = 0; i < 3; ++i)
     tracker->TrackSystemEvent("fuzz.e" + std::to_string(i), nullptr,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/hardware/FakeDeviceInfo.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeUserService.hpp"
@@ -43,15 +44,22 @@ class DroppingQueue : public ServerSync::FakeCommandQueue {
   }
 };
 
+// The breadcrumb trail as the game keeps it: in memory, not on the console.
+class Trail : public Base::Log::IBreadcrumbLogger {
+ public:
+  void Leave(std::string_view message) override { benchmark::DoNotOptimize(message.data()); }
+};
+
 struct World {
   std::shared_ptr<Network::FakeHttpClient> http = std::make_shared<Network::FakeHttpClient>();
   std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>(1);
+  std::shared_ptr<Endpoint> endpoint = std::make_shared<Endpoint>();  // the tracker holds it weakly
   std::shared_ptr<ServerSync::LanternfoldEventTracker> tracker;
   World() {
+    Base::Log::SetBreadcrumbLogger(std::make_shared<Trail>());
     users->Session = "s";
     auto device = std::make_shared<Hardware::FakeDeviceInfo>();
-    tracker = std::make_shared<ServerSync::LanternfoldEventTracker>(nullptr, http, device,
-                                                                    std::make_shared<Endpoint>(), users);
+    tracker = std::make_shared<ServerSync::LanternfoldEventTracker>(nullptr, http, device, endpoint, users);
     http->On("https://bench.test/", 200, "{}", {}, Network::FakeHttpClient::Timing::NextFrame);
   }
   ~World() { tracker->Dispose(); }
