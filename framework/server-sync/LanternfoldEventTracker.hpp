@@ -86,6 +86,11 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
                                                  "game.loading", "game.loaded", "game.restart",
                                                  "errors.*"};
 
+  // The login service that is the endpoint, and the session watcher behind the default client, track
+  // through this tracker: they are made after it, so they come through these setters (the endpoint
+  // kept weakly). Nothing is posted without them.
+  void SetHttpClient(std::shared_ptr<Network::IHttpClient> client) { _httpClient = std::move(client); }
+  void SetLoginEndpoint(const std::shared_ptr<Login::ILoginEndpoint>& endpoint) { _loginEndpoint = endpoint; }
   // Optional dependencies. The queue holds the tracker, so it is kept weakly.
   void SetUnsafeHttpClient(std::shared_ptr<Network::IHttpClient> client) {
     _unsafeHttpClient = std::move(client);

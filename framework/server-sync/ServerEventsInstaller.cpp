@@ -22,13 +22,21 @@
 namespace Lanternfold::ServerSync {
 
 namespace {
-// Starts the tracker at initialisation (the installer may be gone by then).
+// Gives the tracker its clients and login endpoint, then starts it, at initialisation (the
+// installer may be gone by then). The login service that is the endpoint, and the session watcher
+// behind the default client, resolve the tracker when they are made, so the tracker's own factory
+// cannot ask for them.
 class Starter final : public Engyn::Object, public Dependency::IInitializable {
  public:
   explicit Starter(bool autoStart) : _autoStart(autoStart) {}
   void Initialize(Dependency::IResolutionContainer& container) override {
-    if (!_autoStart) return;
-    if (auto tracker = container.Resolve<IEventTracker>()) tracker->Start();
+    auto tracker = container.Resolve<IEventTracker>();
+    if (auto backend = std::dynamic_pointer_cast<LanternfoldEventTracker>(tracker)) {
+      backend->SetHttpClient(container.Resolve<Network::IHttpClient>());
+      backend->SetUnsafeHttpClient(container.Resolve<Network::IHttpClient>(std::string("unsafe")));
+      backend->SetLoginEndpoint(container.Resolve<Login::ILoginEndpoint>());
+    }
+    if (_autoStart && tracker) tracker->Start();
   }
 
  private:
@@ -44,10 +52,8 @@ void ServerEventsInstaller::InstallBindings(Dependency::IBindingContainer& conta
     container.Bind<LanternfoldEventTracker>().ToMethod(
         [](Dependency::IResolutionContainer& c) {
           auto tracker = std::make_shared<LanternfoldEventTracker>(
-              c.Resolve<Utils::IUpdateScheduler>(), c.Resolve<Network::IHttpClient>(),
-              c.Resolve<Hardware::IDeviceInfo>(), c.Resolve<Login::ILoginEndpoint>(),
+              c.Resolve<Utils::IUpdateScheduler>(), nullptr, c.Resolve<Hardware::IDeviceInfo>(), nullptr,
               c.Resolve<Login::IUserService>());
-          tracker->SetUnsafeHttpClient(c.Resolve<Network::IHttpClient>(std::string("unsafe")));
           tracker->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
           return tracker;
         },

@@ -228,7 +228,11 @@ struct InstallWorld {
     container.Bind<Network::IHttpClient>().ToInstance(fakes.http);
     container.Bind<Network::IHttpClient>(std::string("unsafe")).ToInstance(fakes.unsafe);
     container.Bind<Hardware::IDeviceInfo>().ToInstance(fakes.device);
-    container.Bind<Login::ILoginEndpoint>().ToInstance(fakes.endpoint);
+    // As the login service does, the endpoint asks for the tracker when it is made.
+    container.Bind<Login::ILoginEndpoint>().ToMethod([this](Dependency::IResolutionContainer& c) {
+      (void)c.Resolve<IEventTracker>();
+      return fakes.endpoint;
+    });
     container.Bind<Login::IUserService>().ToInstance(fakes.users);
   }
   void Initialize() {
@@ -293,6 +297,9 @@ TEST(ServerInstallersTest, TheBackEndFormsAreWiredTogetherAndTheTrackerStarts) {
     tracker->TrackEvent("game.level_up", nullptr, nullptr);
     EXPECT_EQ(tracker->PendingCount(), autoStart ? 1u : 0u);
     EXPECT_NE(queue->OpenPacket(), nullptr);
+    // The endpoint came after the tracker: the batch goes.
+    tracker->Send();
+    EXPECT_EQ(w.fakes.unsafe->Requests().size(), autoStart ? 1u : 0u);
     auto bridges = w.container.ResolveList<ScriptEvents::IScriptEventsBridge>();
     EXPECT_EQ(bridges.size(), 2u);
     tracker->Dispose();
