@@ -41,8 +41,8 @@ struct BackendReply {
 
 // A back end on 127.0.0.1 for tests and the desktop game's local runs: routes under
 // /api/v3/{uid}/{dev}/, answers scripted per path, and a log of what came in. Routes are
-// registered by their owners; an unknown one answers 404. Every path but "user/login" needs a
-// "session_id" in its query (401 without).
+// registered by their owners; an unknown one answers 404. Every path but "user/login" and the
+// routes added without `needSession` needs a "session_id" in its query (401 without).
 class LocalBackend {
  public:
   static constexpr const char* ApiPrefix = "/api/v3/";
