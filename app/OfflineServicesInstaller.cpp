@@ -4,6 +4,7 @@
 #include "framework/app-events/AppEventsInstaller.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/backend-services/BackendServicesInstaller.hpp"
 #include "framework/base/BaseTypes.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/connection/ConnectionInstaller.hpp"
@@ -34,7 +35,6 @@
 #include "framework/locale/LocaleInstaller.hpp"
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
-#include "framework/login/LoginInstaller.hpp"
 #include "framework/login/LoginService.hpp"
 #include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
@@ -47,8 +47,9 @@
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
-#include "framework/server-sync/CommandQueue.hpp"
-#include "framework/server-sync/IEventTracker.hpp"
+#include "framework/server-sync/EmptyEventTracker.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
+#include "framework/server-sync/LocalCommandQueue.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -101,7 +102,11 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     _http = Engyn::Resources::Load<Network::HttpClientInstaller>(HttpClientInstallerResource);
     if (!_http) _http = Engyn::ScriptableObject::Create<Network::HttpClientInstaller>();
     _http->InstallBindings(container);
-    container.Install(std::make_shared<Login::LoginInstaller>());
+    // The back end's stack: queue, login, tracker, crash reports, agreement and connectivity.
+    auto backend = Engyn::ScriptableObject::Create<BackendServices::BackendServicesInstaller>();
+    backend->Settings.SessionConnectivity = SessionConnectivity;
+    backend->Settings.UserAgreementService = UserAgreement;
+    container.Install(Dependency::Installer::Share(backend));
     // The login form's "client_language": the localisation sits above the login's folder.
     container.Listen<Login::LoginService>().Then(
         [](Dependency::IResolutionContainer&, std::shared_ptr<Login::LoginService> login) {
@@ -111,9 +116,6 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale->CurrentLanguage();
           };
         });
-    // Offline sessions are off unless the asset allows them: a failed login then fails the start.
-    container.Install(std::make_shared<Login::SessionConnectivityInstaller>(SessionConnectivity));
-    container.Install(std::make_shared<Login::UserAgreementServiceInstaller>(UserAgreement));
     // The realtime session the title screen asks for; offline play binds none.
     Engyn::ScriptableObject::Create<Connection::ConnectionInstaller>()->InstallBindings(container);
     Engyn::ScriptableObject::Create<GameConnectionInstaller>()->InstallBindings(container);
@@ -124,30 +126,24 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale ? locale->CurrentLanguage() : std::string();
           };
         });
-    // The command queue: the player's state and the game's commands to the back end; also the
-    // session's connectivity checker. The watcher needs the queue, so the queue hears of it later.
-    container.Bind<ServerSync::CommandQueue>().ToMethod([](Dependency::IResolutionContainer& c) {
-      auto queue = std::make_shared<ServerSync::CommandQueue>(c.Resolve<Login::ILoginEndpoint>(), nullptr,
-                                                              c.Resolve<Network::IHttpClient>(),
-                                                              c.Resolve<Utils::IUpdateScheduler>());
-      queue->SetEventTracker(c.Resolve<ServerSync::IEventTracker>());
-      queue->SetAppEvents(c.Resolve<AppEvents::IAppEvents>());
-      return queue;
-    });
-    container.Bind<ServerSync::ICommandQueue>().ToLookup<ServerSync::CommandQueue>();
-    container.Bind<Connectivity::IConnectivityChecker>().ToLookup<ServerSync::CommandQueue>();
-    container.Listen<Connectivity::ISessionWatcher, ServerSync::CommandQueue>().Then(
-        [](Dependency::IResolutionContainer&, const std::shared_ptr<Connectivity::ISessionWatcher>& watcher,
-           const std::shared_ptr<ServerSync::CommandQueue>& queue) { queue->SetSessionWatcher(watcher); });
-    container.Listen<Login::LoginService, ServerSync::CommandQueue>().Then(
-        [](Dependency::IResolutionContainer&, const std::shared_ptr<Login::LoginService>& login,
-           const std::shared_ptr<ServerSync::CommandQueue>& queue) { login->CommandQueue = queue; });
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
     container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
     container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
     container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();
+    // Commands are completed at once and nothing is tracked, so nothing gathers without bound.
+    container.BindDefault<ServerSync::ICommandQueue>().ToMethod(
+        [](Dependency::IResolutionContainer& c) {
+          return std::make_shared<ServerSync::LocalCommandQueue>(c.Resolve<Utils::IUpdateScheduler>(),
+                                                                 c.Resolve<AppEvents::IAppEvents>());
+        },
+        [](Dependency::IResolutionContainer&, const std::shared_ptr<ServerSync::ICommandQueue>& queue) {
+          auto local = std::dynamic_pointer_cast<ServerSync::LocalCommandQueue>(queue);
+          local->SendIntervalSeconds = ServerSync::ICommandQueue::DefaultSendInterval;
+          local->Initialize();
+        });
+    container.BindDefault<ServerSync::IEventTracker>().ToSingle<ServerSync::EmptyEventTracker>();
   }
   // The build's version and number, so a start is an update only after a new build.
   container.BindDefault<Hardware::IAppInfo>().ToMethod([](Dependency::IResolutionContainer&) {
@@ -200,6 +196,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Storage::RegisterStorageTypes(registry);
   Hardware::RegisterHardwareTypes(registry);
   Crash::RegisterCrashTypes(registry);
+  BackendServices::RegisterBackendServicesTypes(registry);
   AppEvents::RegisterAppEventsTypes(registry);
   Notifications::RegisterNotificationsTypes(registry);
   Locale::RegisterLocaleTypes(registry);

@@ -11,13 +11,13 @@ class TypeRegistry;
 
 namespace Mossglyphs {
 
-// The embedded offline default: an empty crash reporter (the crash installer, when listed, puts the
-// real one in its place), the local login (also the login
-// endpoint, without a back end), no account linking, an always-offline session, the app facts,
-// the native utilities and the device facts. Bound as defaults, so the real services' installers
-// replace them. When the run's environment is forced to a back end (`--backend`), the back end's
-// services instead: the HTTP transport, the login with the player's stored identity, the
-// session's connectivity and the user agreement, with the settings of this asset.
+// The embedded offline default: an empty crash reporter, the local login (also the login
+// endpoint, without a back end), no account linking, an always-offline session, a local command
+// queue that posts nothing, no tracking, the app facts, the native utilities and the device facts.
+// Bound as defaults, so the real services' installers replace them. When the run's environment is
+// forced to a back end (`--backend`), the back end's services instead: the HTTP transport and the
+// back-end stack (queue, login, tracker, crash reports, user agreement, session connectivity),
+// with the connectivity and agreement settings of this asset.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:

@@ -35,6 +35,7 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/TrackRoute.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
+using Lanternfold::Network::Testing::TrackRoute;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
 std::optional<fs::path> FixturePath(const fs::path& folder, std::string_view path) {
@@ -155,6 +157,14 @@ int main(int argc, char** argv) {
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(*backend);
   LinkRoutes links(*backend);
+  // The tracking batches: each prints its path and the events it brought.
+  TrackRoute tracking(*backend);
+  tracking.SetObserver([](const std::string& path, const std::vector<std::string>& types) {
+    std::string line = path + ":";
+    for (const auto& type : types) line += " " + type;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
   login->SetLoginDataFields([&agreement, &links](const std::string& userId) {
     return agreement.LoginDataFields(userId) + "," + links.LoginDataFields(userId);
   });

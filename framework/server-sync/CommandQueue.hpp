@@ -43,10 +43,6 @@ namespace Lanternfold::ServerSync {
 class ICommandReceiver;
 class IEventTracker;
 
-using CommandErrorEvent =
-    Engyn::Event<const Command&, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
-using CommandResponseEvent = Engyn::Event<const Command&, const Attributes::AttrPtr<Attributes::Attr>&>;
-
 // The game's write path to the back end: commands gathered into packets, one "packet" request in
 // flight at a time, answers matched by packet and command id, pushes handed to the receiver and
 // acknowledged in the next request. Main thread only.
@@ -135,8 +131,8 @@ class CommandQueue : public Engyn::Object,
 
   void Flush(Packet::FinishDelegate callback);
   const SyncDelegate& AutoSync() const { return _autoSync; }
-  CommandErrorEvent& CommandError() { return _commandError; }
-  CommandResponseEvent& CommandResponse() { return _commandResponse; }
+  CommandErrorEvent& CommandError() override { return _commandError; }
+  CommandResponseEvent& CommandResponse() override { return _commandResponse; }
   Engyn::Event<Network::HttpResponse&>& ResponseReceive() { return _responseReceive; }
   bool Synced() const { return _synced; }
   bool Running() const { return _running; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -6,8 +7,8 @@
 
 namespace Lanternfold::ServerSync {
 
-// For tests: raise GeneralError() yourself; Stop, AutoSync, Send, Flush and Add are recorded, and
-// the send interval is a field.
+// For tests: raise GeneralError() yourself; Stop, AutoSync, Send and Flush are recorded, and the
+// send interval is a field; added commands are kept with their callbacks.
 class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
  public:
   int StopCalls = 0;
@@ -19,12 +20,11 @@ class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
   bool Disposed = false;
   bool AutoSyncOn = true;
   SyncDelegate AutoSync;
-  struct AddedCommand {
+  struct Added {
     std::shared_ptr<Command> Cmd;
     CommandResponseDelegate Callback;
   };
-  // Every added command with its callback, in order; answer one by calling its callback.
-  std::vector<AddedCommand> Added;
+  std::vector<Added> Commands;
 
   CommandQueueErrorEvent& GeneralError() override { return _generalError; }
   void Stop() override { ++StopCalls; }
@@ -41,12 +41,16 @@ class FakeCommandQueue : public Engyn::Object, public ICommandQueue {
     if (callback) ++FlushCallsWithCallback;
   }
   void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) override {
-    Added.push_back({std::move(cmd), std::move(callback)});
+    Commands.push_back({std::move(cmd), std::move(callback)});
   }
+  CommandErrorEvent& CommandError() override { return _commandError; }
+  CommandResponseEvent& CommandResponse() override { return _commandResponse; }
   void Dispose() override { Disposed = true; }
 
  private:
   CommandQueueErrorEvent _generalError;
+  CommandErrorEvent _commandError;
+  CommandResponseEvent _commandResponse;
 };
 
 }  // namespace Lanternfold::ServerSync

@@ -5,12 +5,12 @@
 
 namespace Lanternfold::ServerSync {
 
-// One step of an onboarding funnel, sent as "game.funnel".
+// One step of a funnel ("game.funnel").
 struct FunnelOperation {
   std::string Step;
   std::string Type;
   bool AutoCompleted = false;
-  // Sent as a system event of the tracker rather than as a command.
+  // Sent as a system event (the tracker's own list) rather than as a command.
   bool System = false;
   Attributes::AttrPtr<Attributes::AttrDic> AdditionalData;
 };

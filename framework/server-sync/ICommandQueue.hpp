@@ -25,6 +25,10 @@ namespace Lanternfold::ServerSync {
 ORLATH_DESCRIBED_ENUM(CommandQueueErrorType, int32_t, ORLATH_COMMAND_QUEUE_ERROR_TYPES)
 
 using CommandQueueErrorEvent = Engyn::Event<CommandQueueErrorType, const Base::Error&>;
+// A command's error or response, for everyone (a command's own callback hears of it too).
+using CommandErrorEvent =
+    Engyn::Event<const Command&, const Base::Error&, const Attributes::AttrPtr<Attributes::Attr>&>;
+using CommandResponseEvent = Engyn::Event<const Command&, const Attributes::AttrPtr<Attributes::Attr>&>;
 // The state to synchronise; none for nothing.
 using SyncDelegate = std::function<Attributes::AttrPtr<Attributes::Attr>()>;
 
@@ -50,8 +54,10 @@ class ICommandQueue : public virtual Engyn::IDisposable {
   // Marks the current packet (a new one when there is none) as flushed, so that it is sent.
   // `callback` may be empty.
   virtual void Flush(std::function<void()> callback) = 0;
-  // Queues a command; `callback` (may be empty) gets its response and error.
+  // Queues a command; `callback` (may be empty) hears of its response or error.
   virtual void Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) = 0;
+  virtual CommandErrorEvent& CommandError() = 0;
+  virtual CommandResponseEvent& CommandResponse() = 0;
 };
 
 }  // namespace Lanternfold::ServerSync

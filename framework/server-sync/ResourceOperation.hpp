@@ -7,10 +7,9 @@
 
 namespace Lanternfold::ServerSync {
 
-// One change of the player's wallet, sent as "economy.<name>_earning" or "_spending".
+// A resource earned (Amount above or at 0) or spent (below 0).
 struct ResourceOperation {
   std::string ResourceName;
-  // Below 0 for a spending.
   int32_t Amount = 0;
   std::string Category;
   std::string Subcategory;

@@ -99,14 +99,17 @@ TrackingManager::TrackingManager(std::shared_ptr<PlayerModel> player,
 TrackingManager::~TrackingManager() {
   // The tracker may outlive the manager when the container lets them go.
   if (_tracker && _funnelTrackingManager)
-    _tracker->DataSetup().Remove(Engyn::Action<AttrDic&>::Keyed(this, CommonDataKey, [](AttrDic&) {}));
+    _tracker->DataSetup().Remove(
+        Engyn::Action<const AttrPtr<AttrDic>&>::Keyed(this, CommonDataKey, [](const AttrPtr<AttrDic>&) {}));
 }
 
 void TrackingManager::Init() {
   _funnelTrackingManager = std::make_unique<FunnelTrackingManager>(_tracker, _player);
   if (_tracker)
-    _tracker->DataSetup().Add(Engyn::Action<AttrDic&>::Keyed(
-        this, CommonDataKey, [this](AttrDic& data) { CommonDataTrack(data); }));
+    _tracker->DataSetup().Add(Engyn::Action<const AttrPtr<AttrDic>&>::Keyed(
+        this, CommonDataKey, [this](const AttrPtr<AttrDic>& data) {
+          if (data) CommonDataTrack(*data);
+        }));
 }
 
 void TrackingManager::CommonDataTrack(AttrDic& data) {

@@ -10,6 +10,7 @@
 #include "framework/crash/CrashLogs.hpp"
 #include "framework/crash/Report.hpp"
 #include "framework/crash/tests/CrashTestKit.hpp"
+#include "framework/server-sync/LanternfoldEventTracker.hpp"
 #include "framework/storage/FileAttrStorage.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Assert.hpp"
@@ -300,6 +301,24 @@ TEST_F(CrashReporterTest, ACrashIsTrackedStoredSentAndForgottenOncePerProcess) {
   r.events->TriggerGameWasLoaded();
   EXPECT_EQ(r.tracker->Count(BaseCrashReporter::CrashEvent), 1u);
   EXPECT_EQ(r.Sent("crash").size(), 1u);
+}
+
+// With the back end's tracker, the crash goes once the tracker's own batch has been answered.
+TEST_F(CrashReporterTest, ACrashIsSentOnceTheTrackerHasPostedItsEvent) {
+  AppRun<ListedReporter> r;
+  auto tracker =
+      std::make_shared<ServerSync::LanternfoldEventTracker>(nullptr, r.http, r.device, r.endpoint, r.users);
+  r.reporter->EventTracker = tracker;
+  r.reporter->Crashes = {std::make_shared<NamedReport>("17-1.4.2.crash", 17, "1.4.2")};
+  r.reporter->Enable();
+  r.events->TriggerGameWasLoaded();
+  EXPECT_TRUE(r.Sent("crash").empty()) << "the event waits in the tracker's list";
+  ASSERT_EQ(tracker->PendingCount(), 1u);
+  EXPECT_EQ(tracker->Pending()[0]->Name, BaseCrashReporter::CrashEvent);
+  tracker->Send();
+  EXPECT_EQ(r.Sent("unauthorized/track").size(), 1u);
+  EXPECT_EQ(r.Sent("crash").size(), 1u);
+  tracker->Dispose();
 }
 
 TEST_F(CrashReporterTest, FailuresKeepTheReportsAndRetryCountsNeverGoBelowZero) {

@@ -21,7 +21,7 @@
 #include "framework/network/FakeUserService.hpp"
 #include "framework/network/HttpRequest.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
-#include "framework/server-sync/IEventTracker.hpp"
+#include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -72,7 +72,7 @@ class FakeEndpoint : public Engyn::Object, public Login::ILoginEndpoint {
 
 // Tracks and answers each event with the next scripted result (success when none is scripted),
 // or holds the answers until Answer() when Hold is set.
-class ScriptedTracker : public Engyn::Object, public ServerSync::IEventTracker {
+class ScriptedTracker : public ServerSync::EmptyEventTracker {
  public:
   struct Tracked {
     std::string Name;

@@ -25,7 +25,7 @@
 #include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/FakeHttpClient.hpp"
 #include "framework/network/FakeUserService.hpp"
-#include "framework/server-sync/IEventTracker.hpp"
+#include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/storage/FakeAttrStorage.hpp"
 #include "framework/storage/IAttrStorage.hpp"
 #include "framework/storage/StorageInstaller.hpp"
@@ -42,7 +42,7 @@ using Connectivity::ConnectivityStatus;
 using Connectivity::SessionMode;
 
 // Answers each tracked event when told, as the back end's tracker would.
-class AnsweringTracker : public Engyn::Object, public ServerSync::IEventTracker {
+class AnsweringTracker : public ServerSync::EmptyEventTracker {
  public:
   ServerSync::EventTrackerErrorEvent& GeneralError() override { return _error; }
   void Stop() override {}

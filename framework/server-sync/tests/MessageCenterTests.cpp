@@ -80,8 +80,8 @@ struct Fixture {
   }
   // Answers the last "messages.get" with the list.
   void AnswerGet(std::string_view listJson) {
-    ASSERT_FALSE(queue->Added.empty());
-    auto& added = queue->Added.back();
+    ASSERT_FALSE(queue->Commands.empty());
+    auto& added = queue->Commands.back();
     ASSERT_EQ(added.Cmd->Name(), "messages.get");
     added.Callback(Json(listJson), std::nullopt);
   }
@@ -92,11 +92,11 @@ struct Fixture {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& a : queue->Added) names.push_back(a.Cmd->Name());
+    for (const auto& a : queue->Commands) names.push_back(a.Cmd->Name());
     return names;
   }
   std::string ArgsOf(size_t i) const {
-    auto args = queue->Added.at(i).Cmd->Arguments();
+    auto args = queue->Commands.at(i).Cmd->Arguments();
     return args ? JsonText(args) : "";
   }
 };
@@ -130,10 +130,10 @@ TEST(MessageCenterTest, GetIsAtomicAndReadsItsAnswer) {
   Fixture f;
   int calls = 0;
   f.center->UpdateMessages([&](const std::optional<Base::Error>&) { ++calls; });
-  ASSERT_EQ(f.queue->Added.size(), 1u);
-  EXPECT_TRUE(f.queue->Added[0].Cmd->Atomic());
-  EXPECT_FALSE(f.queue->Added[0].Cmd->Unique());
-  EXPECT_EQ(f.queue->Added[0].Cmd->Arguments(), nullptr);
+  ASSERT_EQ(f.queue->Commands.size(), 1u);
+  EXPECT_TRUE(f.queue->Commands[0].Cmd->Atomic());
+  EXPECT_FALSE(f.queue->Commands[0].Cmd->Unique());
+  EXPECT_EQ(f.queue->Commands[0].Cmd->Arguments(), nullptr);
   f.AnswerGet(TwoMessages);
   EXPECT_EQ(calls, 0) << "a get that succeeds does not call back";
   EXPECT_EQ(f.Ids(), (std::vector<std::string>{"a", "b"}));
@@ -148,7 +148,7 @@ TEST(MessageCenterTest, FailedGetCallsBackOnlyWithItsError) {
   const int before = f.updates;
   std::vector<std::optional<Base::Error>> errors;
   f.center->UpdateMessages([&](const std::optional<Base::Error>& e) { errors.push_back(e); });
-  f.queue->Added.back().Callback(Json(R"({"msgs":[{"id":"z"}]})"), Base::Error(500, "down"));
+  f.queue->Commands.back().Callback(Json(R"({"msgs":[{"id":"z"}]})"), Base::Error(500, "down"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]->Code, 500);
   EXPECT_EQ(f.Ids(), (std::vector<std::string>{"a", "b"}));
@@ -158,17 +158,17 @@ TEST(MessageCenterTest, FailedGetCallsBackOnlyWithItsError) {
 TEST(MessageCenterTest, PushAddsOnlyNewMessagesAndConfirmsThemOnce) {
   Fixture f;
   f.Push(R"({"msgs":[{"id":"a"}]})");
-  f.queue->Added.clear();
+  f.queue->Commands.clear();
   f.updates = 0;
   f.Push(R"({"msgs":[{"id":"a"},{"id":"c"}]})");
   EXPECT_EQ(f.Ids(), (std::vector<std::string>{"a", "c"}));
   ASSERT_EQ(f.Names(), (std::vector<std::string>{"messages.received"}));
   EXPECT_EQ(f.ArgsOf(0), R"({"ids":["c"]})");
-  EXPECT_EQ(f.queue->Added[0].Callback, nullptr);
+  EXPECT_EQ(f.queue->Commands[0].Callback, nullptr);
   EXPECT_EQ(f.updates, 1);
 
   f.Push(R"({"msgs":[{"id":"a"},{"id":"c"}]})");
-  EXPECT_EQ(f.queue->Added.size(), 1u) << "nothing new: nothing sent";
+  EXPECT_EQ(f.queue->Commands.size(), 1u) << "nothing new: nothing sent";
   EXPECT_EQ(f.updates, 1);
 }
 
@@ -186,7 +186,7 @@ TEST(MessageCenterTest, BadEntriesAreSkipped) {
 TEST(MessageCenterTest, DeleteRemembersIdsUntilRestart) {
   Fixture f;
   f.Push(TwoMessages);
-  f.queue->Added.clear();
+  f.queue->Commands.clear();
   f.updates = 0;
   std::vector<std::optional<Base::Error>> results;
   MessageCenterExtensions::DeleteMessage(*f.center, f.center->Messages()[0],
@@ -195,16 +195,16 @@ TEST(MessageCenterTest, DeleteRemembersIdsUntilRestart) {
   EXPECT_EQ(f.updates, 1);
   ASSERT_EQ(f.Names(), (std::vector<std::string>{"messages.delete"}));
   EXPECT_EQ(f.ArgsOf(0), R"({"ids":["a"]})");
-  EXPECT_FALSE(f.queue->Added[0].Cmd->Atomic());
-  f.queue->Added[0].Callback(nullptr, std::nullopt);
+  EXPECT_FALSE(f.queue->Commands[0].Cmd->Atomic());
+  f.queue->Commands[0].Callback(nullptr, std::nullopt);
   ASSERT_EQ(results.size(), 1u) << "the delete's callback hears of success too";
   EXPECT_FALSE(results[0].has_value());
 
-  f.queue->Added.clear();
+  f.queue->Commands.clear();
   f.center->UpdateMessages(nullptr);
   f.AnswerGet(TwoMessages);
   EXPECT_EQ(f.Ids(), (std::vector<std::string>{"b"})) << "a deleted id is ignored on the next list";
-  EXPECT_EQ(f.queue->Added.size(), 1u);
+  EXPECT_EQ(f.queue->Commands.size(), 1u);
 
   f.events->TriggerGameWillRestart();
   EXPECT_TRUE(f.Ids().empty());
@@ -216,7 +216,7 @@ TEST(MessageCenterTest, DeleteRemembersIdsUntilRestart) {
 TEST(MessageCenterTest, DeleteOfAnUnknownIdFailsWholly) {
   Fixture f;
   f.Push(TwoMessages);
-  f.queue->Added.clear();
+  f.queue->Commands.clear();
   f.updates = 0;
   Message held = f.center->Messages()[0];
   Message unknown(Json(R"({"id":"zz"})")->AsDic());
@@ -227,7 +227,7 @@ TEST(MessageCenterTest, DeleteOfAnUnknownIdFailsWholly) {
   EXPECT_EQ(results[0]->Code, MessageCenter::MsgDontExistError);
   EXPECT_EQ(results[0]->Msg, "message zz doesn't exist");
   EXPECT_EQ(f.Ids().size(), 2u);
-  EXPECT_TRUE(f.queue->Added.empty());
+  EXPECT_TRUE(f.queue->Commands.empty());
   EXPECT_EQ(f.updates, 0);
 
   f.center->DeleteMessages({}, nullptr);
@@ -251,7 +251,7 @@ TEST(MessageCenterTest, DeletedIdsAreBounded) {
 TEST(MessageCenterTest, SendAndReadCallBackOnlyOnErrors) {
   Fixture f;
   f.Push(TwoMessages);
-  f.queue->Added.clear();
+  f.queue->Commands.clear();
   int calls = 0;
   auto cbk = [&](const std::optional<Base::Error>& e) {
     ++calls;
@@ -263,7 +263,7 @@ TEST(MessageCenterTest, SendAndReadCallBackOnlyOnErrors) {
   ASSERT_EQ(f.Names(), (std::vector<std::string>{"messages.send", "messages.read"}));
   EXPECT_EQ(f.ArgsOf(0), JsonText(out.ToAttr()));
   EXPECT_EQ(f.ArgsOf(1), R"({"ids":["b"]})");
-  for (auto& a : f.queue->Added) {
+  for (auto& a : f.queue->Commands) {
     EXPECT_FALSE(a.Cmd->Atomic());
     a.Callback(nullptr, std::nullopt);
     a.Callback(nullptr, Base::Error(3, "no"));
@@ -297,11 +297,11 @@ TEST(MessageCenterOfflineDecoratorTest, RefusesOfflineAndPassesOnline) {
   decorator.DeleteMessages({m}, cbk);
   decorator.UpdateMessages(nullptr);
   EXPECT_EQ(errors, std::vector<std::string>(4, MessageCenterOfflineDecorator::OfflineText));
-  EXPECT_TRUE(inner->queue->Added.empty());
+  EXPECT_TRUE(inner->queue->Commands.empty());
 
   watcher->SetSession(Connectivity::SessionMode::Online);
   decorator.UpdateMessages(cbk);
-  EXPECT_EQ(inner->queue->Added.size(), 1u);
+  EXPECT_EQ(inner->queue->Commands.size(), 1u);
   inner->Push(TwoMessages);
   EXPECT_EQ(decorator.Messages().size(), 2u);
   EXPECT_EQ(&decorator.UpdatedEvent(), &inner->center->UpdatedEvent());

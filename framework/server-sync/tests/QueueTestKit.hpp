@@ -20,6 +20,7 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/core/Object.hpp"
 
 namespace QueueTestKit {
 
@@ -28,7 +29,7 @@ using namespace Lanternfold;
 using ManualScheduler = Utils::FakeUpdateScheduler;
 
 // Addresses requests as the login endpoint does: POST under user and device, with the session.
-class TestEndpoint : public Login::ILoginEndpoint {
+class TestEndpoint : public Engyn::Object, public Login::ILoginEndpoint {
  public:
   explicit TestEndpoint(std::string base = "https://moss.test/") : _base(std::move(base)) {}
   const std::optional<std::string>& BaseUrl() const override { return _base; }

@@ -67,9 +67,9 @@ void LocalBackend::SetStaticFiles(StaticFiles files) {
   _staticFiles = std::move(files);
 }
 
-void LocalBackend::AddRoute(const std::string& path, Route route, bool allowGet) {
+void LocalBackend::AddRoute(const std::string& path, Route route, bool allowGet, bool needSession) {
   std::lock_guard lock(_mutex);
-  _routes[path] = RouteEntry{std::move(route), allowGet};
+  _routes[path] = RouteEntry{std::move(route), allowGet, needSession};
 }
 
 void LocalBackend::Script(const std::string& path, BackendReply reply) {
@@ -204,7 +204,7 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     if (!entry) return finish(Plain(404, "Not Found", "no route"));
     if (request.method != "POST" && !(entry->allowGet && request.method == "GET"))
       return finish(Plain(405, "Method Not Allowed", "method not allowed"));
-    if (request.path != LoginPath && !request.queryParams.contains(SessionIdParam))
+    if (request.path != LoginPath && entry->needSession && !request.queryParams.contains(SessionIdParam))
       return finish(Plain(401, "Unauthorized", "no session"));
   }
   BackendReply reply = scripted ? std::move(*scripted) : entry->route(request);

@@ -41,8 +41,8 @@ struct BackendReply {
 
 // A back end on 127.0.0.1 for tests and the desktop game's local runs: routes under
 // /api/v3/{uid}/{dev}/, answers scripted per path, and a log of what came in. Routes are
-// registered by their owners; an unknown one answers 404. Every path but "user/login" needs a
-// "session_id" in its query (401 without).
+// registered by their owners; an unknown one answers 404. Every path but "user/login" and the
+// routes added without `needSession` needs a "session_id" in its query (401 without).
 class LocalBackend {
  public:
   static constexpr const char* ApiPrefix = "/api/v3/";
@@ -54,8 +54,8 @@ class LocalBackend {
   // `port` 0 takes an ephemeral one.
   explicit LocalBackend(SSL_CTX* tls = nullptr, int port = 0);
 
-  // POST only unless `allowGet`.
-  void AddRoute(const std::string& path, Route route, bool allowGet = false);
+  // POST only unless `allowGet`; a route that does not `needSession` is answered without one.
+  void AddRoute(const std::string& path, Route route, bool allowGet = false, bool needSession = true);
   // Answers for `path`, used in order before its route (or in place of a missing one).
   void Script(const std::string& path, BackendReply reply);
   // Answers the paths that have neither a script nor a route (the tool's fixture files); it may
@@ -90,6 +90,7 @@ class LocalBackend {
   struct RouteEntry {
     Route route;
     bool allowGet = false;
+    bool needSession = true;
   };
   mutable std::mutex _mutex;
   std::map<std::string, RouteEntry> _routes;
