@@ -34,8 +34,11 @@
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/server-sync/CommandQueue.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/assets/BundlePack.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
@@ -281,6 +284,46 @@ TEST_F(BackendStartup, ANewerBundleOfTheGameDataComesFromTheBackEndOnceThenFromT
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
   ASSERT_TRUE(StepUntil(cached));
   EXPECT_EQ(files.Served(), 1) << "the second start takes them from the cache";
+}
+
+// The game's tracking reaches the back end: a level's start, a word, a reward and the level's end
+// go out as "event" commands in the queue's packets, in that order, each with its level data.
+TEST_F(BackendStartup, TheGamesTrackingReachesTheBackEndInItsPackets) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto tracking = Services::Resolve<TrackingManager>();
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(tracking && model && model->Player());
+  server->ClearLog();
+  tracking->LevelStart("campaign", true, false, "", 1, 0, "", "", 0, 0, "", false, "");
+  tracking->WordFound("campaign", true, "", 1, 0, "WAS", "", "", "");
+  QPResourcesUtils::ModifyResourceTracked(*model->Player(), QPResourcesUtils::ResourceType::GOLD, 25, nullptr,
+                                          "level_complete_reward", "", "");
+  tracking->LevelEnd(nullptr, "campaign", true, "", 1, 0, 40, 40, BoardResult::Success, 30, QuitReason::NONE,
+                     "", "", 0, 0, "", "");
+  bool sent = false;
+  Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send([&sent] { sent = true; });
+  ASSERT_TRUE(StepUntil([&sent] { return sent; }));
+  std::string packets;
+  for (const auto& r : server->Log())
+    if (r.path == PacketRoute::Path) packets.append(r.body.begin(), r.body.end());
+  const size_t start = packets.find(R"("game.level_start")");
+  const size_t word = packets.find(R"("game.word_found")");
+  const size_t reward = packets.find(R"("economy.cash_earning")");
+  const size_t end = packets.find(R"("game.level_end")");
+  ASSERT_NE(start, std::string::npos) << packets;
+  ASSERT_NE(word, std::string::npos) << packets;
+  ASSERT_NE(reward, std::string::npos) << packets;
+  ASSERT_NE(end, std::string::npos) << packets;
+  EXPECT_LT(start, word);
+  EXPECT_LT(word, reward);
+  EXPECT_LT(reward, end);
+  const size_t fields = packets.find(R"("game":{"max_level":)", start);
+  ASSERT_NE(fields, std::string::npos) << packets;
+  EXPECT_LT(fields, word) << "the start's level data";
+  EXPECT_NE(packets.find(R"("level_type":"campaign","level":1,)", fields), std::string::npos) << packets;
+  EXPECT_NE(packets.find(R"("word":"WAS")", word), std::string::npos) << packets;
+  EXPECT_NE(packets.find(R"("amount":25,)", reward), std::string::npos) << packets;
+  EXPECT_NE(packets.find(R"("level_result":"win")", end), std::string::npos) << packets;
 }
 
 TEST_F(BackendStartup, WithoutABackEndTheStartStaysOfflineAndAsksNothing) {
