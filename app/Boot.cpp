@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/OfflineServicesInstaller.hpp"
-#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/app-events/EngynAppEvents.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
