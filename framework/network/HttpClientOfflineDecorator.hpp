@@ -26,7 +26,11 @@ class HttpClientOfflineDecorator : public Engyn::Object, public IHttpClient {
   void RemoveRequestSetup(const HttpRequestDelegate::Handler& handler) override {
     _inner->RemoveRequestSetup(handler);
   }
-  void Dispose() override { _inner->Dispose(); }
+  // The watcher can reach this client through the services that send with it.
+  void Dispose() override {
+    _inner->Dispose();
+    SessionWatcher.reset();
+  }
 
   const std::shared_ptr<IHttpClient>& Inner() const { return _inner; }
 

@@ -195,6 +195,7 @@ void LanternfoldEventTracker::Reset() {
     // Its answer is ignored, so the send it belonged to ends here.
     _authFlight->Released = true;
     if (_authFlight->Connection) _authFlight->Connection->Release();
+    _authFlight->Connection.reset();
     _authFlight.reset();
     _sending = false;
     _sendPending = false;
@@ -206,6 +207,13 @@ void LanternfoldEventTracker::Dispose() {
   Reset();
   Unhook();
   _appEvents.reset();
+  // A connection keeps the callback that keeps its flight: a batch never answered must not hold both.
+  if (_unauthFlight) {
+    _unauthFlight->Released = true;
+    if (_unauthFlight->Connection) _unauthFlight->Connection->Release();
+    _unauthFlight->Connection.reset();
+    _unauthFlight.reset();
+  }
 }
 
 void LanternfoldEventTracker::Update() {
@@ -432,7 +440,7 @@ void LanternfoldEventTracker::SendBatch(bool auth, std::function<void()> finishe
   }
   if (request->Timeout() <= 0) request->SetTimeout(Timeout);
   auto flight = std::make_shared<Flight>();
-  if (auth) _authFlight = flight;
+  (auth ? _authFlight : _unauthFlight) = flight;
   std::weak_ptr<bool> alive = _alive;
   auto connection =
       client->Send(request, [this, alive, flight, batch = std::move(batch), sessionId,
@@ -440,6 +448,7 @@ void LanternfoldEventTracker::SendBatch(bool auth, std::function<void()> finishe
         if (!alive.lock() || flight->Released) return;
         flight->Released = true;
         if (_authFlight == flight) _authFlight.reset();
+        if (_unauthFlight == flight) _unauthFlight.reset();
         if (response) {
           try {
             ProcessAnswer(batch, *response, sessionId);

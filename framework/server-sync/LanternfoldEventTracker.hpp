@@ -188,6 +188,7 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
   bool _running = false;
   size_t _dropped = 0;
   std::shared_ptr<Flight> _authFlight;
+  std::shared_ptr<Flight> _unauthFlight;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

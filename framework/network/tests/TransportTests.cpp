@@ -418,6 +418,11 @@ TEST_F(Scripted, OfflineTheDefaultClientAnswersItselfBeforeSendReturns) {
   watcher->SetSession(Lanternfold::Connectivity::SessionMode::Online);
   EXPECT_EQ(Run(offline)->StatusCode(), 200);
   EXPECT_EQ(sent, 1u);
+
+  // The watcher's services send through this client: disposed, it lets the watcher go.
+  offline.Dispose();
+  EXPECT_EQ(offline.SessionWatcher, nullptr);
+  EXPECT_EQ(watcher.use_count(), 1);
 }
 
 class FakeNetworkInfo : public Engyn::Object, public Lanternfold::Hardware::INetworkInfo {

@@ -165,6 +165,20 @@ TEST(EventTrackerNumbering, AResetReleasesTheAuthorisedRequestInFlight) {
   EXPECT_EQ(w.tracker->Pending()[0]->Num, Event::NoNum);
 }
 
+// A batch still in flight when the tracker goes is released with it: a connection that is never
+// answered would otherwise keep its callback, its flight and its batch for good.
+TEST(EventTrackerNumbering, DisposeReleasesBothRequestsInFlight) {
+  TrackerWorld w;
+  TrackerWorld::Answer(*w.unsafe, 200, "{}", FakeHttpClient::Timing::NextFrame);
+  int settled = 0;
+  w.tracker->TrackSystemEvent("game.start", nullptr, [&settled](const std::optional<Error>&) { ++settled; });
+  w.tracker->Send();
+  ASSERT_EQ(w.unsafe->PendingCount(), 1u);
+  w.tracker->Dispose();
+  w.unsafe->Update();
+  EXPECT_EQ(settled, 0);  // released: its answer reaches nothing
+}
+
 TEST(EventTrackerAnswers, UrgentEventsAreSettledByTheFirstAnswerOthersWaitOutARecoverableOne) {
   for (int status : {503, 408, 475}) {
     SCOPED_TRACE(status);
