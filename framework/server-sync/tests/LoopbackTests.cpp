@@ -37,22 +37,6 @@ using Network::Testing::PacketRoute;
 
 constexpr const char* UserId = "42";
 
-class BackendEndpoint : public Login::ILoginEndpoint {
- public:
-  std::function<std::string(const std::string&)> UrlOf;
-  std::string SessionId;
-  const std::optional<std::string>& BaseUrl() const override { return _base; }
-  void SetBaseUrl(std::optional<std::string> url) override { _base = std::move(url); }
-  void SetupHttpRequest(Network::HttpRequest& req, const std::string& uri) override {
-    req.SetUrl(UrlOf(uri));
-    req.SetMethod(Network::HttpRequest::MethodType::POST);
-    req.AddQueryParam("session_id", SessionId);
-  }
-
- private:
-  std::optional<std::string> _base = std::string("local");
-};
-
 // One back end (restartable over the same data folder) and a queue posting to it over loopback.
 struct SyncLoopback : testing::Test {
   std::filesystem::path folder =
@@ -65,7 +49,7 @@ struct SyncLoopback : testing::Test {
   std::shared_ptr<Utils::FrameCoroutineRunner> runner = std::make_shared<Utils::FrameCoroutineRunner>();
   std::shared_ptr<Network::EngynWebRequestHttpClient> client =
       std::make_shared<Network::EngynWebRequestHttpClient>(runner);
-  std::shared_ptr<BackendEndpoint> endpoint = std::make_shared<BackendEndpoint>();
+  std::shared_ptr<QueueTestKit::TestEndpoint> endpoint = std::make_shared<QueueTestKit::TestEndpoint>();
   std::shared_ptr<Connectivity::FakeSessionWatcher> session =
       std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
@@ -73,6 +57,7 @@ struct SyncLoopback : testing::Test {
 
   SyncLoopback() {
     StartBackend();
+    endpoint->SessionId.clear();  // until the login gives one
     endpoint->UrlOf = [this](const std::string& uri) { return backend->Url(UserId, "dev", uri); };
   }
   ~SyncLoopback() override {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,7 +29,8 @@ using namespace Lanternfold;
 
 using ManualScheduler = Utils::FakeUpdateScheduler;
 
-// Addresses requests as the login endpoint does: POST under user and device, with the session.
+// Addresses requests as the login endpoint does: POST under user and device, with the session once
+// one is known. `UrlOf`, when set, gives the address instead (a local back end's).
 class TestEndpoint : public Engyn::Object, public Login::ILoginEndpoint {
  public:
   explicit TestEndpoint(std::string base = "https://moss.test/") : _base(std::move(base)) {}
@@ -36,12 +38,13 @@ class TestEndpoint : public Engyn::Object, public Login::ILoginEndpoint {
   void SetBaseUrl(std::optional<std::string> url) override { _base = std::move(url); }
   void SetupHttpRequest(Network::HttpRequest& req, const std::string& uri) override {
     if (Throws) throw std::runtime_error("setup failed");
-    req.SetUrl(*_base + "u1/d1/" + uri);
+    req.SetUrl(UrlOf ? UrlOf(uri) : *_base + "u1/d1/" + uri);
     req.SetMethod(Network::HttpRequest::MethodType::POST);
     if (!SessionId.empty()) req.AddQueryParam("session_id", SessionId);
   }
   std::string SessionId = "s1";
   bool Throws = false;
+  std::function<std::string(const std::string&)> UrlOf;
 
  private:
   std::optional<std::string> _base;

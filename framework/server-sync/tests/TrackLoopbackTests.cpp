@@ -37,23 +37,6 @@ using Network::Testing::TrackRoute;
 
 constexpr const char* UserId = "42";
 
-// Addresses as the login does: "session_id" only once a session is known.
-class SessionEndpoint : public Login::ILoginEndpoint {
- public:
-  std::function<std::string(const std::string&)> UrlOf;
-  std::string SessionId;
-  const std::optional<std::string>& BaseUrl() const override { return _base; }
-  void SetBaseUrl(std::optional<std::string> url) override { _base = std::move(url); }
-  void SetupHttpRequest(Network::HttpRequest& req, const std::string& uri) override {
-    req.SetUrl(UrlOf(uri));
-    req.SetMethod(Network::HttpRequest::MethodType::POST);
-    if (!SessionId.empty()) req.AddQueryParam("session_id", SessionId);
-  }
-
- private:
-  std::optional<std::string> _base = std::string("local");
-};
-
 struct TrackLoopback : testing::Test {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("track-loopback-" + std::to_string(std::random_device()()));
@@ -65,7 +48,7 @@ struct TrackLoopback : testing::Test {
   std::shared_ptr<Utils::FrameCoroutineRunner> runner = std::make_shared<Utils::FrameCoroutineRunner>();
   std::shared_ptr<Network::EngynWebRequestHttpClient> client =
       std::make_shared<Network::EngynWebRequestHttpClient>(runner);
-  std::shared_ptr<SessionEndpoint> endpoint = std::make_shared<SessionEndpoint>();
+  std::shared_ptr<QueueTestKit::TestEndpoint> endpoint = std::make_shared<QueueTestKit::TestEndpoint>();
   std::shared_ptr<Login::FakeUserService> users = std::make_shared<Login::FakeUserService>(42);
   std::shared_ptr<Hardware::FakeDeviceInfo> device = std::make_shared<Hardware::FakeDeviceInfo>();
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
@@ -77,6 +60,7 @@ struct TrackLoopback : testing::Test {
     options.dataFolder = folder;
     options.gameData = R"({"config":{"v":1},"user":{}})";
     login = std::make_unique<LoginRoute>(*backend, options);
+    endpoint->SessionId.clear();  // until the login gives one
     endpoint->UrlOf = [this](const std::string& uri) { return backend->Url(UserId, "dev", uri); };
     device->App = std::make_shared<TrackerTestKit::TestAppInfo>();
     tracker = std::make_shared<LanternfoldEventTracker>(scheduler, client, device, endpoint, users);
