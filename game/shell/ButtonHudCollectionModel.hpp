@@ -1,8 +1,19 @@
 #pragma once
-#include "game/model/ConfigRowsModel.hpp"
+#include <map>
+#include <string>
 
-// The side buttons of the HUD: the "button_hud" rows.
-class ButtonHudCollectionModel : public ConfigRowsModel {
+#include "framework/attributes/AttrList.hpp"
+#include "game/shell/ButtonHudModel.hpp"
+#include "platform/engyn/core/Object.hpp"
+
+// The title screen's columns: the "button_hud" rows by id, the first row of an id kept.
+class ButtonHudCollectionModel : public Engyn::Object {
  public:
-  using ConfigRowsModel::ConfigRowsModel;
+  explicit ButtonHudCollectionModel(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& list);
+
+  const std::map<std::string, ButtonHudModel, std::less<>>& ButtonHudModels() const { return _models; }
+
+ private:
+  std::map<std::string, ButtonHudModel, std::less<>> _models;
 };

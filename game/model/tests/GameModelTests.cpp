@@ -83,7 +83,7 @@ constexpr const char* kConfig = R"({
   "regions": {"regions": [{"id": "r1"}, {"id": "r2"}]},
   "animals": {"animals": [{"id": "a1"}]},
   "infinite_content": {"infinite_content": [{"language": "en", "min_level": 100, "max_level": 900}]},
-  "button_hud": {"button_hud": [{"id": "b1"}]},
+  "button_hud": {"button_hud": [{"id": "b1", "position": "TopLeft", "type": "Button"}]},
   "mainscreen_buttons": {"mainscreen_buttons": [{"id": "m1"}, {"id": "m2"}, {"id": "m3"}]},
   "animal_milestones": {"animal_milestones": [{"id": "am1"}]},
   "daily_goal": {"daily_goal_v2": [{"id": "g1"}, {"id": "g2"}], "global": {"start_hour": 6}}
@@ -115,8 +115,8 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_EQ(g.AnimalCollection()->Rows().size(), 1u);
   ASSERT_TRUE(g.InfiniteContent()->GetForLanguage("en"));
   EXPECT_EQ(g.InfiniteContent()->GetForLanguage("en")->MaxLevel, 900);
-  EXPECT_EQ(g.ButtonHudCollection()->Rows().size(), 1u);
-  EXPECT_EQ(g.MainScreenButtonCollection()->Rows().size(), 3u);
+  EXPECT_EQ(g.ButtonHudCollection()->ButtonHudModels().size(), 1u);
+  EXPECT_EQ(g.MainScreenButtonCollection()->ButtonModels().size(), 3u);
   EXPECT_EQ(g.AnimalMilestoneCollection()->Rows().size(), 1u);
   EXPECT_EQ(g.DailyGoalCollection()->Goals().size(), 2u);
   EXPECT_EQ(g.DailyGoalCollection()->Globals()->GetValue("start_hour")->ToInt(), 6);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engyn/scene/Behaviour.hpp"
+#include "game/shell/ui/BaseMainButtonController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -10,8 +10,8 @@
 // The base of the game-type buttons (the title's and the map's side buttons): set up once, when
 // its screen first appears, its lock, alert and new marks shown from its game type's answers at
 // each appearance, and pressed through to its game type only while that is unlocked.
-class GameTypeButtonImpl : public Engyn::Behaviour {
-  ENGYN_TYPE(GameTypeButtonImpl, (Engyn::Behaviour))
+class GameTypeButtonImpl : public BaseMainButtonController {
+  ENGYN_TYPE(GameTypeButtonImpl, (BaseMainButtonController))
  public:
   template <class V>
   void Fields(V& v) {
@@ -27,7 +27,7 @@ class GameTypeButtonImpl : public Engyn::Behaviour {
   }
 
   // Its screen appeared: the first time, the button sets itself up; every time, its marks.
-  virtual void OnAppeared() {
+  void OnAppeared() override {
     if (!_initialized) {
       _initialized = true;
       InitImpl();
@@ -55,8 +55,8 @@ class GameTypeButtonImpl : public Engyn::Behaviour {
     if (_newIcon) _newIcon->SetActive(MustDisplayNewIcon());
   }
 
-  virtual bool HasNotification() { return false; }
-  virtual bool IsDisplaying() { return IsButtonDisplaying(); }
+  bool HasNotification() override { return false; }
+  bool IsDisplaying() override { return IsButtonDisplaying(); }
   virtual bool IsGameTypeActive() { return true; }
   virtual bool IsGameTypeUnlocked() { return true; }
   virtual bool MustDisplayUnlockAnimation() { return false; }

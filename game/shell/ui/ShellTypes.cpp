@@ -2,6 +2,7 @@
 
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
+#include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
@@ -26,6 +27,7 @@
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
+#include "game/shell/ui/LockController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
@@ -44,6 +46,7 @@
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
+#include "game/shell/ui/UIGrayscaleController.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "game/shell/ui/UiAssetController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
@@ -58,7 +61,10 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ButtonPressedScale>(registry, 0, "game");
   Engyn::RegisterComponent<ButtonClickListener>(registry, 0, "game");
   Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
+  Engyn::RegisterComponent<BaseMainButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
+  Engyn::RegisterComponent<LockController>(registry, 0, "game");
+  Engyn::RegisterComponent<UIGrayscaleController>(registry, 0, "game");
   Engyn::RegisterComponent<PulseButtonEffect>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarView>(registry, 0, "game");
   Engyn::RegisterComponent<TopBarController>(registry, 0, "game");
