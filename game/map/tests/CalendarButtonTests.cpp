@@ -15,6 +15,7 @@
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -84,6 +85,12 @@ struct CalendarButton : ScreenTest::ScreenFixture {
     return button;
   }
   static bool Shown(const Engyn::Ref<Engyn::SceneObject>& o) { return o && o->ActiveSelf(); }
+  // A mark of the template: "Lock" or "Alert".
+  static Engyn::Ref<Engyn::SceneObject> Mark(const Engyn::Ref<CalendarButtonController>& button,
+                                             const char* name) {
+    Engyn::Ref<Engyn::Transform> t = button->GetTransform().Find(name);
+    return t ? Engyn::Ref<Engyn::SceneObject>(&t->GetSceneObject()) : nullptr;
+  }
 };
 
 TEST_F(CalendarButton, TheAlertShowsOnlyWhileTodaysPuzzleWaitsForAnUnlockedPlayer) {
@@ -108,8 +115,10 @@ TEST_F(CalendarButton, TheAlertShowsOnlyWhileTodaysPuzzleWaitsForAnUnlockedPlaye
     auto button = Button();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->MustDisplayAlertIcon(), c.alert);
-    EXPECT_EQ(Shown(button->AlertIcon()), c.alert);
-    EXPECT_EQ(Shown(button->LockIcon()), c.lock);
+    EXPECT_EQ(Shown(Mark(button, "Alert")), c.alert);
+    EXPECT_EQ(Shown(Mark(button, "Lock")), c.lock);
+    ASSERT_TRUE(button->Visuals());
+    EXPECT_EQ(button->Visuals()->Button()->IsInteractable(), !c.lock) << "a locked button cannot be pressed";
     EXPECT_EQ(button->IsGameTypeUnlocked(), !c.lock);
     EXPECT_EQ(button->MustDisplayAlertNumber(), 0);
     EXPECT_FALSE(button->HasNotification());
@@ -123,7 +132,7 @@ TEST_F(CalendarButton, ALockedPressShowsOneToastWithTheUnlockLevelHoweverOftenPr
   auto button = Button();
   auto listener = button->GetSceneObject().GetComponent<ButtonClickListener>();
   ASSERT_TRUE(listener);
-  const auto& lock = button->LockIcon();
+  const auto lock = Mark(button, "Lock");
   for (int i = 0; i < 3; ++i) {
     listener->OnButtonPressed();
     listener->OnButtonReleased();
@@ -133,8 +142,7 @@ TEST_F(CalendarButton, ALockedPressShowsOneToastWithTheUnlockLevelHoweverOftenPr
   auto text = lock->GetComponentInChildren<Engyn::TextLabel>(true);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->Text(), "Unlocks at level 10");
-  button->OnClick();
-  EXPECT_EQ(stack->Count(), 0) << "a locked button opens nothing";
+  EXPECT_FALSE(button->Visuals()->Button()->IsInteractable()) << "a locked button opens nothing";
   host.StepFrames(150);
   EXPECT_EQ(lock->GetTransform().ChildCount(), 0) << "gone after two seconds";
   listener->OnButtonReleased();
@@ -146,7 +154,7 @@ TEST_F(CalendarButton, AnUnlockedReleaseShowsNoToast) {
   Start(10);
   auto button = Button();
   button->GetSceneObject().GetComponent<ButtonClickListener>()->OnButtonReleased();
-  EXPECT_EQ(button->LockIcon()->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(Mark(button, "Lock")->GetTransform().ChildCount(), 0);
 }
 
 TEST_F(CalendarButton, TheSpawnerPutsTheButtonInItsAreaWhenItsScreenStarts) {

@@ -16,6 +16,7 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/DateUtils.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/StarWidget.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -71,8 +72,10 @@ TEST_F(ShippedDailyScreens, TheDailyTemplatesLoadWithTheirParts) {
   EXPECT_TRUE(Engyn::Resources::Load<Engyn::SceneObject>("Shell/Toast"));
   auto button = Engyn::Resources::Load<CalendarButtonController>("Map/CalendarButton");
   ASSERT_TRUE(button);
-  EXPECT_TRUE(button->LockIcon());
-  EXPECT_TRUE(button->AlertIcon());
+  auto visuals = button->GetComponent<GameTypeButtonVisualsController>();
+  ASSERT_TRUE(visuals) << "the button's looks";
+  EXPECT_TRUE(visuals->Button());
+  EXPECT_TRUE(visuals->ButtonImage());
   auto map = Engyn::Resources::Load<Engyn::SceneObject>("MapViewController");
   ASSERT_TRUE(map);
   EXPECT_TRUE(map->GetComponentInChildren<CalendarButtonController>(true)) << "the map's daily button";

@@ -2,15 +2,22 @@
 // greying.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ButtonHudCollectionModel.hpp"
 #include "game/shell/MainScreenButtonCollectionModel.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/LockController.hpp"
 #include "game/shell/ui/UIGrayscaleController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -19,6 +26,7 @@
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -235,6 +243,210 @@ TEST_F(SideButtons, GreyingPutsTheMaterialOnTheImagesAndTakesItOff) {
   EXPECT_FALSE(face->GetMaterial());
   EXPECT_FALSE(children[1]->GetMaterial());
   grey->SetGrayMaterialEnabled(nullptr, true);  // none: nothing
+}
+
+// A game-type button whose answers the test sets.
+class TestGameButton : public GameTypeButtonImpl {
+  ENGYN_TYPE(TestGameButton, (GameTypeButtonImpl))
+ public:
+  bool active = true, unlocked = true, owed = false, alert = false, isNew = false;
+  int32_t number = 0;
+  int inits = 0, clicks = 0;
+  bool IsGameTypeActive() override { return active; }
+  bool IsGameTypeUnlocked() override { return unlocked; }
+  bool MustDisplayUnlockAnimation() override { return owed; }
+  void SetMustDisplayUnlockAnimation(bool value) override { owed = value; }
+  bool MustDisplayAlertIcon() override { return alert; }
+  int32_t MustDisplayAlertNumber() override { return number; }
+  bool MustDisplayNewIcon() override { return isNew; }
+
+ protected:
+  void InitImpl() override { ++inits; }
+  void OnClickImpl() override { ++clicks; }
+};
+
+constexpr const char* kGameButton = R"({"root": {
+  "name": "GameButton",
+  "components": [
+    {"$type": "RectTransform"}, {"$type": "Image", "color": [0.9, 0.7, 0.3, 1]}, {"$type": "Button"},
+    {"$type": "TestGameButton"},
+    {"$type": "GameTypeButtonVisualsController", "_button": "", "_buttonImage": "", "_texts": ["Label"],
+     "_visibleObjectsWhenEnabled": ["Glow"], "_visibleObjectsWhenDisabled": ["Lock"], "_alertIcon": "Alert",
+     "_alertNumberIcon": "Number", "_alertNumberText": "Number/Text", "_newIcon": "New", "_unlockText": "Unlock",
+     "_materialGrayscale": "res:Materials/Greyscale"%s}
+  ],
+  "children": [
+    {"name": "Label", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]},
+    {"name": "Glow", "components": [{"$type": "RectTransform"}]},
+    {"name": "Lock", "components": [{"$type": "RectTransform"}]},
+    {"name": "Alert", "components": [{"$type": "RectTransform"}]},
+    {"name": "Number", "components": [{"$type": "RectTransform"}],
+     "children": [{"name": "Text", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]}]},
+    {"name": "New", "components": [{"$type": "RectTransform"}]},
+    {"name": "Unlock", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"},
+                                      {"$type": "Lanternfold.Locale.LocalizedTextMesh"}]}
+  ]
+}})";
+
+struct GameButtons : SideButtons {
+  std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
+  Ref<SceneObject> column;
+
+  GameButtons() {
+    static Engyn::TypeRegistry registry;
+    static const bool registered = (Engyn::RegisterComponent<TestGameButton>(registry, 0, "test"), true);
+    (void)registered;
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = 7;
+    PlayerModel::InitData data;
+    data.Resources = std::make_shared<ResourcePool>();
+    data.CampaignLanguage = "en";
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
+    player->Init(std::move(data));
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(player);
+    };
+    StartRoot();
+    column = SceneObject::Create("Column");
+    column->AddComponent<Engyn::RectTransform>();
+  }
+  Ref<TestGameButton> Make(bool hideWhenLocked = false) {
+    char json[4096];
+    std::snprintf(json, sizeof json, kGameButton, hideWhenLocked ? R"(, "_hideWhenLocked": true)" : "");
+    Ref<SceneObject> tpl = Engyn::detail::ReadTemplate(json, "game-button.tpl.json", {});
+    tpl->SetActive(false);
+    Ref<SceneObject> button = Engyn::Instantiate(tpl, &column->GetTransform());
+    button->SetActive(true);
+    Engyn::Destroy(tpl.Get());
+    return button->GetComponent<TestGameButton>();
+  }
+  static bool Shown(const Ref<TestGameButton>& b, const char* name) {
+    return b->GetTransform().Find(name)->GetSceneObject().ActiveSelf();
+  }
+  static bool EnabledLook(const Ref<TestGameButton>& b) {
+    const auto& v = *b->Visuals();
+    return v.Button()->Interactable() && !v.ButtonImage()->GetMaterial() && Shown(b, "Glow") &&
+           !Shown(b, "Lock");
+  }
+  static bool DisabledLook(const Ref<TestGameButton>& b) {
+    const auto& v = *b->Visuals();
+    return !v.Button()->Interactable() && v.ButtonImage()->GetMaterial() && !Shown(b, "Glow") &&
+           Shown(b, "Lock") && !Shown(b, "Alert") && !Shown(b, "Number") && !Shown(b, "New");
+  }
+};
+
+TEST_F(GameButtons, TheLookFollowsTheGameTypesAnswers) {
+  struct Case {
+    const char* name;
+    bool active, unlocked, hideWhenLocked;
+    bool shown, displaying, enabled;
+  };
+  for (const Case& c : std::vector<Case>{{"unlocked", true, true, false, true, true, true},
+                                         {"locked", true, false, false, true, true, false},
+                                         {"locked, hidden so", true, false, true, false, false, false},
+                                         {"not active, hidden so", false, true, true, false, false, false},
+                                         {"not active", false, true, false, true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    auto b = Make(c.hideWhenLocked);
+    b->active = c.active;
+    b->unlocked = c.unlocked;
+    b->alert = b->isNew = true;
+    b->OnAppeared();
+    EXPECT_EQ(b->GetSceneObject().ActiveSelf(), c.shown);
+    EXPECT_EQ(b->IsDisplaying(), c.displaying);
+    EXPECT_EQ(EnabledLook(b), c.enabled);
+    EXPECT_EQ(DisabledLook(b), !c.enabled);
+    EXPECT_EQ(Shown(b, "Alert"), c.enabled);
+    EXPECT_EQ(Shown(b, "New"), c.enabled);
+    const auto* label =
+        b->GetTransform().Find("Label")->GetSceneObject().GetComponent<Engyn::TextLabel>().Get();
+    EXPECT_EQ(label->GetColor(),
+              c.enabled ? Engyn::Color::white() : Engyn::Color(0.50980395f, 0.50980395f, 0.50980395f, 1.f));
+    EXPECT_EQ(b->Visuals()->ButtonImage()->GetColor(),
+              c.enabled ? Engyn::Color::white() : Engyn::Color(0.42352942f, 0.42352942f, 0.42352942f, 0.8f));
+    Engyn::Destroy(&b->GetSceneObject());
+  }
+}
+
+TEST_F(GameButtons, SetUpOnceAndPressedThroughItsButton) {
+  auto b = Make();
+  b->OnAppeared();
+  b->OnAppeared();
+  b->SetUnlockTid("daily_unlock_at_level", 10);
+  EXPECT_EQ(b->inits, 1);
+  b->Visuals()->Button()->OnClick().Invoke();
+  EXPECT_EQ(b->clicks, 1);
+}
+
+TEST_F(GameButtons, ANumberBadgeShowsItsNumberAndIsHiddenAtZero) {
+  auto b = Make();
+  b->number = 3;
+  b->OnAppeared();
+  EXPECT_TRUE(Shown(b, "Number"));
+  EXPECT_EQ(b->GetTransform().Find("Number/Text")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(),
+            "3");
+  b->number = 0;
+  b->OnAppeared();
+  EXPECT_FALSE(Shown(b, "Number")) << "0 is no badge, even enabled";
+}
+
+TEST_F(GameButtons, TheUnlockTextHidesOnceThePlayerIsAtTheUnlockLevel) {
+  auto b = Make();
+  b->SetUnlockTid("daily_unlock_at_level", 10);
+  EXPECT_TRUE(Shown(b, "Unlock")) << "the player is at level 7";
+  auto text = b->GetTransform()
+                  .Find("Unlock")
+                  ->GetSceneObject()
+                  .GetComponent<Lanternfold::Locale::LocalizedTextMesh>();
+  ASSERT_TRUE(text->GetLocalizedTextKey());
+  EXPECT_EQ(text->GetLocalizedTextKey()->Key(), "daily_unlock_at_level");
+  ASSERT_EQ(text->GetLocalizedTextKey()->Params().size(), 1u);
+  EXPECT_EQ(text->GetLocalizedTextKey()->Params()[0].Key(), "10");
+  b->SetUnlockTid("daily_unlock_at_level", 7);
+  EXPECT_FALSE(Shown(b, "Unlock"));
+}
+
+TEST_F(GameButtons, AnOwedUnlockPlaysASecondAfterTheButtonShowsAndOnlyThen) {
+  // In a collapsed column: the enabled look at once, still owed.
+  column->SetActive(false);
+  auto b = Make();
+  b->owed = true;
+  int completed = 0;
+  b->OnUnlockCompleted = [&completed] { ++completed; };
+  b->OnAppeared();
+  EXPECT_TRUE(EnabledLook(b));
+  EXPECT_TRUE(b->owed);
+
+  column->SetActive(true);
+  b->OnContainerExpanded();
+  EXPECT_TRUE(DisabledLook(b)) << "locked until it opens";
+  host.StepFrames(54);  // 0.9 s
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 0);
+  host.StepFrames(8);
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 1);
+  EXPECT_EQ(completed, 1) << "no skeleton: done after the sound";
+  EXPECT_FALSE(b->owed);
+  EXPECT_TRUE(EnabledLook(b));
+  host.StepFrames(120);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameButtons, AButtonHiddenOrDestroyedDuringTheDelayStartsNothingAndStillOwesItsUnlock) {
+  auto b = Make();
+  b->owed = true;
+  b->OnAppeared();
+  host.StepFrames(30);
+  column->SetActive(false);  // the screen left
+  host.StepFrames(120);
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 0);
+  EXPECT_TRUE(b->owed) << "owed again next time";
+  column->SetActive(true);
+  b->OnAppeared();
+  host.StepFrames(30);
+  Engyn::Destroy(&b->GetSceneObject());
+  host.StepFrames(120);
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 0);
 }
 
 }  // namespace

@@ -3,57 +3,34 @@
 #include <string>
 
 #include "game/shell/ui/BaseMainButtonController.hpp"
+#include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 
-// The base of the game-type buttons (the title's and the map's side buttons): set up once, when
-// its screen first appears, its lock, alert and new marks shown from its game type's answers at
-// each appearance, and pressed through to its game type only while that is unlocked.
+class GameTypeButtonVisualsController;
+
+// The base of the game-type buttons (the title's and the map's side buttons): the subclass
+// knows whether its game type is active and unlocked and what marks to show; the visuals on the
+// same object draw the look. Set up once, on its first appearance, press or unlock text.
 class GameTypeButtonImpl : public BaseMainButtonController {
   ENGYN_TYPE(GameTypeButtonImpl, (BaseMainButtonController))
  public:
-  template <class V>
-  void Fields(V& v) {
-    Super::Fields(v);
-    v("_lockIcon", _lockIcon);
-    v("_alertIcon", _alertIcon);
-    v("_alertNumber", _alertNumber);
-    v("_newIcon", _newIcon);
-  }
   template <class M>
   static void Methods(M& m) {
     m("OnClick", &GameTypeButtonImpl::OnClick);
   }
 
-  // Its screen appeared: the first time, the button sets itself up; every time, its marks.
-  void OnAppeared() override {
-    if (!_initialized) {
-      _initialized = true;
-      InitImpl();
-    }
-    RefreshMarks();
-  }
-  // The button's press.
-  void OnClick() {
-    if (IsGameTypeUnlocked()) OnClickImpl();
-  }
+  void Init();
+  // Its screen appeared: set up, then the look of the moment.
+  void OnAppeared() override;
+  void OnContainerExpanded() override;
+  // The button's press (the visuals' button, attached at set-up).
+  void OnClick();
+  // The text telling at which level the game type unlocks.
+  void SetUnlockTid(const std::string& tid, int32_t value);
+  // Shown unless the visuals hide it while locked.
+  bool IsButtonDisplaying() const;
   bool Initialized() const { return _initialized; }
-  // Shown while its object is active in the scene.
-  bool IsButtonDisplaying() const { return GetSceneObject().ActiveInHierarchy(); }
-  // The lock while locked; the alert mark (with its number when above 0) and the new mark as
-  // the game type asks.
-  void RefreshMarks() {
-    const bool unlocked = IsGameTypeUnlocked();
-    if (_lockIcon) _lockIcon->SetActive(!unlocked);
-    const int32_t number = MustDisplayAlertNumber();
-    if (_alertIcon) _alertIcon->SetActive(MustDisplayAlertIcon() || number > 0);
-    if (_alertNumber) {
-      _alertNumber->GetSceneObject().SetActive(number > 0);
-      if (number > 0) _alertNumber->SetText(std::to_string(number));
-    }
-    if (_newIcon) _newIcon->SetActive(MustDisplayNewIcon());
-  }
+  const Engyn::Ref<GameTypeButtonVisualsController>& Visuals() const { return _visualStateController; }
 
   bool HasNotification() override { return false; }
   bool IsDisplaying() override { return IsButtonDisplaying(); }
@@ -65,18 +42,14 @@ class GameTypeButtonImpl : public BaseMainButtonController {
   virtual int32_t MustDisplayAlertNumber() { return 0; }
   virtual bool MustDisplayNewIcon() { return false; }
 
-  const Engyn::Ref<Engyn::SceneObject>& LockIcon() const { return _lockIcon; }
-  const Engyn::Ref<Engyn::SceneObject>& AlertIcon() const { return _alertIcon; }
-  const Engyn::Ref<Engyn::SceneObject>& NewIcon() const { return _newIcon; }
+  // Run when its unlock has played.
+  Engyn::Action<> OnUnlockCompleted;
 
  protected:
   virtual void InitImpl() {}
   virtual void OnClickImpl() {}
 
  private:
-  Engyn::Ref<Engyn::SceneObject> _lockIcon;
-  Engyn::Ref<Engyn::SceneObject> _alertIcon;
-  Engyn::Ref<Engyn::TextLabel> _alertNumber;
-  Engyn::Ref<Engyn::SceneObject> _newIcon;
   bool _initialized = false;
+  Engyn::Ref<GameTypeButtonVisualsController> _visualStateController;
 };

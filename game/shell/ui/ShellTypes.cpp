@@ -24,6 +24,7 @@
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
@@ -63,6 +64,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SpineAnimationController>(registry, 0, "game");
   Engyn::RegisterComponent<BaseMainButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<GameTypeButtonImpl>(registry, 0, "game");
+  Engyn::RegisterComponent<GameTypeButtonVisualsController>(registry, 0, "game");
   Engyn::RegisterComponent<LockController>(registry, 0, "game");
   Engyn::RegisterComponent<UIGrayscaleController>(registry, 0, "game");
   Engyn::RegisterComponent<PulseButtonEffect>(registry, 0, "game");
