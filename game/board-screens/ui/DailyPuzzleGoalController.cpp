@@ -33,7 +33,7 @@ void DailyPuzzleGoalController::DoDisappearAnimation(std::function<void()> onCom
 }
 
 void DailyPuzzleGoalController::DoPopParticles() {
-  SpawnTileParticles(_popParticles, _kPopParticlesLifetime);
+  SpawnTileParticles(_popParticles, kPopTime);
 }
 
 void DailyPuzzleGoalController::DoHighlightAnimation() {
@@ -58,7 +58,7 @@ void DailyPuzzleGoalController::UpdateFxVisibility() {
 }
 
 void DailyPuzzleGoalController::StartTravel(const Engyn::Vector3& destination) {
-  SpawnTileParticles(_popParticles, _kPopParticlesLifetime);
+  SpawnTileParticles(_popParticles, kPopTime);
   // The flying copy takes the butterfly's place: the one on the tile goes.
   if (_visualsCanvasGroup) _visualsCanvasGroup->SetAlpha(0.f);
   if (!_travelingDailyPuzzleGoal) {

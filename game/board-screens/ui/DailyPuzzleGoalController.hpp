@@ -17,6 +17,8 @@ class DailyPuzzleGoalController : public Engyn::Behaviour {
   ENGYN_TYPE(DailyPuzzleGoalController, (Engyn::Behaviour))
  public:
   static constexpr float kFadeTime = 0.2f;
+  // The pop lasts a second.
+  static constexpr float kPopTime = 1.f;
 
   template <class V>
   void Fields(V& v) {
