@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
-#include "app/tests/DailyButterfly.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
@@ -26,6 +25,7 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -696,9 +696,10 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     else
       initForm = {};
     Open();
-    // The daily hint opens the butterfly's tile: the tests' butterfly on the board.
-    if (auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController()))
-      AddTestButterfly(*screen, *board);
+    // The daily hint opens the butterfly's tile, which the board has placed.
+    if (auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController())) {
+      ASSERT_TRUE(board->GetStarTile());
+    }
     Engyn::Button& hint = *screen->PowerUps.HintPowerUpButton->GetButton();
     Engyn::Button& superHint = *screen->PowerUps.SuperHintPowerUpButton->GetButton();
     int revealed = 0;

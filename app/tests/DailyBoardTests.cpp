@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
-#include "app/tests/DailyButterfly.hpp"
+#include "app/tests/DailyGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/OffscreenGame.hpp"
 #include "framework/dependency/Services.hpp"
@@ -44,27 +44,10 @@ using namespace Mossglyphs::Testing;
 using Lanternfold::Dependency::Services;
 using ResourceType = QPResourcesUtils::ResourceType;
 
-// The host's clock moved to noon of 2026-12-29 on a device two hours east of UTC: its wall time
-// runs from there with the host's frames, its monotonic time is the host's.
-class DailyClock : public Engyn::IClock {
- public:
-  explicit DailyClock(std::shared_ptr<const Engyn::IClock> host) : _host(std::move(host)) {
-    const int64_t noon =
-        Lanternfold::Utils::DateTime(2026, 12, 29).Ticks() + 10 * 3600LL * Engyn::Clock::TicksPerSecond;
-    _offset = noon - _host->UtcNowTicks();
-  }
-  int64_t UtcNowTicks() const override { return _host->UtcNowTicks() + _offset; }
-  double MonotonicSeconds() const override { return _host->MonotonicSeconds(); }
-
- private:
-  std::shared_ptr<const Engyn::IClock> _host;
-  int64_t _offset = 0;
-};
-
-class DailyBoard : public OffscreenGame {
+class DailyBoard : public DailyGame {
  protected:
   // The puzzle of the clock's day, opened over the title in the board screen with the daily
-  // bundle; the board's butterfly the tests' own.
+  // bundle.
   void OpenToday() {
     auto gameModel = Services::Resolve<GameModel>();
     ASSERT_TRUE(gameModel && gameModel->DailyPuzzles());
@@ -82,44 +65,15 @@ class DailyBoard : public OffscreenGame {
     ASSERT_TRUE(screen);
     board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
     ASSERT_TRUE(board);
-    AddTestButterfly(*screen, *board);
-  }
-  // The day's clock set before the first scene, the host's kept beneath it.
-  void SetDailyClock() {
-    _hostClock = Engyn::Clock::Set(std::make_shared<DailyClock>(Engyn::Clock::Current()));
-  }
-  bool BootHeadlessOnTheDay() {
-    testing::internal::CaptureStdout();
-    Engyn::HeadlessHost& host = BootHeadless({}, [this](Engyn::Engine&) { SetDailyClock(); });
-    const bool loaded = host.StepUntil(
-        [] {
-          Mossglyphs::Terminal::AfterFrame();
-          return Mossglyphs::Terminal::Result().loaded;
-        },
-        600);
-    Mossglyphs::Terminal::Finish();
-    testing::internal::GetCapturedStdout();
-    return loaded;
-  }
-  void BootOffscreenOnTheDay() {
-    testing::internal::CaptureStdout();
-    BootHeadless(Engyn::HeadlessOptions{.screen = {width, height}}, [this](Engyn::Engine& engine) {
-      SetDailyClock();
-      sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Offscreen(width, height));
-    });
-    testing::internal::GetCapturedStdout();
   }
   void TearDown() override {
     screen = {};
     board.reset();
-    // The host's clock back before the host goes, which puts back the one before it.
-    if (_hostClock) Engyn::Clock::Set(std::move(_hostClock));
+    RestoreClock();
   }
   TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
   int64_t Owned(ResourceType type) const { return player->Resources().Get(type); }
 
-  Lanternfold::Utils::ScopedLocalOffset zone{2 * 3600};
-  std::shared_ptr<Engyn::IClock> _hostClock;
   std::shared_ptr<PlayerModel> player;
   std::shared_ptr<DailyPuzzleModel> puzzle;
   std::shared_ptr<EventModeScreenHandlers> bundle;
@@ -137,7 +91,6 @@ TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
   const int64_t starsBefore = Owned(ResourceType::STAR);
   OpenToday();
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  TestButterfly::Watch(*board);
 
   // The daily board and its bar.
   EXPECT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameModeManager>(board->Model().GameModeManager()));
@@ -153,8 +106,7 @@ TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
   ASSERT_TRUE(board->GetStarTile()) << "the butterfly on the board";
   EXPECT_EQ(Owned(ResourceType::BUTTERFLY_POINTS), 0);
 
-  // Every word traced; each caught butterfly scored as the game will, the next one placed.
-  int64_t scored = 0;
+  // Every word traced; each caught butterfly flies to the bar and scores, the next one placed.
   const std::vector<WordData> words = board->Model().Level()->Words();
   Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
   std::vector<std::string> validated;
@@ -166,38 +118,27 @@ TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
     if (board->Model().IsWordAlreadyFound(word.Word)) continue;
     ASSERT_TRUE(driver.WaitForWheel(*screen)) << word.Word;
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil(
-        [&] {
-          scored += ScoreCaughtButterflies(*board);
-          return FirstLevelDriver::WordShown(*board, word);
-        },
-        300))
+    ASSERT_TRUE(driver.WaitUntil([&] { return FirstLevelDriver::WordShown(*board, word); }, 300))
         << word.Word << ": shown " << FirstLevelDriver::WordShown(*board, word) << ", revealing "
-        << board->Reveal.WordFoundAnimPlaying() << ", caught " << TestButterfly::Caught().size()
-        << ", last validated " << (validated.empty() ? "-" : validated.back()) << ", top "
+        << board->Reveal.WordFoundAnimPlaying() << ", last validated "
+        << (validated.empty() ? "-" : validated.back()) << ", top "
         << Services::Resolve<Lanternfold::GUIControl::UIStackController>()
                ->Top()
                ->Controller->GetSceneObject()
                .Name();
     EXPECT_EQ(bar->Points(), Owned(ResourceType::BUTTERFLY_POINTS)) << "the bar follows";
   }
-  // The last catches scored once their reveals have played.
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] {
-        scored += ScoreCaughtButterflies(*board);
-        return TestButterfly::Caught().empty() && !board->Reveal.WordFoundAnimPlaying();
-      },
-      300));
-  EXPECT_EQ(Owned(ResourceType::BUTTERFLY_POINTS), scored);
   EXPECT_EQ(board->Model().GetRemainingWordsToFind(), 0);
-  EXPECT_GT(scored, 0) << "butterflies were caught";
   EXPECT_EQ(Owned(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS), 0) << "no travel points";
   EXPECT_TRUE(board->Model().BonusWordsList().empty());
 
-  // The end: the stars of the points, added and recorded before the daily popup shows them.
-  const int32_t stars = DailyPuzzleRules::Stars(*puzzle, scored);
+  // The end: the stars of the points, the last butterfly's among them, added and recorded before
+  // the daily popup shows them.
   popup = driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
   ASSERT_TRUE(popup) << "the daily end popup";
+  const int64_t scored = Owned(ResourceType::BUTTERFLY_POINTS);
+  EXPECT_GT(scored, 0) << "butterflies were caught";
+  const int32_t stars = DailyPuzzleRules::Stars(*puzzle, scored);
   EXPECT_EQ(popup->Stars(), stars);
   EXPECT_EQ(popup->DailyPuzzle(), puzzle);
   EXPECT_EQ(Owned(ResourceType::STAR) - starsBefore, stars);
@@ -206,6 +147,8 @@ TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
   EXPECT_EQ(record->AchievedRewards, stars);
   EXPECT_TRUE(record->Finished);
   EXPECT_FALSE(record->Repeating) << "a first completion";
+  game->Host().StepFrames(120);
+  EXPECT_EQ(Owned(ResourceType::BUTTERFLY_POINTS), scored) << "no butterfly scored after the end";
 }
 
 TEST_F(DailyBoard, OffscreenShots) {
@@ -216,7 +159,6 @@ TEST_F(DailyBoard, OffscreenShots) {
   player = Services::Resolve<PlayerModel>();
   OpenToday();
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  TestButterfly::Watch(*board);
   // A word other than the butterfly's traced: the bar takes its points, the butterfly's word
   // shows its first letter.
   const std::string starred = board->StarredWord() ? board->StarredWord()->Word : "";
@@ -230,14 +172,9 @@ TEST_F(DailyBoard, OffscreenShots) {
   ASSERT_TRUE(traced);
   ASSERT_TRUE(driver.TraceWord(*screen, traced->Word));
   ASSERT_TRUE(driver.WaitUntil(
-      [&] {
-        ScoreCaughtButterflies(*board);
-        return FirstLevelDriver::WordShown(*board, *traced) && !board->Reveal.WordFoundAnimPlaying();
-      },
+      [&] { return FirstLevelDriver::WordShown(*board, *traced) && !board->Reveal.WordFoundAnimPlaying(); },
       300));
-  Frames(30);
-  ScoreCaughtButterflies(*board);
-  Frames(2);
+  Frames(90);  // any butterfly caught on the way has landed and the next one shows
   // The bar names the day.
   auto label = Bar().LevelLabel() ? Bar().LevelLabel()->GetSceneObject().GetComponent<Engyn::TextLabel>()
                                   : Engyn::Ref<Engyn::TextLabel>();

@@ -1,5 +1,5 @@
 // Draws the game's flat pictures (resource icons, avatars, the gift-box and squirrel atlas pages,
-// the board items' bag, disc and bomb, the map's node pictures, the daily puzzle's weekday
+// the board items' bag, disc, bomb and butterfly, the map's node pictures, the daily puzzle's weekday
 // backgrounds, and the map's location, level-node and world-node pictures and the "homescreen"
 // picture as picture bundles beside the resources) and writes them as PNG files.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
@@ -696,6 +696,32 @@ int main(int argc, char** argv) {
   squirrel.Fill(dark, ellipse(-0.12f, -0.84f, 0.2f, 0.08f));
   squirrel.Fill(dark, ellipse(-0.38f, -0.1f, 0.1f, 0.08f));
   ok &= squirrel.Write(root / "Board" / "Squirrel" / "Squirrel_Atlas.png");
+
+  // The daily puzzle's butterfly, seen from above: pink upper wings, amber lower ones with a dark
+  // rim and light spots, a dark body and two antennae.
+  Canvas butterfly(192);
+  auto wing = [](float cu, float cv, float ru, float rv, float tilt, float grow) {
+    const float c = std::cos(tilt), s = std::sin(tilt);
+    return [=](float u, float v) {
+      const float pu = std::fabs(u) - cu, pv = v - cv;
+      const float du = (pu * c + pv * s) / (ru + grow), dv = (-pu * s + pv * c) / (rv + grow);
+      return du * du + dv * dv <= 1.f;
+    };
+  };
+  const Color32 rim(74, 38, 64, 255), pink(248, 50, 129, 255), amber(232, 176, 74, 255),
+      spot(255, 238, 204, 255);
+  butterfly.Fill(rim, wing(0.44f, 0.26f, 0.46f, 0.34f, 0.45f, 0.06f));
+  butterfly.Fill(rim, wing(0.32f, -0.38f, 0.3f, 0.3f, -0.5f, 0.06f));
+  butterfly.Fill(pink, wing(0.44f, 0.26f, 0.46f, 0.34f, 0.45f, 0.f));
+  butterfly.Fill(amber, wing(0.32f, -0.38f, 0.3f, 0.3f, -0.5f, 0.f));
+  butterfly.Fill(spot, wing(0.56f, 0.36f, 0.12f, 0.1f, 0.f, 0.f));
+  butterfly.Fill(spot, wing(0.34f, -0.44f, 0.08f, 0.08f, 0.f, 0.f));
+  butterfly.Fill(rim, [](float u, float v) { return u * u / 0.006f + v * v / 0.42f <= 1.f; });
+  butterfly.Fill(rim, [](float u, float v) {
+    const float a = std::fabs(u);
+    return v >= 0.58f && v <= 0.9f && std::fabs(a - (v - 0.58f) * 0.7f) <= 0.025f;
+  });
+  ok &= butterfly.Write(root / "Board" / "Items" / "butterfly.png");
 
   // The location pictures, as the picture bundles "<name>_png" beside the resources.
   const fs::path bundles = (root / "..").lexically_normal() / "Bundles";

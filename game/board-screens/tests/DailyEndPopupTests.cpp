@@ -15,6 +15,8 @@
 #include "game/shell/ui/StarWidget.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -97,6 +99,14 @@ TEST_F(DailyEnd, AFirstCompletionFliesItsRewardIntoTheWalletTracksItThenShowsNex
   ASSERT_TRUE(popup->DailyReward());
   EXPECT_TRUE(popup->RewardsContainer()->ActiveSelf());
   ASSERT_EQ(popup->Rewards()->Items().size(), 1u);
+  // Its icon and its amount beside it, both kept when the icon is drawn.
+  const Engyn::Ref<Engyn::RectTransform>& item = popup->Rewards()->Items()[0].View;
+  ASSERT_TRUE(item);
+  auto amount = item->GetSceneObject().GetComponentInChildren<Engyn::TextLabel>(true);
+  ASSERT_TRUE(amount) << "the amount label";
+  EXPECT_EQ(amount->Text(), "5");
+  auto icon = item->GetSceneObject().GetComponentInChildren<Engyn::Image>(true);
+  ASSERT_TRUE(icon && icon->GetSprite());
   EXPECT_FALSE(NextShown());
   EXPECT_FALSE(topBar->Interactable()) << "inert while the popup plays";
   ASSERT_TRUE(Shown());

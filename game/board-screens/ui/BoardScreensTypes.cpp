@@ -10,6 +10,7 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/board-screens/ui/DailyPuzzleGoalController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
@@ -27,12 +28,14 @@
 #include "game/board-screens/ui/ScoreWidget.hpp"
 #include "game/board-screens/ui/ShareScreenShotHintPopupController.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
+#include "game/board-screens/ui/StarCollectible.hpp"
 #include "game/board-screens/ui/TextFeedbackAnimator.hpp"
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
 #include "game/board-screens/ui/TravelParticleController.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board-screens/ui/TravelingCoin.hpp"
+#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
 #include "game/board-screens/ui/TravelingExtraScoreMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingFeatureCollectible.hpp"
 #include "game/board-screens/ui/TravelingLetterBlocked.hpp"
@@ -83,6 +86,9 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FeatureCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<BombCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<SquirrelCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<StarCollectible>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyPuzzleGoalController>(registry, 0, "game");
+  Engyn::RegisterComponent<TravelingDailyPuzzleGoal>(registry, 0, "game");
   Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
   Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
   Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");

@@ -48,7 +48,8 @@ void RewardsWidget::AddItem(const std::string& resource, int64_t amount, bool bo
     Engyn::Transform* parent = _itemsParent ? _itemsParent.Get() : &GetTransform();
     Engyn::Ref<Engyn::SceneObject> copy = TransformExtension::InstantiateElement(parent, _itemTemplate);
     item.View = copy->GetComponent<Engyn::RectTransform>();
-    if (auto icon = copy->GetComponent<Engyn::Image>())
+    // The icon beside the amount, not above it: drawing a resource clears the image's children.
+    if (auto icon = copy->GetComponentInChildren<Engyn::Image>(true))
       ResourceImages::ShowResourceInImage(*icon, resource, QPResourcesUtils::ResourceIconSize::Small);
     if (auto label = copy->GetComponentInChildren<Engyn::TextLabel>(true))
       label->SetText(FormatAmount(amount, minimumCharactersForSeparation));

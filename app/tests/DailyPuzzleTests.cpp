@@ -1,0 +1,226 @@
+// The daily puzzle's road through the real start-up on 2026-12-29, the player at level 10: the
+// map's daily button opens the calendar on today, its play button today's board, every word is
+// traced on the wheel while the butterfly flies its points to the bar, the stars light in the
+// daily popup, and its next button returns to the calendar, which shows today's stars and the
+// month's chests, also after a restart on the same data folder; and the same road in the
+// off-screen window, with the review shots calendar.png and daily-complete.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/DailyGame.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/board/DailyPuzzleRules.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarController.hpp"
+#include "game/map/ui/CalendarDayController.hpp"
+#include "game/map/ui/CalendarViewFiller.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/map/ui/MonthRewardBarController.hpp"
+#include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/model/WordData.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+namespace {
+
+using namespace Mossglyphs::Testing;
+using Lanternfold::Dependency::Services;
+using ResourceType = QPResourcesUtils::ResourceType;
+using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
+using State = CalendarController::SelectedPuzzleState;
+
+class DailyPuzzle : public DailyGame {
+ protected:
+  void TearDown() override { RestoreClock(); }
+
+  // The player at level 10, the map over the title as its button opens it, settled.
+  Engyn::Ref<MapViewController> OpenMap(FirstLevelDriver& driver) {
+    Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(10);
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
+        *stack, MapViewController::LoadPrefab(),
+        [](MapViewController& view) { view.SetupView(false, {}, false); });
+    if (map) driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600);
+    return map;
+  }
+  // The map's daily button pressed: the calendar, shown and ready, its tutorial (shown the first
+  // time only) closed as a player closes it.
+  Engyn::Ref<CalendarController> OpenCalendar(FirstLevelDriver& driver, MapViewController& map,
+                                              bool firstTime) {
+    Engyn::Ref<CalendarButtonController> button =
+        map.GetSceneObject().GetComponentInChildren<CalendarButtonController>(true);
+    if (!button || !button->IsGameTypeUnlocked() || !button->IsButtonDisplaying()) return {};
+    driver.TapPath(driver.PathOf(button->GetSceneObject()));
+    Engyn::Ref<CalendarController> calendar = driver.WaitForShown<CalendarController>(600);
+    if (!calendar || !driver.WaitUntil([&] { return calendar->Ready(); }, 300)) return {};
+    Engyn::Ref<CalendarPopupTutorialController> tutorial =
+        driver.WaitForShown<CalendarPopupTutorialController>(120);
+    EXPECT_EQ(static_cast<bool>(tutorial), firstTime) << "the calendar's tutorial";
+    if (tutorial) {
+      driver.TapPath(driver.PathOf(tutorial->GetSceneObject()) + "/Panel/Close");
+      if (!driver.WaitUntil([&] { return !tutorial || tutorial->State() == ViewState::Hidden; }, 300))
+        return {};
+    }
+    return calendar;
+  }
+  // Every word of the board traced, the butterfly's first as a player after stars does, each once
+  // the butterfly the one before caught has scored and sits on its next tile.
+  static void TraceEveryWord(FirstLevelDriver& driver, BoardSceneController& screen,
+                             DailyPuzzleBoardController& board) {
+    ASSERT_TRUE(driver.WaitForWheel(screen));
+    ASSERT_TRUE(board.Model().Level());
+    const std::vector<WordData> words = board.Model().Level()->Words();
+    while (board.Model().GetRemainingWordsToFind() > 0) {
+      const WordData* next = nullptr;
+      for (const WordData& word : words)
+        if (!board.Model().IsWordAlreadyFound(word.Word) &&
+            (!next || (board.StarredWord() && word.Word == board.StarredWord()->Word)))
+          next = &word;
+      ASSERT_TRUE(next);
+      const WordData word = *next;
+      ASSERT_TRUE(driver.WaitForWheel(screen)) << word.Word;
+      ASSERT_TRUE(driver.TraceWord(screen, word.Word)) << word.Word;
+      ASSERT_TRUE(driver.WaitUntil([&] { return FirstLevelDriver::WordShown(board, word); }, 300))
+          << word.Word;
+      ASSERT_TRUE(driver.WaitUntil(
+          [&] { return board.GetStarTile() || board.Model().GetRemainingWordsToFind() == 0; }, 300))
+          << "the next butterfly after " << word.Word;
+    }
+  }
+  // The calendar's selected day is today, with the given stars on it and in the action area.
+  static void ExpectToday(const CalendarController& calendar, int32_t stars, State state) {
+    ASSERT_TRUE(calendar.Filler());
+    const auto selected = calendar.Filler()->SelectedPuzzle();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->DateId(), "20261229");
+    EXPECT_EQ(calendar.CurrentState(), state);
+    const Engyn::Ref<CalendarDayController>& day = calendar.Filler()->CurrentlySelectedDay();
+    ASSERT_TRUE(day);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(day->Star(i)->ActiveSelf(), i < stars) << "the day's star " << i;
+      EXPECT_EQ(calendar.Star(i)->ActiveSelf(), i < stars) << "the action area's star " << i;
+    }
+    ASSERT_TRUE(calendar.MonthRewardBar());
+    EXPECT_TRUE(calendar.MonthRewardBar()->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(calendar.MonthRewardBar()->Chests().empty()) << "December's chests";
+  }
+};
+
+TEST_F(DailyPuzzle, PlaysTodayHeadless) {
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  auto player = Services::Resolve<PlayerModel>();
+  const int64_t starsBefore = player->Resources().Get(ResourceType::STAR);
+  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  ASSERT_TRUE(map);
+  Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
+  ASSERT_TRUE(calendar) << "the calendar from the map's daily button";
+  ExpectToday(*calendar, 0, State::Free);
+  ASSERT_TRUE(calendar->ActivePuzzleVisual()->ActiveInHierarchy()) << "the play group";
+
+  // Play: today's board, G R I M E D on its wheel.
+  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board && board->DailyPuzzle());
+  EXPECT_EQ(board->DailyPuzzle()->DateId(), "20261229");
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  ASSERT_TRUE(board->Model().Level());
+  std::string letters;
+  for (char32_t c : board->Model().Level()->Letters()) letters += static_cast<char>(c);
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, "DEGIMR");
+  ASSERT_TRUE(board->GetStarTile()) << "the butterfly on the board";
+  TraceEveryWord(driver, *screen, *board);
+  if (HasFatalFailure()) return;
+
+  // The popup: the stars of the butterfly points, added and recorded; next returns to the calendar.
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
+      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+  ASSERT_TRUE(popup) << "the daily end popup";
+  const int64_t points = player->Resources().Get(ResourceType::BUTTERFLY_POINTS);
+  const int32_t stars = DailyPuzzleRules::Stars(*board->DailyPuzzle(), points);
+  EXPECT_GT(stars, 0) << points << " butterfly points";
+  EXPECT_EQ(popup->Stars(), stars);
+  EXPECT_EQ(player->Resources().Get(ResourceType::STAR) - starsBefore, stars);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  game->Host().StepFrames(10);
+  driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 400)) << "the board quits";
+  ASSERT_TRUE(driver.WaitUntil([&] { return calendar && calendar->State() == ViewState::Shown; }, 600));
+  game->Host().StepFrames(30);
+  ExpectToday(*calendar, stars, stars > 2 ? State::UnReplayable : State::Replay);
+  const auto record = player->Features.GetPlayerDailyPuzzleModel()->GetFinishedDailyPuzzleModel("20261229");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->AchievedRewards, stars);
+
+  // Restarted on the same data folder: the calendar shows the same.
+  Services::Resolve<IGameSaver>()->SaveGame();
+  calendar = {};
+  map = {};
+  popup = {};
+  board.reset();
+  player.reset();
+  RestoreClock();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver again(game->Host());
+  ASSERT_TRUE(again.WaitForTitle());
+  map = OpenMap(again);
+  ASSERT_TRUE(map);
+  calendar = OpenCalendar(again, *map, false);
+  ASSERT_TRUE(calendar);
+  ExpectToday(*calendar, stars, stars > 2 ? State::UnReplayable : State::Replay);
+}
+
+TEST_F(DailyPuzzle, OffscreenShots) {
+  BootOffscreenOnTheDay();
+  ASSERT_TRUE(sdl);
+  FirstLevelDriver driver = SdlDriver();
+  ASSERT_TRUE(driver.WaitForTitle());
+  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  ASSERT_TRUE(map);
+  Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
+  ASSERT_TRUE(calendar);
+  Frames(60);
+  ASSERT_FALSE(Shot("calendar.png").empty());
+
+  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board);
+  TraceEveryWord(driver, *screen, *board);
+  if (HasFatalFailure()) return;
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
+      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  Frames(30);
+  ASSERT_FALSE(Shot("daily-complete.png").empty());
+  EXPECT_GT(popup->Stars(), 0);
+}
+
+}  // namespace

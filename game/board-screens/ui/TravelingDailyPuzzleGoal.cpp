@@ -1,0 +1,5 @@
+#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
+
+void TravelingDailyPuzzleGoal::OnArrivalEnd() {
+  InvokeOnComplete();
+}
