@@ -33,6 +33,7 @@
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
@@ -73,6 +74,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DownloadableUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<TextUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ResourceWidget>(registry, 0, "game");
   Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<AutoDestroy>(registry, 0, "game");
