@@ -10,10 +10,12 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/CostWidget.hpp"
+#include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -27,8 +29,8 @@ using Type = QPResourcesUtils::ResourceType;
 constexpr const char* kTopBar = R"({"root": {"name": "TopBar", "components": [
     {"$type": "RectTransform", "sizeDelta": [1080, 160], "anchoredPosition": [0, 880]},
     {"$type": "TopBarView", "_resourceContainers": [
-      {"Type": 0, "Icon": "Gold/Icon", "Container": "Gold", "Amount": "Gold/Amount"},
-      {"Type": 6, "Icon": "Points/Icon", "Container": "Points", "Amount": "Points/Amount"}]}],
+      {"Type": "GOLD", "Icon": "Gold/Icon", "Container": "Gold", "Amount": "Gold/Amount"},
+      {"Type": "TRAVEL_POINTS", "Icon": "Points/Icon", "Container": "Points", "Amount": "Points/Amount"}]}],
   "children": [
     {"name": "Gold", "components": [{"$type": "RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-300, 0]}],
      "children": [{"name": "Icon", "components": [{"$type": "RectTransform", "sizeDelta": [80, 80]}, {"$type": "Image"}]},
@@ -329,6 +331,108 @@ TEST_F(RewardWidgets, AWholeRewardFliesToTheCountersWhichAreBackBeforeTheAction)
   RewardWidgetAnimationHelper::Animate(*other, Pool({}), topBar, fakeTopBar, [&] { ++finished; });
   EXPECT_EQ(finished, 2);
   EXPECT_EQ(gold->Parent(), home);
+}
+
+TEST_F(RewardWidgets, APriceRunsItsSuccessBeforeThePaymentAndAFailureOnly) {
+  auto tpl = Engyn::DataFiles::ReadTemplate(
+      R"({"root": {"name": "Price", "components": [{"$type": "RectTransform", "sizeDelta": [200, 100]},
+          {"$type": "CostWidget", "_costLabel": "Label", "_costIcon": "Icon", "_containerTransform": ""}],
+        "children": [{"name": "Label", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]},
+                     {"name": "Icon", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]}]}})",
+      "price");
+  auto widget = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<CostWidget>();
+  struct Case {
+    int64_t gold;
+    bool succeeds;
+  };
+  for (const Case& c : {Case{120, true}, Case{119, false}}) {
+    SCOPED_TRACE(c.gold);
+    playerModel->Resources().Set("gold", c.gold);
+    playerModel->Resources().Set("star", 3);
+    economy.clear();
+    std::vector<std::string> calls;
+    widget->Init(
+        std::make_shared<ResourcesCost>(ResourcePool{{"gold", 120}, {"star", 1}}),
+        [&] { calls.push_back("success gold=" + std::to_string(Wallet(Type::GOLD))); },
+        [&] { calls.push_back("fail gold=" + std::to_string(Wallet(Type::GOLD))); }, "calendar", "repeat", "day_5");
+    EXPECT_EQ(widget->CostLabel()->Text(), "120");
+    EXPECT_FLOAT_EQ(widget->ContainerTransform()->SizeDelta().x, 200.f + 60.f) << "20 per character";
+    const int closes = Played("btn_close");
+    widget->OnButtonPressed();
+    EXPECT_EQ(Played("btn_close") - closes, 1);
+    if (c.succeeds) {
+      EXPECT_EQ(calls, std::vector<std::string>{"success gold=120"}) << "before the wallet changes";
+      EXPECT_EQ(Wallet(Type::GOLD), 0);
+      EXPECT_EQ(Wallet(Type::STAR), 2);
+      ASSERT_EQ(economy.size(), 2u);
+      for (const auto& e : economy) {
+        EXPECT_EQ(e.Category, "calendar");
+        EXPECT_EQ(e.Subcategory, "repeat");
+        EXPECT_EQ(e.ItemReference, "day_5");
+      }
+      EXPECT_EQ(economy[0].Amount, -120);
+      EXPECT_EQ(economy[1].Resource, "star");
+    } else {
+      EXPECT_EQ(calls, std::vector<std::string>{"fail gold=119"});
+      EXPECT_EQ(Wallet(Type::GOLD), 119) << "nothing paid";
+      EXPECT_TRUE(economy.empty());
+    }
+  }
+
+  // No entry: logged once, nothing shown; a price kept without resizing.
+  host.Log().Clear();
+  widget->Init(std::make_shared<ResourcesCost>(ResourcePool{}), nullptr, nullptr, "", "", "");
+  EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), std::vector<std::string>{CostWidget::NoCostText});
+  EXPECT_EQ(widget->CostLabel()->Text(), "120") << "shows nothing new";
+  widget->Init(std::make_shared<ResourcesCost>(ResourcePool{{"gold", 5}}), nullptr, nullptr, "", "", "", false);
+  EXPECT_FLOAT_EQ(widget->ContainerTransform()->SizeDelta().x, 260.f) << "not resized";
+}
+
+TEST_F(RewardWidgets, TheGiftBoxOpensByItselfAndGrantsOnCollectBeforeItsActionAndClose) {
+  auto tpl = Engyn::Resources::Load<GenericRewardPopupController>("GenericRewardPopup");
+  ASSERT_TRUE(tpl);
+  playerModel->Resources().Set("gold", 1);
+  std::vector<std::string> calls;
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<GenericRewardPopupController>(
+      *stack, tpl, [&](GenericRewardPopupController& p) {
+        GenericRewardPopupController::Data data;
+        data.Pool = Pool({{"gold", 20}});
+        data.BadgeText = "Day 5";
+        data.OnClaimed = [&] {
+          calls.push_back("claimed gold=" + std::to_string(Wallet(Type::GOLD)) +
+                          (p.IsDestroyed() ? " gone" : " shown"));
+        };
+        data.TrackingCategory = "daily_puzzle";
+        data.TrackingSubcategory = "month_milestone";
+        p.SetData(std::move(data));
+        p.ChangeBoxVisual(RewardPackAnimator::GiftSkin::YellowBox);
+      });
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->ChoiceButton());
+  host.Step();
+  EXPECT_FALSE(popup->CollectButton()->GetSceneObject().ActiveSelf()) << "hidden until the box opens";
+  const float chosenAfter = TimeUntil([&] { return popup->BoxChosen(); }, 120);
+  EXPECT_GE(chosenAfter, GenericRewardPopupController::kBoxChoiceDelay);
+  EXPECT_EQ(Played(GenericRewardPopupController::SelectSound), 1);
+  ASSERT_TRUE(host.StepUntil([&] { return popup->CollectButton()->GetSceneObject().ActiveSelf(); }, 600));
+  EXPECT_EQ(Played(GenericRewardPopupController::CollectShownSound), 1);
+  EXPECT_EQ(Wallet(Type::GOLD), 1);
+
+  const int mains = Played("btn_main");
+  popup->OnCollect();
+  popup->OnCollect();
+  EXPECT_EQ(Wallet(Type::GOLD), 21) << "granted at once";
+  ASSERT_EQ(economy.size(), 1u);
+  EXPECT_EQ(economy[0].Category, "daily_puzzle");
+  EXPECT_TRUE(calls.empty()) << "the button shrinks first";
+  host.StepFrames(30);
+  EXPECT_EQ(calls, std::vector<std::string>{"claimed gold=21 shown"});
+  EXPECT_EQ(Played("btn_main") - mains, 1);
+  Settle();
+  host.StepFrames(30);
+  EXPECT_EQ(stack->Count(), 0);
+  EXPECT_EQ(Wallet(Type::GOLD), 21) << "given once";
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/model/ResourceTypeNames.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
