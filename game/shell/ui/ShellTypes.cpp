@@ -34,6 +34,7 @@
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "game/shell/ui/MilestoneProgressBar.hpp"
+#include "game/shell/ui/PayOrVideoPopupController.hpp"
 #include "game/shell/ui/ProgressBar.hpp"
 #include "game/shell/ui/ProgressBarWithReward.hpp"
 #include "game/shell/ui/ProgressBarWithSeparators.hpp"
@@ -83,6 +84,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ProgressBarWithReward>(registry, 0, "game");
   Engyn::RegisterComponent<ProgressBarWithSeparators>(registry, 0, "game");
   Engyn::RegisterComponent<MilestoneProgressBar>(registry, 0, "game");
+  Engyn::RegisterComponent<PayOrVideoPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<AutoDestroy>(registry, 0, "game");
