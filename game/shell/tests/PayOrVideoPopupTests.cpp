@@ -224,8 +224,8 @@ TEST_F(PayOrVideo, APriceOfOtherThanOneEntryIsLoggedAndAnEmptyOneHidesPay) {
     host.Log().Clear();
     config.SetResourceCost(std::make_shared<ResourcePool>(c.pool));
     const std::vector<std::string> expected =
-        c.logged ? std::vector<std::string>{Lanternfold::Utils::Format(PayOrVideoPopupController::WrongCostText,
-                                                                       c.pool.Count(), std::string("trivia_retry"))}
+        c.logged ? std::vector<std::string>{Lanternfold::Utils::Format(
+                       PayOrVideoPopupController::WrongCostText, c.pool.Count(), std::string("trivia_retry"))}
                  : std::vector<std::string>{};
     EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), expected);
     Open(config);
@@ -238,10 +238,12 @@ TEST_F(PayOrVideo, APriceOfOtherThanOneEntryIsLoggedAndAnEmptyOneHidesPay) {
     Settle();
     calls.clear();
   }
-  EXPECT_EQ(Lanternfold::Utils::Format(PayOrVideoPopupController::WrongCostText, 0, std::string("trivia_retry")),
-            "PayOrVideoPopupController resourceCost is wrong, expected 1 but found 0. Feature TrackCategory: "
-            "trivia_retry");
-  const std::pair<Decision, int> values[] = {{Decision::Close, 0}, {Decision::PayResource, 1}, {Decision::WatchVideo, 2}};
+  EXPECT_EQ(
+      Lanternfold::Utils::Format(PayOrVideoPopupController::WrongCostText, 0, std::string("trivia_retry")),
+      "PayOrVideoPopupController resourceCost is wrong, expected 1 but found 0. Feature TrackCategory: "
+      "trivia_retry");
+  const std::pair<Decision, int> values[] = {
+      {Decision::Close, 0}, {Decision::PayResource, 1}, {Decision::WatchVideo, 2}};
   for (const auto& [d, v] : values) EXPECT_EQ(static_cast<int>(d), v);
 }
 

@@ -102,7 +102,8 @@ TEST_F(ProgressBars, ValuesFormatsAndTheFillFollowTheBaseAndTheMaximum) {
   bar->SetValue(6);
   EXPECT_EQ(bar->Text()->Text(), "6/10");
 
-  const std::pair<double, int64_t> rounding[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {7.49, 7}, {NAN, 0}};
+  const std::pair<double, int64_t> rounding[] = {{2.5, 2},   {3.5, 4},  {-0.5, 0},
+                                                 {-1.5, -2}, {7.49, 7}, {NAN, 0}};
   for (const auto& [v, r] : rounding) EXPECT_EQ(ProgressBarMath::RoundHalfEven(v), r) << v;
 }
 
@@ -118,7 +119,8 @@ TEST_F(ProgressBars, AnimationsStepOnUnscaledTimeAndAReplacedOneNeverFinishes) {
   const float midway = bar->CurrentValue;
   EXPECT_GT(midway, 4.f);
   EXPECT_LT(midway, 10.f);
-  bar->SetValueAnimated(2, [&] { ++second; }, 0.25f);
+  bar->SetValueAnimated(
+      2, [&] { ++second; }, 0.25f);
   ASSERT_TRUE(host.StepUntil([&] { return second > 0; }, 60));
   host.StepFrames(90);
   EXPECT_EQ(first, 1) << "the replaced animation's action never runs";
@@ -128,7 +130,8 @@ TEST_F(ProgressBars, AnimationsStepOnUnscaledTimeAndAReplacedOneNeverFinishes) {
 
   // Duration 0: on the target at the first step, one frame later.
   int zero = 0;
-  bar->SetValueAnimated(7, [&] { ++zero; }, 0.f);
+  bar->SetValueAnimated(
+      7, [&] { ++zero; }, 0.f);
   EXPECT_EQ(zero, 0);
   host.Step();
   EXPECT_EQ(zero, 1);
@@ -137,7 +140,8 @@ TEST_F(ProgressBars, AnimationsStepOnUnscaledTimeAndAReplacedOneNeverFinishes) {
   // Time scale 0: the bar still moves, easing out, and ends on the target.
   Engyn::Time::SetTimeScale(0.f);
   int stopped = 0;
-  bar->SetValueAnimated(10, [&] { ++stopped; }, 0.5f);
+  bar->SetValueAnimated(
+      10, [&] { ++stopped; }, 0.5f);
   std::vector<float> seen;
   ASSERT_TRUE(host.StepUntil(
       [&] {
@@ -213,9 +217,9 @@ TEST_F(ProgressBars, MilestonesFillPiecewiseAndNeverJumpBack) {
     const char* text;
     int32_t previous, next;
   };
-  const Case cases[] = {{5, 0.1f, "5 / 40", 0, 10},      {15, 0.35f, "15 / 40", 10, 20},
-                        {30, 0.75f, "30 / 40", 20, 40},  {20, 0.5f, "20 / 40", 10, 20},
-                        {50, 1.0f, "40 / 40", 20, 40},   {10, 0.2f, "10 / 40", 0, 10}};
+  const Case cases[] = {{5, 0.1f, "5 / 40", 0, 10},     {15, 0.35f, "15 / 40", 10, 20},
+                        {30, 0.75f, "30 / 40", 20, 40}, {20, 0.5f, "20 / 40", 10, 20},
+                        {50, 1.0f, "40 / 40", 20, 40},  {10, 0.2f, "10 / 40", 0, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     bar->SetValue(c.value);
@@ -228,7 +232,8 @@ TEST_F(ProgressBars, MilestonesFillPiecewiseAndNeverJumpBack) {
   // Across two milestones: forward all the way, ending on the value's own segment.
   bar->SetValue(5);
   int finished = 0;
-  bar->SetValueAnimated(30, [&] { ++finished; }, 0.5f);
+  bar->SetValueAnimated(
+      30, [&] { ++finished; }, 0.5f);
   float last = bar->Slider()->Value();
   ASSERT_TRUE(host.StepUntil(
       [&] {
@@ -276,12 +281,14 @@ TEST_F(ProgressBars, AFullRewardBarFliesItsRewardTracksItAndReplays) {
   ASSERT_EQ(bar->Rewards()->Widgets().size(), 1u);
 
   int finished = 0;
-  bar->SetValueAnimated(8, [&] { ++finished; }, 0.2f);
+  bar->SetValueAnimated(
+      8, [&] { ++finished; }, 0.2f);
   ASSERT_TRUE(host.StepUntil([&] { return finished > 0; }, 60));
   EXPECT_EQ(Played(ProgressBarWithReward::FullSound), 0) << "not full: no reward";
   EXPECT_TRUE(economy.empty());
 
-  bar->SetValueAnimated(10, [&] { ++finished; }, 0.2f);
+  bar->SetValueAnimated(
+      10, [&] { ++finished; }, 0.2f);
   ASSERT_TRUE(host.StepUntil([&] { return finished > 1; }, 300));
   EXPECT_EQ(playerModel->Resources().Get(Type::GOLD), 5) << "credited by the widget as it lands";
   ASSERT_EQ(economy.size(), 1u);

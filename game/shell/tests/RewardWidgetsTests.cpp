@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/ResourcesCost.hpp"
-#include "game/analytics/TrackingManager.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
@@ -53,8 +53,9 @@ struct RewardWidgets : ScreenFixture {
 
   RewardWidgets() {
     auto library = Engyn::ScriptableObject::Create<Engyn::AudioLibrary>();
-    for (const char* s : {"btn_close", "btn_main", "btn_shop", "sfx_coin_collected_01", "sfx_daily_reward_select",
-                          "sfx_daily_reward_collect", "sfx_stinger_positive_achievement_02"})
+    for (const char* s :
+         {"btn_close", "btn_main", "btn_shop", "sfx_coin_collected_01", "sfx_daily_reward_select",
+          "sfx_daily_reward_collect", "sfx_stinger_positive_achievement_02"})
       library->sounds.push_back({s, {}, "ui", false});
     audio->SetLibrary(library);
     tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
@@ -99,7 +100,8 @@ TEST_F(RewardWidgets, EachIconCarriesItsShareAndTheWalletGetsTheTotalOnce) {
     int64_t total;
     std::vector<int64_t> shares;
   };
-  const Case cases[] = {{25, {2, 2, 2, 2, 2, 2, 2, 2, 2, 7}}, {3, {1, 1, 1}}, {0, {}}, {10, std::vector<int64_t>(10, 1)}};
+  const Case cases[] = {
+      {25, {2, 2, 2, 2, 2, 2, 2, 2, 2, 7}}, {3, {1, 1, 1}}, {0, {}}, {10, std::vector<int64_t>(10, 1)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     EXPECT_EQ(RewardsWidget::Shares(c.total), c.shares);
@@ -266,8 +268,8 @@ TEST_F(RewardWidgets, TheAmountsBoxGrowsWithItsCharacters) {
 
   // Live: follows the wallet until it is destroyed.
   playerModel->Resources().Set("gold", 40);
-  auto item =
-      Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Shell/RewardItem"), &canvas->GetTransform());
+  auto item = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Shell/RewardItem"),
+                                 &canvas->GetTransform());
   auto widget = item->GetComponent<ResourceWidget>();
   widget->Autoupdate = true;
   host.Step();
@@ -305,7 +307,8 @@ TEST_F(RewardWidgets, AWholeRewardFliesToTheCountersWhichAreBackBeforeTheAction)
   EXPECT_TRUE(homeAtFinish);
   EXPECT_EQ(Wallet(Type::GOLD), 25);
   EXPECT_EQ(Wallet(Type::TRAVEL_POINTS), 4);
-  EXPECT_EQ(topBar->GetResourceContainer(Type::GOLD)->Amount->Text(), "25") << "the counter matches the wallet";
+  EXPECT_EQ(topBar->GetResourceContainer(Type::GOLD)->Amount->Text(), "25")
+      << "the counter matches the wallet";
   host.StepFrames(60);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Wallet(Type::GOLD), 25);
@@ -354,7 +357,8 @@ TEST_F(RewardWidgets, APriceRunsItsSuccessBeforeThePaymentAndAFailureOnly) {
     widget->Init(
         std::make_shared<ResourcesCost>(ResourcePool{{"gold", 120}, {"star", 1}}),
         [&] { calls.push_back("success gold=" + std::to_string(Wallet(Type::GOLD))); },
-        [&] { calls.push_back("fail gold=" + std::to_string(Wallet(Type::GOLD))); }, "calendar", "repeat", "day_5");
+        [&] { calls.push_back("fail gold=" + std::to_string(Wallet(Type::GOLD))); }, "calendar", "repeat",
+        "day_5");
     EXPECT_EQ(widget->CostLabel()->Text(), "120");
     EXPECT_FLOAT_EQ(widget->ContainerTransform()->SizeDelta().x, 200.f + 60.f) << "20 per character";
     const int closes = Played("btn_close");
@@ -384,7 +388,8 @@ TEST_F(RewardWidgets, APriceRunsItsSuccessBeforeThePaymentAndAFailureOnly) {
   widget->Init(std::make_shared<ResourcesCost>(ResourcePool{}), nullptr, nullptr, "", "", "");
   EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), std::vector<std::string>{CostWidget::NoCostText});
   EXPECT_EQ(widget->CostLabel()->Text(), "120") << "shows nothing new";
-  widget->Init(std::make_shared<ResourcesCost>(ResourcePool{{"gold", 5}}), nullptr, nullptr, "", "", "", false);
+  widget->Init(std::make_shared<ResourcesCost>(ResourcePool{{"gold", 5}}), nullptr, nullptr, "", "", "",
+               false);
   EXPECT_FLOAT_EQ(widget->ContainerTransform()->SizeDelta().x, 260.f) << "not resized";
 }
 

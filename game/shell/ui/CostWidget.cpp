@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "framework/base/Log.hpp"
 #include "game/model/ModelError.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
-#include "framework/base/Log.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/ui/Image.hpp"

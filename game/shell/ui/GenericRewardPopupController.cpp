@@ -83,7 +83,8 @@ void GenericRewardPopupController::OnBoxHighlighted(int) {
   _highlightSubscription.Reset();
   if (_closing || !_collectButton) return;
   _collectButton->GetSceneObject().SetActive(true);
-  if (_collectButtonCanvasGroup) Engyn::tween::Fade(*_collectButtonCanvasGroup, 1.f, _kCollectButtonApparitionDuration);
+  if (_collectButtonCanvasGroup)
+    Engyn::tween::Fade(*_collectButtonCanvasGroup, 1.f, _kCollectButtonApparitionDuration);
   SoundPlayer::Play(CollectShownSound);
 }
 
@@ -114,7 +115,8 @@ void GenericRewardPopupController::OnCollect() {
     return;
   }
   Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
-  auto shrink = Engyn::tween::LocalScale(_collectButton->GetTransform(), 0.f, _kCollectButtonDisappearDuration);
+  auto shrink =
+      Engyn::tween::LocalScale(_collectButton->GetTransform(), 0.f, _kCollectButtonDisappearDuration);
   shrink->SetEase(Engyn::Ease::InOutSine);
   // Ended any way (completed, or the button went with the popup): the claim still completes.
   shrink->SetOwnerHook([self](Engyn::tween::EndReason) {

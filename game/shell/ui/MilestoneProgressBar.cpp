@@ -11,7 +11,8 @@
 void MilestoneProgressBar::Init(int32_t currentValue, std::vector<int32_t> milestones,
                                 const std::vector<Engyn::Ref<Engyn::Transform>>& milestoneVisualsPositions) {
   std::vector<float> positions;
-  for (const auto& mark : milestoneVisualsPositions) positions.push_back(mark ? mark->LocalPosition().x : 0.f);
+  for (const auto& mark : milestoneVisualsPositions)
+    positions.push_back(mark ? mark->LocalPosition().x : 0.f);
   Init(currentValue, std::move(milestones), positions);
 }
 
@@ -22,8 +23,8 @@ void MilestoneProgressBar::Init(int32_t currentValue, std::vector<int32_t> miles
   const float width = _container ? _container->GetRect().width : 0.f;
   const float pivot = _container ? _container->Pivot().x : 0.5f;
   for (size_t i = 0; i < markPositions.size() && i < _milestones.size(); ++i)
-    _milestoneFills.push_back(width > 0.f ? std::clamp((width - pivot * width + markPositions[i]) / width, 0.f, 1.f)
-                                          : 0.f);
+    _milestoneFills.push_back(
+        width > 0.f ? std::clamp((width - pivot * width + markPositions[i]) / width, 0.f, 1.f) : 0.f);
   SetValue(currentValue);
   if (_progressBarText) _progressBarText->GetSceneObject().SetActive(_showText);
 }
@@ -88,7 +89,8 @@ void MilestoneProgressBar::SetValueAnimated(int32_t newValue, std::function<void
   _animation = StartCoroutine(Animate(target, animationDuration, std::move(onAnimationFinish)));
 }
 
-Engyn::Routine MilestoneProgressBar::Animate(float target, float duration, std::function<void()> onAnimationFinish) {
+Engyn::Routine MilestoneProgressBar::Animate(float target, float duration,
+                                             std::function<void()> onAnimationFinish) {
   float elapsed = 0.f;
   co_yield nullptr;
   while (true) {

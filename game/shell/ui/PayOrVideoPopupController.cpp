@@ -18,7 +18,8 @@ namespace {
 
 Engyn::Ref<UIStackController> ResolveStack() {
   Engyn::Ref<UIStackController> stack;
-  if (auto bound = RootServices::TryResolve<UIStackController>()) stack = Engyn::Ref<UIStackController>(bound.get());
+  if (auto bound = RootServices::TryResolve<UIStackController>())
+    stack = Engyn::Ref<UIStackController>(bound.get());
   if (!stack) stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
   return stack;
 }
@@ -28,7 +29,8 @@ Engyn::Ref<UIStackController> ResolveStack() {
 void PayOrVideoPopupController::Config::SetResourceCost(std::shared_ptr<ResourcePool> cost) {
   _resourceCost = std::move(cost);
   const int32_t count = _resourceCost ? _resourceCost->Count() : 0;
-  if (count != 1) Lanternfold::Base::Log::e(Lanternfold::Utils::Format(WrongCostText, count, TrackSubcategory));
+  if (count != 1)
+    Lanternfold::Base::Log::e(Lanternfold::Utils::Format(WrongCostText, count, TrackSubcategory));
 }
 
 Engyn::Ref<PayOrVideoPopupController> PayOrVideoPopupController::SpawnPopup(const Config& config) {
@@ -93,7 +95,8 @@ void PayOrVideoPopupController::OnAppearing() {
 void PayOrVideoPopupController::LoadRewardedVideo() {
   if (_decided) return;
   const AdsSource source = _config.AdsSource;
-  if (_config.ForceDisableVideos || !_rewardedAdsManager || !_rewardedAdsManager->CanPlayRewardedVideo(source)) {
+  if (_config.ForceDisableVideos || !_rewardedAdsManager ||
+      !_rewardedAdsManager->CanPlayRewardedVideo(source)) {
     if (_watchVideoButton) _watchVideoButton->GetSceneObject().SetActive(false);
     if (_loadingVideo) _loadingVideo->SetActive(false);
     return;
@@ -142,7 +145,8 @@ void PayOrVideoPopupController::OnPlayerNotEnoughResources() {
   if (!_stackController || !store) return;
   UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
       *_stackController, store,
-      [](StorePopupController& popup) { popup.Init(StorePopupController::ShopOpeningSource::PAY_OR_VIDEO); }, true);
+      [](StorePopupController& popup) { popup.Init(StorePopupController::ShopOpeningSource::PAY_OR_VIDEO); },
+      true);
 }
 
 void PayOrVideoPopupController::PlayVideo() {

@@ -71,8 +71,8 @@ void ProgressBar::UpdateValue(float newValue) {
   CurrentValue = std::min(newValue, static_cast<float>(MaxValue));
   if (_progressBar) _progressBar->SetValue(static_cast<float>(Percentage()));
   if (_showText && _progressBarText)
-    _progressBarText->SetText(Lanternfold::Utils::Format(_barTextFormat, ProgressBarMath::RoundHalfEven(CurrentValue),
-                                                         static_cast<int64_t>(MaxValue)));
+    _progressBarText->SetText(Lanternfold::Utils::Format(
+        _barTextFormat, ProgressBarMath::RoundHalfEven(CurrentValue), static_cast<int64_t>(MaxValue)));
 }
 
 void ProgressBar::SetValueAnimated(int32_t newValue, std::function<void()> onAnimationFinish,

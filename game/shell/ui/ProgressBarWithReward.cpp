@@ -30,7 +30,8 @@ void ProgressBarWithReward::Init(int32_t currentValue, int32_t maxValue, std::sh
   _reward = std::move(reward);
   _topBar = std::move(topBar);
   _fakeTopBar = fakeTopBar ? fakeTopBar
-                           : (_topBar ? Engyn::Ref<Engyn::Transform>(&_topBar->GetTransform()) : Engyn::Ref<Engyn::Transform>());
+                           : (_topBar ? Engyn::Ref<Engyn::Transform>(&_topBar->GetTransform())
+                                      : Engyn::Ref<Engyn::Transform>());
   if (_rewardsWidget) _rewardsWidget->Init(_reward, 1, false, nullptr);
   if (RewardGroup()) RewardGroup()->SetAlpha(0.f);
   if (ProgressBarGroup()) ProgressBarGroup()->SetAlpha(1.f);
@@ -82,7 +83,8 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
       next();
       return;
     }
-    RewardWidgetAnimationHelper::Animate(*bar->_rewardsWidget, bar->_reward, bar->_topBar, bar->_fakeTopBar, next);
+    RewardWidgetAnimationHelper::Animate(*bar->_rewardsWidget, bar->_reward, bar->_topBar, bar->_fakeTopBar,
+                                         next);
   });
 }
 
@@ -91,8 +93,8 @@ void ProgressBarWithReward::TrackReward() {
   auto tracking = RootServices::TryResolve<TrackingManager>();
   if (!tracking) return;
   for (const auto& [name, amount] : *_reward)
-    tracking->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, _baseBoard, _trackingCategory,
-                           _trackingSubcategory, "");
+    tracking->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, _baseBoard,
+                           _trackingCategory, _trackingSubcategory, "");
 }
 
 void ProgressBarWithReward::ShowProgressBar(std::function<void()> onBarShown) {
@@ -112,7 +114,8 @@ void ProgressBarWithReward::DisableProgressBar() {
 }
 
 void ProgressBarWithReward::ShowFakeReward() {
-  if (_rewardsWidget) _rewardsWidget->Init(std::make_shared<ResourcePool>(ResourcePool{{"gold", 10}}), 1, false, nullptr);
+  if (_rewardsWidget)
+    _rewardsWidget->Init(std::make_shared<ResourcePool>(ResourcePool{{"gold", 10}}), 1, false, nullptr);
   if (RewardGroup()) RewardGroup()->SetAlpha(1.f);
   if (ProgressBarGroup()) ProgressBarGroup()->SetAlpha(0.f);
 }

@@ -34,7 +34,8 @@ class ProgressBarWithReward : public ProgressBar {
   }
 
   void Init(int32_t currentValue, int32_t maxValue, std::shared_ptr<ResourcePool> reward,
-            Engyn::Ref<::TopBarView> topBar, Engyn::Ref<Engyn::Transform> fakeTopBar = {}, int32_t baseValue = 0);
+            Engyn::Ref<::TopBarView> topBar, Engyn::Ref<Engyn::Transform> fakeTopBar = {},
+            int32_t baseValue = 0);
   void SetTrackingInfo(std::string trackingCategory, std::string trackingSubcategory,
                        IBoardTrackingInfoHelper* baseBoard = nullptr);
   // The base animation, then, on a full bar, the reward: shown, flown to the top bar, tracked.

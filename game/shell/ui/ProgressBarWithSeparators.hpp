@@ -10,7 +10,8 @@
 class ProgressBarWithSeparators : public ProgressBar {
   ENGYN_TYPE(ProgressBarWithSeparators, (ProgressBar))
  public:
-  static constexpr const char* NoSeparatorsText = "Trying to create a progerss bar with separators with 0 separators";
+  static constexpr const char* NoSeparatorsText =
+      "Trying to create a progerss bar with separators with 0 separators";
 
   template <class V>
   void Fields(V& v) {

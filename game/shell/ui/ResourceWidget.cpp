@@ -17,7 +17,8 @@ void ResourceWidget::Awake() {
 void ResourceWidget::Start() {
   Behaviour::Start();
   _player = RootServices::TryResolve<PlayerModel>();
-  if (Icon) ResourceImages::ShowResourceInImage(*Icon, ResourceType, QPResourcesUtils::ResourceIconSize::Small);
+  if (Icon)
+    ResourceImages::ShowResourceInImage(*Icon, ResourceType, QPResourcesUtils::ResourceIconSize::Small);
   if (Autoupdate && _player) {
     Engyn::WeakRef<ResourceWidget> self(Engyn::Ref<ResourceWidget>(this));
     _walletSubscription = _player->Resources().Modified().Subscribe([self] {
@@ -35,7 +36,8 @@ void ResourceWidget::UpdateResource() {
     const int64_t length = static_cast<int64_t>(Engyn::Utf8::CodePointCount(text));
     const int64_t extra = std::max<int64_t>(1, length - _minimumCharactersForSeparation + 1);
     ContainerTransform->SetSizeDelta(
-        {_initialContanieSize.x + static_cast<float>(_kSeparationPerCharacter * extra), _initialContanieSize.y});
+        {_initialContanieSize.x + static_cast<float>(_kSeparationPerCharacter * extra),
+         _initialContanieSize.y});
   }
   if (bonusGO) bonusGO->SetActive(IsBonus);
   if (OnResourceUpdated) OnResourceUpdated(*this);

@@ -44,7 +44,8 @@ void RewardWidgetAnimationHelper::Animate(RewardsWidget& rewardsWidget,
   }
   // Copied: an arriving item may change the pool (the wallet's own, in a test).
   const std::vector<ResourcePool::Entry> entries = rewards->Entries();
-  auto flight = std::make_shared<RewardFlight>(topBar, static_cast<int>(entries.size()), std::move(onFinishAction));
+  auto flight =
+      std::make_shared<RewardFlight>(topBar, static_cast<int>(entries.size()), std::move(onFinishAction));
   rewardsWidget.SetFlight(flight);
   for (const auto& entry : entries) {
     const QPResourcesUtils::ResourceType type = QPResourcesUtils::ResourceNameToType(entry.first);

@@ -45,7 +45,9 @@ struct RewardsWidget::ItemFlight {
     Landed[icon] = true;
     Credit(Shares[icon]);
   }
-  bool AllLanded() const { return std::all_of(Landed.begin(), Landed.end(), [](bool b) { return b; }); }
+  bool AllLanded() const {
+    return std::all_of(Landed.begin(), Landed.end(), [](bool b) { return b; });
+  }
   void Settle() {
     if (Done) return;
     int64_t rest = 0;
@@ -76,7 +78,8 @@ Engyn::Ref<Engyn::Canvas> RootCanvasOf(const Engyn::Transform& t) {
 
 // A world point of `from`'s canvas as the same point on screen in `into`'s: the popup's items are
 // drawn by another canvas than the top bar they fly to.
-Engyn::Vector3 MapInto(const Engyn::Vector3& world, const Engyn::Transform& from, const Engyn::Transform& into) {
+Engyn::Vector3 MapInto(const Engyn::Vector3& world, const Engyn::Transform& from,
+                       const Engyn::Transform& into) {
   Engyn::Ref<Engyn::Canvas> source = RootCanvasOf(from);
   Engyn::Ref<Engyn::Canvas> target = RootCanvasOf(into);
   if (!source || !target || source == target) return world;
@@ -84,7 +87,8 @@ Engyn::Vector3 MapInto(const Engyn::Vector3& world, const Engyn::Transform& from
   if (!rect) return world;
   const Engyn::Vector2 screen = Engyn::RectUtil::WorldToScreenPoint(CameraOf(source), world);
   Engyn::Vector3 mapped;
-  if (Engyn::RectUtil::ScreenPointToWorldPointInRectangle(*rect, screen, CameraOf(target), mapped)) return mapped;
+  if (Engyn::RectUtil::ScreenPointToWorldPointInRectangle(*rect, screen, CameraOf(target), mapped))
+    return mapped;
   return world;
 }
 
@@ -133,7 +137,8 @@ void RewardsWidget::Reset() {
 void RewardsWidget::RemoveRewards() {
   SettleFlights();
   Engyn::Transform& self = GetTransform();
-  while (self.ChildCount() > 0) Engyn::DestroyImmediate(&self.GetChild(self.ChildCount() - 1).GetSceneObject());
+  while (self.ChildCount() > 0)
+    Engyn::DestroyImmediate(&self.GetChild(self.ChildCount() - 1).GetSceneObject());
   _items.clear();
   _widgets.clear();
 }
@@ -239,9 +244,10 @@ void RewardsWidget::AnimateReward(Type type, const Engyn::Ref<Engyn::Transform>&
   StartCoroutine(FlyIcons(flight, item, destination, std::move(onFinishAction)));
 }
 
-Engyn::Routine RewardsWidget::FlyIcons(std::shared_ptr<ItemFlight> flight, Engyn::Ref<ResourceWidget> item,
-                                       Engyn::Ref<Engyn::Transform> destination,
-                                       std::function<void(const Engyn::Ref<ResourceWidget>&)> onFinishAction) {
+Engyn::Routine RewardsWidget::FlyIcons(
+    std::shared_ptr<ItemFlight> flight, Engyn::Ref<ResourceWidget> item,
+    Engyn::Ref<Engyn::Transform> destination,
+    std::function<void(const Engyn::Ref<ResourceWidget>&)> onFinishAction) {
   for (size_t i = 0; i < flight->Shares.size() && !flight->Done; ++i) {
     if (!destination || !item) {
       flight->Settle();
@@ -266,14 +272,15 @@ Engyn::Routine RewardsWidget::FlyIcons(std::shared_ptr<ItemFlight> flight, Engyn
     auto start = std::make_shared<Engyn::Vector3>(rect->Position());
     auto progress = std::make_shared<float>(0.f);
     Engyn::Ref<Engyn::Transform> target = destination;
-    auto tween = Engyn::tween::To(
-        [progress] { return *progress; },
-        [progress, start, rect, target](const float& t) {
-          *progress = t;
-          // Aimed at the destination as it is now: layout may still move it.
-          if (rect && target) rect->SetPosition(Engyn::Vector3::LerpUnclamped(*start, target->Position(), t));
-        },
-        1.f, kIconFlightDuration);
+    auto tween =
+        Engyn::tween::To([progress] { return *progress; },
+                         [progress, start, rect, target](const float& t) {
+                           *progress = t;
+                           // Aimed at the destination as it is now: layout may still move it.
+                           if (rect && target)
+                             rect->SetPosition(Engyn::Vector3::LerpUnclamped(*start, target->Position(), t));
+                         },
+                         1.f, kIconFlightDuration);
     tween->SetEase(Engyn::Ease::OutQuad);
     tween->SetTarget(rect.Get());
     std::weak_ptr<ItemFlight> weak = flight;

@@ -7,6 +7,7 @@
 void SimpleResourceWidget::Setup(QPResourcesUtils::ResourceType type, const std::string& name, int64_t amount,
                                  Format format) {
   (void)format;
-  if (_icon) ResourceImages::ShowResourceInImage(*_icon, type, name, QPResourcesUtils::ResourceIconSize::Small);
+  if (_icon)
+    ResourceImages::ShowResourceInImage(*_icon, type, name, QPResourcesUtils::ResourceIconSize::Small);
   if (_amountLabel) _amountLabel->SetText(std::to_string(amount));
 }

@@ -15,11 +15,11 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
+#include "game/ads-notifications/RewardedAdsManager.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
-#include "game/ads-notifications/RewardedAdsManager.hpp"
-#include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/MilestoneProgressBar.hpp"
 #include "game/shell/ui/PayOrVideoPopupController.hpp"
@@ -34,8 +34,8 @@
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
-#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
@@ -254,7 +254,8 @@ TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
   place("ProgressBarWithSeparators", 220)->GetComponent<ProgressBarWithSeparators>()->Init(3, 5, 0, 5);
   auto milestones = place("MilestoneProgressBar", 60)->GetComponent<MilestoneProgressBar>();
   std::vector<Ref<Engyn::Transform>> marks;
-  for (const char* m : {"Marks/M1", "Marks/M2", "Marks/M3"}) marks.push_back(milestones->GetTransform().Find(m));
+  for (const char* m : {"Marks/M1", "Marks/M2", "Marks/M3"})
+    marks.push_back(milestones->GetTransform().Find(m));
   milestones->Init(15, {10, 20, 40}, marks);
   auto reward = place("ProgressBarWithReward", -200)->GetComponent<ProgressBarWithReward>();
   reward->Init(4, 10, std::make_shared<ResourcePool>(ResourcePool{{"gold", 25}}), {});
@@ -280,8 +281,8 @@ TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
   auto row = reward->Rewards();
   row->Init(std::make_shared<ResourcePool>(ResourcePool{{"gold", 25}}));
   host.StepFrames(3);
-  RewardWidgetAnimationHelper::Animate(*row, std::make_shared<ResourcePool>(ResourcePool{{"gold", 25}}), topBar,
-                                       Ref<Engyn::Transform>(&topBar->GetTransform()), nullptr);
+  RewardWidgetAnimationHelper::Animate(*row, std::make_shared<ResourcePool>(ResourcePool{{"gold", 25}}),
+                                       topBar, Ref<Engyn::Transform>(&topBar->GetTransform()), nullptr);
   host.StepFrames(30);
   const std::string coins = Write(Name("coins-in-flight"));
   for (const auto& file : {bars, coins}) {
