@@ -41,8 +41,8 @@ Engyn::Ref<Engyn::SceneObject> Canvas() {
 
 void BM_RewardsWidgetInitFourResources(benchmark::State& state) {
   RegisterOnce();
-  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
   Engyn::HeadlessHost host;
+  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
   auto canvas = Canvas();
   auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Rewards", "components": [
       {"$type": "RectTransform", "sizeDelta": [600, 120]},
@@ -65,16 +65,20 @@ void BM_RewardsWidgetInitFourResources(benchmark::State& state) {
 }
 BENCHMARK(BM_RewardsWidgetInitFourResources)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: each bar's "value / maximum" text changes every frame (relaid out by the label);
+// 0: the same bars without their text.
 void BM_TwentyBarsAnimatingFrame(benchmark::State& state) {
+  const bool text = state.range(0) == 1;
   RegisterOnce();
   Engyn::HeadlessHost host;
   auto canvas = Canvas();
-  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Bar", "components": [
+  std::string json = R"({"root": {"name": "Bar", "components": [
       {"$type": "RectTransform", "sizeDelta": [600, 64]},
       {"$type": "Slider", "m_MinValue": 0, "m_MaxValue": 1},
-      {"$type": "ProgressBar", "_progressBar": "", "_progressBarText": "Text"}],
-    "children": [{"name": "Text", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]}]}})",
-                                            "bar");
+      {"$type": "ProgressBar", "_progressBar": "", "_progressBarText": "Text", "_showText": SHOW}],
+    "children": [{"name": "Text", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]}]}})";
+  json.replace(json.find("SHOW"), 4, text ? "true" : "false");
+  auto tpl = Engyn::DataFiles::ReadTemplate(json, "bar");
   std::vector<Engyn::Ref<ProgressBar>> bars;
   for (int i = 0; i < 20; ++i) {
     auto bar = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<ProgressBar>();
@@ -94,6 +98,6 @@ void BM_TwentyBarsAnimatingFrame(benchmark::State& state) {
   for (const auto& bar : bars)
     if (!bar->Animating()) state.SkipWithError("not animating");
 }
-BENCHMARK(BM_TwentyBarsAnimatingFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_TwentyBarsAnimatingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
