@@ -12,6 +12,12 @@ class RewardedAdsManager : public Engyn::Object {
     (void)source;
     return false;
   }
+  // Whether a video may play for the source: videos on in the configuration, the source known
+  // and below its limit. Never here: there is no network to play one.
+  virtual bool CanPlayRewardedVideo(AdsSource source) {
+    (void)source;
+    return false;
+  }
   // The source's video state; uninitialised when the source reached its limit.
   virtual AdState RewardedAdState(AdsSource source) {
     (void)source;
@@ -27,6 +33,8 @@ class RewardedAdsManager : public Engyn::Object {
     OnRewardFail.Raise();
   }
 
+  // Every rewarded-video state change: the old state, then the new one.
+  Engyn::Event<AdState, AdState> OnVideoAdsStateUpdate;
   Engyn::Event<> OnRewardGiven;
   Engyn::Event<> OnRewardFail;
   int32_t LoadRequests = 0;

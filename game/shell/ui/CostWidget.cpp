@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "framework/base/Log.hpp"
 #include "game/model/ModelError.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -9,8 +10,14 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+void CostWidget::Awake() {
+  Behaviour::Awake();
+  if (_containerTransform) _initialContainerSize = _containerTransform->SizeDelta();
+}
 
 void CostWidget::Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
                       std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
@@ -22,24 +29,34 @@ void CostWidget::Init(std::shared_ptr<ResourcesCost> cost, std::function<void()>
   _trackSubcategory = std::move(trackSubcategory);
   _trackItemReference = std::move(trackItemReference);
   _autoResize = autoResize;
+  _player = RootServices::TryResolve<PlayerModel>();
+  if (!_cost || _cost->CostPool.Count() == 0) {
+    Lanternfold::Base::Log::e(NoCostText);
+    return;
+  }
   Refresh();
 }
 
 void CostWidget::Refresh() {
-  const ResourcePool::Entry first = _cost ? _cost->CostPool.FirstElement() : ResourcePool::Entry{};
+  const ResourcePool::Entry first = _cost->CostPool.FirstElement();
+  char buffer[24];
+  const std::string amount(buffer, std::to_chars(buffer, buffer + sizeof(buffer), first.second).ptr);
   if (_costLabel) {
-    char buffer[24];
-    auto end = std::to_chars(buffer, buffer + sizeof(buffer), first.second).ptr;
     _costLabel->SetAutoSize(_autoResize);
-    _costLabel->SetText(std::string(buffer, end));
+    _costLabel->SetText(amount);
   }
   if (_costIcon && !first.first.empty())
     ResourceImages::ShowResourceInImage(*_costIcon, first.first, QPResourcesUtils::ResourceIconSize::Small);
+  if (_autoResize && _containerTransform) {
+    const auto length = static_cast<float>(Engyn::Utf8::CodePointCount(amount));
+    _containerTransform->SetSizeDelta(
+        {_initialContainerSize.x + _kSeparationPerCharacter * length, _initialContainerSize.y});
+  }
 }
 
 void CostWidget::OnButtonPressed() {
   SoundPlayer::Play(PressSound);
-  std::shared_ptr<PlayerModel> player = RootServices::TryResolve<PlayerModel>();
+  std::shared_ptr<PlayerModel> player = _player ? _player : RootServices::TryResolve<PlayerModel>();
   if (!_cost || !player) return;
   // Kept for the call: an action may set the widget up again.
   std::shared_ptr<ResourcesCost> cost = _cost;

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class PlayerModel;
 class ResourcesCost;
 namespace Engyn {
 class Image;
@@ -19,30 +22,43 @@ class CostWidget : public Engyn::Behaviour {
   ENGYN_TYPE(CostWidget, (Engyn::Behaviour))
  public:
   static constexpr const char* PressSound = "btn_close";
+  static constexpr int _kSeparationPerCharacter = 20;
+  static constexpr const char* NoCostText = "Tried to init a CostWidget without cost";
 
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("_costLabel", _costLabel);
     v("_costIcon", _costIcon);
+    v("_containerTransform", _containerTransform);
   }
   template <class M>
   static void Methods(M& m) {
     m("OnButtonPressed", &CostWidget::OnButtonPressed);
   }
 
+  // Shows the cost's first entry (icon, plain amount; with autoResize the box grows by 20 per
+  // character); a cost without entries is logged and shows nothing.
   void Init(std::shared_ptr<ResourcesCost> cost, std::function<void()> onSuccess,
             std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
-            std::string trackItemReference, bool autoResize);
+            std::string trackItemReference, bool autoResize = true);
   void OnButtonPressed();
 
   const std::shared_ptr<ResourcesCost>& Cost() const { return _cost; }
   const Engyn::Ref<Engyn::TextLabel>& CostLabel() const { return _costLabel; }
   const Engyn::Ref<Engyn::Image>& CostIcon() const { return _costIcon; }
+  const Engyn::Ref<Engyn::RectTransform>& ContainerTransform() const { return _containerTransform; }
+  Engyn::Vector2 InitialContainerSize() const { return _initialContainerSize; }
+
+ protected:
+  void Awake() override;
 
  private:
   void Refresh();
 
+  Engyn::Ref<Engyn::RectTransform> _containerTransform;
+  Engyn::Vector2 _initialContainerSize{};
+  std::shared_ptr<PlayerModel> _player;
   Engyn::Ref<Engyn::TextLabel> _costLabel;
   Engyn::Ref<Engyn::Image> _costIcon;
   std::shared_ptr<ResourcesCost> _cost;

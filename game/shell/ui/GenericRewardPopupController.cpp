@@ -6,6 +6,9 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/RewardsWidgetView.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 using Lanternfold::GUIControl::UIStackController;
@@ -25,31 +28,78 @@ void GenericRewardPopupController::SetData(Data data) {
   SetText(_badgeText, _data.BadgeText);
   SetText(_title, _data.Title);
   SetText(_subtitle, _data.Subtitle);
-  if (_rewardsWidget && _data.Pool) _rewardsWidget->Init(*_data.Pool);
 }
 
 void GenericRewardPopupController::ChangeBoxVisual(RewardPackAnimator::GiftSkin skin) {
   _skin = skin;
   if (_rewardPack) _rewardPack->SetSkin(skin);
+  if (_choiceButton && _choiceButton->Animator()) _choiceButton->Animator()->SetSkin(skin);
 }
 
-void GenericRewardPopupController::OnStart() {
-  Super::OnStart();
-  if (!_collectButton) return;
-  _collectButton->OnClick().RemoveAllListeners();
+void GenericRewardPopupController::OnLoad() {
+  Super::OnLoad();
+  if (_rewardsWidget) _rewardsWidget->OnLoadPopup();
+  if (_hideOnReward) _hideOnReward->SetAlpha(1.f);
+  if (_choiceButton) {
+    Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
+    _highlightSubscription = _choiceButton->OnHighlightCompleted.Subscribe([self](int index) {
+      if (auto popup = self.Lock()) popup->OnBoxHighlighted(index);
+    });
+    _choiceButton->Init(0, 0.f);
+  }
+  if (_collectButton) {
+    _collectButton->GetSceneObject().SetActive(false);
+    if (_collectButtonCanvasGroup) _collectButtonCanvasGroup->SetAlpha(0.f);
+    _collectButton->OnClick().RemoveAllListeners();
+    Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
+    _collectButton->OnClick().AddListener([self] {
+      if (auto popup = self.Lock()) popup->OnCollect();
+    });
+  }
+}
+
+void GenericRewardPopupController::OnAppeared() {
+  Super::OnAppeared();
+  if (_rewardsWidget && _data.Pool) _rewardsWidget->Init(*_data.Pool);
+  if (_boxChosen) return;
   Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
-  _collectButton->OnClick().AddListener([self] {
-    if (auto popup = self.Lock()) popup->OnCollect();
+  auto choose = Engyn::tween::DelayedCall(kBoxChoiceDelay, [self] {
+    if (auto popup = self.Lock()) popup->ChooseBox();
   });
+  choose->SetTarget(this);
 }
 
-void GenericRewardPopupController::GiveOnce() {
+void GenericRewardPopupController::ChooseBox() {
+  if (_boxChosen || _closing) return;
+  _boxChosen = true;
+  if (_choiceButton) _choiceButton->DoHighlight();
+  if (_hideOnReward) Engyn::tween::Fade(*_hideOnReward, 0.f, kHideOnRewardDuration);
+  SoundPlayer::Play(SelectSound);
+  // A box that cannot play its highlight still leads to the collect button.
+  if (!_choiceButton || !_choiceButton->Animator()) OnBoxHighlighted(0);
+}
+
+void GenericRewardPopupController::OnBoxHighlighted(int) {
+  _highlightSubscription.Reset();
+  if (_closing || !_collectButton) return;
+  _collectButton->GetSceneObject().SetActive(true);
+  if (_collectButtonCanvasGroup)
+    Engyn::tween::Fade(*_collectButtonCanvasGroup, 1.f, _kCollectButtonApparitionDuration);
+  SoundPlayer::Play(CollectShownSound);
+}
+
+void GenericRewardPopupController::Give() {
   if (_given) return;
   _given = true;
   if (_data.Pool)
     if (auto player = RootServices::TryResolve<PlayerModel>())
       QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, nullptr, _data.TrackingCategory,
                                             _data.TrackingSubcategory, _data.ItemReference, false);
+}
+
+void GenericRewardPopupController::Claimed() {
+  if (_claimed) return;
+  _claimed = true;
   // The action may close or rebuild screens; it runs once, after the pool is the player's.
   if (auto onClaimed = std::move(_data.OnClaimed)) onClaimed();
 }
@@ -57,21 +107,44 @@ void GenericRewardPopupController::GiveOnce() {
 void GenericRewardPopupController::OnCollect() {
   if (_closing) return;
   _closing = true;
-  GiveOnce();
+  _highlightSubscription.Reset();
+  if (_collectButton) _collectButton->OnClick().RemoveAllListeners();
+  Give();
+  if (!_collectButton || !_collectButton->GetSceneObject().ActiveInHierarchy()) {
+    FinishCollect();
+    return;
+  }
+  Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
+  auto shrink =
+      Engyn::tween::LocalScale(_collectButton->GetTransform(), 0.f, _kCollectButtonDisappearDuration);
+  shrink->SetEase(Engyn::Ease::InOutSine);
+  // Ended any way (completed, or the button went with the popup): the claim still completes.
+  shrink->SetOwnerHook([self](Engyn::tween::EndReason) {
+    if (auto popup = self.Lock()) popup->FinishCollect();
+  });
+}
+
+void GenericRewardPopupController::FinishCollect() {
+  if (_claimed) return;
+  Claimed();
+  SoundPlayer::Play(CollectSound);
   auto stack = RootServices::TryResolve<UIStackController>();
   auto top = stack ? stack->Top() : nullptr;
   if (top && top->Controller.Get() == this)
     stack->Pop();
   else
     Close();
+  if (_choiceButton) _choiceButton->Hide();
 }
 
 void GenericRewardPopupController::OnDisappeared() {
   Super::OnDisappeared();
-  GiveOnce();
+  Give();
+  Claimed();
 }
 
 void GenericRewardPopupController::OnDestroy() {
-  GiveOnce();
+  Give();
+  Claimed();
   Super::OnDestroy();
 }

@@ -30,12 +30,18 @@
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/LockController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/MilestoneProgressBar.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
+#include "game/shell/ui/PayOrVideoPopupController.hpp"
+#include "game/shell/ui/ProgressBar.hpp"
+#include "game/shell/ui/ProgressBarWithReward.hpp"
+#include "game/shell/ui/ProgressBarWithSeparators.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
@@ -81,6 +87,12 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DownloadableUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<TextUiAssetController>(registry, 0, "game");
   Engyn::RegisterComponent<RewardsWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ResourceWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ProgressBar>(registry, 0, "game");
+  Engyn::RegisterComponent<ProgressBarWithReward>(registry, 0, "game");
+  Engyn::RegisterComponent<ProgressBarWithSeparators>(registry, 0, "game");
+  Engyn::RegisterComponent<MilestoneProgressBar>(registry, 0, "game");
+  Engyn::RegisterComponent<PayOrVideoPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<SpineLoader>(registry, 0, "game");
   Engyn::RegisterComponent<CostWidget>(registry, 0, "game");
   Engyn::RegisterComponent<AutoDestroy>(registry, 0, "game");
