@@ -32,6 +32,7 @@
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
+#include "game/shell/ui/PlayableDirectorHelper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
@@ -40,6 +41,8 @@
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TextUiAssetController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
+#include "game/shell/ui/TimelineEventClip.hpp"
+#include "game/shell/ui/TimelineEventTrack.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -97,4 +100,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
   Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ButterflyPointsContanier>(registry, 0, "game");
+  Engyn::RegisterComponent<PlayableDirectorHelper>(registry, 0, "game");
+  Engyn::RegisterType<TimelineEventClip>(registry, "game");
+  TimelineEventTrack::Register();
 }
