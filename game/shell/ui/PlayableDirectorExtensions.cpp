@@ -6,7 +6,13 @@
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "game/shell/ui/ComponentExtensions.hpp"
+#include "game/shell/ui/InkwellClip.hpp"
+#include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/PlayableDirectorHelper.hpp"
+#include "game/shell/ui/RectTransformTweeningClip.hpp"
+#include "game/shell/ui/RectTransformTweeningTrack.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningClip.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningTrack.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -29,6 +35,25 @@ bool IsGiven(double time) {
 
 std::string Text(int value) {
   return std::to_string(value);
+}
+
+// The first clip of the named track of that kind, which must be of that clip kind; null (with
+// the error) when the director has no such track, or when the track has no clip.
+template <class TTrack, class TClip>
+TClip* FirstTweenClip(Engyn::Director& director, std::string_view trackName) {
+  Engyn::TimelineTrack* track = PlayableDirectorExtensions::GetOutputTrack<TTrack>(director, trackName);
+  if (!track) {
+    Log::e("Can not get output track " + std::string(trackName), &director);
+    return nullptr;
+  }
+  if (track->clips.empty()) return nullptr;
+  auto* clip = dynamic_cast<TClip*>(track->clips.front().asset.Get());
+  if (!clip)
+    throw Engyn::InvalidCastError("The first clip of track " + track->name + " is not a " +
+                                  Engyn::TypeOf<TClip>().Name());
+  // The playables are copies of the template: make them again with the new values.
+  director.RebuildGraph();
+  return clip;
 }
 
 }  // namespace
@@ -294,4 +319,26 @@ void PlayableDirectorExtensions::MuteGroup(Engyn::Director& director, std::strin
     else
       t->muted = muteOrUnmuteLeftTrack;
   }
+}
+
+void PlayableDirectorExtensions::SetRectTransformTweening(Engyn::Director& director, std::string_view trackName,
+                                                          const Engyn::Vector2& start, const Engyn::Vector2& end) {
+  using namespace Fernhaven::TimelineExtensions;
+  if (auto* clip = FirstTweenClip<RectTransformTweeningTrack, RectTransformTweeningClip>(director, trackName))
+    clip->Template().SetData(start, end);
+}
+
+void PlayableDirectorExtensions::SetRectTransformWidthTweening(Engyn::Director& director, std::string_view trackName,
+                                                               const Engyn::Vector2& start,
+                                                               const Engyn::Vector2& end) {
+  using namespace Fernhaven::TimelineExtensions;
+  if (auto* clip = FirstTweenClip<RectTransformWidthTweeningTrack, RectTransformWidthTweeningClip>(director, trackName))
+    clip->Template().SetData(start, end);
+}
+
+void PlayableDirectorExtensions::SetInkwellCounter(Engyn::Director& director, std::string_view trackName, double start,
+                                                   double end, std::string format, Engyn::Action<> onUpdate) {
+  using namespace Fernhaven::TimelineExtensions;
+  if (auto* clip = FirstTweenClip<InkwellTrack, InkwellClip>(director, trackName))
+    clip->Template().SetData(start, end, std::move(format), std::move(onUpdate));
 }

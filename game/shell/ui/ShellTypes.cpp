@@ -24,6 +24,8 @@
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/InkwellClip.hpp"
+#include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -34,6 +36,10 @@
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PlayableDirectorHelper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/RectTransformTweeningClip.hpp"
+#include "game/shell/ui/RectTransformTweeningTrack.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningClip.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningTrack.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
@@ -103,4 +109,10 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PlayableDirectorHelper>(registry, 0, "game");
   Engyn::RegisterType<TimelineEventClip>(registry, "game");
   TimelineEventTrack::Register();
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::RectTransformTweeningClip>(registry, "game");
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::RectTransformWidthTweeningClip>(registry, "game");
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::InkwellClip>(registry, "game");
+  Fernhaven::TimelineExtensions::RectTransformTweeningTrack::Register();
+  Fernhaven::TimelineExtensions::RectTransformWidthTweeningTrack::Register();
+  Fernhaven::TimelineExtensions::InkwellTrack::Register();
 }
