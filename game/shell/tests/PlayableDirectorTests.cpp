@@ -16,10 +16,13 @@
 #include "game/shell/ui/TimelineEventTrack.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/TimelineAsset.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace PlayableDirectorTests {
 
@@ -370,6 +373,29 @@ TEST_F(EventTest, AScrubWithoutPlayedTimeFiresNothingAndAMissingTargetIsReported
   host.Log().Clear();
   PlayThrough();
   EXPECT_NE(host.Log().Text().find("No target set for key PlayableDirectorTests.Receiver.Ping"), std::string::npos);
+}
+
+}  // namespace PlayableDirectorTests
+
+namespace PlayableDirectorTests {
+
+// Timeline files name the game's kinds; their clips are assets of their own.
+TEST_F(EventTest, ATimelineFileWithGameKindsReadsAndPlays) {
+  Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");
+  asset = Engyn::Resources::Load<Engyn::TimelineAsset>("Timelines/Counted");
+  Engyn::Resources::SetRoot({});
+  ASSERT_TRUE(asset);
+  EXPECT_TRUE(asset->UnknownKindTracks().empty());
+  Ref<SceneObject> label = SceneObject::Create("Label");
+  label->AddComponent<Engyn::RectTransform>();
+  auto text = label->AddComponent<Engyn::TextLabel>();
+  director->SetPlayableAsset(asset);
+  director->SetBinding("Events", target);
+  director->SetBinding("Counter", label);
+  PlayThrough();
+  EXPECT_EQ(receiver->calls, std::vector<std::string>{"TakeInt 7"});
+  EXPECT_EQ(text->Text(), "20 coins");
+  EXPECT_EQ(host.Log().Count(LogType::Error), 0u) << host.Log().Text();
 }
 
 }  // namespace PlayableDirectorTests
