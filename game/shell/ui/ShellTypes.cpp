@@ -15,6 +15,7 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
+#include "game/shell/ui/CustomBlurRawImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/DownloadableUiAssetController.hpp"
@@ -115,4 +116,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Fernhaven::TimelineExtensions::RectTransformTweeningTrack::Register();
   Fernhaven::TimelineExtensions::RectTransformWidthTweeningTrack::Register();
   Fernhaven::TimelineExtensions::InkwellTrack::Register();
+  Engyn::RegisterComponent<CustomBlurRawImage>(registry, 0, "game");
 }
