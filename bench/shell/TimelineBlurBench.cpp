@@ -33,8 +33,8 @@ void BM_BlurPhoneBackground(benchmark::State& state) {
   blur->gammaCorrection = false;
   std::vector<Engyn::Color32> pixels(1080u * 1920u);
   for (size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = Engyn::Color32(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i >> 3), static_cast<uint8_t>(i >> 11),
-                               255);
+    pixels[i] = Engyn::Color32(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i >> 3),
+                               static_cast<uint8_t>(i >> 11), 255);
   auto picture = Engyn::Texture2D::FromPixels(1080, 1920, std::move(pixels), "board");
   for (auto _ : state) {
     blur->DoBlur(picture);
@@ -88,7 +88,8 @@ void BM_DirectorWithHelperAndEventTrack(benchmark::State& state) {
   PlayableDirectorExtensions::Play(*director, 0.0, 1e9, false);
   host.Step();
   for (auto _ : state) host.Step();
-  state.counters["calls/frame"] = benchmark::Counter(static_cast<double>(counter->hits), benchmark::Counter::kAvgIterations);
+  state.counters["calls/frame"] =
+      benchmark::Counter(static_cast<double>(counter->hits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DirectorWithHelperAndEventTrack);
 

@@ -126,7 +126,8 @@ std::vector<Engyn::Color32> BoxPass(const std::vector<Engyn::Color32>& in, int w
         sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
       }
       auto mean = [&](int v) { return static_cast<uint8_t>((v + n / 2) / n); };
-      out[static_cast<size_t>(y * w + x)] = Engyn::Color32(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
+      out[static_cast<size_t>(y * w + x)] =
+          Engyn::Color32(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
     }
   return out;
 }

@@ -103,8 +103,8 @@ struct DirectorTest : ::testing::Test {
 };
 
 TEST_F(DirectorTest, PlayGroupMutesTheOtherRootTracksButMarkersAndPlays) {
-  Use({Track("G", "Group", {"g1"}), Track("H", "Group", {"h1"}), Track("Markers", "Marker"), Track("g1", "Marker"),
-       Track("h1", "Marker")},
+  Use({Track("G", "Group", {"g1"}), Track("H", "Group", {"h1"}), Track("Markers", "Marker"),
+       Track("g1", "Marker"), Track("h1", "Marker")},
       3.0);
   Find("G")->muted = true;
   Find("Markers")->muted = true;
@@ -117,7 +117,8 @@ TEST_F(DirectorTest, PlayGroupMutesTheOtherRootTracksButMarkersAndPlays) {
   director->Pause();
   PDE::PlayGroup(*director, "Missing");
   EXPECT_EQ(director->State(), Engyn::PlayState::Paused);
-  EXPECT_TRUE(host.Log().Contains(LogType::Warning, "PlayableDirector has no timeline asset or group does not exist"));
+  EXPECT_TRUE(host.Log().Contains(LogType::Warning,
+                                  "PlayableDirector has no timeline asset or group does not exist"));
 }
 
 TEST_F(DirectorTest, MuteGroupSetsTheGroupUnmutesMarkerTrackAndSetsTheRest) {
@@ -156,8 +157,9 @@ TEST_F(DirectorTest, MarkersPlayFromTheLastClipOfTheNameAndJumpsGoToTheirClips) 
     const char* clip;
     double time;
   };
-  for (const Case& c : {Case{"Markers", "Other", 1.0}, Case{"Markers", "Loop", 0.5}, Case{"Markers", "None", 0.0},
-                        Case{"Missing", "Loop", 0.0}, Case{"Muted", "Loop", 0.0}, Case{"Empty", "Loop", 0.0}}) {
+  for (const Case& c :
+       {Case{"Markers", "Other", 1.0}, Case{"Markers", "Loop", 0.5}, Case{"Markers", "None", 0.0},
+        Case{"Missing", "Loop", 0.0}, Case{"Muted", "Loop", 0.0}, Case{"Empty", "Loop", 0.0}}) {
     SCOPED_TRACE(std::string(c.track) + " " + c.clip);
     director->SetTime(0.7);
     host.Log().Clear();
@@ -230,8 +232,8 @@ TEST_F(DirectorTest, BindingAndMutingByIndexCheckBothBounds) {
   for (int index : {-1, 2}) {
     host.Log().Clear();
     PDE::Bind(*director, index, target);
-    EXPECT_TRUE(host.Log().Contains(
-        LogType::Log, "Can't get output track at " + std::to_string(index) + " since there are only 2 tracks"));
+    EXPECT_TRUE(host.Log().Contains(LogType::Log, "Can't get output track at " + std::to_string(index) +
+                                                      " since there are only 2 tracks"));
     PDE::MuteTrack(*director, index, true);
     EXPECT_TRUE(host.Log().Contains(LogType::Error, "Can't get track index " + std::to_string(index)));
     EXPECT_EQ(PDE::GetOutputTrack<TimelineEventTrack>(*director, index), nullptr);
@@ -321,15 +323,27 @@ TEST_F(EventTest, EventClipsCallListedMethodsOnceAsTheirClipStarts) {
       {type + "TakeText", true, "hi", {"TakeText hi"}, ""},
       {type + "TakeFlag", true, "TRUE", {"TakeFlag true"}, ""},
       {type + "TakeMood", true, "2", {"TakeMood 2"}, ""},
-      {type + "TakePoint", true, "1,2", {}, "Could not parse argument value 1,2 for method TakePoint. Ignoring"},
+      {type + "TakePoint",
+       true,
+       "1,2",
+       {},
+       "Could not parse argument value 1,2 for method TakePoint. Ignoring"},
       {type + "Ping", true, "1", {}, ""},  // no listed Ping with a parameter: nothing
       {"None", false, "", {}, ""},
       {"nOnE", false, "", {}, ""},
       {"", false, "", {}, ""},
       {"NoDot", false, "", {}, "Unable to parse callback method: NoDot"},
       {".Ping", false, "", {}, "Unable to parse callback method: .Ping"},
-      {type + "Hidden", false, "", {}, "Unable to find target behaviour: key " + type + "Hidden typename PlayableDirectorTests.Receiver"},
-      {"Receiver.Ping", false, "", {}, "Unable to find target behaviour: key Receiver.Ping typename Receiver"},
+      {type + "Hidden",
+       false,
+       "",
+       {},
+       "Unable to find target behaviour: key " + type + "Hidden typename PlayableDirectorTests.Receiver"},
+      {"Receiver.Ping",
+       false,
+       "",
+       {},
+       "Unable to find target behaviour: key Receiver.Ping typename Receiver"},
       {type + "Boom", false, "", {}, "Exception while executing timeline event Boom "},
   };
   for (const Case& c : cases) {
@@ -343,7 +357,8 @@ TEST_F(EventTest, EventClipsCallListedMethodsOnceAsTheirClipStarts) {
     PlayThrough();
     EXPECT_EQ(receiver->calls, c.calls);
     if (c.logged.empty())
-      EXPECT_EQ(host.Log().Count(LogType::Error) + host.Log().Count(LogType::Exception), 0u) << host.Log().Text();
+      EXPECT_EQ(host.Log().Count(LogType::Error) + host.Log().Count(LogType::Exception), 0u)
+          << host.Log().Text();
     else
       EXPECT_NE(host.Log().Text().find(c.logged), std::string::npos) << host.Log().Text();
     EXPECT_EQ(director->State(), Engyn::PlayState::Paused) << "the timeline went on to its end";
@@ -372,7 +387,8 @@ TEST_F(EventTest, AScrubWithoutPlayedTimeFiresNothingAndAMissingTargetIsReported
   director->SetPlayableAsset(asset);
   host.Log().Clear();
   PlayThrough();
-  EXPECT_NE(host.Log().Text().find("No target set for key PlayableDirectorTests.Receiver.Ping"), std::string::npos);
+  EXPECT_NE(host.Log().Text().find("No target set for key PlayableDirectorTests.Receiver.Ping"),
+            std::string::npos);
 }
 
 }  // namespace PlayableDirectorTests

@@ -79,8 +79,8 @@ TEST_F(TweenTest, ACounterReachesItsEndPastNineTenthsOfItsClip) {
     double time;
     const char* shown;
   };
-  for (const Case& c : {Case{0.0, "0"}, Case{0.45, "45"}, Case{0.5, "50"}, Case{0.9, "90"}, Case{0.905, "100"},
-                        Case{1.0, "100"}}) {
+  for (const Case& c : {Case{0.0, "0"}, Case{0.45, "45"}, Case{0.5, "50"}, Case{0.9, "90"},
+                        Case{0.905, "100"}, Case{1.0, "100"}}) {
     At(c.time);
     EXPECT_EQ(Text(), c.shown) << c.time;
   }
@@ -97,11 +97,12 @@ TEST_F(TweenTest, ACounterTellsEachNewNumberOnceGoingUpOrDown) {
     double start, end;
     std::vector<std::string> shown;
   };
-  for (const Case& c : {Case{0, 5, {"0", "1", "2", "3", "4", "5"}}, Case{10, 0, {"10", "9", "8", "7", "6", "5", "4",
-                                                                              "3", "2", "1", "0"}}}) {
+  for (const Case& c : {Case{0, 5, {"0", "1", "2", "3", "4", "5"}},
+                        Case{10, 0, {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}}}) {
     std::vector<std::string> told;
     label->GetComponent<Engyn::TextLabel>()->SetText("");
-    PDE::SetInkwellCounter(*director, "Counter", c.start, c.end, PDE::SELF_VALUE, [&] { told.push_back(Text()); });
+    PDE::SetInkwellCounter(*director, "Counter", c.start, c.end, PDE::SELF_VALUE,
+                           [&] { told.push_back(Text()); });
     director->Stop();
     director->Play();
     host.StepFrames(70);
@@ -137,7 +138,8 @@ TEST_F(TweenTest, AClipWithoutLengthShowsItsEndAndMissingTracksAreReported) {
 
   PDE::SetRectTransformTweening(*director, "Nope", Vector2(), Vector2(1, 1));
   EXPECT_TRUE(host.Log().Contains(Engyn::LogType::Error, "Can not get output track Nope"));
-  EXPECT_THROW(PDE::SetRectTransformTweening(*director, "Counter", Vector2(), Vector2()), Engyn::InvalidCastError)
+  EXPECT_THROW(PDE::SetRectTransformTweening(*director, "Counter", Vector2(), Vector2()),
+               Engyn::InvalidCastError)
       << "a track of that name of another kind";
 }
 

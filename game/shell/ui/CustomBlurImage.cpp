@@ -74,8 +74,8 @@ void CustomBlurImage::ReleaseTarget() {
 
 void CustomBlurImage::Blur(const Engyn::Ref<Engyn::RenderTarget>& source,
                            const Engyn::Ref<Engyn::RenderTarget>& destination) {
-  CustomBlurPasses::Run(blurMaterial, static_cast<int>(kernelSize), interpolation, iterations, gammaCorrection, source,
-                        destination);
+  CustomBlurPasses::Run(blurMaterial, static_cast<int>(kernelSize), interpolation, iterations,
+                        gammaCorrection, source, destination);
 }
 
 void CustomBlurImage::Show(const Engyn::Ref<Engyn::RenderTarget>& target) {

@@ -4,7 +4,8 @@
 #include "platform/engyn/assets/GlobalKeywords.hpp"
 
 void CustomBlurPasses::Run(const Engyn::Ref<Engyn::Material>& material, int kernel, float interpolation,
-                           int iterations, bool gammaCorrection, const Engyn::Ref<Engyn::RenderTarget>& source,
+                           int iterations, bool gammaCorrection,
+                           const Engyn::Ref<Engyn::RenderTarget>& source,
                            const Engyn::Ref<Engyn::RenderTarget>& destination) {
   if (!source || !destination || !material) return;
   constexpr const char* kGamma = "GAMMA_CORRECTION";

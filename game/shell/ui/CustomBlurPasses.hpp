@@ -8,7 +8,7 @@
 // target, 2k + 2 back) at radius interpolation x (i + 1); the last iteration writes into the
 // destination. Source and destination may be the same target; 0 iterations draw nothing.
 struct CustomBlurPasses {
-  static void Run(const Engyn::Ref<Engyn::Material>& material, int kernel, float interpolation, int iterations,
-                  bool gammaCorrection, const Engyn::Ref<Engyn::RenderTarget>& source,
+  static void Run(const Engyn::Ref<Engyn::Material>& material, int kernel, float interpolation,
+                  int iterations, bool gammaCorrection, const Engyn::Ref<Engyn::RenderTarget>& source,
                   const Engyn::Ref<Engyn::RenderTarget>& destination);
 };

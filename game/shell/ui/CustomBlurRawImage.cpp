@@ -45,6 +45,6 @@ void CustomBlurRawImage::OnDestroy() {
 
 void CustomBlurRawImage::Blur(const Engyn::Ref<Engyn::RenderTarget>& source,
                               const Engyn::Ref<Engyn::RenderTarget>& destination) {
-  CustomBlurPasses::Run(blurMaterial, static_cast<int>(kernelSize), interpolation, iterations, gammaCorrection, source,
-                        destination);
+  CustomBlurPasses::Run(blurMaterial, static_cast<int>(kernelSize), interpolation, iterations,
+                        gammaCorrection, source, destination);
 }

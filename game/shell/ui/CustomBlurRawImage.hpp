@@ -37,7 +37,8 @@ class CustomBlurRawImage : public Engyn::Behaviour {
   void DoBlur(const Engyn::Ref<Engyn::Texture2D>& source);
   // Gives back the target the raw image shows, when there is one, and forgets it.
   void ResetTexture();
-  void Blur(const Engyn::Ref<Engyn::RenderTarget>& source, const Engyn::Ref<Engyn::RenderTarget>& destination);
+  void Blur(const Engyn::Ref<Engyn::RenderTarget>& source,
+            const Engyn::Ref<Engyn::RenderTarget>& destination);
 
   const Engyn::Ref<Engyn::Texture2D>& Texture() const { return texture; }
 

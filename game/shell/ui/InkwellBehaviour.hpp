@@ -23,7 +23,8 @@ class InkwellBehaviour : public Engyn::TrackBehaviour {
   }
 
   void SetData(double start, double end, std::string format, Engyn::Action<> onUpdate);
-  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime, double duration) override;
+  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime,
+                    double duration) override;
 
   double StartValue() const { return _startValue; }
   double EndValue() const { return _endValue; }

@@ -19,7 +19,8 @@ class InkwellClip : public Engyn::ClipAsset {
     v("_template", _template);
   }
 
-  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
+  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(
+      const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
 
   InkwellBehaviour& Template() { return _template; }
   const InkwellBehaviour& Template() const { return _template; }

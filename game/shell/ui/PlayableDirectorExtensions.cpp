@@ -58,7 +58,8 @@ TClip* FirstTweenClip(Engyn::Director& director, std::string_view trackName) {
 
 }  // namespace
 
-Engyn::TimelineTrack* PlayableDirectorExtensions::CheckKind(Engyn::TimelineTrack* track, std::string_view kind) {
+Engyn::TimelineTrack* PlayableDirectorExtensions::CheckKind(Engyn::TimelineTrack* track,
+                                                            std::string_view kind) {
   if (track && track->kind != kind)
     throw Engyn::InvalidCastError("Track " + track->name + " is a " + track->kind + " track, not a " +
                                   std::string(kind) + " track");
@@ -69,7 +70,8 @@ Engyn::TimelineTrack* PlayableDirectorExtensions::OutputTrackAt(Engyn::Director&
   Engyn::TimelineAsset* asset = AssetOf(director);
   if (!asset || trackIndex < 0) return nullptr;
   std::vector<Engyn::TimelineTrack*> outputs = asset->OutputTracks();
-  return static_cast<size_t>(trackIndex) < outputs.size() ? outputs[static_cast<size_t>(trackIndex)] : nullptr;
+  return static_cast<size_t>(trackIndex) < outputs.size() ? outputs[static_cast<size_t>(trackIndex)]
+                                                          : nullptr;
 }
 
 Engyn::TimelineTrack* PlayableDirectorExtensions::GetOutputTrack(Engyn::Director& director,
@@ -127,7 +129,8 @@ void PlayableDirectorExtensions::Play(Engyn::Director& director, double startTim
   director.Play();
 }
 
-void PlayableDirectorExtensions::Play(Engyn::Director& director, double startTime, double endTime, bool force) {
+void PlayableDirectorExtensions::Play(Engyn::Director& director, double startTime, double endTime,
+                                      bool force) {
   director.SetTime(startTime);
   if (force) director.Evaluate();
   Engyn::Ref<PlayableDirectorHelper> helper =
@@ -146,7 +149,8 @@ void PlayableDirectorExtensions::Play(Engyn::Director& director, double startTim
       });
   helper->AddOnUpdate(*watch);
   if (!director.GetSceneObject().ActiveInHierarchy())
-    Engyn::Debug::LogWarning("Playable director " + director.GetSceneObject().Name() + " is not active", &director);
+    Engyn::Debug::LogWarning("Playable director " + director.GetSceneObject().Name() + " is not active",
+                             &director);
   director.Play();
 }
 
@@ -242,9 +246,10 @@ void PlayableDirectorExtensions::Bind(Engyn::Director& director, int trackIndex,
   }
   std::vector<Engyn::TimelineOutput> outputs = asset->Outputs();
   if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= outputs.size()) {
-    Engyn::Debug::Log(Lanternfold::Utils::Format("Can't get output track at {0} since there are only {1} tracks",
-                                                trackIndex, static_cast<int>(outputs.size())),
-                      &director);
+    Engyn::Debug::Log(
+        Lanternfold::Utils::Format("Can't get output track at {0} since there are only {1} tracks",
+                                   trackIndex, static_cast<int>(outputs.size())),
+        &director);
     return;
   }
   director.SetBinding(*outputs[static_cast<size_t>(trackIndex)].sourceTrack, object);
@@ -304,8 +309,8 @@ void PlayableDirectorExtensions::MuteTrack(Engyn::Director& director, int trackI
   track->muted = muteOrUnmute;
 }
 
-void PlayableDirectorExtensions::MuteGroup(Engyn::Director& director, std::string_view groupName, bool muteOrUnmute,
-                                           bool muteOrUnmuteLeftTrack) {
+void PlayableDirectorExtensions::MuteGroup(Engyn::Director& director, std::string_view groupName,
+                                           bool muteOrUnmute, bool muteOrUnmuteLeftTrack) {
   Engyn::TimelineAsset* asset = AssetOf(director);
   if (!asset) {
     Log::e("Mute group fail rootTrack is null", &director);
@@ -321,23 +326,28 @@ void PlayableDirectorExtensions::MuteGroup(Engyn::Director& director, std::strin
   }
 }
 
-void PlayableDirectorExtensions::SetRectTransformTweening(Engyn::Director& director, std::string_view trackName,
-                                                          const Engyn::Vector2& start, const Engyn::Vector2& end) {
+void PlayableDirectorExtensions::SetRectTransformTweening(Engyn::Director& director,
+                                                          std::string_view trackName,
+                                                          const Engyn::Vector2& start,
+                                                          const Engyn::Vector2& end) {
   using namespace Fernhaven::TimelineExtensions;
   if (auto* clip = FirstTweenClip<RectTransformTweeningTrack, RectTransformTweeningClip>(director, trackName))
     clip->Template().SetData(start, end);
 }
 
-void PlayableDirectorExtensions::SetRectTransformWidthTweening(Engyn::Director& director, std::string_view trackName,
+void PlayableDirectorExtensions::SetRectTransformWidthTweening(Engyn::Director& director,
+                                                               std::string_view trackName,
                                                                const Engyn::Vector2& start,
                                                                const Engyn::Vector2& end) {
   using namespace Fernhaven::TimelineExtensions;
-  if (auto* clip = FirstTweenClip<RectTransformWidthTweeningTrack, RectTransformWidthTweeningClip>(director, trackName))
+  if (auto* clip = FirstTweenClip<RectTransformWidthTweeningTrack, RectTransformWidthTweeningClip>(director,
+                                                                                                   trackName))
     clip->Template().SetData(start, end);
 }
 
-void PlayableDirectorExtensions::SetInkwellCounter(Engyn::Director& director, std::string_view trackName, double start,
-                                                   double end, std::string format, Engyn::Action<> onUpdate) {
+void PlayableDirectorExtensions::SetInkwellCounter(Engyn::Director& director, std::string_view trackName,
+                                                   double start, double end, std::string format,
+                                                   Engyn::Action<> onUpdate) {
   using namespace Fernhaven::TimelineExtensions;
   if (auto* clip = FirstTweenClip<InkwellTrack, InkwellClip>(director, trackName))
     clip->Template().SetData(start, end, std::move(format), std::move(onUpdate));

@@ -50,11 +50,13 @@ class PlayableDirectorExtensions {
   // does not start playing by itself.
   static void PlayTimeScale(Engyn::Director& director, float timeScale, double startTime, double endTime);
   // From the last clip of that name on the unmuted tracks of that name (0 when none).
-  static void Play(Engyn::Director& director, std::string_view markerTrackName, std::string_view markerClipName);
+  static void Play(Engyn::Director& director, std::string_view markerTrackName,
+                   std::string_view markerClipName);
   // Mutes every root track but the group (and "Markers"), then plays.
   static void PlayGroup(Engyn::Director& director, std::string_view groupName);
   // To the start of the named clip on the marker track, without a message or a play.
-  static void JumpTo(Engyn::Director& director, std::string_view markerTrackName, std::string_view markerClipName);
+  static void JumpTo(Engyn::Director& director, std::string_view markerTrackName,
+                     std::string_view markerClipName);
   // To the start of the track's first clip; a track that is missing, muted or empty gives
   // time 0, with an error logged.
   static void JumpTo(Engyn::Director& director, std::string_view markerTrackName);
@@ -62,7 +64,8 @@ class PlayableDirectorExtensions {
   static void End(Engyn::Director& director);
 
   static void Bind(Engyn::Director& director, int trackIndex, const Engyn::Ref<Engyn::SceneObject>& object);
-  static void Bind(Engyn::Director& director, std::string_view trackName, const Engyn::Ref<Engyn::SceneObject>& object);
+  static void Bind(Engyn::Director& director, std::string_view trackName,
+                   const Engyn::Ref<Engyn::SceneObject>& object);
   static void Bind(Engyn::Director& director, std::span<const int> trackIndices,
                    std::span<const Engyn::Ref<Engyn::SceneObject>> objectsToBind);
 
@@ -79,8 +82,8 @@ class PlayableDirectorExtensions {
                                        const Engyn::Vector2& start, const Engyn::Vector2& end);
   static void SetRectTransformWidthTweening(Engyn::Director& director, std::string_view trackName,
                                             const Engyn::Vector2& start, const Engyn::Vector2& end);
-  static void SetInkwellCounter(Engyn::Director& director, std::string_view trackName, double start, double end,
-                                std::string format, Engyn::Action<> onUpdate);
+  static void SetInkwellCounter(Engyn::Director& director, std::string_view trackName, double start,
+                                double end, std::string format, Engyn::Action<> onUpdate);
 
  private:
   static Engyn::TimelineTrack* OutputTrackAt(Engyn::Director& director, int trackIndex);

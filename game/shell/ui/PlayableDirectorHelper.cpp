@@ -23,7 +23,8 @@ void PlayableDirectorHelper::AddOnUpdate(const UpdateAction& listener) {
 
 void PlayableDirectorHelper::RemoveOnUpdate(const UpdateAction& listener) {
   onUpdate -= listener;
-  if (auto it = std::find(registeredActions.begin(), registeredActions.end(), listener); it != registeredActions.end())
+  if (auto it = std::find(registeredActions.begin(), registeredActions.end(), listener);
+      it != registeredActions.end())
     registeredActions.erase(it);
 }
 

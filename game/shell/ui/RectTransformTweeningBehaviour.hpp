@@ -19,7 +19,8 @@ class RectTransformTweeningBehaviour : public Engyn::TrackBehaviour {
   }
 
   void SetData(const Engyn::Vector2& start, const Engyn::Vector2& end);
-  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime, double duration) override;
+  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime,
+                    double duration) override;
 
   const Engyn::Vector2& StartValue() const { return _startValue; }
   const Engyn::Vector2& EndValue() const { return _endValue; }

@@ -2,7 +2,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-std::shared_ptr<Engyn::TrackBehaviour> RectTransformTweeningClip::CreatePlayable(const Engyn::Ref<Engyn::SceneObject>&) const {
+std::shared_ptr<Engyn::TrackBehaviour> RectTransformTweeningClip::CreatePlayable(
+    const Engyn::Ref<Engyn::SceneObject>&) const {
   return std::make_shared<RectTransformTweeningBehaviour>(_template);
 }
 

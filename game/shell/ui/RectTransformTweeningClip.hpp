@@ -7,9 +7,9 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-// A clip of a RectTransformTweeningTrack: its behaviour's values, set by the screen before the timeline plays and
-// copied into the playable each time the timeline is built. It neither blends, loops, extends,
-// clips in nor changes speed.
+// A clip of a RectTransformTweeningTrack: its behaviour's values, set by the screen before the timeline plays
+// and copied into the playable each time the timeline is built. It neither blends, loops, extends, clips in
+// nor changes speed.
 class RectTransformTweeningClip : public Engyn::ClipAsset {
   ENGYN_TYPE(RectTransformTweeningClip, (Engyn::ClipAsset))
  public:
@@ -19,7 +19,8 @@ class RectTransformTweeningClip : public Engyn::ClipAsset {
     v("_template", _template);
   }
 
-  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
+  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(
+      const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
 
   RectTransformTweeningBehaviour& Template() { return _template; }
   const RectTransformTweeningBehaviour& Template() const { return _template; }

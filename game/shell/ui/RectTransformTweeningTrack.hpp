@@ -3,7 +3,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-// A timeline track whose RectTransformTweeningClip clips animate the anchored position of the UI rectangle bound to its track.
+// A timeline track whose RectTransformTweeningClip clips animate the anchored position of the UI rectangle
+// bound to its track.
 class RectTransformTweeningTrack {
  public:
   // The track kind timeline files name.

@@ -7,8 +7,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-// Moves the size delta (width and height) of the UI rectangle bound to its track from the start to the end value,
-// weighted by the curve at the clip's progress. Anything else bound is left alone.
+// Moves the size delta (width and height) of the UI rectangle bound to its track from the start to the end
+// value, weighted by the curve at the clip's progress. Anything else bound is left alone.
 class RectTransformWidthTweeningBehaviour : public Engyn::TrackBehaviour {
  public:
   template <class V>
@@ -19,7 +19,8 @@ class RectTransformWidthTweeningBehaviour : public Engyn::TrackBehaviour {
   }
 
   void SetData(const Engyn::Vector2& start, const Engyn::Vector2& end);
-  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime, double duration) override;
+  void ProcessFrame(const Engyn::Ref<Engyn::SceneObject>& boundObject, double localTime,
+                    double duration) override;
 
   const Engyn::Vector2& StartValue() const { return _startValue; }
   const Engyn::Vector2& EndValue() const { return _endValue; }

@@ -2,7 +2,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-std::shared_ptr<Engyn::TrackBehaviour> RectTransformWidthTweeningClip::CreatePlayable(const Engyn::Ref<Engyn::SceneObject>&) const {
+std::shared_ptr<Engyn::TrackBehaviour> RectTransformWidthTweeningClip::CreatePlayable(
+    const Engyn::Ref<Engyn::SceneObject>&) const {
   return std::make_shared<RectTransformWidthTweeningBehaviour>(_template);
 }
 

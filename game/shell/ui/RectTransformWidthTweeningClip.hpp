@@ -7,8 +7,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-// A clip of a RectTransformWidthTweeningTrack: its behaviour's values, set by the screen before the timeline plays and
-// copied into the playable each time the timeline is built. It neither blends, loops, extends,
+// A clip of a RectTransformWidthTweeningTrack: its behaviour's values, set by the screen before the timeline
+// plays and copied into the playable each time the timeline is built. It neither blends, loops, extends,
 // clips in nor changes speed.
 class RectTransformWidthTweeningClip : public Engyn::ClipAsset {
   ENGYN_TYPE(RectTransformWidthTweeningClip, (Engyn::ClipAsset))
@@ -19,7 +19,8 @@ class RectTransformWidthTweeningClip : public Engyn::ClipAsset {
     v("_template", _template);
   }
 
-  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
+  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(
+      const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
 
   RectTransformWidthTweeningBehaviour& Template() { return _template; }
   const RectTransformWidthTweeningBehaviour& Template() const { return _template; }

@@ -8,7 +8,8 @@
 namespace Fernhaven::TimelineExtensions {
 
 void RectTransformWidthTweeningTrack::Register() {
-  Engyn::TrackKinds::Register<RectTransformWidthTweeningClip, RectTransformWidthTweeningBehaviour>(std::string(Kind));
+  Engyn::TrackKinds::Register<RectTransformWidthTweeningClip, RectTransformWidthTweeningBehaviour>(
+      std::string(Kind));
 }
 
 }  // namespace Fernhaven::TimelineExtensions

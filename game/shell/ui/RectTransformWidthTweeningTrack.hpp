@@ -3,7 +3,8 @@
 
 namespace Fernhaven::TimelineExtensions {
 
-// A timeline track whose RectTransformWidthTweeningClip clips animate the size (width and height) of the UI rectangle bound to its track.
+// A timeline track whose RectTransformWidthTweeningClip clips animate the size (width and height) of the UI
+// rectangle bound to its track.
 class RectTransformWidthTweeningTrack {
  public:
   // The track kind timeline files name.

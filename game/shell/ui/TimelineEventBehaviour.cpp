@@ -41,8 +41,9 @@ const Engyn::MethodInfo* FindPublicMethod(const Engyn::TypeInfo& type, std::stri
 }  // namespace
 
 std::span<const Engyn::TypeInfo* const> EventInvocationInfo::SupportedTypes() {
-  static const std::array<const Engyn::TypeInfo*, 4> types = {&Engyn::TypeOf<std::string>(), &Engyn::TypeOf<float>(),
-                                                              &Engyn::TypeOf<int32_t>(), &Engyn::TypeOf<bool>()};
+  static const std::array<const Engyn::TypeInfo*, 4> types = {
+      &Engyn::TypeOf<std::string>(), &Engyn::TypeOf<float>(), &Engyn::TypeOf<int32_t>(),
+      &Engyn::TypeOf<bool>()};
   return types;
 }
 
@@ -69,7 +70,8 @@ void TimelineEventBehaviour::Resolve() {
   for (const Engyn::Ref<Engyn::Behaviour>& behaviour : target->GetComponents<Engyn::Behaviour>()) {
     if (!behaviour || behaviour->GetType().FullName() != typeName) continue;
     bool named = false;
-    const Engyn::MethodInfo* method = FindPublicMethod(behaviour->GetType(), methodName, IsMethodWithParam, named);
+    const Engyn::MethodInfo* method =
+        FindPublicMethod(behaviour->GetType(), methodName, IsMethodWithParam, named);
     // A method its type does not list is out of reach, as if the type had no such component.
     if (!named) break;
     invocationInfo = EventInvocationInfo{key, Engyn::WeakRef<Engyn::Behaviour>(behaviour), method};
@@ -90,7 +92,8 @@ void TimelineEventBehaviour::Call() {
     const Engyn::MethodArgKind kind = m.fromData ? m.parameter : Engyn::MethodArgKind::None;
     switch (kind) {
       case Engyn::MethodArgKind::Enum:
-        argument = Engyn::MethodArgument::EnumValue(TimelineEventPrimitiveUtils::StringToType<int32_t>(ArgValue));
+        argument =
+            Engyn::MethodArgument::EnumValue(TimelineEventPrimitiveUtils::StringToType<int32_t>(ArgValue));
         break;
       case Engyn::MethodArgKind::String:
         argument = Engyn::MethodArgument::Text(ArgValue);
@@ -106,7 +109,8 @@ void TimelineEventBehaviour::Call() {
         break;
       case Engyn::MethodArgKind::None:
         (void)p;
-        Engyn::Debug::Log("Could not parse argument value " + ArgValue + " for method " + m.name + ". Ignoring");
+        Engyn::Debug::Log("Could not parse argument value " + ArgValue + " for method " + m.name +
+                          ". Ignoring");
         return;
     }
   } else if (!m.fromData) {

@@ -19,7 +19,8 @@ class TimelineEventClip : public Engyn::ClipAsset {
   }
 
   // The track's bound object, when there is one, becomes the clip's target.
-  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
+  std::shared_ptr<Engyn::TrackBehaviour> CreatePlayable(
+      const Engyn::Ref<Engyn::SceneObject>& boundObject) const override;
 
   TimelineEventBehaviour templateBehaviour;
   // The object bound to the clip's track, kept from the last build of a timeline.
