@@ -23,6 +23,7 @@ namespace {
 using Lanternfold::Base::Log;
 
 constexpr const char* kNoAsset = "PlayableDirector has no timeline asset ???";
+constexpr const char* kWatchKey = "play until";
 
 Engyn::TimelineAsset* AssetOf(Engyn::Director& director) {
   return director.PlayableAsset().Get();
@@ -140,14 +141,15 @@ void PlayableDirectorExtensions::Play(Engyn::Director& director, double startTim
   for (const PlayableDirectorHelper::UpdateAction& a : registered) helper->RemoveOnUpdate(a);
   Engyn::WeakRef<Engyn::Director> weakDirector{Engyn::Ref<Engyn::Director>(&director)};
   Engyn::WeakRef<PlayableDirectorHelper> weakHelper{helper};
-  auto watch = std::make_shared<PlayableDirectorHelper::UpdateAction>();
-  *watch = PlayableDirectorHelper::UpdateAction::Keyed(
-      helper.Get(), "play until", [weakDirector, weakHelper, endTime, watch](double time) {
+  // Keyed, so that the listener can remove itself by making the same key again.
+  const void* owner = helper.Get();
+  helper->AddOnUpdate(PlayableDirectorHelper::UpdateAction::Keyed(
+      owner, kWatchKey, [weakDirector, weakHelper, endTime, owner](double time) {
         if (time < endTime) return;
         if (Engyn::Ref<Engyn::Director> d = weakDirector.Lock()) d->Pause();
-        if (Engyn::Ref<PlayableDirectorHelper> h = weakHelper.Lock()) h->RemoveOnUpdate(*watch);
-      });
-  helper->AddOnUpdate(*watch);
+        if (Engyn::Ref<PlayableDirectorHelper> h = weakHelper.Lock())
+          h->RemoveOnUpdate(PlayableDirectorHelper::UpdateAction::Keyed(owner, kWatchKey, [](double) {}));
+      }));
   if (!director.GetSceneObject().ActiveInHierarchy())
     Engyn::Debug::LogWarning("Playable director " + director.GetSceneObject().Name() + " is not active",
                              &director);

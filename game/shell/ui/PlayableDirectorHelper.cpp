@@ -10,9 +10,15 @@ void PlayableDirectorHelper::Awake() {
   playableDirector = GetComponent<Engyn::Director>();
 }
 
+const Engyn::Ref<Engyn::Director>& PlayableDirectorHelper::PlayableDirector() {
+  // Added to an inactive object, it has not woken yet.
+  if (!playableDirector && !IsDestroyed()) playableDirector = GetComponent<Engyn::Director>();
+  return playableDirector;
+}
+
 void PlayableDirectorHelper::SetTimeScale(float value) {
   timeScale = value;
-  if (std::fabs(value - 1.f) > 0.001f && playableDirector)
+  if (std::fabs(value - 1.f) > 0.001f && PlayableDirector())
     playableDirector->SetUpdateMode(Engyn::DirectorUpdateMode::Manual);
 }
 

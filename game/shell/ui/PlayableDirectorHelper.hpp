@@ -23,7 +23,7 @@ class PlayableDirectorHelper : public Engyn::Behaviour {
   void SetStartTime(double value) { startTime = value; }
   double EndTime() const { return endTime; }
   void SetEndTime(double value) { endTime = value; }
-  const Engyn::Ref<Engyn::Director>& PlayableDirector() const { return playableDirector; }
+  const Engyn::Ref<Engyn::Director>& PlayableDirector();
   std::vector<UpdateAction>& RegisteredActions() { return registeredActions; }
 
   void AddOnUpdate(const UpdateAction& listener);

@@ -87,7 +87,6 @@ void TimelineEventBehaviour::Call() {
   if (!component) return;
   Engyn::MethodArgument argument;
   if (IsMethodWithParam) {
-    const Engyn::TypeInfo& p = *m.parameters.front();
     // Only the list's data form can be called; it takes text, float, int, bool or an enum.
     const Engyn::MethodArgKind kind = m.fromData ? m.parameter : Engyn::MethodArgKind::None;
     switch (kind) {
@@ -108,7 +107,6 @@ void TimelineEventBehaviour::Call() {
         argument = Engyn::MethodArgument::Bool(TimelineEventPrimitiveUtils::StringToType<bool>(ArgValue));
         break;
       case Engyn::MethodArgKind::None:
-        (void)p;
         Engyn::Debug::Log("Could not parse argument value " + ArgValue + " for method " + m.name +
                           ". Ignoring");
         return;
