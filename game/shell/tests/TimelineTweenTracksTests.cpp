@@ -101,9 +101,9 @@ TEST_F(TweenTest, ACounterTellsEachNewNumberOnceGoingUpOrDown) {
                         Case{10, 0, {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}}}) {
     std::vector<std::string> told;
     label->GetComponent<Engyn::TextLabel>()->SetText("");
+    director->Stop();
     PDE::SetInkwellCounter(*director, "Counter", c.start, c.end, PDE::SELF_VALUE,
                            [&] { told.push_back(Text()); });
-    director->Stop();
     director->Play();
     host.StepFrames(70);
     EXPECT_EQ(told, c.shown);

@@ -52,8 +52,9 @@ TClip* FirstTweenClip(Engyn::Director& director, std::string_view trackName) {
   if (!clip)
     throw Engyn::InvalidCastError("The first clip of track " + track->name + " is not a " +
                                   Engyn::TypeOf<TClip>().Name());
-  // The playables are copies of the template: make them again with the new values.
-  director.RebuildGraph();
+  // The playables are copies of the template: a director not playing makes them again with the
+  // new values when it next plays (one playing keeps the values it started with).
+  if (director.State() != Engyn::PlayState::Playing) director.RebuildGraph();
   return clip;
 }
 

@@ -1,6 +1,5 @@
 #include "game/shell/ui/TimelineEventBehaviour.hpp"
 
-#include <array>
 #include <string_view>
 
 #include "framework/base/Log.hpp"
@@ -39,13 +38,6 @@ const Engyn::MethodInfo* FindPublicMethod(const Engyn::TypeInfo& type, std::stri
 }
 
 }  // namespace
-
-std::span<const Engyn::TypeInfo* const> EventInvocationInfo::SupportedTypes() {
-  static const std::array<const Engyn::TypeInfo*, 4> types = {
-      &Engyn::TypeOf<std::string>(), &Engyn::TypeOf<float>(), &Engyn::TypeOf<int32_t>(),
-      &Engyn::TypeOf<bool>()};
-  return types;
-}
 
 void TimelineEventBehaviour::OnClipPlay(int64_t frameId, float deltaTime) {
   // A seek or an evaluation after the first frame is no playing through the clip.
