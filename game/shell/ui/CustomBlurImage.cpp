@@ -4,8 +4,8 @@
 
 #include "framework/attributes/AttrValue.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
+#include "game/shell/ui/CustomBlurPasses.hpp"
 #include "platform/engyn/assets/Blit.hpp"
-#include "platform/engyn/assets/GlobalKeywords.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 
 namespace {
@@ -40,7 +40,8 @@ void CustomBlurImage::DoBlur(const Engyn::Ref<Engyn::Texture2D>& source) {
   if (w < 1 || h < 1) return;
   _width = w;
   _height = h;
-  Engyn::Ref<Engyn::RenderTarget> rt = Engyn::RenderTarget::Borrow(w, h, 24);
+  ReleaseTarget();
+  rt = Engyn::RenderTarget::Borrow(w, h, 24);
   Engyn::Blit(source, rt);
   if (image) {
     Blur(rt, rt);
@@ -48,33 +49,33 @@ void CustomBlurImage::DoBlur(const Engyn::Ref<Engyn::Texture2D>& source) {
     _blurred = true;
     _made = true;
   }
-  Engyn::RenderTarget::GiveBack(rt);
+  ReleaseTarget();
 }
 
 void CustomBlurImage::UnBlur() {
   if (!_made || !texture) return;
-  Engyn::Ref<Engyn::RenderTarget> rt = Engyn::RenderTarget::Borrow(_width, _height, 24);
+  ReleaseTarget();
+  rt = Engyn::RenderTarget::Borrow(_width, _height, 24);
   Engyn::Blit(texture, rt);
   if (image) Show(rt);
   _blurred = false;
+  ReleaseTarget();
+}
+
+void CustomBlurImage::OnDestroy() {
+  ReleaseTarget();
+}
+
+void CustomBlurImage::ReleaseTarget() {
+  if (!rt) return;
   Engyn::RenderTarget::GiveBack(rt);
+  rt = nullptr;
 }
 
 void CustomBlurImage::Blur(const Engyn::Ref<Engyn::RenderTarget>& source,
                            const Engyn::Ref<Engyn::RenderTarget>& destination) {
-  if (!source || !destination || !blurMaterial) return;
-  if (gammaCorrection)
-    Engyn::GlobalKeywords::Enable(kGammaKeyword);
-  else
-    Engyn::GlobalKeywords::Disable(kGammaKeyword);
-  Engyn::Ref<Engyn::RenderTarget> temporary = Engyn::RenderTarget::Borrow(source->Width(), source->Height());
-  const int k = static_cast<int>(kernelSize);
-  for (int i = 0; i < iterations; ++i) {
-    blurMaterial->SetFloat(kRadius, interpolation * static_cast<float>(i + 1));
-    Engyn::Blit(source, temporary, blurMaterial, 2 * k + 1);
-    Engyn::Blit(temporary, i + 1 == iterations ? destination : source, blurMaterial, 2 * k + 2);
-  }
-  Engyn::RenderTarget::GiveBack(temporary);
+  CustomBlurPasses::Run(blurMaterial, static_cast<int>(kernelSize), interpolation, iterations,
+                        gammaCorrection, source, destination);
 }
 
 void CustomBlurImage::Show(const Engyn::Ref<Engyn::RenderTarget>& target) {

@@ -15,13 +15,17 @@ class BlurBackgroundDataModel;
 
 // A blurred copy of a picture shown in a UI image as a new sprite: scaled down, then blurred by
 // the blur material for a number of iterations of two passes each. Without a material nothing
-// is blurred.
+// is blurred. It holds a temporary render target only while it draws.
 class CustomBlurImage : public Engyn::Behaviour {
   ENGYN_TYPE(CustomBlurImage, (Engyn::Behaviour))
  public:
   enum class BlurKernelSize : int32_t { Small = 0, Medium = 1, Big = 2 };
   static constexpr const char* kGammaKeyword = "GAMMA_CORRECTION";
   static constexpr const char* kRadius = "_Radius";
+  // The material properties it sets (materials name their properties by text).
+  struct Uniforms {
+    static constexpr const char* _Radius = kRadius;
+  };
 
   template <class V>
   void Fields(V& v) {
@@ -55,12 +59,17 @@ class CustomBlurImage : public Engyn::Behaviour {
   int32_t iterations = 1;
   bool gammaCorrection = true;
   Engyn::Ref<Engyn::Material> blurMaterial;
+  // The temporary target while a blur is made; none between blurs.
+  Engyn::Ref<Engyn::RenderTarget> rt;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Show(const Engyn::Ref<Engyn::RenderTarget>& target);
+  // Gives `rt` back, once.
+  void ReleaseTarget();
 
   int _width = 0;
   int _height = 0;

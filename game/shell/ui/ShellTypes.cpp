@@ -16,6 +16,7 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
+#include "game/shell/ui/CustomBlurRawImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/DownloadableUiAssetController.hpp"
@@ -26,6 +27,8 @@
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/InkwellClip.hpp"
+#include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/LockController.hpp"
@@ -37,10 +40,15 @@
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PayOrVideoPopupController.hpp"
+#include "game/shell/ui/PlayableDirectorHelper.hpp"
 #include "game/shell/ui/ProgressBar.hpp"
 #include "game/shell/ui/ProgressBarWithReward.hpp"
 #include "game/shell/ui/ProgressBarWithSeparators.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/RectTransformTweeningClip.hpp"
+#include "game/shell/ui/RectTransformTweeningTrack.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningClip.hpp"
+#include "game/shell/ui/RectTransformWidthTweeningTrack.hpp"
 #include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
@@ -49,6 +57,8 @@
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TextUiAssetController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
+#include "game/shell/ui/TimelineEventClip.hpp"
+#include "game/shell/ui/TimelineEventTrack.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -117,4 +127,14 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
   Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ButterflyPointsContanier>(registry, 0, "game");
+  Engyn::RegisterComponent<PlayableDirectorHelper>(registry, 0, "game");
+  Engyn::RegisterType<TimelineEventClip>(registry, "game");
+  TimelineEventTrack::Register();
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::RectTransformTweeningClip>(registry, "game");
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::RectTransformWidthTweeningClip>(registry, "game");
+  Engyn::RegisterType<Fernhaven::TimelineExtensions::InkwellClip>(registry, "game");
+  Fernhaven::TimelineExtensions::RectTransformTweeningTrack::Register();
+  Fernhaven::TimelineExtensions::RectTransformWidthTweeningTrack::Register();
+  Fernhaven::TimelineExtensions::InkwellTrack::Register();
+  Engyn::RegisterComponent<CustomBlurRawImage>(registry, 0, "game");
 }

@@ -88,6 +88,9 @@ class Director : public Behaviour {
   // signal.
   void Evaluate();
 
+  // The clips' playables are made again at the next evaluation: code changed a clip's template.
+  void RebuildGraph() { _graphDirty = true; }
+
   // Bindings by track name (the first track of that name).
   void SetBinding(std::string_view track, const Ref<SceneObject>& object);
   void SetBinding(const TimelineTrack& track, const Ref<SceneObject>& object);

@@ -292,6 +292,18 @@ TEST_F(TimelineTest, ACustomKindPlaysOncePerEntryAndProcessesLocalTimes) {
   EXPECT_EQ(Probes().lines.back(), "play a");
   d->Stop();
   EXPECT_EQ(Probes().lines.back(), "stop a");
+
+  // A clip changed in code reaches the playables only once the graph is made again.
+  RefCast<ProbeClip>(a->tracks[0].clips[0].asset)->label = "changed";
+  d->SetTime(0.3);
+  d->Evaluate();
+  EXPECT_EQ(Probes().lines.back(), "play a");
+  d->SetTime(0.0);
+  d->Evaluate();
+  d->RebuildGraph();
+  d->SetTime(0.3);
+  d->Evaluate();
+  EXPECT_EQ(Probes().lines.back(), "play changed");
 }
 
 }  // namespace TimelineTests
