@@ -9,6 +9,7 @@
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ButtonPressedMovement.hpp"
 #include "game/shell/ui/ButtonPressedScale.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
@@ -34,12 +35,14 @@
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
+#include "game/shell/ui/SaleFlagWidget.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "game/shell/ui/StarWidget.hpp"
 #include "game/shell/ui/SuggestedUpgradePopupController.hpp"
 #include "game/shell/ui/TextUiAssetController.hpp"
 #include "game/shell/ui/TextureLoadController.hpp"
+#include "game/shell/ui/ToastMessageItemController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -97,4 +100,7 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
   Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ButterflyPointsContanier>(registry, 0, "game");
+  Engyn::RegisterComponent<ToastMessageItemController>(registry, 0, "game");
+  Engyn::RegisterComponent<SaleFlagWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ConfirmQuitLevelPopupController>(registry, 0, "game");
 }
