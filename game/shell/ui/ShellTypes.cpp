@@ -18,6 +18,7 @@
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
+#include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
 #include "game/shell/ui/DownloadableUiAssetController.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
@@ -25,17 +26,27 @@
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/HelpshiftButtonController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/MusicButtonController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
+#include "game/shell/ui/NoAdsTimerWidget.hpp"
+#include "game/shell/ui/NotificationsButtonController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/RateButtonController.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SaleFlagWidget.hpp"
+#include "game/shell/ui/SaveBatteryButtonController.hpp"
+#include "game/shell/ui/SettingOnOffButtonController.hpp"
+#include "game/shell/ui/SettingsPopupController.hpp"
+#include "game/shell/ui/SoundButtonController.hpp"
+#include "game/shell/ui/SoundSettingsInitializer.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "game/shell/ui/StarWidget.hpp"
@@ -49,6 +60,8 @@
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "game/shell/ui/UiAssetController.hpp"
+#include "game/shell/ui/UiLanguageButtonController.hpp"
+#include "game/shell/ui/VibrationButtonController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -103,4 +116,17 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ToastMessageItemController>(registry, 0, "game");
   Engyn::RegisterComponent<SaleFlagWidget>(registry, 0, "game");
   Engyn::RegisterComponent<ConfirmQuitLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<SettingsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<SettingOnOffButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<SoundButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<MusicButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<VibrationButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<SaveBatteryButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<NotificationsButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<HelpshiftButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<RateButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<DoNotSellMyInfoButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<UiLanguageButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<NoAdsTimerWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<SoundSettingsInitializer>(registry, 0, "game");
 }
