@@ -13,13 +13,19 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/shell/tests/ShellPlayerSupport.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
+#include "game/shell/ui/SettingsPopupController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
@@ -43,6 +49,7 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
     extraInstallers.push_back(
         Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
@@ -71,6 +78,8 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
   }
   std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
   Ref<Engyn::SceneObject> screen;
+  std::shared_ptr<PlayerModel> player =
+      ShellTest::MakePlayer(12, ResourcePool{{"gold", 1250}, {"current_level_travel_points", 36}});
 };
 
 TEST_P(ShellFrames, TheConfirmationItsPictureVariantAndTheLoadingOverlay) {
@@ -166,6 +175,54 @@ TEST_P(ShellFrames, FiveFlyingElementsWithTheirTrailsMidFlight) {
       f.Write(w == 540 ? "trails" : "trails-" + std::to_string(w) + "x" + std::to_string(h));
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const auto [w, h] = GetParam();
+  ShellFrames& f = *this;
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  std::vector<std::string> files;
+
+  // A board's bar: the default flags, at the top of a 1080 x 1920 canvas.
+  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Hud", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 1},
+      {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
+       "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+    "children": [{"name": "BarArea", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 160],
+       "anchoredPosition": [0, -80]},
+      {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "BarArea",
+       "_showTravelPoints": false}]}]}})",
+                                            "Hud.tpl.json");
+  auto hud = Engyn::Instantiate(tpl);
+  auto bar = hud->GetComponentInChildren<TopBarController>()->TopBarView();
+  ASSERT_TRUE(bar);
+  bar->UpdateLevel(12);
+  f.host.StepFrames(3);
+  files.push_back(f.Write("topbar-board-" + size));
+
+  auto settings =
+      UIStackControllerExtension::InstantiateAndPushView(*f.stack, SettingsPopupController::LoadTemplate());
+  ASSERT_TRUE(f.Settle());
+  f.host.StepFrames(30);
+  files.push_back(f.Write("settings-" + size));
+  settings->Close();
+  ASSERT_TRUE(f.host.StepUntil([&] { return !settings; }, 240));
+  ASSERT_TRUE(f.Settle());
+
+  auto quit = UIStackControllerExtension::InstantiateAndPushView(
+      *f.stack, ConfirmQuitLevelPopupController::LoadTemplate());
+  ASSERT_TRUE(f.Settle());
+  f.host.StepFrames(30);
+  files.push_back(f.Write("quit-level-" + size));
+  quit->Close();
+
+  for (const auto& file : files) {
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
