@@ -292,7 +292,7 @@ TEST_F(SettingsTest, TheAdRemovalTimerShowsOnceTimeIsLeftAndHidesWithout) {
   auto popup = Open();
   auto widget = Find<NoAdsTimerWidget>(*popup, "Panel/NoAdsTimer");
   ASSERT_TRUE(widget);
-  widget->OnAppear();
+  // The popup made it appear: hidden while no time is left.
   EXPECT_FALSE(widget->GetSceneObject().ActiveSelf());
   playerModel->Resources().Set("timed_no_ads", 3725);
   ASSERT_TRUE(widget->GetSceneObject().ActiveSelf());

@@ -8,6 +8,7 @@
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/ui/NoAdsTimerWidget.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
@@ -37,6 +38,8 @@ void SettingsPopupController::OnStart() {
     _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &SettingsPopupController::Close));
   }
   _stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  // The ad-removal timer appears with the popup.
+  if (auto timer = GetComponentInChildren<NoAdsTimerWidget>(true)) timer->OnAppear();
 }
 
 void SettingsPopupController::Close() {

@@ -191,7 +191,7 @@ TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
       {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
     "children": [{"name": "BarArea", "components": [
-      {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 160],
+      {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1080, 160],
        "anchoredPosition": [0, -80]},
       {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "BarArea",
        "_showTravelPoints": false}]}]}})",
@@ -202,6 +202,8 @@ TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
   bar->UpdateLevel(12);
   f.host.StepFrames(3);
   files.push_back(f.Write("topbar-board-" + size));
+  // Under the popups from now on, as a screen's bar is.
+  hud->GetComponent<Engyn::Canvas>()->SetSortingOrder(-1);
 
   auto settings =
       UIStackControllerExtension::InstantiateAndPushView(*f.stack, SettingsPopupController::LoadTemplate());
