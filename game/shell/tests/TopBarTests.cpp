@@ -14,6 +14,7 @@
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/OfferManager.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -28,7 +29,15 @@ using Engyn::Ref;
 using Lanternfold::GUIControl::UIStackController;
 using Type = QPResourcesUtils::ResourceType;
 
+class RunningOffer : public OfferManager {
+ public:
+  using OfferManager::HasRunningOffer;
+  bool HasRunningOffer() const override { return Running; }
+  bool Running = false;
+};
+
 struct TopBarTest : ScreenTest::ScreenFixture {
+  std::shared_ptr<RunningOffer> offers = std::make_shared<RunningOffer>();
   std::shared_ptr<PlayerModel> playerModel = ShellTest::MakePlayer(5, ResourcePool{{"gold", 120}});
   std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> appEvents =
       std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
@@ -41,6 +50,7 @@ struct TopBarTest : ScreenTest::ScreenFixture {
       });
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<Lanternfold::AppEvents::IAppEvents>().ToInstance(appEvents);
+      c.Bind<OfferManager>().ToInstance(offers);
     };
     StartRoot();
     canvas = Engyn::SceneObject::Create("Canvas");
@@ -246,6 +256,12 @@ TEST_F(TopBarTest, SettingsOpensTheSettingsPopupAndTheStoreButtonHidesTheSaleFla
   EXPECT_EQ(Played("btn_settings"), 1);
 
   EXPECT_FALSE(playerModel->Store.StoreSown);
+  appEvents->TriggerGameWasLoaded();
+  EXPECT_FALSE(bar->SaleFlag->GetSceneObject().ActiveSelf()) << "no offer runs and none is left";
+  offers->Running = true;
+  appEvents->TriggerGameWasLoaded();
+  EXPECT_TRUE(bar->SaleFlag->GetSceneObject().ActiveSelf()) << "the game's load refreshes the flag";
+  offers->Running = false;
   bar->OnBuyButtonPressed();
   EXPECT_TRUE(playerModel->Store.StoreSown);
   EXPECT_FALSE(bar->SaleFlag->GetSceneObject().ActiveSelf());

@@ -16,6 +16,9 @@ void SaleFlagWidget::OnEnable() {
 }
 
 void SaleFlagWidget::Refresh() {
+  // A flag hidden in its template has not woken yet when the bar first asks.
+  if (!_player) _player = RootServices::TryResolve<PlayerModel>();
+  if (!_offerManager) _offerManager = RootServices::TryResolve<OfferManager>();
   bool show = false;
   if (_offerManager && _offerManager->HasRunningOffer())
     show = true;
