@@ -15,6 +15,7 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
 #include "game/shell/ui/RestartManager.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
@@ -34,6 +35,7 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
   // Made when the title screen first asks for it; its members come from the container.
   container.Bind<RestartManager>().ToSingle<RestartManager>();
+  container.Bind<ToastMessageManager>().ToSingle<ToastMessageManager>();
 }
 
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {

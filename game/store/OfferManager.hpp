@@ -11,6 +11,8 @@ class OfferManager : public Engyn::Object {
     (void)productId;
     return false;
   }
+  // Any timed offer is running now.
+  virtual bool HasRunningOffer() const { return false; }
   // Tries to pick and start one timed offer: none to start here.
   virtual void TryTriggerOffer() {}
 };

@@ -769,7 +769,8 @@ TEST_F(Replay, TheTableOfBothKindsBuysOrSendsToTheStoreOrGivesUp) {
     EXPECT_EQ(Wallet(Type::GOLD), c.goldAfter);
     EXPECT_EQ(timed->Active(), c.bought) << "the timed hints run again only after a purchase";
     EXPECT_EQ(scheduled - scheduledBefore, c.bought ? 1 : 0);
-    EXPECT_EQ(Played("btn_shop") - shop, c.bought ? 1 : 0);
+    // A purchase plays it, and so does the bar when it opens the store for want of gold.
+    EXPECT_EQ(Played("btn_shop") - shop, c.yes ? 1 : 0);
     EXPECT_EQ(Played("sfx_stinger_positive_achievement_02") - positive, c.bought ? 1 : 0);
     EXPECT_EQ(Played("sfx_stinger_game_lost") - lost, c.yes ? 0 : 1);
     EXPECT_EQ(economy.size(), c.bought ? 1u : 0u);

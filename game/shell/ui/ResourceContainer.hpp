@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourceTypeNames.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -13,6 +15,11 @@ struct ResourceContainer {
   Engyn::Ref<Engyn::Image> Icon;
   Engyn::Ref<Engyn::RectTransform> Container;
   Engyn::Ref<Engyn::TextLabel> Amount;
+  Engyn::Ref<Engyn::Image> Background;
+  // The localization key of a prefix shown before the amount; none when empty.
+  std::string ExtraKey;
+  // The counter follows the wallet.
+  bool UpdateAutomatically = true;
 
   template <class V>
   void Fields(V& v) {
@@ -20,5 +27,24 @@ struct ResourceContainer {
     v("Icon", Icon);
     v("Container", Container);
     v("Amount", Amount);
+    v("Background", Background);
+    v("ExtraKey", ExtraKey);
+    v("UpdateAutomatically", UpdateAutomatically);
   }
+
+  // Shows or hides the counter's object.
+  void SetActive(bool active) const;
+  // Under `parent`, its local placement kept; the remembered parent stays.
+  void MoveToParent(Engyn::Transform* parent) const;
+  // Back under the parent it had when first remembered (nothing when already there).
+  void RestoreParent() const;
+  // Remembers the counter's parent, sibling place and local position (the bar does, on waking).
+  void RememberParent();
+  // Tweens the alpha of the icon, the amount and the background to `endValue`.
+  void DOFade(float endValue, float duration) const;
+
+ private:
+  Engyn::Ref<Engyn::Transform> _homeParent;
+  int _homeSiblingIndex = 0;
+  Engyn::Vector3 _homeLocalPosition{};
 };

@@ -10,6 +10,7 @@
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ButtonPressedMovement.hpp"
 #include "game/shell/ui/ButtonPressedScale.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/ConfirmationAvatarPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
@@ -19,6 +20,7 @@
 #include "game/shell/ui/CustomBlurRawImage.hpp"
 #include "game/shell/ui/CustomRadio.hpp"
 #include "game/shell/ui/CustomRadioGroup.hpp"
+#include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
 #include "game/shell/ui/DownloadableUiAssetController.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
@@ -27,6 +29,7 @@
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/HelpshiftButtonController.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -34,7 +37,10 @@
 #include "game/shell/ui/LockController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/MilestoneProgressBar.hpp"
+#include "game/shell/ui/MusicButtonController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
+#include "game/shell/ui/NoAdsTimerWidget.hpp"
+#include "game/shell/ui/NotificationsButtonController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
@@ -45,12 +51,19 @@
 #include "game/shell/ui/ProgressBarWithReward.hpp"
 #include "game/shell/ui/ProgressBarWithSeparators.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
+#include "game/shell/ui/RateButtonController.hpp"
 #include "game/shell/ui/RectTransformTweeningClip.hpp"
 #include "game/shell/ui/RectTransformTweeningTrack.hpp"
 #include "game/shell/ui/RectTransformWidthTweeningClip.hpp"
 #include "game/shell/ui/RectTransformWidthTweeningTrack.hpp"
 #include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
+#include "game/shell/ui/SaleFlagWidget.hpp"
+#include "game/shell/ui/SaveBatteryButtonController.hpp"
+#include "game/shell/ui/SettingOnOffButtonController.hpp"
+#include "game/shell/ui/SettingsPopupController.hpp"
+#include "game/shell/ui/SoundButtonController.hpp"
+#include "game/shell/ui/SoundSettingsInitializer.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "game/shell/ui/StarWidget.hpp"
@@ -59,6 +72,7 @@
 #include "game/shell/ui/TextureLoadController.hpp"
 #include "game/shell/ui/TimelineEventClip.hpp"
 #include "game/shell/ui/TimelineEventTrack.hpp"
+#include "game/shell/ui/ToastMessageItemController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
@@ -66,6 +80,8 @@
 #include "game/shell/ui/UIGrayscaleController.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
 #include "game/shell/ui/UiAssetController.hpp"
+#include "game/shell/ui/UiLanguageButtonController.hpp"
+#include "game/shell/ui/VibrationButtonController.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -137,4 +153,20 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Fernhaven::TimelineExtensions::RectTransformWidthTweeningTrack::Register();
   Fernhaven::TimelineExtensions::InkwellTrack::Register();
   Engyn::RegisterComponent<CustomBlurRawImage>(registry, 0, "game");
+  Engyn::RegisterComponent<ToastMessageItemController>(registry, 0, "game");
+  Engyn::RegisterComponent<SaleFlagWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<ConfirmQuitLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<SettingsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<SettingOnOffButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<SoundButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<MusicButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<VibrationButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<SaveBatteryButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<NotificationsButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<HelpshiftButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<RateButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<DoNotSellMyInfoButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<UiLanguageButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<NoAdsTimerWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<SoundSettingsInitializer>(registry, 0, "game");
 }

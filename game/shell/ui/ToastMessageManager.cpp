@@ -1,36 +1,52 @@
 #include "game/shell/ui/ToastMessageManager.hpp"
 
-#include "game/shell/ui/AutoDestroy.hpp"
+#include "game/shell/ui/ToastMessageItemController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
-#include "platform/engyn/ui/Canvas.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 
-Engyn::Ref<Engyn::SceneObject> ToastMessageManager::Init(bool isToastWithArrow, Engyn::Transform* parent,
-                                                         const std::string& content, float autoDisappear,
-                                                         bool useCanvas, bool createNewOne) {
-  if (!parent) return {};
-  Engyn::Ref<Engyn::SceneObject> toast = createNewOne ? Engyn::Ref<Engyn::SceneObject>() : _current.Lock();
-  if (toast) {
-    // Its old countdown goes with it; a new one starts below.
-    if (auto countdown = toast->GetComponent<AutoDestroy>()) Engyn::DestroyImmediate(countdown.Get());
-    toast->GetTransform().SetParent(parent, false);
-  } else {
-    Engyn::Ref<Engyn::SceneObject> prefab = Engyn::Resources::Load<Engyn::SceneObject>(TemplateName);
-    if (!prefab) return {};
-    toast = Engyn::Instantiate(prefab, parent, false);
-    if (!toast) return {};
+namespace {
+
+Engyn::Ref<ToastMessageItemController> LoadBubble(const char* name) {
+  Engyn::Ref<Engyn::SceneObject> prefab = Engyn::Resources::Load<Engyn::SceneObject>(name);
+  return prefab ? prefab->GetComponent<ToastMessageItemController>()
+                : Engyn::Ref<ToastMessageItemController>();
+}
+
+}  // namespace
+
+ToastMessageManager::ToastMessageManager()
+    : _template(LoadBubble(TemplateName)), _arrowTemplate(LoadBubble(ArrowTemplateName)) {}
+
+Engyn::Ref<ToastMessageItemController> ToastMessageManager::Init(bool isToastWithArrow,
+                                                                 Engyn::Transform* parent,
+                                                                 const std::string& text, float autoDisappear,
+                                                                 bool useCanvas, bool createNewOne) {
+  const Engyn::Ref<ToastMessageItemController>& prefab = isToastWithArrow ? _arrowTemplate : _template;
+  if (!parent || !prefab) return {};
+  if (!createNewOne) {
+    if (auto current = _currentToast.Lock()) Engyn::Destroy(&current->GetSceneObject());
   }
-  toast->SetActive(true);
-  if (auto text = toast->GetComponentInChildren<Engyn::TextLabel>(true)) text->SetText(content);
-  if (Engyn::Ref<Engyn::Transform> arrow = toast->GetTransform().Find("Arrow"))
-    arrow->GetSceneObject().SetActive(isToastWithArrow);
-  if (useCanvas && !toast->GetComponent<Engyn::Canvas>()) {
-    auto canvas = toast->AddComponent<Engyn::Canvas>();
-    canvas->SetOverrideSorting(true);
-  }
-  if (autoDisappear > 0.f) toast->AddComponent<AutoDestroy>()->StartCountdown(autoDisappear);
-  _current = Engyn::WeakRef<Engyn::SceneObject>(toast);
+  Engyn::Ref<ToastMessageItemController> toast = Engyn::Instantiate(prefab, parent, false);
+  if (!toast) return {};
+  if (!createNewOne) _currentToast = Engyn::WeakRef<ToastMessageItemController>(toast);
+  Engyn::Transform& t = toast->GetTransform();
+  t.SetLocalScale(Engyn::Vector3::one());
+  t.SetLocalPosition(Engyn::Vector3::zero());
+  toast->GetSceneObject().SetActive(true);
+  toast->Init(text, autoDisappear, useCanvas);
+  return toast;
+}
+
+Engyn::Ref<ToastMessageItemController> ToastMessageManager::Init(Engyn::Transform* parent,
+                                                                 const std::string& text,
+                                                                 const Engyn::Vector3& offset,
+                                                                 bool arrowFollowParent, float autoDisappear,
+                                                                 bool useCanvas, bool createNewOne) {
+  Engyn::Ref<ToastMessageItemController> toast =
+      Init(true, parent, text, autoDisappear, useCanvas, createNewOne);
+  if (!toast) return {};
+  toast->UpdateMessageOffset(offset.x, offset.y, offset.z);
+  if (arrowFollowParent) toast->UpdateArrowPosition(parent->Position());
   return toast;
 }

@@ -18,6 +18,8 @@
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/shell/tests/ShellPlayerSupport.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/ConfirmationImagePopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/LoadingBlockerController.hpp"
@@ -28,6 +30,8 @@
 #include "game/shell/ui/ProgressBarWithSeparators.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
+#include "game/shell/ui/SettingsPopupController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TravelElementUI.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -72,10 +76,9 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
     extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
     extraInstallers.push_back(
         Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
-    playerModel->Resources().Set("gold", 120);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<RewardedAdsManager>().ToInstance(std::static_pointer_cast<RewardedAdsManager>(ads));
+      c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
@@ -124,9 +127,10 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
     return rect;
   }
   Ref<Engyn::SceneObject> review;
-  std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<ReadyVideo> ads = std::make_shared<ReadyVideo>();
   Ref<Engyn::SceneObject> screen;
+  std::shared_ptr<PlayerModel> player =
+      ShellTest::MakePlayer(12, ResourcePool{{"gold", 1250}, {"current_level_travel_points", 36}});
 };
 
 TEST_P(ShellFrames, TheConfirmationItsPictureVariantAndTheLoadingOverlay) {
@@ -226,6 +230,7 @@ TEST_P(ShellFrames, FiveFlyingElementsWithTheirTrailsMidFlight) {
 
 TEST_P(ShellFrames, ThePayOrVideoPopupWithAVideoReady) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  player->Resources().Set("gold", 120);
   PayOrVideoPopupController::Config config;
   config.TitleTid = "lose_popup_title";
   config.DescriptionTid = "tries_mode_lose_description";
@@ -243,6 +248,7 @@ TEST_P(ShellFrames, ThePayOrVideoPopupWithAVideoReady) {
 
 TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  player->Resources().Set("gold", 120);
   const std::string data = std::string(MG_TEST_DATA_DIR) + "/ProgressBars/";
   auto panel = Panel({900, 1100});
   auto place = [&](const std::string& name, float y) {
@@ -289,13 +295,61 @@ TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
     ASSERT_FALSE(file.empty());
     EXPECT_GT(fs::file_size(file), 1000u) << file;
   }
-  ASSERT_TRUE(host.StepUntil([&] { return playerModel->Resources().Get("gold") == 145; }, 240));
+  ASSERT_TRUE(host.StepUntil([&] { return player->Resources().Get("gold") == 145; }, 240));
   EXPECT_EQ(topBar->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD)->Amount->Text(), "145");
-}
+  TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
+    if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const auto [w, h] = GetParam();
+    ShellFrames& f = *this;
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    std::vector<std::string> files;
 
-INSTANTIATE_TEST_SUITE_P(Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+    // A board's bar: the default flags, at the top of a 1080 x 1920 canvas.
+    auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Hud", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 1},
+      {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
+       "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+    "children": [{"name": "BarArea", "components": [
+      {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1080, 160],
+       "anchoredPosition": [0, -80]},
+      {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "BarArea",
+       "_showTravelPoints": false}]}]}})",
+                                              "Hud.tpl.json");
+    auto hud = Engyn::Instantiate(tpl);
+    auto bar = hud->GetComponentInChildren<TopBarController>()->TopBarView();
+    ASSERT_TRUE(bar);
+    bar->UpdateLevel(12);
+    f.host.StepFrames(3);
+    files.push_back(f.Write("topbar-board-" + size));
+    // Under the popups from now on, as a screen's bar is.
+    hud->GetComponent<Engyn::Canvas>()->SetSortingOrder(-1);
+
+    auto settings =
+        UIStackControllerExtension::InstantiateAndPushView(*f.stack, SettingsPopupController::LoadTemplate());
+    ASSERT_TRUE(f.Settle());
+    f.host.StepFrames(30);
+    files.push_back(f.Write("settings-" + size));
+    settings->Close();
+    ASSERT_TRUE(f.host.StepUntil([&] { return !settings; }, 240));
+    ASSERT_TRUE(f.Settle());
+
+    auto quit = UIStackControllerExtension::InstantiateAndPushView(
+        *f.stack, ConfirmQuitLevelPopupController::LoadTemplate());
+    ASSERT_TRUE(f.Settle());
+    f.host.StepFrames(30);
+    files.push_back(f.Write("quit-level-" + size));
+    quit->Close();
+
+    for (const auto& file : files) {
+      ASSERT_FALSE(file.empty());
+      EXPECT_GT(fs::file_size(file), 1000u) << file;
+    }
+  }
+
+  INSTANTIATE_TEST_SUITE_P(
+      Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+      });
 
 }  // namespace

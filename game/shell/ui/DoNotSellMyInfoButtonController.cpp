@@ -1,0 +1,26 @@
+#include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
+
+#include "framework/attributes/AttrValue.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/controls/Button.hpp"
+
+void DoNotSellMyInfoButtonController::Start() {
+  auto game = RootServices::TryResolve<GameModel>();
+  if (game && game->Config())
+    if (auto node = game->Config()->GetGlobal(UrlKey))
+      if (auto value = node->AsValue()) _url = value->ToString();
+  if (auto button = GetComponent<Engyn::Button>()) {
+    button->OnClick().RemoveAllListeners();
+    button->OnClick().AddListener(Engyn::Action<>::Bind(this, &DoNotSellMyInfoButtonController::OnClick));
+  }
+}
+
+void DoNotSellMyInfoButtonController::OnClick() {
+  // The app itself opens web and mail addresses only.
+  if (!_url.empty()) Engyn::App::Current().OpenURL(_url);
+  SoundPlayer::Play("btn_close");
+}

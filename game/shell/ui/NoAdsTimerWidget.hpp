@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
+
+class PlayerModel;
+namespace Lanternfold::AppEvents {
+class IAppEvents;
+}
+
+// The time left of a temporary ad removal, shown while some is left.
+class NoAdsTimerWidget : public Engyn::Behaviour {
+  ENGYN_TYPE(NoAdsTimerWidget, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_timerText", _timerText);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnAppear", &NoAdsTimerWidget::OnAppear);
+  }
+
+  // Bound to the appearance of the panel that holds it; subscribes the first time.
+  void OnAppear();
+  void UpdateTimer();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+
+  Engyn::Ref<Engyn::TextLabel> _timerText;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
+  Engyn::Subscription _modified;
+  Engyn::Action<> _restart;
+};

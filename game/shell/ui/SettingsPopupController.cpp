@@ -1,0 +1,54 @@
+#include "game/shell/ui/SettingsPopupController.hpp"
+
+#include <string>
+
+#include "framework/base/IPlayerData.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/hardware/IAppInfo.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "framework/network/ISessionWatcher.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/shell/ui/NoAdsTimerWidget.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+
+Engyn::Ref<SettingsPopupController> SettingsPopupController::LoadTemplate() {
+  return Engyn::Resources::Load<SettingsPopupController>(TemplateName);
+}
+
+void SettingsPopupController::OnStart() {
+  Super::OnStart();
+  auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
+  const bool offline = !session || session->Session() == Lanternfold::Connectivity::SessionMode::Offline;
+  const Engyn::Color& hint = offline ? _noLoginHintColor : _loginHintColor;
+  if (_userIdLabel) {
+    auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(_userIdLabel->StoredKey());
+    auto playerData = RootServices::TryResolve<Lanternfold::Base::IPlayerData>();
+    key->AddParamText(playerData ? playerData->Id() : std::string());
+    _userIdLabel->SetLocalizedTextKey(std::move(key));
+    if (const auto& label = _userIdLabel->Label()) label->SetColor(hint);
+  }
+  if (_versionLabel) {
+    auto appInfo = RootServices::TryResolve<Lanternfold::Hardware::IAppInfo>();
+    if (appInfo) _versionLabel->SetText("v" + appInfo->ShortVersion() + "(" + appInfo->Version() + ")");
+    _versionLabel->SetColor(hint);
+  }
+  if (_closeButton) {
+    _closeButton->OnClick().RemoveAllListeners();
+    _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &SettingsPopupController::Close));
+  }
+  _stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  // The ad-removal timer appears with the popup.
+  if (auto timer = GetComponentInChildren<NoAdsTimerWidget>(true)) timer->OnAppear();
+}
+
+void SettingsPopupController::Close() {
+  SoundPlayer::Play("btn_close");
+  Super::Close();
+}
+
+void SettingsPopupController::OnBackPressed() {
+  if (!_stack) return;
+  // Two entries, but never the last one: an empty stack would leave no screen under the title.
+  for (int i = 0; i < 2 && _stack->Count() > 1; ++i) _stack->PopImmediate();
+}

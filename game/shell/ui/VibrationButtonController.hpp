@@ -1,0 +1,17 @@
+#pragma once
+#include "game/shell/ui/SettingOnOffButtonController.hpp"
+
+// The switch of vibration.
+class VibrationButtonController : public SettingOnOffButtonController {
+  ENGYN_TYPE(VibrationButtonController, (SettingOnOffButtonController))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+  }
+
+ protected:
+  void OnStartSetup() override;
+  void OnEnabledSetting(bool onInit) override;
+  void OnDisabledSetting(bool onInit) override;
+};
