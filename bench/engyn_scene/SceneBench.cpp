@@ -184,8 +184,8 @@ void PrintTargets() {
     const double objects = 1.0 + 2.0 * cells;
     worst = std::max(worst, Bench::MedianRatio("BM_InstantiateRow/" + std::to_string(cells),
                                                "BM_InstantiateRow/5", 1.0 / objects, 1.0 / 11.0));
-    allocations = std::max(allocations, Bench::MedianCounter("BM_InstantiateRow/" + std::to_string(cells),
-                                                             "allocs/object"));
+    allocations = std::max(
+        allocations, Bench::MedianCounter("BM_InstantiateRow/" + std::to_string(cells), "allocs/object"));
   }
   Bench::PrintTarget("cost per object, worst of 33-1,001 objects / 11 objects", worst, "x", true, 1.2);
   Bench::PrintTarget("cost per object, 1,001 / 11 objects",

@@ -299,8 +299,8 @@ void ClearRefFields(void* object, FieldsFn fields);
 struct FieldCopyPlan {
   struct Step {
     uint32_t offset;
-    uint32_t bytes;        // a block of plain fields (ops null)
-    const FieldOps* ops;   // or one field
+    uint32_t bytes;       // a block of plain fields (ops null)
+    const FieldOps* ops;  // or one field
   };
   std::vector<Step> steps;
 };

@@ -83,7 +83,9 @@ ComponentClass MakeComponentClass() {
   c.fields = TypeAccess::FieldsOf<T>();
   c.size = sizeof(T);
   c.restoreHook = TypeAccess::HasRestoreHook<T>();
-  c.storeHook = requires(T & t) { t.OnBeforeStore(); };
+  c.storeHook = requires(T & t) {
+    t.OnBeforeStore();
+  };
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     c.isBehaviour = true;
     c.updates = TypeAccess::OverridesUpdate<T, Behaviour>();

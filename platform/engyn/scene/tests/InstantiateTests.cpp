@@ -313,7 +313,8 @@ Ref<SceneObject> PackedTemplate(int children) {
   Ref<SceneObject> tpl = b.Template();
   Ref<Packed> top = tpl->GetComponent<Packed>();
   top->root = tpl;
-  for (const auto& child : tpl->GetTransform().Children()) top->others.push_back(child->GetComponent<Packed>());
+  for (const auto& child : tpl->GetTransform().Children())
+    top->others.push_back(child->GetComponent<Packed>());
   return tpl;
 }
 
