@@ -45,7 +45,7 @@ QuitOutcome QuitInOrder(Engyn::App& app, Engyn::Engine& engine) {
   for (int round = 0; round < 16; ++round) {
     bool any = false;
     for (Engyn::Scene* scene : engine.LoadedScenes()) {
-      const std::vector<std::shared_ptr<Engyn::SceneObject>> roots = scene->Roots();
+      const auto roots = scene->Roots();
       for (const auto& root : roots) {
         if (root.get() == servicesObject || root->IsDestroyed()) continue;
         engine.DestroyImmediate(root.get());

@@ -161,6 +161,8 @@ bool Parse(int argc, char** argv, Options& out) {
 
 // Why no window can open before SDL is asked, or "" when a display may answer.
 std::string DisplayMissing() {
+  // A driver the user names (SDL's "dummy" on a machine without a display) is tried as it is.
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   const bool hasX = x && *x, hasWayland = w && *w;

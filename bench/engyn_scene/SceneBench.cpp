@@ -176,18 +176,22 @@ BENCHMARK(BM_InstantiateRow)->Arg(5)->Arg(16)->Arg(50)->Arg(192)->Arg(500);
 
 void PrintTargets() {
   Bench::PrintTarget("Instantiate + DestroyImmediate, 17 objects",
-                     Bench::Median("BM_InstantiateTemplate") * 1e6, "us", true, 10);
+                     Bench::Median("BM_InstantiateTemplate") * 1e6, "us", true, 8);
   // Per object, each row against the smallest (11 objects), paired by repetition.
   double worst = 0;
+  double allocations = Bench::MedianCounter("BM_InstantiateRow/5", "allocs/object");
   for (int cells : {16, 50, 192, 500}) {
     const double objects = 1.0 + 2.0 * cells;
     worst = std::max(worst, Bench::MedianRatio("BM_InstantiateRow/" + std::to_string(cells),
                                                "BM_InstantiateRow/5", 1.0 / objects, 1.0 / 11.0));
+    allocations = std::max(
+        allocations, Bench::MedianCounter("BM_InstantiateRow/" + std::to_string(cells), "allocs/object"));
   }
-  Bench::PrintTarget("cost per object, worst of 33-1,001 objects / 11 objects", worst, "x", true, 1.3);
+  Bench::PrintTarget("cost per object, worst of 33-1,001 objects / 11 objects", worst, "x", true, 1.2);
   Bench::PrintTarget("cost per object, 1,001 / 11 objects",
                      Bench::MedianRatio("BM_InstantiateRow/500", "BM_InstantiateRow/5", 1.0 / 1001, 1.0 / 11),
-                     "x", true, 1.3);
+                     "x", true, 1.2);
+  Bench::PrintTarget("allocations per copied object, worst row", allocations, "", true, 1);
   for (const char* n : {"1000", "5000", "20000"})
     Bench::PrintFigure((std::string("frame with ") + n + " ticked behaviours").c_str(),
                        Bench::Median(std::string("BM_FrameWithTickedBehaviours/") + n) * 1e6, "us");

@@ -4,6 +4,9 @@
 // reads its counters from /proc, then lets it quit and reaps it (the whole run's rusage).
 //
 // MG_START_EXE=<path> measures another build of the game (scripts/play runs build/default's).
+// MG_START_BASE=<path> runs that build beside it, one start of each a repetition (in turn first),
+// and prints the median over repetitions of the paired ratio ours / base with its range.
+// Three modes: headless, off-screen, and windowed on SDL's "dummy" video driver (no display here).
 // MG_START_KILL=1 kills the game at the line instead (a profile of the whole bench then shows the
 // start alone: `perf record -g build/bench/bench/bench_start`); the whole run's figures are then 0.
 #include <benchmark/benchmark.h>
@@ -39,6 +42,11 @@ constexpr const char* kLoadedLine = "The game was loaded.\n";
 std::string Executable() {
   const char* given = std::getenv("MG_START_EXE");
   return given && *given ? given : MG_MOSSGLYPHS_EXE;
+}
+
+std::string BaseExecutable() {
+  const char* given = std::getenv("MG_START_BASE");
+  return given && *given ? given : "";
 }
 
 bool KillAtLine() {
@@ -96,21 +104,29 @@ bool Read(pid_t pid, Snapshot& out) {
 
 struct Run {
   bool ok = false;
+  bool windowed = true;  // false when the game said it had no display and ran headless
   std::string error;
   Snapshot atLine;
   rusage whole{};
 };
 
-// One start on a fresh data folder; `mode` is "--headless" or "--offscreen".
-Run StartOnce(const char* mode) {
+struct Mode {
+  const char* flag;    // "--headless", "--offscreen", or null for a window
+  const char* driver;  // SDL_VIDEODRIVER for the window, or null
+};
+
+// One start of `exe` on a fresh data folder.
+Run StartOnce(const std::string& exe, const Mode& mode) {
   Run run;
   char pattern[] = "/tmp/mg_bench_process_XXXXXX";
   if (!::mkdtemp(pattern)) {
     run.error = "no temporary folder";
     return run;
   }
-  const std::string exe = Executable();
-  std::vector<std::string> args = {exe, mode, "--until-loaded", "--data-dir", pattern};
+  std::vector<std::string> args = {exe};
+  if (mode.flag) args.push_back(mode.flag);
+  for (const char* a : {"--until-loaded", "--data-dir"}) args.push_back(a);
+  args.push_back(pattern);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -120,6 +136,8 @@ Run StartOnce(const char* mode) {
     if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
         std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
       env.push_back(*e);
+  std::string driver = std::string("SDL_VIDEODRIVER=") + (mode.driver ? mode.driver : "");
+  if (mode.driver) env.push_back(driver.data());
   env.push_back(nullptr);
 
   int out[2];
@@ -130,7 +148,7 @@ Run StartOnce(const char* mode) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);  // its "no display" line too
   pid_t pid = 0;
   const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -166,6 +184,7 @@ Run StartOnce(const char* mode) {
   }
   std::error_code ec;
   fs::remove_all(pattern, ec);
+  run.windowed = seen.find("running headless") == std::string::npos;
   if (seen.find(kLoadedLine) == std::string::npos)
     run.error = "the game did not say it was loaded";
   else if (KillAtLine())
@@ -180,14 +199,28 @@ double Seconds(const timeval& t) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
 }
 
-// One process a repetition; the counters are its figures (the case's own time is the bench
-// program's, waiting on the child).
-void BM_ProcessStartToGameWasLoaded(benchmark::State& state, const char* mode) {
+// One process a repetition (two with a base build: the pair's order alternates); the counters
+// are its figures (the case's own time is the bench program's, waiting on the children).
+void BM_ProcessStartToGameWasLoaded(benchmark::State& state, Mode mode) {
+  static int pairs = 0;
   for (auto _ : state) {
-    const Run run = StartOnce(mode);
+    const std::string base = BaseExecutable();
+    const bool baseFirst = !base.empty() && (pairs++ % 2 == 1);
+    Run before;
+    if (baseFirst) before = StartOnce(base, mode);
+    const Run run = StartOnce(Executable(), mode);
+    if (!base.empty() && !baseFirst) before = StartOnce(base, mode);
     if (!run.ok) {
       state.SkipWithError(run.error.c_str());
       return;
+    }
+    if (mode.driver && !run.windowed) {
+      state.SkipWithError("the game found no display and ran headless");
+      return;
+    }
+    if (!base.empty() && before.ok && (!mode.driver || before.windowed)) {
+      state.counters["base_cpu_ms"] = before.atLine.cpuSeconds * 1e3;
+      state.counters["ratio"] = run.atLine.cpuSeconds / before.atLine.cpuSeconds;
     }
     state.counters["cpu_ms"] = run.atLine.cpuSeconds * 1e3;
     state.counters["user_ms"] = run.atLine.userSeconds * 1e3;
@@ -200,11 +233,15 @@ void BM_ProcessStartToGameWasLoaded(benchmark::State& state, const char* mode) {
     state.counters["run_sys_ms"] = Seconds(run.whole.ru_stime) * 1e3;
   }
 }
-BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, headless, "--headless")
+BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, headless, Mode{"--headless", nullptr})
     ->Iterations(1)
     ->Repetitions(31)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, offscreen, "--offscreen")
+BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, offscreen, Mode{"--offscreen", nullptr})
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, windowed, Mode{nullptr, "dummy"})
     ->Iterations(1)
     ->Repetitions(31)
     ->Unit(benchmark::kMillisecond);
@@ -222,11 +259,14 @@ void PrintSpread(const std::string& run, const char* counter, const char* what, 
 
 void PrintTargets() {
   std::printf("  game: %s\n", Executable().c_str());
-  for (const char* mode : {"headless", "offscreen"}) {
+  if (!BaseExecutable().empty()) std::printf("  base: %s\n", BaseExecutable().c_str());
+  for (const char* mode : {"headless", "offscreen", "windowed"}) {
     const std::string run = std::string("BM_ProcessStartToGameWasLoaded/") + mode;
     const std::string title = std::string("exec to \"The game was loaded.\", ") + mode + " (CPU)";
-    Bench::PrintTarget(title.c_str(), Bench::MedianCounter(run, "cpu_ms"), "ms", true, 50);
+    Bench::PrintTarget(title.c_str(), Bench::MedianCounter(run, "cpu_ms"), "ms", true, 40);
     PrintSpread(run, "cpu_ms", "  CPU, every run", "ms");
+    PrintSpread(run, "base_cpu_ms", "  the base build's CPU, every run", "ms");
+    PrintSpread(run, "ratio", "  ours / base, paired by repetition", "x");
     PrintSpread(run, "user_ms", "  user (clock ticks)", "ms");
     PrintSpread(run, "sys_ms", "  system (clock ticks)", "ms");
     PrintSpread(run, "minflt", "  page faults (minor)", "");

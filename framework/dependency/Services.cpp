@@ -129,9 +129,10 @@ void Services::Dispose() {
     container->Dispose();
   }
   Engyn::SceneObject& object = GetSceneObject();
-  for (const auto& c : std::vector<std::shared_ptr<Engyn::Component>>(object.Components()))
+  for (const auto& c : Engyn::PartList<std::shared_ptr<Engyn::Component>>(object.Components()))
     if (Engyn::IsProgramKind(*c) && c->GetType() != Engyn::TypeOf<Services>()) Engyn::Destroy(c.get());
-  for (const auto& child : std::vector<std::shared_ptr<Engyn::SceneObject>>(object.GetTransform().Children()))
+  for (const auto& child :
+       Engyn::PartList<std::shared_ptr<Engyn::SceneObject>>(object.GetTransform().Children()))
     Engyn::Destroy(child.get());
 }
 

@@ -148,7 +148,7 @@ class GameObjectExtension {
   template <class F>
   static bool Visit(Engyn::SceneObject& obj, F&& fn) {
     if (fn(obj)) return true;
-    std::vector<std::shared_ptr<Engyn::SceneObject>> children = obj.GetTransform().Children();
+    const auto children = obj.GetTransform().Children();
     for (const auto& child : children)
       if (!child->IsDestroyed() && Visit(*child, fn)) return true;
     return false;

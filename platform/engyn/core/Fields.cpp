@@ -1,5 +1,7 @@
 #include "platform/engyn/core/Fields.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -159,6 +161,50 @@ void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap,
   auto* to = static_cast<char*>(dst);
   for (const FieldRef& f : recorded)
     CopyValue(to + (static_cast<const char*>(f.ptr) - from), f.ptr, *f.ops, remap);
+}
+
+bool MakeFieldCopyPlan(const void* sample, FieldsFn fields, size_t size, FieldCopyPlan& plan) {
+  plan.steps.clear();
+  if (!fields) return true;
+  ScopedRecord record;
+  std::vector<FieldRef>& recorded = record.List();
+  Recorder recorder(recorded);
+  fields(const_cast<void*>(sample), recorder);
+  const auto* from = static_cast<const char*>(sample);
+  for (const FieldRef& f : recorded) {
+    const auto* at = static_cast<const char*>(f.ptr);
+    if (at < from || at + std::max<size_t>(f.ops->plainBytes, 1) > from + size) {
+      plan.steps.clear();
+      return false;
+    }
+    const auto offset = static_cast<uint32_t>(at - from);
+    const uint32_t bytes = f.ops->plainBytes;
+    if (bytes && !plan.steps.empty() && !plan.steps.back().ops &&
+        plan.steps.back().offset + plan.steps.back().bytes == offset) {
+      plan.steps.back().bytes += bytes;  // right after the block before it: one copy
+      continue;
+    }
+    plan.steps.push_back(bytes ? FieldCopyPlan::Step{offset, bytes, nullptr}
+                               : FieldCopyPlan::Step{offset, 0, f.ops});
+  }
+  return true;
+}
+
+void CopyFields(void* dst, const void* src, const FieldCopyPlan& plan, RefRemapper& remap) {
+  auto* to = static_cast<char*>(dst);
+  const auto* from = static_cast<const char*>(src);
+  for (const FieldCopyPlan::Step& s : plan.steps) {
+    if (!s.ops)
+      std::memcpy(to + s.offset, from + s.offset, s.bytes);
+    else
+      CopyValue(to + s.offset, const_cast<char*>(from) + s.offset, *s.ops, remap);
+  }
+}
+
+void ClearRefFields(void* object, const FieldCopyPlan& plan) {
+  auto* at = static_cast<char*>(object);
+  for (const FieldCopyPlan::Step& s : plan.steps)
+    if (s.ops && s.ops->hasRefs) ClearValue(at + s.offset, *s.ops);
 }
 
 void ClearRefFields(void* object, FieldsFn fields) {

@@ -98,6 +98,8 @@ struct FieldOps {
   // nothing written, for any other); set for every copyable field type.
   std::any (*toAny)(const void*) = nullptr;
   bool (*fromAny)(void*, const std::any&) = nullptr;
+  // The size of a value that copies as its bytes (trivially copyable, no reference), else 0.
+  uint32_t plainBytes = 0;
 };
 
 struct FieldRef {
@@ -145,7 +147,9 @@ struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class X>
 constexpr FieldOps ScalarOps(FieldKind kind) {
-  return FieldOps{kind, &TypeOf<X>, false, AssignOf<X>()};
+  FieldOps ops{kind, &TypeOf<X>, false, AssignOf<X>()};
+  if constexpr (std::is_trivially_copyable_v<X>) ops.plainBytes = static_cast<uint32_t>(sizeof(X));
+  return ops;
 }
 
 template <class X>
@@ -287,5 +291,23 @@ void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap)
 void CopyFields(void* dst, const void* src, FieldsFn fields, RefRemapper& remap, size_t size);
 // Clears every reference the fields hold (lists and nested structs included).
 void ClearRefFields(void* object, FieldsFn fields);
+
+// A class's field copy worked out once from one of its objects, for a class whose fields all lie
+// inside the object and whose walk has no store or restore hook: side-by-side plain fields are
+// copied as one block of bytes, every other field through its ops. A class lists the same fields
+// for every object, so the plan holds for all of them.
+struct FieldCopyPlan {
+  struct Step {
+    uint32_t offset;
+    uint32_t bytes;       // a block of plain fields (ops null)
+    const FieldOps* ops;  // or one field
+  };
+  std::vector<Step> steps;
+};
+// Builds `plan` from a walk of `sample`; false (and the plan empty) when a field lies outside the
+// object's `size` bytes.
+bool MakeFieldCopyPlan(const void* sample, FieldsFn fields, size_t size, FieldCopyPlan& plan);
+void CopyFields(void* dst, const void* src, const FieldCopyPlan& plan, RefRemapper& remap);
+void ClearRefFields(void* object, const FieldCopyPlan& plan);
 
 }  // namespace Engyn

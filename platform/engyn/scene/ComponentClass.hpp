@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engyn/core/EngineObject.hpp"
+#include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
 #include "platform/engyn/scene/CopyBlock.hpp"
@@ -28,6 +29,7 @@ struct ComponentClass {
   // hook writes each recorded field at its offset instead of walking the new object again.
   size_t size = 0;
   bool restoreHook = false;
+  bool storeHook = false;  // acts before a store walk
   bool isBehaviour = false;
   bool updates = false;      // overrides Update
   bool lateUpdates = false;  // overrides LateUpdate
@@ -45,6 +47,22 @@ struct ComponentClass {
   enum Memo { CanvasKinds, LayoutKinds, MemoCount };
   static constexpr int64_t Unknown = INT64_MIN;
   mutable int64_t memo[MemoCount] = {Unknown, Unknown};
+
+  // The field copy worked out from the first object copied (`sample`, the most derived object),
+  // or null for a class whose copy walks its fields each time (hooks, fields outside the object).
+  const FieldCopyPlan* CopyPlan(const void* sample) const {
+    if (planState == PlanState::Unknown)
+      planState = !storeHook && !restoreHook && size && MakeFieldCopyPlan(sample, fields, size, plan)
+                      ? PlanState::Ready
+                      : PlanState::None;
+    return ReadyCopyPlan();
+  }
+  const FieldCopyPlan* ReadyCopyPlan() const { return planState == PlanState::Ready ? &plan : nullptr; }
+
+ private:
+  enum class PlanState : uint8_t { Unknown, Ready, None };
+  mutable PlanState planState = PlanState::Unknown;
+  mutable FieldCopyPlan plan;
 };
 
 namespace detail {
@@ -65,6 +83,9 @@ ComponentClass MakeComponentClass() {
   c.fields = TypeAccess::FieldsOf<T>();
   c.size = sizeof(T);
   c.restoreHook = TypeAccess::HasRestoreHook<T>();
+  c.storeHook = requires(T & t) {
+    t.OnBeforeStore();
+  };
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     c.isBehaviour = true;
     c.updates = TypeAccess::OverridesUpdate<T, Behaviour>();

@@ -11,6 +11,10 @@ namespace Engyn::detail {
 // until then a part that outlives the rest of its copy keeps the whole block.
 class alignas(std::max_align_t) CopyBlock {
  public:
+  // The room of a full block: small enough for the heap's ordinary bins. Freed blocks of this
+  // size are kept (a few) for the next copies: a large copy freed at a frame's end let the heap
+  // give its top back to the system, and the next copy faulted every page in again.
+  static constexpr size_t kFullBytes = 64 * 1024;
   // A block with room for `capacity` bytes of parts; its maker holds it until Close.
   static CopyBlock* Make(size_t capacity);
   CopyBlock(const CopyBlock&) = delete;

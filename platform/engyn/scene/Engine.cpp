@@ -133,7 +133,7 @@ Engine::~Engine() {
   for (int round = 0; round < 16; ++round) {
     bool any = false;
     for (auto* scene : LoadedScenes()) {
-      std::vector<std::shared_ptr<SceneObject>> roots = scene->_roots;
+      PartList<std::shared_ptr<SceneObject>> roots = scene->_roots;
       any = any || !roots.empty();
       for (auto& r : roots) DestroyImmediate(r.get());
     }
@@ -446,7 +446,11 @@ void Engine::DestroyComponent(Component& component) {
 // trees do not keep each other alive, and it keeps its name for messages.
 void Engine::Release(Component& c) {
   if (c.IsDestroyed()) return;
-  ClearRefFields(dynamic_cast<void*>(&c), c._class->fields);
+  void* fields = dynamic_cast<void*>(&c);
+  if (const FieldCopyPlan* plan = c._class->ReadyCopyPlan())
+    ClearRefFields(fields, *plan);
+  else
+    ClearRefFields(fields, c._class->fields);
   if (c._object) EngineAccess::SetNameRaw(Key(), c, c._object->Name());
   c._object = nullptr;
   // Through the class's remembered offset: a failed cast walks the bases of every component.
@@ -482,7 +486,7 @@ Scene& Engine::CreateScene(std::string name, int buildIndex) {
 
 void Engine::UnloadScene(Scene& scene) {
   for (int round = 0; round < 16 && !scene._roots.empty(); ++round) {
-    std::vector<std::shared_ptr<SceneObject>> roots = scene._roots;
+    PartList<std::shared_ptr<SceneObject>> roots = scene._roots;
     for (auto& r : roots) DestroyImmediate(r.get());
   }
   if (&scene == _persistent.get()) {

@@ -48,17 +48,19 @@ class Cloner final : public RefRemapper {
   Cloner& operator=(const Cloner&) = delete;
 
   std::shared_ptr<SceneObject> Clone(const SceneObject& original) {
-    const size_t count = Count(original);
-    _table.assign(std::bit_ceil(2 * count + 1), Link{});
+    size_t count = 0;
+    _left = Measure(original, count);
+    _table.assign(std::bit_ceil(count + count / 2 + 1), Link{});
     _pairs.reserve(count);
-    _left = Bytes(original);
     std::shared_ptr<SceneObject> root = NewObject(original);
     CopyNode(original, *root);
     for (auto& [src, dst] : _pairs) {
       const ComponentClass& cls = *dst->_class;
       void* to = dynamic_cast<void*>(dst);
       const void* from = dynamic_cast<const void*>(src);
-      if (cls.restoreHook || !cls.size)
+      if (const FieldCopyPlan* plan = cls.CopyPlan(from))
+        CopyFields(to, from, *plan, *this);
+      else if (cls.restoreHook || !cls.size)
         CopyFields(to, from, cls.fields, *this);
       else
         CopyFields(to, from, cls.fields, *this, cls.size);
@@ -93,12 +95,6 @@ class Cloner final : public RefRemapper {
     return spare ? std::move(spare) : std::make_unique<Scratch>();
   }
 
-  // Objects and components of the subtree.
-  static size_t Count(const SceneObject& o) {
-    size_t n = 1 + o._components.size();
-    for (const auto& child : o._transform->_children) n += Count(*child);
-    return n;
-  }
   size_t Slot(const EngineObject* p) const {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ULL >> 20) &
            (_table.size() - 1);
@@ -134,7 +130,11 @@ class Cloner final : public RefRemapper {
       Pair(c, *copy);
       dst._components.push_back(std::move(copy));
     }
-    dst._transform->_children.reserve(src._transform->_children.size());
+    if (!src._transform->_children.empty()) {
+      dst._transform->_children =
+          PartList<std::shared_ptr<SceneObject>>(detail::PartAllocator<std::shared_ptr<SceneObject>>(_block));
+      dst._transform->_children.reserve(src._transform->_children.size());
+    }
     for (const auto& child : src._transform->_children) {
       std::shared_ptr<SceneObject> copy = NewObject(*child);
       copy->_transform->_parent = dst._transform;
@@ -142,23 +142,31 @@ class Cloner final : public RefRemapper {
       CopyNode(*child, *copy);
     }
   }
-  // The room an object's parts take in a block: each with its shared count, rounded up.
+  // The room an object's parts take in a block: each with its shared count, rounded up, and
+  // the storage of its component and child lists.
   static size_t PartBytes(size_t size) { return size + 48; }
+  static size_t ListBytes(size_t count) {
+    return (count * sizeof(std::shared_ptr<void>) + alignof(std::max_align_t) - 1) &
+           ~(alignof(std::max_align_t) - 1);
+  }
   static size_t ObjectBytes(const SceneObject& o) {
-    size_t n = PartBytes(sizeof(SceneObject));
+    size_t n = PartBytes(sizeof(SceneObject)) + ListBytes(o._components.size()) +
+               ListBytes(o._transform->_children.size());
     for (const auto& c : o._components) n += PartBytes(c->_class->size);
     return n;
   }
-  static size_t Bytes(const SceneObject& o) {
+  // The block room the subtree needs; `count` grows by its objects and components.
+  static size_t Measure(const SceneObject& o, size_t& count) {
+    count += 1 + o._components.size();
     size_t n = ObjectBytes(o);
-    for (const auto& child : o._transform->_children) n += Bytes(*child);
+    for (const auto& child : o._transform->_children) n += Measure(*child, count);
     return n;
   }
 
   // An empty object whose transform is of the source's transform class, its parts (and those
   // CopyNode adds) in the current block. Blocks stay small enough for the heap's ordinary bins.
   std::shared_ptr<SceneObject> NewObject(const SceneObject& src) {
-    constexpr size_t kBlockBytes = 64 * 1024;
+    constexpr size_t kBlockBytes = CopyBlock::kFullBytes;
     const size_t need = ObjectBytes(src);
     if (!_block || _block->Room() < need) {
       if (_block) _block->Close();
@@ -170,7 +178,7 @@ class Cloner final : public RefRemapper {
       throw NotSupportedError("\"" + tc.type->FullName() + "\" cannot be copied: it has no factory.");
     return std::allocate_shared<SceneObject>(CopyAllocator<SceneObject>(*_block),
                                              std::static_pointer_cast<Transform>(tc.createIn(*_block)), tc,
-                                             src._components.size());
+                                             src._components.size(), _block);
   }
   void Pair(const Component& src, Component& dst) {
     _pairs.emplace_back(&src, &dst);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engyn/scene/PartList.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
@@ -25,7 +26,7 @@ class Scene {
   bool IsPersistent() const { return _persistent; }
   size_t RootCount() const { return _roots.size(); }
   std::vector<Ref<SceneObject>> GetRootObjects() const;
-  const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return _roots; }
+  const PartList<std::shared_ptr<SceneObject>>& Roots() const { return _roots; }
   Engine& GetEngine() const { return *_engine; }
 
  private:
@@ -37,7 +38,7 @@ class Scene {
   int _buildIndex;
   int _handle;
   bool _persistent;
-  std::vector<std::shared_ptr<SceneObject>> _roots;
+  PartList<std::shared_ptr<SceneObject>> _roots;
 };
 
 }  // namespace Engyn

@@ -45,7 +45,8 @@ SceneObject::SceneObject() {
 }
 
 SceneObject::SceneObject(std::shared_ptr<Transform> transform, const ComponentClass& transformClass,
-                         size_t components) {
+                         size_t components, detail::CopyBlock* block)
+    : _components(detail::PartAllocator<std::shared_ptr<Component>>(block)) {
   _components.reserve(components);
   transform->_object = this;
   transform->_class = &transformClass;

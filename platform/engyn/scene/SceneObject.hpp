@@ -9,6 +9,7 @@
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/Component.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/PartList.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
@@ -54,9 +55,10 @@ class SceneObject final : public EngineObject {
  public:
   SceneObject();  // engine use; call Create
   // Engine use: with `transform` (of class `transformClass`) in place of a plain transform, and
-  // room for `components` components, the transform included.
+  // room for `components` components, the transform included (the list's storage in `block`
+  // when given).
   SceneObject(std::shared_ptr<Transform> transform, const ComponentClass& transformClass,
-              size_t components = 1);
+              size_t components = 1, detail::CopyBlock* block = nullptr);
   ~SceneObject() override;
 
   // A new active root object in the engine's active scene.
@@ -150,7 +152,7 @@ class SceneObject final : public EngineObject {
     }
     return {};
   }
-  const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+  const PartList<std::shared_ptr<Component>>& Components() const { return _components; }
 
   // An active object by name anywhere in the loaded scenes, or by a path from a root
   // ("Root/Child", a leading "/" allowed); every object on the path must be active.
@@ -215,7 +217,7 @@ class SceneObject final : public EngineObject {
   // Recomputes activeInHierarchy and the scene through the subtree.
   void RefreshHierarchy(Scene* scene);
 
-  std::vector<std::shared_ptr<Component>> _components;
+  PartList<std::shared_ptr<Component>> _components;
   Transform* _transform = nullptr;
   Scene* _scene = nullptr;
   std::string _tag = "Untagged";

@@ -95,7 +95,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-std::vector<std::shared_ptr<SceneObject>>* Transform::Siblings() const {
+PartList<std::shared_ptr<SceneObject>>* Transform::Siblings() const {
   if (_parent) return &_parent->_children;
   SceneObject* o = _object;
   return o && o->_scene ? &o->_scene->_roots : nullptr;

@@ -8,6 +8,7 @@
 #include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Component.hpp"
+#include "platform/engyn/scene/PartList.hpp"
 
 namespace Engyn {
 
@@ -78,7 +79,7 @@ class Transform : public Component {
   int ChildCount() const { return static_cast<int>(_children.size()); }
   // Throws OutOfRangeError for a bad index.
   Transform& GetChild(int index) const;
-  const std::vector<std::shared_ptr<SceneObject>>& Children() const { return _children; }
+  const PartList<std::shared_ptr<SceneObject>>& Children() const { return _children; }
   Transform& Root();
   bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
@@ -104,7 +105,7 @@ class Transform : public Component {
   friend class SceneObject;
   friend class Engine;
   friend class detail::Cloner;
-  std::vector<std::shared_ptr<SceneObject>>* Siblings() const;
+  PartList<std::shared_ptr<SceneObject>>* Siblings() const;
   // Puts `next` (a RectTransform) in the place of `object`'s transform, with its local values,
   // parent and children; the old transform reads as destroyed.
   static void Replace(SceneObject& object, std::shared_ptr<Transform> next, const ComponentClass& cls);
@@ -119,7 +120,7 @@ class Transform : public Component {
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();
   Transform* _parent = nullptr;
-  std::vector<std::shared_ptr<SceneObject>> _children;
+  PartList<std::shared_ptr<SceneObject>> _children;
   uint8_t _changes = 0;
 };
 

@@ -48,7 +48,8 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
     throw NoDisplay(reason.empty() ? "SDL's video could not start" : reason);
   }
   const std::string driver = VideoDriver();
-  if (requireDisplay && driver != "x11" && driver != "wayland") {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (requireDisplay && driver != "x11" && driver != "wayland" && !(asked && driver == asked)) {
     Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     Sdl().SDL_Quit();
     throw NoDisplay("SDL found only its \"" + driver + "\" video driver");

@@ -35,7 +35,8 @@ class SdlHost {
   };
 
   // `requireDisplay`: fail with NoDisplay unless SDL runs on a real display ("x11" or
-  // "wayland"), since SDL falls back to an invisible driver by itself.
+  // "wayland"), since SDL falls back to an invisible driver by itself; a driver named in
+  // SDL_VIDEODRIVER is the one asked for, whichever it is.
   SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireDisplay = false);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;

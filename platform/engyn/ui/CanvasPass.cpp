@@ -158,7 +158,7 @@ class CanvasBuilder {
   };
 
   // The clip below an object: its enabled masks' screen rectangles intersected with `outer`.
-  Clip ClipOf(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m, const Rect& rect,
+  Clip ClipOf(const PartList<std::shared_ptr<Component>>& components, const Matrix4x4& m, const Rect& rect,
               Clip outer) const {
     bool masks = false;
     for (const auto& c : components) {
@@ -217,7 +217,7 @@ class CanvasBuilder {
     }
   }
 
-  void EmitComponents(const std::vector<std::shared_ptr<Component>>& components, const Matrix4x4& m,
+  void EmitComponents(const PartList<std::shared_ptr<Component>>& components, const Matrix4x4& m,
                       const Rect& rect, float alpha, const Clip& clip, uint8_t kinds) {
     // A mask that hides its graphic still clips with it.
     bool hideGraphics = false;

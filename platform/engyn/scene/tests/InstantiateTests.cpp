@@ -272,3 +272,134 @@ TEST(Instantiate, APartOfACopyOutlivesTheRestOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+enum class Mood : int32_t { Calm, Busy };
+
+// Plain fields side by side (copied as one block), a runtime field between two of them, and
+// fields that need their own copy.
+class Packed : public Behaviour {
+  ENGYN_TYPE(Packed, (Engyn::Behaviour))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("a", a);
+    v("b", b);
+    v("n", n);
+    v("f", f);
+    v("m", m);
+    v("p", p);
+    v("s", s);
+    v("root", root);
+    v("others", others);
+  }
+  bool a = false;
+  bool b = false;
+  int32_t n = 0;
+  float f = 0;
+  int runtime = 7;  // not serialized: every copy starts with 7
+  Mood m = Mood::Calm;
+  Vector3 p;
+  std::string s;
+  Ref<SceneObject> root;
+  std::vector<Ref<Packed>> others;
+};
+
+Ref<SceneObject> PackedTemplate(int children) {
+  SceneBuilder b = Build("Packed").Add<Packed>();
+  for (int i = 0; i < children; ++i) b.Child(Build("Item").Add<Packed>());
+  Ref<SceneObject> tpl = b.Template();
+  Ref<Packed> top = tpl->GetComponent<Packed>();
+  top->root = tpl;
+  for (const auto& child : tpl->GetTransform().Children())
+    top->others.push_back(child->GetComponent<Packed>());
+  return tpl;
+}
+
+}  // namespace
+
+// The first copy of a class works its field copy out; later copies follow it and still read
+// the template's current values.
+TEST(Instantiate, EveryCopyOfAClassCopiesTheTemplatesCurrentFields) {
+  HeadlessHost host;
+  Ref<SceneObject> outside = SceneObject::Create("Outside");
+  Ref<SceneObject> tpl = PackedTemplate(2);
+  Ref<Packed> t = tpl->GetComponent<Packed>();
+  struct Case {
+    bool a, b;
+    int32_t n;
+    float f;
+    Mood m;
+    const char* s;
+    bool rootOutside;
+  };
+  const Case cases[] = {{true, false, 3, 1.5f, Mood::Busy, "first text longer than a short one", false},
+                        {false, true, -8, -0.25f, Mood::Calm, "", true},
+                        {true, true, 41, 9.f, Mood::Busy, "x", false}};
+  for (const Case& c : cases) {
+    t->a = c.a;
+    t->b = c.b;
+    t->n = c.n;
+    t->f = c.f;
+    t->m = c.m;
+    t->p = Vector3(c.f, 2, 3);
+    t->s = c.s;
+    t->runtime = 99;
+    t->root = c.rootOutside ? outside : tpl;
+    Ref<SceneObject> made = Instantiate(tpl);
+    Ref<Packed> copy = made->GetComponent<Packed>();
+    EXPECT_EQ(copy->a, c.a);
+    EXPECT_EQ(copy->b, c.b);
+    EXPECT_EQ(copy->n, c.n);
+    EXPECT_EQ(copy->f, c.f);
+    EXPECT_EQ(copy->m, c.m);
+    EXPECT_EQ(copy->p, Vector3(c.f, 2, 3));
+    EXPECT_EQ(copy->s, c.s);
+    EXPECT_EQ(copy->runtime, 7);
+    EXPECT_EQ(copy->root, c.rootOutside ? outside : made);
+    ASSERT_EQ(copy->others.size(), 2u);
+    EXPECT_EQ(copy->others[1], made->GetTransform().Children()[1]->GetComponent<Packed>());
+    Destroy(made);
+  }
+  host.Step();
+}
+
+// A copy's component and child lists live in its block: they grow, reorder and give up children
+// like any other, a destroyed copy's references are cleared, and a large copy's blocks are used
+// again by the next one.
+TEST(Instantiate, ACopysListsGrowReorderAndOutliveItsBlocks) {
+  HeadlessHost host;
+  Ref<SceneObject> tpl = PackedTemplate(3);
+  Ref<SceneObject> made = Instantiate(tpl);
+  Transform& root = made->GetTransform();
+  for (int i = 0; i < 40; ++i) SceneObject::Create("Extra", root);
+  Ref<SceneObject> first = root.Children()[0];
+  for (int i = 0; i < 20; ++i) first->AddComponent<Target>();
+  EXPECT_EQ(first->GetComponents<Target>().size(), 20u);
+  root.Children()[2]->GetTransform().SetSiblingIndex(0);
+  EXPECT_EQ(root.Children()[1].get(), first.Get());
+  Ref<SceneObject> other = SceneObject::Create("Other");
+  first->GetTransform().SetParent(&other->GetTransform());
+  ASSERT_EQ(other->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(root.ChildCount(), 42);
+  Ref<Packed> held = made->GetComponent<Packed>();
+  Destroy(made);
+  host.Step();
+  EXPECT_TRUE(held.IsPlainNull() || !held);
+  EXPECT_EQ(held.Get()->root, nullptr) << "a destroyed copy's references are cleared";
+  EXPECT_TRUE(held.Get()->others.empty() || !held.Get()->others[0]);
+  EXPECT_EQ(first->GetComponents<Target>().size(), 20u) << "the child moved out lives on";
+
+  Ref<SceneObject> large = PackedTemplate(600);
+  for (int round = 0; round < 3; ++round) {
+    Ref<SceneObject> copy = Instantiate(large);
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 600);
+    Ref<Packed> top = copy->GetComponent<Packed>();
+    EXPECT_EQ(top->root, copy);
+    EXPECT_EQ(top->others[599], copy->GetTransform().Children()[599]->GetComponent<Packed>());
+    Destroy(copy);
+    host.Step();
+  }
+}
