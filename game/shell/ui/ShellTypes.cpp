@@ -22,6 +22,11 @@
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
+#include "game/shell/ui/AchievementGameNotificationMessageController.hpp"
+#include "game/shell/ui/FriendlyMatchGameNotificationMessageController.hpp"
+#include "game/shell/ui/GameNotificationController.hpp"
+#include "game/shell/ui/InGameNotificationController.hpp"
+#include "game/shell/ui/NotificationAnimationController.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -97,4 +102,10 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomBlurImage>(registry, 0, "game");
   Engyn::RegisterComponent<GenericRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ButterflyPointsContanier>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementGameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<FriendlyMatchGameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationController>(registry, 0, "game");
+  Engyn::RegisterComponent<InGameNotificationController>(registry, 0, "game");
+  Engyn::RegisterComponent<NotificationAnimationController>(registry, 0, "game");
 }
