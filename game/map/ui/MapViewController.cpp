@@ -85,7 +85,7 @@ void MapViewController::InitReferences() {
   if (_gameTypeReminderPopupManagerPrefab) {
     _gameTypeReminderPopupManager = Engyn::Instantiate(_gameTypeReminderPopupManagerPrefab, &GetTransform());
     if (_gameTypeReminderPopupManager)
-      _gameTypeReminderPopupManager->MultiplayerButtonController = _multiplayerButtonController;
+      _gameTypeReminderPopupManager->Init(_multiplayerButtonController);
   }
   if (_eventsButtonController) _eventsButtonController->MapLevelLoader = this;
   SetUpLiveOpsIcons();
