@@ -24,8 +24,10 @@ void InGameNotificationInstaller::InstallBindings(Dependency::IBindingContainer&
 std::shared_ptr<InGameNotificationManager> InGameNotificationInstaller::CreateManager(
     Dependency::IResolutionContainer&) {
   Engyn::Ref<InGameNotificationController> view = SpawnToastView();
-  std::shared_ptr<GUIControl::UIStackController> stack = Dependency::Services::Find<GUIControl::UIStackController>();
-  return std::make_shared<InGameNotificationManager>(view, Engyn::Ref<GUIControl::UIStackController>(stack.get()));
+  std::shared_ptr<GUIControl::UIStackController> stack =
+      Dependency::Services::Find<GUIControl::UIStackController>();
+  return std::make_shared<InGameNotificationManager>(view,
+                                                     Engyn::Ref<GUIControl::UIStackController>(stack.get()));
 }
 
 Engyn::Ref<InGameNotificationController> InGameNotificationInstaller::SpawnToastView() {

@@ -21,7 +21,8 @@ class InGameNotificationInstaller : public Lanternfold::Dependency::SubInstaller
   static constexpr int kSortingRaise = 100;
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
-  static std::shared_ptr<InGameNotificationManager> CreateManager(Lanternfold::Dependency::IResolutionContainer& c);
+  static std::shared_ptr<InGameNotificationManager> CreateManager(
+      Lanternfold::Dependency::IResolutionContainer& c);
   // The toast view cloned under the message area; none without the area or the template.
   static Engyn::Ref<InGameNotificationController> SpawnToastView();
 };

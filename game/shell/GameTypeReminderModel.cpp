@@ -21,7 +21,9 @@ AttrPtr<AttrDic> Tab(const AttrPtr<Attr>& data) {
   return tab;
 }
 
-size_t IndexOf(GameType gameType) { return static_cast<size_t>(gameType); }
+size_t IndexOf(GameType gameType) {
+  return static_cast<size_t>(gameType);
+}
 }  // namespace
 
 GameTypeReminderModel::GameTypeReminderModel(const AttrPtr<Attr>& data) : GameTypeReminderModel(*Tab(data)) {}

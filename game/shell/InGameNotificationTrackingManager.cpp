@@ -13,10 +13,12 @@ void InGameNotificationTrackingManager::TrackNotificationClick(GameNotificationM
   Track(kClickEvent, type);
 }
 
-void InGameNotificationTrackingManager::Track(const char* eventName, GameNotificationMessage::MessageType type) {
+void InGameNotificationTrackingManager::Track(const char* eventName,
+                                              GameNotificationMessage::MessageType type) {
   if (!_tracker) return;
   auto message = MakeAttr<AttrDic>();
-  message->SetValue(kTypeKey, Lanternfold::Utils::EnumUtils<GameNotificationMessage::MessageType>::GetName(type));
+  message->SetValue(kTypeKey,
+                    Lanternfold::Utils::EnumUtils<GameNotificationMessage::MessageType>::GetName(type));
   auto data = MakeAttr<AttrDic>();
   data->Set(kMessageKey, message);
   _tracker->TrackEvent(eventName, data, {});

@@ -18,7 +18,8 @@ class InGameNotificationTrackingManager : public Engyn::Object, public IInGameNo
   explicit InGameNotificationTrackingManager(std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker)
       : _tracker(std::move(tracker)) {}
 
-  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InGameNotificationTrackingManager>& d) {
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<InGameNotificationTrackingManager>& d) {
     d.Field(&InGameNotificationTrackingManager::_tracker, Lanternfold::Dependency::OptionalDependency());
   }
 

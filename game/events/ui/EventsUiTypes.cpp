@@ -1,7 +1,7 @@
 #include "game/events/ui/EventsUiTypes.hpp"
 
-#include "game/events/ui/EventsButtonController.hpp"
 #include "game/events/ui/EventLaunchManager.hpp"
+#include "game/events/ui/EventsButtonController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"

@@ -86,21 +86,25 @@ struct ReminderPopups : ScreenTest::ScreenFixture {
   void Start(bool enabled = true, PlayerDailyPuzzleModel::FinishedMap finished = {},
              std::vector<int> puzzleDays = {28, 29, 30, 31}) {
     world.SetPuzzles(2026, 12, puzzleDays);
-    auto settings = std::make_shared<GameTypeReminderModel>(Lanternfold::Attributes::JsonAttrParser().ParseString(
-        std::string(R"([{"key": "game_type_reminder_enabled", "value": )") + (enabled ? "true" : "false") +
-        R"(}, {"key": "game_type_reminder_time_between", "value": 172800},
+    auto settings =
+        std::make_shared<GameTypeReminderModel>(Lanternfold::Attributes::JsonAttrParser().ParseString(
+            std::string(R"([{"key": "game_type_reminder_enabled", "value": )") +
+            (enabled ? "true" : "false") +
+            R"(}, {"key": "game_type_reminder_time_between", "value": 172800},
               {"key": "game_type_reminder_cooldown", "value": 86400}])"));
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, settings, nullptr,
-                               nullptr);
-    daily = std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(finished), world.collection);
+    world.game->Config()->Init(MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr,
+                               nullptr, settings, nullptr, nullptr);
+    daily =
+        std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(finished), world.collection);
     reminders = std::make_shared<PlayerGameTypeReminderModel>(*Json("{}"));
     PlayerModel::InitData data;
     data.Resources = std::make_shared<ResourcePool>();
     data.LivesModel = std::make_shared<LivesModel>();
     data.CampaignLanguage = "en";
-    data.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = daily;
     data.PlayerGameTypeReminderModel = reminders;
     data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
@@ -118,7 +122,8 @@ struct ReminderPopups : ScreenTest::ScreenFixture {
     };
     StartRoot();
     // The shipped template's fields, on the manager that can switch duels on.
-    auto shipped = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Map/GameTypeReminderPopupManager"));
+    auto shipped =
+        Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Map/GameTypeReminderPopupManager"));
     ASSERT_TRUE(shipped);
     manager = shipped->AddComponent<DuelsOnReminderManager>();
     auto original = shipped->GetComponent<GameTypeReminderPopupManager>();
@@ -208,7 +213,8 @@ TEST_F(ReminderPopups, TwoDueRemindersShowOnePerCooldownAndGoOpensTheCalendar) {
   popup->OnClickGo();
   Settle();
   ASSERT_TRUE(stack->Top());
-  EXPECT_TRUE(stack->Top()->Controller->GetSceneObject().GetComponent<CalendarController>()) << "the calendar";
+  EXPECT_TRUE(stack->Top()->Controller->GetSceneObject().GetComponent<CalendarController>())
+      << "the calendar";
   for (int i = 0; i < 30; ++i) pool.Update();
   EXPECT_EQ(stack->Count(), 1) << "the duel reminder waits out the cooldown";
   EXPECT_EQ(reminders->GetLastReminded(GameType::MULTIPLAYER), 0);

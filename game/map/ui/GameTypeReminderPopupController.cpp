@@ -9,7 +9,8 @@ void GameTypeReminderPopupController::Init(const std::string& titleKey, const st
   if (iconSprite && _iconImage) _iconImage->SetSprite(iconSprite);
   if (_trophyImage) {
     _trophyImage->GetSceneObject().SetActive(!trophyIconName.empty());
-    if (!trophyIconName.empty()) TextureLoadManager::LoadTexture(trophyIconName, _trophyImage, ShowSpinner::FALSE);
+    if (!trophyIconName.empty())
+      TextureLoadManager::LoadTexture(trophyIconName, _trophyImage, ShowSpinner::FALSE);
   }
   if (_titleText) _titleText->SetTextKey(titleKey);
   if (_descriptionText) _descriptionText->SetTextKey(descriptionKey);

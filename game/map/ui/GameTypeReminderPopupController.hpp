@@ -27,13 +27,16 @@ class GameTypeReminderPopupController : public Lanternfold::GUIControl::UIViewCo
     m("OnClickGo", &GameTypeReminderPopupController::OnClickGo);
   }
 
-  void Init(const std::string& titleKey, const std::string& descriptionKey, const Engyn::Ref<Engyn::Sprite>& iconSprite,
-            const std::string& trophyIconName, std::function<void()> onClose, std::function<void()> onGo);
+  void Init(const std::string& titleKey, const std::string& descriptionKey,
+            const Engyn::Ref<Engyn::Sprite>& iconSprite, const std::string& trophyIconName,
+            std::function<void()> onClose, std::function<void()> onGo);
   void OnClickClose();
   void OnClickGo();
 
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& TitleText() const { return _titleText; }
-  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& DescriptionText() const { return _descriptionText; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& DescriptionText() const {
+    return _descriptionText;
+  }
   const Engyn::Ref<Engyn::Image>& IconImage() const { return _iconImage; }
   const Engyn::Ref<Engyn::Image>& TrophyImage() const { return _trophyImage; }
 

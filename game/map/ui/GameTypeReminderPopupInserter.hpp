@@ -16,8 +16,9 @@ class PlayerGameTypeReminderModel;
 class GameTypeReminderPopupInserter : public PopupInserter {
  public:
   GameTypeReminderPopupInserter(Engyn::Ref<GameTypeReminderPopupController> popup, std::function<void()> onGo,
-                                std::function<void()> onDisplay, std::string titleKey, std::string descriptionKey,
-                                Engyn::Ref<Engyn::Sprite> iconSprite, std::string trophyIconName,
+                                std::function<void()> onDisplay, std::string titleKey,
+                                std::string descriptionKey, Engyn::Ref<Engyn::Sprite> iconSprite,
+                                std::string trophyIconName,
                                 Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack,
                                 std::shared_ptr<PlayerGameTypeReminderModel> reminders);
 

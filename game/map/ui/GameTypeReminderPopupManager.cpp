@@ -67,8 +67,8 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
         {}, {});
   }
 
-  if (reminders->ShouldShowPopup(GameType::DAILY_PUZZLE) && PlayerModelExtension::IsDailyPuzzleUnlocked(*player, *game) &&
-      game->DailyPuzzles()) {
+  if (reminders->ShouldShowPopup(GameType::DAILY_PUZZLE) &&
+      PlayerModelExtension::IsDailyPuzzleUnlocked(*player, *game) && game->DailyPuzzles()) {
     auto puzzle = game->DailyPuzzles()->GetPuzzleForDay(DateUtils::NowLocal());
     const auto& dailyPlayer = player->Features.GetPlayerDailyPuzzleModel();
     if (puzzle && !(dailyPlayer && dailyPlayer->IsDailyPuzzleFinished(puzzle.get()))) {
@@ -77,8 +77,8 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
                    [self] {
                      if (auto manager = self.Lock()) manager->OpenCalendar();
                    },
-                   shown(GameType::DAILY_PUZZLE), kTitleDaily, kDescriptionDaily, AtlasSprite(kDailyPuzzleSprite), "",
-                   stack, reminders),
+                   shown(GameType::DAILY_PUZZLE), kTitleDaily, kDescriptionDaily,
+                   AtlasSprite(kDailyPuzzleSprite), "", stack, reminders),
                kPriority);
     }
   }
@@ -97,7 +97,8 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
 
 bool GameTypeReminderPopupManager::IsMultiplayerAvailable(const GameModel& game, PlayerModel& player) const {
   const auto& duels = player.Features.GetPlayerMultiplayerModel();
-  return game.MultiplayerModel() && game.MultiplayerModel()->Active() && duels && duels->IsMultiplayerUnlocked();
+  return game.MultiplayerModel() && game.MultiplayerModel()->Active() && duels &&
+         duels->IsMultiplayerUnlocked();
 }
 
 Engyn::Ref<Engyn::Sprite> GameTypeReminderPopupManager::AtlasSprite(const std::string& name) const {

@@ -40,8 +40,8 @@ std::shared_ptr<GameTypeReminderModel> Settings(int minDaily = 0) {
 }
 
 struct ReminderTest : ::testing::Test {
-  std::shared_ptr<Engyn::FakeClock> clock =
-      std::make_shared<Engyn::FakeClock>(Engyn::Clock::UnixEpochTicks + kStart * Engyn::Clock::TicksPerSecond);
+  std::shared_ptr<Engyn::FakeClock> clock = std::make_shared<Engyn::FakeClock>(
+      Engyn::Clock::UnixEpochTicks + kStart * Engyn::Clock::TicksPerSecond);
   Engyn::Testing::ScopedClock scopedClock{clock};
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
   PlayerGameTypeReminderModel reminders;
@@ -50,7 +50,8 @@ struct ReminderTest : ::testing::Test {
     PlayerModel::InitData data;
     data.Resources = std::make_shared<ResourcePool>();
     data.CampaignLanguage = "en";
-    data.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     player->Init(std::move(data));
     player->SetHighestLevelNotCompleted(10);
   }
@@ -104,7 +105,9 @@ TEST_F(ReminderTest, ATypeIsDueOnlyOncePlayedAndTheTimeBetweenHasPassedSincePlay
     int64_t at;
     bool due;
   };
-  for (const auto& c : std::vector<Case>{{kStart, false}, {kStart + 2 * kDay - 1, false}, {kStart + 2 * kDay, true},
+  for (const auto& c : std::vector<Case>{{kStart, false},
+                                         {kStart + 2 * kDay - 1, false},
+                                         {kStart + 2 * kDay, true},
                                          {kStart + 9 * kDay, true}}) {
     At(c.at);
     EXPECT_EQ(reminders.ShouldShowPopup(GameType::DAILY_PUZZLE), c.due) << c.at - kStart;
@@ -144,11 +147,13 @@ TEST_F(ReminderTest, ASaveWithoutTheSectionReadsZeroAndWritesAllFourTypes) {
   for (const auto& [type, stamp] : fromEmpty.LastReminded()) EXPECT_EQ(stamp, 0);
   auto out = Lanternfold::Attributes::MakeAttr<AttrDic>();
   fromEmpty.Serialize(*out);
-  EXPECT_EQ(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(out),
-            R"({"game_type_reminder":{"game_type_last_reminded_timestamp":{"event":0,"daily_puzzle":0,"multiplayer":0,"trivia":0}}})");
+  EXPECT_EQ(
+      Lanternfold::Attributes::JsonAttrSerializer().SerializeString(out),
+      R"({"game_type_reminder":{"game_type_last_reminded_timestamp":{"event":0,"daily_puzzle":0,"multiplayer":0,"trivia":0}}})");
 
   PlayerGameTypeReminderModel read(*Json(R"({"game_type_reminder": {"game_type_last_reminded_timestamp":
-      {"daily_puzzle": 1800000000, "multiplayer": "x"}}})")->AsDic());
+      {"daily_puzzle": 1800000000, "multiplayer": "x"}}})")
+                                        ->AsDic());
   EXPECT_EQ(read.GetLastReminded(GameType::DAILY_PUZZLE), 1800000000);
   EXPECT_EQ(read.GetLastReminded(GameType::MULTIPLAYER), 0);
 }

@@ -12,8 +12,8 @@
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
-#include "game/board/ui/BoardSceneController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/installers/InGameNotificationInstaller.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/multiplayer/FriendlyMatchManager.hpp"
@@ -150,7 +150,8 @@ struct ToastTest : ScreenTest::ScreenFixture {
   std::shared_ptr<Lanternfold::ServerSync::FakeEventTracker> tracker =
       std::make_shared<Lanternfold::ServerSync::FakeEventTracker>();
   std::shared_ptr<FakeFriendlyMatchManager> friendly = std::make_shared<FakeFriendlyMatchManager>();
-  std::shared_ptr<FakeAchievementsTracking> achievementsTracking = std::make_shared<FakeAchievementsTracking>();
+  std::shared_ptr<FakeAchievementsTracking> achievementsTracking =
+      std::make_shared<FakeAchievementsTracking>();
   std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
   Ref<Engyn::SceneObject> guiRoot;
   Ref<InGameNotificationController> view;
@@ -193,7 +194,8 @@ struct ToastTest : ScreenTest::ScreenFixture {
     return pushed;
   }
   Ref<StorePopupController> PushStore() {
-    auto store = UIStackControllerExtension::InstantiateAndPushView(*stack, StorePopupController::LoadPrefab());
+    auto store =
+        UIStackControllerExtension::InstantiateAndPushView(*stack, StorePopupController::LoadPrefab());
     Settle();
     return store;
   }
@@ -202,8 +204,8 @@ struct ToastTest : ScreenTest::ScreenFixture {
     host.Step();
   }
 
-  static std::shared_ptr<GameNotificationMessage> Achievement(const std::string& title = "tid_achievement_words",
-                                                              int claimed = 0) {
+  static std::shared_ptr<GameNotificationMessage> Achievement(
+      const std::string& title = "tid_achievement_words", int claimed = 0) {
     return std::make_shared<AchievementGameNotificationMessage>(
         std::make_shared<AchievementModel>("achievement_words", Tid(title), claimed));
   }
@@ -217,15 +219,28 @@ struct ToastTest : ScreenTest::ScreenFixture {
   std::vector<std::string> Tracked(const std::string& name) const {
     std::vector<std::string> kinds;
     for (const auto& e : tracker->Events)
-      if (e.Name == name) kinds.push_back(e.Data->Get("ingamemessage")->AsDic()->GetValue("notification_type")->ToString());
+      if (e.Name == name)
+        kinds.push_back(e.Data->Get("ingamemessage")->AsDic()->GetValue("notification_type")->ToString());
     return kinds;
   }
 };
 
 TEST_F(ToastTest, TheScreenCheckReadsTheTopFullScreenViewAndTheTop) {
   using Board = BoardStatesManager::BoardScreenState;
-  enum Kind { Title, Store, Small, BoardBare, BoardPlaying, BoardWinning, DuelBoard, DuelEnd, DuelEndDerived,
-              EndIntro, EndDone, Lobby };
+  enum Kind {
+    Title,
+    Store,
+    Small,
+    BoardBare,
+    BoardPlaying,
+    BoardWinning,
+    DuelBoard,
+    DuelEnd,
+    DuelEndDerived,
+    EndIntro,
+    EndDone,
+    Lobby
+  };
   struct Case {
     const char* name;
     std::vector<Kind> screens;
@@ -255,18 +270,42 @@ TEST_F(ToastTest, TheScreenCheckReadsTheTopFullScreenViewAndTheTop) {
     manager->States.clear();
     for (Kind kind : c.screens) {
       switch (kind) {
-        case Title: Push<FakeTitle>("Title"); break;
-        case Store: PushStore(); break;
-        case Small: Push<PlainScreen>("Small", false); break;
-        case BoardBare: Push<FakeBoardScreen>("Board"); break;
-        case BoardPlaying: manager->States[Push<PlainScreen>("Board").Get()] = Board{true, false, false}; break;
-        case BoardWinning: manager->States[Push<PlainScreen>("Board").Get()] = Board{true, false, true}; break;
-        case DuelBoard: manager->States[Push<PlainScreen>("Duel").Get()] = Board{true, true, false}; break;
-        case DuelEnd: Push<MultiplayerEndLevelPopupController>("DuelEnd", false); break;
-        case DuelEndDerived: Push<DerivedDuelEndPopup>("DuelEnd", false); break;
-        case EndIntro: Push<FakeEndLevelPopup>("End", false)->AlreadyComplete = false; break;
-        case EndDone: Push<FakeEndLevelPopup>("End", false)->AlreadyComplete = true; break;
-        case Lobby: Push<MultiplayerLobbyController>("Lobby"); break;
+        case Title:
+          Push<FakeTitle>("Title");
+          break;
+        case Store:
+          PushStore();
+          break;
+        case Small:
+          Push<PlainScreen>("Small", false);
+          break;
+        case BoardBare:
+          Push<FakeBoardScreen>("Board");
+          break;
+        case BoardPlaying:
+          manager->States[Push<PlainScreen>("Board").Get()] = Board{true, false, false};
+          break;
+        case BoardWinning:
+          manager->States[Push<PlainScreen>("Board").Get()] = Board{true, false, true};
+          break;
+        case DuelBoard:
+          manager->States[Push<PlainScreen>("Duel").Get()] = Board{true, true, false};
+          break;
+        case DuelEnd:
+          Push<MultiplayerEndLevelPopupController>("DuelEnd", false);
+          break;
+        case DuelEndDerived:
+          Push<DerivedDuelEndPopup>("DuelEnd", false);
+          break;
+        case EndIntro:
+          Push<FakeEndLevelPopup>("End", false)->AlreadyComplete = false;
+          break;
+        case EndDone:
+          Push<FakeEndLevelPopup>("End", false)->AlreadyComplete = true;
+          break;
+        case Lobby:
+          Push<MultiplayerLobbyController>("Lobby");
+          break;
       }
     }
     EXPECT_EQ(manager->CanAppear(), c.allowed) << c.name;
@@ -431,7 +470,8 @@ TEST_F(ToastTest, TheQueueKeepsTheNewestThirtyTwo) {
   PushStore();
   for (int i = 0; i < 33; ++i) manager->AddMessage(Friendly("m" + std::to_string(i), "Ada"));
   ASSERT_EQ(manager->MessageQueue().size(), InGameNotificationManager::kMaxQueuedMessages);
-  auto head = std::dynamic_pointer_cast<FriendlyMatchGameNotificationMessage>(manager->MessageQueue().front());
+  auto head =
+      std::dynamic_pointer_cast<FriendlyMatchGameNotificationMessage>(manager->MessageQueue().front());
   EXPECT_EQ(head->MatchInfo().MatchId, "m1");
   ASSERT_EQ(log.log->Errors.size(), 1u);
   EXPECT_EQ(log.log->Errors[0], "In-game message queue full, dropping the oldest: FriendlyMatch");
@@ -522,8 +562,7 @@ TEST_F(ToastTest, AFriendlyToastOverTheDuelEndPopupAcceptsTheRematch) {
 }
 
 TEST_F(ToastTest, TheInstallerPlacesOneToastViewInTheMessageAreaForTheApp) {
-  auto made = InGameNotificationInstaller::CreateManager(
-      Lanternfold::Dependency::Services::Container());
+  auto made = InGameNotificationInstaller::CreateManager(Lanternfold::Dependency::Services::Container());
   ASSERT_TRUE(made->View());
   auto& toast = made->View()->GetSceneObject();
   EXPECT_EQ(toast.GetTransform().Parent()->GetSceneObject().Name(), "MessageArea");

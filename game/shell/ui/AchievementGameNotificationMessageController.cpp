@@ -25,11 +25,13 @@ std::string KindName(GameNotificationMessage::MessageType type) {
 }
 }  // namespace
 
-void AchievementGameNotificationMessageController::Init(const std::shared_ptr<GameNotificationMessage>& message) {
+void AchievementGameNotificationMessageController::Init(
+    const std::shared_ptr<GameNotificationMessage>& message) {
   auto achievementMessage = std::dynamic_pointer_cast<AchievementGameNotificationMessage>(message);
   if (!achievementMessage) {
     Lanternfold::Base::Log::e((message ? KindName(message->Type()) : std::string()) +
-                              FriendlyMatchGameNotificationMessageController::kWrongKindText + KindName(Type()));
+                              FriendlyMatchGameNotificationMessageController::kWrongKindText +
+                              KindName(Type()));
     return;
   }
   if (!achievementMessage->Achievement()) return;
@@ -46,18 +48,19 @@ void AchievementGameNotificationMessageController::Init(const std::shared_ptr<Ga
   auto shown = _achievement;
   Engyn::WeakRef<AchievementGameNotificationMessageController> self(
       Engyn::Ref<AchievementGameNotificationMessageController>(this));
-  TextureLoadManager::LoadTexture(_achievement->Icon(), _achievementIcon, ShowSpinner::FALSE, 0.5f,
-                                  [self, shown] {
-                                    auto view = self.Lock();
-                                    if (!view || view->_achievement != shown) return;
-                                    if (view->_achievementDefaultIcon) view->_achievementDefaultIcon->SetEnabled(false);
-                                    if (view->_achievementIcon) view->_achievementIcon->SetEnabled(true);
-                                  },
-                                  [self, shown] {
-                                    auto view = self.Lock();
-                                    if (!view || view->_achievement != shown) return;
-                                    if (view->_achievementDefaultIcon) view->_achievementDefaultIcon->SetEnabled(true);
-                                  });
+  TextureLoadManager::LoadTexture(
+      _achievement->Icon(), _achievementIcon, ShowSpinner::FALSE, 0.5f,
+      [self, shown] {
+        auto view = self.Lock();
+        if (!view || view->_achievement != shown) return;
+        if (view->_achievementDefaultIcon) view->_achievementDefaultIcon->SetEnabled(false);
+        if (view->_achievementIcon) view->_achievementIcon->SetEnabled(true);
+      },
+      [self, shown] {
+        auto view = self.Lock();
+        if (!view || view->_achievement != shown) return;
+        if (view->_achievementDefaultIcon) view->_achievementDefaultIcon->SetEnabled(true);
+      });
   if (_description) {
     const auto& tiers = AchievementsLocalizationKey::kAchievementsLevels;
     const auto tier = static_cast<size_t>(std::clamp(_achievement->GetGoalsClaimedNum(), 0, 2));
@@ -100,11 +103,13 @@ void AchievementGameNotificationMessageController::CheckAndOpenAchievements() {
 
 void AchievementGameNotificationMessageController::OpenAchievements() {
   auto stack = RootServices::TryResolve<UIStackController>();
-  Engyn::Ref<AchievementsListScreenController> screenTemplate = AchievementsListScreenController::LoadPrefab();
+  Engyn::Ref<AchievementsListScreenController> screenTemplate =
+      AchievementsListScreenController::LoadPrefab();
   if (stack && screenTemplate) {
     auto model = RootServices::TryResolve<IAchievementsModel>();
     UIStackControllerExtension::InstantiateAndPushView<AchievementsListScreenController>(
-        *stack, screenTemplate, [model](AchievementsListScreenController& screen) { screen.Init(model); }, true);
+        *stack, screenTemplate, [model](AchievementsListScreenController& screen) { screen.Init(model); },
+        true);
   }
   if (auto tracking = RootServices::TryResolve<IAchievementsTrackingManager>())
     tracking->TrackOpenAchievementsScreen(AchievementOpenSource::NOTIFICATION);

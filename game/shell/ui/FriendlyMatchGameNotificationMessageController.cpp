@@ -17,7 +17,9 @@ using Lanternfold::GUIControl::UIStackController;
 using Lanternfold::GUIControl::UIViewController;
 
 namespace {
-std::shared_ptr<UIStackController> ScreenStack() { return RootServices::TryResolve<UIStackController>(); }
+std::shared_ptr<UIStackController> ScreenStack() {
+  return RootServices::TryResolve<UIStackController>();
+}
 
 Engyn::Ref<UIViewController> TopOf(const std::shared_ptr<UIStackController>& stack) {
   auto top = stack ? stack->Top() : nullptr;
@@ -35,7 +37,8 @@ std::string KindName(GameNotificationMessage::MessageType type) {
 }
 }  // namespace
 
-void FriendlyMatchGameNotificationMessageController::Init(const std::shared_ptr<GameNotificationMessage>& message) {
+void FriendlyMatchGameNotificationMessageController::Init(
+    const std::shared_ptr<GameNotificationMessage>& message) {
   auto friendly = std::dynamic_pointer_cast<FriendlyMatchGameNotificationMessage>(message);
   if (!friendly) {
     Lanternfold::Base::Log::e((message ? KindName(message->Type()) : std::string()) + kWrongKindText +

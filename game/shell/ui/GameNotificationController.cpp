@@ -7,7 +7,8 @@ namespace tween = Engyn::tween;
 
 void GameNotificationController::Awake() {
   Super::Awake();
-  if (!_notificationText) _notificationText = GetSceneObject().GetComponentInChildren<Lanternfold::Locale::LocalizedTextMesh>(true);
+  if (!_notificationText)
+    _notificationText = GetSceneObject().GetComponentInChildren<Lanternfold::Locale::LocalizedTextMesh>(true);
   if (!_textGroup) {
     _textGroup = GetSceneObject().GetComponent<Engyn::CanvasGroup>();
     if (!_textGroup) _textGroup = GetSceneObject().AddComponent<Engyn::CanvasGroup>();

@@ -25,7 +25,9 @@ class GameNotificationController : public Engyn::Behaviour {
   // Shows the line unless one is being shown.
   void ShowNotification(const std::string& localizeTextKey);
   bool NotificationBeingSeen() const { return _notificationBeingSeen; }
-  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& NotificationText() const { return _notificationText; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& NotificationText() const {
+    return _notificationText;
+  }
   // What fades: the toast with its panel, so none of it stays on screen once faded.
   const Engyn::Ref<Engyn::CanvasGroup>& TextGroup() const { return _textGroup; }
 

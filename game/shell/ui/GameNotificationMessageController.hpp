@@ -5,8 +5,8 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/shell/GameNotificationMessage.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 // The view of one message kind inside the toast: fills the toast from its message and decides
 // what a tap does (its button calls OnPress).

@@ -10,7 +10,8 @@ void GameNotificationSpawner::ShowNotification(const std::string& localizeTextKe
     if (!toast) return;
     toast->SetActive(true);
     _gameNotificationController = toast->GetComponent<GameNotificationController>();
-    if (!_gameNotificationController) _gameNotificationController = toast->AddComponent<GameNotificationController>();
+    if (!_gameNotificationController)
+      _gameNotificationController = toast->AddComponent<GameNotificationController>();
   }
   if (_gameNotificationController->NotificationBeingSeen()) return;
   _gameNotificationController->ShowNotification(localizeTextKey);

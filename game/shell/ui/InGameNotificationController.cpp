@@ -46,13 +46,14 @@ Engyn::Subscription InGameNotificationController::OnFinishShowMessage(std::funct
   _notificationAnimationController->SetAnimationFinished(std::move(onFinished));
   Engyn::WeakRef<NotificationAnimationController> slide(_notificationAnimationController);
   std::weak_ptr<int> weakOwner = owner;
-  return Engyn::Subscription([this, slide, weakOwner, self = Engyn::WeakRef<InGameNotificationController>(
-                                                          Engyn::Ref<InGameNotificationController>(this))] {
-    // Cleared only while this is still the action set last and the view still lives.
-    if (!self.Lock() || weakOwner.expired() || _finishedOwner != weakOwner.lock()) return;
-    if (auto s = slide.Lock()) s->SetAnimationFinished({});
-    _finishedOwner.reset();
-  });
+  return Engyn::Subscription(
+      [this, slide, weakOwner,
+       self = Engyn::WeakRef<InGameNotificationController>(Engyn::Ref<InGameNotificationController>(this))] {
+        // Cleared only while this is still the action set last and the view still lives.
+        if (!self.Lock() || weakOwner.expired() || _finishedOwner != weakOwner.lock()) return;
+        if (auto s = slide.Lock()) s->SetAnimationFinished({});
+        _finishedOwner.reset();
+      });
 }
 
 void InGameNotificationController::ClaimReward() {

@@ -39,7 +39,9 @@ class InGameNotificationController : public Engyn::Behaviour {
   const std::vector<Engyn::Ref<GameNotificationMessageController>>& MessageControllers() const {
     return _messageControllers;
   }
-  const Engyn::Ref<NotificationAnimationController>& Animation() const { return _notificationAnimationController; }
+  const Engyn::Ref<NotificationAnimationController>& Animation() const {
+    return _notificationAnimationController;
+  }
 
  protected:
   void Awake() override;

@@ -40,9 +40,9 @@ InGameNotificationManager::InGameNotificationManager(Engyn::Ref<InGameNotificati
 void InGameNotificationManager::AddMessage(std::shared_ptr<GameNotificationMessage> message) {
   if (!message) return;
   if (_messageQueue.size() >= kMaxQueuedMessages) {
-    Lanternfold::Base::Log::e(
-        kDroppedText + Lanternfold::Utils::EnumUtils<GameNotificationMessage::MessageType>::GetName(
-                           _messageQueue.front()->Type()));
+    Lanternfold::Base::Log::e(kDroppedText +
+                              Lanternfold::Utils::EnumUtils<GameNotificationMessage::MessageType>::GetName(
+                                  _messageQueue.front()->Type()));
     _messageQueue.pop_front();
   }
   _messageQueue.push_back(std::move(message));
@@ -65,7 +65,8 @@ void InGameNotificationManager::CheckShowMessage() {
 
 bool InGameNotificationManager::CanAppear() const {
   if (!_stack) return true;
-  const Engyn::Ref<UIViewController> fullScreen = UIStackControllerExtension::GetTopFullScreenViewController(*_stack);
+  const Engyn::Ref<UIViewController> fullScreen =
+      UIStackControllerExtension::GetTopFullScreenViewController(*_stack);
   const auto topNode = _stack->Top();
   const Engyn::Ref<UIViewController> top = topNode ? topNode->Controller : Engyn::Ref<UIViewController>();
   bool allowed = !Is<StorePopupController>(fullScreen);

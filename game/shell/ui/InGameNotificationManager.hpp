@@ -24,7 +24,8 @@ class InGameNotificationManager : public Engyn::Object {
 
   InGameNotificationManager() = default;
   // Follows the stack's changes and checks the queue whenever the toast view has finished one.
-  InGameNotificationManager(Engyn::Ref<InGameNotificationController> view, Engyn::Ref<UIStackController> stack);
+  InGameNotificationManager(Engyn::Ref<InGameNotificationController> view,
+                            Engyn::Ref<UIStackController> stack);
 
   void AddMessage(std::shared_ptr<GameNotificationMessage> message);
   // Removes the toasts on screen; they come back at the next check.
@@ -40,12 +41,13 @@ class InGameNotificationManager : public Engyn::Object {
  protected:
   // What the screen check reads of a board screen.
   struct BoardScreenState {
-    bool HasBoard = false;       // its board controller is made
-    bool DuelBoard = false;      // a duel board (or a subclass)
+    bool HasBoard = false;   // its board controller is made
+    bool DuelBoard = false;  // a duel board (or a subclass)
     bool WinAnimationPlaying = false;
   };
   // None when the controller is no board screen (or a subclass).
-  virtual std::optional<BoardScreenState> ReadBoardScreen(const Engyn::Ref<UIViewController>& controller) const;
+  virtual std::optional<BoardScreenState> ReadBoardScreen(
+      const Engyn::Ref<UIViewController>& controller) const;
 
  private:
   void OnStackAction(UIViewController& controller, UIStackController::ActionType type, int count);
