@@ -436,10 +436,13 @@ TEST_F(ToastTest, AClaimMidSlideEndsTheToastAndItsSlideNoLongerActs) {
   manager->AddMessage(Achievement("first"));
   auto second = std::make_shared<GatedMessage>(MessageType::Achievement, false);
   manager->AddMessage(second);
+  auto first = Shown();
   Wait(Slide().MoveTime() / 2);
   view->ClaimReward();
   EXPECT_EQ(Slide().GetState(), State::NONE);
   EXPECT_FALSE(Shown());
+  EXPECT_EQ(first->GetTransform().Position(), view->GetTransform().Find("HiddenPlace")->Position())
+      << "out of sight at once";
   EXPECT_EQ(manager->MessageQueue().size(), 1u) << "the finished action checked the (blocked) head";
   Wait(Round());
   EXPECT_EQ(Slide().GetState(), State::NONE) << "no later step of the old slide";

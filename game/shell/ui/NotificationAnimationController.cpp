@@ -54,6 +54,8 @@ void NotificationAnimationController::Complete() {
   // The slide may still run (a reward claimed mid-slide): it must not act on the ended toast.
   StopSlide();
   _state = State::NONE;
+  // Ended before it slid out (a claim): out of sight at once, as if it had.
+  if (_notification && _fromPosition) _notification->GetTransform().SetPosition(_fromPosition->Position());
   if (_notification) _notification->OnClose();
   _notification = {};
   if (_onAnimationFinished) {
