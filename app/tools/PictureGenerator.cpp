@@ -814,6 +814,11 @@ int main(int argc, char** argv) {
            (std::fabs(v) <= 0.05f && r <= 0.74f);
   });
   ok &= centre.Write(map / "center_button.png");
+  // The reminders' icons in the map's atlas: the daily puzzle's page and the duels' two blades.
+  ok &= DrawIcon({"DailyPuzzle_Icon", Shape::Square, Color32(232, 176, 74, 255), "D"}, 256)
+            .Write(map / "DailyPuzzle_Icon.png");
+  ok &= DrawIcon({"multiplayer_nodeicon", Shape::Circle, Color32(180, 78, 78, 255), "VS"}, 256)
+            .Write(map / "multiplayer_nodeicon.png");
   // A soft dot the locations' effects are made of.
   Canvas spark(32);
   spark.Fill(Color32(255, 255, 240, 200), [](float u, float v) { return u * u + v * v <= 0.8f; });
@@ -837,6 +842,9 @@ int main(int argc, char** argv) {
 
   // The picture a rescue region falls back to, as its bundle.
   ok &= DrawLocation("homescreen").Write(bundles / "homescreen_png" / "homescreen.bytes");
+  // The achievement toast's picture until the achievement's own has come, as its bundle.
+  ok &= DrawIcon({"achievement_default_icon", Shape::Star, Color32(232, 176, 74, 255), ""}, 192)
+            .Write(bundles / "achievement_default_icon_png" / "achievement_default_icon.bytes");
 
   // The daily puzzle's weekday backgrounds, built in.
   for (int day = 1; day <= 7; ++day)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "framework/utils/EnumUtils.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -23,6 +24,8 @@ class EventModel : public Engyn::Object {
   int64_t EndTimestamp = 0;
   bool Running = false;
   bool Finished = false;
+  // The picture name of the event's trophy.
+  std::string EventTrophy;
 
  private:
   EventType _type;

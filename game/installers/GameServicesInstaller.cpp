@@ -14,6 +14,7 @@
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
+#include "game/shell/InGameNotificationTrackingManager.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/store/OfferManager.hpp"
@@ -26,6 +27,7 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<Dependency::IInitializable>().ToInstance(AsService<Dependency::IInitializable>());
   container.Bind<OfferManager>().ToSingle<OfferManager>();
   container.Bind<OfferPopupUIHandler>().ToMethod(&CreateOfferPopupUIHandler);
+  container.Bind<IInGameNotificationTrackingManager>().ToSingle<InGameNotificationTrackingManager>();
   container.Bind<IPlayerAchievementsProvider>().ToLookup<PlayerModel>();
   container.Install(std::make_shared<PiggyBankInstaller>());
   container.Install(std::make_shared<MemoryWatcherInstaller>());

@@ -92,8 +92,7 @@ std::shared_ptr<ConfigModel> ConfigParser::Parse(const AttrNode& data) {
   std::shared_ptr<GoalsTypeModel> goals;
   if (_goalsParser) goals = _goalsParser->Parse(document->Get("goals"));
 
-  auto gameTypeReminder =
-      std::make_shared<GameTypeReminderModel>(*ParseGlobalJson(globalsTable->Get("game_type_reminder")));
+  auto gameTypeReminder = std::make_shared<GameTypeReminderModel>(globalsTable->Get("game_type_reminder"));
 
   AttrPtr<Attr> videoAds = AsTable(document->Get("videoads"))->Get("globals");
   AttrPtr<Attr> achievements = document->Get("achievements");

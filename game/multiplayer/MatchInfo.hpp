@@ -5,5 +5,10 @@
 // passes it on to the duel's board controller.
 class MatchInfo {
  public:
+  // The other player of the duel.
+  struct Opponent {
+    std::string Name;  // the display name
+  };
   std::string MatchId;
+  Opponent OpponentData;
 };

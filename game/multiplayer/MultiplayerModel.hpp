@@ -29,6 +29,8 @@ class MultiplayerModel : public Engyn::Object {
   // The duel boards of the loaded language; empty until the tab arrives.
   const std::shared_ptr<LevelModelCollection>& Levels() const { return _levels; }
   const std::shared_ptr<MultiplayerLevelDataHandler>& DataHandler() const { return _dataHandler; }
+  // Whether the duel mode is on; off until duels are played.
+  bool Active() const { return false; }
   // The colours of the local player and of the opponent on duel boards: the table's
   // "player_color" and "opponent_color" (HTML colours), leaf green and brick without them.
   const Engyn::Color& PlayerColor() const { return _playerColor; }

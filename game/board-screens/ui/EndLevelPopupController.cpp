@@ -26,7 +26,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/InGameNotificationManager.hpp"
+#include "game/shell/ui/InGameNotificationManager.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"

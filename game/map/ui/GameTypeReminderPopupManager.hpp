@@ -1,22 +1,63 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/events/ui/EventLaunchManager.hpp"
+#include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
+#include "game/shell/GameType.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class GameModel;
+class PlayerModel;
 class PopupPool;
 
-// The game types' reminder popups, a child of the map made from its template. In its least form
-// it queues nothing; the reminders come with the game types they remind of.
+// The game types' reminder popups, a child of the map made from its template: queues the event,
+// daily-puzzle and duel reminders that are due into the map's popup queue.
 class GameTypeReminderPopupManager : public Engyn::Behaviour {
   ENGYN_TYPE(GameTypeReminderPopupManager, (Engyn::Behaviour))
  public:
+  static constexpr int32_t kPriority = 0;
+  static constexpr const char* kDailyPuzzleSprite = "DailyPuzzle_Icon";
+  static constexpr const char* kMultiplayerSprite = "multiplayer_nodeicon";
+
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
+    v("_reminderPopupPrefab", _reminderPopupPrefab);
+    v("_eventLaunchManagerPrefab", _eventLaunchManagerPrefab);
+    v("_mapAtlas", _mapAtlas);
   }
 
-  virtual void QueueAllPopups(PopupPool& pool) { (void)pool; }
+  void Init(const Engyn::Ref<::MultiplayerButtonController>& multiplayerButtonController) {
+    MultiplayerButtonController = multiplayerButtonController;
+  }
+  virtual void QueueAllPopups(PopupPool& pool);
 
-  // The map's duel button, which the duel reminder points at.
+  // The map's duel button, which the duel reminder presses.
   Engyn::Ref<::MultiplayerButtonController> MultiplayerButtonController;
+
+  // The atlas sprite of that name; none when the atlas has none.
+  Engyn::Ref<Engyn::Sprite> AtlasSprite(const std::string& name) const;
+  // The inactive popup the reminder of the type pushes copies of, made on first use.
+  Engyn::Ref<GameTypeReminderPopupController> Popup(GameType gameType);
+
+ protected:
+  // The duel mode is on in the configuration and unlocked for the player.
+  virtual bool IsMultiplayerAvailable(const GameModel& game, PlayerModel& player) const;
+
+ private:
+  void LaunchEvent();
+  void OpenCalendar();
+  void OpenMultiplayer();
+
+  Engyn::Ref<GameTypeReminderPopupController> _reminderPopupPrefab;
+  Engyn::Ref<EventLaunchManager> _eventLaunchManagerPrefab;
+  std::vector<Engyn::Ref<Engyn::Sprite>> _mapAtlas;
+  std::array<Engyn::Ref<GameTypeReminderPopupController>, 3> _popups;
+  Engyn::Ref<EventLaunchManager> _eventLaunchManager;
 };

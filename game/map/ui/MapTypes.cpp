@@ -13,6 +13,7 @@
 #include "game/map/ui/FacebookButtonController.hpp"
 #include "game/map/ui/FacebookCommunityButtonController.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
+#include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/GameTypeReminderPopupManager.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
@@ -80,6 +81,7 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FacebookCommunityButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureMapButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<GameTypeReminderPopupManager>(registry, 0, "game");
+  Engyn::RegisterComponent<GameTypeReminderPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<PiggyBankButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<TimedOfferButtonWidget>(registry, 0, "game");

@@ -84,8 +84,7 @@ void MapViewController::InitReferences() {
   Lanternfold::Dependency::Services::Inject(*this);
   if (_gameTypeReminderPopupManagerPrefab) {
     _gameTypeReminderPopupManager = Engyn::Instantiate(_gameTypeReminderPopupManagerPrefab, &GetTransform());
-    if (_gameTypeReminderPopupManager)
-      _gameTypeReminderPopupManager->MultiplayerButtonController = _multiplayerButtonController;
+    if (_gameTypeReminderPopupManager) _gameTypeReminderPopupManager->Init(_multiplayerButtonController);
   }
   if (_eventsButtonController) _eventsButtonController->MapLevelLoader = this;
   SetUpLiveOpsIcons();

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "framework/gui/UIViewController.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
 
 // The duel's result popup, a template the board configuration carries for the duel's end-level
 // handler.
@@ -10,4 +13,15 @@ class MultiplayerEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   void Fields(V& v) {
     Super::Fields(v);
   }
+
+  // Takes a friend's rematch request and closes. Until duels are played the board keeps the
+  // request only; nothing starts it.
+  void AcceptRematch(const MatchInfo& matchInfo) {
+    _acceptedRematch = matchInfo;
+    Close();
+  }
+  const std::optional<MatchInfo>& AcceptedRematch() const { return _acceptedRematch; }
+
+ private:
+  std::optional<MatchInfo> _acceptedRematch;
 };

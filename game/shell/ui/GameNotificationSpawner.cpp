@@ -1,20 +1,24 @@
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 
-#include "framework/locale/LocalizedTextBase.hpp"
-#include "game/shell/ui/AutoDestroy.hpp"
-#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 
 void GameNotificationSpawner::ShowNotification(const std::string& localizeTextKey) {
-  if (!_notificationTemplate) return;
-  if (auto current = _current.Lock()) Engyn::Destroy(current.Get());
-  Engyn::Transform& parent = _container ? *_container : GetTransform();
-  Engyn::Ref<Engyn::SceneObject> toast = Engyn::Instantiate(_notificationTemplate, &parent, false);
-  if (!toast) return;
-  toast->SetActive(true);
-  if (auto text = toast->GetComponentInChildren<Lanternfold::Locale::LocalizedTextBase>(true))
-    text->SetTextKey(localizeTextKey);
-  toast->AddComponent<AutoDestroy>()->StartCountdown(kDisplayDuration);
-  _current = Engyn::WeakRef<Engyn::SceneObject>(toast);
+  if (!_gameNotificationController) {
+    if (!_notificationTemplate) return;
+    Engyn::Transform& parent = _notificationContainer ? *_notificationContainer : GetTransform();
+    Engyn::Ref<Engyn::SceneObject> toast = Engyn::Instantiate(_notificationTemplate, &parent, false);
+    if (!toast) return;
+    toast->SetActive(true);
+    _gameNotificationController = toast->GetComponent<GameNotificationController>();
+    if (!_gameNotificationController)
+      _gameNotificationController = toast->AddComponent<GameNotificationController>();
+  }
+  if (_gameNotificationController->NotificationBeingSeen()) return;
+  _gameNotificationController->ShowNotification(localizeTextKey);
   ++_shownCount;
+}
+
+Engyn::Ref<Engyn::SceneObject> GameNotificationSpawner::Current() const {
+  if (!_gameNotificationController || !_gameNotificationController->NotificationBeingSeen()) return {};
+  return Engyn::Ref<Engyn::SceneObject>(&_gameNotificationController->GetSceneObject());
 }

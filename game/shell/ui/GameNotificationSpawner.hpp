@@ -1,33 +1,35 @@
 #pragma once
 #include <string>
 
+#include "game/shell/ui/GameNotificationController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
-// The in-game toast of a screen: a short text bubble that goes by itself.
+// Places a screen's text toast: made from its template under the container the first time it is
+// asked for, and reused afterwards.
 class GameNotificationSpawner : public Engyn::Behaviour {
   ENGYN_TYPE(GameNotificationSpawner, (Engyn::Behaviour))
  public:
-  static constexpr float kDisplayDuration = 2.f;
-
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
     v("_notificationTemplate", _notificationTemplate);
-    v("_container", _container);
+    v("_container", _notificationContainer);
   }
 
-  // A bubble with the key's text, gone after its time; it replaces one still showing.
+  // A second toast asked for while one floats is ignored.
   void ShowNotification(const std::string& localizeTextKey);
-  // The bubble showing; none when none is.
-  Engyn::Ref<Engyn::SceneObject> Current() const { return _current.Lock(); }
+  // The toast while it is being seen; none otherwise.
+  Engyn::Ref<Engyn::SceneObject> Current() const;
+  // The toasts shown (those ignored not counted).
   int ShownCount() const { return _shownCount; }
+  const Engyn::Ref<GameNotificationController>& Controller() const { return _gameNotificationController; }
 
  private:
   Engyn::Ref<Engyn::SceneObject> _notificationTemplate;
-  Engyn::Ref<Engyn::Transform> _container;
-  Engyn::WeakRef<Engyn::SceneObject> _current;
+  Engyn::Ref<Engyn::Transform> _notificationContainer;
+  Engyn::Ref<GameNotificationController> _gameNotificationController;
   int _shownCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/shell/ui/ShellTypes.hpp"
 
+#include "game/shell/ui/AchievementGameNotificationMessageController.hpp"
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
@@ -22,14 +23,17 @@
 #include "game/shell/ui/CustomRadioGroup.hpp"
 #include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
 #include "game/shell/ui/DownloadableUiAssetController.hpp"
+#include "game/shell/ui/FriendlyMatchGameNotificationMessageController.hpp"
 #include "game/shell/ui/FxPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
+#include "game/shell/ui/GameNotificationController.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "game/shell/ui/HelpshiftButtonController.hpp"
+#include "game/shell/ui/InGameNotificationController.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -40,6 +44,7 @@
 #include "game/shell/ui/MusicButtonController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
 #include "game/shell/ui/NoAdsTimerWidget.hpp"
+#include "game/shell/ui/NotificationAnimationController.hpp"
 #include "game/shell/ui/NotificationsButtonController.hpp"
 #include "game/shell/ui/ObjectPreserveAspectRatioScaler.hpp"
 #include "game/shell/ui/PaginationPage.hpp"
@@ -169,4 +174,10 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UiLanguageButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<NoAdsTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<SoundSettingsInitializer>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementGameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<FriendlyMatchGameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationController>(registry, 0, "game");
+  Engyn::RegisterComponent<InGameNotificationController>(registry, 0, "game");
+  Engyn::RegisterComponent<NotificationAnimationController>(registry, 0, "game");
 }
