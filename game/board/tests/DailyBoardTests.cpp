@@ -12,6 +12,7 @@
 namespace {
 
 using namespace DailyTest;
+using ResourceType = QPResourcesUtils::ResourceType;
 
 // The words of today's puzzle: GRIMED along row 0, DIRE down the last column, GRID and RID,
 // DIE, DIG, GRIM and DIM: eight words, so the thresholds are 3, 5 and 8.
