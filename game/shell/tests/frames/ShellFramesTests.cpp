@@ -297,15 +297,17 @@ TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
   }
   ASSERT_TRUE(host.StepUntil([&] { return player->Resources().Get("gold") == 145; }, 240));
   EXPECT_EQ(topBar->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD)->Amount->Text(), "145");
-  TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
-    if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
-    const auto [w, h] = GetParam();
-    ShellFrames& f = *this;
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    std::vector<std::string> files;
+}
 
-    // A board's bar: the default flags, at the top of a 1080 x 1920 canvas.
-    auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Hud", "components": [
+TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const auto [w, h] = GetParam();
+  ShellFrames& f = *this;
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  std::vector<std::string> files;
+
+  // A board's bar: the default flags, at the top of a 1080 x 1920 canvas.
+  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Hud", "components": [
       {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
       {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 1},
       {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
@@ -315,41 +317,41 @@ TEST_P(ShellFrames, TheProgressBarsAndACoinsFlightToTheTopBar) {
        "anchoredPosition": [0, -80]},
       {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "BarArea",
        "_showTravelPoints": false}]}]}})",
-                                              "Hud.tpl.json");
-    auto hud = Engyn::Instantiate(tpl);
-    auto bar = hud->GetComponentInChildren<TopBarController>()->TopBarView();
-    ASSERT_TRUE(bar);
-    bar->UpdateLevel(12);
-    f.host.StepFrames(3);
-    files.push_back(f.Write("topbar-board-" + size));
-    // Under the popups from now on, as a screen's bar is.
-    hud->GetComponent<Engyn::Canvas>()->SetSortingOrder(-1);
+                                            "Hud.tpl.json");
+  auto hud = Engyn::Instantiate(tpl);
+  auto bar = hud->GetComponentInChildren<TopBarController>()->TopBarView();
+  ASSERT_TRUE(bar);
+  bar->UpdateLevel(12);
+  f.host.StepFrames(3);
+  files.push_back(f.Write("topbar-board-" + size));
+  // Under the popups from now on, as a screen's bar is.
+  hud->GetComponent<Engyn::Canvas>()->SetSortingOrder(-1);
 
-    auto settings =
-        UIStackControllerExtension::InstantiateAndPushView(*f.stack, SettingsPopupController::LoadTemplate());
-    ASSERT_TRUE(f.Settle());
-    f.host.StepFrames(30);
-    files.push_back(f.Write("settings-" + size));
-    settings->Close();
-    ASSERT_TRUE(f.host.StepUntil([&] { return !settings; }, 240));
-    ASSERT_TRUE(f.Settle());
+  auto settings =
+      UIStackControllerExtension::InstantiateAndPushView(*f.stack, SettingsPopupController::LoadTemplate());
+  ASSERT_TRUE(f.Settle());
+  f.host.StepFrames(30);
+  files.push_back(f.Write("settings-" + size));
+  settings->Close();
+  ASSERT_TRUE(f.host.StepUntil([&] { return !settings; }, 240));
+  ASSERT_TRUE(f.Settle());
 
-    auto quit = UIStackControllerExtension::InstantiateAndPushView(
-        *f.stack, ConfirmQuitLevelPopupController::LoadTemplate());
-    ASSERT_TRUE(f.Settle());
-    f.host.StepFrames(30);
-    files.push_back(f.Write("quit-level-" + size));
-    quit->Close();
+  auto quit = UIStackControllerExtension::InstantiateAndPushView(
+      *f.stack, ConfirmQuitLevelPopupController::LoadTemplate());
+  ASSERT_TRUE(f.Settle());
+  f.host.StepFrames(30);
+  files.push_back(f.Write("quit-level-" + size));
+  quit->Close();
 
-    for (const auto& file : files) {
-      ASSERT_FALSE(file.empty());
-      EXPECT_GT(fs::file_size(file), 1000u) << file;
-    }
+  for (const auto& file : files) {
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
   }
+}
 
-  INSTANTIATE_TEST_SUITE_P(
-      Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}), [](const auto& info) {
-        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-      });
+INSTANTIATE_TEST_SUITE_P(Shell, ShellFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
