@@ -104,7 +104,8 @@ TEST_F(DailyEnd, AFirstCompletionFliesItsRewardIntoTheWalletTracksItThenShowsNex
   ASSERT_TRUE(item);
   auto amount = item->GetSceneObject().GetComponentInChildren<Engyn::TextLabel>(true);
   ASSERT_TRUE(amount) << "the amount label";
-  EXPECT_EQ(amount->Text(), "5");
+  // Written when the item starts, before it is first drawn.
+  EXPECT_TRUE(host.StepUntil([&] { return amount->Text() == "5"; }, 60)) << amount->Text();
   auto icon = item->GetSceneObject().GetComponentInChildren<Engyn::Image>(true);
   ASSERT_TRUE(icon && icon->GetSprite());
   EXPECT_FALSE(NextShown());
