@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/OfflineServicesInstaller.hpp"
-#include "app/tests/AppTest.hpp"
+#include "app/tests/BackendGame.hpp"
 #include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/dependency/Services.hpp"
@@ -46,6 +46,8 @@
 
 namespace {
 
+using Mossglyphs::Testing::kServerAhead;
+using Mossglyphs::Testing::ShippedGameDocument;
 using Lanternfold::Dependency::Services;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::BundleFilesRoute;
@@ -55,88 +57,7 @@ using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
 
-constexpr int64_t kServerAhead = 1000;  // seconds the back end's clock is ahead of this machine
-
-std::string ShippedGameDocument() {
-  std::ifstream in(Mossglyphs::Testing::ShippedContent() / "Resources" / "game.json", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class BackendStartup : public Mossglyphs::Testing::AppTest {
- protected:
-  BackendStartup() {
-    Serve(ShippedGameDocument());
-    dictionary = std::make_unique<DictionaryRoute>(
-        *server,
-        std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
-    Lanternfold::Utils::TimeUtils::SetOffset({});
-  }
-  ~BackendStartup() override {
-    game.reset();
-    Lanternfold::Utils::TimeUtils::SetOffset({});
-    server.reset();  // stops before the routes it calls go
-  }
-
-  // The login's routes answering `gameData` as the game data.
-  void Serve(const std::string& gameData) {
-    packets.reset();
-    login.reset();
-    LoginRouteOptions options;
-    options.dataFolder = accounts.Path();
-    options.gameData = gameData;
-    options.clockOffset = kServerAhead;
-    login = std::make_unique<LoginRoute>(*server, options);
-    packets = std::make_unique<PacketRoute>(*server, login->Accounts());
-  }
-
-  // Frames until `done`, each waiting for network activity for a moment; whether it came.
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    return game->Host().StepUntil(
-        [&] {
-          transport->PollFor(std::chrono::milliseconds(5));
-          Mossglyphs::Terminal::AfterFrame();
-          return done();
-        },
-        maxFrames);
-  }
-
-  // The real start-up, headless, against the back end; whether the game was loaded.
-  bool BootAgainstBackend() {
-    testing::internal::CaptureStdout();
-    Mossglyphs::BootOptions options;
-    options.app = app;
-    options.terminal = {true, std::nullopt, false};
-    options.headless = Engyn::HeadlessOptions{};
-    options.backend = server->BaseUrl();
-    game = Mossglyphs::Boot(std::move(options));
-    const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
-    Mossglyphs::Terminal::Finish();
-    terminal = testing::internal::GetCapturedStdout();
-    return loaded;
-  }
-
-  // Ends the booted game, as a quit would, so the next boot is a new start on the same folder.
-  void EndGame() {
-    game.reset();
-    Lanternfold::IO::PathsManager::ResetForTests();
-  }
-
-  std::vector<BackendRequest> Logins() const {
-    std::vector<BackendRequest> out;
-    for (auto& r : server->Log())
-      if (r.path == LocalBackend::LoginPath) out.push_back(r);
-    return out;
-  }
-
-  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
-  Engyn::ScopedWebTransport scopedTransport{transport};
-  Engyn::Testing::TempFolder accounts{"mg_backend"};
-  std::unique_ptr<LocalBackend> server = std::make_unique<LocalBackend>();
-  std::unique_ptr<LoginRoute> login;
-  std::unique_ptr<PacketRoute> packets;
-  std::unique_ptr<DictionaryRoute> dictionary;
-  std::string terminal;
-};
+class BackendStartup : public Mossglyphs::Testing::BackendGame {};
 
 TEST_F(BackendStartup, TheFirstStartRegistersAndTheNextBringsTheSameIdentity) {
   ASSERT_TRUE(BootAgainstBackend()) << terminal;

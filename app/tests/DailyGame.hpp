@@ -22,6 +22,8 @@ class DailyClock : public Engyn::IClock {
     _offset = noon - _host->UtcNowTicks();
   }
   int64_t UtcNowTicks() const override { return _host->UtcNowTicks() + _offset; }
+  // Days pass at once, as for a player who comes back later.
+  void Advance(int64_t seconds) { _offset += seconds * Engyn::Clock::TicksPerSecond; }
   double MonotonicSeconds() const override { return _host->MonotonicSeconds(); }
 
  private:
@@ -33,7 +35,8 @@ class DailyGame : public OffscreenGame {
  protected:
   // The day's clock set before the first scene, the host's kept beneath it.
   void SetDailyClock() {
-    _hostClock = Engyn::Clock::Set(std::make_shared<DailyClock>(Engyn::Clock::Current()));
+    _dailyClock = std::make_shared<DailyClock>(Engyn::Clock::Current());
+    _hostClock = Engyn::Clock::Set(_dailyClock);
   }
   bool BootHeadlessOnTheDay() {
     testing::internal::CaptureStdout();
@@ -60,10 +63,12 @@ class DailyGame : public OffscreenGame {
   // and before a restart.
   void RestoreClock() {
     if (_hostClock) Engyn::Clock::Set(std::move(_hostClock));
+    _dailyClock.reset();
   }
 
   Lanternfold::Utils::ScopedLocalOffset zone{2 * 3600};
   std::shared_ptr<Engyn::IClock> _hostClock;
+  std::shared_ptr<DailyClock> _dailyClock;
 };
 
 }  // namespace Mossglyphs::Testing

@@ -25,14 +25,18 @@
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/CalendarDayController.hpp"
 #include "game/map/ui/CalendarViewFiller.hpp"
+#include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/MonthRewardBarController.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/WordData.hpp"
+#include "game/shell/GameTypeReminderModel.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
@@ -192,6 +196,73 @@ TEST_F(DailyPuzzle, PlaysTodayHeadless) {
   calendar = OpenCalendar(again, *map, false);
   ASSERT_TRUE(calendar);
   ExpectToday(*calendar, stars, stars > 2 ? State::UnReplayable : State::Replay);
+}
+
+// Played today, the daily puzzle is not recalled; two days later the map recalls it once (the next
+// day's puzzle is not played), and not again at its next appearance.
+TEST_F(DailyPuzzle, TheMapRecallsTheDailyPuzzleOnceTheTimeBetweenHasPassed) {
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  ASSERT_TRUE(map);
+  auto reminderShown = [&](int frames) {
+    return static_cast<bool>(driver.WaitForShown<GameTypeReminderPopupController>(frames));
+  };
+  EXPECT_FALSE(reminderShown(60)) << "never played: never recalled";
+  Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
+  ASSERT_TRUE(calendar);
+
+  // Today's puzzle played to its popup, whose next returns to the calendar.
+  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board);
+  TraceEveryWord(driver, *screen, *board);
+  if (HasFatalFailure()) return;
+  board.reset();
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
+      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  game->Host().StepFrames(10);
+  driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil([&] { return calendar && calendar->State() == ViewState::Shown; }, 600));
+  auto backToTheMap = [&] {
+    calendar->BackPressed();
+    return driver.WaitUntil(
+        [&] {
+          return (!calendar || calendar->State() == ViewState::Hidden) && map->State() == ViewState::Shown &&
+                 !map->Blocked();
+        },
+        600);
+  };
+
+  // The same day: played, not recalled.
+  ASSERT_TRUE(backToTheMap());
+  EXPECT_FALSE(reminderShown(120)) << "played today";
+
+  // The time between passed: the map's next appearance recalls the new day's puzzle.
+  const auto config = Services::Resolve<GameModel>()->Config()->GameTypeReminderModel();
+  ASSERT_TRUE(config && config->Enabled());
+  _dailyClock->Advance(config->TimeBetween() + 60);
+  calendar = OpenCalendar(driver, *map, false);
+  ASSERT_TRUE(calendar);
+  ASSERT_TRUE(backToTheMap());
+  Engyn::Ref<GameTypeReminderPopupController> reminder = driver.WaitForShown<GameTypeReminderPopupController>(300);
+  ASSERT_TRUE(reminder) << "the daily reminder";
+  ASSERT_TRUE(reminder->IconImage() && reminder->IconImage()->GetSprite());
+  EXPECT_EQ(reminder->IconImage()->GetSprite()->Name(), "DailyPuzzle_Icon");
+  reminder->OnClickClose();
+  ASSERT_TRUE(driver.WaitUntil([&] { return !reminder || reminder->State() == ViewState::Hidden; }, 300));
+
+  // Once: the next appearance of the map recalls nothing.
+  calendar = OpenCalendar(driver, *map, false);
+  ASSERT_TRUE(calendar);
+  ASSERT_TRUE(backToTheMap());
+  EXPECT_FALSE(reminderShown(120)) << "recalled once";
 }
 
 TEST_F(DailyPuzzle, OffscreenShots) {

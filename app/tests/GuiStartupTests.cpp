@@ -21,6 +21,7 @@
 #include "framework/io/PathsManager.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -144,6 +145,28 @@ TEST_F(GuiStartup, TheStartUpInstallsOneGuiRootKeptAcrossSceneLoadsAndTheRestart
     Mossglyphs::Terminal::Finish();
     for (const auto& entry : host.Log().Entries()) EXPECT_NE(entry.type, LogType::Error) << entry.message;
   }
+}
+
+// The app's text toast in the message area, over every screen: its line fades in, floats, and is
+// gone again after its fade out.
+TEST_F(GuiStartup, TheMessageAreaFloatsTheAppsTextToast) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Ref<SceneObject> area = SceneObject::Find(std::string(kRoot) + "/MessageArea/TextToast");
+  ASSERT_TRUE(area);
+  Ref<GameNotificationSpawner> spawner = area->GetComponent<GameNotificationSpawner>();
+  ASSERT_TRUE(spawner);
+  EXPECT_FALSE(spawner->Current());
+  spawner->ShowNotification("no_video_ad_available");
+  game->Host().StepFrames(30);
+  Ref<SceneObject> toast = spawner->Current();
+  ASSERT_TRUE(toast);
+  EXPECT_TRUE(toast->ActiveInHierarchy());
+  EXPECT_EQ(toast->GetTransform().Parent(), &area->GetTransform());
+  ASSERT_TRUE(spawner->Controller()->NotificationText());
+  EXPECT_EQ(spawner->Controller()->NotificationText()->Text(), "No video available right now");
+  EXPECT_GT(spawner->Controller()->TextGroup()->Alpha(), 0.9f);
+  ASSERT_TRUE(game->Host().StepUntil([&] { return !spawner->Current(); }, 300)) << "faded out";
+  EXPECT_EQ(spawner->Controller()->TextGroup()->Alpha(), 0.f);
 }
 
 }  // namespace

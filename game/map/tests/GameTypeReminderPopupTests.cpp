@@ -9,6 +9,8 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/events/EventModel.hpp"
+#include "game/events/EventsModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
 #include "game/map/ui/CalendarController.hpp"
@@ -33,13 +35,28 @@ using Lanternfold::GUIControl::UIStackController;
 constexpr int64_t kDay = 86'400;
 
 // The duel mode on, as it will be once duels are played.
+// The events as they will be once the player's level takes part in them.
+class OpenEvents : public EventsModel {
+ public:
+  OpenEvents() : EventsModel(*Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>()) {}
+  using EventsModel::SetEvents;
+
+ protected:
+  bool PlayerLevelAllowsEvents() const override { return true; }
+};
+
+// The duel mode on, as it will be once duels are played; the events given, when given.
 class DuelsOnReminderManager : public GameTypeReminderPopupManager {
   ENGYN_TYPE(DuelsOnReminderManager, (GameTypeReminderPopupManager))
  public:
   bool DuelsOn = false;
+  std::shared_ptr<const EventsModel> GivenEvents;
 
  protected:
   bool IsMultiplayerAvailable(const GameModel&, PlayerModel&) const override { return DuelsOn; }
+  std::shared_ptr<const EventsModel> Events(const GameModel& game) const override {
+    return GivenEvents ? GivenEvents : GameTypeReminderPopupManager::Events(game);
+  }
 };
 
 void RegisterFakes() {
@@ -153,6 +170,7 @@ struct ReminderPopups : ScreenTest::ScreenFixture {
 
 const char* kDailyTitle = "game_type_reminder_popup_title_daily_puzzle";
 const char* kDuelTitle = "game_type_reminder_popup_title_multiplayer";
+const char* kEventTitle = "game_type_reminder_popup_title_event";
 
 TEST_F(ReminderPopups, WhatIsQueuedFollowsTheSettingsThePlaysAndTodaysPuzzle) {
   Start(false);
@@ -177,6 +195,28 @@ TEST_F(ReminderPopups, WhatIsQueuedFollowsTheSettingsThePlaysAndTodaysPuzzle) {
   manager->DuelsOn = true;
   EXPECT_EQ(Queued(), (std::vector<std::string>{kDailyTitle, kDuelTitle}));
   for (const auto& entry : pool.Entries()) EXPECT_EQ(entry.first, 0);
+}
+
+// Only a running event is recalled: none without events, nor for one still to come or finished.
+TEST_F(ReminderPopups, TheEventReminderRecallsOnlyARunningEvent) {
+  Start(true);
+  Play(GameType::EVENT, 3);
+  EXPECT_TRUE(Queued().empty()) << "the shipped events take no level part yet";
+  auto events = std::make_shared<OpenEvents>();
+  manager->GivenEvents = events;
+  EXPECT_TRUE(Queued().empty()) << "no event";
+  const int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
+  auto event = std::make_shared<EventModel>(EventModel::EventType::LEVELS, now + kDay, now + 2 * kDay);
+  events->SetEvents({event});
+  EXPECT_TRUE(Queued().empty()) << "an event still to come";
+  event->Running = true;
+  event->EventTrophy = "trophy_levels";
+  EXPECT_EQ(Queued(), (std::vector<std::string>{kEventTitle})) << "a running event";
+  event->Finished = true;
+  EXPECT_TRUE(Queued().empty()) << "a finished event";
+  event->Finished = false;
+  Play(GameType::EVENT, 1);
+  EXPECT_TRUE(Queued().empty()) << "played a day ago";
 }
 
 TEST_F(ReminderPopups, NoDailyReminderWithoutTodaysPuzzleOrOnceItIsFinished) {

@@ -51,8 +51,9 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
   const Engyn::WeakRef<GameTypeReminderPopupManager> self(Engyn::Ref<GameTypeReminderPopupManager>(this));
   auto shown = [reminders](GameType type) { return [reminders, type] { reminders->OnShowedPopup(type); }; };
 
-  if (reminders->ShouldShowPopup(GameType::EVENT) && game->EventsModel()) {
-    game->EventsModel()->DoOnCurrentEventState(
+  const std::shared_ptr<const ::EventsModel> events = Events(*game);
+  if (reminders->ShouldShowPopup(GameType::EVENT) && events) {
+    events->DoOnCurrentEventState(
         [&](const std::shared_ptr<EventModel>& event) {
           if (!event) return;
           pool.Add(std::make_shared<GameTypeReminderPopupInserter>(
@@ -93,6 +94,10 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
                  AtlasSprite(kMultiplayerSprite), "", stack, reminders),
              kPriority);
   }
+}
+
+std::shared_ptr<const ::EventsModel> GameTypeReminderPopupManager::Events(const GameModel& game) const {
+  return game.EventsModel();
 }
 
 bool GameTypeReminderPopupManager::IsMultiplayerAvailable(const GameModel& game, PlayerModel& player) const {

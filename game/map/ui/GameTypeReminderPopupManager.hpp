@@ -12,6 +12,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class EventsModel;
 class GameModel;
 class PlayerModel;
 class PopupPool;
@@ -49,6 +50,8 @@ class GameTypeReminderPopupManager : public Engyn::Behaviour {
  protected:
   // The duel mode is on in the configuration and unlocked for the player.
   virtual bool IsMultiplayerAvailable(const GameModel& game, PlayerModel& player) const;
+  // The events whose current one the event reminder recalls: the configuration's.
+  virtual std::shared_ptr<const ::EventsModel> Events(const GameModel& game) const;
 
  private:
   void LaunchEvent();

@@ -1,0 +1,115 @@
+#pragma once
+// The real start-up against a back end on this machine (as `--backend` gives it), headless: the
+// login, packet and dictionary routes on loopback, answering the shipped game data.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/tests/AppTest.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "framework/network/tests/backend/DictionaryRoute.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/utils/TimeUtils.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
+
+namespace Mossglyphs::Testing {
+
+namespace Backend = Lanternfold::Network::Testing;
+
+inline constexpr int64_t kServerAhead = 1000;  // seconds the back end's clock is ahead of this machine
+
+inline std::string ShippedGameDocument() {
+  std::ifstream in(ShippedContent() / "Resources" / "game.json", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BackendGame : public AppTest {
+ protected:
+  BackendGame() {
+    Serve(ShippedGameDocument());
+    dictionary = std::make_unique<Backend::DictionaryRoute>(
+        *server,
+        std::map<std::string, std::string>{{"CAT", "a small furry animal"}, {"R&B", "a kind of music"}});
+    Lanternfold::Utils::TimeUtils::SetOffset({});
+  }
+  ~BackendGame() override {
+    game.reset();
+    Lanternfold::Utils::TimeUtils::SetOffset({});
+    server.reset();  // stops before the routes it calls go
+  }
+
+  // The login's routes answering `gameData` as the game data.
+  void Serve(const std::string& gameData) {
+    packets.reset();
+    login.reset();
+    Backend::LoginRouteOptions options;
+    options.dataFolder = accounts.Path();
+    options.gameData = gameData;
+    options.clockOffset = kServerAhead;
+    login = std::make_unique<Backend::LoginRoute>(*server, options);
+    packets = std::make_unique<Backend::PacketRoute>(*server, login->Accounts());
+  }
+
+  // Frames until `done`, each waiting for network activity for a moment; whether it came.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    return game->Host().StepUntil(
+        [&] {
+          transport->PollFor(std::chrono::milliseconds(5));
+          Mossglyphs::Terminal::AfterFrame();
+          return done();
+        },
+        maxFrames);
+  }
+
+  // The real start-up, headless, against the back end; whether the game was loaded.
+  bool BootAgainstBackend() {
+    testing::internal::CaptureStdout();
+    Mossglyphs::BootOptions options;
+    options.app = app;
+    options.terminal = {true, std::nullopt, false};
+    options.headless = Engyn::HeadlessOptions{};
+    options.backend = server->BaseUrl();
+    game = Mossglyphs::Boot(std::move(options));
+    const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
+    Mossglyphs::Terminal::Finish();
+    terminal = testing::internal::GetCapturedStdout();
+    return loaded;
+  }
+
+  // Ends the booted game, as a quit would, so the next boot is a new start on the same folder.
+  void EndGame() {
+    game.reset();
+    Lanternfold::IO::PathsManager::ResetForTests();
+  }
+
+  std::vector<Backend::BackendRequest> Logins() const {
+    std::vector<Backend::BackendRequest> out;
+    for (auto& r : server->Log())
+      if (r.path == Backend::LocalBackend::LoginPath) out.push_back(r);
+    return out;
+  }
+
+  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
+  Engyn::ScopedWebTransport scopedTransport{transport};
+  Engyn::Testing::TempFolder accounts{"mg_backend"};
+  std::unique_ptr<Backend::LocalBackend> server = std::make_unique<Backend::LocalBackend>();
+  std::unique_ptr<Backend::LoginRoute> login;
+  std::unique_ptr<Backend::PacketRoute> packets;
+  std::unique_ptr<Backend::DictionaryRoute> dictionary;
+  std::string terminal;
+};
+
+}  // namespace Mossglyphs::Testing
