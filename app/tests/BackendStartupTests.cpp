@@ -46,8 +46,6 @@
 
 namespace {
 
-using Mossglyphs::Testing::kServerAhead;
-using Mossglyphs::Testing::ShippedGameDocument;
 using Lanternfold::Dependency::Services;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::BundleFilesRoute;
@@ -56,6 +54,8 @@ using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
+using Mossglyphs::Testing::kServerAhead;
+using Mossglyphs::Testing::ShippedGameDocument;
 
 class BackendStartup : public Mossglyphs::Testing::BackendGame {};
 

@@ -251,7 +251,8 @@ TEST_F(DailyPuzzle, TheMapRecallsTheDailyPuzzleOnceTheTimeBetweenHasPassed) {
   calendar = OpenCalendar(driver, *map, false);
   ASSERT_TRUE(calendar);
   ASSERT_TRUE(backToTheMap());
-  Engyn::Ref<GameTypeReminderPopupController> reminder = driver.WaitForShown<GameTypeReminderPopupController>(300);
+  Engyn::Ref<GameTypeReminderPopupController> reminder =
+      driver.WaitForShown<GameTypeReminderPopupController>(300);
   ASSERT_TRUE(reminder) << "the daily reminder";
   ASSERT_TRUE(reminder->IconImage() && reminder->IconImage()->GetSprite());
   EXPECT_EQ(reminder->IconImage()->GetSprite()->Name(), "DailyPuzzle_Icon");

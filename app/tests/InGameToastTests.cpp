@@ -24,8 +24,8 @@
 namespace {
 
 using Lanternfold::Dependency::Services;
-using Mossglyphs::Testing::Backend::PacketRoute;
 using Mossglyphs::Testing::FirstLevelDriver;
+using Mossglyphs::Testing::Backend::PacketRoute;
 using Slide = NotificationAnimationController::State;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
@@ -84,7 +84,8 @@ TEST_F(InGameToast, AnAchievementOverTheMapSlidesInAndOutReachesTheBackEndAndWai
   EXPECT_NE(packets.find(R"("notification_type":"Achievement")", shown), std::string::npos) << packets;
 
   // Under the store popup it waits; the store's close lets it in.
-  Engyn::Ref<StorePopupController> store = StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
+  Engyn::Ref<StorePopupController> store =
+      StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
   ASSERT_TRUE(store);
   ASSERT_TRUE(driver.WaitUntil([&] { return store->State() == ViewState::Shown; }, 300));
   manager->AddMessage(Achievement());
@@ -92,7 +93,8 @@ TEST_F(InGameToast, AnAchievementOverTheMapSlidesInAndOutReachesTheBackEndAndWai
   EXPECT_EQ(slide->GetState(), Slide::NONE) << "no toast over the store";
   EXPECT_EQ(manager->MessageQueue().size(), 1u);
   store->Close();
-  ASSERT_TRUE(driver.WaitUntil([&] { return slide->GetState() == Slide::SHOWN; }, 300)) << "in after the close";
+  ASSERT_TRUE(driver.WaitUntil([&] { return slide->GetState() == Slide::SHOWN; }, 300))
+      << "in after the close";
   EXPECT_TRUE(manager->MessageQueue().empty());
 }
 
