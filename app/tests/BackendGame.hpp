@@ -51,14 +51,16 @@ class BackendGame : public AppTest {
     server.reset();  // stops before the routes it calls go
   }
 
-  // The login's routes answering `gameData` as the game data.
-  void Serve(const std::string& gameData) {
+  // The login's routes answering `gameData` as the game data (and, when given, the realtime
+  // endpoint).
+  void Serve(const std::string& gameData, const std::string& websocketEndpoint = {}) {
     packets.reset();
     login.reset();
     Backend::LoginRouteOptions options;
     options.dataFolder = accounts.Path();
     options.gameData = gameData;
     options.clockOffset = kServerAhead;
+    if (!websocketEndpoint.empty()) options.websocketEndpoint = websocketEndpoint;
     login = std::make_unique<Backend::LoginRoute>(*server, options);
     packets = std::make_unique<Backend::PacketRoute>(*server, login->Accounts());
   }
@@ -93,6 +95,14 @@ class BackendGame : public AppTest {
   void EndGame() {
     game.reset();
     Lanternfold::IO::PathsManager::ResetForTests();
+  }
+
+  // The bodies of the packets the back end received, in order.
+  std::string Packets() const {
+    std::string out;
+    for (const auto& r : server->Log())
+      if (r.path == Backend::PacketRoute::Path) out.append(r.body.begin(), r.body.end());
+    return out;
   }
 
   std::vector<Backend::BackendRequest> Logins() const {

@@ -53,7 +53,6 @@ using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
-using Lanternfold::Network::Testing::PacketRoute;
 using Mossglyphs::Testing::kServerAhead;
 using Mossglyphs::Testing::ShippedGameDocument;
 
@@ -224,9 +223,7 @@ TEST_F(BackendStartup, TheGamesTrackingReachesTheBackEndInItsPackets) {
   bool sent = false;
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send([&sent] { sent = true; });
   ASSERT_TRUE(StepUntil([&sent] { return sent; }));
-  std::string packets;
-  for (const auto& r : server->Log())
-    if (r.path == PacketRoute::Path) packets.append(r.body.begin(), r.body.end());
+  const std::string packets = Packets();
   const size_t start = packets.find(R"("game.level_start")");
   const size_t word = packets.find(R"("game.word_found")");
   const size_t reward = packets.find(R"("economy.cash_earning")");

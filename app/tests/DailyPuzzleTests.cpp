@@ -14,6 +14,7 @@
 
 #include "app/tests/DailyGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
@@ -55,16 +56,6 @@ class DailyPuzzle : public DailyGame {
  protected:
   void TearDown() override { RestoreClock(); }
 
-  // The player at level 10, the map over the title as its button opens it, settled.
-  Engyn::Ref<MapViewController> OpenMap(FirstLevelDriver& driver) {
-    Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(10);
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-    Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
-        *stack, MapViewController::LoadPrefab(),
-        [](MapViewController& view) { view.SetupView(false, {}, false); });
-    if (map) driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600);
-    return map;
-  }
   // The map's daily button pressed: the calendar, shown and ready, its tutorial (shown the first
   // time only) closed as a player closes it.
   Engyn::Ref<CalendarController> OpenCalendar(FirstLevelDriver& driver, MapViewController& map,
@@ -109,6 +100,23 @@ class DailyPuzzle : public DailyGame {
           << "the next butterfly after " << word.Word;
     }
   }
+  // The calendar's play button: today's board with every word traced, up to its end popup with its
+  // next button showing.
+  static void PlayToday(FirstLevelDriver& driver, CalendarController& calendar,
+                        Engyn::Ref<DailyPuzzleEndLevelPopupController>& popup) {
+    driver.TapPath(driver.PathOf(calendar.GetSceneObject()) + "/Actions/Active/Play");
+    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+    ASSERT_TRUE(screen);
+    auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+    ASSERT_TRUE(board);
+    TraceEveryWord(driver, *screen, *board);
+    if (testing::Test::HasFatalFailure()) return;
+    popup = driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); },
+        900));
+  }
   // The calendar's selected day is today, with the given stars on it and in the action area.
   static void ExpectToday(const CalendarController& calendar, int32_t stars, State state) {
     ASSERT_TRUE(calendar.Filler());
@@ -134,7 +142,7 @@ TEST_F(DailyPuzzle, PlaysTodayHeadless) {
   ASSERT_TRUE(driver.WaitForTitle());
   auto player = Services::Resolve<PlayerModel>();
   const int64_t starsBefore = player->Resources().Get(ResourceType::STAR);
-  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
   ASSERT_TRUE(calendar) << "the calendar from the map's daily button";
@@ -191,7 +199,7 @@ TEST_F(DailyPuzzle, PlaysTodayHeadless) {
   ASSERT_TRUE(BootHeadlessOnTheDay());
   FirstLevelDriver again(game->Host());
   ASSERT_TRUE(again.WaitForTitle());
-  map = OpenMap(again);
+  map = OpenMapAtLevel(again, 10);
   ASSERT_TRUE(map);
   calendar = OpenCalendar(again, *map, false);
   ASSERT_TRUE(calendar);
@@ -204,7 +212,7 @@ TEST_F(DailyPuzzle, TheMapRecallsTheDailyPuzzleOnceTheTimeBetweenHasPassed) {
   ASSERT_TRUE(BootHeadlessOnTheDay());
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
-  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   auto reminderShown = [&](int frames) {
     return static_cast<bool>(driver.WaitForShown<GameTypeReminderPopupController>(frames));
@@ -214,19 +222,9 @@ TEST_F(DailyPuzzle, TheMapRecallsTheDailyPuzzleOnceTheTimeBetweenHasPassed) {
   ASSERT_TRUE(calendar);
 
   // Today's puzzle played to its popup, whose next returns to the calendar.
-  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-  ASSERT_TRUE(screen);
-  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
-  ASSERT_TRUE(board);
-  TraceEveryWord(driver, *screen, *board);
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
+  PlayToday(driver, *calendar, popup);
   if (HasFatalFailure()) return;
-  board.reset();
-  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
-      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
-  ASSERT_TRUE(popup);
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   game->Host().StepFrames(10);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return calendar && calendar->State() == ViewState::Shown; }, 600));
@@ -271,25 +269,16 @@ TEST_F(DailyPuzzle, OffscreenShots) {
   ASSERT_TRUE(sdl);
   FirstLevelDriver driver = SdlDriver();
   ASSERT_TRUE(driver.WaitForTitle());
-  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
   ASSERT_TRUE(calendar);
   Frames(60);
   ASSERT_FALSE(Shot("calendar.png").empty());
 
-  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-  ASSERT_TRUE(screen);
-  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
-  ASSERT_TRUE(board);
-  TraceEveryWord(driver, *screen, *board);
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
+  PlayToday(driver, *calendar, popup);
   if (HasFatalFailure()) return;
-  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
-      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
-  ASSERT_TRUE(popup);
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   Frames(30);
   ASSERT_FALSE(Shot("daily-complete.png").empty());
   EXPECT_GT(popup->Stars(), 0);

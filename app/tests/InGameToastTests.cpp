@@ -8,6 +8,7 @@
 
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/server-sync/CommandQueue.hpp"
@@ -25,32 +26,14 @@ namespace {
 
 using Lanternfold::Dependency::Services;
 using Mossglyphs::Testing::FirstLevelDriver;
-using Mossglyphs::Testing::Backend::PacketRoute;
 using Slide = NotificationAnimationController::State;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
 class InGameToast : public Mossglyphs::Testing::BackendGame {
  protected:
-  // The player past the first levels, the map pushed over the title as its button opens it, settled.
-  Engyn::Ref<MapViewController> OpenMap(FirstLevelDriver& driver) {
-    Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(10);
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-    Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
-        *stack, MapViewController::LoadPrefab(),
-        [](MapViewController& view) { view.SetupView(false, {}, false); });
-    if (map) driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600);
-    return map;
-  }
   static std::shared_ptr<GameNotificationMessage> Achievement() {
     return std::make_shared<AchievementGameNotificationMessage>(
         std::make_shared<AchievementModel>("", Tid("tid_achievement_levels"), 1));
-  }
-  // The packets the back end received, in order.
-  std::string Packets() const {
-    std::string out;
-    for (const auto& r : server->Log())
-      if (r.path == PacketRoute::Path) out.append(r.body.begin(), r.body.end());
-    return out;
   }
 };
 
@@ -58,7 +41,7 @@ TEST_F(InGameToast, AnAchievementOverTheMapSlidesInAndOutReachesTheBackEndAndWai
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
-  Engyn::Ref<MapViewController> map = OpenMap(driver);
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   auto manager = Services::Resolve<InGameNotificationManager>();
   ASSERT_TRUE(manager && manager->View() && manager->View()->Animation());

@@ -3,34 +3,23 @@
 // never carries the security token.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/OfflineServicesInstaller.hpp"
-#include "app/tests/AppTest.hpp"
+#include "app/tests/BackendGame.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/connection/ConnectionManager.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/login/UserService.hpp"
-#include "framework/network/tests/backend/LocalBackend.hpp"
-#include "framework/network/tests/backend/LoginRoute.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/net/CurlTransport.hpp"
-#include "platform/engyn/net/WebRequests.hpp"
 
 namespace {
 
 using Lanternfold::Dependency::Services;
-using Lanternfold::Network::Testing::LocalBackend;
-using Lanternfold::Network::Testing::LoginRoute;
-using Lanternfold::Network::Testing::LoginRouteOptions;
 
 // Every line the game logs, at every level compiled in.
 class Lines final : public Lanternfold::Base::Log::ILogger {
@@ -42,7 +31,7 @@ class Lines final : public Lanternfold::Base::Log::ILogger {
   void LogException(const std::exception& e, const Engyn::Object*) override { all.emplace_back(e.what()); }
 };
 
-class RealtimeStartup : public Mossglyphs::Testing::AppTest {
+class RealtimeStartup : public Mossglyphs::Testing::BackendGame {
  protected:
   RealtimeStartup() {
     ConnectionTests::ScriptedWampPeerOptions peerOptions;
@@ -52,35 +41,14 @@ class RealtimeStartup : public Mossglyphs::Testing::AppTest {
     };
     peer = std::make_shared<ConnectionTests::ScriptedWampPeer>(peerOptions);
     realtime = std::make_unique<ConnectionTests::WebSocketTestServer>(peer);
-    LoginRouteOptions options;
-    options.dataFolder = accounts.Path();
-    std::ifstream in(Mossglyphs::Testing::ShippedContent() / "Resources" / "game.json", std::ios::binary);
-    options.gameData = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    options.websocketEndpoint = realtime->Url();
-    login = std::make_unique<LoginRoute>(*server, options);
+    Serve(Mossglyphs::Testing::ShippedGameDocument(), realtime->Url());
   }
   ~RealtimeStartup() override {
     game.reset();
     Lanternfold::Base::Log::SetLogger(nullptr);
     realtime.reset();
-    server.reset();
   }
 
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    return game->Host().StepUntil(
-        [&] {
-          transport->PollFor(std::chrono::milliseconds(5));
-          Mossglyphs::Terminal::AfterFrame();
-          return done();
-        },
-        maxFrames);
-  }
-
-  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
-  Engyn::ScopedWebTransport scopedTransport{transport};
-  Engyn::Testing::TempFolder accounts{"mg_realtime"};
-  std::unique_ptr<LocalBackend> server = std::make_unique<LocalBackend>();
-  std::unique_ptr<LoginRoute> login;
   std::shared_ptr<ConnectionTests::ScriptedWampPeer> peer;
   std::unique_ptr<ConnectionTests::WebSocketTestServer> realtime;
   std::shared_ptr<Lines> lines = std::make_shared<Lines>();

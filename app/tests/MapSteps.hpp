@@ -1,0 +1,28 @@
+#pragma once
+// The saga map pushed over the title as its map button opens it, for tests that start on the map.
+#include <cstdint>
+
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/map/ui/MapViewController.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+
+namespace Mossglyphs::Testing {
+
+// The player at `level`, the map pushed, shown and no longer blocked; none when it does not come.
+inline Engyn::Ref<MapViewController> OpenMapAtLevel(FirstLevelDriver& driver, int32_t level) {
+  using Lanternfold::Dependency::Services;
+  Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(level);
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
+      *stack, MapViewController::LoadPrefab(),
+      [](MapViewController& view) { view.SetupView(false, {}, false); });
+  using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
+  if (!map || !driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600))
+    return {};
+  return map;
+}
+
+}  // namespace Mossglyphs::Testing
