@@ -76,8 +76,10 @@ class BackendGame : public AppTest {
         maxFrames);
   }
 
-  // The real start-up, headless, against the back end; whether the game was loaded.
-  bool BootAgainstBackend() {
+  // The real start-up, headless, against the back end, the terminal's output kept in `terminal`;
+  // whether `until` came (by default: the game was loaded). `afterBoot` runs once the game is made.
+  bool BootAgainstBackend(const std::function<bool()>& until = {},
+                          const std::function<void()>& afterBoot = {}) {
     testing::internal::CaptureStdout();
     Mossglyphs::BootOptions options;
     options.app = app;
@@ -85,10 +87,11 @@ class BackendGame : public AppTest {
     options.headless = Engyn::HeadlessOptions{};
     options.backend = server->BaseUrl();
     game = Mossglyphs::Boot(std::move(options));
-    const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
+    if (afterBoot) afterBoot();
+    const bool reached = StepUntil(until ? until : [] { return Mossglyphs::Terminal::Result().loaded; });
     Mossglyphs::Terminal::Finish();
     terminal = testing::internal::GetCapturedStdout();
-    return loaded;
+    return reached;
   }
 
   // Ends the booted game, as a quit would, so the next boot is a new start on the same folder.

@@ -55,18 +55,9 @@ class RealtimeStartup : public Mossglyphs::Testing::BackendGame {
 };
 
 TEST_F(RealtimeStartup, AfterTheLoginTheTitleJoinsThePeerAtTheLoginsEndpoint) {
-  testing::internal::CaptureStdout();
-  Mossglyphs::BootOptions options;
-  options.app = app;
-  options.terminal = {true, std::nullopt, false};
-  options.headless = Engyn::HeadlessOptions{};
-  options.backend = server->BaseUrl();
-  game = Mossglyphs::Boot(std::move(options));
-  Lanternfold::Base::Log::SetLogger(lines);
-  const bool joined = StepUntil([&] { return peer->Joins() > 0; });
-  Mossglyphs::Terminal::Finish();
-  const std::string terminal = testing::internal::GetCapturedStdout();
-  ASSERT_TRUE(joined) << terminal;
+  ASSERT_TRUE(BootAgainstBackend([&] { return peer->Joins() > 0; },
+                                 [&] { Lanternfold::Base::Log::SetLogger(lines); }))
+      << terminal;
 
   auto users = Services::Resolve<Lanternfold::Login::UserService>();
   ASSERT_TRUE(users);
