@@ -7,6 +7,8 @@
 #include "platform/engyn/audio/AudioSource.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
 namespace Engyn {
@@ -110,6 +112,16 @@ void AudioManager::ResumeAll() {
     for (const Voice& v : _voices) CurrentAudioBackend().Resume(this, v.name);
   }
   AudioSource::ResumeAll();
+}
+
+void AudioManager::Awake() {
+  if (!_keepAcrossSceneLoads || GetTransform().Parent()) return;
+  for (const Ref<AudioManager>& other : SceneObject::FindComponents<AudioManager>(true))
+    if (other && other.Get() != this && other->_keepAcrossSceneLoads && !other->IsDestroyed()) {
+      Destroy(&GetSceneObject());
+      return;
+    }
+  KeepAcrossSceneLoads(&GetSceneObject());
 }
 
 void AudioManager::Update() {
