@@ -163,7 +163,7 @@ TEST(Sounds, EverySoundTheCodeOrATemplatePlaysIsShippedInTheLoadingScenesLibrary
     }
     ASSERT_TRUE(entry->clip) << name;
     EXPECT_GT(entry->clip->Length(), 0.f) << name;
-    EXPECT_TRUE(fs::is_regular_file(entry->clip->File())) << name;
+    EXPECT_FALSE(Resources::PathOf(*entry->clip).empty()) << name << ": a shipped file";
   }
   // The music the map and the board ask for.
   for (const char* playlist : {"map", "board"}) {

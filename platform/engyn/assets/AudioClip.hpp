@@ -3,7 +3,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "platform/engyn/core/EngineObject.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -11,8 +10,8 @@
 
 namespace Engyn {
 
-// A sound's facts: its name, length, rate and channels, and the file it was read from (the
-// window's mixer loads the samples from there; none for a clip made in code).
+// A sound's facts: its name, length, rate and channels. The samples are not kept: nothing
+// plays sound yet.
 class AudioClip : public EngineObject {
   ENGYN_TYPE(AudioClip, (EngineObject))
  public:
@@ -26,15 +25,12 @@ class AudioClip : public EngineObject {
   int Frequency() const { return _frequency; }
   int Channels() const { return _channels; }
   int64_t Samples() const { return _samples; }
-  const std::string& File() const { return _file; }
-  void SetFile(std::string file) { _file = std::move(file); }
 
  private:
   float _length = 0.f;
   int _frequency = 0;
   int _channels = 0;
   int64_t _samples = 0;
-  std::string _file;
 };
 
 }  // namespace Engyn

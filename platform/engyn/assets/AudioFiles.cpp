@@ -41,21 +41,14 @@ Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::strin
         throw SerializationError(meta + ": " + path + ": unknown key \"" + LoggedText(it.key()) + "\"");
       }
     }
-    Ref<AudioClip> clip = AudioClip::Create(name, length, frequency, channels);
-    clip->SetFile(fileName);
-    return clip;
+    return AudioClip::Create(name, length, frequency, channels);
   }
-  if (file.extension() != ".wav") {
-    Ref<AudioClip> clip = AudioClip::Create(name, 0.f);
-    clip->SetFile(fileName);
-    return clip;
-  }
+  if (file.extension() != ".wav") return AudioClip::Create(name, 0.f);
   const std::string bytes = ReadWholeFile(file);
   std::string error;
   Ref<AudioClip> clip =
       AudioClip::FromWav({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
   if (!clip) throw SerializationError(fileName + ": " + error);
-  clip->SetFile(fileName);
   return clip;
 }
 

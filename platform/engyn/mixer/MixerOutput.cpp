@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/engyn/assets/AudioClip.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/mixer/MixerApi.hpp"
 
@@ -60,19 +61,24 @@ std::string MixerOutput::Driver() const {
 }
 
 Mix_Chunk* MixerOutput::Chunk(const std::string& name, const AudioClip* clip) {
-  const std::string file = clip ? clip->File() : std::string();
-  if (file.empty()) {
-    if (_reported.insert(name).second) Debug::LogWarning("The sound \"" + name + "\" has no clip to play");
-    return nullptr;
-  }
-  auto it = _chunks.find(file);
+  // A clip is read from the resources; its samples come from its file there.
+  const std::string path = clip ? Resources::PathOf(*clip) : std::string();
+  auto it = path.empty() ? _chunks.end() : _chunks.find(path);
   if (it == _chunks.end()) {
+    std::string file;
+    if (!path.empty())
+      for (const ResourceEntry& e : Resources::Entries())
+        if (e.path == path && e.kind == AssetKind::Audio) file = e.file.string();
+    if (file.empty()) {
+      if (_reported.insert(name).second) Debug::LogWarning("The sound \"" + name + "\" has no clip to play");
+      return nullptr;
+    }
     const MixerApi& api = Mixer();
     SDL_RWops* rw = api.SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* chunk = rw ? api.Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk)
       Debug::LogWarning("The sound \"" + name + "\" could not be loaded from " + file + ": " + api.SDL_GetError());
-    it = _chunks.emplace(file, chunk).first;
+    it = _chunks.emplace(path, chunk).first;
   }
   return it->second;
 }

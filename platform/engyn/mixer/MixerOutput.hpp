@@ -59,7 +59,8 @@ class MixerOutput : public AudioOutput {
     uint64_t started = 0;  // the order it was played in; 0: never
   };
   explicit MixerOutput(const Options& options) : _options(options) {}
-  // The clip's samples, loaded on first use; none (said once) when missing or damaged.
+  // The clip's samples from its resource file, loaded on first use; none (said once) when
+  // missing or damaged.
   Mix_Chunk* Chunk(const std::string& name, const AudioClip* clip);
   void Apply(int channel);
   template <class F>
@@ -71,7 +72,7 @@ class MixerOutput : public AudioOutput {
   std::vector<Channel> _channels;  // the music's two first, then the effects'
   int _music = -1;                 // the music channel of the newest track
   uint64_t _plays = 0;
-  std::unordered_map<std::string, Mix_Chunk*> _chunks;  // by file
+  std::unordered_map<std::string, Mix_Chunk*> _chunks;  // by resource path
   std::unordered_set<std::string> _reported;             // names already said to be missing
 };
 

@@ -6,13 +6,16 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engyn/assets/AudioClip.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/WavEncoder.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
@@ -118,20 +121,29 @@ struct MixerFixture {
     }
     AddFile(name, EncodeWav16(s, kRate, 2), music, seconds);
   }
-  void AddFile(const std::string& name, const std::vector<uint8_t>& bytes, bool music, double seconds) {
-    const auto path = folder / (name + ".wav");
+  void AddFile(const std::string& name, const std::vector<uint8_t>& bytes, bool music, double = 0) {
+    const auto path = folder / "Resources" / (name + ".wav");
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    Ref<AudioClip> clip = AudioClip::Create(name, static_cast<float>(seconds), kRate, 2);
-    clip->SetFile(path.string());
-    library->sounds.push_back({name, clip, music ? "music" : "sfx", music});
+    _pending.push_back({name, music});
   }
+  // The library of the files written, read through the resources as the game reads its own.
+  void Ready() {
+    Resources::SetRoot(folder / "Resources");
+    for (const auto& [name, music] : _pending)
+      library->sounds.push_back({name, Resources::Load<AudioClip>(name), music ? "music" : "sfx", music});
+  }
+
+ private:
+  std::vector<std::pair<std::string, bool>> _pending;
 };
 
 TEST(Mixer, EffectsAreHeardAndEachSwitchSilencesItsOwnChannel) {
   MixerFixture f;
   f.Tone("tick", 880, 0.1, false);
   f.Tone("theme", 220, 1.0, true, 0.2);
+  f.Ready();
   struct Case {
     bool sfxOn, musicOn;
     const char* play;
@@ -178,6 +190,7 @@ TEST(Mixer, MusicLoopsSampleForSampleAndANewTrackTakesOver) {
   const size_t period = static_cast<size_t>(seconds * kRate) * 2;
   f.Tone("loop", 330, seconds, true);
   f.Tone("other", 440, 2.0, true);
+  f.Ready();
   Capture capture(static_cast<size_t>(kRate));  // four turns of the loop
   capture.Arm();
   f.manager->Play("loop");
@@ -206,6 +219,7 @@ TEST(Mixer, ABurstOfMoreEffectsThanChannelsKeepsTheNewest) {
     names.push_back("e" + std::to_string(100 + i));
     f.Tone(names.back(), 200 + 10 * i, 3.0, false, 0.01);
   }
+  f.Ready();
   for (const std::string& n : names) ASSERT_TRUE(f.manager->Play(n));
   EXPECT_EQ(f.mixer->PlayingEffects(), std::vector<std::string>(names.begin() + 4, names.end()));
   // Stopped by name, its channel is free for the next one: nothing else gives way.
@@ -222,11 +236,12 @@ TEST(Mixer, AMissingOrDamagedClipLogsOneLineNamingItAndTheRestPlaysOn) {
   auto log = std::make_shared<CollectingLogSink>();
   Testing::ScopedLogSink scoped(log);
   f.Tone("tick", 880, 3.0, false, 0.01);
-  Ref<AudioClip> gone = AudioClip::Create("gone", 1.f);
-  gone->SetFile((f.folder / "gone.wav").string());
-  f.library->sounds.push_back({"sfx_gone", gone, "sfx", false});
-  f.AddFile("sfx_damaged", {'R', 'I', 'F', 'F', 1, 2, 3}, false, 1.0);
+  f.Tone("sfx_gone", 440, 0.1, false);
+  f.AddFile("sfx_damaged", {'R', 'I', 'F', 'F', 1, 2, 3}, false);
+  f.Ready();
   f.library->sounds.push_back({"sfx_unset", {}, "sfx", false});
+  // Gone after the resources were listed.
+  std::filesystem::remove(f.folder / "Resources" / "sfx_gone.wav");
   for (int round = 0; round < 3; ++round)
     for (const char* name : {"sfx_gone", "sfx_damaged", "sfx_unset"}) f.manager->Play(name);
   f.manager->Play("tick");
