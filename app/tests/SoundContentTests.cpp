@@ -73,7 +73,8 @@ std::set<std::string> PlayedNames() {
         if (name.back() == '_') {
           auto stem = numbered.find(name);
           if (stem == numbered.end()) {
-            ADD_FAILURE() << path << " numbers the sound \"" << name << "\", which no one told this check about";
+            ADD_FAILURE() << path << " numbers the sound \"" << name
+                          << "\", which no one told this check about";
             continue;
           }
           for (int i = 1; i <= stem->second; ++i)
@@ -85,7 +86,9 @@ std::set<std::string> PlayedNames() {
     }
   };
   const auto code = [](const std::string& p) { return p.ends_with(".cpp") || p.ends_with(".hpp"); };
-  const auto data = [](const std::string& p) { return p.ends_with(".tpl.json") || p.ends_with(".scene.json"); };
+  const auto data = [](const std::string& p) {
+    return p.ends_with(".tpl.json") || p.ends_with(".scene.json");
+  };
   scan(kSource / "game", code);
   scan(kSource / "framework", code);
   scan(kContent / "Resources", data);
@@ -113,7 +116,8 @@ Wav ReadWav(const fs::path& p) {
   if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b[22] != 1 || b[34] != 16) return w;
   w.rate = static_cast<uint8_t>(b[24]) | (static_cast<uint8_t>(b[25]) << 8);
   for (size_t i = 44; i + 1 < b.size(); i += 2)
-    w.samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(b[i]) | (static_cast<uint8_t>(b[i + 1]) << 8)));
+    w.samples.push_back(
+        static_cast<int16_t>(static_cast<uint8_t>(b[i]) | (static_cast<uint8_t>(b[i + 1]) << 8)));
   return w;
 }
 
@@ -138,7 +142,8 @@ uint64_t Hash(const std::string& bytes) {
 
 std::map<std::string, uint64_t> Hashes(const fs::path& folder) {
   std::map<std::string, uint64_t> out;
-  for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = Hash(ReadFile(e.path()));
+  for (const auto& e : fs::directory_iterator(folder))
+    out[e.path().filename().string()] = Hash(ReadFile(e.path()));
   return out;
 }
 
@@ -185,7 +190,8 @@ TEST(Sounds, TheGeneratorWritesTheShippedBytesOnEveryRunUnclippedAndNoEffectLoud
   }
   const std::map<std::string, uint64_t> a = Hashes(first / "Sounds"), b = Hashes(second / "Sounds");
   EXPECT_EQ(a, b) << "two runs differ";
-  EXPECT_EQ(a, Hashes(kContent / "Resources" / "Sounds")) << "the shipped sounds are not the generator's: run scripts/make-sounds";
+  EXPECT_EQ(a, Hashes(kContent / "Resources" / "Sounds"))
+      << "the shipped sounds are not the generator's: run scripts/make-sounds";
 
   const double chime = Loudness(ReadWav(first / "Sounds" / "sfx_combo_01.wav"));
   ASSERT_GT(chime, 0.05);

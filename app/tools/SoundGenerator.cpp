@@ -161,7 +161,8 @@ void Chime(Buffer& b, const std::vector<double>& notes, double step, double leng
     const double hz = FromC5(notes[i]);
     const double at = step * static_cast<double>(i);
     Add(b, {at, hz, 0, length, level, Wave::Bell, 0.005, 4.5, 0.05});
-    if (brightness > 0) Add(b, {at, hz * 4.0, 0, length * 0.6, level * brightness, Wave::Sine, 0.002, 9.0, 0.04});
+    if (brightness > 0)
+      Add(b, {at, hz * 4.0, 0, length * 0.6, level * brightness, Wave::Sine, 0.002, 9.0, 0.04});
   }
 }
 
@@ -195,7 +196,8 @@ Buffer Loop(double bpm, const std::vector<std::vector<double>>& chords, const st
     Pad(b, beat * beatsPerChord * static_cast<double>(c), beat * beatsPerChord + 0.3, chords[c], 0.12);
   for (size_t i = 0; i < melody.size(); ++i) {
     if (melody[i] < -50) continue;
-    Add(b, {beat * static_cast<double>(i), FromC5(melody[i]), 0, beat * 1.6, 0.35, Wave::Pluck, 0.006, 3.0, 0.1},
+    Add(b,
+        {beat * static_cast<double>(i), FromC5(melody[i]), 0, beat * 1.6, 0.35, Wave::Pluck, 0.006, 3.0, 0.1},
         true);
   }
   return b;
@@ -224,10 +226,15 @@ std::vector<Sound> Sounds() {
     s.push_back({name, 0.9, 1.0, [root](Buffer& b) { Chime(b, {root, root + 7}, 0.08, 0.8, 1.0); }});
   }
   // The bonus word: brighter, three notes up (start) and a sparkle back down and up (end).
-  s.push_back({"sfx_bonus_word_start", 0.9, 0.95, [](Buffer& b) { Chime(b, {12, 16, 19}, 0.06, 0.75, 0.8, 0.3); }});
-  s.push_back(
-      {"sfx_bonus_word_end", 0.9, 0.95, [](Buffer& b) { Chime(b, {19, 16, 24}, 0.06, 0.75, 0.8, 0.35); }});
-  s.push_back({"sfx_hint_letter_placed", 0.5, 0.75, [](Buffer& b) { Chime(b, {9, 14}, 0.05, 0.45, 1.0, 0.2); }});
+  s.push_back({"sfx_bonus_word_start", 0.9, 0.95, [](Buffer& b) {
+                 Chime(b, {12, 16, 19}, 0.06, 0.75, 0.8, 0.3);
+               }});
+  s.push_back({"sfx_bonus_word_end", 0.9, 0.95, [](Buffer& b) {
+                 Chime(b, {19, 16, 24}, 0.06, 0.75, 0.8, 0.35);
+               }});
+  s.push_back({"sfx_hint_letter_placed", 0.5, 0.75, [](Buffer& b) {
+                 Chime(b, {9, 14}, 0.05, 0.45, 1.0, 0.2);
+               }});
   // Coins.
   s.push_back({"sfx_coin_collected_01", 0.3, 0.7, [](Buffer& b) { Coin(b, 23); }});
   s.push_back({"sfx_travel_points", 0.3, 0.65, [](Buffer& b) { Coin(b, 19); }});
@@ -240,9 +247,7 @@ std::vector<Sound> Sounds() {
                  Add(b, {0.15, Note(-9), 0, 0.24, 1.0, Wave::Triangle, 0.01, 5.0, 0.06});
                }});
   // Stingers: falling minor for a loss, a rising major chord for a win.
-  auto falling = [](Buffer& b) {
-    Chime(b, {7, 3, 0, -5}, 0.18, 0.9, 0.9);
-  };
+  auto falling = [](Buffer& b) { Chime(b, {7, 3, 0, -5}, 0.18, 0.9, 0.9); };
   s.push_back({"sfx_stinger_negative_01", 1.5, 0.8, falling});
   s.push_back({"sfx_stinger_game_lost", 1.5, 0.85, falling});
   auto rising = [](Buffer& b) {
@@ -251,10 +256,10 @@ std::vector<Sound> Sounds() {
   };
   s.push_back({"sfx_stinger_positive_achievement_02", 1.5, 0.95, rising});
   s.push_back({"stg_victory", 1.5, 0.95, rising});
-  s.push_back({"stg_mp_win", 1.5, 0.95, [](Buffer& b) {
-                 Chime(b, {2, 7, 11, 14}, 0.1, 1.0, 0.8, 0.2);
+  s.push_back({"stg_mp_win", 1.5, 0.95, [](Buffer& b) { Chime(b, {2, 7, 11, 14}, 0.1, 1.0, 0.8, 0.2); }});
+  s.push_back({"sfx_region_unlocked", 1.2, 0.85, [](Buffer& b) {
+                 Chime(b, {0, 7, 12, 16}, 0.08, 1.0, 0.8, 0.2);
                }});
-  s.push_back({"sfx_region_unlocked", 1.2, 0.85, [](Buffer& b) { Chime(b, {0, 7, 12, 16}, 0.08, 1.0, 0.8, 0.2); }});
   // The bomb: a woody tick and the blast (a noise swell falling through a low-pass, a thump).
   s.push_back({"sfx_bomb_countdown", 0.12, 0.6, [](Buffer& b) {
                  Add(b, {0.0, 1250, 900, 0.08, 0.8, Wave::Sine, 0.001, 45.0, 0.01});
@@ -271,10 +276,13 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_board_timer_run_out_of_time", 0.18, 0.6, [](Buffer& b) {
                  Add(b, {0.0, Note(7), 0, 0.18, 1.0, Wave::Triangle, 0.005, 8.0, 0.04});
                }});
-  s.push_back({"sfx_tiles_destroy", 0.35, 0.6, [](Buffer& b) { AddNoise(b, 0.0, 0.35, 2.0, 600, 4000, 8.0, 31); }});
+  s.push_back(
+      {"sfx_tiles_destroy", 0.35, 0.6, [](Buffer& b) { AddNoise(b, 0.0, 0.35, 2.0, 600, 4000, 8.0, 31); }});
   // Power-ups: a quick rising sparkle.
   s.push_back({"sfx_tip_01", 0.5, 0.75, [](Buffer& b) { Chime(b, {12, 16, 19, 24}, 0.04, 0.4, 0.8, 0.2); }});
-  s.push_back({"sfx_tip_02", 0.6, 0.8, [](Buffer& b) { Chime(b, {12, 16, 19, 24, 28}, 0.04, 0.45, 0.8, 0.3); }});
+  s.push_back({"sfx_tip_02", 0.6, 0.8, [](Buffer& b) {
+                 Chime(b, {12, 16, 19, 24, 28}, 0.04, 0.45, 0.8, 0.3);
+               }});
   // The squirrel: a hop up, a soft landing, away again.
   s.push_back({"sfx_squirrel_jump", 0.22, 0.55, [](Buffer& b) {
                  Add(b, {0.0, 320, 760, 0.2, 1.0, Wave::Sine, 0.004, 6.0, 0.04});
@@ -297,23 +305,33 @@ std::vector<Sound> Sounds() {
   const struct {
     const char* name;
     double hz;
-  } buttons[] = {{"btn_main", 660}, {"btn_close", 520}, {"btn_shop", 780}, {"btn_settings", 600}, {"btn_tip", 880}};
+  } buttons[] = {
+      {"btn_main", 660}, {"btn_close", 520}, {"btn_shop", 780}, {"btn_settings", 600}, {"btn_tip", 880}};
   for (const auto& button : buttons) {
     const double hz = button.hz;
     s.push_back({button.name, 0.1, 0.45, [hz](Buffer& b) { Click(b, hz); }, false, "ui"});
   }
-  s.push_back({"btn_shuffle", 0.3, 0.5, [](Buffer& b) { AddNoise(b, 0.0, 0.3, 2.0, 800, 3000, 6.0, 61); }, false, "ui"});
-  s.push_back({"btn_star_on", 0.4, 0.6, [](Buffer& b) { Chime(b, {19, 24}, 0.05, 0.35, 0.9, 0.3); }, false, "ui"});
+  s.push_back({"btn_shuffle", 0.3, 0.5, [](Buffer& b) { AddNoise(b, 0.0, 0.3, 2.0, 800, 3000, 6.0, 61); },
+               false, "ui"});
+  s.push_back({"btn_star_on", 0.4, 0.6,
+               [](Buffer& b) {
+                 Chime(b, {19, 24}, 0.05, 0.35, 0.9, 0.3);
+               },
+               false, "ui"});
   // The music: two quiet loops of four bars in three (the map's in C, the board's calmer, in F).
   constexpr double rest = -99;
-  s.push_back({"music_map", 0, 0.35, [](Buffer& b) {
+  s.push_back({"music_map", 0, 0.35,
+               [](Buffer& b) {
                  b = Loop(96, {{0, 4, 7}, {-3, 0, 4}, {5, 9, 12}, {7, 11, 14}},
                           {12, rest, 16, 9, rest, 12, 17, 16, 12, 14, rest, 11}, 3);
-               }, true, "music"});
-  s.push_back({"music_board", 0, 0.3, [](Buffer& b) {
+               },
+               true, "music"});
+  s.push_back({"music_board", 0, 0.3,
+               [](Buffer& b) {
                  b = Loop(84, {{5, 9, 12}, {2, 5, 9}, {-2, 2, 5}, {0, 4, 7}},
                           {rest, 17, 21, rest, 14, rest, rest, 17, 12, rest, 16, rest}, 3);
-               }, true, "music"});
+               },
+               true, "music"});
   return s;
 }
 
@@ -329,8 +347,9 @@ std::string Library(const std::vector<Sound>& sounds) {
   std::string j = "{\n  \"$type\": \"AudioLibrary\",\n  \"sounds\": [\n";
   for (size_t i = 0; i < sounds.size(); ++i) {
     const Sound& s = sounds[i];
-    j += "    {\"name\": \"" + s.name + "\", \"clip\": \"res:Sounds/" + s.name + "\", \"group\": \"" + s.group +
-         "\", \"music\": " + (s.music ? "true" : "false") + "}" + (i + 1 < sounds.size() ? "," : "") + "\n";
+    j += "    {\"name\": \"" + s.name + "\", \"clip\": \"res:Sounds/" + s.name + "\", \"group\": \"" +
+         s.group + "\", \"music\": " + (s.music ? "true" : "false") + "}" +
+         (i + 1 < sounds.size() ? "," : "") + "\n";
   }
   j += "  ],\n  \"playlists\": [\n    {\"name\": \"map\", \"sounds\": [\"music_map\"]},\n"
        "    {\"name\": \"board\", \"sounds\": [\"music_board\"]}\n  ]\n}\n";

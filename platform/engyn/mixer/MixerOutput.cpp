@@ -77,7 +77,8 @@ Mix_Chunk* MixerOutput::Chunk(const std::string& name, const AudioClip* clip) {
     SDL_RWops* rw = api.SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* chunk = rw ? api.Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk)
-      Debug::LogWarning("The sound \"" + name + "\" could not be loaded from " + file + ": " + api.SDL_GetError());
+      Debug::LogWarning("The sound \"" + name + "\" could not be loaded from " + file + ": " +
+                        api.SDL_GetError());
     it = _chunks.emplace(path, chunk).first;
   }
   return it->second;
@@ -121,7 +122,8 @@ void MixerOutput::Play(const void* owner, const std::string& name, const AudioCl
       // Every effect channel is busy: the one playing longest gives way.
       int oldest = -1;
       for (int i = kMusicChannels; i < static_cast<int>(_channels.size()); ++i)
-        if (oldest < 0 || _channels[static_cast<size_t>(i)].started < _channels[static_cast<size_t>(oldest)].started)
+        if (oldest < 0 ||
+            _channels[static_cast<size_t>(i)].started < _channels[static_cast<size_t>(oldest)].started)
           oldest = i;
       api.Mix_HaltChannel(oldest);
       ch = api.Mix_PlayChannelTimed(oldest, chunk, loops, -1);
@@ -173,7 +175,8 @@ std::vector<std::string> MixerOutput::PlayingEffects() const {
   for (int i = kMusicChannels; i < static_cast<int>(_channels.size()); ++i)
     if (_channels[static_cast<size_t>(i)].started != 0 && Mixer().Mix_Playing(i))
       playing.push_back(&_channels[static_cast<size_t>(i)]);
-  std::sort(playing.begin(), playing.end(), [](const Channel* a, const Channel* b) { return a->started < b->started; });
+  std::sort(playing.begin(), playing.end(),
+            [](const Channel* a, const Channel* b) { return a->started < b->started; });
   std::vector<std::string> names;
   for (const Channel* c : playing) names.push_back(c->name);
   return names;

@@ -73,7 +73,7 @@ class MixerOutput : public AudioOutput {
   int _music = -1;                 // the music channel of the newest track
   uint64_t _plays = 0;
   std::unordered_map<std::string, Mix_Chunk*> _chunks;  // by resource path
-  std::unordered_set<std::string> _reported;             // names already said to be missing
+  std::unordered_set<std::string> _reported;            // names already said to be missing
 };
 
 }  // namespace Engyn

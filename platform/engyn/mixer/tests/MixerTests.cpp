@@ -124,8 +124,8 @@ struct MixerFixture {
   void AddFile(const std::string& name, const std::vector<uint8_t>& bytes, bool music, double = 0) {
     const auto path = folder / "Resources" / (name + ".wav");
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     _pending.push_back({name, music});
   }
   // The library of the files written, read through the resources as the game reads its own.
@@ -150,11 +150,12 @@ TEST(Mixer, EffectsAreHeardAndEachSwitchSilencesItsOwnChannel) {
     bool heard;
   };
   const Case cases[] = {
-      {true, true, "tick", true},   {false, true, "tick", false}, {true, true, "theme", true},
+      {true, true, "tick", true},    {false, true, "tick", false},  {true, true, "theme", true},
       {true, false, "theme", false}, {false, false, "tick", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.play) + (c.sfxOn ? " sfx on" : " sfx off") + (c.musicOn ? " music on" : " music off"));
+    SCOPED_TRACE(std::string(c.play) + (c.sfxOn ? " sfx on" : " sfx off") +
+                 (c.musicOn ? " music on" : " music off"));
     f.manager->StopAll();
     f.manager->SetSfxOn(c.sfxOn);
     f.manager->SetMusicOn(c.musicOn);
@@ -195,8 +196,8 @@ TEST(Mixer, MusicLoopsSampleForSampleAndANewTrackTakesOver) {
   capture.Arm();
   f.manager->Play("loop");
   const std::vector<int16_t>& s = capture.Wait();
-  const size_t first = static_cast<size_t>(
-      std::find_if(s.begin(), s.end(), [](int16_t v) { return v != 0; }) - s.begin());
+  const size_t first =
+      static_cast<size_t>(std::find_if(s.begin(), s.end(), [](int16_t v) { return v != 0; }) - s.begin());
   ASSERT_LT(first + 2 * period, s.size());
   size_t mismatches = 0;
   for (size_t i = first; i + period < s.size(); ++i) mismatches += s[i] != s[i + period];
