@@ -114,6 +114,7 @@ void BM_MixTenMillisecondsOfEightEffectsAndMusic(benchmark::State& state) {
   state.counters["audio_thread_allocations"] = static_cast<double>(gAudioAllocations.load());
   Engyn::Mixer().Mix_SetPostMix(nullptr, nullptr);
 }
-BENCHMARK(BM_MixTenMillisecondsOfEightEffectsAndMusic)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: each iteration is 200 buffers of the audio thread, whose time is reported per buffer.
+BENCHMARK(BM_MixTenMillisecondsOfEightEffectsAndMusic)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
