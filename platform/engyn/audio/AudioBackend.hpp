@@ -52,6 +52,10 @@ class AudioBackend {
     if (_output) _output->SetMuted(owner, name, muted);
     Record(muted ? "mute" : "unmute", name);
   }
+  // Not recorded: the voices' own mute calls say it.
+  void SetSwitches(const void* owner, bool effectsOn, bool musicOn) {
+    if (_output) _output->SetSwitches(owner, effectsOn, musicOn);
+  }
 
  private:
   std::vector<Call> _calls;

@@ -77,6 +77,7 @@ bool AudioManager::IsPlaying(std::string_view name) const {
 }
 
 void AudioManager::Remute() {
+  CurrentAudioBackend().SetSwitches(this, !_mutedAll && _sfxOn, !_mutedAll && _musicOn);
   for (Voice& v : _voices) {
     bool m = Muted(v);
     if (m == v.muted) continue;

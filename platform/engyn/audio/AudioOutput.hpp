@@ -19,6 +19,9 @@ class AudioOutput {
   virtual void Pause(const void* owner, const std::string& name) = 0;
   virtual void Resume(const void* owner, const std::string& name) = 0;
   virtual void SetMuted(const void* owner, const std::string& name, bool muted) = 0;
+  // The owner's switches: off, every effect (or music track) of the owner is silent, also one
+  // whose end the owner no longer waits for.
+  virtual void SetSwitches(const void* owner, bool effectsOn, bool musicOn) = 0;
 };
 
 }  // namespace Engyn

@@ -88,13 +88,16 @@ void MixerOutput::Apply(int ch) {
   const MixerApi& api = Mixer();
   const Channel& c = _channels[static_cast<size_t>(ch)];
   const bool music = ch < kMusicChannels;
+  bool muted = c.muted;
+  if (auto s = _switches.find(c.owner); s != _switches.end())
+    muted |= music ? !s->second.musicOn : !s->second.effectsOn;
   // A muted track waits where it is: a fade in progress would set its volume back.
-  if (c.paused || (music && c.muted))
+  if (c.paused || (music && muted))
     api.Mix_Pause(ch);
   else
     api.Mix_Resume(ch);
   const int level = static_cast<int>(std::lround(c.volume * MIX_MAX_VOLUME));
-  if (!music) api.Mix_Volume(ch, c.muted ? 0 : level);
+  if (!music) api.Mix_Volume(ch, muted ? 0 : level);
 }
 
 void MixerOutput::Play(const void* owner, const std::string& name, const AudioClip* clip, float volume,
@@ -168,6 +171,13 @@ void MixerOutput::SetMuted(const void* owner, const std::string& name, bool mute
     c.muted = muted;
     Apply(ch);
   });
+}
+
+void MixerOutput::SetSwitches(const void* owner, bool effectsOn, bool musicOn) {
+  _switches[owner] = {effectsOn, musicOn};
+  for (int i = 0; i < static_cast<int>(_channels.size()); ++i)
+    if (_channels[static_cast<size_t>(i)].started != 0 && _channels[static_cast<size_t>(i)].owner == owner)
+      Apply(i);
 }
 
 std::vector<std::string> MixerOutput::PlayingEffects() const {

@@ -39,6 +39,7 @@ class MixerOutput : public AudioOutput {
   void Pause(const void* owner, const std::string& name) override;
   void Resume(const void* owner, const std::string& name) override;
   void SetMuted(const void* owner, const std::string& name, bool muted) override;
+  void SetSwitches(const void* owner, bool effectsOn, bool musicOn) override;
 
   // The names of the voices on the effect channels that still play, oldest first.
   std::vector<std::string> PlayingEffects() const;
@@ -74,6 +75,10 @@ class MixerOutput : public AudioOutput {
   uint64_t _plays = 0;
   std::unordered_map<std::string, Mix_Chunk*> _chunks;  // by resource path
   std::unordered_set<std::string> _reported;            // names already said to be missing
+  struct Switches {
+    bool effectsOn = true, musicOn = true;
+  };
+  std::unordered_map<const void*, Switches> _switches;  // by owner; none: both on
 };
 
 }  // namespace Engyn

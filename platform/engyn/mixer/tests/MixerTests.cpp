@@ -143,6 +143,7 @@ TEST(Mixer, EffectsAreHeardAndEachSwitchSilencesItsOwnChannel) {
   MixerFixture f;
   f.Tone("tick", 880, 0.1, false);
   f.Tone("theme", 220, 1.0, true, 0.2);
+  f.Tone("long", 500, 10.0, false, 0.1);
   f.Ready();
   struct Case {
     bool sfxOn, musicOn;
@@ -178,6 +179,18 @@ TEST(Mixer, EffectsAreHeardAndEachSwitchSilencesItsOwnChannel) {
   quiet.Arm();
   const std::vector<double> off = WindowRms(quiet.Wait());
   EXPECT_EQ(*std::max_element(off.begin(), off.end()), 0.0);
+  // The switch silences its channel, also an effect whose end the manager no longer waits for
+  // (its length passed in the engine's time before the mixer's).
+  f.manager->SetSfxOn(true);
+  f.manager->Play("long");
+  f.host.StepFrames(660);
+  ASSERT_FALSE(f.manager->IsPlaying("long"));
+  ASSERT_EQ(f.mixer->PlayingEffects(), std::vector<std::string>{"long"});
+  f.manager->SetSfxOn(false);
+  Capture hushed(kRate / 10);
+  hushed.Arm();
+  const std::vector<double> gone = WindowRms(hushed.Wait());
+  EXPECT_EQ(*std::max_element(gone.begin(), gone.end()), 0.0);
   f.manager->SetMusicOn(true);
   Capture loud(kRate / 10);
   loud.Arm();
