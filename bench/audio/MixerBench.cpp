@@ -115,6 +115,9 @@ void BM_MixTenMillisecondsOfEightEffectsAndMusic(benchmark::State& state) {
   Engyn::Mixer().Mix_SetPostMix(nullptr, nullptr);
 }
 // A fixed count: each iteration is 200 buffers of the audio thread, whose time is reported per buffer.
-BENCHMARK(BM_MixTenMillisecondsOfEightEffectsAndMusic)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixTenMillisecondsOfEightEffectsAndMusic)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
