@@ -170,8 +170,11 @@ TEST(Sounds, EverySoundTheCodeOrATemplatePlaysIsShippedInTheLoadingScenesLibrary
     EXPECT_GT(entry->clip->Length(), 0.f) << name;
     EXPECT_FALSE(Resources::PathOf(*entry->clip).empty()) << name << ": a shipped file";
   }
-  // The music the map and the board ask for.
-  for (const char* playlist : {"map", "board"}) {
+  // The music the map and the board ask for, and the levels' ambiance by location.
+  std::set<std::string> playlists = {"map", "board"};
+  const nlohmann::json game = nlohmann::json::parse(ReadFile(kContent / "Resources" / "game.json"));
+  for (const auto& map : game.at("config").at("map_v3").at("map")) playlists.insert(map.at("ambiance_music"));
+  for (const std::string& playlist : playlists) {
     const AudioPlaylist* p = library->FindPlaylist(playlist);
     ASSERT_TRUE(p && !p->sounds.empty()) << playlist;
     for (const std::string& s : p->sounds) {

@@ -351,8 +351,12 @@ std::string Library(const std::vector<Sound>& sounds) {
          s.group + "\", \"music\": " + (s.music ? "true" : "false") + "}" +
          (i + 1 < sounds.size() ? "," : "") + "\n";
   }
+  // The map's music, the board's, and the board's ambiance by location (the levels' "ambiance_music").
   j += "  ],\n  \"playlists\": [\n    {\"name\": \"map\", \"sounds\": [\"music_map\"]},\n"
-       "    {\"name\": \"board\", \"sounds\": [\"music_board\"]}\n  ]\n}\n";
+       "    {\"name\": \"board\", \"sounds\": [\"music_board\"]}";
+  for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"})
+    j += std::string(",\n    {\"name\": \"ambiance_") + location + "\", \"sounds\": [\"music_board\"]}";
+  j += "\n  ]\n}\n";
   return j;
 }
 
