@@ -10,8 +10,8 @@
 
 namespace Engyn {
 
-// A sound's facts: its name, length, rate and channels. The samples are not kept: nothing
-// plays sound yet.
+// A sound's facts: its name, length, rate and channels. The samples are not kept here: the
+// window's mixer reads them from the clip's resource file.
 class AudioClip : public EngineObject {
   ENGYN_TYPE(AudioClip, (EngineObject))
  public:

@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engyn/audio/AudioOutput.hpp"
+
 namespace Engyn {
 
 class Engine;
 
-// Where sound would go. Null for now: it records every call, for tests to read.
+// Where sound goes: every call is recorded, for tests to read, and handed to the output when one
+// is attached (the window's mixer); headless runs have none.
 class AudioBackend {
  public:
   struct Call {
@@ -23,8 +26,40 @@ class AudioBackend {
   const std::vector<Call>& Calls() const { return _calls; }
   void Clear() { _calls.clear(); }
 
+  // The output is the caller's; detach it (none) before it goes.
+  void SetOutput(AudioOutput* output) { _output = output; }
+  AudioOutput* Output() const { return _output; }
+
+  // Recorded as "play" at 0 when muted, at `volume` otherwise.
+  void Play(const void* owner, const std::string& name, const AudioClip* clip, float volume, bool loop,
+            bool music, bool muted) {
+    if (_output) _output->Play(owner, name, clip, volume, loop, music, muted);
+    Record("play", name, muted ? 0.f : volume, loop);
+  }
+  void Stop(const void* owner, const std::string& name) {
+    if (_output) _output->Stop(owner, name);
+    Record("stop", name);
+  }
+  void Pause(const void* owner, const std::string& name) {
+    if (_output) _output->Pause(owner, name);
+    Record("pause", name);
+  }
+  void Resume(const void* owner, const std::string& name) {
+    if (_output) _output->Resume(owner, name);
+    Record("resume", name);
+  }
+  void SetMuted(const void* owner, const std::string& name, bool muted) {
+    if (_output) _output->SetMuted(owner, name, muted);
+    Record(muted ? "mute" : "unmute", name);
+  }
+  // Not recorded: the voices' own mute calls say it.
+  void SetSwitches(const void* owner, bool effectsOn, bool musicOn) {
+    if (_output) _output->SetSwitches(owner, effectsOn, musicOn);
+  }
+
  private:
   std::vector<Call> _calls;
+  AudioOutput* _output = nullptr;
 };
 
 // The running engine's backend.

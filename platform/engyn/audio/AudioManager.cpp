@@ -7,6 +7,8 @@
 #include "platform/engyn/audio/AudioSource.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Random.hpp"
+#include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
 namespace Engyn {
@@ -32,7 +34,7 @@ bool AudioManager::Play(std::string_view name, float volume) {
   Voice v{e->name, e->group, e->music, e->music, e->clip ? e->clip->Length() : 0.f};
   v.muted = Muted(v);
   const float level = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
-  CurrentAudioBackend().Record("play", v.name, v.muted ? 0.f : level, v.loop);
+  CurrentAudioBackend().Play(this, v.name, e->clip.Get(), level, v.loop, v.music, v.muted);
   _voices.push_back(std::move(v));
   return true;
 }
@@ -47,7 +49,7 @@ bool AudioManager::PlayPlaylist(std::string_view playlist) {
 void AudioManager::Stop(std::string_view name) {
   std::erase_if(_voices, [&](const Voice& v) {
     if (v.name != name) return false;
-    CurrentAudioBackend().Record("stop", v.name);
+    CurrentAudioBackend().Stop(this, v.name);
     return true;
   });
 }
@@ -55,13 +57,13 @@ void AudioManager::Stop(std::string_view name) {
 void AudioManager::StopGroup(std::string_view group) {
   std::erase_if(_voices, [&](const Voice& v) {
     if (v.group != group) return false;
-    CurrentAudioBackend().Record("stop", v.name);
+    CurrentAudioBackend().Stop(this, v.name);
     return true;
   });
 }
 
 void AudioManager::StopAll() {
-  for (const Voice& v : _voices) CurrentAudioBackend().Record("stop", v.name);
+  for (const Voice& v : _voices) CurrentAudioBackend().Stop(this, v.name);
   _voices.clear();
 }
 
@@ -75,11 +77,12 @@ bool AudioManager::IsPlaying(std::string_view name) const {
 }
 
 void AudioManager::Remute() {
+  CurrentAudioBackend().SetSwitches(this, !_mutedAll && _sfxOn, !_mutedAll && _musicOn);
   for (Voice& v : _voices) {
     bool m = Muted(v);
     if (m == v.muted) continue;
     v.muted = m;
-    CurrentAudioBackend().Record(m ? "mute" : "unmute", v.name);
+    CurrentAudioBackend().SetMuted(this, v.name, m);
   }
 }
 
@@ -99,7 +102,7 @@ void AudioManager::MuteAll(bool mute) {
 void AudioManager::PauseAll() {
   if (!_paused) {
     _paused = true;
-    for (const Voice& v : _voices) CurrentAudioBackend().Record("pause", v.name);
+    for (const Voice& v : _voices) CurrentAudioBackend().Pause(this, v.name);
   }
   AudioSource::PauseAll();
 }
@@ -107,9 +110,19 @@ void AudioManager::PauseAll() {
 void AudioManager::ResumeAll() {
   if (_paused) {
     _paused = false;
-    for (const Voice& v : _voices) CurrentAudioBackend().Record("resume", v.name);
+    for (const Voice& v : _voices) CurrentAudioBackend().Resume(this, v.name);
   }
   AudioSource::ResumeAll();
+}
+
+void AudioManager::Awake() {
+  if (!_keepAcrossSceneLoads || GetTransform().Parent()) return;
+  for (const Ref<AudioManager>& other : SceneObject::FindComponents<AudioManager>(true))
+    if (other && other.Get() != this && other->_keepAcrossSceneLoads && !other->IsDestroyed()) {
+      Destroy(&GetSceneObject());
+      return;
+    }
+  KeepAcrossSceneLoads(&GetSceneObject());
 }
 
 void AudioManager::Update() {

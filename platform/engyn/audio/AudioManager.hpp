@@ -63,6 +63,7 @@ class AudioManager : public Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("library", _library);
+    v("keepAcrossSceneLoads", _keepAcrossSceneLoads);
   }
   template <class M>
   static void Methods(M& m) {
@@ -73,6 +74,8 @@ class AudioManager : public Behaviour {
 
   const Ref<AudioLibrary>& Library() const { return _library; }
   void SetLibrary(const Ref<AudioLibrary>& l) { _library = l; }
+  // Read at Awake.
+  void SetKeepAcrossSceneLoads(bool keep) { _keepAcrossSceneLoads = keep; }
 
   // False (with a warning) for a name the library lacks.
   bool Play(std::string_view name) { return Play(name, 1.f); }
@@ -100,6 +103,9 @@ class AudioManager : public Behaviour {
   bool Paused() const { return _paused; }
 
  protected:
+  // Kept, a root manager moves to the persistent scene; one kept already (a reloaded loading
+  // scene brings another) makes this one's object go.
+  void Awake() override;
   void Update() override;
 
  private:
@@ -115,6 +121,7 @@ class AudioManager : public Behaviour {
   bool Muted(const Voice& v) const { return _mutedAll || (v.music ? !_musicOn : !_sfxOn); }
   void Remute();
   Ref<AudioLibrary> _library;
+  bool _keepAcrossSceneLoads = false;
   std::vector<Voice> _voices;
   bool _musicOn = true;
   bool _sfxOn = true;

@@ -28,7 +28,7 @@ void AudioSource::SetVolume(float v) {
 void AudioSource::SetMute(bool v) {
   if (_mute == v) return;
   _mute = v;
-  if (_playing) CurrentAudioBackend().Record(v ? "mute" : "unmute", ClipName(_clip));
+  if (_playing) CurrentAudioBackend().SetMuted(this, ClipName(_clip), v);
 }
 
 void AudioSource::Play() {
@@ -36,26 +36,26 @@ void AudioSource::Play() {
   _playing = true;
   _paused = false;
   _time = 0.f;
-  CurrentAudioBackend().Record("play", ClipName(_clip), _mute ? 0.f : _volume, _loop);
+  CurrentAudioBackend().Play(this, ClipName(_clip), _clip.Get(), _volume, _loop, false, _mute);
 }
 
 void AudioSource::Stop() {
   if (!_playing) return;
   _playing = _paused = false;
   _time = 0.f;
-  CurrentAudioBackend().Record("stop", ClipName(_clip));
+  CurrentAudioBackend().Stop(this, ClipName(_clip));
 }
 
 void AudioSource::Pause() {
   if (!_playing || _paused) return;
   _paused = true;
-  CurrentAudioBackend().Record("pause", ClipName(_clip));
+  CurrentAudioBackend().Pause(this, ClipName(_clip));
 }
 
 void AudioSource::UnPause() {
   if (!_playing || !_paused) return;
   _paused = false;
-  CurrentAudioBackend().Record("resume", ClipName(_clip));
+  CurrentAudioBackend().Resume(this, ClipName(_clip));
 }
 
 void AudioSource::Awake() {

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/events/Input.hpp"
+#include "platform/engyn/mixer/MixerOutput.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/sdl/SdlApi.hpp"
@@ -93,9 +96,23 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   _height = std::max(1, _pendingHeight);
   WriteScreen();
   _previousCapture = ScreenCapture::SetSource([this] { return Capture(); });
+  MixerOutput::Options sound;
+  // A window nobody sees makes no sound on the machine's speakers.
+  if (_options.offscreen) sound.driver = "dummy";
+  std::string error;
+  _sound = MixerOutput::Open(sound, error);
+  if (_sound)
+    engine.Module<AudioBackend>().SetOutput(_sound.get());
+  else
+    Debug::LogWarning("No sound: " + error);
 }
 
 SdlHost::~SdlHost() {
+  // Sound goes before SDL does.
+  if (_sound) {
+    _engine.Module<AudioBackend>().SetOutput(nullptr);
+    _sound.reset();
+  }
   ScreenCapture::SetSource(std::move(_previousCapture));
   // The renderer goes first: it drops the drawing it queued and nobody saw, and frees its textures.
   // A texture destroyed before it would first run every queued frame: off-screen, where no frame

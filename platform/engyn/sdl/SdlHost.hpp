@@ -17,6 +17,7 @@ namespace Engyn {
 
 class App;
 class Engine;
+class MixerOutput;
 class SdlDrawer;
 class SdlInput;
 class SdlTextLayout;
@@ -24,7 +25,9 @@ class SdlTextLayout;
 // The desktop host of an engine: an SDL window and renderer, the event pump feeding the
 // engine's input, the screen written each frame, and the draw list drawn after each frame.
 // The loop is the caller's: BeginFrame, Engine::Step, EndFrame. Off-screen it runs on SDL's
-// "offscreen" video driver ("dummy" when missing) with the software renderer.
+// "offscreen" video driver ("dummy" when missing) with the software renderer. Its sound goes
+// through SDL2_mixer (off-screen to SDL's silent "dummy" audio driver unless SDL_AUDIODRIVER names
+// another); without a sound device the game runs on, silent.
 // Whatever the window's size, the game sees a phone: the engine's screen is the game area, the
 // largest rectangle of the simulated screen's shape inside the window, with bars around it.
 class SdlHost {
@@ -63,6 +66,8 @@ class SdlHost {
   SDL_Renderer* Renderer() const { return _renderer; }
   SdlDrawer& Drawer() { return *_drawer; }
   SdlInput& Input() { return *_input; }
+  // None when sound could not start.
+  MixerOutput* Sound() const { return _sound.get(); }
   // How many frames were drawn (frames that would have drawn the same picture are not).
   uint64_t FramesDrawn() const;
 
@@ -85,6 +90,7 @@ class SdlHost {
   std::unique_ptr<SdlDrawer> _drawer;
   ScreenCapture::Source _previousCapture;  // restored when this host ends
   std::unique_ptr<SdlInput> _input;
+  std::unique_ptr<MixerOutput> _sound;
 };
 
 }  // namespace Engyn

@@ -11,6 +11,7 @@
 #include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/core/Members.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
@@ -156,4 +157,25 @@ TEST(AudioManager, PlayAtAVolumeIsClampedAndRecorded) {
   ASSERT_NE(member, nullptr);
   EXPECT_EQ(member->parameters.size(), 2u);
   EXPECT_NE(Engyn::FindMember(Engyn::TypeOf<AudioManager>(), Engyn::MemberKind::Method, "Play"), nullptr);
+}
+
+TEST(AudioManager, AKeptManagerMovesToThePersistentSceneAndASecondOneGoes) {
+  HeadlessHost host;
+  auto made = [](bool keep) {
+    Ref<SceneObject> object = SceneObject::Create("audio");
+    object->SetActive(false);
+    Ref<AudioManager> m = object->AddComponent<AudioManager>();
+    m->SetKeepAcrossSceneLoads(keep);
+    object->SetActive(true);
+    return m;
+  };
+  Ref<AudioManager> first = made(true);
+  Ref<AudioManager> plain = made(false);
+  Ref<AudioManager> second = made(true);  // as a reloaded loading scene brings one
+  host.Step();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->GetSceneObject().GetScene()->IsPersistent());
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->GetSceneObject().GetScene()->IsPersistent());
+  EXPECT_FALSE(second);
 }
