@@ -13,13 +13,19 @@
 
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/OffscreenGame.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/io/PathsManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSettings.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/SoundUtils.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
+#include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
 #include "platform/engyn/mixer/MixerApi.hpp"
 #include "platform/engyn/mixer/MixerOutput.hpp"
@@ -113,6 +119,32 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[1]); }, 300));
   loudest.Settle();
   EXPECT_EQ(loudest.rms.load(), 0.0);
+}
+
+// The player's sound and music switches, saved off, are applied by the main scene at the next start.
+TEST_F(SoundRun, TheSavedSwitchesAreAppliedWhenTheMainSceneStarts) {
+  using Lanternfold::Dependency::Services;
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  game->Host().StepFrames(3);
+  auto audio = Engyn::SceneObject::FindFirstComponent<Engyn::AudioManager>();
+  ASSERT_TRUE(audio);
+  EXPECT_TRUE(audio->MusicOn());
+  EXPECT_TRUE(audio->SfxOn());
+  const auto& settings = Services::Resolve<PlayerModel>()->Profile.Settings();
+  ASSERT_TRUE(settings);
+  settings->MusicEnabled = false;
+  settings->SfxEnabled = false;
+  Services::Resolve<IGameSaver>()->SaveLocalGame();
+  audio = {};
+  game.reset();
+  Lanternfold::IO::PathsManager::ResetForTests();
+
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  game->Host().StepFrames(3);  // the main scene is in
+  audio = Engyn::SceneObject::FindFirstComponent<Engyn::AudioManager>();
+  ASSERT_TRUE(audio);
+  EXPECT_FALSE(audio->MusicOn());
+  EXPECT_FALSE(audio->SfxOn());
 }
 
 }  // namespace
