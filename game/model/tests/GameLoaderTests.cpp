@@ -390,20 +390,23 @@ TEST_F(GameLoaderTest, TheChangeCheckWritesExactlyWhenThePlayerChanged) {
       {"nothing", [] {}, false},
       {"reads", [&] { static_cast<void>(player.HighestLevelNotCompleted() + player.Revision()); }, false},
       {"the name", [&] { player.SetName("ann"); }, true},
-      {"a burst: gold gained and spent", [&] {
+      {"a burst: gold gained and spent",
+       [&] {
          player.Resources().Add("gold", 5);
          player.Resources().Add("gold", -2);
        },
        true},
-      {"gold set to what it is", [&] { player.Resources().Set("gold", player.Resources().Get("gold")); }, false},
+      {"gold set to what it is", [&] { player.Resources().Set("gold", player.Resources().Get("gold")); },
+       false},
       {"nothing added to the gold", [&] { player.Resources().Add("gold", 0); }, false},
-      {"a won level", [&] { player.SetHighestLevelNotCompleted(player.HighestLevelNotCompleted() + 1); }, true},
+      {"a won level", [&] { player.SetHighestLevelNotCompleted(player.HighestLevelNotCompleted() + 1); },
+       true},
       {"the level in progress", [&] { player.SetSavedLevel(saved); }, true},
       {"a found word", [&] { saved->AddFoundWord("moss"); }, true},
       {"a counted result", [&] { saved->SetValidationAmount(SavedLevelModel::TrackedResults().front(), 2); },
        true},
-      {"the same count again", [&] { saved->SetValidationAmount(SavedLevelModel::TrackedResults().front(), 2); },
-       false},
+      {"the same count again",
+       [&] { saved->SetValidationAmount(SavedLevelModel::TrackedResults().front(), 2); }, false},
       {"the time stamps of the saves",
        [&] {
          player.Profile.SetLastSaveTimestamp(12);
