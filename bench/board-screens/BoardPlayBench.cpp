@@ -71,7 +71,7 @@ void BM_BoardScriptedPlay(benchmark::State& state) {
       if (i + 1 < words.size()) driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300);
       if (i == 0) {
         const size_t shown = driver.ShownTiles(*board);
-        driver.TapPath(FirstLevelDriver::PathOf(screen->HintPowerUpButton()->GetSceneObject()));
+        driver.TapPath(FirstLevelDriver::PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
         driver.WaitUntil([&] { return driver.ShownTiles(*board) > shown; }, 300);
       }
     }

@@ -338,7 +338,30 @@ struct JsonScanner {
   template <class Grow>
   const char* CopyToSpecial(const char* q, char*& w, unsigned& high, char* const& limit, Grow& grow) const {
 #if defined(__SSE2__)
-    while (end - q >= 16) {
+    // Read once: the stores through w may alias the window's fields, which would be loaded again at
+    // every step.
+    const char* const stop = end;
+    unsigned seen = 0;
+    // Two blocks a step while there is room for both.
+    while (stop - q >= 32) {
+      if (limit - w < 32) w = grow(w, 32);
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 16), y);
+      // As below, a high byte anywhere in the blocks counts (it only asks for the UTF-8 check).
+      seen |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(x, y)));
+      if (const unsigned mask = StringStops(x) | (StringStops(y) << 16)) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+        if (seen) high |= 0x80;
+        w += k;
+        return q + k;
+      }
+      q += 32;
+      w += 32;
+    }
+    if (seen) high |= 0x80;
+    while (stop - q >= 16) {
       if (limit - w < 16) w = grow(w, 16);
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
       // The whole block is stored; the cursor moves only over its plain bytes.

@@ -251,9 +251,9 @@ bool GameLoader::TrySaveLocalGame() {
   player->Profile.SetLastSaveTimestamp(Lanternfold::Utils::TimeUtils::Timestamp());
   const std::string path = PathOf(LocalUserPath);
   try {
-    std::string text = _jsonSerializer->SerializeString(_playerSerializer->Serialize(player));
-    _files->WriteText(path, text);
-    _lastSavedText = std::move(text);
+    const uint64_t revision = player->Revision();
+    _files->WriteText(path, _jsonSerializer->SerializeString(_playerSerializer->Serialize(player)));
+    _savedRevision = revision;
   } catch (const std::exception& e) {
     // The file interface replaces the save atomically: the previous one stays. A save that keeps
     // failing (a full disk, a read-only folder) is said when it starts and once with a count,
@@ -312,9 +312,8 @@ void GameLoader::Update() {
 
 void GameLoader::SaveIfChanged() {
   if (!_gameWasLoaded || !_gameModel || !_gameModel->Player()) return;
-  // Serialised with the stamp of the last write, so only the player's own changes differ.
-  if (_jsonSerializer->SerializeString(_playerSerializer->Serialize(_gameModel->Player())) == _lastSavedText)
-    return;
+  // The player's revision, not its text: an unchanged player costs a compare, not a serialisation.
+  if (_gameModel->Player()->Revision() == _savedRevision) return;
   SaveLocalGame();
 }
 
@@ -345,8 +344,7 @@ int64_t GameLoader::GetConfigVersion(const AttrPtr<Attr>& data) {
 void GameLoader::OnGameWasLoaded() {
   _gameWasLoaded = true;
   // The player as loaded is the baseline: the first change from it is written.
-  if (_gameModel && _gameModel->Player())
-    _lastSavedText = _jsonSerializer->SerializeString(_playerSerializer->Serialize(_gameModel->Player()));
+  if (_gameModel && _gameModel->Player()) _savedRevision = _gameModel->Player()->Revision();
   ScheduleSave();
 }
 

@@ -65,9 +65,9 @@ class GameLoader : public Engyn::Object,
   using ResourceReader = std::function<std::optional<std::string>(const std::string& name)>;
 
   static constexpr int32_t kDefaultSaveInterval = 20;
-  // How often the player is compared with the last save, and written when it differs: a found word,
-  // a won level or a spent hint reaches the disk within this (plus a frame), and a burst of changes
-  // is one write. A typical save serialises in about 1 ms.
+  // How often the player's revision is compared with the last save's, and the player written when it
+  // moved: a found word, a won level or a spent hint reaches the disk within this (plus a frame), and
+  // a burst of changes is one write. The compare costs no serialisation (a save takes about 1 ms).
   static constexpr float kChangeCheckInterval = 0.5f;
   static constexpr int32_t kWillGoBackgroundPriority = 0;
   static constexpr int32_t kGameLoadedPriority = 2147483647;
@@ -110,7 +110,7 @@ class GameLoader : public Engyn::Object,
   Engyn::Event<>& OnGameSync() override { return _onGameSync; }
   // The periodic save.
   void Update() override;
-  // Writes the player when it differs from what was last written (or read at the start).
+  // Writes the player when its revision moved since the last write (or since it was loaded).
   void SaveIfChanged();
   // No login endpoint, or no back end configured.
   bool IsLocalGame() const;
@@ -173,7 +173,8 @@ class GameLoader : public Engyn::Object,
   std::shared_ptr<Lanternfold::Utils::UpdateableForwarder> _saveTicks;
   std::shared_ptr<Lanternfold::Utils::IUpdateable> _changeTicks;
   // The text last written, to tell a changed player from an unchanged one.
-  std::string _lastSavedText;
+  // The player's revision at the last write (or when the game was loaded).
+  uint64_t _savedRevision = 0;
   std::shared_ptr<IGameFiles> _files;
   ResourceReader _resourceReader;
   std::string _persistentDataPath;

@@ -31,6 +31,11 @@ int32_t Clamped(const std::vector<int32_t>& list, int32_t position, const char* 
 
 }  // namespace
 
+void PlayerBonusWords::SetBonusWordsProgression(int32_t value) {
+  _bonusWordsProgression = value;
+  _player.MarkChanged();
+}
+
 void PlayerBonusWords::LoadSteps(const ConfigModel* config) {
   _bonusWordsProgressionList = IntList(config, kBonusWordsProgressionGlobal);
   _bonusWordsRewardsList = IntList(config, kBonusWordsRewardsGlobal);

@@ -30,7 +30,7 @@ class PlayerBonusWords {
   bool ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard);
 
   int32_t BonusWordsProgression() const { return _bonusWordsProgression; }
-  void SetBonusWordsProgression(int32_t value) { _bonusWordsProgression = value; }
+  void SetBonusWordsProgression(int32_t value);
   const std::vector<int32_t>& BonusWordsProgressionList() const { return _bonusWordsProgressionList; }
 
  private:

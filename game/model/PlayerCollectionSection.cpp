@@ -55,7 +55,18 @@ bool PlayerCollectionSection::EnoughLevelToRescueAnimal() {
   return _player.HighestLevelNotCompleted() >= _player.GetLanguagesProgressionData().MaxLevel();
 }
 
+void PlayerCollectionSection::SetLastStickerUnlocked(int32_t stickerIndex) {
+  _nextStickerToUnlock = stickerIndex + 1;
+  _player.MarkChanged();
+}
+
+void PlayerCollectionSection::SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model) {
+  _savingAnimal = std::move(model);
+  _player.MarkChanged();
+}
+
 void PlayerCollectionSection::AddAnimalPieces() {
+  _player.MarkChanged();
   if (!_savingAnimal || IsBlank(_savingAnimal->AnimalId)) return;
   auto animals = GetAnimalManager();
   int64_t points =

@@ -26,7 +26,7 @@ class PlayerCollectionSection {
 
   // Stickers.
   bool IsStickerReadyToUnlock(const StickerModel& sticker) const;
-  void SetLastStickerUnlocked(int32_t stickerIndex) { _nextStickerToUnlock = stickerIndex + 1; }
+  void SetLastStickerUnlocked(int32_t stickerIndex);
   int32_t NextStickerToUnlock() const { return _nextStickerToUnlock; }
 
   // Rescue collection.
@@ -42,7 +42,7 @@ class PlayerCollectionSection {
   std::shared_ptr<::AnimalManager> GetAnimalManager();
   std::shared_ptr<::RegionManager> GetRegionManager();
   const std::shared_ptr<SavingAnimalModel>& SavingAnimal() const { return _savingAnimal; }
-  void SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model) { _savingAnimal = std::move(model); }
+  void SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model);
   bool ShouldShowRegionListToastMsg = false;
 
  private:

@@ -13,6 +13,11 @@ void PlayerDailyGoalSection::Init(PlayerInitData& d) {
   ShouldShowDailyGoalUnlockPopup = d.ShouldShowDailyGoalUnlockPopup;
 }
 
+void PlayerDailyGoalSection::SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model) {
+  _dailyGoalProgress = std::move(model);
+  _player.MarkChanged();
+}
+
 void PlayerDailyGoalSection::ResolveServices() {
   _dailyGoalManager = RootServices::TryResolve<::DailyGoalManager>();
 }

@@ -22,9 +22,7 @@ class PlayerDailyGoalSection {
   bool CanStartNewDailyGoal() const;
   bool StartNewDailyGoal();
   const std::shared_ptr<::DailyGoalProgressModel>& DailyGoalProgress() const { return _dailyGoalProgress; }
-  void SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model) {
-    _dailyGoalProgress = std::move(model);
-  }
+  void SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model);
   bool ShouldShowDailyGoalToastMsg = false;
   bool ShouldShowDailyGoalUnlockPopup = false;
 

@@ -3,6 +3,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/PlayerInitData.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 
 PlayerFeatureModels::~PlayerFeatureModels() {
@@ -36,7 +37,14 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _gameNotificationPlayerModel = std::move(d.GameNotificationPlayerModel);
 }
 
+void PlayerFeatureModels::SetStoredEventRanking(
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
+  _storedEventRanking = std::move(ranking);
+  _player.MarkChanged();
+}
+
 void PlayerFeatureModels::SetLastPlayedGameTypeTimeStamp(GameType gameType) {
+  _player.MarkChanged();
   int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
   for (auto& [type, stamp] : _lastPlayedGameTypeTimestamp) {
     if (type == gameType) {

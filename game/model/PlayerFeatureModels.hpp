@@ -77,9 +77,7 @@ class PlayerFeatureModels {
   const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& StoredEventRanking() const {
     return _storedEventRanking;
   }
-  void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
-    _storedEventRanking = std::move(ranking);
-  }
+  void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking);
   const GameTypeTimestamps& LastPlayedGameTypeTimestamp() const { return _lastPlayedGameTypeTimestamp; }
   void SetLastPlayedGameTypeTimeStamp(GameType gameType);
 

@@ -83,6 +83,7 @@ PlayerModel& PlayerModel::Init(InitData d) {
   DailyGoal.Init(d);
   Features.Init(d);
   if (d.InitServices) InitServiceDependencies();
+  _stamp.Touch();
   Initialized.Raise(*this);
   return *this;
 }
@@ -138,6 +139,7 @@ int32_t PlayerModel::HighestLevelNotCompleted() {
 
 void PlayerModel::SetHighestLevelNotCompleted(int32_t level) {
   _languagesProgressionData->GetLanguageStoredData(_campaignLanguage)->Level = level;
+  _stamp.Touch();
   OnLevelChanged.Raise();
 }
 
@@ -147,6 +149,7 @@ int32_t PlayerModel::NextRandomLevelIndex() {
 
 void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
   _languagesProgressionData->GetLanguageStoredData(_campaignLanguage)->NextRandomLevelIndex = index;
+  _stamp.Touch();
 }
 
 std::shared_ptr<::InfiniteContentManager> PlayerModel::InfiniteContent() {
@@ -180,6 +183,7 @@ void PlayerModel::LevelCompleted(int32_t level) {
   SetHighestLevelNotCompleted(level == highest ? highest + 1 : highest);
   DailyGoal.StartNewDailyGoal();
   _savedLevel = nullptr;
+  _stamp.Touch();
 }
 
 void PlayerModel::RandomLevelCompleted() {
@@ -187,17 +191,20 @@ void PlayerModel::RandomLevelCompleted() {
   int32_t index = NextRandomLevelIndex();
   SetNextRandomLevelIndex(manager ? manager->GetNextIndex(_campaignLanguage, index) : index);
   _savedLevel = nullptr;
+  _stamp.Touch();
 }
 
 void PlayerModel::SetCampaignLanguage(std::string language) {
   _campaignLanguage = std::move(language);
   _savedLevel = nullptr;
   if (const auto& daily = Features.GetPlayerDailyPuzzleModel()) daily->SetSavedDailyPuzzle(nullptr);
+  _stamp.Touch();
   OnCampaignLanguageChanged.Raise();
 }
 
 void PlayerModel::DeleteSavedLevel() {
   _savedLevel = nullptr;
+  _stamp.Touch();
 }
 
 // Level in progress and finished levels.
@@ -226,6 +233,7 @@ std::shared_ptr<SavedLevelModel> PlayerModel::SetupSavedLevelData(
   // A negative count from a damaged save would make the wallet throw on entering the level.
   QPResourcesUtils::SetResource(*this, Type::CURRENT_LEVEL_TRAVEL_POINTS,
                                 std::max<int64_t>(result->TravelPoints, 0));
+  _stamp.Touch();
   return result;
 }
 
@@ -245,6 +253,7 @@ std::shared_ptr<FinishedLevelModel> PlayerModel::LoadFinishedLevelsData(const Ti
   int32_t columns = board.empty() ? 0 : static_cast<int32_t>(board.front().size());
   auto record = std::make_shared<FinishedLevelModel>(rows, columns, level.LevelModelIndex());
   records[level.Level()] = record;
+  _stamp.Touch();
   return record;
 }
 
@@ -273,12 +282,24 @@ bool PlayerModel::LevelHasReward(const DailyPuzzleModel& dailyPuzzle) const {
 
 void PlayerModel::LevelRewardObtained(const LevelModel& levelModel) {
   if (!levelModel.HasReward()) return;
-  if (auto record = FinishedLevel(levelModel.Level())) record->RewardObtained = true;
+  if (auto record = FinishedLevel(levelModel.Level())) {
+    record->RewardObtained = true;
+    _stamp.Touch();
+  }
 }
 
 bool PlayerModel::IsLevelRewardObtained(int32_t level) {
   auto record = FinishedLevel(level);
   return record && record->RewardObtained;
+}
+
+uint64_t PlayerModel::Revision() const {
+  uint64_t newest = std::max({_stamp.Value(), Profile.ChangeStampValue(), _resources->ChangeStampValue()});
+  if (_savedLevel) newest = std::max(newest, _savedLevel->ChangeStampValue());
+  if (const auto& daily = Features.GetPlayerDailyPuzzleModel())
+    if (const auto& saved = daily->SavedDailyPuzzle(); saved && saved->SavedLevel)
+      newest = std::max(newest, saved->SavedLevel->ChangeStampValue());
+  return newest;
 }
 
 std::string PlayerModel::ToString() const {

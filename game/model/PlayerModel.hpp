@@ -11,6 +11,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
+#include "game/model/ChangeStamp.hpp"
 #include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerBonusWords.hpp"
@@ -90,6 +91,13 @@ class PlayerModel : public Engyn::Object,
   void InitServiceDependencies();
   void Dispose() override;
 
+  // Moves when the saved state changes through the player's setters, its sections' and profile's
+  // setters, its wallet, or the level in progress (its words, board and counts); the save's change
+  // check compares it instead of serialising the player. A record changed in place elsewhere reaches
+  // the disk with the periodic save. The save's own time stamps do not move it.
+  uint64_t Revision() const;
+  void MarkChanged() { _stamp.Touch(); }
+
   // Events.
   Engyn::Event<PlayerModel&> Initialized;
   Engyn::Event<> OnLevelChanged;
@@ -122,7 +130,10 @@ class PlayerModel : public Engyn::Object,
   [[nodiscard]] static std::shared_ptr<SavedLevelModel> CreateNewSavedLevelData(const LevelModel& level);
   std::shared_ptr<FinishedLevelModel> LoadFinishedLevelsData(const TileBoard& board, const LevelModel& level);
   const std::shared_ptr<SavedLevelModel>& SavedLevel() const { return _savedLevel; }
-  void SetSavedLevel(std::shared_ptr<SavedLevelModel> saved) { _savedLevel = std::move(saved); }
+  void SetSavedLevel(std::shared_ptr<SavedLevelModel> saved) {
+    _savedLevel = std::move(saved);
+    _stamp.Touch();
+  }
 
   // Level rewards.
   bool LevelHasReward(const LevelModelShared& levelModel);
@@ -131,7 +142,10 @@ class PlayerModel : public Engyn::Object,
   bool IsLevelRewardObtained(int32_t level);
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  void SetName(std::string name) {
+    _name = std::move(name);
+    _stamp.Touch();
+  }
   const std::shared_ptr<GoalsModel>& Goals() const { return _goals; }
   ResourcePool& Resources() override { return *_resources; }
   const ResourcePool& Resources() const { return *_resources; }
@@ -181,4 +195,5 @@ class PlayerModel : public Engyn::Object,
   std::shared_ptr<::LanguagesProgressionData> _languagesProgressionData;
   // Held weakly: the manager holds the player, so a strong handle would keep both alive for ever.
   std::weak_ptr<::InfiniteContentManager> _infiniteContentManager;
+  ChangeStamp _stamp;
 };

@@ -19,4 +19,5 @@ void PlayerProfile::Init(PlayerInitData& d) {
 
 void PlayerProfile::SetSettings(std::shared_ptr<PlayerSettings> settings) {
   _settings = settings ? std::move(settings) : std::make_shared<PlayerSettings>();
+  _stamp.Touch();
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/model/ChangeStamp.hpp"
+
 class PlayerSettings;
 struct PlayerInitData;
 
@@ -19,12 +21,18 @@ class PlayerProfile {
   void Init(PlayerInitData& data);
 
   const std::string& AvatarId() const { return _avatarId; }
-  void SetAvatarId(std::string id) { _avatarId = std::move(id); }
+  void SetAvatarId(std::string id) {
+    _avatarId = std::move(id);
+    _stamp.Touch();
+  }
   const std::shared_ptr<PlayerSettings>& Settings() const { return _settings; }
   // A null settings record is replaced by the defaults.
   void SetSettings(std::shared_ptr<PlayerSettings> settings);
   int32_t GDPRVersion() const { return _gdprVersion; }
-  void SetGDPRVersion(int32_t version) { _gdprVersion = version; }
+  void SetGDPRVersion(int32_t version) {
+    _gdprVersion = version;
+    _stamp.Touch();
+  }
   std::vector<std::string>& TriggeredTutorialsCompleted() { return _triggeredTutorialsCompleted; }
   const std::vector<std::string>& TriggeredTutorialsCompleted() const { return _triggeredTutorialsCompleted; }
   int64_t LastConfigVersionUsed() const { return _lastConfigVersionUsed; }
@@ -33,7 +41,12 @@ class PlayerProfile {
   int64_t TimeResourcesLastSaveTimestamp() const { return _timeResourcesLastSaveTimestamp; }
   void SetTimeResourcesLastSaveTimestamp(int64_t value) { _timeResourcesLastSaveTimestamp = value; }
   int32_t ScreenShotIndex() const { return _screenShotIndex; }
-  void SetScreenShotIndex(int32_t value) { _screenShotIndex = value; }
+  void SetScreenShotIndex(int32_t value) {
+    _screenShotIndex = value;
+    _stamp.Touch();
+  }
+  // When a setter above last changed the profile (the save time stamps do not count).
+  uint64_t ChangeStampValue() const { return _stamp.Value(); }
   int64_t SharePopupLastShown = 0;
 
  private:
@@ -45,4 +58,5 @@ class PlayerProfile {
   int64_t _lastSaveTimestamp = 0;
   int64_t _timeResourcesLastSaveTimestamp = 0;
   int32_t _screenShotIndex = 0;
+  ChangeStamp _stamp;
 };

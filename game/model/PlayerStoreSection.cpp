@@ -42,7 +42,10 @@ void PlayerStoreSection::OnPurchaseComplete(const ResourcePool& reward, const st
     for (const auto& product : _productDataProvider->ProductData()) {
       if (product.Product.Id != packId) continue;
       auto offer = std::dynamic_pointer_cast<OfferItemDisplayData>(product.DisplayData);
-      if (offer && offer->OneTime) _oneTimeOffersBought.push_back(offer->OfferId);
+      if (offer && offer->OneTime) {
+        _oneTimeOffersBought.push_back(offer->OfferId);
+        _player.MarkChanged();
+      }
       break;
     }
   }
@@ -96,14 +99,18 @@ int32_t PlayerStoreSection::GetOneTimeOffersAvailable() const {
 
 void PlayerStoreSection::SetRewardStackStates(std::shared_ptr<PlayerModelRewardStackStates> states) {
   _rewardStackStates = states ? std::move(states) : std::make_shared<PlayerModelRewardStackStates>();
+  _player.MarkChanged();
 }
 
 void PlayerStoreSection::AddLocallyUnlockedOffer(std::string_view offerId) {
-  if (std::find(_locallyUnlockedOffers.begin(), _locallyUnlockedOffers.end(), offerId) ==
+  if (std::find(_locallyUnlockedOffers.begin(), _locallyUnlockedOffers.end(), offerId) !=
       _locallyUnlockedOffers.end())
-    _locallyUnlockedOffers.emplace_back(offerId);
+    return;
+  _locallyUnlockedOffers.emplace_back(offerId);
+  _player.MarkChanged();
 }
 
 void PlayerStoreSection::RemoveLocallyUnlockedOffer(std::string_view offerId) {
-  std::erase_if(_locallyUnlockedOffers, [&](const std::string& id) { return id == offerId; });
+  if (std::erase_if(_locallyUnlockedOffers, [&](const std::string& id) { return id == offerId; }))
+    _player.MarkChanged();
 }

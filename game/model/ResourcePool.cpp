@@ -138,6 +138,7 @@ std::string ResourcePool::ToString() const {
 }
 
 void ResourcePool::Raise(std::string_view key, int64_t delta, bool changed) {
+  if (changed) _stamp.Touch();
   if (!_events) return;
   if (delta > 0) {
     if (!_events->Gain.Empty()) _events->Gain.Raise(key, delta);
@@ -275,6 +276,7 @@ void ResourcePool::Max(int64_t b) {
 
 void ResourcePool::CopyResources(const ResourcePool& other) {
   if (&other != this) _entries = other._entries;
+  _stamp.Touch();
   if (_events && !_events->Modified.Empty()) _events->Modified.Raise();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/model/ChangeStamp.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -31,10 +32,12 @@ class ResourcePool : public Engyn::Object {
   ResourcePool(ResourcePool&& other) noexcept : Engyn::Object(), _entries(std::move(other._entries)) {}
   ResourcePool& operator=(const ResourcePool& other) {
     if (this != &other) _entries = other._entries;
+    _stamp.Touch();
     return *this;
   }
   ResourcePool& operator=(ResourcePool&& other) noexcept {
     if (this != &other) _entries = std::move(other._entries);
+    _stamp.Touch();
     return *this;
   }
   ~ResourcePool() override;
@@ -61,6 +64,8 @@ class ResourcePool : public Engyn::Object {
   std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
   std::vector<Entry>::const_iterator end() const { return _entries.end(); }
   const std::vector<Entry>& Entries() const { return _entries; }
+  // When an entry last changed (assignments included).
+  uint64_t ChangeStampValue() const { return _stamp.Value(); }
   // True when b is empty, else when every entry of b is covered here.
   bool CanSubstract(const ResourcePool& b) const;
   // True when every entry is at least b.
@@ -128,6 +133,7 @@ class ResourcePool : public Engyn::Object {
 
   std::vector<Entry> _entries;
   std::unique_ptr<Events> _events;
+  ChangeStamp _stamp;
 };
 
 ResourcePool operator+(const ResourcePool& a, const ResourcePool& b);

@@ -70,6 +70,7 @@ void SavedLevelModel::Reset(int32_t level, int32_t levelModelIndex, int32_t rows
   _validationAmountByType.clear();
   for (Result r : TrackedResults()) _validationAmountByType.emplace_back(r, 0);
   FreshStart = true;
+  _stamp.Touch();
 }
 
 void SavedLevelModel::UpdateBoardState(const TileBoard& board) {
@@ -90,6 +91,12 @@ void SavedLevelModel::UpdateBoardState(const TileBoard& board) {
   }
   BoardState = std::move(snapshot);
   FreshStart = false;
+  _stamp.Touch();
+}
+
+void SavedLevelModel::AddFoundWord(std::string word) {
+  WordsFound.push_back(std::move(word));
+  _stamp.Touch();
 }
 
 bool SavedLevelModel::Fits(const LevelModel& level) const {
@@ -185,5 +192,8 @@ int32_t SavedLevelModel::GetValidationAmount(Result result) const {
 
 void SavedLevelModel::SetValidationAmount(Result result, int32_t amount) {
   for (auto& [r, value] : _validationAmountByType)
-    if (r == result) value = amount;
+    if (r == result && value != amount) {
+      value = amount;
+      _stamp.Touch();
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/attributes/Attr.hpp"
+#include "game/model/ChangeStamp.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -66,6 +67,12 @@ class SavedLevelModel : public Engyn::Object {
   void SetCollectibles(const TileBoard& board, BoardModel& boardController,
                        std::vector<CollectibleData>& collectibles);
 
+  // Records a found word.
+  void AddFoundWord(std::string word);
+  // When the words, the board or the counts last changed through the calls above (the time fields
+  // reach the disk with the periodic save).
+  uint64_t ChangeStampValue() const { return _stamp.Value(); }
+
   int32_t GetValidationAmount(Result result) const;
   // Nothing for a result that is not tracked.
   void SetValidationAmount(Result result, int32_t amount);
@@ -95,4 +102,5 @@ class SavedLevelModel : public Engyn::Object {
   bool Fits(const LevelModel& level) const;
 
   std::vector<std::pair<Result, int32_t>> _validationAmountByType;
+  ChangeStamp _stamp;
 };

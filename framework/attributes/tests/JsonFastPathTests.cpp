@@ -219,6 +219,30 @@ TEST(JsonFastPathTest, ShortTextsAcrossTheBlockEdgeAsTheTokenReaderReadsThem) {
           }
 }
 
+TEST(JsonFastPathTest, EscapedTextsWithASecondStopAtEveryPlaceOfTheCopyBlocks) {
+  // After an escape the text is copied two blocks a step, then one, then a byte at a time near the
+  // end of the input: a second escape, the closing quote, a control byte or UTF-8 (whole, cut or
+  // wrong) at every place of those blocks, with plain or multi-byte text before it, reads as the token
+  // reader reads it.
+  const std::string pieces[] = {"\\u00e9", "\\t", "\x01", "\xC3\xA9", "\xE3\x81", "\xFF", "\"x"};
+  for (const char* before : {"a", "\xCE\xB1"})
+    for (size_t at = 0; at <= 70; ++at)
+      for (const std::string& piece : pieces)
+        for (size_t after : {0u, 1u, 17u, 40u}) {
+          std::string text = "\\n";
+          while (text.size() < at + 2) text += before;
+          text.resize(at + 2, 'b');
+          text += piece;
+          text += "cd";
+          const std::string json = "[\"" + text + "\"]" + std::string(after, ' ');
+          SCOPED_TRACE(json);
+          ExpectAsTheTokenReader(json, [&](const AttrPtr<Attr>& tree, const AttrPtr<Attr>& tokens) {
+            EXPECT_EQ(static_cast<const AttrString&>(*tree->AsList()->GetValue(0)).Value(),
+                      static_cast<const AttrString&>(*tokens->AsList()->GetValue(0)).Value());
+          });
+        }
+}
+
 TEST(JsonFastPathTest, ShortKeysWithTheirColonAsTheTokenReaderReadsThem) {
   // A short ASCII key followed straight by its colon is read with the colon and the white space
   // before the value from one block, when the input goes on far enough after the quote. Keys around

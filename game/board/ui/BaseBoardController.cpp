@@ -156,7 +156,7 @@ bool BaseBoardController::HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& orig
 void BaseBoardController::OnPowerupCompleteWords(const std::vector<std::string>&, Tile&) {}
 void BaseBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   if (!Save.SavesLevels()) return;
-  if (const auto saved = SavedLevelData()) saved->WordsFound.push_back(word);
+  if (const auto saved = SavedLevelData()) saved->AddFoundWord(word);
 }
 void BaseBoardController::UpdateFinishedLevelData(Tile&, CollectibleType) {}
 void BaseBoardController::OnVideoAdsStateUpdated(AdState, AdState) {}

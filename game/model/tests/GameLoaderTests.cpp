@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/SavedLevelModel.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/model/tests/LevelContentFakes.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
@@ -369,31 +371,104 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
   }
 }
 
-// A changed player is written at the next change check, once for a burst of changes; an unchanged
-// one is not written again, and a failed write is tried again at the next check.
-TEST_F(GameLoaderTest, TheChangeCheckWritesOnlyAChangedPlayer) {
+// The change check writes exactly when the player's revision moved: once for each change (or burst
+// of changes) made through the real player model, its sections, its wallet or its level in progress,
+// and never for reads, the save's own stamps or a setter that changes nothing. A failed write is tried
+// again at the next check.
+TEST_F(GameLoaderTest, TheChangeCheckWritesExactlyWhenThePlayerChanged) {
   loader->Setup(std::make_shared<RecordingScheduler>(), nullptr);
   ASSERT_NE(loader->Load(nullptr), nullptr);
   events->TriggerGameWasLoaded();
+  PlayerModel& player = *model->Player();
+  const auto saved = std::make_shared<SavedLevelModel>(3, 0, 2, 2, 77, 0, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"reads", [&] { static_cast<void>(player.HighestLevelNotCompleted() + player.Revision()); }, false},
+      {"the name", [&] { player.SetName("ann"); }, true},
+      {"a burst: gold gained and spent",
+       [&] {
+         player.Resources().Add("gold", 5);
+         player.Resources().Add("gold", -2);
+       },
+       true},
+      {"gold set to what it is", [&] { player.Resources().Set("gold", player.Resources().Get("gold")); },
+       false},
+      {"nothing added to the gold", [&] { player.Resources().Add("gold", 0); }, false},
+      {"a won level", [&] { player.SetHighestLevelNotCompleted(player.HighestLevelNotCompleted() + 1); },
+       true},
+      {"the level in progress", [&] { player.SetSavedLevel(saved); }, true},
+      {"a found word", [&] { saved->AddFoundWord("moss"); }, true},
+      {"a counted result", [&] { saved->SetValidationAmount(SavedLevelModel::TrackedResults().front(), 2); },
+       true},
+      {"the same count again",
+       [&] { saved->SetValidationAmount(SavedLevelModel::TrackedResults().front(), 2); }, false},
+      {"the time stamps of the saves",
+       [&] {
+         player.Profile.SetLastSaveTimestamp(12);
+         player.Profile.SetTimeResourcesLastSaveTimestamp(13);
+       },
+       false},
+      {"the avatar", [&] { player.Profile.SetAvatarId("owl"); }, true},
+      {"an offer unlocked", [&] { player.Store.AddLocallyUnlockedOffer("pack"); }, true},
+      {"the same offer again", [&] { player.Store.AddLocallyUnlockedOffer("pack"); }, false},
+      {"an offer not unlocked removed", [&] { player.Store.RemoveLocallyUnlockedOffer("other"); }, false},
+      {"the bonus words", [&] { player.BonusWords.SetBonusWordsProgression(4); }, true},
+      {"a sticker", [&] { player.Collection.SetLastStickerUnlocked(2); }, true},
+      {"the next random level", [&] { player.SetNextRandomLevelIndex(9); }, true},
+      {"the level in progress dropped", [&] { player.DeleteSavedLevel(); }, true},
+      {"the campaign language", [&] { player.SetCampaignLanguage("de"); }, true},
+  };
   loader->SaveIfChanged();
-  EXPECT_TRUE(files->Log.empty()) << "the player as loaded is not written again";
-
-  playerParser->SavedName = "one word";
-  playerParser->SavedName = "two words";
-  loader->SaveIfChanged();
-  EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
-  EXPECT_EQ(files->Files[kUser], "{\"name\":\"two words\"}");
-  loader->SaveIfChanged();
-  EXPECT_EQ(files->Log.size(), 1u);
+  ASSERT_TRUE(files->Log.empty()) << "the player as loaded is not written again";
+  size_t writes = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    loader->SaveIfChanged();
+    writes += c.writes ? 1 : 0;
+    EXPECT_EQ(files->Log.size(), writes);
+    loader->SaveIfChanged();
+    EXPECT_EQ(files->Log.size(), writes) << "written once";
+  }
+  const int serialized = playerParser->Serialized;
 
   files->FailWrites.insert("local_user.json");
-  playerParser->SavedName = "three words";
+  playerParser->SavedName = "after a failure";
+  player.SetName("bo");
   loader->SaveIfChanged();
   files->FailWrites.clear();
   loader->SaveIfChanged();
-  EXPECT_EQ(files->Files[kUser], "{\"name\":\"three words\"}");
+  EXPECT_EQ(files->Files[kUser], "{\"name\":\"after a failure\"}");
   loader->SaveIfChanged();
-  EXPECT_EQ(files->Log.size(), 3u) << "written, failed, written again; then nothing";
+  EXPECT_EQ(files->Log.size(), writes + 2) << "failed, written again; then nothing";
+  EXPECT_EQ(playerParser->Serialized, serialized + 2) << "the checks between serialise nothing";
+}
+
+// The revision is the newest change of the player and the records it holds, so replacing the level
+// in progress by one that changed before still moves it, and so does dropping a changed one.
+TEST(PlayerRevisionTest, ReplacedRecordsMoveIt) {
+  PlayerModel player;
+  const auto older = std::make_shared<SavedLevelModel>(1, 0, 1, 1, 5, 0, 0);
+  older->AddFoundWord("old");
+  const auto newer = std::make_shared<SavedLevelModel>(2, 0, 1, 1, 5, 0, 0);
+  newer->AddFoundWord("new");
+  player.SetSavedLevel(newer);
+  std::vector<uint64_t> seen{player.Revision()};
+  player.SetSavedLevel(older);
+  seen.push_back(player.Revision());
+  older->AddFoundWord("again");
+  seen.push_back(player.Revision());
+  player.SetSavedLevel(nullptr);
+  seen.push_back(player.Revision());
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_NE(seen[i], seen[i - 1]) << i;
+  const uint64_t now = player.Revision();
+  older->AddFoundWord("not held");
+  EXPECT_EQ(player.Revision(), now) << "a record the player no longer holds";
 }
 
 TEST_F(GameLoaderTest, SaveGameSavesSendsAndFlushes) {

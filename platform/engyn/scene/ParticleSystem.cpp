@@ -29,8 +29,15 @@ uint32_t DrawSeed() {
 }
 }  // namespace
 
+void ParticleSystem::Record(Call call) {
+  // Room made once; an effect played for ever keeps its newest calls without growing.
+  if (_calls.capacity() < kCallsKept) _calls.reserve(kCallsKept);
+  if (_calls.size() == kCallsKept) _calls.erase(_calls.begin(), _calls.begin() + kCallsKept / 2);
+  _calls.push_back(call);
+}
+
 void ParticleSystem::Play() {
-  _calls.push_back(Call::Play);
+  Record(Call::Play);
   if (!_playing) {
     _time = 0;
     _toEmit = 0;
@@ -48,12 +55,12 @@ std::vector<uint32_t> ParticleSystem::ParticleValues() const {
 }
 
 void ParticleSystem::Stop() {
-  _calls.push_back(Call::Stop);
+  Record(Call::Stop);
   _playing = false;
 }
 
 void ParticleSystem::Clear() {
-  _calls.push_back(Call::Clear);
+  Record(Call::Clear);
   _particles.clear();
 }
 
@@ -62,7 +69,7 @@ bool ParticleSystem::IsEmitting() const {
 }
 
 void ParticleSystem::SetEmissionEnabled(bool enabled) {
-  _calls.push_back(enabled ? Call::EmissionOn : Call::EmissionOff);
+  Record(enabled ? Call::EmissionOn : Call::EmissionOff);
   _emissionEnabled = enabled;
 }
 

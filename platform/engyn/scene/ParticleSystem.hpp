@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +74,8 @@ class ParticleSystem final : public Renderer {
   // The random value of each live particle, oldest first.
   std::vector<uint32_t> ParticleValues() const;
 
-  // Play, Stop, Clear and emission switches, in the order they were made.
+  // Play, Stop, Clear and emission switches, in the order they were made: the newest 32 to 64.
+  static constexpr size_t kCallsKept = 64;
   const std::vector<Call>& Calls() const { return _calls; }
   void ClearCalls() { _calls.clear(); }
 
@@ -85,6 +87,8 @@ class ParticleSystem final : public Renderer {
   void Update() override;
 
  private:
+  void Record(Call call);
+
   bool _playOnAwake = true;
   bool _loop = true;
   float _duration = 5.f;

@@ -40,6 +40,25 @@ TEST(ParticleSystemStandIn, EmitsWhilePlayingAndDiesOutWhenStopped) {
   EXPECT_EQ(ps->Calls(), (std::vector<Call>{Call::Play, Call::Stop}));
 }
 
+// An effect shown and hidden for ever (a map background) keeps its newest calls in the room it made
+// at its first call: the log neither grows nor reallocates.
+TEST(ParticleSystemStandIn, TheCallLogKeepsItsNewestCallsInFixedRoom) {
+  HeadlessHost host;
+  auto ps = Effect(false);
+  for (int i = 0; i < 1000; ++i) {
+    ps->Play();
+    ps->Stop();
+  }
+  ps->Clear();
+  const std::vector<Call>& calls = ps->Calls();
+  EXPECT_GE(calls.size(), ParticleSystem::kCallsKept / 2);
+  EXPECT_LE(calls.size(), ParticleSystem::kCallsKept);
+  EXPECT_EQ(calls.capacity(), ParticleSystem::kCallsKept);
+  EXPECT_EQ(calls.back(), Call::Clear);
+  for (size_t i = 0; i + 1 < calls.size(); ++i)
+    EXPECT_EQ(calls[i], calls.size() % 2 == i % 2 ? Call::Stop : Call::Play) << i;
+}
+
 TEST(ParticleSystemStandIn, SeedsStepAlikeWithTheSwitchOffAndAreDrawnWithItOn) {
   HeadlessHost host;
   auto a = Effect(false, 20.f), b = Effect(false, 20.f);
