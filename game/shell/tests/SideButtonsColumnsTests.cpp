@@ -14,12 +14,16 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ButtonHudCollectionModel.hpp"
+#include "game/shell/tests/TitleColumnsFixture.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "platform/engyn/anim/Animator.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
+#include "platform/engyn/audio/AudioManager.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -117,6 +121,10 @@ struct Columns : ScreenTest::ScreenFixture {
     static const bool registered = (Engyn::RegisterComponent<TestSideButton>(registry, 0, "test"), true);
     (void)registered;
     Engyn::Screen::SetResolution(540, 1080);  // a canvas 1218 wide
+    auto library = Engyn::ScriptableObject::Create<Engyn::AudioLibrary>();
+    library->sounds.push_back({"btn_close", {}, "ui", false});
+    library->sounds.push_back({GameTypeButtonVisualsController::kUnlockSound, {}, "ui", false});
+    audio->SetLibrary(library);
     game->Parse(JsonAttrParser().ParseString(
         R"({"mainscreen_buttons": {"mainscreen_buttons": [{"id": "profile", "bg_bundle": ""}]}})"));
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
@@ -407,6 +415,46 @@ TEST_F(Columns, TheRunningTournamentIsAskedForItsTutorialOncePerAppearance) {
   host.StepFrames(3);
   EXPECT_EQ(asked, 2);
   Engyn::Destroy(menuObject.Get());
+}
+
+TEST_F(Columns, TheTestTitlesTwoColumnsExpandCollapseAndPlayAnUnlock) {
+  TitleColumns::Title title;
+  ASSERT_EQ(title.columns.size(), 2u);
+  auto& menu = title.columns[0];
+  auto& events = title.columns[1];
+  EXPECT_EQ(menu->MainButtonControllers().size(), 3u);
+  EXPECT_EQ(events->MainButtonControllers().size(), 2u) << "the unknown id skipped";
+  EXPECT_TRUE(menu->ButtonListNotiIcon()->ActiveSelf()) << "the community button has news";
+  EXPECT_FALSE(events->ButtonListNotiIcon()->ActiveSelf());
+  EXPECT_EQ(menu->ButtonListIcon()->GetSprite()->Name(), "icon_menu") << "from the title's sprite sheet";
+  EXPECT_EQ(events->ButtonListIcon()->GetSprite()->Name(), "icon_event");
+  EXPECT_FLOAT_EQ(menu->TargetLocalPosition().x, 609.f - 130.f);
+  EXPECT_FLOAT_EQ(events->TargetLocalPosition().x, 130.f - 609.f);
+
+  // The expand button's tap toggles the list through the template's binding.
+  auto game = Ref<TitleColumns::FixtureGameButton>(
+      dynamic_cast<TitleColumns::FixtureGameButton*>(events->MainButtonControllers()[0].Get()));
+  ASSERT_TRUE(game);
+  host.StepFrames(90);
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 0) << "owed while its list is collapsed";
+  EXPECT_TRUE(game->owed);
+  events->DefaultButton()->GetComponent<Engyn::Button>()->OnClick().Invoke();
+  EXPECT_TRUE(events->IsExpanded());
+  menu->ExpandButtonList();
+  host.StepFrames(30);
+  EXPECT_FLOAT_EQ(menu->ButtonLayoutRect()->SizeDelta().y, 172.f + 150.f + 150.f + 160.f + 30.f);
+  EXPECT_FLOAT_EQ(events->ButtonLayoutRect()->SizeDelta().y, 172.f + 300.f + 20.f);
+  host.StepFrames(60);  // the unlock a second after the list opened
+  EXPECT_EQ(Played(GameTypeButtonVisualsController::kUnlockSound), 1);
+  EXPECT_FALSE(game->owed);
+  EXPECT_TRUE(game->Visuals()->Button()->Interactable());
+
+  events->DefaultButton()->GetComponent<Engyn::Button>()->OnClick().Invoke();
+  menu->CollapseButtonList();
+  host.StepFrames(30);
+  EXPECT_FALSE(menu->ButtonLayoutRect()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(events->ButtonLayoutRect()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(Played(ButtonContainerController::kToggleSound), 4);
 }
 
 }  // namespace
