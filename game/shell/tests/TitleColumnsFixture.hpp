@@ -37,9 +37,10 @@ class FixtureButton : public BaseMainButtonController {
 class FixtureGameButton : public GameTypeButtonImpl {
   ENGYN_TYPE(FixtureGameButton, (GameTypeButtonImpl))
  public:
+  bool IsGameTypeUnlocked() override { return unlocked; }
   bool MustDisplayUnlockAnimation() override { return owed; }
   void SetMustDisplayUnlockAnimation(bool value) override { owed = value; }
-  bool owed = true;
+  bool owed = true, unlocked = true;
 };
 
 inline void RegisterTypes() {
