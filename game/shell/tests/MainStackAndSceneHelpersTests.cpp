@@ -105,6 +105,9 @@ TEST_F(SceneHelpers, EachSceneLoadLeavesOneListenerTheLatest) {
   Engyn::SceneManager::LoadScene("Extra");
   host.StepFrames(2);
   EXPECT_TRUE(AudioListener::Instance()) << "kept across a load that brings none";
+  Engyn::Destroy(&AudioListener::Instance()->GetSceneObject());
+  host.Step();
+  EXPECT_FALSE(AudioListener::Instance()) << "nothing held past its object";
 }
 
 TEST_F(SceneHelpers, AGroupOfParticleSystemsPlaysWithItsOwnSystemsSeed) {

@@ -14,3 +14,7 @@ void AudioListener::Awake() {
   if (!GetSceneObject().GetComponent<Engyn::AudioListener>())
     GetSceneObject().AddComponent<Engyn::AudioListener>();
 }
+
+void AudioListener::OnDestroy() {
+  if (_instance.Get() == this) _instance = {};
+}

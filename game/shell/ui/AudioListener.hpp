@@ -17,6 +17,8 @@ class AudioListener : public Engyn::Behaviour {
 
  protected:
   void Awake() override;
+  // The static handle keeps no listener past its object.
+  void OnDestroy() override;
 
  private:
   static Engyn::Ref<AudioListener> _instance;
