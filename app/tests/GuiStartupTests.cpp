@@ -22,6 +22,7 @@
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
+#include "game/shell/ui/GlyphGroveScreensController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -63,7 +64,8 @@ GuiSet Find() {
     ++set.roots;
     set.layers.push_back(&root->GetSceneObject());
     for (const auto& stack : root->GetSceneObject().GetComponentsInChildren<GUI::UIStackController>(true)) {
-      if (dynamic_cast<GUI::ScreensController*>(stack.Get())) set.screens.push_back(&stack->GetSceneObject());
+      if (dynamic_cast<GlyphGroveScreensController*>(stack.Get()))
+        set.screens.push_back(&stack->GetSceneObject());
       if (dynamic_cast<GUI::PopupsController*>(stack.Get())) set.popups.push_back(&stack->GetSceneObject());
     }
     for (const auto& t : root->GetSceneObject().GetComponentsInChildren<GUI::UITooltipController>(true))

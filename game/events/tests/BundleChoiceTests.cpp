@@ -132,4 +132,35 @@ TEST(EventsModel, WithoutTheEventsSubsystemNoEventIsOffered) {
   events.DoOnCurrentEventState(nullptr, nullptr, nullptr);  // absent actions are skipped
 }
 
+TEST(EventsModel, OnlyARunningEventReachesTheRunningEventsActionAndATournamentAsksForItsTutorial) {
+  struct Case {
+    const char* name;
+    bool running, levelAllows;
+    int action, none;
+  };
+  for (const Case& c : {Case{"running", true, true, 1, 0}, Case{"only upcoming", false, true, 0, 1},
+                        Case{"running, level too low", true, false, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    FakeEventsModel events;
+    events.LevelAllows = c.levelAllows;
+    auto tournament =
+        std::dynamic_pointer_cast<TournamentEventModel>(events.Add(Type::TOURNAMENT, 10, c.running));
+    int action = 0, none = 0, asked = 0;
+    auto request = tournament->OnTryTriggerTutorial.Subscribe([&](TournamentEventModel& t) {
+      EXPECT_EQ(&t, tournament.get());
+      ++asked;
+    });
+    events.DoWithRunningEvent(
+        [&](const std::shared_ptr<EventModel>& event) {
+          ++action;
+          std::dynamic_pointer_cast<TournamentEventModel>(event)->TryTriggerTutorial();
+        },
+        [&] { ++none; });
+    EXPECT_EQ(action, c.action);
+    EXPECT_EQ(none, c.none);
+    EXPECT_EQ(asked, c.action);
+    events.DoWithRunningEvent(nullptr, nullptr);
+  }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ EventsSkinsModel Skins(const std::string& json) {
 }
 
 const char* kSkins = R"([
-  {"id": "spring", "rules": {"start_time": {"timestamp": 100}, "end_time": {"timestamp": 200}},
+  {"id": "spring", "splash_screen": "spring_splash", "rules": {"start_time": {"timestamp": 100}, "end_time": {"timestamp": 200}},
    "squirrel": {"json": "spring_json", "atlas": "spring_atlas", "textures": ["spring_page"]}},
   {"id": "early", "rules": {"start_time": {"timestamp": 150}, "end_time": {"timestamp": 300}}},
   {"id": "open", "rules": {"start_time": {"timestamp": 400}, "end_time": {"days": 3}}},
@@ -38,6 +38,8 @@ TEST(EventsSkins, TheFirstSkinWhoseWindowHoldsIsCurrentElseTheDefault) {
               SpineAssetData("spring_json", "spring_atlas", {"spring_page"}));
     EXPECT_EQ(model.DefaultSkinData().SquirrelAssetData, SpineAssetData("d_json", "d_atlas", {"d1", "d2"}));
     EXPECT_TRUE(model.CurrentSkinData(250).SquirrelAssetData.Textures.empty()) << "a skin without a squirrel";
+    EXPECT_EQ(model.CurrentSkinData(150).SplashScreen, "spring_splash");
+    EXPECT_EQ(model.CurrentSkinData(250).SplashScreen, "") << "a skin without a splash";
   }
 }
 

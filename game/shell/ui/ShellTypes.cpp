@@ -1,12 +1,15 @@
 #include "game/shell/ui/ShellTypes.hpp"
 
 #include "game/shell/ui/AchievementGameNotificationMessageController.hpp"
+#include "game/shell/ui/AudioListener.hpp"
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
+#include "game/shell/ui/BackgroundLogoController.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
+#include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/ButtonPressDispatcher.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ButtonPressedMovement.hpp"
@@ -32,8 +35,10 @@
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/GlyphGroveScreensController.hpp"
 #include "game/shell/ui/HelpshiftButtonController.hpp"
 #include "game/shell/ui/InGameNotificationController.hpp"
+#include "game/shell/ui/InheritSeed.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -65,6 +70,7 @@
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SaleFlagWidget.hpp"
 #include "game/shell/ui/SaveBatteryButtonController.hpp"
+#include "game/shell/ui/SceneAdditiveLoader.hpp"
 #include "game/shell/ui/SettingOnOffButtonController.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/SoundButtonController.hpp"
@@ -180,4 +186,10 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GameNotificationController>(registry, 0, "game");
   Engyn::RegisterComponent<InGameNotificationController>(registry, 0, "game");
   Engyn::RegisterComponent<NotificationAnimationController>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonContainerController>(registry, 0, "game");
+  Engyn::RegisterComponent<GlyphGroveScreensController>(registry, 0, "game");
+  Engyn::RegisterComponent<AudioListener>(registry, 0, "game");
+  Engyn::RegisterComponent<InheritSeed>(registry, 0, "game");
+  Engyn::RegisterComponent<SceneAdditiveLoader>(registry, 0, "game");
+  Engyn::RegisterComponent<BackgroundLogoController>(registry, 0, "game");
 }
