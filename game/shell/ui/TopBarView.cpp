@@ -24,6 +24,7 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
+#include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
@@ -162,6 +163,9 @@ void TopBarView::UpdateView() {
   const auto& small = _smallCoinsContainer;
   if (small.Container && small.Container->GetSceneObject().ActiveInHierarchy() && small.Amount)
     small.Amount->SetText(std::to_string(_player->Resources().Get(small.Type)));
+  if (_butterflyPointsContainer && _butterflyPointsContainer->ActiveInHierarchy())
+    if (auto butterfly = _butterflyPointsContainer->GetComponent<ButterflyPointsContanier>())
+      butterfly->OnResourcesUpdate();
 }
 
 void TopBarView::UpdateChapterName() {
