@@ -692,8 +692,8 @@ TEST_F(BoardScreen, TheBarsBackKeyQuitsByTheBoardsKindAndAsksFirstWhenALifeIsAtS
     bool daily;
     bool winAnimation;
     bool lifeSystem;
-    bool confirmation;             // the quit confirmation is pushed
-    std::vector<bool> quits;       // the mode's quits (player driven or not), at once
+    bool confirmation;        // the quit confirmation is pushed
+    std::vector<bool> quits;  // the mode's quits (player driven or not), at once
   };
   const Case cases[] = {
       {"the win animation plays", false, true, true, false, {}},
@@ -727,8 +727,9 @@ TEST_F(BoardScreen, TheBarsBackKeyQuitsByTheBoardsKindAndAsksFirstWhenALifeIsAtS
       EXPECT_TRUE(player->SavedLevel());
       Bar().OnBackPressed();
       Host().StepFrames(2);
-      auto confirm = stack->Top() ? dynamic_cast<ConfirmQuitLevelPopupController*>(stack->Top()->Controller.Get())
-                                  : nullptr;
+      auto confirm = stack->Top()
+                         ? dynamic_cast<ConfirmQuitLevelPopupController*>(stack->Top()->Controller.Get())
+                         : nullptr;
       ASSERT_TRUE(confirm);
       confirm->OnConfirm();
       ASSERT_EQ(quits, (std::vector<bool>{false})) << "quit and lose a life, not player driven";

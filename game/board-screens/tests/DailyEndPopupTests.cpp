@@ -65,7 +65,8 @@ struct DailyEnd : Fixture {
     boardHolder = Engyn::SceneObject::Create("BoardHolder");
     boardHolder->SetActive(false);
     // The board screen clones the shared bar once it wakes: the same template, not woken either.
-    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &boardHolder->GetTransform());
+    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"),
+                                  &boardHolder->GetTransform());
     topBar = bar->GetComponent<TopBarView>();
   }
 

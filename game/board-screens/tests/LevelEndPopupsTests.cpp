@@ -156,9 +156,11 @@ struct PopupRun {
   void WithTopBar() {
     boardHolder = Engyn::SceneObject::Create("BoardHolder");
     boardHolder->SetActive(false);
-    Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"), &boardHolder->GetTransform());
+    Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"),
+                       &boardHolder->GetTransform());
     // The screen clones the shared bar once it wakes: the same template, not woken either.
-    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &boardHolder->GetTransform());
+    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"),
+                                  &boardHolder->GetTransform());
     topBar = bar->GetComponent<TopBarView>();
   }
   bool Complete(int frames = 900) {

@@ -36,9 +36,10 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   // The marks along the bar by their share of the puzzle's words.
   std::vector<float> xs;
   for (const auto& mark : bar->StarMarks()) xs.push_back(mark->GetTransform().LocalPosition().x);
-  const float width = dynamic_cast<Engyn::RectTransform&>(bar->StarMarks()[0]->GetTransform().Parent()->GetTransform())
-                          .GetRect()
-                          .width;
+  const float width =
+      dynamic_cast<Engyn::RectTransform&>(bar->StarMarks()[0]->GetTransform().Parent()->GetTransform())
+          .GetRect()
+          .width;
   EXPECT_EQ(xs, (std::vector<float>{width * (3.f / 8 - 0.5f), width * (5.f / 8 - 0.5f), width * 0.5f}));
   EXPECT_EQ(bar->FillRatio(), 0.f);
 

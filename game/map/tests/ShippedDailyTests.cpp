@@ -18,9 +18,9 @@
 #include "game/shell/DateUtils.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/StarWidget.hpp"
-#include "platform/engyn/scene/Instantiate.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {
 

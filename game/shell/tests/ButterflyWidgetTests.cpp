@@ -33,10 +33,11 @@ std::shared_ptr<DailyPuzzleModel> Puzzle(int words) {
              (word ? std::string(1, second) : "") + "\",\"\"]";
   }
   board += "]";
-  auto data = Lanternfold::Attributes::JsonAttrParser()
-                  .ParseString(R"({"year": 2026, "month": 12, "day": 29, "data": {"letters": ["a", "b"], "board": )" +
-                               board + "}}")
-                  ->AsDic();
+  auto data =
+      Lanternfold::Attributes::JsonAttrParser()
+          .ParseString(R"({"year": 2026, "month": 12, "day": 29, "data": {"letters": ["a", "b"], "board": )" +
+                       board + "}}")
+          ->AsDic();
   return std::make_shared<DailyPuzzleModel>(data, nullptr);
 }
 
@@ -83,9 +84,7 @@ struct ButterflyWidgetTest : ScreenTest::ScreenFixture {
     for (const auto& star : widget->StarMarks()) lit.push_back(star->IsStarActive());
     return lit;
   }
-  size_t Effects() const {
-    return widget->GetTransform().Find("Track/Fx")->ChildCount();
-  }
+  size_t Effects() const { return widget->GetTransform().Find("Track/Fx")->ChildCount(); }
 };
 
 TEST_F(ButterflyWidgetTest, TwelveWordsPlaceTheMarksAlongTheBarEmpty) {
@@ -99,6 +98,9 @@ TEST_F(ButterflyWidgetTest, TwelveWordsPlaceTheMarksAlongTheBarEmpty) {
     EXPECT_EQ(&star->GetTransform().Parent()->GetSceneObject(), &slider->GetSceneObject());
     auto& rect = dynamic_cast<Engyn::RectTransform&>(star->GetTransform());
     EXPECT_EQ(rect.GetRect().size(), (Engyn::Vector2{56, 48})) << "the star size rectangle's";
+    EXPECT_FALSE(star->GetTransform().Find("Full")->GetSceneObject().ActiveSelf())
+        << "the filled star hidden";
+    EXPECT_TRUE(star->GetTransform().Find("Empty")->GetSceneObject().ActiveSelf());
   }
   EXPECT_EQ(xs, (std::vector<float>{-100.f, 0.f, 100.f}));
   EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false}));
@@ -110,6 +112,8 @@ TEST_F(ButterflyWidgetTest, AGainLightsTheReachedStarsAtOnceAndFillsItsShareOver
   widget->Init(Puzzle(12));
   Points(3);
   EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false})) << "lit before the bar moves";
+  EXPECT_TRUE(widget->StarMarks()[0]->GetTransform().Find("Full")->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(widget->StarMarks()[1]->GetTransform().Find("Full")->GetSceneObject().ActiveSelf());
   EXPECT_EQ(widget->StarMarks()[0]->Timeline()->State(), Engyn::PlayState::Playing);
   EXPECT_LT(widget->FillRatio(), 0.01f);
   EXPECT_EQ(Effects(), 1u) << "the travel effect on the bar's end";
@@ -117,9 +121,14 @@ TEST_F(ButterflyWidgetTest, AGainLightsTheReachedStarsAtOnceAndFillsItsShareOver
   EXPECT_NEAR(widget->FillRatio(), 3.f / 24, 0.01f) << "half the gain at half the time, eased";
   Run(0.3);
   EXPECT_FLOAT_EQ(widget->FillRatio(), 3.f / 12);
-  EXPECT_EQ(widget->GetTransform().Find("Track/Fx")->Position(), widget->GetProgressBarExtremity(Height::BOTTOM))
+  EXPECT_EQ(widget->GetTransform().Find("Track/Fx")->Position(),
+            widget->GetProgressBarExtremity(Height::BOTTOM))
       << "the effect rides the end";
-  auto fx = widget->GetTransform().Find("Track/Fx")->GetChild(0).GetSceneObject().GetComponent<Engyn::ParticleSystem>();
+  auto fx = widget->GetTransform()
+                .Find("Track/Fx")
+                ->GetChild(0)
+                .GetSceneObject()
+                .GetComponent<Engyn::ParticleSystem>();
   ASSERT_TRUE(fx);
   EXPECT_FALSE(fx->IsPlaying()) << "stopped, left in place";
 

@@ -8,9 +8,9 @@
 
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
+#include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -149,6 +149,22 @@ TEST_F(TopBarTest, ARescueScreenScalesTheBarUpTo245AndNarrowsItsRectangle) {
   auto* rect = dynamic_cast<Engyn::RectTransform*>(&bar->GetTransform());
   EXPECT_NEAR(rect->SizeDelta().x, 1080.f / scale, 0.01f);
   EXPECT_FLOAT_EQ(rect->SizeDelta().y, 160.f) << "the height is kept";
+}
+
+TEST_F(TopBarTest, AnAreaStretchedOverTheScreenGetsABarAsWideAsItOncePlaced) {
+  // Made apart from the canvas, as a screen is before its push: no width yet.
+  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Screen", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+    "children": [{"name": "Area", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 140]},
+      {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "Area"}]}]}})",
+                                            "Screen.tpl.json");
+  auto screen = Engyn::Instantiate(tpl);
+  auto controller = screen->GetComponentInChildren<TopBarController>();
+  screen->GetTransform().SetParent(&canvas->GetTransform(), false);
+  auto& bar = dynamic_cast<Engyn::RectTransform&>(controller->TopBarView()->GetTransform());
+  EXPECT_FLOAT_EQ(bar.GetRect().width, 1080.f);
+  EXPECT_FLOAT_EQ(bar.GetRect().height, 140.f);
 }
 
 TEST_F(TopBarTest, TheEventCounterSwitchIsCountedAndAFirstHideLeavesMinusOne) {
@@ -353,7 +369,8 @@ TEST_F(TopBarTest, TheClipsTakenOnTheFirstFramePlayAndTheWaitingCallbacksFireOnc
   });
   EXPECT_EQ(order, (std::vector<int64_t>{7, 8}));
   EXPECT_EQ(bar->GetTransform().Find("Mine")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(), "7");
-  EXPECT_EQ(bar->GetTransform().Find("Theirs")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(), "8");
+  EXPECT_EQ(bar->GetTransform().Find("Theirs")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(),
+            "8");
 }
 
 TEST_F(TopBarTest, TheTrophiesButtonOpensTheDuelTutorialAndTheEventOneClosesWithoutAnEvent) {

@@ -97,6 +97,7 @@ Engyn::Vector3 ButterflyPointsContanier::GetProgressBarExtremity(RequestedHeight
 }
 
 int32_t ButterflyPointsContanier::LitStars() const {
-  return static_cast<int32_t>(std::count_if(_starList.begin(), _starList.end(),
-                                            [](const Engyn::Ref<StarWidget>& s) { return s && s->IsStarActive(); }));
+  return static_cast<int32_t>(
+      std::count_if(_starList.begin(), _starList.end(),
+                    [](const Engyn::Ref<StarWidget>& s) { return s && s->IsStarActive(); }));
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engyn/controls/Slider.hpp"
-#include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"

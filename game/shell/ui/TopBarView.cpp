@@ -32,11 +32,11 @@
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
-#include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -141,8 +141,9 @@ void TopBarView::TakeClips() {
   };
   _clips.Dictionary = of(DictionaryButton.Get());
   _clips.BonusWords = of(BonusWordsButton.Get());
-  _clips.Butterfly = _butterflyPointsContainer ? _butterflyPointsContainer->GetComponent<Engyn::LegacyAnimation>()
-                                               : Engyn::Ref<Engyn::LegacyAnimation>();
+  _clips.Butterfly = _butterflyPointsContainer
+                         ? _butterflyPointsContainer->GetComponent<Engyn::LegacyAnimation>()
+                         : Engyn::Ref<Engyn::LegacyAnimation>();
   _clips.Settings = of(SettingsButton.Get());
   _clips.SettingsBis = of(SettingsButtonBis.Get());
   _clips.Language = of(LanguageButton.Get());

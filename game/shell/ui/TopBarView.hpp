@@ -14,8 +14,8 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
-#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -142,7 +142,8 @@ class TopBarView : public Engyn::Behaviour {
   // The trophies button swells and settles.
   void BumpMultiplayerContainer();
   // The action on each of the bar's duel score widgets, in order.
-  void ForeachMultiplayerScoreController(const std::function<void(MultiplayerScoreController&)>& action) const;
+  void ForeachMultiplayerScoreController(
+      const std::function<void(MultiplayerScoreController&)>& action) const;
   void SetOnBonusWordPopupShownAction(std::function<void(BonusWordsPopupController&)> action);
   void SetOnTrophiesAnimationFinishedAction(std::function<void()> action);
   void SetOnCalendarAnimationFinishAction(std::function<void()> action);

@@ -14,7 +14,9 @@ void TournamentTutorialPopupController::Init() {
   auto game = RootServices::TryResolve<GameModel>();
   const auto& events = game ? game->EventsModel() : nullptr;
   bool running = false;
-  if (events) events->DoOnCurrentEventState([&](const std::shared_ptr<EventModel>&) { running = true; }, nullptr, nullptr);
+  if (events)
+    events->DoOnCurrentEventState([&](const std::shared_ptr<EventModel>&) { running = true; }, nullptr,
+                                  nullptr);
   if (running) return;
   // A hide while the stack still shows it would be undone by its appearing.
   if (State() == ViewState::Shown)
