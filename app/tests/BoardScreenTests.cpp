@@ -52,6 +52,7 @@
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -681,6 +682,64 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
               BoardSceneController::kDailyPuzzleLevel);
     for (const auto& call : *calls) EXPECT_EQ(call.rfind("GetLevel", 0), std::string::npos) << call;
     EXPECT_EQ(player->SavedLevel(), saved) << "no life lost, so the save stays";
+    ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
+  }
+}
+
+TEST_F(BoardScreen, TheBarsBackKeyQuitsByTheBoardsKindAndAsksFirstWhenALifeIsAtStake) {
+  struct Case {
+    const char* name;
+    bool daily;
+    bool winAnimation;
+    bool lifeSystem;
+    bool confirmation;        // the quit confirmation is pushed
+    std::vector<bool> quits;  // the mode's quits (player driven or not), at once
+  };
+  const Case cases[] = {
+      {"the win animation plays", false, true, true, false, {}},
+      {"no life system", false, false, false, false, {true}},
+      {"the daily puzzle, even with a life system", true, false, true, false, {true}},
+      {"a life system", false, false, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dailyPuzzle = c.daily ? Puzzle() : nullptr;
+    initForm = nullptr;
+    if (c.daily)
+      initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+        s.Init(dailyPuzzle, {}, bundle);
+      };
+    Open();
+    const auto& board = screen->BaseBoardController();
+    board->LevelEnd.WinAnimationPlaying = c.winAnimation;
+    board->Config()->HasLifeSystem = c.lifeSystem;
+    quits.clear();
+    const int depth = stack->Count();
+    Bar().OnBackPressed();
+    Host().StepFrames(2);
+    EXPECT_EQ(quits, c.quits);
+    EXPECT_EQ(stack->IsTop<ConfirmQuitLevelPopupController>(), c.confirmation);
+    if (c.confirmation) {
+      // Closing it keeps the level; only its confirm quits, and takes the life with the save.
+      stack->Top()->Controller->Close();
+      ASSERT_TRUE(driver->WaitUntil([&] { return stack->Count() == depth; }, 200));
+      EXPECT_TRUE(quits.empty());
+      EXPECT_TRUE(player->SavedLevel());
+      Bar().OnBackPressed();
+      Host().StepFrames(2);
+      auto confirm = stack->Top()
+                         ? dynamic_cast<ConfirmQuitLevelPopupController*>(stack->Top()->Controller.Get())
+                         : nullptr;
+      ASSERT_TRUE(confirm);
+      confirm->OnConfirm();
+      ASSERT_EQ(quits, (std::vector<bool>{false})) << "quit and lose a life, not player driven";
+      EXPECT_FALSE(player->SavedLevel()) << "the life lost deletes the level's save";
+    }
+    if (quits.empty()) {
+      board->LevelEnd.WinAnimationPlaying = false;
+      screen->Exits.QuitLevelWithoutRemovingLives();
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 400));
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 400));
   }
 }

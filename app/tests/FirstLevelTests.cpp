@@ -200,7 +200,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
 
   // The back button returns to the title, which reads "Level 2".
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->GetSceneObject()) + "/Back");
+  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board screen is left and destroyed";
   title = driver.WaitForTitle();
   ASSERT_TRUE(title);

@@ -64,9 +64,10 @@ struct DailyEnd : Fixture {
     // The board screen's top bar (its screen not started), whose gold counter the reward flies to.
     boardHolder = Engyn::SceneObject::Create("BoardHolder");
     boardHolder->SetActive(false);
-    auto board = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"),
-                                    &boardHolder->GetTransform());
-    topBar = board->GetComponentInChildren<TopBarView>(true);
+    // The board screen clones the shared bar once it wakes: the same template, not woken either.
+    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"),
+                                  &boardHolder->GetTransform());
+    topBar = bar->GetComponent<TopBarView>();
   }
 
   // The popup pushed and set up as the daily board does, for a first completion or not.

@@ -156,9 +156,12 @@ struct PopupRun {
   void WithTopBar() {
     boardHolder = Engyn::SceneObject::Create("BoardHolder");
     boardHolder->SetActive(false);
-    auto board = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"),
-                                    &boardHolder->GetTransform());
-    topBar = board->GetComponentInChildren<TopBarView>(true);
+    Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"),
+                       &boardHolder->GetTransform());
+    // The screen clones the shared bar once it wakes: the same template, not woken either.
+    auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"),
+                                  &boardHolder->GetTransform());
+    topBar = bar->GetComponent<TopBarView>();
   }
   bool Complete(int frames = 900) {
     return f.host.StepUntil([&] { return popup && popup->AlreadyComplete; }, frames);
@@ -698,6 +701,10 @@ struct Replay : LevelEnd {
     auto board = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_BoardScene"),
                                     &holder->GetTransform());
     popup = board->GetComponentInChildren<ReplayLevelPopup>(true);
+    // The bar the screen clones from the shared template when it wakes (it does not wake here).
+    if (popup && popup->TopBar())
+      popup->TopBar()->SetTopBarView(Engyn::Instantiate(Engyn::Resources::Load<TopBarView>("TopBar"),
+                                                        &popup->TopBar()->GetTransform(), false));
     hints = std::make_shared<HintManager>(Ref<PowerUpButtonController>(), Ref<PowerUpButtonController>(),
                                           Ref<PowerUpButtonController>(), Ref<Engyn::SceneObject>(), nullptr,
                                           Ref<Engyn::SceneObject>(), game->Config(), playerModel, nullptr);

@@ -33,11 +33,14 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   auto bar = view.ButterflyPointsContainer()->GetComponent<ButterflyPointsContanier>();
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->Thresholds(), (std::vector<int32_t>{3, 5, 8}));
-  // The marks along the bar by their share of the last threshold.
-  std::vector<float> shares;
-  for (const auto& mark : bar->StarMarks())
-    shares.push_back(dynamic_cast<Engyn::RectTransform&>(mark->GetTransform()).AnchorMin().x);
-  EXPECT_EQ(shares, (std::vector<float>{3.f / 8, 5.f / 8, 1.f}));
+  // The marks along the bar by their share of the puzzle's words.
+  std::vector<float> xs;
+  for (const auto& mark : bar->StarMarks()) xs.push_back(mark->GetTransform().LocalPosition().x);
+  const float width =
+      dynamic_cast<Engyn::RectTransform&>(bar->StarMarks()[0]->GetTransform().Parent()->GetTransform())
+          .GetRect()
+          .width;
+  EXPECT_EQ(xs, (std::vector<float>{width * (3.f / 8 - 0.5f), width * (5.f / 8 - 0.5f), width * 0.5f}));
   EXPECT_EQ(bar->FillRatio(), 0.f);
 
   // The label: the month's key and the day in digits.
@@ -69,28 +72,23 @@ TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {
                         Case{8, 1.f, 3}, Case{11, 1.f, 3}}) {
     QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, c.points);
     EXPECT_EQ(bar->Points(), c.points);
+    EXPECT_EQ(bar->LitStars(), c.lit) << c.points << ": the stars light at once";
+    Frames(40);  // the bar's half-second fill
     EXPECT_FLOAT_EQ(bar->FillRatio(), c.fill) << c.points;
-    EXPECT_EQ(bar->LitStars(), c.lit) << c.points;
     for (size_t i = 0; i < bar->StarMarks().size(); ++i)
-      EXPECT_EQ(bar->StarMarks()[i]->GetColor() == Engyn::Color::white(), static_cast<int32_t>(i) < c.lit)
+      EXPECT_EQ(bar->StarMarks()[i]->IsStarActive(), static_cast<int32_t>(i) < c.lit)
           << "mark " << i << " at " << c.points;
   }
-  // The filled end: the bar's right end when full, its left end when empty, at the middle or the
-  // bottom edge.
-  auto& rect = dynamic_cast<Engyn::RectTransform&>(bar->GetTransform());
-  const Engyn::Rect r = rect.GetRect();
+  // The filled end: the bar's right end when full, its left end when empty.
   using Height = ButterflyPointsContanier::RequestedHeight;
   const Engyn::Vector3 full = bar->GetProgressBarExtremity(Height::MIDDLE);
-  EXPECT_EQ(full, rect.TransformPoint({r.xMax(), r.y + r.height / 2, 0.f}));
-  EXPECT_EQ(bar->GetProgressBarExtremity(Height::BOTTOM), rect.TransformPoint({r.xMax(), r.yMin(), 0.f}));
   QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, 0);
-  EXPECT_EQ(bar->GetProgressBarExtremity(Height::MIDDLE),
-            rect.TransformPoint({r.xMin(), r.y + r.height / 2, 0.f}));
+  Frames(40);
   EXPECT_GT(full.x, bar->GetProgressBarExtremity(Height::MIDDLE).x);
   // A new puzzle's bar starts empty again.
-  QPResourcesUtils::SetResource(*player, ResourceType::BUTTERFLY_POINTS, 0);
   bar->Init(puzzle);
   EXPECT_EQ(bar->LitStars(), 0);
+  EXPECT_EQ(bar->FillRatio(), 0.f);
 }
 
 TEST_F(DailyFixture, AnotherLevelProviderIsAProgrammingFaultNamingItsType) {

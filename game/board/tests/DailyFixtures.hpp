@@ -88,13 +88,16 @@ constexpr const char* kTopBar = R"({"root": {
     {"name": "Travel", "components": [{"$type": "RectTransform"}]},
     {"name": "Bonus", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"}]},
     {"name": "Butterfly", "active": false, "components": [{"$type": "RectTransform", "sizeDelta": [400, 40]},
-      {"$type": "ButterflyPointsContanier", "_bar": "Butterfly", "_fill": "Butterfly/Fill",
-       "_starMarks": ["Butterfly/Star1", "Butterfly/Star2", "Butterfly/Star3"]}],
+      {"$type": "ButterflyPointsContanier", "_fillBar": "Butterfly/Track", "_fillBarRectTransform": "Butterfly/Track",
+       "_starSizeRectTransform": "Butterfly/Track/StarSize", "_fxContainer": "Butterfly/Track/Fx",
+       "_starTemplate": "res:Shell/StarWidget", "_travelEffectTemplate": "res:Shell/ButterflyTravelFx"}],
      "children": [
-      {"name": "Fill", "components": [{"$type": "RectTransform"}, {"$type": "Image", "type": "Filled"}]},
-      {"name": "Star1", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]},
-      {"name": "Star2", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]},
-      {"name": "Star3", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]}]}]}})";
+      {"name": "Track", "components": [{"$type": "RectTransform", "sizeDelta": [320, 24]},
+        {"$type": "Slider", "m_Interactable": false, "m_FillRect": "Butterfly/Track/Fill"}],
+       "children": [
+        {"name": "Fill", "components": [{"$type": "RectTransform", "anchorMax": [0, 1]}, {"$type": "Image"}]},
+        {"name": "StarSize", "components": [{"$type": "RectTransform", "sizeDelta": [40, 40]}]},
+        {"name": "Fx", "components": [{"$type": "RectTransform"}]}]}]}]}})";
 
 // The shipped daily puzzles and thresholds, today's puzzle (2026-12-29, local time two hours east
 // of UTC) on the daily board with the daily bundle's provider and the standard modes.

@@ -426,8 +426,7 @@ TEST_F(MapScreen, AnEventMapHidesTheLeftButtonsCountsDownToTheEventsEndAndKeepsI
         ASSERT_TRUE(bar);
         ASSERT_TRUE(bar->EventTimer) << "the template's event timer";
         EXPECT_FALSE(bar->EventTimer->GetSceneObject().ActiveSelf()) << "hidden on the campaign's map";
-        bar->SettingsButton = Add<Engyn::Button>(view, "TopBar", "Settings", {});
-        bar->SettingsButtonBis = Add<Engyn::Button>(view, "TopBar", "SettingsBis", {});
+        ASSERT_TRUE(bar->SettingsButton && bar->SettingsButtonBis) << "the shared bar's two settings buttons";
         bar->SettingsButtonBis->GetSceneObject().SetActive(false);
         bar->BackButton->GetSceneObject().SetActive(false);
         view.SetupEventView(true, levels->Levels(), bundle, event);

@@ -20,6 +20,7 @@
 #include "game/shell/ui/StarWidget.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {
 
@@ -60,7 +61,12 @@ TEST_F(ShippedDailyScreens, TheDailyTemplatesLoadWithTheirParts) {
   EXPECT_TRUE(calendar->Filler());
   EXPECT_TRUE(calendar->MonthRewardBar());
   EXPECT_TRUE(calendar->Cost());
-  EXPECT_TRUE(calendar->TopBarController() && calendar->TopBarController()->TopBarView());
+  ASSERT_TRUE(calendar->TopBarController());
+  // The bar is the shared template, cloned when the screen wakes.
+  auto copy = Engyn::Instantiate(Engyn::Ref<CalendarController>(calendar));
+  EXPECT_TRUE(copy->TopBarController()->TopBarView());
+  EXPECT_TRUE(copy->TopBarController()->TopBarView()->CalendarStarsButton());
+  Engyn::Destroy(&copy->GetSceneObject());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(calendar->Star(i)) << i;
   EXPECT_TRUE(CalendarPopupTutorialController::LoadPrefab());
   auto popup = Engyn::Resources::Load<DailyPuzzleEndLevelPopupController>("DailyPuzzleEndLevelPopup");

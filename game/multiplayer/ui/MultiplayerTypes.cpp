@@ -4,6 +4,8 @@
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/multiplayer/ui/MultiplayerScoreController.hpp"
+#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -12,4 +14,6 @@ void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MultiplayerEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngameController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerLobbyController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerScoreController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerTutorialPopupController>(registry, 0, "game");
 }

@@ -8,6 +8,8 @@
 
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/multiplayer/ui/MultiplayerScoreController.hpp"
+#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
@@ -15,6 +17,8 @@
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/OfferManager.hpp"
+#include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/events/GraphicRaycaster.hpp"
@@ -145,6 +149,22 @@ TEST_F(TopBarTest, ARescueScreenScalesTheBarUpTo245AndNarrowsItsRectangle) {
   auto* rect = dynamic_cast<Engyn::RectTransform*>(&bar->GetTransform());
   EXPECT_NEAR(rect->SizeDelta().x, 1080.f / scale, 0.01f);
   EXPECT_FLOAT_EQ(rect->SizeDelta().y, 160.f) << "the height is kept";
+}
+
+TEST_F(TopBarTest, AnAreaStretchedOverTheScreenGetsABarAsWideAsItOncePlaced) {
+  // Made apart from the canvas, as a screen is before its push: no width yet.
+  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Screen", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+    "children": [{"name": "Area", "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 140]},
+      {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "Area"}]}]}})",
+                                            "Screen.tpl.json");
+  auto screen = Engyn::Instantiate(tpl);
+  auto controller = screen->GetComponentInChildren<TopBarController>();
+  screen->GetTransform().SetParent(&canvas->GetTransform(), false);
+  auto& bar = dynamic_cast<Engyn::RectTransform&>(controller->TopBarView()->GetTransform());
+  EXPECT_FLOAT_EQ(bar.GetRect().width, 1080.f);
+  EXPECT_FLOAT_EQ(bar.GetRect().height, 140.f);
 }
 
 TEST_F(TopBarTest, TheEventCounterSwitchIsCountedAndAFirstHideLeavesMinusOne) {
@@ -296,6 +316,80 @@ TEST_F(TopBarTest, AnElementTheTemplateLacksIsSkippedWithOneWarning) {
   bar->HideEventContainer();
   Engyn::Debug::SetSink(previous);
   EXPECT_EQ(sink->warnings, 1);
+}
+
+TEST_F(TopBarTest, TheClipsTakenOnTheFirstFramePlayAndTheWaitingCallbacksFireOnceTheirClipHasPlayed) {
+  // Trophies and settings with a clip of their own, the calendar button without one.
+  auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Bar", "components": [
+      {"$type": "RectTransform"},
+      {"$type": "TopBarView", "_multiplayerTrophiesButton": "Trophies", "_calendarStarsButton": "Calendar",
+       "SettingsButton": "Settings", "_multiplayerScoreControllers": ["Mine", "Theirs"]}],
+    "children": [
+      {"name": "Trophies", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"},
+        {"$type": "LegacyAnimation", "clip": "res:Shell/StarLightPop"}]},
+      {"name": "Calendar", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"}]},
+      {"name": "Settings", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"},
+        {"$type": "LegacyAnimation", "clip": "res:Shell/StarLightPop", "playAutomatically": false}]},
+      {"name": "Mine", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"},
+        {"$type": "MultiplayerScoreController", "_scoreLabel": "Mine"}]},
+      {"name": "Theirs", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"},
+        {"$type": "MultiplayerScoreController", "_scoreLabel": "Theirs"}]}]}})",
+                                            "Bar.tpl.json");
+  auto bar = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<TopBarView>();
+  int trophies = 0, calendar = 0;
+  bar->SetOnTrophiesAnimationFinishedAction([&] { ++trophies; });
+  bar->SetOnCalendarAnimationFinishAction([&] { ++calendar; });
+  host.Step(1.0 / 60);  // the first frame
+  EXPECT_EQ(calendar, 1) << "no clip playing: at the first check";
+  EXPECT_EQ(trophies, 0) << "its clip plays";
+  host.StepFrames(20, 1.0 / 60);
+  EXPECT_EQ(trophies, 1);
+  EXPECT_EQ(calendar, 1);
+  host.StepFrames(20, 1.0 / 60);
+  EXPECT_EQ(trophies, 1) << "once";
+
+  auto settings = bar->SettingsButton->GetComponent<Engyn::LegacyAnimation>();
+  EXPECT_FALSE(settings->IsPlaying());
+  bar->OnAppear();
+  EXPECT_TRUE(settings->IsPlaying());
+  host.StepFrames(20, 1.0 / 60);
+  bar->SettingsButton->GetSceneObject().SetActive(false);
+  bar->OnDisappear();
+  EXPECT_FALSE(settings->IsPlaying()) << "an inactive element's clip is left";
+  bar->SettingsButton->GetSceneObject().SetActive(true);
+  bar->OnDisappear();
+  EXPECT_TRUE(settings->IsPlaying());
+
+  // The duel score widgets, in the template's order.
+  std::vector<int64_t> order;
+  int64_t next = 7;
+  bar->ForeachMultiplayerScoreController([&](MultiplayerScoreController& score) {
+    score.SetScore(next);
+    order.push_back(next++);
+  });
+  EXPECT_EQ(order, (std::vector<int64_t>{7, 8}));
+  EXPECT_EQ(bar->GetTransform().Find("Mine")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(), "7");
+  EXPECT_EQ(bar->GetTransform().Find("Theirs")->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text(),
+            "8");
+}
+
+TEST_F(TopBarTest, TheTrophiesButtonOpensTheDuelTutorialAndTheEventOneClosesWithoutAnEvent) {
+  audio->Library()->sounds.push_back({"btn_main", {}, "ui", false});
+  auto bar = MakeBar(R"("_showTrophies": true)")->TopBarView();
+  host.StepFrames(2);
+  bar->MultiplayerTrophiesButton()->OnClick().Invoke();
+  Settle();
+  EXPECT_TRUE(stack->IsTop<MultiplayerTutorialPopupController>());
+  EXPECT_EQ(Played("btn_main"), 1);
+  stack->Top()->Controller->Close();
+  host.StepFrames(40);
+  ASSERT_EQ(stack->Count(), 0);
+  EXPECT_EQ(Played("btn_close"), 1);
+
+  bar->OnEventPressed();
+  host.StepFrames(60);
+  EXPECT_EQ(stack->Count(), 0) << "no event runs: it closed itself";
+  EXPECT_EQ(Played("btn_main"), 2);
 }
 
 }  // namespace

@@ -1,22 +1,17 @@
 #include "game/shell/ui/StarWidget.hpp"
 
-#include "platform/engyn/anim/Tween.hpp"
-#include "platform/engyn/anim/TweenShortcuts.hpp"
-#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 void StarWidget::Init() {
-  SetStarActive(false);
+  _isActive = false;
+  if (_starIcon) _starIcon->GetSceneObject().SetActive(false);
+  if (_emptyStarIcon) _emptyStarIcon->GetSceneObject().SetActive(true);
 }
 
 void StarWidget::SetStarActive(bool active) {
-  _active = active;
-  if (_emptyStar) _emptyStar->SetActive(!active);
-  if (_fullStar) _fullStar->SetActive(active);
-  if (!active || !_fullStar) return;
-  Engyn::Transform& star = _fullStar->GetTransform();
-  star.SetLocalScale({1.f, 1.f, 1.f});
-  auto pop = Engyn::tween::MakeSequence();
-  pop->Append(Engyn::tween::LocalScale(star, kFillScale, kFillDuration / 2));
-  pop->Append(Engyn::tween::LocalScale(star, 1.f, kFillDuration / 2));
-  pop->SetTarget(_fullStar.Get());
+  if (active == _isActive) return;
+  _isActive = active;
+  // The empty star stays beneath the filled one.
+  if (_starIcon) _starIcon->GetSceneObject().SetActive(active);
+  if (active && _timeline) _timeline->Play(_timeline->PlayableAsset());
 }

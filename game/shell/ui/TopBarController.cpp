@@ -1,6 +1,7 @@
 #include "game/shell/ui/TopBarController.hpp"
 
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 
 void TopBarController::Awake() {
   if (!_topBarTemplate) return;
@@ -15,4 +16,14 @@ void TopBarController::Awake() {
     size = {rect.width, rect.height};
   }
   _topBarView->Init(&GetTransform(), size, flags, _fromFernhaven);
+  // An area stretched over its screen's width has no width yet while the screen is being made:
+  // the bar then spans the area, whatever width it takes once placed.
+  auto* bar = dynamic_cast<Engyn::RectTransform*>(&_topBarView->GetTransform());
+  if (bar && _rectTransform && !_fromFernhaven &&
+      _rectTransform->AnchorMin().x != _rectTransform->AnchorMax().x) {
+    bar->SetAnchorMin({0.f, bar->AnchorMin().y});
+    bar->SetAnchorMax({1.f, bar->AnchorMax().y});
+    bar->SetSizeDelta({0.f, size.y});
+    bar->SetAnchoredPosition({0.f, 0.f});
+  }
 }

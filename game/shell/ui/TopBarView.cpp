@@ -24,14 +24,20 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/ui/CampaignLanguageChoiceController.hpp"
+#include "game/multiplayer/ui/MultiplayerScoreController.hpp"
+#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
+#include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/shell/ui/UiEffects.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
+#include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -124,7 +130,38 @@ void TopBarView::OnGameWasLoaded() {
   if (SaleFlag) SaleFlag->Refresh();
 }
 
+void TopBarView::TakeClips() {
+  using Type = QPResourcesUtils::ResourceType;
+  auto of = [](const Engyn::Component* element) {
+    return element ? element->GetComponent<Engyn::LegacyAnimation>() : Engyn::Ref<Engyn::LegacyAnimation>();
+  };
+  auto counter = [&](Type type) {
+    const ResourceContainer* c = GetResourceContainer(type);
+    return c ? of(c->Container.Get()) : Engyn::Ref<Engyn::LegacyAnimation>();
+  };
+  _clips.Dictionary = of(DictionaryButton.Get());
+  _clips.BonusWords = of(BonusWordsButton.Get());
+  _clips.Butterfly = _butterflyPointsContainer
+                         ? _butterflyPointsContainer->GetComponent<Engyn::LegacyAnimation>()
+                         : Engyn::Ref<Engyn::LegacyAnimation>();
+  _clips.Settings = of(SettingsButton.Get());
+  _clips.SettingsBis = of(SettingsButtonBis.Get());
+  _clips.Language = of(LanguageButton.Get());
+  _clips.Trophies = of(_multiplayerTrophiesButton.Get());
+  _clips.Calendar = of(_calendarStarsButton.Get());
+  _clips.BoardPoints = counter(Type::CURRENT_LEVEL_TRAVEL_POINTS);
+  _clips.Stars = counter(Type::STAR);
+  _clips.PlayerPoints = counter(Type::TRAVEL_POINTS);
+  _clips.Lives = counter(Type::LIVE);
+}
+
+Engyn::Routine TopBarView::AfterClip(Engyn::Ref<Engyn::LegacyAnimation> clip, std::function<void()> action) {
+  while (clip && clip->IsPlaying()) co_yield Engyn::NextFrame{};
+  if (action) action();
+}
+
 void TopBarView::Start() {
+  TakeClips();
   if (_livesInfoButton) {
     _livesInfoButton->OnClick().RemoveAllListeners();
     _livesInfoButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &TopBarView::OnLivesPressed));
@@ -139,6 +176,17 @@ void TopBarView::Start() {
         _player->Resources().Modified().Subscribe(Engyn::Action<>::Bind(this, &TopBarView::UpdateView));
   UpdateView();
   UpdateChapterName();
+  if (_onTrophiesButtonAnimationFinished)
+    StartCoroutine(AfterClip(_clips.Trophies, _onTrophiesButtonAnimationFinished));
+  if (onCalendarButtonAnimationFinished)
+    StartCoroutine(AfterClip(_clips.Calendar, [this] { CalendarButtonAnimationFinished(); }));
+}
+
+void TopBarView::ForeachMultiplayerScoreController(
+    const std::function<void(MultiplayerScoreController&)>& action) const {
+  if (!action) return;
+  for (const auto& score : _multiplayerScoreControllers)
+    if (score) action(*score);
 }
 
 void TopBarView::OnDestroy() {
@@ -162,6 +210,9 @@ void TopBarView::UpdateView() {
   const auto& small = _smallCoinsContainer;
   if (small.Container && small.Container->GetSceneObject().ActiveInHierarchy() && small.Amount)
     small.Amount->SetText(std::to_string(_player->Resources().Get(small.Type)));
+  if (_butterflyPointsContainer && _butterflyPointsContainer->ActiveInHierarchy())
+    if (auto butterfly = _butterflyPointsContainer->GetComponent<ButterflyPointsContanier>())
+      butterfly->OnResourcesUpdate();
 }
 
 void TopBarView::UpdateChapterName() {
@@ -408,23 +459,19 @@ void TopBarView::OnScorePressed() {
   SoundPlayer::Play("btn_main");
 }
 
-namespace {
-
-void PushTutorial(const char* templateName) {
+void TopBarView::OnMultiplayerTrophiesPressed() {
   auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
-  auto popup = Engyn::Resources::Load<Lanternfold::GUIControl::UIViewController>(templateName);
-  if (stack && popup) UIStackControllerExtension::InstantiateAndPushView(*stack, popup);
+  if (auto prefab = MultiplayerTutorialPopupController::LoadPrefab(); stack && prefab)
+    UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);
   SoundPlayer::Play("btn_main");
 }
 
-}  // namespace
-
-void TopBarView::OnMultiplayerTrophiesPressed() {
-  PushTutorial(MultiplayerTutorialTemplate);
-}
-
 void TopBarView::OnEventPressed() {
-  PushTutorial(TournamentTutorialTemplate);
+  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  if (auto prefab = TournamentTutorialPopupController::LoadPrefab(); stack && prefab)
+    UIStackControllerExtension::InstantiateAndPushView<TournamentTutorialPopupController>(
+        *stack, prefab, [](TournamentTutorialPopupController& popup) { popup.Init(); });
+  SoundPlayer::Play("btn_main");
 }
 
 void TopBarView::OnLanguagesPressed() {
@@ -437,6 +484,8 @@ void TopBarView::OnLanguagesPressed() {
 }
 
 void TopBarView::PrepareGameplayState() {
+  UiEffects::PlayAnimationBackwards(_clips.SettingsBis);
+  UiEffects::PlayAnimationBackwards(_clips.Language);
   if (SettingsButtonBis) SettingsButtonBis->GetSceneObject().SetActive(false);
   _gameplayState = true;
 }
@@ -445,10 +494,15 @@ void TopBarView::OnAppear() {
   auto group = GetComponent<Engyn::CanvasGroup>();
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   group->SetAlpha(0.f);
-  Engyn::WeakRef<TopBarView> self(Engyn::Ref<TopBarView>(this));
-  Engyn::tween::Fade(*group, 1.f, kAppearDuration)->OnComplete([self] {
-    if (auto bar = self.Lock()) bar->CalendarButtonAnimationFinished();
-  });
+  Engyn::tween::Fade(*group, 1.f, kAppearDuration);
+  for (const auto* clip : {&_clips.Dictionary, &_clips.BonusWords, &_clips.BoardPoints, &_clips.PlayerPoints,
+                           &_clips.Stars, &_clips.Butterfly, &_clips.Lives, &_clips.Settings})
+    UiEffects::PlayAnimation(*clip);
+  if (_gameplayState) {
+    _gameplayState = false;
+    UiEffects::PlayAnimation(_clips.SettingsBis);
+    UiEffects::PlayAnimation(_clips.Language);
+  }
 }
 
 void TopBarView::CalendarButtonAnimationFinished() {
@@ -466,4 +520,7 @@ void TopBarView::OnDisappear() {
   auto group = GetComponent<Engyn::CanvasGroup>();
   if (!group) group = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   Engyn::tween::Fade(*group, 0.f, kAppearDuration);
+  for (const auto* clip : {&_clips.Dictionary, &_clips.BonusWords, &_clips.BoardPoints, &_clips.PlayerPoints,
+                           &_clips.Stars, &_clips.Butterfly, &_clips.Lives, &_clips.Settings})
+    UiEffects::PlayAnimationBackwards(*clip);
 }

@@ -6,13 +6,16 @@
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "game/shell/ui/SaleFlagWidget.hpp"
+#include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -69,6 +72,7 @@ class TopBarView : public Engyn::Behaviour {
     v("_smallCoinsContainer", _smallCoinsContainer);
     v("_livesPopupTemplate", _livesPopupTemplate);
     v("_eventFadeDuration", _eventFadeDuration);
+    v("_multiplayerScoreControllers", _multiplayerScoreControllers);
   }
   template <class M>
   static void Methods(M& m) {
@@ -137,6 +141,9 @@ class TopBarView : public Engyn::Behaviour {
   const ResourceContainer& SmallCoinsContainer() const { return _smallCoinsContainer; }
   // The trophies button swells and settles.
   void BumpMultiplayerContainer();
+  // The action on each of the bar's duel score widgets, in order.
+  void ForeachMultiplayerScoreController(
+      const std::function<void(MultiplayerScoreController&)>& action) const;
   void SetOnBonusWordPopupShownAction(std::function<void(BonusWordsPopupController&)> action);
   void SetOnTrophiesAnimationFinishedAction(std::function<void()> action);
   void SetOnCalendarAnimationFinishAction(std::function<void()> action);
@@ -179,11 +186,12 @@ class TopBarView : public Engyn::Behaviour {
   void CalendarButtonAnimationFinished();
   // The buy action: pushes the store popup, opened from the top bar.
   void OnBuyButtonPressed();
-  // The bar fades in, and out (its input off while out).
+  // The bar fades in, and out (its input off while out); the elements' default clips play forward
+  // from their start, or backwards from their end.
   static constexpr float kAppearDuration = 0.2f;
   void OnAppear();
   void OnDisappear();
-  // The board's bar: no second settings button, no language button.
+  // The board's bar: the second settings button's and the language button's clips backwards.
   void PrepareGameplayState();
   bool GameplayState() const { return _gameplayState; }
   const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
@@ -243,6 +251,16 @@ class TopBarView : public Engyn::Behaviour {
   float _eventFadeDuration = 0.5f;
   int _showEventCount = 0;
   std::function<void()> _onTrophiesButtonAnimationFinished;
+  // The elements' clip players, taken on the bar's first frame.
+  struct Clips {
+    Engyn::Ref<Engyn::LegacyAnimation> Dictionary, BonusWords, Butterfly, Settings, SettingsBis, Language,
+        Trophies, Calendar, BoardPoints, Stars, PlayerPoints, Lives;
+  };
+  void TakeClips();
+  // Calls the action once the clip has stopped playing (at once when it is not playing).
+  Engyn::Routine AfterClip(Engyn::Ref<Engyn::LegacyAnimation> clip, std::function<void()> action);
+  Clips _clips;
+  std::vector<Engyn::Ref<MultiplayerScoreController>> _multiplayerScoreControllers;
   bool _warned = false;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   Engyn::Action<> _gameLoaded;

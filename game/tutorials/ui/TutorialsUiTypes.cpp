@@ -3,6 +3,7 @@
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
+#include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -10,4 +11,5 @@ void RegisterTutorialsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BoardTutorialManager>(registry, 0, "game");
   Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarPopupTutorialController>(registry, 0, "game");
+  Engyn::RegisterComponent<TournamentTutorialPopupController>(registry, 0, "game");
 }

@@ -306,7 +306,7 @@ TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
   const std::string size = std::to_string(w) + "x" + std::to_string(h);
   std::vector<std::string> files;
 
-  // A board's bar: the default flags, at the top of a 1080 x 1920 canvas.
+  // A board's bar: the board screen's flags, at the top of a 1080 x 1920 canvas.
   auto tpl = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Hud", "components": [
       {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
       {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 1},
@@ -316,7 +316,7 @@ TEST_P(ShellFrames, TheTopBarTheSettingsPopupAndTheQuitConfirmation) {
       {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1080, 160],
        "anchoredPosition": [0, -80]},
       {"$type": "TopBarController", "_topBarTemplate": "res:TopBar", "_rectTransform": "BarArea",
-       "_showTravelPoints": false}]}]}})",
+       "_showTravelPoints": false, "_showButterflyContainer": false, "_showStore": false}]}]}})",
                                             "Hud.tpl.json");
   auto hud = Engyn::Instantiate(tpl);
   auto bar = hud->GetComponentInChildren<TopBarController>()->TopBarView();
