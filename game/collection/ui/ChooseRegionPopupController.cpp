@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/board/ui/BaseBoardController.hpp"
+
 void ChooseRegionPopupController::Init(std::function<void()> goOnNextLevel, std::string lastRegionId,
                                        ::BaseBoardController* board, bool fromHomeScreen) {
   _goOnNextLevel = std::move(goOnNextLevel);
