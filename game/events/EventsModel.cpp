@@ -22,3 +22,13 @@ void EventsModel::DoOnCurrentEventState(const EventAction& currentEventAction,
   }
   if (noEventAction) noEventAction();
 }
+
+void EventsModel::DoWithRunningEvent(const EventAction& currentEventAction,
+                                     const std::function<void()>& noEventAction) const {
+  DoOnCurrentEventState(
+      currentEventAction,
+      [&noEventAction](const std::shared_ptr<EventModel>&) {
+        if (noEventAction) noEventAction();
+      },
+      noEventAction);
+}

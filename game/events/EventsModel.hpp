@@ -24,6 +24,10 @@ class EventsModel : public ConfigRowsModel {
   // Absent actions are skipped.
   void DoOnCurrentEventState(const EventAction& currentEventAction, const EventAction& nextEventAction,
                              const std::function<void()>& noEventAction) const;
+  // The action with the running event, else the no-event action (also for an upcoming event only
+  // and below the events' level).
+  void DoWithRunningEvent(const EventAction& currentEventAction,
+                          const std::function<void()>& noEventAction) const;
 
  protected:
   // Until the events' subsystem says otherwise no level takes part in events.

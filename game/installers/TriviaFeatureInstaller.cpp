@@ -2,10 +2,12 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "game/features/FeatureStorageManager.hpp"
+#include "game/features/TriviaFeatureSagaMapIconComponent.hpp"
 
 void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   container.Bind<FeatureStorageManager>(FeatureStorageManager::TriviaKey)
       .ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
         return std::make_shared<FeatureStorageManager>(FeatureStorageManager::TriviaKey);
       });
+  container.Bind<TriviaFeatureSagaMapIconComponent>().ToSingle<TriviaFeatureSagaMapIconComponent>();
 }

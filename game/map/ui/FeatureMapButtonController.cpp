@@ -9,3 +9,14 @@ Engyn::Ref<FeatureMapButtonController> FeatureMapButtonController::LoadPrefab() 
   return prefab ? prefab->GetComponent<FeatureMapButtonController>()
                 : Engyn::Ref<FeatureMapButtonController>();
 }
+
+void FeatureMapButtonController::Init(std::shared_ptr<IFeatureIconComponent> iconComponent) {
+  _iconComponent = std::move(iconComponent);
+  _stateChanged = {};
+  if (!_iconComponent) return;
+  _state = _iconComponent->State();
+  Engyn::Ref<FeatureMapButtonController> self(this);
+  _stateChanged = _iconComponent->UpdateState.Subscribe([self](FeatureIconState state) {
+    if (self) self->UpdateState(state);
+  });
+}

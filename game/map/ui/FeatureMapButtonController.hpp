@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "game/map/IFeatureIconComponent.hpp"
+#include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
-
-class IFeatureIconComponent;
 
 // A live-ops feature's button on the map, bound to its feature; its look and press come with
 // the features themselves.
@@ -21,12 +21,16 @@ class FeatureMapButtonController : public Engyn::Behaviour {
   // The button template from the resources; none when it or its component is missing.
   static Engyn::Ref<FeatureMapButtonController> LoadPrefab();
 
-  void Init(std::shared_ptr<IFeatureIconComponent> iconComponent) {
-    _iconComponent = std::move(iconComponent);
-  }
+  // Binds the button to its feature and follows the feature's state from then on.
+  void Init(std::shared_ptr<IFeatureIconComponent> iconComponent);
   void OnAppeared() {}
+  // The feature's state as the button last followed it.
+  FeatureIconState State() const { return _state; }
+  void UpdateState(FeatureIconState state) { _state = state; }
   const std::shared_ptr<IFeatureIconComponent>& IconComponent() const { return _iconComponent; }
 
  private:
   std::shared_ptr<IFeatureIconComponent> _iconComponent;
+  FeatureIconState _state = FeatureIconState::FEATURE_FINISHED;
+  Engyn::Subscription _stateChanged;
 };

@@ -7,6 +7,7 @@
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
+#include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/ButtonPressDispatcher.hpp"
 #include "game/shell/ui/ButtonPressListener.hpp"
 #include "game/shell/ui/ButtonPressedMovement.hpp"
@@ -180,4 +181,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GameNotificationController>(registry, 0, "game");
   Engyn::RegisterComponent<InGameNotificationController>(registry, 0, "game");
   Engyn::RegisterComponent<NotificationAnimationController>(registry, 0, "game");
+  Engyn::RegisterComponent<ButtonContainerController>(registry, 0, "game");
 }
