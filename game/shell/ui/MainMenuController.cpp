@@ -73,10 +73,12 @@
 #include "game/tutorials/ITutorialManager.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "platform/engyn/anim/Director.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Renderer.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -286,14 +288,87 @@ Engyn::Routine MainMenuController::SideButtonRoutine(bool animate) {
   co_yield Engyn::WaitForSeconds{kSideButtonsDelay};
   LayOutSideButtons(animate);
   co_yield Engyn::EndOfFrame{};
+  ShowSideButtons(animate);
   _buttonsReady = true;
   OnSideButtonReadyStatic().Raise();
   TrackNotifications(Lanternfold::Utils::TimeUtils::GetTimestamp(DateUtils::NowLocal()), LaunchDeepLink());
 }
 
-void MainMenuController::LayOutSideButtons(bool /*animate*/) {}
+void MainMenuController::LayOutSideButtons(bool animate) {
+  if (_buttonContainerPrefab && _buttonContainerControllers.empty()) {
+    if (!_gameModel || !_gameModel->ButtonHudCollection()) return;
+    Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
+    for (const auto& [id, model] : _gameModel->ButtonHudCollection()->ButtonHudModels()) {
+      Engyn::Ref<ButtonContainerController> column =
+          Engyn::Instantiate(_buttonContainerPrefab, &GetSceneObject().GetTransform(), false);
+      if (!column) continue;
+      column->Init(model, Engyn::Ref<MainMenuController>(this), [weak] {
+        auto self = weak.Lock();
+        return self && self->_buttonsReady;
+      });
+      _buttonContainerControllers.push_back(column);
+    }
+  } else {
+    for (const auto& column : _buttonContainerControllers)
+      if (column) column->RefreshUI();
+  }
+  (void)animate;
+}
 
-void MainMenuController::PlaceDailyGoalRect() {}
+void MainMenuController::ShowSideButtons(bool animate) {
+  for (const auto& column : _buttonContainerControllers) {
+    if (!column || !column->GetSceneObject().ActiveInHierarchy()) continue;
+    column->ShowAllElements();
+  }
+  for (const auto& column : _buttonContainerControllers) {
+    if (!column) continue;
+    if (animate)
+      column->TweenToTargetPosition();
+    else
+      column->SetToTargetPosition();
+  }
+}
+
+void MainMenuController::PlaceDailyGoalRect() {
+  if (!_dailyGoalRect) return;
+  // "button_hud" may hold no BottomLeft column: the rectangle then keeps its template place.
+  const ButtonHudModel* column = nullptr;
+  if (_gameModel && _gameModel->ButtonHudCollection())
+    for (const auto& [id, model] : _gameModel->ButtonHudCollection()->ButtonHudModels())
+      if (model.Position == ButtonHUDPosition::BottomLeft) {
+        column = &model;
+        break;
+      }
+  _dailyGoalRect->GetSceneObject().SetActive(true);
+  if (!column) return;
+  _dailyGoalRect->GetTransform().SetParent(&GetSceneObject().GetTransform(), false);
+  _dailyGoalRect->SetSizeDelta(Engyn::Vector2(100.f, 100.f));
+  _dailyGoalRect->GetTransform().SetLocalScale(Engyn::Vector3(1.f, 1.f, 1.f));
+  _dailyGoalRect->SetAnchoredPosition(Engyn::Vector2(0.f, column->Position_Y));
+}
+
+void MainMenuController::ExpandSideButtonForTutorial(const std::string& buttonId) {
+  if (_buttonContainerControllers.empty()) {
+    Lanternfold::Base::Log::e(std::string(kExpandNoColumns) + buttonId);
+    return;
+  }
+  for (const auto& column : _buttonContainerControllers)
+    if (column && column->ContainThisButton(buttonId) && column->IsExandable() && !column->IsExpanded()) {
+      column->ExpandButtonList();
+      return;
+    }
+}
+
+Engyn::Ref<ButtonContainerController> MainMenuController::GetButtonContainerControllerByButtonId(
+    const std::string& buttonId) {
+  if (_buttonContainerControllers.empty()) {
+    Lanternfold::Base::Log::e(std::string(kExpandNoColumns) + buttonId);
+    return {};
+  }
+  for (const auto& column : _buttonContainerControllers)
+    if (column && column->ContainThisButton(buttonId)) return column;
+  return {};
+}
 
 void MainMenuController::Update() {
   _popupPool.Update();
@@ -400,7 +475,9 @@ void MainMenuController::Play() {
 
 void MainMenuController::HideAllButBackground() {
   if (_dailyGoalRect) _dailyGoalRect->GetSceneObject().SetActive(false);
-  if (_middleButtonGroup) _middleButtonGroup->SetAlpha(0.f);
+  if (_middleButtonGroup) Engyn::tween::Fade(*_middleButtonGroup, 0.f, kHideDuration);
+  for (const auto& column : _buttonContainerControllers)
+    if (column && column->GetSceneObject().ActiveInHierarchy()) column->HideAllElement(kHideDuration);
 }
 
 void MainMenuController::PlayLevel(int32_t level) {
@@ -501,6 +578,12 @@ void MainMenuController::QueueBundleDownloads() {
 
 void MainMenuController::OnDisappeared() {
   UIViewController::OnDisappeared();
+  for (const auto& column : _buttonContainerControllers) {
+    if (!column) continue;
+    column->CollapseButtonList();
+    column->ResetPosition();
+    column->OnDisappeared();
+  }
   _lastRescuePoints = TravelPoints();
   _buttonsReady = false;
   _languageChanged.Reset();

@@ -11,6 +11,8 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
+#include "game/shell/ButtonHudCollectionModel.hpp"
+#include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -113,6 +115,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
     v("_dailyGoalCanvas", _dailyGoalCanvas);
     v("_logoCanvasGroup", _logoCanvasGroup);
     v("_crossPromotionButton", _crossPromotionButton);
+    v("_buttonContainerPrefab", _buttonContainerPrefab);
   }
   template <class M>
   static void Methods(M& m) {
@@ -158,6 +161,13 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   // Opens the daily-goal popup from its button, as an automatic opening; none when none opened.
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> TryShowDailyGoalPopup();
   void OnChangeRegionBackground(const std::string& regionId);
+  // Expands the first column holding the button that can expand and is collapsed.
+  void ExpandSideButtonForTutorial(const std::string& buttonId);
+  // The first column holding the button, none otherwise.
+  Engyn::Ref<ButtonContainerController> GetButtonContainerControllerByButtonId(const std::string& buttonId);
+  const std::vector<Engyn::Ref<ButtonContainerController>>& ButtonContainerControllers() const {
+    return _buttonContainerControllers;
+  }
 
   PopupPool& GetPopupPool() { return _popupPool; }
   bool Loaded() const { return _loaded; }
@@ -192,6 +202,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   void ApplyLook();
   void StartRescueCounter(int64_t points);
   void LayOutSideButtons(bool animate);
+  void ShowSideButtons(bool animate);
   void PlaceDailyGoalRect();
   void SetSortingOrders();
   void PlayOrJumpTimeline(bool changed, int64_t points);
@@ -222,6 +233,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Engyn::Canvas> _dailyGoalCanvas;
   Engyn::Ref<Engyn::CanvasGroup> _logoCanvasGroup;
   Engyn::Ref<Engyn::SceneObject> _crossPromotionButton;
+  Engyn::Ref<ButtonContainerController> _buttonContainerPrefab;
+  std::vector<Engyn::Ref<ButtonContainerController>> _buttonContainerControllers;
 
   PopupPool _popupPool;
   int32_t _currentGdprVersion = 0;
