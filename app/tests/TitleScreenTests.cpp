@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapViewController.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -24,6 +28,13 @@ using namespace Mossglyphs::Testing;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
 class TitleScreen : public AppTest {};
+
+// An object of the title, found inactive too.
+Engyn::SceneObject& Under(const MainMenuController& title, const std::string& path) {
+  Engyn::Ref<Engyn::Transform> found = title.GetSceneObject().GetTransform().Find(path);
+  if (!found) throw std::runtime_error("no " + path + " in the title");
+  return found->GetSceneObject();
+}
 
 TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   const int64_t zombiesBefore = Engyn::HeadlessHost::ZombieCount();
@@ -39,8 +50,8 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   EXPECT_EQ(player->Profile.GDPRVersion(), 0);
   ASSERT_TRUE(title->ConsentLook());
   const std::string root = driver.PathOf(title->GetSceneObject());
-  EXPECT_TRUE(Engyn::SceneObject::Find(root + "/Middle/GdprState/PlayButton")->ActiveInHierarchy());
-  EXPECT_FALSE(Engyn::SceneObject::Find(root + "/Middle/NormalState")->ActiveSelf());
+  EXPECT_TRUE(Under(*title, "Middle/GdprState/PlayButton").ActiveInHierarchy());
+  EXPECT_FALSE(Under(*title, "Middle/NormalState").ActiveSelf());
 
   // Its Play accepts and opens level 1.
   driver.TapPlay(*title);
@@ -85,22 +96,29 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   title = driver.WaitForTitle();
   ASSERT_TRUE(title);
   EXPECT_FALSE(title->ConsentLook());
-  EXPECT_TRUE(Engyn::SceneObject::Find(root + "/Middle/NormalState")->ActiveSelf());
+  EXPECT_TRUE(Under(*title, "Middle/NormalState").ActiveSelf());
+  EXPECT_FALSE(Under(*title, "Middle/GdprState").ActiveSelf());
   EXPECT_EQ(driver.LevelButtonText(*title), "Level 2");
 
-  // Its map button opens the map.
+  // Its map button opens the map (in fast play with the player's level over it).
   driver.TapPath(root + "/Middle/MapButton");
   ASSERT_TRUE(driver.WaitUntil(
       [&] {
         auto map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
-        return map && map->State() == ViewState::Shown;
+        auto board = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
+        return map && (map->State() == ViewState::Shown || (board && board->State() == ViewState::Shown));
       },
       600));
+
+  // Nothing destroyed stays held once the last handles go.
+  screen = {};
+  title = {};
+  host.StepFrames(5);
+  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing destroyed stays held";
 
   // A restart in the folder: "Level 2" at once, without the consent look.
   Lanternfold::Dependency::Services::Resolve<IGameSaver>()->SaveLocalGame();
   player.reset();
-  title = {};
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver again(game->Host());
@@ -108,9 +126,6 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   ASSERT_TRUE(title);
   EXPECT_FALSE(title->ConsentLook());
   EXPECT_EQ(again.LevelButtonText(*title), "Level 2");
-  title = {};
-  game.reset();
-  EXPECT_LE(Engyn::HeadlessHost::ZombieCount(), zombiesBefore) << "nothing destroyed stays held";
 }
 
 }  // namespace
