@@ -21,6 +21,7 @@
 #include "framework/io/PathsManager.hpp"
 #include "game/model/ui/CloseAppView.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
+#include "game/shell/ui/GlyphGroveScreensController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -62,7 +63,8 @@ GuiSet Find() {
     ++set.roots;
     set.layers.push_back(&root->GetSceneObject());
     for (const auto& stack : root->GetSceneObject().GetComponentsInChildren<GUI::UIStackController>(true)) {
-      if (dynamic_cast<GUI::ScreensController*>(stack.Get())) set.screens.push_back(&stack->GetSceneObject());
+      if (dynamic_cast<GlyphGroveScreensController*>(stack.Get()))
+        set.screens.push_back(&stack->GetSceneObject());
       if (dynamic_cast<GUI::PopupsController*>(stack.Get())) set.popups.push_back(&stack->GetSceneObject());
     }
     for (const auto& t : root->GetSceneObject().GetComponentsInChildren<GUI::UITooltipController>(true))

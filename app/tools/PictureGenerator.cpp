@@ -851,6 +851,26 @@ int main(int argc, char** argv) {
     ok &= DrawWeekday(day).Write(root / "DailyPuzzles" / "Backgrounds" /
                                  ("daily_" + std::to_string(day) + ".png"));
 
+  // The title's side columns: the expand button's disc, the corners' default icons (a menu's
+  // three bars, an event's star) and the badge's dot, pages of the title's sprite sheet.
+  const fs::path title = root / "Shell" / "Title";
+  Canvas expandDisc(192);
+  expandDisc.Circle(Color32(40, 78, 50, 255), 0.98f);
+  expandDisc.Circle(Color32(78, 154, 91, 255), 0.88f);
+  ok &= expandDisc.Write(title / "button_disc.png");
+  Canvas menu(128);
+  for (const float bar : {-0.42f, 0.f, 0.42f})
+    menu.Fill(kInk, [bar](float u, float v) { return std::fabs(u) <= 0.7f && std::fabs(v - bar) <= 0.11f; });
+  ok &= menu.Write(title / "icon_menu.png");
+  Canvas event(128);
+  event.Star(Color32(232, 176, 74, 255), 0.96f);
+  event.Star(Color32(250, 214, 120, 255), 0.7f);
+  ok &= event.Write(title / "icon_event.png");
+  Canvas badge(64);
+  badge.Circle(Color32(242, 242, 238, 255), 0.98f);
+  badge.Circle(Color32(180, 78, 78, 255), 0.8f);
+  ok &= badge.Write(title / "badge_dot.png");
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

@@ -2,10 +2,11 @@
 #include <cstdint>
 
 #include "game/map/IFeatureIconComponent.hpp"
+#include "platform/engyn/core/Object.hpp"
 
 // The title and map icon of the trivia event. Until that event's subsystem runs it, the event has
 // finished: never active, nothing to collect, and its state never changes.
-class TriviaFeatureSagaMapIconComponent : public IFeatureIconComponent {
+class TriviaFeatureSagaMapIconComponent : public Engyn::Object, public IFeatureIconComponent {
  public:
   bool IsActive() const override { return false; }
   bool IsUnlocked() const override { return false; }

@@ -29,6 +29,9 @@ class FeatureMapButtonController : public Engyn::Behaviour {
   void UpdateState(FeatureIconState state) { _state = state; }
   const std::shared_ptr<IFeatureIconComponent>& IconComponent() const { return _iconComponent; }
 
+ protected:
+  void OnDestroy() override { _stateChanged = {}; }
+
  private:
   std::shared_ptr<IFeatureIconComponent> _iconComponent;
   FeatureIconState _state = FeatureIconState::FEATURE_FINISHED;

@@ -1,6 +1,7 @@
 #include "game/shell/ui/ShellTypes.hpp"
 
 #include "game/shell/ui/AchievementGameNotificationMessageController.hpp"
+#include "game/shell/ui/AudioListener.hpp"
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
@@ -33,8 +34,10 @@
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/GlyphGroveScreensController.hpp"
 #include "game/shell/ui/HelpshiftButtonController.hpp"
 #include "game/shell/ui/InGameNotificationController.hpp"
+#include "game/shell/ui/InheritSeed.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/LinkOpener.hpp"
@@ -66,6 +69,7 @@
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/SaleFlagWidget.hpp"
 #include "game/shell/ui/SaveBatteryButtonController.hpp"
+#include "game/shell/ui/SceneAdditiveLoader.hpp"
 #include "game/shell/ui/SettingOnOffButtonController.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/SoundButtonController.hpp"
@@ -182,4 +186,8 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<InGameNotificationController>(registry, 0, "game");
   Engyn::RegisterComponent<NotificationAnimationController>(registry, 0, "game");
   Engyn::RegisterComponent<ButtonContainerController>(registry, 0, "game");
+  Engyn::RegisterComponent<GlyphGroveScreensController>(registry, 0, "game");
+  Engyn::RegisterComponent<AudioListener>(registry, 0, "game");
+  Engyn::RegisterComponent<InheritSeed>(registry, 0, "game");
+  Engyn::RegisterComponent<SceneAdditiveLoader>(registry, 0, "game");
 }

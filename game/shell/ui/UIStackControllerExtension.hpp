@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/gui/UIStackController.hpp"
+#include "game/shell/ui/GlyphGroveScreensController.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/IEnumerator.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -111,6 +112,12 @@ class UIStackControllerExtension {
     for (const auto& stack : Engyn::SceneObject::FindComponents<UIStackController>())
       for (const auto& node : stack->Stack())
         if (node && node->Controller.Get() == &controller) return stack;
+    return MainScreenStack();
+  }
+  // The game's main screen stack of the loaded scenes, else a plain screen stack (screens built
+  // without the GUI root), else none.
+  static Engyn::Ref<UIStackController> MainScreenStack() {
+    if (auto main = Engyn::SceneObject::FindFirstComponent<GlyphGroveScreensController>()) return main;
     return Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
   }
 

@@ -29,7 +29,7 @@ Engyn::Ref<StorePopupController> OfferPopupUIHandler::DisplayPopup(ShopOpeningSo
   _lastOfferShown = PresentedOfferId();
   _offerToShow.clear();
   SoundPlayer::Play("btn_shop");
-  auto stack = Engyn::SceneObject::FindFirstComponent<Lanternfold::GUIControl::ScreensController>();
+  auto stack = UIStackControllerExtension::MainScreenStack();
   if (!stack) return {};
   return UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
       *stack, StorePopupController::LoadOfferPrefab(),

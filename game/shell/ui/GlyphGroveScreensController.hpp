@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "framework/gui/UIStackController.hpp"
+
+class ITutorialManager;
+
+// The game's main screen stack: the back key (Escape) runs the stack's special-button handling,
+// except while a tutorial runs.
+class GlyphGroveScreensController : public Lanternfold::GUIControl::UIStackController {
+  ENGYN_TYPE(GlyphGroveScreensController, (Lanternfold::GUIControl::UIStackController))
+ public:
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+  }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<ITutorialManager> _tutorialManager;
+};
