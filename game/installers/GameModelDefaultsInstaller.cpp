@@ -1,7 +1,6 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
-#include "framework/login/OfflineUserAgreementService.hpp"
 #include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameCrossPromotionManager.hpp"
@@ -62,9 +61,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
   container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
   container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();
-  // What the title screen starts; offline each has nothing to do (the agreement is only recorded).
-  container.BindDefault<Lanternfold::Login::IUserAgreementService>()
-      .ToSingle<Lanternfold::Login::OfflineUserAgreementService>();
+  // What the title screen starts; offline each has nothing to do.
   container.BindDefault<IAchievementsModel>().ToSingle<EmptyAchievementsModel>();
   container.BindDefault<GameCrossPromotionManager>().ToSingle<GameCrossPromotionManager>();
   container.BindDefault<IGameStorePurchaseHandler>().ToSingle<EmptyGameStorePurchaseHandler>();

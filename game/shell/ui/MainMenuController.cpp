@@ -113,7 +113,8 @@ Engyn::Ref<Engyn::Sprite> MainMenuController::BackgroundSprite() const {
 
 void MainMenuController::OnLoad() {
   UIViewController::OnLoad();
-  _stack = RootServices::TryResolve<UIStackController>();
+  // The stack holds this title: it is looked up at each use, never kept.
+  (void)RootServices::TryResolve<UIStackController>();
   _player = RootServices::TryResolve<PlayerModel>();
   _dailyGoalManager = RootServices::TryResolve<DailyGoalManager>();
   _levelManager = RootServices::TryResolve<LevelManager>();
@@ -204,8 +205,9 @@ void MainMenuController::OnAppeared() {
   if (_player && GameFlowHelper::IsFastPlayActive(_player.get())) {
     if (_dailyGoalRect) _dailyGoalRect->GetSceneObject().SetActive(false);
   } else {
-    Engyn::Ref<MainMenuController> self(this);
-    StartCoroutine(WhileAlive(self, SideButtonRoutine(changed)));
+    // Weakly: the routine lives in the title, so a strong handle would keep it past a game's end.
+    Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
+    StartCoroutine(WhileAliveIf([weak] { return static_cast<bool>(weak.Lock()); }, SideButtonRoutine(changed)));
     PlaceDailyGoalRect();
   }
   if (_dailyGoalButton) _dailyGoalButton->Init(*this);
@@ -302,6 +304,8 @@ void MainMenuController::LayOutSideButtons(bool animate) {
       Engyn::Ref<ButtonContainerController> column =
           Engyn::Instantiate(_buttonContainerPrefab, &GetSceneObject().GetTransform(), false);
       if (!column) continue;
+      // The template waits inactive in the title.
+      column->GetSceneObject().SetActive(true);
       column->Init(model, Engyn::Ref<MainMenuController>(this), [weak] {
         auto self = weak.Lock();
         return self && self->_buttonsReady;
@@ -460,10 +464,11 @@ void MainMenuController::Play() {
   const auto& saving = _player ? _player->Collection.SavingAnimal() : nullptr;
   const std::string lastRegion = saving ? saving->RegionId : std::string();
   if (regions->GetSelectableRegions(2, lastRegion).empty()) return;
-  if (!_stack || !_chooseRegionPopupPrefab) return;
+  auto stack = RootServices::TryResolve<UIStackController>();
+  if (!stack || !_chooseRegionPopupPrefab) return;
   Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
   UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(
-      *_stack, _chooseRegionPopupPrefab, [weak, lastRegion](ChooseRegionPopupController& popup) {
+      *stack, _chooseRegionPopupPrefab, [weak, lastRegion](ChooseRegionPopupController& popup) {
         popup.Init(
             [weak] {
               if (auto self = weak.Lock()) self->Play();
@@ -481,7 +486,7 @@ void MainMenuController::HideAllButBackground() {
 }
 
 void MainMenuController::PlayLevel(int32_t level) {
-  auto stack = _stack ? _stack : RootServices::TryResolve<UIStackController>();
+  auto stack = RootServices::TryResolve<UIStackController>();
   if (!stack || !_boardScenePrefab) return;
   _fromBoard = true;
   std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
@@ -517,7 +522,7 @@ void MainMenuController::TrackFirstVisit() {
 
 void MainMenuController::PlayUsingSagaMap() {
   SoundPlayer::Play("btn_main");
-  auto stack = _stack ? _stack : RootServices::TryResolve<UIStackController>();
+  auto stack = RootServices::TryResolve<UIStackController>();
   Engyn::Ref<MapViewController> prefab = MapViewController::LoadPrefab();
   if (!stack || !prefab) return;
   Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
@@ -529,7 +534,7 @@ void MainMenuController::PlayUsingSagaMap() {
 }
 
 void MainMenuController::OnRescuePointClick() {
-  auto stack = _stack ? _stack : RootServices::TryResolve<UIStackController>();
+  auto stack = RootServices::TryResolve<UIStackController>();
   if (Engyn::Ref<ScoreTutorialPopupController> prefab = ScoreTutorialPopupController::LoadPrefab(); stack && prefab)
     UIStackControllerExtension::InstantiateAndPushView<ScoreTutorialPopupController>(*stack, prefab);
   SoundPlayer::Play("btn_main");

@@ -245,7 +245,6 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   bool _loaded = false;
   bool _buttonsReady = false;
 
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<DailyGoalManager> _dailyGoalManager;
   std::shared_ptr<LevelManager> _levelManager;
