@@ -871,6 +871,22 @@ int main(int argc, char** argv) {
   badge.Circle(Color32(180, 78, 78, 255), 0.8f);
   ok &= badge.Write(title / "badge_dot.png");
 
+  // The lock's atlas page, a skeleton's one picture: an amber padlock, its shackle above.
+  Canvas lockPage(256);
+  lockPage.Fill(Color32(120, 84, 30, 255), [](float u, float v) {
+    const float r = std::sqrt(u * u + (v - 0.25f) * (v - 0.25f));
+    return v >= 0.25f && r >= 0.32f && r <= 0.5f;
+  });
+  lockPage.Fill(Color32(120, 84, 30, 255),
+                [](float u, float v) { return std::fabs(u) <= 0.72f && v >= -0.9f && v <= 0.3f; });
+  lockPage.Fill(Color32(232, 176, 74, 255),
+                [](float u, float v) { return std::fabs(u) <= 0.62f && v >= -0.8f && v <= 0.2f; });
+  lockPage.Fill(Color32(80, 56, 20, 255), [](float u, float v) {
+    return (u * u + (v + 0.2f) * (v + 0.2f) <= 0.018f) ||
+           (std::fabs(u) <= 0.05f && v >= -0.55f && v <= -0.2f);
+  });
+  ok &= lockPage.Write(root / "Shell" / "Lock" / "Lock_Atlas.png");
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

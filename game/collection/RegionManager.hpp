@@ -17,6 +17,10 @@ class RegionManager : public Engyn::Object {
     (void)regionId;
     return nullptr;
   }
+  // The configuration of a region, none when no region has that id.
+  std::shared_ptr<RegionDataModel> GetRegionData(std::string_view regionId) const {
+    return GetRegion(regionId);
+  }
   virtual bool IsRegionHasProgress(std::string_view regionId) const {
     (void)regionId;
     return false;

@@ -24,6 +24,8 @@ EventSkinData ReadSkin(const AttrDic& row) {
   }
   if (AttrPtr<Attr> squirrel = row.Get("squirrel"); squirrel && squirrel->IsDic())
     skin.SquirrelAssetData = SpineAssetData(*squirrel->AsDic());
+  if (AttrPtr<Attr> splash = row.Get("splash_screen"); splash && !splash->IsDic() && !splash->IsList())
+    skin.SplashScreen = splash->ToString();
   return skin;
 }
 

@@ -14,6 +14,8 @@ struct EventSkinData {
   std::optional<int64_t> StartTimestamp;
   std::optional<int64_t> EndTimestamp;
   ::SpineAssetData SquirrelAssetData;
+  // The bundle name of the skin's splash picture ("splash_screen"), empty when it names none.
+  std::string SplashScreen;
 
   // start <= now < end; a skin with neither bound has no window and is never active.
   bool IsActive(int64_t now) const;

@@ -18,8 +18,11 @@
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
+#include "game/shell/ui/LockController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "platform/engyn/anim/Animator.hpp"
+#include "platform/engyn/anim/SkeletonData.hpp"
+#include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
@@ -455,6 +458,20 @@ TEST_F(Columns, TheTestTitlesTwoColumnsExpandCollapseAndPlayAnUnlock) {
   EXPECT_FALSE(menu->ButtonLayoutRect()->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(events->ButtonLayoutRect()->GetSceneObject().ActiveSelf());
   EXPECT_EQ(Played(ButtonContainerController::kToggleSound), 4);
+}
+
+TEST_F(Columns, TheShippedLockSkeletonCarriesBothUnlockClips) {
+  auto object = SceneObject::Create("Lock");
+  object->AddComponent<Engyn::RectTransform>();
+  auto skeleton = object->AddComponent<Engyn::SkeletonGraphic>();
+  skeleton->SetSkeletonDataAsset("Shell/Lock/Lock_SkeletonData");
+  skeleton->Initialize(true);
+  ASSERT_TRUE(skeleton->Data());
+  // The game-type button plays one spelling, the feature lock the other.
+  for (const char* clip : {GameTypeButtonVisualsController::kUnlockClip, LockController::kUnlockClip}) {
+    const auto* animation = skeleton->Data()->FindAnimation(clip);
+    ASSERT_TRUE(animation) << clip;
+  }
 }
 
 }  // namespace

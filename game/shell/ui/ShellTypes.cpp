@@ -4,6 +4,7 @@
 #include "game/shell/ui/AudioListener.hpp"
 #include "game/shell/ui/AutoDestroy.hpp"
 #include "game/shell/ui/AutoSortingLayerController.hpp"
+#include "game/shell/ui/BackgroundLogoController.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/BlockableClosePopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
@@ -190,4 +191,5 @@ void RegisterShellTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AudioListener>(registry, 0, "game");
   Engyn::RegisterComponent<InheritSeed>(registry, 0, "game");
   Engyn::RegisterComponent<SceneAdditiveLoader>(registry, 0, "game");
+  Engyn::RegisterComponent<BackgroundLogoController>(registry, 0, "game");
 }
