@@ -476,6 +476,7 @@ void MainMenuController::Play() {
             lastRegion, nullptr, true);
       });
   HideAllButBackground();
+  if (_backgroundLogoController) _backgroundLogoController->ChangeRegionBackground(lastRegion, true);
 }
 
 void MainMenuController::HideAllButBackground() {
@@ -483,6 +484,7 @@ void MainMenuController::HideAllButBackground() {
   if (_middleButtonGroup) Engyn::tween::Fade(*_middleButtonGroup, 0.f, kHideDuration);
   for (const auto& column : _buttonContainerControllers)
     if (column && column->GetSceneObject().ActiveInHierarchy()) column->HideAllElement(kHideDuration);
+  if (_backgroundLogoController) _backgroundLogoController->HideLogo();
 }
 
 void MainMenuController::PlayLevel(int32_t level) {
@@ -559,7 +561,9 @@ Engyn::Ref<Lanternfold::GUIControl::UIViewController> MainMenuController::TrySho
   return popup;
 }
 
-void MainMenuController::OnChangeRegionBackground(const std::string& /*regionId*/) {}
+void MainMenuController::OnChangeRegionBackground(const std::string& regionId) {
+  if (_backgroundLogoController) _backgroundLogoController->ChangeRegionBackground(regionId, false);
+}
 
 void MainMenuController::QueueBundleDownloads() {
   if (!_player) return;

@@ -12,6 +12,7 @@
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/shell/ButtonHudCollectionModel.hpp"
+#include "game/shell/ui/BackgroundLogoController.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
@@ -116,6 +117,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
     v("_logoCanvasGroup", _logoCanvasGroup);
     v("_crossPromotionButton", _crossPromotionButton);
     v("_buttonContainerPrefab", _buttonContainerPrefab);
+    v("_backgroundLogoController", _backgroundLogoController);
   }
   template <class M>
   static void Methods(M& m) {
@@ -234,6 +236,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   Engyn::Ref<Engyn::CanvasGroup> _logoCanvasGroup;
   Engyn::Ref<Engyn::SceneObject> _crossPromotionButton;
   Engyn::Ref<ButtonContainerController> _buttonContainerPrefab;
+  Engyn::Ref<BackgroundLogoController> _backgroundLogoController;
   std::vector<Engyn::Ref<ButtonContainerController>> _buttonContainerControllers;
 
   PopupPool _popupPool;
