@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/TileState.hpp"
@@ -12,7 +13,6 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
-#include "framework/dependency/Services.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/WordData.hpp"
@@ -98,7 +98,8 @@ class FirstLevelDriver {
   // the level as the level button would), otherwise the level button.
   void TapPlay(const MainMenuController& title) {
     const std::string root = PathOf(title.GetSceneObject());
-    TapPath(root + (title.ConsentLook() ? "/Middle/GdprState/PlayButton" : "/Middle/NormalState/LevelButton"));
+    TapPath(root +
+            (title.ConsentLook() ? "/Middle/GdprState/PlayButton" : "/Middle/NormalState/LevelButton"));
   }
 
   // A data folder with the agreement, for runs that need the normal look at once: on the booted

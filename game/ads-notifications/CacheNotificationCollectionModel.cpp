@@ -42,7 +42,8 @@ std::optional<int64_t> Seconds(const AttrDic& item) {
 
 }  // namespace
 
-std::optional<CacheNotificationCollectionModel> CacheNotificationCollectionModel::Parse(std::string_view json) {
+std::optional<CacheNotificationCollectionModel> CacheNotificationCollectionModel::Parse(
+    std::string_view json) {
   AttrPtr<Attr> root;
   try {
     root = JsonAttrParser().ParseString(json);

@@ -1,6 +1,8 @@
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 
-void DailyGoalButtonController::Init(MainMenuController& /*title*/) { ++_inits; }
+void DailyGoalButtonController::Init(MainMenuController& /*title*/) {
+  ++_inits;
+}
 
 Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalButtonController::ShowDailyGoalPopup(
     bool /*isAutoOpen*/) {
@@ -8,4 +10,6 @@ Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalButtonController:
   return {};
 }
 
-void DailyGoalButtonController::ShowToastMessage() { ++_toasts; }
+void DailyGoalButtonController::ShowToastMessage() {
+  ++_toasts;
+}

@@ -58,8 +58,8 @@ class RecordingTracking : public TrackingManager {
 class FakeRegions : public RegionManager {
  public:
   std::string GetAvailableAnimal() const override { return Available; }
-  std::vector<std::shared_ptr<RegionDataModel>> GetSelectableRegions(int32_t quantity,
-                                                                    std::string_view exclude) const override {
+  std::vector<std::shared_ptr<RegionDataModel>> GetSelectableRegions(
+      int32_t quantity, std::string_view exclude) const override {
     Asked.emplace_back(std::to_string(quantity) + ":" + std::string(exclude));
     return Selectable;
   }
@@ -144,9 +144,9 @@ struct TitleTest : ScreenTest::ScreenFixture {
     }
     game->Config()->Init(globals, {}, {}, {}, {}, {}, {}, {}, nullptr, nullptr, nullptr, {}, {});
     levels->HandleTab(LevelManager::LevelType::STANDARD,
-                      *LevelManager::TabContent(Attributes::JsonAttrParser().ParseString(IO::FileUtils::ReadAllText(
-                          LevelManager::GetBundleDataPath("en", "levels", true,
-                                                          std::string(MG_SOURCE_DIR) + "/content/Resources")))));
+                      *LevelManager::TabContent(Attributes::JsonAttrParser().ParseString(
+                          IO::FileUtils::ReadAllText(LevelManager::GetBundleDataPath(
+                              "en", "levels", true, std::string(MG_SOURCE_DIR) + "/content/Resources")))));
     tracking = std::make_shared<RecordingTracking>(playerModel, tracker);
     tracking->Init();
     extraBindings = [this](Dependency::IBindingContainer& c) {
@@ -186,7 +186,9 @@ struct TitleTest : ScreenTest::ScreenFixture {
     return t ? Ref<Engyn::SceneObject>(&t->GetSceneObject()) : Ref<Engyn::SceneObject>();
   }
   float Alpha(const std::string& path) const { return At(path)->GetComponent<Engyn::CanvasGroup>()->Alpha(); }
-  std::string Text(const std::string& path) const { return At(path)->GetComponent<Engyn::TextLabel>()->Text(); }
+  std::string Text(const std::string& path) const {
+    return At(path)->GetComponent<Engyn::TextLabel>()->Text();
+  }
   Ref<UIViewController> TopController() const {
     auto top = stack->Top();
     return top ? top->Controller : Ref<UIViewController>();
@@ -357,7 +359,8 @@ TEST_F(TitleTest, TheDailyGoalCheckRunsWhenTheMinuteChanges) {
   auto counting = std::make_shared<CountingGoals>();
   goals = counting;
   playerModel->Profile.SetGDPRVersion(1);
-  playerModel->DailyGoal.SetDailyGoalProgress(std::make_shared<DailyGoalProgressModel>(nullptr, counting, playerModel.get()));
+  playerModel->DailyGoal.SetDailyGoalProgress(
+      std::make_shared<DailyGoalProgressModel>(nullptr, counting, playerModel.get()));
   StartRoot();
   Open();
   const int atStart = counting->Checks;
@@ -504,9 +507,9 @@ TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {
   auto rect = At("DailyGoalRect")->GetComponent<Engyn::RectTransform>();
   EXPECT_TRUE(rect->GetSceneObject().ActiveSelf());
   EXPECT_EQ(rect->AnchoredPosition().y, -600.f) << "the shipped \"button_hud\" is empty";
-  game->Parse(Attributes::JsonAttrParser()
-                  .ParseString(R"({"button_hud": {"button_hud": [{"id": "left", "position": "BottomLeft",)"
-                               R"( "type": "Button", "buttonIds": [], "position_y": 420}]}})"));
+  game->Parse(Attributes::JsonAttrParser().ParseString(
+      R"({"button_hud": {"button_hud": [{"id": "left", "position": "BottomLeft",)"
+      R"( "type": "Button", "buttonIds": [], "position_y": 420}]}})"));
   stack->PopImmediate();
   Open();
   rect = At("DailyGoalRect")->GetComponent<Engyn::RectTransform>();

@@ -9,10 +9,11 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
-#include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/locale/Localization.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/login/IUserAgreementService.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/CacheNotificationCollectionModel.hpp"
@@ -28,20 +29,19 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
-#include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
-#include "game/model/GameModel.hpp"
 #include "game/model/ConfigModel.hpp"
-#include "game/model/LevelManager.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
-#include "framework/utils/IUpdateScheduler.hpp"
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/multiplayer/FriendlyMatchManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
@@ -166,10 +166,13 @@ void MainMenuController::OnLoad() {
 }
 
 void MainMenuController::StartMusic() {
-  if (auto audio = Engyn::SceneObject::FindFirstComponent<Engyn::AudioManager>()) audio->PlayPlaylist("music");
+  if (auto audio = Engyn::SceneObject::FindFirstComponent<Engyn::AudioManager>())
+    audio->PlayPlaylist("music");
 }
 
-void MainMenuController::OnWasOnBackground() { StartMusic(); }
+void MainMenuController::OnWasOnBackground() {
+  StartMusic();
+}
 
 void MainMenuController::OnAppeared() {
   UIViewController::OnAppeared();
@@ -207,7 +210,8 @@ void MainMenuController::OnAppeared() {
   } else {
     // Weakly: the routine lives in the title, so a strong handle would keep it past a game's end.
     Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
-    StartCoroutine(WhileAliveIf([weak] { return static_cast<bool>(weak.Lock()); }, SideButtonRoutine(changed)));
+    StartCoroutine(
+        WhileAliveIf([weak] { return static_cast<bool>(weak.Lock()); }, SideButtonRoutine(changed)));
     PlaceDailyGoalRect();
   }
   if (_dailyGoalButton) _dailyGoalButton->Init(*this);
@@ -227,7 +231,8 @@ void MainMenuController::FillPopupPool() {
   _popupPool.Add(std::make_shared<SpinningWheelPopupInserter>(), kSpinningWheelPriority);
   _popupPool.Add(std::make_shared<LinkingPopupInserter>(), kLinkingPriority);
   _popupPool.Add(std::make_shared<SubscriptionsReminderPopupInserter>(), kSubscriptionsReminderPriority);
-  _popupPool.Add(std::make_shared<DailyGoalPopupInserter>(Engyn::Ref<MainMenuController>(this)), kDailyGoalPriority);
+  _popupPool.Add(std::make_shared<DailyGoalPopupInserter>(Engyn::Ref<MainMenuController>(this)),
+                 kDailyGoalPriority);
   _popupPool.Add(std::make_shared<GameNotificationPopupInserter>(), kGameNotificationPriority);
   Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
   _popupPool.BlockCondition = [weak] {
@@ -264,8 +269,8 @@ void MainMenuController::StartRescueCounter(int64_t points) {
   if (!_rescuePointText) return;
   _rescuePointText->SetText("0");
   if (_normalTimeline)
-    PDE::SetInkwellCounter(*_normalTimeline, kRescuePointTrack, 0, static_cast<double>(static_cast<int32_t>(points)),
-                           PDE::SELF_VALUE, {});
+    PDE::SetInkwellCounter(*_normalTimeline, kRescuePointTrack, 0,
+                           static_cast<double>(static_cast<int32_t>(points)), PDE::SELF_VALUE, {});
 }
 
 void MainMenuController::PlayOrJumpTimeline(bool changed, int64_t points) {
@@ -379,7 +384,8 @@ void MainMenuController::Update() {
   const int minute = DateUtils::NowLocal().Minute();
   if (minute == _lastDailyGoalCheckMinute) return;
   _lastDailyGoalCheckMinute = minute;
-  if (_player && _player->DailyGoal.DailyGoalProgress()) _player->DailyGoal.DailyGoalProgress()->CheckNewDailyGoal();
+  if (_player && _player->DailyGoal.DailyGoalProgress())
+    _player->DailyGoal.DailyGoalProgress()->CheckNewDailyGoal();
 }
 
 std::string MainMenuController::LaunchDeepLink() const {
@@ -388,8 +394,8 @@ std::string MainMenuController::LaunchDeepLink() const {
   std::optional<Lanternfold::AppEvents::AppSource> source = _appEvents->Source();
   if (!source || source->Empty()) return deepLink;
   // In the query's order, so the last such parameter wins.
-  for (const auto& [key, value] :
-       Lanternfold::AppEvents::AppSource::ReadQuery(source->Query(), Lanternfold::AppEvents::AppSource::MaxParameters))
+  for (const auto& [key, value] : Lanternfold::AppEvents::AppSource::ReadQuery(
+           source->Query(), Lanternfold::AppEvents::AppSource::MaxParameters))
     if (key == "APP_EXTRA:Deeplink" || key == "Deeplink") deepLink = value;
   return deepLink;
 }
@@ -409,7 +415,8 @@ void MainMenuController::TrackNotifications(int64_t now, const std::optional<std
     // Another subsystem writes the cache: an item without a usable time is kept as it is.
     if (!item.HasTime || item.Model.TimeMilli >= now) continue;
     if (tracking) tracking->TrackNotification(item.Model);
-    if (!deepLink.empty() && !item.Model.DeepLink.empty() && deepLink.find(item.Model.DeepLink) != std::string::npos) {
+    if (!deepLink.empty() && !item.Model.DeepLink.empty() &&
+        deepLink.find(item.Model.DeepLink) != std::string::npos) {
       if (tracking) tracking->TrackOpenFromNotification(item.Model);
       deepLink.clear();
     }
@@ -439,8 +446,10 @@ void MainMenuController::UpdateLevelText() {
   auto levels = _levelManager ? _levelManager : RootServices::TryResolve<LevelManager>();
   const int32_t count = levels && levels->Levels() ? levels->Levels()->GetNumOfLevels() : 0;
   const int32_t shown = count < highest ? (_player ? _player->NextRandomLevel() : highest) : highest;
-  auto localization = _localization ? _localization : RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  if (localization && localization->GetLocalization() && localization->GetLocalization()->ContainsKey(kLevelButtonKey)) {
+  auto localization =
+      _localization ? _localization : RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+  if (localization && localization->GetLocalization() &&
+      localization->GetLocalization()->ContainsKey(kLevelButtonKey)) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kLevelButtonKey);
     key->AddParam(Lanternfold::Locale::LocalizeTextKey(std::to_string(shown), false));
     _levelText->SetLocalizedTextKey(key);
@@ -512,14 +521,16 @@ void MainMenuController::AcceptGdprAndPlay() {
         if (!ok) Lanternfold::Base::Log::e(kAcceptFailed);
       });
     if (old == 0)
-      if (auto tracking = RootServices::TryResolve<TrackingManager>()) tracking->TrackFunnelStep(FunnelStep::GDPR);
+      if (auto tracking = RootServices::TryResolve<TrackingManager>())
+        tracking->TrackFunnelStep(FunnelStep::GDPR);
   }
   Play();
 }
 
 void MainMenuController::TrackFirstVisit() {
   if (!_player || _player->Profile.GDPRVersion() != 0) return;
-  if (auto tracking = RootServices::TryResolve<TrackingManager>()) tracking->TrackFunnelStep(FunnelStep::TITLE_SCREEN);
+  if (auto tracking = RootServices::TryResolve<TrackingManager>())
+    tracking->TrackFunnelStep(FunnelStep::TITLE_SCREEN);
 }
 
 void MainMenuController::PlayUsingSagaMap() {
@@ -537,7 +548,8 @@ void MainMenuController::PlayUsingSagaMap() {
 
 void MainMenuController::OnRescuePointClick() {
   auto stack = RootServices::TryResolve<UIStackController>();
-  if (Engyn::Ref<ScoreTutorialPopupController> prefab = ScoreTutorialPopupController::LoadPrefab(); stack && prefab)
+  if (Engyn::Ref<ScoreTutorialPopupController> prefab = ScoreTutorialPopupController::LoadPrefab();
+      stack && prefab)
     UIStackControllerExtension::InstantiateAndPushView<ScoreTutorialPopupController>(*stack, prefab);
   SoundPlayer::Play("btn_main");
 }

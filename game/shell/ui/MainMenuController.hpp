@@ -79,7 +79,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   static constexpr const char* kGdprVersionKey = "gdpr_version";
   static constexpr const char* kNextNotifKey = "nextNotif";
   static constexpr const char* kAcceptFailed = "Accept user agreement Failed";
-  static constexpr const char* kExpandNoColumns = "ExpandSideButtonForTutorial Null _buttonContainerControllers: ";
+  static constexpr const char* kExpandNoColumns =
+      "ExpandSideButtonForTutorial Null _buttonContainerControllers: ";
   static constexpr float kSideButtonsDelay = 0.5f;
   static constexpr float kHideDuration = 0.2f;
 
