@@ -32,7 +32,7 @@ using Lanternfold::GUIControl::UIStackController;
 using Lanternfold::GUIControl::UIViewController;
 
 Engyn::Ref<MainMenuController> ShownTitle() {
-  auto screens = Services::Resolve<UIStackController>();
+  auto screens = Services::Find<UIStackController>();
   auto top = screens ? screens->Top() : nullptr;
   auto title = top ? Engyn::RefCast<MainMenuController>(top->Controller) : Engyn::Ref<MainMenuController>();
   return title && title->State() == UIViewController::ViewState::Shown &&
@@ -65,7 +65,7 @@ struct TitleGame {
     Mossglyphs::Terminal::Finish();
     title = ShownTitle();
     if (!title) return;
-    if (auto player = Services::Resolve<PlayerModel>())
+    if (auto player = Services::Find<PlayerModel>())
       player->Profile.SetGDPRVersion(title->CurrentGdprVersion());
     Reappear();
   }
@@ -121,7 +121,7 @@ BENCHMARK(BM_TitleUpdateOnly);
 void BM_PlayToTheBoardsFirstFrame(benchmark::State& state) {
   TitleGame t;
   if (!t.title) return state.SkipWithError("no title");
-  auto screens = Services::Resolve<UIStackController>();
+  auto screens = Services::Find<UIStackController>();
   for (auto _ : state) {
     t.title->Play();
     t.Host().Step();

@@ -18,6 +18,7 @@
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -295,15 +296,17 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
   struct Case {
     const char* name;
     std::string available;
+    std::string savingAnimal;  // the saving animal's id ("" none in progress), its region "forest"
     bool selectable;
     bool pastCampaign;
     const char* expect;  // "board", "random", "nothing", "regions"
   };
   const Case cases[] = {
-      {"no animal available", "", false, false, "board"},
-      {"past the campaign's end", "", false, true, "random"},
-      {"an animal without a region to choose", "fox", false, false, "nothing"},
-      {"regions offered", "fox", true, false, "regions"},
+      {"an animal in progress", "fox", "owl", false, false, "board"},
+      {"no animal available", "", "", false, false, "board"},
+      {"past the campaign's end", "", "", false, true, "random"},
+      {"an animal without a region to choose", "fox", "", false, false, "nothing"},
+      {"regions offered", "fox", "", true, false, "regions"},
   };
   playerModel->Profile.SetGDPRVersion(1);
   StartRoot();
@@ -313,6 +316,10 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
     regions->Selectable.clear();
     if (c.selectable) regions->Selectable.push_back(std::make_shared<RegionDataModel>());
     regions->Asked.clear();
+    auto saving = std::make_shared<SavingAnimalModel>(regions, nullptr);
+    saving->AnimalId = c.savingAnimal;
+    saving->RegionId = "forest";
+    playerModel->Collection.SetSavingAnimal(saving);
     playerModel->SetHighestLevelNotCompleted(c.pastCampaign ? LevelCount() + 1 : 3);
     Open();
     const int before = stack->Count();
@@ -323,12 +330,14 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
       auto board = Engyn::RefCast<BoardSceneController>(TopController());
       ASSERT_TRUE(board);
       EXPECT_EQ(title->LevelToPlay(), expect == "random" ? playerModel->NextRandomLevel() : 3);
+      EXPECT_TRUE(regions->Asked.empty());
     } else if (expect == "nothing") {
       EXPECT_EQ(stack->Count(), before);
-      EXPECT_EQ(regions->Asked, (std::vector<std::string>{"2:"})) << "two regions, no last region";
+      EXPECT_EQ(regions->Asked, (std::vector<std::string>{"2:forest"})) << "two regions, not the last one";
     } else {
       auto popup = Engyn::RefCast<ChooseRegionPopupController>(TopController());
       ASSERT_TRUE(popup);
+      EXPECT_EQ(popup->LastRegionId(), "forest");
       EXPECT_TRUE(popup->FromHomeScreen());
       EXPECT_TRUE(popup->GoOnNextLevel());
       EXPECT_FALSE(At("DailyGoalRect")->ActiveSelf());
