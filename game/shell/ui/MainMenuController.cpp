@@ -167,7 +167,7 @@ void MainMenuController::OnLoad() {
 
 void MainMenuController::StartMusic() {
   if (auto audio = Engyn::SceneObject::FindFirstComponent<Engyn::AudioManager>())
-    audio->PlayPlaylist("music");
+    audio->PlayPlaylist(kMusicPlaylist);
 }
 
 void MainMenuController::OnWasOnBackground() {

@@ -81,6 +81,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   static constexpr const char* kAcceptFailed = "Accept user agreement Failed";
   static constexpr const char* kExpandNoColumns =
       "ExpandSideButtonForTutorial Null _buttonContainerControllers: ";
+  // The home screen plays the map's music.
+  static constexpr const char* kMusicPlaylist = "map";
   static constexpr float kSideButtonsDelay = 0.5f;
   static constexpr float kHideDuration = 0.2f;
 
