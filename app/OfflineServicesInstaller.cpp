@@ -36,6 +36,7 @@
 #include "framework/login/EmptyLinkingService.hpp"
 #include "framework/login/EmptyLoginService.hpp"
 #include "framework/login/LoginService.hpp"
+#include "framework/login/OfflineUserAgreementService.hpp"
 #include "framework/login/SessionConnectivityInstaller.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
@@ -129,6 +130,8 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   } else {
     container.BindDefault<Login::ILoginService>().ToSingle<Login::EmptyLoginService>();
     container.BindDefault<Login::ILinkingService>().ToSingle<Login::EmptyLinkingService>();
+    // The title's agreement, only recorded (the player's save keeps its version).
+    container.BindDefault<Login::IUserAgreementService>().ToSingle<Login::OfflineUserAgreementService>();
     container.BindDefault<Login::ILoginEndpoint>().ToLookup<Login::ILoginService>();
     container.BindDefault<Network::IHttpClient>().ToSingle<Network::OfflineHttpClient>();
     container.BindDefault<Connectivity::ISessionWatcher>().ToSingle<Connectivity::OfflineSessionWatcher>();

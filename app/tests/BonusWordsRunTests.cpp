@@ -87,7 +87,7 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   // The first five boards hold every word of their wheel; level 6 is the first with bonus words.
   auto player = Services::Resolve<PlayerModel>();
   player->SetHighestLevelNotCompleted(kFirstLevelWithBonusWords);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  driver.TapPlay(*title);
   auto screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/TileState.hpp"
@@ -12,6 +13,8 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "platform/engyn/core/Vector2.hpp"
@@ -90,6 +93,26 @@ class FirstLevelDriver {
   Engyn::Ref<MainMenuController> WaitForTitle() { return WaitForShown<MainMenuController>(600); }
   Engyn::Ref<BoardSceneController> WaitForBoard() { return WaitForShown<BoardSceneController>(300); }
   Engyn::Ref<EndLevelPopupController> WaitForEndPopup() { return WaitForShown<EndLevelPopupController>(900); }
+
+  // The title's play: on a first start the consent look's Play (it accepts the agreement and opens
+  // the level as the level button would), otherwise the level button.
+  void TapPlay(const MainMenuController& title) {
+    const std::string root = PathOf(title.GetSceneObject());
+    TapPath(root +
+            (title.ConsentLook() ? "/Middle/GdprState/PlayButton" : "/Middle/NormalState/LevelButton"));
+  }
+
+  // A data folder with the agreement, for runs that need the normal look at once: on the booted
+  // game's title the consent look's Play, then the local save. Whether the agreement was saved.
+  bool AcceptTheAgreement() {
+    Engyn::Ref<MainMenuController> title = WaitForTitle();
+    if (!title) return false;
+    if (title->ConsentLook()) TapPlay(*title);
+    if (!WaitForBoard()) return false;
+    auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
+    Lanternfold::Dependency::Services::Resolve<IGameSaver>()->SaveLocalGame();
+    return player && player->Profile.GDPRVersion() > 0;
+  }
 
   static std::string LevelButtonText(const MainMenuController& title) {
     return title.LevelText() && title.LevelText()->Label() ? title.LevelText()->Label()->Text() : "";

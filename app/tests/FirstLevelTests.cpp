@@ -74,7 +74,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
   EXPECT_EQ(driver.LevelButtonText(*title), "Level 1");
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
@@ -241,7 +241,7 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
   ASSERT_TRUE(title);
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   player->SetHighestLevelNotCompleted(5);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));
@@ -287,7 +287,7 @@ TEST_F(FirstLevel, OffscreenShots) {
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));

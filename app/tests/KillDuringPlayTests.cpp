@@ -110,7 +110,7 @@ class ChildGame {
                             });
     Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
     ASSERT_TRUE(title);
-    driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+    driver.TapPlay(*title);
     Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
     ASSERT_TRUE(screen);
     for (;;) {

@@ -42,7 +42,7 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   FirstLevelDriver driver = SdlDriver();
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/MapButton");
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));

@@ -95,7 +95,7 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   // The title's map button: in fast play level 1 opens at once over the map.
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/MapButton");
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
@@ -253,7 +253,7 @@ TEST_F(SagaMap, OffscreenShots) {
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/MapButton");
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   PlayLevel(driver, *screen);

@@ -84,7 +84,7 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   FirstLevelDriver driver = SdlDriver();
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/LevelButton");
+  driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(driver.WaitForWheel(*screen));

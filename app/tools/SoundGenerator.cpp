@@ -260,6 +260,8 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_region_unlocked", 1.2, 0.85, [](Buffer& b) {
                  Chime(b, {0, 7, 12, 16}, 0.08, 1.0, 0.8, 0.2);
                }});
+  // The title's greeting: a slow, low arpeggio.
+  s.push_back({"sfx_splash", 1.4, 0.8, [](Buffer& b) { Chime(b, {-5, 0, 4, 7}, 0.14, 1.2, 0.7, 0.2); }});
   // The bomb: a woody tick and the blast (a noise swell falling through a low-pass, a thump).
   s.push_back({"sfx_bomb_countdown", 0.12, 0.6, [](Buffer& b) {
                  Add(b, {0.0, 1250, 900, 0.08, 0.8, Wave::Sine, 0.001, 45.0, 0.01});

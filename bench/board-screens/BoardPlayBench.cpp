@@ -41,7 +41,7 @@ void BM_BoardScriptedPlay(benchmark::State& state) {
     FirstLevelDriver setup(host);
     Engyn::Ref<MainMenuController> title = setup.WaitForTitle();
     if (!title) throw std::runtime_error("no title");
-    setup.TapPath(FirstLevelDriver::PathOf(title->GetSceneObject()) + "/LevelButton");
+    setup.TapPlay(*title);
     Engyn::Ref<BoardSceneController> screen = setup.WaitForBoard();
     if (!screen || !setup.WaitForWheel(*screen)) throw std::runtime_error("no board");
     std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();

@@ -54,7 +54,7 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
     Engyn::Ref<MainMenuController> title = driver->WaitForTitle();
     if (!title) throw std::runtime_error("no title");
     // Fast play: level 1 opens over the map, whose screen stays under the board.
-    driver->TapPath(FirstLevelDriver::PathOf(title->GetSceneObject()) + "/MapButton");
+    driver->TapPath(FirstLevelDriver::PathOf(title->GetSceneObject()) + "/Middle/MapButton");
     Engyn::Ref<BoardSceneController> board = WaitForBoardReady();
     map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
     if (!map) throw std::runtime_error("no map under the board");

@@ -32,4 +32,12 @@ class RegionManager : public Engyn::Object {
     (void)level;
     return {};
   }
+  // Up to `quantity` regions the player may choose to rescue next, without `excludeRegionId`;
+  // none here.
+  virtual std::vector<std::shared_ptr<RegionDataModel>> GetSelectableRegions(
+      int32_t quantity, std::string_view excludeRegionId) const {
+    (void)quantity;
+    (void)excludeRegionId;
+    return {};
+  }
 };

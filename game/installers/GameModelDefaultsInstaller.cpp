@@ -1,9 +1,14 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
+#include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/GameCrossPromotionManager.hpp"
+#include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
+#include "game/ads-notifications/IGameNotificationDataProvider.hpp"
+#include "game/ads-notifications/IGameVideoAdsManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
@@ -13,6 +18,7 @@
 #include "game/map/InfiniteContentManager.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/EmptyAchievementsModel.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/social/EmptyFacebookConnectUIFlowHelper.hpp"
@@ -22,6 +28,8 @@
 #include "game/social/LinkingManager.hpp"
 #include "game/social/NoFacebook.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
+#include "game/store/IGameStoreLoader.hpp"
+#include "game/store/IGameStorePurchaseHandler.hpp"
 #include "game/store/OfferManager.hpp"
 
 // g++ 12 reports the empty optional tag of BindDefault as maybe uninitialized once inlined here.
@@ -53,6 +61,15 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
   container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
   container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();
+  // What the title screen starts; offline each has nothing to do.
+  container.BindDefault<IAchievementsModel>().ToSingle<EmptyAchievementsModel>();
+  container.BindDefault<GameCrossPromotionManager>().ToSingle<GameCrossPromotionManager>();
+  container.BindDefault<IGameStorePurchaseHandler>().ToSingle<EmptyGameStorePurchaseHandler>();
+  container.BindDefault<IGameStoreLoader>().ToSingle<EmptyGameStoreLoader>();
+  container.BindDefault<GameNotificationManager>().ToSingle<GameNotificationManager>();
+  container.BindDefault<IGameNotificationDataProvider>().ToSingle<EmptyGameNotificationDataProvider>();
+  container.BindDefault<IGameVideoAdsManager>().ToSingle<EmptyGameVideoAdsManager>();
+  container.BindDefault<BannerAdsManager>().ToSingle<BannerAdsManager>();
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

@@ -1,6 +1,7 @@
 #include "game/progression/ui/ProgressionUiTypes.hpp"
 
 #include "game/progression/ui/AchievementsListScreenController.hpp"
+#include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -10,4 +11,5 @@ void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyGoalButtonController>(registry, 0, "game");
 }
