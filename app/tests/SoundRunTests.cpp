@@ -84,6 +84,8 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   FirstLevelDriver driver = SdlDriver();
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
+  // The title's music off: what is measured is the effects.
+  SoundUtils::TurnMusicOff();
   driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
