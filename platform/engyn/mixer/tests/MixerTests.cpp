@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -45,10 +46,14 @@ class Capture {
     _done = false;
     Mixer().Mix_SetPostMix(&Capture::Hook, this);
   }
-  // Waits for the mixer's thread to fill it.
+  // Waits for the mixer's thread to fill it. A device that stopped (the driver failed to write)
+  // fails the test instead of hanging it.
   const std::vector<int16_t>& Wait() {
-    std::unique_lock lock(_mutex);
-    _cv.wait(lock, [this] { return _done; });
+    {
+      std::unique_lock lock(_mutex);
+      if (!_cv.wait_for(lock, std::chrono::seconds(60), [this] { return _done; }))
+        ADD_FAILURE() << "the mixer stopped after " << _filled << " of " << _samples.size() << " samples";
+    }
     Mixer().Mix_SetPostMix(nullptr, nullptr);
     return _samples;
   }
@@ -95,11 +100,15 @@ struct MixerFixture {
   // `realTime`: the disk driver writes at the pace of sound; else as fast as it can.
   explicit MixerFixture(bool realTime = false) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
-    if (realTime)
+    // As fast as it can, the driver would write gigabytes into the test's folder: those runs
+    // write to nowhere (the tests hear the mix through the post-mix hook).
+    if (realTime) {
+      ::setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
       ::unsetenv("SDL_DISKAUDIODELAY");
-    else
+    } else {
+      ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
       ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    }
     std::string error;
     mixer = MixerOutput::Open({}, error);
     if (!mixer) throw std::runtime_error("no sound: " + error);
@@ -183,6 +192,9 @@ TEST(Mixer, EffectsAreHeardAndEachSwitchSilencesItsOwnChannel) {
   // (its length passed in the engine's time before the mixer's).
   f.manager->SetSfxOn(true);
   f.manager->Play("long");
+  // Held in the mixer while the engine's time runs past its length: at full speed the mixer
+  // would otherwise finish it first. The switch's own call lets it go on again.
+  Mixer().Mix_Pause(-1);
   f.host.StepFrames(660);
   ASSERT_FALSE(f.manager->IsPlaying("long"));
   ASSERT_EQ(f.mixer->PlayingEffects(), std::vector<std::string>{"long"});
