@@ -20,6 +20,7 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
+#include "game/map/MapModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelManager.hpp"
@@ -28,6 +29,7 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/EmptyAchievementsModel.hpp"
+#include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/social/LinkingManager.hpp"
@@ -290,6 +292,31 @@ TEST_F(TitleTest, NoStartUpPopupBeforeTheSideButtonsOrDuringATutorial) {
   // A disappearance blocks the queue again until the next routine ends.
   stack->PopImmediate();
   EXPECT_FALSE(title->ButtonsReady());
+}
+
+TEST_F(TitleTest, FastPlayStartsNoSideButtonsSoNoStartUpPopupShows) {
+  // The map's second world starts at level 11 and the player is on level 3: fast play.
+  std::vector<MapModel::CellPtr> cells;
+  for (int i = 0; i < 2; ++i) {
+    auto cell = std::make_shared<MapCellData>(nullptr, "node" + std::to_string(i), "", "", "", PathData{}, 10,
+                                              "", "", 0);
+    cell->SetExternalData(MapCellData::ExternalData(1 + 10 * i, nullptr, nullptr));
+    cells.push_back(cell);
+  }
+  auto map = std::make_shared<MapModel>(std::move(cells), nullptr);
+  extraBindings = [bindings = extraBindings, map](Dependency::IBindingContainer& c) {
+    bindings(c);
+    c.Bind<MapModel>().ToInstance(map);
+  };
+  playerModel->Profile.SetGDPRVersion(1);
+  StartRoot();
+  ASSERT_TRUE(GameFlowHelper::IsFastPlayActive(playerModel.get()));
+  Open();
+  auto inserter = std::make_shared<RecordingInserter>();
+  title->GetPopupPool().Add(inserter, 9);
+  EXPECT_GT(TimeUntil([&] { return title->ButtonsReady(); }, 120), MainMenuController::kSideButtonsDelay);
+  EXPECT_FALSE(title->ButtonsReady());
+  EXPECT_EQ(inserter->Starts, 0);
 }
 
 TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
