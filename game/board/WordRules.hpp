@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "game/model/AlphabetConstraints.hpp"
+#include "game/model/WordValueSet.hpp"
 #include "game/shell/QPUtils.hpp"
 
 class BoardModel;
@@ -63,7 +63,7 @@ class IWordChecker {
 // Claims the words whose value lies in a set; a missing set passes every word on.
 class WordInSetChecker : public IWordChecker {
  public:
-  using WordSet = std::unordered_set<int64_t>;
+  using WordSet = WordValueSet;
 
   WordInSetChecker(WordCheckerOrder order, std::shared_ptr<const WordSet> wordSet,
                    AlphabetConstraints alphabetConstraints);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -14,6 +13,7 @@
 #include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/Liveness.hpp"
+#include "game/model/WordValueSet.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
 class IGameFiles;
@@ -58,7 +58,7 @@ class LevelManager : public Engyn::Object, public ILanguageContentLoader {
     LevelManager& _manager;
   };
 
-  using WordValues = std::unordered_set<int64_t>;
+  using WordValues = WordValueSet;
   using FinishCallback = std::function<void()>;
 
   static constexpr const char* PartialConfigPath = "query/partial_config";

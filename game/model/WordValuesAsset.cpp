@@ -145,8 +145,8 @@ std::vector<int64_t> WordValuesAsset::Read(std::span<const uint8_t> bytes) {
   return values;
 }
 
-std::unordered_set<int64_t> WordValuesAsset::ReadSet(std::span<const uint8_t> bytes) {
-  std::unordered_set<int64_t> values;
+WordValueSet WordValuesAsset::ReadSet(std::span<const uint8_t> bytes) {
+  WordValueSet values;
   ReadInto(bytes, values);
   return values;
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
+
+#include "game/model/WordValueSet.hpp"
 
 // The bytes of a word-value asset: one serialised generic list of 64-bit integers in the binary
 // object format (header, the list's class record, its item array, the end record). Only that one
@@ -13,7 +14,7 @@ class WordValuesAsset {
   // The list's items (the first `_size` of its array). Anything but the layout throws
   // Engyn::SerializationError "malformed word-value asset".
   static std::vector<int64_t> Read(std::span<const uint8_t> bytes);
-  static std::unordered_set<int64_t> ReadSet(std::span<const uint8_t> bytes);
+  static WordValueSet ReadSet(std::span<const uint8_t> bytes);
   // `_version` = the count; the array's capacity is the count unless one at least as large is given
   // (the extra items written as 0). A smaller capacity throws Engyn::ArgumentError.
   static std::vector<uint8_t> Write(std::span<const int64_t> values,

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/level-editor/WordFreq.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/AlphabetConstraints.hpp"
+#include "game/model/WordValueSet.hpp"
 #include "game/model/WordValuesAsset.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -210,6 +212,43 @@ TEST(WordValuesAsset, RandomCorruptionsAreRejectedOrReadWithinBounds) {
     } catch (const Engyn::SerializationError&) {
     }
   }
+}
+
+// The set against a plain ordered set over values that collide in its table, the slot marker's
+// value among them, through several growths.
+TEST(WordValueSet, HoldsWhatAnOrderedSetHoldsThroughItsGrowths) {
+  std::mt19937_64 random(77);
+  WordValueSet set;
+  std::set<int64_t> expected;
+  std::vector<int64_t> values{INT64_MIN, INT64_MAX, 0, -1, 1};
+  // Multiples of a large power of two share their low bits.
+  for (int64_t i = 0; i < 300; ++i) values.push_back(i << 40);
+  for (int i = 0; i < 5000; ++i) values.push_back(static_cast<int64_t>(random()));
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int64_t v = values[i];
+    EXPECT_EQ(set.insert(v), expected.insert(v).second) << v;
+    if (i % 3 == 0) EXPECT_FALSE(set.insert(v)) << "a second insert of " << v;
+  }
+  EXPECT_EQ(set.size(), expected.size());
+  for (int64_t v : values) EXPECT_TRUE(set.contains(v)) << v;
+  int absent = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const int64_t v = static_cast<int64_t>(random());
+    if (expected.count(v)) continue;
+    ++absent;
+    EXPECT_EQ(set.count(v), 0u) << v;
+  }
+  EXPECT_GT(absent, 0);
+  EXPECT_FALSE(WordValueSet{}.contains(INT64_MIN));
+  EXPECT_FALSE(WordValueSet{}.contains(5));
+  // Equal whatever the order they came in and the room reserved.
+  WordValueSet reversed;
+  reversed.reserve(100000);
+  for (auto it = values.rbegin(); it != values.rend(); ++it) reversed.insert(*it);
+  EXPECT_TRUE(reversed == set);
+  reversed.insert(12345678901);
+  EXPECT_FALSE(reversed == set);
+  EXPECT_FALSE((WordValueSet{1, 2}) == (WordValueSet{1, INT64_MIN}));
 }
 
 }  // namespace
