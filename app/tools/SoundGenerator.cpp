@@ -241,10 +241,13 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_travel_point_awarded", 0.3, 0.7, [](Buffer& b) { Coin(b, 26); }});
   s.push_back({"sfx_squirrel_coin", 0.3, 0.65, [](Buffer& b) { Coin(b, 21); }});
   s.push_back({"sfx_daily_reward_collect", 0.3, 0.7, [](Buffer& b) { Coin(b, 24); }});
-  // A soft "no" for a wrong word: two low tones falling.
-  s.push_back({"sfx_negative", 0.4, 0.6, [](Buffer& b) {
-                 Add(b, {0.0, Note(-5), 0, 0.16, 1.0, Wave::Triangle, 0.01, 6.0, 0.04});
-                 Add(b, {0.15, Note(-9), 0, 0.24, 1.0, Wave::Triangle, 0.01, 5.0, 0.06});
+  // The word's result: the board plays it for every traced word, found or not, so it says
+  // neither yes nor no: a soft wooden knock. A found word is told by its letters flying to the
+  // board and, in a run, by the combo chimes.
+  s.push_back({"sfx_negative", 0.2, 0.45, [](Buffer& b) {
+                 Add(b, {0.0, Note(-2), Note(-5), 0.14, 1.0, Wave::Sine, 0.003, 28.0, 0.03});
+                 Add(b, {0.0, Note(10), 0, 0.05, 0.2, Wave::Sine, 0.001, 60.0, 0.01});
+                 AddNoise(b, 0.0, 0.03, 0.3, 2500, 800, 80.0, 91);
                }});
   // Stingers: falling minor for a loss, a rising major chord for a win.
   auto falling = [](Buffer& b) { Chime(b, {7, 3, 0, -5}, 0.18, 0.9, 0.9); };
