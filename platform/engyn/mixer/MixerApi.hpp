@@ -20,6 +20,8 @@ namespace Engyn {
   X(Mix_FadeInChannelTimed)      \
   X(Mix_FadeOutChannel)          \
   X(Mix_FreeChunk)               \
+  X(Mix_GroupAvailable)          \
+  X(Mix_GroupChannels)           \
   X(Mix_HaltChannel)             \
   X(Mix_LoadWAV_RW)              \
   X(Mix_OpenAudio)               \

@@ -13,7 +13,8 @@ namespace Engyn {
 
 namespace {
 constexpr int kMusicChannels = 2;
-}
+constexpr int kEffectGroup = 1;
+}  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::Open(const Options& options, std::string& error) {
   const MixerApi* api = nullptr;
@@ -42,6 +43,7 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(const Options& options, std::stri
   api->Mix_AllocateChannels(total);
   // Effects asking for any channel never take the music's.
   api->Mix_ReserveChannels(kMusicChannels);
+  api->Mix_GroupChannels(kMusicChannels, total - 1, kEffectGroup);
   out->_channels.resize(static_cast<size_t>(total));
   return out;
 }
@@ -84,20 +86,32 @@ Mix_Chunk* MixerOutput::Chunk(const std::string& name, const AudioClip* clip) {
   return it->second;
 }
 
-void MixerOutput::Apply(int ch) {
-  const MixerApi& api = Mixer();
+bool MixerOutput::Silenced(int ch) const {
   const Channel& c = _channels[static_cast<size_t>(ch)];
-  const bool music = ch < kMusicChannels;
   bool muted = c.muted;
   if (auto s = _switches.find(c.owner); s != _switches.end())
-    muted |= music ? !s->second.musicOn : !s->second.effectsOn;
+    muted |= ch < kMusicChannels ? !s->second.musicOn : !s->second.effectsOn;
+  return muted;
+}
+
+void MixerOutput::Apply(int ch) {
+  const MixerApi& api = Mixer();
+  Channel& c = _channels[static_cast<size_t>(ch)];
+  const bool music = ch < kMusicChannels;
+  const bool muted = Silenced(ch);
+  const int level = static_cast<int>(std::lround(c.volume * MIX_MAX_VOLUME));
+  // The level is set before the channel goes on, so no buffer is mixed at the old one.
+  if (!music)
+    api.Mix_Volume(ch, muted ? 0 : level);
+  else if (c.heldSilent && !muted && !c.paused) {
+    api.Mix_Volume(ch, level);
+    c.heldSilent = false;
+  }
   // A muted track waits where it is: a fade in progress would set its volume back.
   if (c.paused || (music && muted))
     api.Mix_Pause(ch);
   else
     api.Mix_Resume(ch);
-  const int level = static_cast<int>(std::lround(c.volume * MIX_MAX_VOLUME));
-  if (!music) api.Mix_Volume(ch, muted ? 0 : level);
 }
 
 void MixerOutput::Play(const void* owner, const std::string& name, const AudioClip* clip, float volume,
@@ -107,33 +121,47 @@ void MixerOutput::Play(const void* owner, const std::string& name, const AudioCl
   const MixerApi& api = Mixer();
   const float level = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
   const int loops = loop ? -1 : 0;
+  // The channel's state is recorded and its level set before it starts: the mixer's thread may
+  // mix a buffer between any two calls, and a voice started muted must not be heard in it.
+  auto record = [&](int ch) {
+    _channels[static_cast<size_t>(ch)] = {owner, name, level, muted, false, ++_plays};
+    return Silenced(ch);
+  };
   int ch = -1;
   if (music) {
     const bool fade = _music >= 0 && api.Mix_Playing(_music);
     if (fade) api.Mix_FadeOutChannel(_music, _options.fadeMs);
     ch = _music == 0 ? 1 : 0;
     api.Mix_HaltChannel(ch);
-    api.Mix_Volume(ch, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
-    if (fade)
-      ch = api.Mix_FadeInChannelTimed(ch, chunk, loops, _options.fadeMs, -1);
-    else
-      ch = api.Mix_PlayChannelTimed(ch, chunk, loops, -1);
-    if (ch >= 0) _music = ch;
+    const bool silent = record(ch);
+    _channels[static_cast<size_t>(ch)].heldSilent = silent;
+    api.Mix_Volume(ch, silent ? 0 : static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    // A track started muted waits silent where it starts; it comes in at its level when heard.
+    const int started = fade && !silent ? api.Mix_FadeInChannelTimed(ch, chunk, loops, _options.fadeMs, -1)
+                                        : api.Mix_PlayChannelTimed(ch, chunk, loops, -1);
+    if (started < 0) {
+      _channels[static_cast<size_t>(ch)] = Channel{};
+      return;
+    }
+    _music = ch;
   } else {
-    ch = api.Mix_PlayChannelTimed(-1, chunk, loops, -1);
+    ch = api.Mix_GroupAvailable(kEffectGroup);
     if (ch < 0) {
       // Every effect channel is busy: the one playing longest gives way.
-      int oldest = -1;
+      int oldest = kMusicChannels;
       for (int i = kMusicChannels; i < static_cast<int>(_channels.size()); ++i)
-        if (oldest < 0 ||
-            _channels[static_cast<size_t>(i)].started < _channels[static_cast<size_t>(oldest)].started)
+        if (_channels[static_cast<size_t>(i)].started < _channels[static_cast<size_t>(oldest)].started)
           oldest = i;
       api.Mix_HaltChannel(oldest);
-      ch = api.Mix_PlayChannelTimed(oldest, chunk, loops, -1);
+      ch = oldest;
+    }
+    const bool silent = record(ch);
+    api.Mix_Volume(ch, silent ? 0 : static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    if (api.Mix_PlayChannelTimed(ch, chunk, loops, -1) < 0) {
+      _channels[static_cast<size_t>(ch)] = Channel{};
+      return;
     }
   }
-  if (ch < 0) return;
-  _channels[static_cast<size_t>(ch)] = {owner, name, level, muted, false, ++_plays};
   Apply(ch);
 }
 

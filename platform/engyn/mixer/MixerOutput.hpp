@@ -57,12 +57,15 @@ class MixerOutput : public AudioOutput {
     float volume = 1.f;
     bool muted = false;
     bool paused = false;
-    uint64_t started = 0;  // the order it was played in; 0: never
+    uint64_t started = 0;     // the order it was played in; 0: never
+    bool heldSilent = false;  // music started muted: its level is 0 until it is heard
   };
   explicit MixerOutput(const Options& options) : _options(options) {}
   // The clip's samples from its resource file, loaded on first use; none (said once) when
   // missing or damaged.
   Mix_Chunk* Chunk(const std::string& name, const AudioClip* clip);
+  // Whether the channel's voice is muted, by itself or by its owner's switch.
+  bool Silenced(int channel) const;
   void Apply(int channel);
   template <class F>
   void ForVoice(const void* owner, const std::string& name, F&& f);
