@@ -227,7 +227,9 @@ TEST(WordValueSet, HoldsWhatAnOrderedSetHoldsThroughItsGrowths) {
   for (size_t i = 0; i < values.size(); ++i) {
     const int64_t v = values[i];
     EXPECT_EQ(set.insert(v), expected.insert(v).second) << v;
-    if (i % 3 == 0) EXPECT_FALSE(set.insert(v)) << "a second insert of " << v;
+    if (i % 3 == 0) {
+      EXPECT_FALSE(set.insert(v)) << "a second insert of " << v;
+    }
   }
   EXPECT_EQ(set.size(), expected.size());
   for (int64_t v : values) EXPECT_TRUE(set.contains(v)) << v;
