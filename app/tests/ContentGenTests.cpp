@@ -279,6 +279,6 @@ TEST(ShippedContent, AnOfflineStartLoadsTheEnglishContentThroughTheLevelManager)
   ASSERT_TRUE(manager->BonusWordsValues());
   EXPECT_GT(manager->BonusWordsValues()->size(), 34000u);
   EXPECT_GT(manager->OffensiveWordsValues()->size(), 1000u);
-  for (int64_t value : *manager->OffensiveWordsValues())
-    EXPECT_FALSE(manager->BonusWordsValues()->count(value));
+  manager->OffensiveWordsValues()->ForEach(
+      [&](int64_t value) { EXPECT_FALSE(manager->BonusWordsValues()->count(value)) << value; });
 }

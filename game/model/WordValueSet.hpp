@@ -52,6 +52,13 @@ class WordValueSet {
   size_t count(int64_t v) const { return contains(v) ? 1 : 0; }
   size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
+  // Calls `f` with each value, in no set order.
+  template <class F>
+  void ForEach(F&& f) const {
+    if (_hasEmptyValue) f(kEmpty);
+    for (int64_t v : _slots)
+      if (v != kEmpty) f(v);
+  }
 
   friend bool operator==(const WordValueSet& a, const WordValueSet& b) {
     if (a._size != b._size || a._hasEmptyValue != b._hasEmptyValue) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -241,6 +242,10 @@ TEST(WordValueSet, HoldsWhatAnOrderedSetHoldsThroughItsGrowths) {
     EXPECT_EQ(set.count(v), 0u) << v;
   }
   EXPECT_GT(absent, 0);
+  std::multiset<int64_t> visited;
+  set.ForEach([&](int64_t v) { visited.insert(v); });
+  EXPECT_TRUE(std::equal(visited.begin(), visited.end(), expected.begin(), expected.end()))
+      << "each member visited once";
   EXPECT_FALSE(WordValueSet{}.contains(INT64_MIN));
   EXPECT_FALSE(WordValueSet{}.contains(5));
   // Equal whatever the order they came in and the room reserved.
