@@ -18,6 +18,7 @@
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -77,7 +78,8 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
   }
   // The board's back button; the board is left and destroyed.
   void Back(Engyn::Ref<BoardSceneController>& board) {
-    driver->TapPath(FirstLevelDriver::PathOf(board->TopBarArea.TopBar->GetSceneObject()) + "/Back");
+    driver->TapPath(
+        FirstLevelDriver::PathOf(board->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
     if (!driver->WaitUntil([&board] { return !board; }, 300)) throw std::runtime_error("the board stays");
   }
   // The player's node's screen point.
@@ -170,7 +172,8 @@ void BM_MapScreenAppearRoutineFrames(benchmark::State& state) {
   for (auto _ : state) {
     screen.Host().Input().TapAt(screen.PlayerNodePoint());
     Engyn::Ref<BoardSceneController> board = screen.WaitForBoardReady();
-    screen.driver->TapPath(FirstLevelDriver::PathOf(board->TopBarArea.TopBar->GetSceneObject()) + "/Back");
+    screen.driver->TapPath(
+        FirstLevelDriver::PathOf(board->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
     double longest = 0, longestLater = 0;
     int frames = 0;
     for (int i = 0; i < 900 && !screen.Settled(); ++i) {
