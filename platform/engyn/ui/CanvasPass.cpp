@@ -458,13 +458,16 @@ void CanvasPass::ReadTransformChanges() {
       while (!stack.empty()) {
         const Transform* cur = stack.back();
         stack.pop_back();
+        // By the class's kinds: a cell of a list enabled for the first time brings a few hundred
+        // components, and a failed cast walks each one's whole base list.
         for (const auto& c : cur->GetSceneObject().Components()) {
-          if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-            if (Ref<Canvas> old = g->_drawnBy.Lock()) {
+          const uint8_t kinds = KindOf(*c);
+          if (kinds & IsGraphic) {
+            if (Ref<Canvas> old = ComponentAs<Graphic>(*c)->_drawnBy.Lock()) {
               old->_dirty = true;
               _anyDirty = true;
             }
-          } else if (dynamic_cast<Canvas*>(c.get())) {
+          } else if (kinds & IsCanvas) {
             _structureDirty = true;
           }
         }
