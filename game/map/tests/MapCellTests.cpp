@@ -237,6 +237,43 @@ TEST_F(MapCellTest, RebindingReusesThePoolsAndHidesWhatIsNotNeeded) {
   EXPECT_EQ(ActiveCount(PointType::Level), 20);
 }
 
+// Nodes cloned ahead stay hidden until a bind shows them; the bind uses those very nodes (it
+// clones none) and places and sets them as it would fresh ones.
+TEST_F(MapCellTest, NodesPreparedAheadAreHiddenUntilTheBindUsesThem) {
+  auto worldCell =
+      Cell({PointType::World, PointType::Level, PointType::Control, PointType::Level, PointType::Level}, 3);
+  const MapCell::NodeCounts counts = MapCell::NodesOf(*worldCell);
+  EXPECT_EQ(counts, (MapCell::NodeCounts{3, 1, 0}));
+  EXPECT_EQ(cell->PrepareNodes(counts, 2), 2) << "the budget";
+  EXPECT_EQ(cell->PrepareNodes(counts, 5), 2) << "the rest";
+  EXPECT_EQ(cell->PrepareNodes(counts, 5), 0) << "the pools are full";
+  EXPECT_EQ(ActiveCount(PointType::Level), 0);
+  EXPECT_EQ(ActiveCount(PointType::World), 0);
+  std::vector<Engyn::SceneObject*> prepared;
+  for (PointType type : {PointType::Level, PointType::World})
+    for (const auto& node : cell->Pool(type)) prepared.push_back(node.Get());
+
+  Bind({worldCell}, 0, 2);
+  std::vector<Engyn::SceneObject*> used;
+  for (PointType type : {PointType::Level, PointType::World})
+    for (const auto& node : cell->Pool(type)) used.push_back(node.Get());
+  EXPECT_EQ(used, prepared) << "no node cloned by the bind";
+  EXPECT_EQ(ActiveCount(PointType::Level), 3);
+  EXPECT_EQ(ActiveCount(PointType::World), 1);
+  const NodeState expected[] = {NodeState::Completed, NodeState::Playing, NodeState::Blocked};
+  const size_t pointOf[] = {1, 3, 4};  // the path's points of levels 1 to 3
+  for (int32_t level = 1; level <= 3; ++level) {
+    Engyn::Ref<NodeLevel> node = cell->GetLevelNode(level);
+    ASSERT_TRUE(node) << level;
+    EXPECT_EQ(node->Label()->Text(), std::to_string(level));
+    EXPECT_EQ(StateOf(Engyn::Ref<Engyn::SceneObject>(&node->GetSceneObject())), expected[level - 1]) << level;
+    const Engyn::Vector3 at =
+        transformer.TransformPointInCell(worldCell->PathData().PointsList()[pointOf[level - 1]]->position);
+    EXPECT_EQ(node->GetTransform().LocalPosition(), at) << level;
+  }
+  EXPECT_EQ(StateOf(cell->WorldNode()), NodeState::Playing);
+}
+
 TEST_F(MapCellTest, ConnectionPointsMeetHalfWayAndOnlyTowardNeighbours) {
   auto a = Cell(LevelPoints(3), 3);
   auto b = Cell(LevelPoints(3), 3);

@@ -18,6 +18,7 @@
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
+#include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
@@ -29,6 +30,7 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 #include "platform/engyn/ui/UILine.hpp"
 
 namespace {
@@ -201,6 +203,43 @@ TEST_F(MapListTest, CentringOnALevelOrAWorldSmoothOrNot) {
   bundleNext->next = 80;
   list->CenterOnCurrentLevel(false);
   EXPECT_NEAR(list->ScrollPosition(), Expected(0, -0.5f + 0.15f), 0.01f);
+}
+
+// In frames that bind nothing the next new cell is made ahead, hidden, its nodes cloned a few a
+// frame; the first cell to enter takes it and clones none of its nodes.
+TEST_F(MapListTest, TheNextNewCellIsMadeAheadWithItsNodes) {
+  std::vector<Row> rows;
+  for (const char* location : {"a", "b", "c", "d", "e", "f", "g", "h"})
+    rows.push_back({location, "bg_woods", 10});
+  Show(rows, 1);
+  host.StepFrames(10);
+  const int made = list->HoldersCreated();
+  auto* ahead = static_cast<MapCellViewsHolder*>(list->HolderAhead());
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(list->HoldersCreated(), made) << "made in the frames at rest";
+  EXPECT_FALSE(ahead->root->GetSceneObject().ActiveSelf());
+  std::vector<Engyn::SceneObject*> nodes;
+  for (const auto& node : ahead->Cell()->Pool(PointType::Level)) {
+    EXPECT_FALSE(node->ActiveSelf());
+    nodes.push_back(node.Get());
+  }
+  ASSERT_EQ(nodes.size(), 10u);
+
+  list->ScrollTo(3);
+  host.Step();
+  ASSERT_GE(ahead->ItemIndex, 1) << "a cell of ten levels took it";
+  EXPECT_EQ(list->HolderOfItem(ahead->ItemIndex), ahead);
+  EXPECT_TRUE(ahead->root->GetSceneObject().ActiveInHierarchy());
+  std::vector<Engyn::SceneObject*> shown;
+  for (const auto& node : ahead->Cell()->Pool(PointType::Level)) {
+    EXPECT_TRUE(node->ActiveSelf());
+    shown.push_back(node.Get());
+  }
+  EXPECT_EQ(shown, nodes);
+  const int32_t first =
+      list->Parameters().Data[static_cast<size_t>(ahead->ItemIndex)]->CellExternalData().StartingLevel();
+  ASSERT_TRUE(ahead->GetLevelNode(first));
+  EXPECT_EQ(ahead->GetLevelNode(first)->Label()->Text(), std::to_string(first));
 }
 
 TEST_F(MapListTest, NothingCentresLocksOrUnlocksBeforeTheDataIsLoaded) {

@@ -81,22 +81,9 @@ void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
 
   for (const PathData::PointPtr& point : data->PathData()) {
     if (!point) continue;
-    Engyn::Ref<Engyn::SceneObject> nodeTemplate;
-    switch (point->type) {
-      case PointType::ComingSoon:
-        nodeTemplate = _comingSoonTemplate;
-        break;
-      case PointType::World:
-        if (_worldTemplate) nodeTemplate = Engyn::Ref<Engyn::SceneObject>(&_worldTemplate->GetSceneObject());
-        break;
-      case PointType::Level:
-        if (_levelTemplate) nodeTemplate = Engyn::Ref<Engyn::SceneObject>(&_levelTemplate->GetSceneObject());
-        break;
-      case PointType::Control:
-        break;
-    }
     if (point->type != PointType::Control) {
       const int32_t pool = PoolIndex(point->type);
+      const Engyn::Ref<Engyn::SceneObject> nodeTemplate = TemplateOf(pool);
       Engyn::Ref<Engyn::SceneObject> node = nodeTemplate ? SpawnNode(_countDictionary[pool], point->type,
                                                                      nodeTemplate, transform(point->position))
                                                          : Engyn::Ref<Engyn::SceneObject>();
@@ -129,6 +116,41 @@ void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
 
   AddPrevConnectionNode(*data, cellPointTransformer);
   AddNextConnectionNode(*data, cellPointTransformer);
+}
+
+Engyn::Ref<Engyn::SceneObject> MapCell::TemplateOf(int32_t pool) const {
+  switch (pool) {
+    case 0:
+      return _levelTemplate ? Engyn::Ref<Engyn::SceneObject>(&_levelTemplate->GetSceneObject())
+                            : Engyn::Ref<Engyn::SceneObject>();
+    case 1:
+      return _worldTemplate ? Engyn::Ref<Engyn::SceneObject>(&_worldTemplate->GetSceneObject())
+                            : Engyn::Ref<Engyn::SceneObject>();
+    default:
+      return _comingSoonTemplate;
+  }
+}
+
+MapCell::NodeCounts MapCell::NodesOf(const MapCellData& data) {
+  NodeCounts counts{};
+  for (const PathData::PointPtr& point : data.PathData())
+    if (point && point->type != PointType::Control) ++counts[PoolIndex(point->type)];
+  return counts;
+}
+
+int32_t MapCell::PrepareNodes(const NodeCounts& counts, int32_t budget) {
+  int32_t made = 0;
+  for (int32_t pool = 0; pool < kPoolCount && made < budget; ++pool) {
+    const Engyn::Ref<Engyn::SceneObject> nodeTemplate = TemplateOf(pool);
+    if (!nodeTemplate) continue;
+    NodePool& nodes = _nodes[pool];
+    while (static_cast<int32_t>(nodes.size()) < counts[pool] && made < budget) {
+      // As SpawnNode clones them; the template is hidden, so is the clone until a bind shows it.
+      nodes.push_back(Engyn::Instantiate(nodeTemplate, nodeTemplate->GetTransform().Parent()));
+      ++made;
+    }
+  }
+  return made;
 }
 
 Engyn::Ref<Engyn::SceneObject> MapCell::SpawnNode(int32_t index, PointType nodeType,

@@ -33,8 +33,13 @@ class Transform;
 // Nodes come from pools that only grow; a rebuild hides the ones it does not need.
 class MapCell : public Engyn::Behaviour {
   ENGYN_TYPE(MapCell, (Engyn::Behaviour))
+  // Level, World and ComingSoon have pools; Control points place no node.
+  static constexpr int32_t kPoolCount = 3;
+
  public:
   using NodePool = std::vector<Engyn::Ref<Engyn::SceneObject>>;
+  // The nodes a cell's path places, by pool.
+  using NodeCounts = std::array<int32_t, kPoolCount>;
 
   template <class V>
   void Fields(V& v) {
@@ -71,6 +76,10 @@ class MapCell : public Engyn::Behaviour {
   void AddPrevConnectionNode(const MapCellData& data, const IMapCellPointTransformer& cellPointTransformer);
   void AddNextConnectionNode(const MapCellData& data, const IMapCellPointTransformer& cellPointTransformer);
   static Engyn::Vector3 MiddlePoint(const Engyn::Vector3& p1, const Engyn::Vector3& p2);
+  static NodeCounts NodesOf(const MapCellData& data);
+  // Grows the pools towards `counts` by `budget` nodes at most, cloned hidden, so a later bind
+  // clones none of them; how many were made.
+  int32_t PrepareNodes(const NodeCounts& counts, int32_t budget);
 
   Engyn::Vector3 GetChangeWorldMarkerPosition() const;
   // None when the current build placed no node for the level.
@@ -92,9 +101,8 @@ class MapCell : public Engyn::Behaviour {
   void Awake() override;
 
  private:
-  // Level, World and ComingSoon have pools; Control points place no node.
-  static constexpr int32_t kPoolCount = 3;
   static int32_t PoolIndex(PathPointData::PointType type);
+  Engyn::Ref<Engyn::SceneObject> TemplateOf(int32_t pool) const;
 
   Engyn::Ref<NodeLevel> _levelTemplate;
   Engyn::Ref<NodeWorld> _worldTemplate;

@@ -29,6 +29,7 @@
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -163,6 +164,12 @@ void MapScrollList::RetrieveDataAndUpdate() {
   }
   if (_eventModeHandlers) _eventModeHandlers->ContentHandler().SetContentNode(_filteredMapCellList);
   for (const auto& cell : _filteredMapCellList) _Params.Data.insert(_Params.Data.begin(), cell);
+  _nodesAhead.fill(0);
+  for (const auto& cell : _Params.Data) {
+    if (!cell) continue;
+    const MapCell::NodeCounts counts = MapCell::NodesOf(*cell);
+    for (size_t i = 0; i < counts.size(); ++i) _nodesAhead[i] = std::max(_nodesAhead[i], counts[i]);
+  }
   // The map has a few dozen cells at most: each keeps its holder once bound, so scrolling back
   // and forth binds (and allocates) nothing after the first pass.
   SetKeptBindings(static_cast<int>(_Params.Data.size()));
@@ -181,6 +188,7 @@ void MapScrollList::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocit
 
 void MapScrollList::UpdateViewsHolder(MapCellViewsHolder& holder) {
   if (holder.ItemIndex < 0 || static_cast<size_t>(holder.ItemIndex) >= _Params.Data.size()) return;
+  _lastBindFrame = Engyn::Time::frameCount();
   WantPicturesAround(holder.ItemIndex);
   IMapLevelLoader* loader = _mapController ? static_cast<IMapLevelLoader*>(_mapController.Get()) : nullptr;
   holder.UpdateData(_Params.Data[static_cast<size_t>(holder.ItemIndex)], _eventModeHandlers, loader, *this,
@@ -366,6 +374,19 @@ void MapScrollList::LateUpdate() {
   if (_picturesAhead) _picturesAhead->Collect();
   CheckWorld();
   CheckLevelVisibility();
+  if (_lastBindFrame != Engyn::Time::frameCount()) PrepareCellAhead();
+}
+
+void MapScrollList::PrepareCellAhead() {
+  // About 0.1 ms of clones a frame; a cell's twenty-odd nodes are ready in a few frames, sooner
+  // than the next cell comes into view at the list's fastest scroll.
+  constexpr int32_t kNodesAheadPerFrame = 6;
+  if (!IsDataLoaded || _nodesAhead == std::array<int32_t, 3>{}) return;
+  const int made = HoldersCreated();
+  auto* holder = static_cast<MapCellViewsHolder*>(HolderAhead());
+  // A holder made now (its cell cloned) is this frame's share.
+  if (!holder || HoldersCreated() != made || !holder->Cell()) return;
+  holder->Cell()->PrepareNodes(_nodesAhead, kNodesAheadPerFrame);
 }
 
 void MapScrollList::CheckWorld() {

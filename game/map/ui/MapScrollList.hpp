@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -158,6 +159,9 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   void WantPicturesAround(int item);
   // The background of `index` at once when its picture is kept; false when it must be loaded.
   bool ShowKeptBackground(int32_t index);
+  // In a frame that bound no cell: a share of the next new cell made ahead (its holder, then a
+  // few of its nodes a frame), so the frame a cell first shows clones nothing.
+  void PrepareCellAhead();
 
   Engyn::Ref<Engyn::Image> _topBackgroundView;
   Engyn::Ref<Engyn::Image> _botBackgroundView;
@@ -186,6 +190,9 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   std::shared_ptr<Lanternfold::AssetBundlesClient::PicturesAhead> _picturesAhead;
   // A sprite per kept background, so showing a world again makes nothing.
   std::vector<std::pair<std::string, Engyn::Ref<Engyn::Sprite>>> _backgroundSprites;
+  // The most nodes of each kind a cell of the map places: what a cell made ahead gets.
+  std::array<int32_t, 3> _nodesAhead{};
+  int _lastBindFrame = -1;
 
  private:
   // Ends at the list's destroy: a node or the centre button kept past it reads none.

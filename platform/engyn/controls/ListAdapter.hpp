@@ -38,7 +38,8 @@ class ListAdapter : public ListAdapterCore {
   THolder* HolderOfItem(int itemIndex) const { return static_cast<THolder*>(BoundTo(itemIndex)); }
 
  protected:
-  // A new holder: the item template cloned under the content, views collected.
+  // A new holder: the item template cloned under the content, views collected. `itemIndex` is
+  // -1 for a holder made ahead (HolderAhead).
   virtual std::unique_ptr<THolder> CreateViewsHolder(int itemIndex) {
     auto holder = std::make_unique<THolder>();
     holder->Init(_Params.itemPrefab, *Content(), itemIndex);

@@ -241,9 +241,28 @@ void ListAdapterCore::UpdateVisible(bool rebind) {
   _bound.swap(_next);
 }
 
-// A holder for the entering item: the spare still showing it; else, while the adapter may keep
-// more bindings, a spare showing nothing or none (a new holder is made); else a leaving holder,
-// then the spare whose item left longest ago.
+ItemViewsHolder* ListAdapterCore::HolderAhead() {
+  if (_keptBindings <= 0 || !Content()) return nullptr;
+  for (ItemViewsHolder* h : _spare)
+    if (h->KeptItem < 0) return h;
+  if (static_cast<int>(_holders.size()) >= _keptBindings) return nullptr;
+  _holders.push_back(NewHolder(-1));
+  ItemViewsHolder* holder = _holders.back().get();
+  ++_created;
+  holder->ItemIndex = -1;
+  holder->KeptItem = -1;
+  if (holder->root) {
+    RectTransform& rt = *holder->root;
+    if (rt.Parent() != Content()) rt.SetParent(Content(), false);
+    rt.GetSceneObject().SetActive(false);
+  }
+  _spare.push_back(holder);
+  return holder;
+}
+
+// A holder for the entering item: the spare still showing it; else, keeping bindings, a spare
+// showing nothing, or while the adapter may keep more, none (a new holder is made); else a
+// leaving holder, then the spare whose item left longest ago.
 ItemViewsHolder* ListAdapterCore::TakeSpare(int itemIndex, bool& stillBound) {
   stillBound = false;
   const auto recyclable = [this, itemIndex](ItemViewsHolder* h) { return CanRecycle(*h, itemIndex); };
@@ -259,11 +278,10 @@ ItemViewsHolder* ListAdapterCore::TakeSpare(int itemIndex, bool& stillBound) {
       stillBound = true;
       return take(_spare, kept);
     }
-    if (static_cast<int>(_holders.size()) < _keptBindings) {
-      auto empty = std::find_if(_spare.begin(), _spare.end(),
-                                [&](ItemViewsHolder* h) { return h->KeptItem < 0 && recyclable(h); });
-      return empty != _spare.end() ? take(_spare, empty) : nullptr;
-    }
+    auto empty = std::find_if(_spare.begin(), _spare.end(),
+                              [&](ItemViewsHolder* h) { return h->KeptItem < 0 && recyclable(h); });
+    if (empty != _spare.end()) return take(_spare, empty);
+    if (static_cast<int>(_holders.size()) < _keptBindings) return nullptr;
   }
   // Keeping bindings, the most recently left holders are the likeliest to be wanted back.
   std::vector<ItemViewsHolder*>* pools[] = {&_leaving, &_spare};

@@ -68,6 +68,11 @@ class ListAdapterCore : public Behaviour {
   // small, makes no binding after its first pass). 0 (the default): every entering item is
   // bound. Refresh and ResetItems forget what the spares show.
   void SetKeptBindings(int holders) { _keptBindings = std::max(0, holders); }
+  // The disabled spare bound to nothing that the next entering item takes, made now when there
+  // is none and the adapter keeps bindings for more holders than it has; none otherwise. Lets a
+  // subclass make a holder's views ahead, in frames that bind nothing, instead of in the frame
+  // an item first shows.
+  ItemViewsHolder* HolderAhead();
 
  protected:
   void Start() override;

@@ -425,6 +425,42 @@ TEST_P(ListAdapters, KeptBindingsShowAnItemAgainWithoutBindingIt) {
   EXPECT_EQ(list->binds[0], 2) << "item 0 left longest before it came back";
 }
 
+// A holder made ahead, hidden and bound to nothing, is the one the next entering item takes: that
+// frame makes no holder. One is made ahead at a time and none past the kept count; a refresh
+// leaves spares bound to nothing, which serve as holders ahead.
+TEST_P(ListAdapters, TheNextItemTakesTheHolderMadeAhead) {
+  list->SetKeptBindings(8);
+  list->ResetItems(50);
+  const int made = list->HoldersCreated();
+  ItemViewsHolder* ahead = list->HolderAhead();
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(list->HoldersCreated(), made + 1);
+  EXPECT_EQ(list->HolderAhead(), ahead) << "one at a time";
+  EXPECT_EQ(ahead->ItemIndex, -1);
+  EXPECT_FALSE(ahead->root->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(list->HolderOfItem(6), nullptr);
+
+  ScrollBy(100);  // item 6 enters
+  EXPECT_EQ(list->HolderOfItem(6), ahead);
+  EXPECT_EQ(list->HoldersCreated(), made + 1);
+  EXPECT_TRUE(ahead->root->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(list->binds[6], 1);
+
+  ItemViewsHolder* last = list->HolderAhead();  // the eighth
+  ASSERT_NE(last, nullptr);
+  ScrollBy(100);
+  EXPECT_EQ(list->HolderOfItem(7), last);
+  EXPECT_EQ(list->HolderAhead(), nullptr) << "as many holders as bindings kept";
+  EXPECT_EQ(list->HoldersCreated(), 8);
+
+  list->Refresh();
+  ItemViewsHolder* spare = list->HolderAhead();
+  ASSERT_NE(spare, nullptr) << "item 0's holder, forgotten by the refresh";
+  EXPECT_EQ(list->HoldersCreated(), 8);
+  ScrollBy(100);  // item 8 enters
+  EXPECT_EQ(list->HolderOfItem(8), spare);
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, ListAdapters, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Horizontal" : "Vertical"; });
 
