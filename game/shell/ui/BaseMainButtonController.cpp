@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 
 namespace {
@@ -17,4 +18,8 @@ void BaseMainButtonController::SetButtonData(std::optional<MainScreenButtonModel
   _buttonContainerController = std::move(container);
   if (buttonImage && _buttonModel && !Blank(_buttonModel->ImageBundle))
     TextureLoadManager::LoadTexture(_buttonModel->ImageBundle, buttonImage, ShowSpinner::FALSE);
+}
+
+Engyn::Ref<ButtonContainerController> BaseMainButtonController::ButtonContainer() const {
+  return _buttonContainerController.Lock();
 }

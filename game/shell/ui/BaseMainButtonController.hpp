@@ -38,7 +38,7 @@ class BaseMainButtonController : public Engyn::Behaviour {
   void SetBadgeChange(Engyn::Action<> onBadgeChange) { _onBadgeChange = std::move(onBadgeChange); }
 
   const std::optional<MainScreenButtonModel>& ButtonModel() const { return _buttonModel; }
-  const Engyn::Ref<ButtonContainerController>& ButtonContainer() const { return _buttonContainerController; }
+  Engyn::Ref<ButtonContainerController> ButtonContainer() const;
 
  protected:
   void BadgeChanged() {
@@ -49,6 +49,7 @@ class BaseMainButtonController : public Engyn::Behaviour {
 
  private:
   std::optional<MainScreenButtonModel> _buttonModel;
-  Engyn::Ref<ButtonContainerController> _buttonContainerController;
+  // Its column holds the button: a strong handle back would keep both alive past their destroy.
+  Engyn::WeakRef<ButtonContainerController> _buttonContainerController;
   Engyn::Action<> _onBadgeChange;
 };

@@ -168,6 +168,8 @@ void ButtonContainerController::LoadButtons() {
       game ? game->MainScreenButtonCollection().get() : nullptr;
   Engyn::Transform* parent = _buttonLayoutGroup ? &_buttonLayoutGroup->GetTransform() : &GetTransform();
   Engyn::Ref<ButtonContainerController> self(this);
+  // The buttons' and feature icons' callbacks outlive neither: they hold the column weakly.
+  Engyn::WeakRef<ButtonContainerController> weak(self);
   for (const std::string& id : _buttonHudModel->ButtonIds) {
     const Engyn::Ref<BaseMainButtonController>* tpl = TemplateOf(id);
     if (!tpl || !*tpl) continue;
@@ -177,8 +179,8 @@ void ButtonContainerController::LoadButtons() {
     if (screenButtons)
       if (const MainScreenButtonModel* entry = screenButtons->GetButtonModel(id))
         button->SetButtonData(*entry, self);
-    button->SetBadgeChange([self] {
-      if (self) self->UpdateBadge();
+    button->SetBadgeChange([weak] {
+      if (auto column = weak.Lock()) column->UpdateBadge();
     });
     if (id == kWrennaEventId || id == kTriviaEventId) {
       std::shared_ptr<IFeatureIconComponent> component;
@@ -190,8 +192,8 @@ void ButtonContainerController::LoadButtons() {
       if (auto feature = button->GetSceneObject().GetComponent<FeatureMapButtonController>())
         feature->Init(component);
       if (component) {
-        _featureStateSubscriptions.push_back(component->UpdateState.Subscribe([self](FeatureIconState) {
-          if (self) self->UpdateDefaultButtonVisibility();
+        _featureStateSubscriptions.push_back(component->UpdateState.Subscribe([weak](FeatureIconState) {
+          if (auto column = weak.Lock()) column->UpdateDefaultButtonVisibility();
         }));
         _featureIconComponents.push_back(std::move(component));
       }
@@ -357,6 +359,9 @@ void ButtonContainerController::CheckTournamentTutorial() {
 void ButtonContainerController::OnDestroy() {
   _featureStateSubscriptions.clear();
   _featureIconComponents.clear();
+  _mainButtonControllers.clear();
+  _mainMenuController = {};
+  _buttonsReady = {};
   if (_buttonLayoutRect) Engyn::tween::Kill(_buttonLayoutRect.Get());
   if (_layoutCanvasGroup) Engyn::tween::Kill(_layoutCanvasGroup.Get());
   if (_containerCanvasGroup) Engyn::tween::Kill(_containerCanvasGroup.Get());
