@@ -2,6 +2,7 @@
 
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Scene.hpp"
@@ -67,7 +68,17 @@ SceneObject::~SceneObject() {
   for (auto& c : _components) {
     EngineAccess::SetNameRaw(Engine::Key(), *c, Name());
     c->_object = nullptr;
-    if (!c->IsDestroyed() && c.use_count() > 1) EngineAccess::MarkDestroyed(Engine::Key(), *c);
+    if (!c->IsDestroyed() && c.use_count() > 1) {
+      // Still held, maybe by its own subtree (a child's stored call or reference back to it, as a
+      // template dropped without a destroy leaves them): it lets go of what it refers to, so the
+      // rest of the tree does not keep itself alive.
+      void* fields = dynamic_cast<void*>(c.get());
+      if (const FieldCopyPlan* plan = c->_class->ReadyCopyPlan())
+        ClearRefFields(fields, *plan);
+      else
+        ClearRefFields(fields, c->_class->fields);
+      EngineAccess::MarkDestroyed(Engine::Key(), *c);
+    }
   }
 }
 

@@ -136,6 +136,26 @@ TEST(Ref, DestroyClearsSerializedReferencesSoDestroyedCyclesAreFreed) {
   EXPECT_EQ(HeadlessHost::ZombieCount(), before);
 }
 
+// A template dropped without a destroy, whose child's component holds the root's component
+// while that one holds the child: the whole tree is freed.
+TEST(Ref, ATemplateDroppedWithoutADestroyFreesAChildThatRefersBackToItsRoot) {
+  HeadlessHost host;
+  WeakRef<SceneObject> child;
+  WeakRef<Link> rootLink;
+  {
+    Ref<SceneObject> root = SceneObject::CreateTemplate("T");
+    Ref<SceneObject> c = SceneObject::Create("C", root->GetTransform());
+    Ref<Link> lr = root->AddComponent<Link>();
+    Ref<Link> lc = c->AddComponent<Link>();
+    lr->owner = c;
+    lc->other = lr;
+    child = c;
+    rootLink = lr;
+  }
+  EXPECT_TRUE(child.Lock().IsPlainNull());
+  EXPECT_TRUE(rootLink.Lock().IsPlainNull());
+}
+
 TEST(Ref, DestroyImmediateAndDelayedDestroy) {
   HeadlessHost host;
   Ref<SceneObject> now = SceneObject::Create("Now");
