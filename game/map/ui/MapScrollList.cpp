@@ -381,7 +381,7 @@ void MapScrollList::PrepareCellAhead() {
   // About 0.1 ms of clones a frame; a cell's twenty-odd nodes are ready in a few frames, sooner
   // than the next cell comes into view at the list's fastest scroll.
   constexpr int32_t kNodesAheadPerFrame = 6;
-  if (!IsDataLoaded || _nodesAhead == std::array<int32_t, 3>{}) return;
+  if (!IsDataLoaded || _nodesAhead == decltype(_nodesAhead){}) return;
   const int made = HoldersCreated();
   auto* holder = static_cast<MapCellViewsHolder*>(HolderAhead());
   // A holder made now (its cell cloned) is this frame's share.

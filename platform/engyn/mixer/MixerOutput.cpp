@@ -14,6 +14,10 @@ namespace Engyn {
 namespace {
 constexpr int kMusicChannels = 2;
 constexpr int kEffectGroup = 1;
+
+int MixLevel(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::Open(const Options& options, std::string& error) {
@@ -99,7 +103,7 @@ void MixerOutput::Apply(int ch) {
   Channel& c = _channels[static_cast<size_t>(ch)];
   const bool music = ch < kMusicChannels;
   const bool muted = Silenced(ch);
-  const int level = static_cast<int>(std::lround(c.volume * MIX_MAX_VOLUME));
+  const int level = MixLevel(c.volume);
   // The level is set before the channel goes on, so no buffer is mixed at the old one.
   if (!music)
     api.Mix_Volume(ch, muted ? 0 : level);
@@ -125,7 +129,9 @@ void MixerOutput::Play(const void* owner, const std::string& name, const AudioCl
   // mix a buffer between any two calls, and a voice started muted must not be heard in it.
   auto record = [&](int ch) {
     _channels[static_cast<size_t>(ch)] = {owner, name, level, muted, false, ++_plays};
-    return Silenced(ch);
+    const bool silent = Silenced(ch);
+    api.Mix_Volume(ch, silent ? 0 : MixLevel(level));
+    return silent;
   };
   int ch = -1;
   if (music) {
@@ -135,7 +141,6 @@ void MixerOutput::Play(const void* owner, const std::string& name, const AudioCl
     api.Mix_HaltChannel(ch);
     const bool silent = record(ch);
     _channels[static_cast<size_t>(ch)].heldSilent = silent;
-    api.Mix_Volume(ch, silent ? 0 : static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     // A track started muted waits silent where it starts; it comes in at its level when heard.
     const int started = fade && !silent ? api.Mix_FadeInChannelTimed(ch, chunk, loops, _options.fadeMs, -1)
                                         : api.Mix_PlayChannelTimed(ch, chunk, loops, -1);
@@ -155,8 +160,7 @@ void MixerOutput::Play(const void* owner, const std::string& name, const AudioCl
       api.Mix_HaltChannel(oldest);
       ch = oldest;
     }
-    const bool silent = record(ch);
-    api.Mix_Volume(ch, silent ? 0 : static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    record(ch);
     if (api.Mix_PlayChannelTimed(ch, chunk, loops, -1) < 0) {
       _channels[static_cast<size_t>(ch)] = Channel{};
       return;

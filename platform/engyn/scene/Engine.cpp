@@ -6,6 +6,7 @@
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/ComponentRefs.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/SceneTypes.hpp"
@@ -446,11 +447,7 @@ void Engine::DestroyComponent(Component& component) {
 // trees do not keep each other alive, and it keeps its name for messages.
 void Engine::Release(Component& c) {
   if (c.IsDestroyed()) return;
-  void* fields = dynamic_cast<void*>(&c);
-  if (const FieldCopyPlan* plan = c._class->ReadyCopyPlan())
-    ClearRefFields(fields, *plan);
-  else
-    ClearRefFields(fields, c._class->fields);
+  detail::ClearComponentRefs(c);
   if (c._object) EngineAccess::SetNameRaw(Key(), c, c._object->Name());
   c._object = nullptr;
   // Through the class's remembered offset: a failed cast walks the bases of every component.

@@ -2,8 +2,8 @@
 
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
-#include "platform/engyn/core/Fields.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/ComponentRefs.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/Transform.hpp"
@@ -72,11 +72,7 @@ SceneObject::~SceneObject() {
       // Still held, maybe by its own subtree (a child's stored call or reference back to it, as a
       // template dropped without a destroy leaves them): it lets go of what it refers to, so the
       // rest of the tree does not keep itself alive.
-      void* fields = dynamic_cast<void*>(c.get());
-      if (const FieldCopyPlan* plan = c->_class->ReadyCopyPlan())
-        ClearRefFields(fields, *plan);
-      else
-        ClearRefFields(fields, c->_class->fields);
+      detail::ClearComponentRefs(*c);
       EngineAccess::MarkDestroyed(Engine::Key(), *c);
     }
   }
