@@ -103,7 +103,7 @@ void BM_BoardSceneFrameMidDragWithReveal(benchmark::State& state) {
   Engyn::Ref<BoardSceneController> screen = booted.Push(booted.SevenBySevenLevel());
   booted.driver->WaitForWheel(*screen);
   auto board = screen->BaseBoardController();
-  auto selector = screen->LetterSelector();
+  auto selector = screen->BoardArea.LetterSelector;
   const auto& words = board->Model().Level()->Words();
   // A word found: its letters fly for the next frames.
   board->Reveal.ValidateWords({words.front().Word}, true);
@@ -138,7 +138,7 @@ void BoardFramesAfterCombo(benchmark::State& state, bool combo) {
   Engyn::HeadlessHost& host = booted.game->Host();
   Engyn::Ref<BoardSceneController> screen = booted.Push(booted.SevenBySevenLevel());
   booted.driver->WaitForWheel(*screen);
-  Engyn::Ref<ComboController> controller = screen->ComboController();
+  Engyn::Ref<ComboController> controller = screen->BoardArea.ComboController;
   if (!controller || !controller->Enabled()) {
     state.SkipWithError("combos are off on the level");
     return;

@@ -10,7 +10,7 @@
 #include "framework/network/HttpRequest.hpp"
 #include "framework/network/HttpResponse.hpp"
 #include "framework/network/IHttpClient.hpp"
-#include "framework/server-sync/IEventTracker.hpp"
+#include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/QualityStatsHttpClient.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
@@ -22,27 +22,17 @@ using namespace Lanternfold;
 namespace {
 
 // Runs the data setup on each event, as the tracker does, and drops it.
-class DroppingTracker : public Engyn::Object, public ServerSync::IEventTracker {
+class DroppingTracker : public ServerSync::EmptyEventTracker {
  public:
-  ServerSync::EventDataSetupEvent& DataSetup() override { return _setup; }
-  ServerSync::EventTrackerErrorEvent& GeneralError() override { return _error; }
-  void Stop() override {}
   void TrackEvent(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                   Base::ErrorDelegate) override {
-    if (data) _setup.Raise(*data);
+    if (data) DataSetup().Raise(data);
     benchmark::DoNotOptimize(data.get());
   }
   void TrackSystemEvent(std::string_view name, const Attributes::AttrPtr<Attributes::AttrDic>& data,
                         Base::ErrorDelegate del) override {
     TrackEvent(name, data, std::move(del));
   }
-  void TrackFunnel(const ServerSync::FunnelOperation&) override {}
-  void TrackResource(const ServerSync::ResourceOperation&) override {}
-  void Dispose() override {}
-
- private:
-  ServerSync::EventDataSetupEvent _setup;
-  ServerSync::EventTrackerErrorEvent _error;
 };
 
 class Validator : public IWordValidator {
