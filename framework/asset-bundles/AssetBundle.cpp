@@ -89,9 +89,11 @@ std::shared_ptr<Engyn::EngineObject> AssetBundle::Read(std::string_view assetNam
       if (!picture)
         return Engyn::TextAsset::Create(std::string(assetName), std::string(bytes.begin(), bytes.end()))
             .Owner();
+      // Decoded when first drawn or read: a headless or off-screen start never pays for the
+      // pixels of the title's backdrop. A damaged header or chunk still fails here.
       std::string decodeError;
-      Engyn::Ref<Engyn::Texture2D> texture =
-          Engyn::Texture2D::FromPng(bytes, std::string(assetName), decodeError);
+      Engyn::Ref<Engyn::Texture2D> texture = Engyn::Texture2D::FromPngOnFirstUse(
+          std::string(bytes.begin(), bytes.end()), std::string(assetName), decodeError);
       if (!texture) {
         error = "Asset " + std::string(assetName) + " of bundle " + _name + " is no picture: " + decodeError;
         return nullptr;

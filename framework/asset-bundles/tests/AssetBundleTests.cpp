@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -282,10 +283,19 @@ TEST_F(DeviceBundlesTest, AFolderIsOnTheDeviceAndEveryEntryPointRefusesNamesThat
 
 TEST_F(DeviceBundlesTest, ABundleAnAssetCameFromIsOnTheDeviceAndPicturesLoadFromIt) {
   Engyn::Ref<Engyn::Texture2D> drawn = Engyn::Texture2D::Create(2, 3, "drawn");
+  drawn->SetPixel32(1, 2, Engyn::Color32(200, 100, 50, 255));
   std::string error;
   std::vector<uint8_t> png = drawn->EncodeToPNG(error);
   ASSERT_FALSE(png.empty()) << error;
   Write("fox_png/fox.png", std::string(png.begin(), png.end()));
+  // A bit flipped in its pixels: the chunk's check fails, so the picture is refused at its load
+  // though its pixels are decoded only when first read.
+  std::vector<uint8_t> flipped = png;
+  const std::string idat = "IDAT";
+  const auto data = std::search(flipped.begin(), flipped.end(), idat.begin(), idat.end());
+  ASSERT_NE(data, flipped.end());
+  data[6] ^= 0x40;
+  Write("fox_png/hen.png", std::string(flipped.begin(), flipped.end()));
   Request("fox_png", "fox", Engyn::TypeOf<Engyn::Texture2D>());
   host.StepFrames(1);
   runner->Update();
@@ -295,7 +305,12 @@ TEST_F(DeviceBundlesTest, ABundleAnAssetCameFromIsOnTheDeviceAndPicturesLoadFrom
   ASSERT_TRUE(picture) << done[0]->Error();
   EXPECT_EQ(picture->Name(), "fox");
   EXPECT_EQ(picture->Width(), 2);
-  EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("fox_png", error)) << "loaded from its folder";
+  EXPECT_EQ(picture->GetPixel32(1, 2), Engyn::Color32(200, 100, 50, 255));
+  EXPECT_EQ(picture->GetPixel32(0, 0), Engyn::Color32(0, 0, 0, 0));
+  std::shared_ptr<AssetBundle> fox = AssetBundleManager::GetLoadedAssetBundle("fox_png", error);
+  ASSERT_TRUE(fox) << "loaded from its folder";
+  EXPECT_FALSE(fox->LoadAsset("hen", Engyn::TypeOf<Engyn::Texture2D>(), error));
+  EXPECT_NE(error.find("is no picture"), std::string::npos) << error;
 }
 
 }  // namespace
