@@ -1,6 +1,7 @@
 #include "platform/engyn/assets/AudioClip.hpp"
 
 #include <cstring>
+#include <utility>
 
 namespace Engyn {
 
@@ -24,23 +25,39 @@ Ref<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int freq
 }
 
 Ref<AudioClip> AudioClip::FromWav(std::span<const uint8_t> b, std::string name, std::string& error) {
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
-    error = "not a RIFF/WAVE file";
+  return FromWavHeader(b, b.size(), std::move(name), error, nullptr);
+}
+
+Ref<AudioClip> AudioClip::FromWavHeader(std::span<const uint8_t> b, uint64_t total, std::string name,
+                                        std::string& error, bool* more) {
+  // Bounds are checked against the whole file; bytes are read only from the ones given.
+  auto missing = [&](uint64_t end) {
+    if (end <= b.size()) return false;
+    if (more) *more = true;
+    error = "the header runs past the bytes read";
+    return true;
+  };
+  if (more) *more = false;
+  if (total < 12 || missing(12) || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+      std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+    if (!(more && *more)) error = "not a RIFF/WAVE file";
     return {};
   }
-  size_t pos = 12;
+  uint64_t pos = 12;
   bool haveFormat = false;
   uint16_t channels = 0, blockAlign = 0, bits = 0;
   uint32_t rate = 0;
-  while (pos + 8 <= b.size()) {
+  while (pos + 8 <= total) {
+    if (missing(pos + 8)) return {};
     const uint8_t* chunk = b.data() + pos;
     const uint64_t size = U32(chunk + 4);
-    const size_t body = pos + 8;
+    const uint64_t body = pos + 8;
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (size < 16 || size > b.size() - body) {
+      if (size < 16 || size > total - body) {
         error = "the format chunk is cut short";
         return {};
       }
+      if (missing(body + 16)) return {};
       const uint8_t* f = b.data() + body;
       channels = U16(f + 2);
       rate = U32(f + 4);
@@ -58,7 +75,7 @@ Ref<AudioClip> AudioClip::FromWav(std::span<const uint8_t> b, std::string name, 
         error = "sample data before the format chunk";
         return {};
       }
-      if (size > b.size() - body) {
+      if (size > total - body) {
         error = "the sample data is cut short";
         return {};
       }
@@ -71,9 +88,9 @@ Ref<AudioClip> AudioClip::FromWav(std::span<const uint8_t> b, std::string name, 
       return Ref<AudioClip>(std::move(clip));
     }
     // Chunks are padded to an even size.
-    uint64_t next = static_cast<uint64_t>(body) + size + (size & 1);
-    if (next > b.size()) break;
-    pos = static_cast<size_t>(next);
+    const uint64_t next = body + size + (size & 1);
+    if (next > total) break;
+    pos = next;
   }
   error = haveFormat ? "no sample data" : "no format chunk";
   return {};

@@ -20,6 +20,10 @@ class AudioClip : public EngineObject {
                                int channels = 2);
   // Reads a RIFF/WAVE header; none with `error` set when it does not read.
   static Ref<AudioClip> FromWav(std::span<const uint8_t> bytes, std::string name, std::string& error);
+  // The same from the first bytes of a file of `total` bytes (its samples need not be read): as
+  // FromWav over the whole file, or none with `*more` set when the header lies past the bytes given.
+  static Ref<AudioClip> FromWavHeader(std::span<const uint8_t> head, uint64_t total, std::string name,
+                                      std::string& error, bool* more);
 
   float Length() const { return _length; }
   int Frequency() const { return _frequency; }

@@ -1,6 +1,8 @@
 #include "platform/engyn/assets/AudioFiles.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -9,6 +11,11 @@
 #include "platform/engyn/core/Text.hpp"
 
 namespace Engyn::detail {
+
+namespace {
+// Enough for the chunks before the samples of any usual file; a longer header is read whole.
+constexpr uintmax_t kWavHeadBytes = 4096;
+}  // namespace
 
 Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::string& name) {
   const std::string fileName = file.string();
@@ -44,8 +51,24 @@ Ref<AudioClip> ReadAudioClip(const std::filesystem::path& file, const std::strin
     return AudioClip::Create(name, length, frequency, channels);
   }
   if (file.extension() != ".wav") return AudioClip::Create(name, 0.f);
-  const std::string bytes = ReadWholeFile(file);
   std::string error;
+  // The header is at the front: the samples (most of the file) are not read here.
+  {
+    std::ifstream in(file, std::ios::binary);
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (in && !ec) {
+      std::string head(static_cast<size_t>(std::min<uintmax_t>(size, kWavHeadBytes)), '\0');
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      if (!in.bad() && static_cast<size_t>(in.gcount()) == head.size()) {
+        bool more = false;
+        Ref<AudioClip> clip = AudioClip::FromWavHeader(
+            {reinterpret_cast<const uint8_t*>(head.data()), head.size()}, size, name, error, &more);
+        if (clip) return clip;
+        if (!more) throw SerializationError(fileName + ": " + error);
+      }
+    }
+  }
+  const std::string bytes = ReadWholeFile(file);
   Ref<AudioClip> clip =
       AudioClip::FromWav({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name, error);
   if (!clip) throw SerializationError(fileName + ": " + error);

@@ -73,6 +73,49 @@ TEST(AudioClip, WavHeadersGiveTheLengthAndBadOnesFailCleanly) {
   }
 }
 
+// A header read from the file's first bytes (its samples left unread) says what the whole file
+// says, or asks for more bytes: every cut of each file, good and bad, a long chunk before the data
+// among them.
+TEST(AudioClip, AHeaderFromTheFirstBytesAgreesWithTheWholeFile) {
+  std::vector<uint8_t> padded = Wav(8000, 2, 16, 400);
+  // A 300-byte "LIST" chunk between the format and the data.
+  std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 44, 1, 0, 0};
+  list.resize(list.size() + 300, 'x');
+  padded.insert(padded.begin() + 36, list.begin(), list.end());
+  const std::vector<uint8_t> files[] = {Wav(8000, 1, 16, 16000),
+                                        Wav(22050, 2, 8, 999),
+                                        padded,
+                                        Wav(8000, 1, 16, 16000, 1),
+                                        Wav(0, 1, 16, 100),
+                                        std::vector<uint8_t>(padded.begin(), padded.begin() + 200)};
+  for (size_t f = 0; f < std::size(files); ++f) {
+    const std::vector<uint8_t>& whole = files[f];
+    std::string wholeError;
+    Ref<AudioClip> expected = AudioClip::FromWav(whole, "x", wholeError);
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+      SCOPED_TRACE("file " + std::to_string(f) + ", first " + std::to_string(cut) + " bytes");
+      std::string error;
+      bool more = false;
+      Ref<AudioClip> clip =
+          AudioClip::FromWavHeader(std::span(whole.data(), cut), whole.size(), "x", error, &more);
+      if (more) {
+        EXPECT_FALSE(clip);
+        continue;
+      }
+      EXPECT_GE(cut, f == 2 ? 36u + list.size() + 8 : 12u) << "answered without the bytes it needs";
+      ASSERT_EQ(static_cast<bool>(clip), static_cast<bool>(expected)) << error;
+      if (!clip) {
+        EXPECT_EQ(error, wholeError);
+        continue;
+      }
+      EXPECT_EQ(clip->Samples(), expected->Samples());
+      EXPECT_EQ(clip->Frequency(), expected->Frequency());
+      EXPECT_EQ(clip->Channels(), expected->Channels());
+      EXPECT_EQ(clip->Length(), expected->Length());
+    }
+  }
+}
+
 struct AudioFixture {
   HeadlessHost host;
   Ref<AudioManager> manager;
