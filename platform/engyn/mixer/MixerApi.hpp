@@ -8,9 +8,13 @@ namespace Engyn {
 
 // clang-format off
 #define ENGYN_MIXER_SDL_FUNCTIONS(X) \
+  X(SDL_calloc)                      \
+  X(SDL_free)                        \
+  X(SDL_FreeWAV)                     \
   X(SDL_GetCurrentAudioDriver)       \
   X(SDL_GetError)                    \
   X(SDL_InitSubSystem)               \
+  X(SDL_LoadWAV_RW)                  \
   X(SDL_QuitSubSystem)               \
   X(SDL_RWFromFile)                  \
   X(SDL_SetHint)
@@ -20,6 +24,7 @@ namespace Engyn {
   X(Mix_FadeInChannelTimed)      \
   X(Mix_FadeOutChannel)          \
   X(Mix_FreeChunk)               \
+  X(Mix_GetChunk)                \
   X(Mix_GroupAvailable)          \
   X(Mix_GroupChannels)           \
   X(Mix_HaltChannel)             \
@@ -29,6 +34,7 @@ namespace Engyn {
   X(Mix_PlayChannelTimed)        \
   X(Mix_Playing)                 \
   X(Mix_QuerySpec)               \
+  X(Mix_QuickLoad_RAW)           \
   X(Mix_ReserveChannels)         \
   X(Mix_Resume)                  \
   X(Mix_SetPostMix)              \

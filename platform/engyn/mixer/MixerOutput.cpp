@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/engyn/assets/AudioClip.hpp"
@@ -43,6 +44,8 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(const Options& options, std::stri
   std::unique_ptr<MixerOutput> out(new MixerOutput(options));
   Uint16 format = 0;
   api->Mix_QuerySpec(&out->_frequency, &format, &out->_deviceChannels);
+  out->_deviceSampleBytes = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
+  out->_unheard = out->Driver() == "dummy";
   const int total = kMusicChannels + std::max(1, options.effectChannels);
   api->Mix_AllocateChannels(total);
   // Effects asking for any channel never take the music's.
@@ -80,14 +83,48 @@ Mix_Chunk* MixerOutput::Chunk(const std::string& name, const AudioClip* clip) {
       return nullptr;
     }
     const MixerApi& api = Mixer();
-    SDL_RWops* rw = api.SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* chunk = rw ? api.Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = _unheard ? SilentChunk(file) : nullptr;
+    if (!chunk) {
+      SDL_RWops* rw = api.SDL_RWFromFile(file.c_str(), "rb");
+      chunk = rw ? api.Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!chunk)
       Debug::LogWarning("The sound \"" + name + "\" could not be loaded from " + file + ": " +
                         api.SDL_GetError());
     it = _chunks.emplace(path, chunk).first;
   }
   return it->second;
+}
+
+Mix_Chunk* MixerOutput::SilentChunk(const std::string& file) const {
+  // Converting a clip to the device's rate is SDL's resampler over every sample (the title's
+  // music alone was some 15 ms at the start); nothing mixed here is heard, so only the length
+  // is made, and each voice plays and ends as its clip would.
+  const MixerApi& api = Mixer();
+  SDL_RWops* rw = api.SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  if (!api.SDL_LoadWAV_RW(rw, 1, &spec, &samples, &bytes)) return nullptr;
+  api.SDL_FreeWAV(samples);
+  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8 * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) return nullptr;
+  // As SDL converts: the frames scaled by the rates and rounded down.
+  const int64_t frames = bytes / frameBytes;
+  const int64_t converted =
+      spec.freq == _frequency ? frames : frames * _frequency / static_cast<int64_t>(spec.freq);
+  const int64_t length = converted * _deviceChannels * _deviceSampleBytes;
+  if (length > INT32_MAX) return nullptr;
+  auto* silence = static_cast<Uint8*>(api.SDL_calloc(1, static_cast<size_t>(std::max<int64_t>(length, 1))));
+  if (!silence) return nullptr;
+  Mix_Chunk* chunk = api.Mix_QuickLoad_RAW(silence, static_cast<Uint32>(length));
+  if (!chunk) {
+    api.SDL_free(silence);
+    return nullptr;
+  }
+  chunk->allocated = 1;  // Mix_FreeChunk frees the silence with it
+  return chunk;
 }
 
 bool MixerOutput::Silenced(int ch) const {

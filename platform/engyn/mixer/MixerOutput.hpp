@@ -64,6 +64,9 @@ class MixerOutput : public AudioOutput {
   // The clip's samples from its resource file, loaded on first use; none (said once) when
   // missing or damaged.
   Mix_Chunk* Chunk(const std::string& name, const AudioClip* clip);
+  // On a driver nobody hears: silence as long as the file's samples converted to the device's
+  // format, without converting them; none when the file is no WAV SDL reads.
+  Mix_Chunk* SilentChunk(const std::string& file) const;
   // Whether the channel's voice is muted, by itself or by its owner's switch.
   bool Silenced(int channel) const;
   void Apply(int channel);
@@ -73,6 +76,8 @@ class MixerOutput : public AudioOutput {
   Options _options;
   int _frequency = 0;
   int _deviceChannels = 0;
+  int _deviceSampleBytes = 2;
+  bool _unheard = false;           // SDL's "dummy" driver: what is mixed goes nowhere
   std::vector<Channel> _channels;  // the music's two first, then the effects'
   int _music = -1;                 // the music channel of the newest track
   uint64_t _plays = 0;

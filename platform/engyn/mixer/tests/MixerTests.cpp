@@ -98,8 +98,8 @@ struct MixerFixture {
   Ref<AudioLibrary> library = ScriptableObject::Create<AudioLibrary>();
 
   // `realTime`: the disk driver writes at the pace of sound; else as fast as it can.
-  explicit MixerFixture(bool realTime = false) {
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  explicit MixerFixture(bool realTime = false, const char* driver = "disk") {
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
     // As fast as it can, the driver would write gigabytes into the test's folder: those runs
     // write to nowhere (the tests hear the mix through the post-mix hook).
     if (realTime) {
@@ -277,6 +277,56 @@ TEST(Mixer, AMissingOrDamagedClipLogsOneLineNamingItAndTheRestPlaysOn) {
   EXPECT_NE(warnings[1].find("\"sfx_damaged\""), std::string::npos) << warnings[1];
   EXPECT_NE(warnings[2].find("\"sfx_unset\""), std::string::npos) << warnings[2];
   EXPECT_EQ(f.mixer->PlayingEffects(), std::vector<std::string>{"tick"});
+}
+
+// On SDL's silent "dummy" driver a clip is not converted: it plays silence exactly as long as its
+// samples converted to the device's format (what the disk driver's load gives), so a voice ends
+// when its clip would; a damaged file is still said to be one.
+TEST(Mixer, OnTheDummyDriverAClipIsSilenceAsLongAsItsConvertedSamples) {
+  MixerFixture f(false, "dummy");
+  ASSERT_EQ(f.mixer->Driver(), "dummy");
+  struct Case {
+    const char* name;
+    int rate, channels, frames;
+  };
+  const Case cases[] = {
+      {"mono_22050", 22050, 1, 22051}, {"stereo_44100", 44100, 2, 4410}, {"mono_32000", 32000, 1, 3201}};
+  for (const Case& c : cases) {
+    std::vector<int16_t> s(static_cast<size_t>(c.frames) * static_cast<size_t>(c.channels));
+    for (size_t i = 0; i < s.size(); ++i)
+      s[i] = static_cast<int16_t>(8000 * std::sin(0.05 * static_cast<double>(i)));
+    f.AddFile(c.name, EncodeWav16(s, c.rate, c.channels), false);
+  }
+  f.AddFile("sfx_damaged", {'R', 'I', 'F', 'F', 1, 2, 3}, false);
+  f.Ready();
+  auto log = std::make_shared<CollectingLogSink>();
+  Testing::ScopedLogSink scoped(log);
+  const MixerApi& api = Mixer();
+  int owner = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<AudioClip> clip = Resources::Load<AudioClip>(c.name);
+    ASSERT_TRUE(clip);
+    f.mixer->Play(&owner, c.name, clip.Get(), 1.f, true, false, false);
+    Mix_Chunk* played = nullptr;
+    for (int ch = 0; ch < api.Mix_AllocateChannels(-1); ++ch)
+      if (api.Mix_Playing(ch)) played = api.Mix_GetChunk(ch);
+    ASSERT_TRUE(played);
+    const std::string file = (f.folder / "Resources" / (std::string(c.name) + ".wav")).string();
+    Mix_Chunk* converted = api.Mix_LoadWAV_RW(api.SDL_RWFromFile(file.c_str(), "rb"), 1);
+    ASSERT_TRUE(converted) << api.SDL_GetError();
+    EXPECT_EQ(played->alen, converted->alen);
+    EXPECT_TRUE(std::all_of(played->abuf, played->abuf + played->alen, [](Uint8 b) { return b == 0; }));
+    api.Mix_FreeChunk(converted);
+    f.mixer->Stop(&owner, c.name);
+  }
+  EXPECT_TRUE(log->Messages(LogType::Warning).empty()) << log->Text();
+  Ref<AudioClip> damaged = Resources::Load<AudioClip>("sfx_damaged");
+  for (int round = 0; round < 2; ++round)
+    f.mixer->Play(&owner, "sfx_damaged", damaged.Get(), 1.f, false, false, false);
+  const std::vector<std::string> warnings = log->Messages(LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u) << log->Text();
+  EXPECT_NE(warnings[0].find("\"sfx_damaged\""), std::string::npos) << warnings[0];
 }
 
 }  // namespace
