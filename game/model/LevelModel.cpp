@@ -1,6 +1,7 @@
 #include "game/model/LevelModel.hpp"
 
 #include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
@@ -22,10 +23,14 @@ namespace {
 // The first code point of a cell's or letter's text; 0 for an empty text.
 char32_t FirstCharacter(const AttrPtr<Attr>& node) {
   if (!node) return 0;
-  std::string text = node->AsValue()->ToString();
+  AttrPtr<AttrValue> value = node->AsValue();
+  const auto* text =
+      value->AttrValueType() == AttrValueType::STRING ? static_cast<const AttrString*>(value.get()) : nullptr;
+  const std::string copy = text ? std::string() : value->ToString();
+  const std::string_view view = text ? text->Value() : std::string_view(copy);
   size_t pos = 0;
   char32_t ch = 0;
-  return Engyn::Utf8::Next(text, pos, ch) ? ch : 0;
+  return Engyn::Utf8::Next(view, pos, ch) ? ch : 0;
 }
 
 AttrPtr<AttrList> ListOf(const AttrPtr<Attr>& node) {
@@ -79,13 +84,15 @@ void LevelModel::Build(const AttrDic& data, std::shared_ptr<LevelModelShared> le
 void LevelModel::ReadLetters(const AttrDic& data) {
   AttrPtr<AttrList> letters = ListOf(data.Get("data") ? data.Get("data")->AsDic()->Get("letters") : nullptr);
   _letters.assign(static_cast<size_t>(letters->Count()), 0);
-  for (int32_t i = 0; i < letters->Count(); ++i) {
-    char32_t letter = FirstCharacter(letters->Get(i));
-    if (letter == 0) {
+  // Read in a loop, which reuses one view for every item, not one Get (and view) each.
+  size_t i = 0;
+  for (const AttrPtr<Attr>& item : *letters) {
+    char32_t letter = FirstCharacter(item);
+    if (letter == 0)
       Lanternfold::Base::Log::e("ERROR: Level " + std::to_string(_level) + " contains null or empty letters");
-      continue;
-    }
-    _letters[static_cast<size_t>(i)] = letter;
+    else
+      _letters[i] = letter;
+    ++i;
   }
 }
 
@@ -94,11 +101,15 @@ void LevelModel::ReadBoard(const AttrDic& data) {
   _rows = rows->Count();
   _columns = _rows > 0 ? ListOf(rows->Get(0))->Count() : 0;
   _board.assign(static_cast<size_t>(_rows), std::vector<char32_t>(static_cast<size_t>(_columns), 0));
-  for (int32_t r = 0; r < _rows; ++r) {
-    AttrPtr<AttrList> row = ListOf(rows->Get(r));
-    const int32_t cells = std::min(row->Count(), _columns);
-    for (int32_t c = 0; c < cells; ++c)
-      _board[static_cast<size_t>(r)][static_cast<size_t>(c)] = FirstCharacter(row->Get(c));
+  size_t r = 0;
+  for (const AttrPtr<Attr>& rowItem : *rows) {
+    AttrPtr<AttrList> row = ListOf(rowItem);
+    std::vector<char32_t>& cells = _board[r++];
+    size_t c = 0;
+    for (const AttrPtr<Attr>& cell : *row) {
+      if (c == cells.size()) break;
+      cells[c++] = FirstCharacter(cell);
+    }
   }
 }
 
