@@ -176,7 +176,7 @@ void BM_HeadlessStartToGameWasLoaded(benchmark::State& state) {
       state.ResumeTiming();
       {
         auto game =
-            Mossglyphs::Boot({app, {true, std::nullopt, false}, HeadlessOptions{1.0 / 60.0, 1, true}});
+            Mossglyphs::Boot({app, {true, std::nullopt, false}, HeadlessOptions{1.0 / 60.0, 1, true}, {}});
         HeadlessHost& host = game->Host();
         for (frames = 0; frames < 600 && !Mossglyphs::Terminal::Result().loaded; ++frames) {
           host.Step();

@@ -57,7 +57,7 @@ struct World {
   std::shared_ptr<ServerSync::LanternfoldEventTracker> tracker;
   World() {
     Base::Log::SetBreadcrumbLogger(std::make_shared<Trail>());
-    users->Session = "s";
+    users->Session = std::string(1, 's');  // a literal here trips a false overlap warning of GCC 12
     auto device = std::make_shared<Hardware::FakeDeviceInfo>();
     tracker = std::make_shared<ServerSync::LanternfoldEventTracker>(nullptr, http, device, endpoint, users);
     http->On("https://bench.test/", 200, "{}", {}, Network::FakeHttpClient::Timing::NextFrame);
