@@ -77,6 +77,13 @@ struct JsonScanner {
   const char* end = nullptr;
   uint64_t base = 0;  // offset of `begin` in the whole input
   bool final = true;
+  // Texts whose bytes start at or after this address are known to be well-formed UTF-8 (none, until a
+  // check of the rest of the input holds). A reader that holds its whole input sets `checkRest`: the
+  // first text that needs the UTF-8 check then checks everything from there to the end at once (one
+  // pass in blocks, no call per text), and when that holds no later text is checked again. When it
+  // fails, each text is checked alone as before, so errors are told as before.
+  uintptr_t utf8From = UINTPTR_MAX;
+  bool checkRest = false;
 
   uint64_t Offset(const char* at) const { return base + static_cast<uint64_t>(at - begin); }
   [[noreturn]] void Fail(const char* what, const char* at) const { ThrowJsonError(what, Offset(at)); }
@@ -197,6 +204,20 @@ struct JsonScanner {
   static bool ValidUtf8Blocks(const char* t, size_t n) {
     return Detail::ValidUtf8Blocks(t, n);
   }
+  // The check of a text [t, t + n) holding some non-ASCII byte, under what is known (see `utf8From`).
+  [[gnu::always_inline]] bool TextUtf8(const char* t, size_t n) {
+    if (reinterpret_cast<uintptr_t>(t) >= utf8From) return true;
+    if (checkRest) return CheckRest(t, n);
+    return ValidUtf8(t, n);
+  }
+  [[gnu::noinline]] bool CheckRest(const char* t, size_t n) {
+    checkRest = false;
+    if (ValidUtf8Blocks(t, static_cast<size_t>(end - t))) {
+      utf8From = reinterpret_cast<uintptr_t>(t);
+      return true;
+    }
+    return ValidUtf8(t, n);
+  }
 
   // A code point below U+110000 that is no surrogate, as UTF-8 at w; the end of what it wrote.
   static char* PutCodePoint(char* w, char32_t cp) {
@@ -239,7 +260,7 @@ struct JsonScanner {
     if (q == end || *q != '"') return false;
     text = p + 1;
     length = static_cast<size_t>(q - text);
-    if ((high & 0x80) && !ValidUtf8(text, length)) Fail("Invalid UTF-8 in string", p);
+    if ((high & 0x80) && !TextUtf8(text, length)) Fail("Invalid UTF-8 in string", p);
     p = q + 1;
     return true;
   }
@@ -289,7 +310,7 @@ struct JsonScanner {
       const char c = *q;
       if (c == '"') {
         len = static_cast<size_t>(w - out.data());
-        if ((high & 0x80) && !ValidUtf8(p + 1, static_cast<size_t>(q - (p + 1))))
+        if ((high & 0x80) && !TextUtf8(p + 1, static_cast<size_t>(q - (p + 1))))
           Fail("Invalid UTF-8 in string", p);
         p = q + 1;
         return true;

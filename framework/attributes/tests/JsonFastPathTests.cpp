@@ -721,6 +721,40 @@ TEST(JsonFastPathTest, TextsCheckedForUtf8AsTheByteCheckDoes) {
   }
 }
 
+// The tree builder checks the rest of its input at the first text that needs the UTF-8 check, and
+// then no later text: each document here has a valid non-ASCII text first (plain or with escapes,
+// short or long), then texts, keys and bytes outside texts, valid or not, and a wrong token before or
+// after a bad text; every path gives the same tree or the same error at the same offset.
+TEST(JsonFastPathTest, LaterTextsCheckedForUtf8AfterAValidFirstOne) {
+  const std::string firsts[] = {"\"\xC3\xA9\"", "\"caf\xC3\xA9 \\u00e9\"",
+                                "\"" + std::string(70, 'a') + "\xE6\x97\xA5\\n\"",
+                                "\"" + std::string(40, 'b') + "\xF0\x9F\x98\x80\""};
+  const std::string laters[] = {"\"ok \xD0\x96\"",
+                                "\"bad \xC3\x28\"",
+                                "\"" + std::string(50, 'c') + "\xED\xA0\x80\"",
+                                "\"cut \\u0041\xE2\x82\"",
+                                "\"" + std::string(33, 'd') + "\xF4\x90\x80\x80 \\t\"",
+                                "\"\xC2\"",
+                                "\xC3\xA9",
+                                "tru",
+                                "{\"k\xC3\x28\":1}",
+                                "{\"\xD0\x96\xD0\x96\":\"\x80\"}"};
+  for (const std::string& first : firsts)
+    for (const std::string& later : laters)
+      for (const std::string& json :
+           {"[" + first + "," + later + "]", "{\"a\":" + first + ",\"b\":[1," + later + "]}",
+            "[" + first + ",\"x\"," + later + ",\"\xC3\x28\"]", "[" + first + "," + later + ",}",
+            "[" + first + ",[" + later + "] ,\"z\"]"}) {
+        SCOPED_TRACE(json);
+        ExpectAsTheTokenReader(json, [](const AttrPtr<Attr>& tree, const AttrPtr<Attr>& tokens) {
+          EXPECT_TRUE(Attr::Equals(tree.get(), tokens.get()));
+        });
+      }
+  // A bad text after the first non-ASCII one is told at its own quote.
+  EXPECT_EQ(Failure(Path::Bytes, "[\"\xC3\xA9\",\"bad \xC3\x28\"]"), "Invalid UTF-8 in string at offset 6.");
+  EXPECT_EQ(Failure(Path::Text, "[\"\xC3\xA9\\n\",1,\"\xC2\"]"), "Invalid UTF-8 in string at offset 10.");
+}
+
 // The 16-byte block check against the byte check of the engine's text module: every pair of bytes,
 // and sequences of three and four bytes valid and invalid in every position, put across the edges of
 // the blocks (after 12 to 33 ASCII bytes), cut off at the end of the text, or followed by more text.
