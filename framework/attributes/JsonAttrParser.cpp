@@ -223,8 +223,8 @@ class TreeBuilder {
     _s.begin = _s.p = input.data();
     _s.end = input.data() + input.size();
     _s.final = true;
-    // The whole input is here: the first text that needs the UTF-8 check checks all of the rest.
-    _s.checkRest = true;
+    // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
+    _s.checkAhead = true;
   }
   ~TreeBuilder() {
     // After a failure: what the open containers had collected.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -77,13 +78,20 @@ struct JsonScanner {
   const char* end = nullptr;
   uint64_t base = 0;  // offset of `begin` in the whole input
   bool final = true;
-  // Texts whose bytes start at or after this address are known to be well-formed UTF-8 (none, until a
-  // check of the rest of the input holds). A reader that holds its whole input sets `checkRest`: the
-  // first text that needs the UTF-8 check then checks everything from there to the end at once (one
-  // pass in blocks, no call per text), and when that holds no later text is checked again. When it
-  // fails, each text is checked alone as before, so errors are told as before.
+  // Bytes [utf8From, utf8To) of the window are known to be well-formed UTF-8. A reader that holds its
+  // whole input sets `checkAhead`: a text that needs the UTF-8 check and lies outside that range then
+  // checks the next kCheckAhead bytes of the input from it at once (one pass in blocks), and the texts
+  // that follow inside them are not checked again, as long as such texts fill enough of what was
+  // checked ahead; where they are sparse, each is checked alone (see CheckAhead). A check ahead that
+  // fails changes nothing: each text is still checked alone, so errors are told as before.
   uintptr_t utf8From = UINTPTR_MAX;
-  bool checkRest = false;
+  uintptr_t utf8To = 0;
+  bool checkAhead = false;
+  bool ahead = true;           // whether an uncovered text checks ahead (else it is checked alone)
+  size_t covered = 0;          // bytes of texts inside [utf8From, utf8To)
+  uintptr_t aloneFrom = 0;     // while texts are checked alone: since where, and their bytes
+  size_t aloneBytes = 0;
+  static constexpr size_t kCheckAhead = 16 << 10;
 
   uint64_t Offset(const char* at) const { return base + static_cast<uint64_t>(at - begin); }
   [[noreturn]] void Fail(const char* what, const char* at) const { ThrowJsonError(what, Offset(at)); }
@@ -206,17 +214,52 @@ struct JsonScanner {
   }
   // The check of a text [t, t + n) holding some non-ASCII byte, under what is known (see `utf8From`).
   [[gnu::always_inline]] bool TextUtf8(const char* t, size_t n) {
-    if (reinterpret_cast<uintptr_t>(t) >= utf8From) return true;
-    if (checkRest) return CheckRest(t, n);
-    return ValidUtf8(t, n);
-  }
-  [[gnu::noinline]] bool CheckRest(const char* t, size_t n) {
-    checkRest = false;
-    if (ValidUtf8Blocks(t, static_cast<size_t>(end - t))) {
-      utf8From = reinterpret_cast<uintptr_t>(t);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(t);
+    if (at >= utf8From && at + n <= utf8To) {
+      covered += n;
       return true;
     }
+    if (checkAhead) return CheckAhead(t, n);
     return ValidUtf8(t, n);
+  }
+  // The text [t, t + n) outside the known range, `end - t` bytes after it in the window. Checking
+  // ahead pays when the texts that need the check fill a quarter of what it covers: else (white space,
+  // numbers and ASCII texts between them) the texts are checked alone until they fill a quarter of
+  // the next kCheckAhead bytes again.
+  [[gnu::noinline]] bool CheckAhead(const char* t, size_t n) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(t);
+    if (ahead) {
+      if (utf8To > utf8From && covered * 4 < utf8To - utf8From) {
+        ahead = false;
+        aloneFrom = at;
+        aloneBytes = 0;
+      }
+    } else if (at - aloneFrom >= kCheckAhead) {
+      ahead = aloneBytes * 4 >= at - aloneFrom;
+      aloneFrom = at;
+      aloneBytes = 0;
+    }
+    if (!ahead) {
+      aloneBytes += n;
+      return ValidUtf8(t, n);
+    }
+    // Up to kCheckAhead bytes (the whole text at least), ended before a sequence's first byte so the
+    // range holds whole sequences: at worst at the text's closing quote.
+    const char* stop = t + n + std::min<size_t>(kCheckAhead, static_cast<size_t>(end - (t + n)));
+    while (stop > t + n && stop < end && (static_cast<unsigned char>(*stop) & 0xC0) == 0x80) --stop;
+    utf8From = UINTPTR_MAX;
+    utf8To = 0;
+    if (!ValidUtf8Blocks(t, static_cast<size_t>(stop - t))) {
+      // A fault ahead (the parse stops there at the latest): the texts up to it are checked alone.
+      ahead = false;
+      aloneFrom = at;
+      aloneBytes = 0;
+      return ValidUtf8(t, n);
+    }
+    utf8From = at;
+    utf8To = reinterpret_cast<uintptr_t>(stop);
+    covered = n;
+    return true;
   }
 
   // A code point below U+110000 that is no surrogate, as UTF-8 at w; the end of what it wrote.

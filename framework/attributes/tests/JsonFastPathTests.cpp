@@ -755,6 +755,57 @@ TEST(JsonFastPathTest, LaterTextsCheckedForUtf8AfterAValidFirstOne) {
   EXPECT_EQ(Failure(Path::Text, "[\"\xC3\xA9\\n\",1,\"\xC2\"]"), "Invalid UTF-8 in string at offset 10.");
 }
 
+// Large documents whose texts that need the UTF-8 check come dense (long texts in other scripts,
+// where the reader checks the input ahead of a text at once) and sparse (a short one among numbers
+// and ASCII texts, where it checks each alone), in turns, so the reader goes from one way to the other
+// and back; sequences of two to four bytes fall across the ends of what it checks ahead. Read whole,
+// each as the token reader reads it; with one text made wrong at each of several places (in either
+// kind of stretch, first or last of one, outside any text), the error is told at that text's quote.
+TEST(JsonFastPathTest, LargeDocumentsCheckedForUtf8AheadAndAlone) {
+  std::mt19937 rng(91);
+  const char* letters[] = {"\xC3\xA9", "\xD0\x96", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "a", " ", "\\u00e9",
+                           "\\n"};
+  std::string json = "[";
+  std::vector<size_t> quotes;  // where each text that needs the check opens
+  for (int stretch = 0; stretch < 8; ++stretch) {
+    const bool dense = stretch % 2 == 0;
+    const size_t until = json.size() + (dense ? 20000 + rng() % 30000 : 40000 + rng() % 40000);
+    while (json.size() < until) {
+      if (dense || rng() % 12 == 0) {
+        quotes.push_back(json.size());
+        json += '"';
+        for (size_t k = 0, n = dense ? 20 + rng() % 400 : 1 + rng() % 6; k < n; ++k) json += letters[rng() % 8];
+        json += "\",";
+      } else if (rng() % 2) {
+        json += std::to_string(rng()) + ",\n    ";
+      } else {
+        json += "\"" + std::string(1 + rng() % 40, 'q') + "\", ";
+      }
+    }
+  }
+  json += "0]";
+  ExpectReadAsTheTokenReaderReadsIt(json);
+  std::vector<size_t> picks = {0, 1, quotes.size() / 2, quotes.size() - 1};
+  for (int i = 0; i < 12; ++i) picks.push_back(rng() % quotes.size());
+  for (size_t i = 1; i < quotes.size(); ++i)  // the first and last texts of each stretch
+    if (quotes[i] - quotes[i - 1] > 2000) picks.insert(picks.end(), {i - 1, i});
+  for (size_t pick : picks) {
+    std::string bad = json;
+    bad.insert(quotes[pick] + 1, "\xC3\x28");
+    SCOPED_TRACE("text " + std::to_string(pick) + " of " + std::to_string(quotes.size()));
+    const std::string expected = "Invalid UTF-8 in string at offset " + std::to_string(quotes[pick]) + ".";
+    EXPECT_EQ(Failure(Path::Bytes, bad), expected);
+    EXPECT_EQ(Failure(Path::Text, bad), expected);
+  }
+  // A wrong byte between two values, after texts checked ahead and alone.
+  for (size_t pick : {quotes.size() / 3, quotes.size() - 2}) {
+    std::string bad = json;
+    bad.insert(quotes[pick], "\xC3\xA9 ");
+    EXPECT_EQ(Failure(Path::Bytes, bad), Failure(Path::Trickle, bad));
+    EXPECT_NE(Failure(Path::Bytes, bad), "");
+  }
+}
+
 // The 16-byte block check against the byte check of the engine's text module: every pair of bytes,
 // and sequences of three and four bytes valid and invalid in every position, put across the edges of
 // the blocks (after 12 to 33 ASCII bytes), cut off at the end of the text, or followed by more text.
