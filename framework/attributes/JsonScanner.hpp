@@ -213,34 +213,32 @@ struct JsonScanner {
     return Detail::ValidUtf8Blocks(t, n);
   }
   // The check of a text [t, t + n) holding some non-ASCII byte, under what is known (see `utf8From`).
+  // Checked alone, the text stays inline; the choice of checking ahead is made out of line.
   [[gnu::always_inline]] bool TextUtf8(const char* t, size_t n) {
     const uintptr_t at = reinterpret_cast<uintptr_t>(t);
     if (at >= utf8From && at + n <= utf8To) {
       covered += n;
       return true;
     }
-    if (checkAhead) return CheckAhead(t, n);
+    if (checkAhead && (ahead || at - aloneFrom >= kCheckAhead)) return CheckAhead(t, n);
+    aloneBytes += n;
     return ValidUtf8(t, n);
   }
-  // The text [t, t + n) outside the known range, `end - t` bytes after it in the window. Checking
+  // The text [t, t + n) outside the known range, with `end - t` bytes after it in the window, when
+  // the texts are checked ahead or the stretch in which they were checked alone is over. Checking
   // ahead pays when the texts that need the check fill a quarter of what it covers: else (white space,
-  // numbers and ASCII texts between them) the texts are checked alone until they fill a quarter of
-  // the next kCheckAhead bytes again.
+  // numbers and ASCII texts between them) the texts are checked alone until they fill a quarter of a
+  // stretch of kCheckAhead bytes again.
   [[gnu::noinline]] bool CheckAhead(const char* t, size_t n) {
     const uintptr_t at = reinterpret_cast<uintptr_t>(t);
     if (ahead) {
-      if (utf8To > utf8From && covered * 4 < utf8To - utf8From) {
-        ahead = false;
-        aloneFrom = at;
-        aloneBytes = 0;
-      }
-    } else if (at - aloneFrom >= kCheckAhead) {
+      ahead = utf8To <= utf8From || covered * 4 >= utf8To - utf8From;
+    } else {
       ahead = aloneBytes * 4 >= at - aloneFrom;
-      aloneFrom = at;
-      aloneBytes = 0;
     }
     if (!ahead) {
-      aloneBytes += n;
+      aloneFrom = at;
+      aloneBytes = n;
       return ValidUtf8(t, n);
     }
     // Up to kCheckAhead bytes (the whole text at least), ended before a sequence's first byte so the
