@@ -87,9 +87,9 @@ struct JsonScanner {
   uintptr_t utf8From = UINTPTR_MAX;
   uintptr_t utf8To = 0;
   bool checkAhead = false;
-  bool ahead = true;           // whether an uncovered text checks ahead (else it is checked alone)
-  size_t covered = 0;          // bytes of texts inside [utf8From, utf8To)
-  uintptr_t aloneFrom = 0;     // while texts are checked alone: since where, and their bytes
+  bool ahead = true;        // whether an uncovered text checks ahead (else it is checked alone)
+  size_t covered = 0;       // bytes of texts inside [utf8From, utf8To)
+  uintptr_t aloneFrom = 0;  // while texts are checked alone: since where, and their bytes
   size_t aloneBytes = 0;
   static constexpr size_t kCheckAhead = 16 << 10;
 

@@ -763,8 +763,8 @@ TEST(JsonFastPathTest, LaterTextsCheckedForUtf8AfterAValidFirstOne) {
 // kind of stretch, first or last of one, outside any text), the error is told at that text's quote.
 TEST(JsonFastPathTest, LargeDocumentsCheckedForUtf8AheadAndAlone) {
   std::mt19937 rng(91);
-  const char* letters[] = {"\xC3\xA9", "\xD0\x96", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "a", " ", "\\u00e9",
-                           "\\n"};
+  const char* letters[] = {"\xC3\xA9", "\xD0\x96", "\xE6\x97\xA5", "\xF0\x9F\x98\x80",
+                           "a",        " ",        "\\u00e9",      "\\n"};
   std::string json = "[";
   std::vector<size_t> quotes;  // where each text that needs the check opens
   for (int stretch = 0; stretch < 8; ++stretch) {
@@ -774,7 +774,8 @@ TEST(JsonFastPathTest, LargeDocumentsCheckedForUtf8AheadAndAlone) {
       if (dense || rng() % 12 == 0) {
         quotes.push_back(json.size());
         json += '"';
-        for (size_t k = 0, n = dense ? 20 + rng() % 400 : 1 + rng() % 6; k < n; ++k) json += letters[rng() % 8];
+        for (size_t k = 0, n = dense ? 20 + rng() % 400 : 1 + rng() % 6; k < n; ++k)
+          json += letters[rng() % 8];
         json += "\",";
       } else if (rng() % 2) {
         json += std::to_string(rng()) + ",\n    ";
