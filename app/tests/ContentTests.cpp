@@ -22,6 +22,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintArrowController.hpp"
 #include "game/map/MapModel.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/SceneFiles.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -135,6 +136,39 @@ TEST(Content, TheBoardsHintArrowTemplateIsWired) {
 
 // The alert installer's in-game template has every part its controller needs, and the
 // notification installer holds the game's channels.
+// The screens that play a level name the board, which is read only when first used.
+TEST(Content, TheScreensThatPlayALevelReachTheShippedBoardOnFirstUse) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  struct BoardOf final : FieldVisitor {
+    AssetRef<BoardSceneController>* controller = nullptr;
+    AssetRef<SceneObject>* object = nullptr;
+    void Field(const FieldRef& f) override {
+      if (f.name != "_boardScenePrefab") return;
+      if (f.ops == &kFieldOps<AssetRef<BoardSceneController>>)
+        controller = &f.As<AssetRef<BoardSceneController>>();
+      if (f.ops == &kFieldOps<AssetRef<SceneObject>>) object = &f.As<AssetRef<SceneObject>>();
+    }
+  };
+  for (const char* screen : {"GUI_MainMenu", "MapViewController", "CalendarController"}) {
+    SCOPED_TRACE(screen);
+    Ref<SceneObject> root = Resources::Load<SceneObject>(screen);
+    ASSERT_TRUE(root);
+    BoardOf board;
+    for (const auto& c : root->Components()) c->VisitFields(board);
+    ASSERT_TRUE(board.controller || board.object) << "no board reference read on first use";
+    const bool pending = board.controller ? board.controller->IsPending() : board.object->IsPending();
+    EXPECT_TRUE(pending) << "the board is read with the screen";
+    Ref<SceneObject> got =
+        board.controller ? Ref<SceneObject>(&board.controller->Get()->GetSceneObject()) : board.object->Get();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got, Resources::Load<SceneObject>("GUI_BoardScene"));
+    EXPECT_TRUE(got->GetComponent<BoardSceneController>());
+  }
+}
+
 TEST(Content, TheAlertAndNotificationInstallersAreWired) {
   HeadlessHost host;
   static TypeRegistry registry;

@@ -20,6 +20,8 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
+#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 namespace {
@@ -34,6 +36,33 @@ Engyn::SceneObject& Under(const MainMenuController& title, const std::string& pa
   Engyn::Ref<Engyn::Transform> found = title.GetSceneObject().GetTransform().Find(path);
   if (!found) throw std::runtime_error("no " + path + " in the title");
   return found->GetSceneObject();
+}
+
+// The title's reference to the board screen's template, read on first use.
+Engyn::AssetRef<BoardSceneController>* BoardReference(MainMenuController& title) {
+  struct Finder final : Engyn::FieldVisitor {
+    Engyn::AssetRef<BoardSceneController>* found = nullptr;
+    void Field(const Engyn::FieldRef& f) override {
+      if (f.name == "_boardScenePrefab" && f.ops == &Engyn::kFieldOps<Engyn::AssetRef<BoardSceneController>>)
+        found = &f.As<Engyn::AssetRef<BoardSceneController>>();
+    }
+  } finder;
+  title.VisitFields(finder);
+  return finder.found;
+}
+
+// The board's templates are no part of the start: the title reads them on a frame after the one
+// the game was loaded in, so the first Play finds them read.
+TEST_F(TitleScreen, ReadsTheBoardOnAFrameAfterTheStart) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Engyn::Ref<MainMenuController> title = Engyn::SceneObject::FindFirstComponent<MainMenuController>();
+  ASSERT_TRUE(title) << "the title is made during the start";
+  Engyn::AssetRef<BoardSceneController>* board = BoardReference(*title);
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->IsPending()) << "the start read the board";
+  game->Host().StepFrames(1);
+  EXPECT_FALSE(board->IsPending()) << "the board was not read ahead of the first Play";
+  EXPECT_EQ(board->Get(), Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene"));
 }
 
 TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {

@@ -280,10 +280,11 @@ void CalendarController::PlayPuzzle() {
 
 void CalendarController::LoadPuzzle() {
   _loadingPuzzle = false;
-  Engyn::Ref<BoardSceneController> prefab = _boardScenePrefab
-                                                ? _boardScenePrefab->GetComponent<BoardSceneController>()
-                                                : Engyn::Ref<BoardSceneController>();
-  if (!_stackController || !prefab) return;
+  if (!_stackController) return;
+  const Engyn::Ref<Engyn::SceneObject>& board = _boardScenePrefab.Get();
+  Engyn::Ref<BoardSceneController> prefab =
+      board ? board->GetComponent<BoardSceneController>() : Engyn::Ref<BoardSceneController>();
+  if (!prefab) return;
   Engyn::WeakRef<CalendarController> self(Engyn::Ref<CalendarController>(this));
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
       *_stackController, prefab, [self](BoardSceneController& board) {

@@ -12,6 +12,7 @@
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -145,7 +146,8 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController {
 
   Engyn::Ref<Engyn::SceneObject> _activePuzzleVisual;
   Engyn::Ref<CustomBlurImage> _background;
-  Engyn::Ref<Engyn::SceneObject> _boardScenePrefab;
+  // Read when a level is played: the board's templates are no part of the start.
+  Engyn::AssetRef<Engyn::SceneObject> _boardScenePrefab;
   Engyn::Ref<Engyn::CanvasGroup> _calendarCanvas;
   Engyn::Ref<CalendarViewFiller> _calendarFiller;
   Engyn::Ref<CostWidget> _costWidget;

@@ -316,10 +316,11 @@ void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
   InitReferences();
   // Resolved at each launch: a handle kept here would hold the stack's object from its own screen.
   auto stack = RootServices::TryResolve<UIStackController>();
-  Engyn::Ref<BoardSceneController> board = _boardScenePrefab
-                                               ? _boardScenePrefab->GetComponent<BoardSceneController>()
-                                               : Engyn::Ref<BoardSceneController>();
-  if (!stack || !board) return;
+  if (!stack) return;
+  const Engyn::Ref<Engyn::SceneObject>& prefab = _boardScenePrefab.Get();
+  Engyn::Ref<BoardSceneController> board =
+      prefab ? prefab->GetComponent<BoardSceneController>() : Engyn::Ref<BoardSceneController>();
+  if (!board) return;
   if (_refreshEventHandlerAtLevelLaunch)
     _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
   std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;

@@ -24,6 +24,7 @@
 #include "game/map/ui/VanityButtonController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "game/shell/ui/TopBarController.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -169,8 +170,8 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<FacebookButtonController> _facebookButton;
   Engyn::Ref<FacebookCommunityButtonController> _communityButton;
   Engyn::Ref<TimedOfferButtonWidget> _timedOfferButton;
-  // The board screen's template.
-  Engyn::Ref<Engyn::SceneObject> _boardScenePrefab;
+  // The board screen's template, read when a level is played: it is no part of the start.
+  Engyn::AssetRef<Engyn::SceneObject> _boardScenePrefab;
   // The new-avatar popup (its inserter's least form shows none yet) and the reminders' manager.
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> _avatarRewardPopupPrefab;
   Engyn::Ref<GameTypeReminderPopupManager> _gameTypeReminderPopupManagerPrefab;

@@ -78,10 +78,12 @@
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
+#include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Renderer.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -91,11 +93,15 @@ using Lanternfold::GUIControl::UIStackController;
 using PDE = PlayableDirectorExtensions;
 
 // The app events' was-on-background entry of one title, removed with it.
-struct MainMenuController::BackgroundHook {
+struct MainMenuController::AppEventHooks {
   std::weak_ptr<Lanternfold::AppEvents::IAppEvents> events;
   Engyn::Action<> action;
-  ~BackgroundHook() {
-    if (auto e = events.lock()) e->WasOnBackground().Remove(action);
+  Engyn::Action<> loaded;
+  ~AppEventHooks() {
+    if (auto e = events.lock()) {
+      e->WasOnBackground().Remove(action);
+      e->GameWasLoaded().Remove(loaded);
+    }
   }
 };
 
@@ -129,12 +135,18 @@ void MainMenuController::OnLoad() {
   if (_crossPromotion) _crossPromotion->Init(_crossPromotionButton, XPromoTests{});
   if (_appEvents) {
     Engyn::WeakRef<MainMenuController> weak = Engyn::Ref<MainMenuController>(this);
-    _backgroundHook = std::make_unique<BackgroundHook>();
-    _backgroundHook->events = _appEvents;
-    _backgroundHook->action = Engyn::Action<>::Keyed(this, "MainMenuController.OnWasOnBackground", [weak] {
+    _appEventHooks = std::make_unique<AppEventHooks>();
+    _appEventHooks->events = _appEvents;
+    _appEventHooks->action = Engyn::Action<>::Keyed(this, "MainMenuController.OnWasOnBackground", [weak] {
       if (auto self = weak.Lock()) self->OnWasOnBackground();
     });
-    _appEvents->WasOnBackground().Add(0, _backgroundHook->action);
+    _appEvents->WasOnBackground().Add(0, _appEventHooks->action);
+    // The start's end, for reading the board ahead of the first Play (see Update). A title made
+    // after it reads the board at its first Play.
+    _appEventHooks->loaded = Engyn::Action<>::Keyed(this, "MainMenuController.OnGameWasLoaded", [weak] {
+      if (auto self = weak.Lock()) self->_gameLoadedFrame = Engyn::Time::frameCount();
+    });
+    _appEvents->GameWasLoaded().Add(0, _appEventHooks->loaded);
   }
   // Resolved so that they exist from here on.
   (void)RootServices::TryResolve<IGameStorePurchaseHandler>();
@@ -381,6 +393,18 @@ Engyn::Ref<ButtonContainerController> MainMenuController::GetButtonContainerCont
 
 void MainMenuController::Update() {
   _popupPool.Update();
+  // The board is read ahead of the first Play, on the title's first frame after the one the game
+  // was loaded in, so neither the start nor the tap pays for it. A board that does not read is
+  // said once here, and again by the Play that needs it.
+  if (!_boardPreloadTried && _loaded && _gameLoadedFrame >= 0 &&
+      Engyn::Time::frameCount() > _gameLoadedFrame) {
+    _boardPreloadTried = true;
+    try {
+      _boardScenePrefab.Preload();
+    } catch (...) {
+      Engyn::Debug::LogException(std::current_exception());
+    }
+  }
   const int minute = DateUtils::NowLocal().Minute();
   if (minute == _lastDailyGoalCheckMinute) return;
   _lastDailyGoalCheckMinute = minute;
@@ -498,12 +522,12 @@ void MainMenuController::HideAllButBackground() {
 
 void MainMenuController::PlayLevel(int32_t level) {
   auto stack = RootServices::TryResolve<UIStackController>();
-  if (!stack || !_boardScenePrefab) return;
+  if (!stack || !_boardScenePrefab.Get()) return;
   _fromBoard = true;
   std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
   const bool infinite = PastCampaignEnd();
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-      *stack, _boardScenePrefab, [level, statistics, infinite](BoardSceneController& board) {
+      *stack, _boardScenePrefab.Get(), [level, statistics, infinite](BoardSceneController& board) {
         board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), infinite);
         if (statistics)
           board.PowerUpActions.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(
@@ -612,6 +636,6 @@ void MainMenuController::OnDisappeared() {
 
 void MainMenuController::OnDestroyed() {
   _languageChanged.Reset();
-  _backgroundHook.reset();
+  _appEventHooks.reset();
   UIViewController::OnDestroyed();
 }

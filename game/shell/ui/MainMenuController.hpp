@@ -16,6 +16,7 @@
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -198,7 +199,7 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   void Update() override;
 
  private:
-  struct BackgroundHook;
+  struct AppEventHooks;
 
   void PlayLevel(int32_t level);
   bool PastCampaignEnd() const;
@@ -218,7 +219,10 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   void OnWasOnBackground();
   Engyn::Routine SideButtonRoutine(bool animate);
 
-  Engyn::Ref<BoardSceneController> _boardScenePrefab;
+  // Read when first needed: the board's templates are no part of the start.
+  Engyn::AssetRef<BoardSceneController> _boardScenePrefab;
+  int _gameLoadedFrame = -1;
+  bool _boardPreloadTried = false;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
   Engyn::Ref<Engyn::Image> _backgroundImage;
   Engyn::Ref<DailyGoalButtonController> _dailyGoalButton;
@@ -267,6 +271,6 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
 
   // Dropped with the title, so a title destroyed without its disappear step (a restart's clear)
   // leaves neither hook behind.
-  std::unique_ptr<BackgroundHook> _backgroundHook;
+  std::unique_ptr<AppEventHooks> _appEventHooks;
   Engyn::Subscription _languageChanged;
 };

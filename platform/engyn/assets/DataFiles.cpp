@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -67,10 +68,28 @@ std::string Quote(std::string_view s) {
   return "\"" + LoggedText(s) + "\"";
 }
 
-[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
-  // The path is made of the file's keys.
-  throw SerializationError(file + ": " + (path.empty() ? std::string("/") : LoggedText(path)) + ": " + what);
+// Where a fault is: the file, then the JSON path (made of the file's keys).
+std::string Where(const std::string& file, const std::string& path) {
+  return file + ": " + (path.empty() ? std::string("/") : LoggedText(path));
 }
+
+[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
+  throw SerializationError(Where(file, path) + ": " + what);
+}
+
+// A reference read on first use (AssetRef) is a Ref field whose `visit` walks its pending
+// resource path ("path") and where it was read ("where"); this sets or reads them.
+class PendingRefTexts final : public FieldVisitor {
+ public:
+  std::string* path = nullptr;
+  std::string* where = nullptr;
+  void Field(const FieldRef& f) override {
+    if (f.name == "path")
+      path = &f.As<std::string>();
+    else if (f.name == "where")
+      where = &f.As<std::string>();
+  }
+};
 
 Json Parse(std::string_view text, const std::string& file) {
   try {
@@ -371,6 +390,10 @@ class Reader {
     if (!v.is_string()) Expected(path, "a reference (a text) or null", v);
     const std::string ref = v.get<std::string>();
     const std::string& want = ops.refTarget().Name();
+    if (ops.visit) {
+      ReadPendingReference(p, ops, ref, path);
+      return;
+    }
     if (ref.starts_with(kResourcePrefix)) {
       std::string_view resource = std::string_view(ref).substr(std::strlen(kResourcePrefix));
       std::vector<std::shared_ptr<EngineObject>> candidates;
@@ -416,6 +439,20 @@ class Reader {
     ops.setRef(p, nullptr);
     Fail(path, Quote(objectPath) +
                    (seen == 0 ? " has no " + want : " has no match " + std::to_string(pick) + " of " + want));
+  }
+
+  // Keeps the resource's path for the first use; only the index is asked whether it exists, so
+  // a wrong name fails here as it does for an eager reference.
+  void ReadPendingReference(void* p, const FieldOps& ops, const std::string& ref, const std::string& path) {
+    if (!ref.starts_with(kResourcePrefix))
+      Fail(path, "this reference is to a resource (\"res:path\"), not to " + Quote(ref));
+    std::string resource = ref.substr(std::strlen(kResourcePrefix));
+    if (!detail::ResourceExists(resource)) Fail(path, "unknown reference " + Quote(ref));
+    ops.setRef(p, nullptr);
+    PendingRefTexts texts;
+    ops.visit(p, texts);
+    *texts.path = std::move(resource);
+    *texts.where = Where(_file, path);
   }
 
   // The objects being read are the reader's to change: it wires references to them.
@@ -731,6 +768,11 @@ class FieldWriter final : public FieldVisitor {
         return Json::array({Short(r.x, path), Short(r.y, path), Short(r.width, path), Short(r.height, path)});
       }
       case FieldKind::Ref: {
+        if (ops.visit) {
+          PendingRefTexts texts;
+          ops.visit(const_cast<void*>(p), texts);
+          if (!texts.path->empty()) return kResourcePrefix + *texts.path;
+        }
         const EngineObject* target = ops.getRef(p);
         if (!target || target->IsDestroyed()) return nullptr;
         std::string resource = Resources::PathOf(*target);

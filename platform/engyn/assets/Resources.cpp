@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/AssetTypes.hpp"
 #include "platform/engyn/assets/AudioFiles.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
@@ -351,6 +352,11 @@ std::vector<std::shared_ptr<EngineObject>> detail::ResourceCandidates(std::strin
                       return false;
                     });
   return out;
+}
+
+bool detail::ResourceExists(std::string_view path) {
+  auto [begin, end] = Store().Range(path);
+  return begin != end;
 }
 
 bool detail::FirstReportOfDamagedPicture(std::string_view path) {
