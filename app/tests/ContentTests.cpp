@@ -134,8 +134,6 @@ TEST(Content, TheBoardsHintArrowTemplateIsWired) {
   EXPECT_EQ(Resources::PathOf(*prefab), "Board/HintArrow");
 }
 
-// The alert installer's in-game template has every part its controller needs, and the
-// notification installer holds the game's channels.
 // The screens that play a level name the board, which is read only when first used.
 TEST(Content, TheScreensThatPlayALevelReachTheShippedBoardOnFirstUse) {
   HeadlessHost host;
@@ -169,6 +167,8 @@ TEST(Content, TheScreensThatPlayALevelReachTheShippedBoardOnFirstUse) {
   }
 }
 
+// The alert installer's in-game template has every part its controller needs, and the
+// notification installer holds the game's channels.
 TEST(Content, TheAlertAndNotificationInstallersAreWired) {
   HeadlessHost host;
   static TypeRegistry registry;
