@@ -475,9 +475,10 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
 void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, Report& report) const {
   ScopedErrorCapture capture;
   LevelModelCollection collection(tab);
+  // Every variant built here, so that what building one logs is caught.
+  const auto& levels = collection.Levels();
   for (const auto& error : capture.capture->Errors)
     report.Faults.push_back(kind + " tab: logged \"" + error + "\"");
-  const auto& levels = collection.Levels();
   int32_t expectedNumber = 1;
   std::map<std::string, int32_t> firstWithWheel;
   // Per ramp row: board words, and those outside the row's common sizes.

@@ -7,24 +7,37 @@
 
 using namespace Lanternfold::Attributes;
 
-LevelModelCollection::LevelModelCollection(const AttrDic& levelsInfo, const LevelModel::ChecksToDo& checks) {
+LevelModelCollection::LevelModelCollection(const AttrDic& levelsInfo, const LevelModel::ChecksToDo& checks)
+    : _checks(checks) {
   for (const auto& [key, node] : levelsInfo) {
     AttrPtr<AttrDic> data = node ? node->AsDic() : MakeAttr<AttrDic>();
     int32_t level = data->GetValue("level_id")->ToInt();
-    auto [it, isNew] = _levels.try_emplace(level);
-    std::shared_ptr<LevelModelShared> shared = isNew ? nullptr : _sharedData[level];
-    auto variant = std::make_shared<LevelModel>(*data, static_cast<int32_t>(it->second.size()), level, shared,
-                                                std::nullopt, checks);
-    if (isNew) _sharedData[level] = variant->SharedData();
-    it->second.push_back(std::move(variant));
+    _levels[level].emplace_back();
+    _data[level].push_back(std::move(data));
   }
+}
+
+const std::shared_ptr<LevelModel>& LevelModelCollection::Variant(int32_t level, Variants& variants,
+                                                                 size_t index) const {
+  std::shared_ptr<LevelModel>& model = variants[index];
+  if (model) return model;
+  std::shared_ptr<LevelModelShared> shared = index == 0 ? nullptr : Variant(level, variants, 0)->SharedData();
+  model = std::make_shared<LevelModel>(*_data.at(level)[index], static_cast<int32_t>(index), level,
+                                       std::move(shared), std::nullopt, _checks);
+  return model;
 }
 
 std::shared_ptr<LevelModel> LevelModelCollection::GetLevel(int32_t level, int32_t modelIndex) const {
   auto it = _levels.find(level);
   if (it == _levels.end() || it->second.empty()) return nullptr;
   int32_t last = static_cast<int32_t>(it->second.size()) - 1;
-  return it->second[static_cast<size_t>(std::clamp(modelIndex, 0, last))];
+  return Variant(level, it->second, static_cast<size_t>(std::clamp(modelIndex, 0, last)));
+}
+
+const std::map<int32_t, std::vector<std::shared_ptr<LevelModel>>>& LevelModelCollection::Levels() const {
+  for (auto& [level, variants] : _levels)
+    for (size_t i = 0; i < variants.size(); ++i) Variant(level, variants, i);
+  return _levels;
 }
 
 int32_t LevelModelCollection::GetNextModelIndexToPlay(int32_t level, int32_t currentIndex) const {
@@ -35,24 +48,24 @@ int32_t LevelModelCollection::GetNextModelIndexToPlay(int32_t level, int32_t cur
 }
 
 std::shared_ptr<LevelModelShared> LevelModelCollection::GetLevelBaseData(int32_t level) const {
-  auto it = _sharedData.find(level);
-  return it == _sharedData.end() ? nullptr : it->second;
+  auto model = GetLevel(level, 0);
+  return model ? model->SharedData() : nullptr;
 }
 
 int32_t LevelModelCollection::GetNextLevelWithReward(int32_t level) const {
   for (int64_t l = level; l <= std::numeric_limits<int32_t>::max(); ++l) {
-    auto it = _sharedData.find(static_cast<int32_t>(l));
-    if (it == _sharedData.end()) return -1;
-    if (it->second->HasReward()) return static_cast<int32_t>(l);
+    auto it = _levels.find(static_cast<int32_t>(l));
+    if (it == _levels.end()) return -1;
+    if (Variant(it->first, it->second, 0)->HasReward()) return static_cast<int32_t>(l);
   }
   return -1;
 }
 
 int32_t LevelModelCollection::GetPreviousLevelWithReward(int32_t level) const {
   for (int64_t l = static_cast<int64_t>(level) - 1; l >= std::numeric_limits<int32_t>::min(); --l) {
-    auto it = _sharedData.find(static_cast<int32_t>(l));
-    if (it == _sharedData.end()) return -1;
-    if (it->second->HasReward()) return static_cast<int32_t>(l);
+    auto it = _levels.find(static_cast<int32_t>(l));
+    if (it == _levels.end()) return -1;
+    if (Variant(it->first, it->second, 0)->HasReward()) return static_cast<int32_t>(l);
   }
   return -1;
 }

@@ -7,10 +7,12 @@
 #include "game/model/LevelModel.hpp"
 
 // The levels of one content tab: each level number with its variants, and the shared data of its
-// first variant.
+// first variant. A variant is built from its dictionary when first asked for: a start needs the
+// count and a few levels, not every board of the tab.
 class LevelModelCollection : public Engyn::Object {
  public:
-  // From a tab's content, whose values are level dictionaries (the keys are not used).
+  // From a tab's content, whose values are level dictionaries (the keys are not used). The
+  // dictionaries are kept, not copied.
   explicit LevelModelCollection(const Lanternfold::Attributes::AttrDic& levelsInfo,
                                 const LevelModel::ChecksToDo& checks = {});
 
@@ -25,9 +27,17 @@ class LevelModelCollection : public Engyn::Object {
   int32_t GetNextLevelWithReward(int32_t level) const;
   int32_t GetPreviousLevelWithReward(int32_t level) const;
 
-  const std::map<int32_t, std::vector<std::shared_ptr<LevelModel>>>& Levels() const { return _levels; }
+  // Every variant of every number, those not built yet built now.
+  const std::map<int32_t, std::vector<std::shared_ptr<LevelModel>>>& Levels() const;
 
  private:
-  std::map<int32_t, std::vector<std::shared_ptr<LevelModel>>> _levels;
-  std::map<int32_t, std::shared_ptr<LevelModelShared>> _sharedData;
+  using Variants = std::vector<std::shared_ptr<LevelModel>>;
+  // Variant `index` of the number, built with the first variant's shared data.
+  const std::shared_ptr<LevelModel>& Variant(int32_t level, Variants& variants, size_t index) const;
+
+  // Built variants; a null entry is not built yet. Mutable: building on first use is not a change
+  // a reader can see.
+  mutable std::map<int32_t, Variants> _levels;
+  std::map<int32_t, std::vector<Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>>> _data;
+  LevelModel::ChecksToDo _checks;
 };

@@ -350,6 +350,39 @@ TEST(LevelModelCollection, VariantsRewardsAndGaps) {
   EXPECT_EQ(gap.GetPreviousLevelWithReward(10), 8);
 }
 
+// A variant is built when first asked for, from the tab's dictionary the collection keeps.
+TEST(LevelModelCollection, VariantsBuiltOnFirstUse) {
+  ModelTest::ScopedLogCapture log;
+  auto tab = Json(R"({"a":{"level_id":1,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}},
+                      "b":{"level_id":2,"data":{"letters":["o",""],"board":[["o","x"]]}},
+                      "c":{"level_id":2,"keep_letters_order":true,"data":{"letters":["d"]}}})");
+  auto collection = std::make_unique<LevelModelCollection>(*tab);
+  tab.reset();
+  EXPECT_EQ(collection->GetNumOfLevels(), 2);
+  EXPECT_TRUE(log.log->Errors.empty()) << "level 2's empty letter is not read before it is asked for";
+
+  auto first = collection->GetLevel(1, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Words().at(0).Word, "cat");
+  EXPECT_EQ(collection->GetLevel(1, 0), first) << "built once";
+  EXPECT_TRUE(log.log->Errors.empty());
+
+  // Asking for the second variant first still gives it the first one's shared data.
+  auto second = collection->GetLevel(2, 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->LevelModelIndex(), 1);
+  EXPECT_FALSE(second->KeepLettersOrder());
+  EXPECT_EQ(second->SharedData(), collection->GetLevel(2, 0)->SharedData());
+  ASSERT_EQ(log.log->Errors.size(), 1u);
+  EXPECT_EQ(log.log->Errors[0], "ERROR: Level 2 contains null or empty letters");
+
+  const auto& all = collection->Levels();
+  ASSERT_EQ(all.size(), 2u);
+  for (const auto& [number, variants] : all)
+    for (const auto& variant : variants) EXPECT_NE(variant, nullptr) << number;
+  EXPECT_EQ(all.at(2).at(1), second);
+}
+
 }  // namespace
 
 namespace {
