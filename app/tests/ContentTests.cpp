@@ -214,7 +214,8 @@ TEST(Content, TheBackEndServicesSettingsAreShippedOff) {
   EXPECT_EQ(connectivity.StandalonePing.Interval, 10);
   EXPECT_EQ(connectivity.StandalonePing.Timeout, 5);
   EXPECT_FALSE(installer->UserAgreement.Enable);
-  Ref<SceneObject> popup = installer->UserAgreement.PopupPrefab;
+  EXPECT_TRUE(installer->UserAgreement.PopupPrefab.IsPending()) << "read only when a back end shows it";
+  Ref<SceneObject> popup = installer->UserAgreement.PopupPrefab.Get();
   ASSERT_TRUE(popup);
   auto view = popup->GetComponent<Lanternfold::Login::UserAgreementViewController>();
   ASSERT_TRUE(view);

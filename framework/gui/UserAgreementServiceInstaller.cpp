@@ -55,10 +55,10 @@ void UserAgreementServiceInstaller::InstallBindings(Dependency::IBindingContaine
     }
     return service;
   });
-  Engyn::Ref<Engyn::SceneObject> prefab = Settings.PopupPrefab;
+  Engyn::AssetRef<Engyn::SceneObject> prefab = Settings.PopupPrefab;
   container.Bind<IUserAgreementPopup>().ToMethod([prefab](Dependency::IResolutionContainer&) {
     auto popup = std::make_shared<UserAgreementPopup>();
-    popup->ViewPrefab = prefab;
+    popup->ViewPrefab = prefab.Get();
     return popup;
   });
   container.Listen<IUserAgreementService, LoginService>().Then(

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
+#include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -7,7 +8,8 @@ namespace Lanternfold::Login {
 
 struct UserAgreementServiceSettings {
   bool Enable = false;
-  Engyn::Ref<Engyn::SceneObject> PopupPrefab;
+  // Read when the popup is first made: only a run with a back end shows it.
+  Engyn::AssetRef<Engyn::SceneObject> PopupPrefab;
 
   template <class V>
   void Fields(V& v) {

@@ -22,6 +22,25 @@ MapCellData::MapCellData(std::shared_ptr<Lanternfold::Locale::ILocalizationManag
       _countryNameTid(std::move(countryNameTid)),
       _releaseDateTimestamp(releaseDateTimestamp) {}
 
+MapCellData::MapCellData(std::shared_ptr<Lanternfold::Locale::ILocalizationManager> localization,
+                         std::string worldMapNodeName, std::string nodeImage,
+                         std::string backgroundImageUnlockedPath, std::string backgroundParticles,
+                         PathSource pathSource, int32_t totalLevels, std::string nameTid,
+                         std::string countryNameTid, int64_t releaseDateTimestamp)
+    : MapCellData(std::move(localization), std::move(worldMapNodeName), std::move(nodeImage),
+                  std::move(backgroundImageUnlockedPath), std::move(backgroundParticles), ::PathData(),
+                  totalLevels, std::move(nameTid), std::move(countryNameTid), releaseDateTimestamp) {
+  _pathSource = std::move(pathSource);
+}
+
+const ::PathData& MapCellData::PathData() const {
+  if (_pathSource) {
+    _pathData = MapModelLoader::LoadPathData(_pathSource->id, _pathSource->levelImages);
+    _pathSource.reset();
+  }
+  return _pathData;
+}
+
 std::string MapCellData::Localized(const std::string& key) const {
   if (!_localization || !_localization->GetLocalization()) return key;
   return _localization->GetLocalization()->Get(key);
@@ -36,7 +55,8 @@ std::string MapCellData::CountryName() const {
 }
 
 bool MapCellData::IsComingSoon() const {
-  return std::any_of(_pathData.begin(), _pathData.end(), [](const PathData::PointPtr& point) {
+  const ::PathData& path = PathData();
+  return std::any_of(path.begin(), path.end(), [](const PathData::PointPtr& point) {
     return point && point->type == PathPointData::PointType::ComingSoon;
   });
 }

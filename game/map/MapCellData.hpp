@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/map/PathData.hpp"
 
@@ -55,9 +57,20 @@ class MapCellData {
     std::shared_ptr<MapCellData> _nextCellData;
   };
 
+  // A path asset and the level backgrounds its level points get, read when the path is first
+  // asked for: a start builds every cell but shows few.
+  struct PathSource {
+    std::string id;
+    std::vector<std::string> levelImages;
+  };
+
   MapCellData(std::shared_ptr<Lanternfold::Locale::ILocalizationManager> localization,
               std::string worldMapNodeName, std::string nodeImage, std::string backgroundImageUnlockedPath,
               std::string backgroundParticles, ::PathData pathData, int32_t totalLevels, std::string nameTid,
+              std::string countryNameTid, int64_t releaseDateTimestamp);
+  MapCellData(std::shared_ptr<Lanternfold::Locale::ILocalizationManager> localization,
+              std::string worldMapNodeName, std::string nodeImage, std::string backgroundImageUnlockedPath,
+              std::string backgroundParticles, PathSource pathSource, int32_t totalLevels, std::string nameTid,
               std::string countryNameTid, int64_t releaseDateTimestamp);
 
   // The location id; consecutive cells with the same one form a location.
@@ -66,7 +79,7 @@ class MapCellData {
   const std::string& BackgroundImageUnlockedPath() const { return _backgroundImageUnlockedPath; }
   const std::string& BackgroundParticles() const { return _backgroundParticles; }
   // The cell's own copy of its path, with the level backgrounds filled.
-  const ::PathData& PathData() const { return _pathData; }
+  const ::PathData& PathData() const;
   int32_t TotalLevels() const { return _totalLevels; }
   void SetTotalLevels(int32_t totalLevels) { _totalLevels = totalLevels; }
   const std::string& NameTid() const { return _nameTid; }
@@ -96,7 +109,9 @@ class MapCellData {
   std::string _nodeImage;
   std::string _backgroundImageUnlockedPath;
   std::string _backgroundParticles;
-  ::PathData _pathData;
+  // Mutable: reading the path on first use is not a change a reader can see.
+  mutable ::PathData _pathData;
+  mutable std::optional<PathSource> _pathSource;
   int32_t _totalLevels = 0;
   std::string _nameTid;
   std::string _countryNameTid;

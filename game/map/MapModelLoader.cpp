@@ -67,7 +67,7 @@ void MapModelLoader::UpdateMapCellExternalData(const std::vector<std::shared_ptr
 std::shared_ptr<MapCellData> MapModelLoader::CreateNewMapCellData(
     const MapConfig::MapCellConfig& row, const std::shared_ptr<ILocalizationManager>& localization) {
   return std::make_shared<MapCellData>(localization, row.MapName(), row.NodeImage(), row.BackgroundImage(),
-                                       row.BackgroundParticles(), LoadPathData(row.Path(), row.LevelImages()),
+                                       row.BackgroundParticles(), MapCellData::PathSource{row.Path(), row.LevelImages()},
                                        row.TotalLevels(), row.PlaceName(), row.CountryName(),
                                        row.ReleaseDateTimestamp());
 }

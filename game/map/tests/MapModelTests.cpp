@@ -376,6 +376,7 @@ TEST_F(MapModelTest, LoadMapDataLinksTheRowsWithTheirNamesAndTheComingSoonCellFo
   EXPECT_EQ(cell.CountryName(), "Greenwood");
   EXPECT_EQ(model->GetCellData(1)->Name(), "tid_place_2") << "a key without text reads as itself";
   EXPECT_FALSE(cell.IsComingSoon());
+  EXPECT_EQ(Backgrounds(cell.PathData()), std::vector<std::string>(5, "bg_forest"));
   EXPECT_EQ(model->GetCellExternalData(1)->StartingLevel(), 6);
   EXPECT_EQ(model->GetCellExternalData(0)->NextCellData(), model->GetCellData(1));
 
@@ -424,6 +425,7 @@ TEST_F(MapModelTest, AMissingOrUnsafePathIdGivesAnEmptyPathAndAnError) {
     auto model = MapModelLoader::LoadMapData(std::make_shared<MapConfig>(*config, "map_v3", "map"),
                                              std::make_shared<FakeLevelProvider>());
     ASSERT_EQ(model->TotalCells(), 1);
+    EXPECT_EQ(Errors(), 0u) << "the path is read when first asked for";
     EXPECT_TRUE(model->GetCellData(0)->PathData().Empty());
     EXPECT_EQ(Errors(), 1u);
     EXPECT_TRUE(Logged("the cell has no path"));
