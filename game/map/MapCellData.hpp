@@ -70,8 +70,8 @@ class MapCellData {
               std::string countryNameTid, int64_t releaseDateTimestamp);
   MapCellData(std::shared_ptr<Lanternfold::Locale::ILocalizationManager> localization,
               std::string worldMapNodeName, std::string nodeImage, std::string backgroundImageUnlockedPath,
-              std::string backgroundParticles, PathSource pathSource, int32_t totalLevels, std::string nameTid,
-              std::string countryNameTid, int64_t releaseDateTimestamp);
+              std::string backgroundParticles, PathSource pathSource, int32_t totalLevels,
+              std::string nameTid, std::string countryNameTid, int64_t releaseDateTimestamp);
 
   // The location id; consecutive cells with the same one form a location.
   const std::string& WorldMapNodeName() const { return _worldMapNodeName; }

@@ -66,10 +66,10 @@ void MapModelLoader::UpdateMapCellExternalData(const std::vector<std::shared_ptr
 
 std::shared_ptr<MapCellData> MapModelLoader::CreateNewMapCellData(
     const MapConfig::MapCellConfig& row, const std::shared_ptr<ILocalizationManager>& localization) {
-  return std::make_shared<MapCellData>(localization, row.MapName(), row.NodeImage(), row.BackgroundImage(),
-                                       row.BackgroundParticles(), MapCellData::PathSource{row.Path(), row.LevelImages()},
-                                       row.TotalLevels(), row.PlaceName(), row.CountryName(),
-                                       row.ReleaseDateTimestamp());
+  return std::make_shared<MapCellData>(
+      localization, row.MapName(), row.NodeImage(), row.BackgroundImage(), row.BackgroundParticles(),
+      MapCellData::PathSource{row.Path(), row.LevelImages()}, row.TotalLevels(), row.PlaceName(),
+      row.CountryName(), row.ReleaseDateTimestamp());
 }
 
 std::string_view MapModelLoader::TrimPathId(std::string_view id) {
