@@ -522,12 +522,14 @@ void MainMenuController::HideAllButBackground() {
 
 void MainMenuController::PlayLevel(int32_t level) {
   auto stack = RootServices::TryResolve<UIStackController>();
-  if (!stack || !_boardScenePrefab.Get()) return;
+  if (!stack) return;
+  const Engyn::Ref<BoardSceneController>& prefab = _boardScenePrefab.Get();
+  if (!prefab) return;
   _fromBoard = true;
   std::shared_ptr<PlayerStatistics> statistics = _player ? _player->GetPlayerStatistics() : nullptr;
   const bool infinite = PastCampaignEnd();
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-      *stack, _boardScenePrefab.Get(), [level, statistics, infinite](BoardSceneController& board) {
+      *stack, prefab, [level, statistics, infinite](BoardSceneController& board) {
         board.Init(level, {}, StandardMapViewEventHandleFactory::CreateEventHandler(infinite), infinite);
         if (statistics)
           board.PowerUpActions.OnPowerUpUsed().Add(Engyn::Action<QPResourcesUtils::ResourceType>::Keyed(

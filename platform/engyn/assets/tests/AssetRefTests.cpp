@@ -111,6 +111,12 @@ struct AssetRefFixture : testing::Test {
     }
     return "(read)";
   }
+  // An error of the eager field said of the one read on first use.
+  static std::string OfTheLazyField(std::string eagerError) {
+    const size_t at = eagerError.find("_eagerBoard");
+    EXPECT_NE(at, std::string::npos) << eagerError;
+    return at == std::string::npos ? eagerError : eagerError.replace(at, 11, "_board");
+  }
   static std::string GetError(const AssetRef<BoardMark>& ref) {
     try {
       ref.Get();
@@ -148,10 +154,8 @@ TEST_F(AssetRefFixture, TheReadKeepsThePathAndTheFirstGetLoadsTheResourcesObject
 TEST_F(AssetRefFixture, FaultsAreSaidAsTheEagerReaderSaysThem) {
   EXPECT_EQ(ReadError(R"(, "_board": "res:Nope")"),
             "Title.tpl.json: /root/components/0/_board: unknown reference \"res:Nope\"");
-  EXPECT_EQ(ReadError(R"(, "_board": "res:Nope")"), [&] {
-    std::string eager = ReadError(R"(, "_eagerBoard": "res:Nope")");
-    return eager.replace(eager.find("_eagerBoard"), 11, "_board");
-  }());
+  EXPECT_EQ(ReadError(R"(, "_board": "res:Nope")"),
+            OfTheLazyField(ReadError(R"(, "_eagerBoard": "res:Nope")")));
   EXPECT_EQ(
       ReadError(R"(, "_board": "")"),
       "Title.tpl.json: /root/components/0/_board: this reference is to a resource (\"res:path\"), not to "
@@ -169,9 +173,7 @@ TEST_F(AssetRefFixture, FaultsAreSaidAsTheEagerReaderSaysThem) {
     SCOPED_TRACE(c.resource);
     Ref<TitleScreen> title = ReadTitle(std::string(R"(, "_board": "res:)") + c.resource + "\"");
     ASSERT_TRUE(title) << "read without the resource";
-    std::string want = c.eagerError;
-    ASSERT_NE(want.find("_eagerBoard"), std::string::npos) << want;
-    want.replace(want.find("_eagerBoard"), 11, "_board");
+    const std::string want = OfTheLazyField(c.eagerError);
     EXPECT_EQ(GetError(title->_board), want);
     EXPECT_TRUE(title->_board.IsPending()) << "a failed load leaves it to the next use";
     EXPECT_EQ(GetError(title->_board), want);
