@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"
 #include "game/board-screens/IGameDictionary.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 namespace Lanternfold::Network {

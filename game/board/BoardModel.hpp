@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/map/BoardModifier.hpp"
 #include "game/map/EndLevelPopupHandler.hpp"
 #include "game/map/IContentHandler.hpp"
@@ -14,7 +15,6 @@
 #include "game/map/ISaveLevelHander.hpp"
 #include "game/map/LevelProvider.hpp"
 #include "game/map/LevelTrackingHandler.hpp"
-#include "game/model/Liveness.hpp"
 
 class CollectibleRemover;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 // What the map's nodes and centre button ask of the scrolling map list.

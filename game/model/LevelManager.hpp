@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/base/Liveness.hpp"
 #include "game/model/AlphabetConstraints.hpp"
 #include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/LevelModelCollection.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/model/WordValueSet.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 

@@ -260,5 +260,12 @@ TEST_F(ServicesTest, TheGlobalInstallClearsWhatTheRootsObjectCarried) {
       << "A belonged to the container that was dropped";
 }
 
+// Outside a running engine the root cannot be reached: a lookup answers null and does not throw.
+TEST(ServiceLookups, WithoutAnEngineFindGivesNull) {
+  EXPECT_EQ(Services::ContainerOrNull(), nullptr);
+  EXPECT_EQ(Services::Find<Engyn::Object>(), nullptr);
+  EXPECT_TRUE(Services::FindList<Engyn::Object>().empty());
+}
+
 }  // namespace
 }  // namespace DiTest

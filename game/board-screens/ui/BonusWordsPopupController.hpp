@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
 #include "game/board-screens/ui/BonusWordsScrollGrid.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/core/Action.hpp"

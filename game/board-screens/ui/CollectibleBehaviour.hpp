@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board/TileState.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"

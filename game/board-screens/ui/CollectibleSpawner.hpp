@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"

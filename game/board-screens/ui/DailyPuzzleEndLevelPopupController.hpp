@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/board-screens/ui/EndLevelStarWidgetController.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "platform/engyn/controls/Button.hpp"

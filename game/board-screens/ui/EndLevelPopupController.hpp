@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/Tween.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardController;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/social/ShareType.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/BoardModel.hpp"
@@ -22,7 +23,6 @@
 #include "game/board/ui/BoardTiles.hpp"
 #include "game/board/ui/BoardWordReveal.hpp"
 #include "game/map/LevelTrackingHandler.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board-screens/DictionaryRequestSource.hpp"
 #include "game/board/BoardResult.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
 namespace Engyn {

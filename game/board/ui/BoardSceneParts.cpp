@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -24,7 +25,6 @@
 #include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"

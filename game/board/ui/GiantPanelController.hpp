@@ -1,6 +1,6 @@
 #pragma once
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/PinchableScrollRect.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"

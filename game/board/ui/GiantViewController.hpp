@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/GameModeView.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 

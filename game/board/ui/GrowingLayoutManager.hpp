@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/ui/GrowingLayoutTileValidator.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 class BaseBoardController;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/IBoardGeneratorTileValidator.hpp"
-#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 class GrowingLayoutMode;

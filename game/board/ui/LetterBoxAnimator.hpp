@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"

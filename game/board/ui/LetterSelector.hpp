@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterCreator.hpp"
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/features/ListExtensions.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/TileState.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/WordData.hpp"
 #include "platform/engyn/anim/Tween.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ActionManager.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Color.hpp"

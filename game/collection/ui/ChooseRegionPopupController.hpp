@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
-#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
-#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "framework/base/Liveness.hpp"
 #include "game/board/BoardResult.hpp"
-#include "game/model/Liveness.hpp"
 
 class BaseBoardController;
 class BoardConfigData;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"

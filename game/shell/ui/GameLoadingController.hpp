@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/game-loading/ILoadingOperation.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/login/GenericData.hpp"
-#include "game/model/Liveness.hpp"
 #include "game/shell/ui/GYIntroSceneController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"

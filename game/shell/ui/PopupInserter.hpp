@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/gui/UIViewController.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 

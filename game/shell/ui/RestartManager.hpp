@@ -4,10 +4,10 @@
 
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 

@@ -6,8 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/dependency/Services.hpp"
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -117,14 +116,6 @@ TEST(Liveness, ARoutineOfASceneObjectEndsWithoutResumingOnceTheObjectIsDestroyed
   host.Step();
   EXPECT_FALSE(routine.MoveNext());
   EXPECT_EQ(steps, 2);
-}
-
-// Outside a running engine the root cannot be reached: a lookup answers null and does not throw.
-TEST(ServiceLookups, WithoutAnEngineFindGivesNull) {
-  using Lanternfold::Dependency::Services;
-  EXPECT_EQ(Services::ContainerOrNull(), nullptr);
-  EXPECT_EQ(Services::Find<Engyn::Object>(), nullptr);
-  EXPECT_TRUE(Services::FindList<Engyn::Object>().empty());
 }
 
 }  // namespace

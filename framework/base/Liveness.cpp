@@ -1,4 +1,4 @@
-#include "game/model/Liveness.hpp"
+#include "framework/base/Liveness.hpp"
 
 #include "platform/engyn/scene/IEnumerator.hpp"
 #include "platform/engyn/scene/Yield.hpp"
