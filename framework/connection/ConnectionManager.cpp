@@ -47,7 +47,7 @@ ConnectionManager::ConnectionManager(std::shared_ptr<Network::IWebSocketClient> 
 }
 
 ConnectionManager::~ConnectionManager() {
-  *_alive = false;
+  _life.Revoke();
   RemoveAppEventListeners();
   if (_registration) {
     _registration->Detach();
@@ -215,11 +215,11 @@ void ConnectionManager::SendHello() {
                          JsonAttrSerializer().SerializeString(shown)));
   }
   _joinPending = true;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _connection->Join(
       _config->Realm, details,
       [this, alive](const std::optional<Error>& error, int64_t sessionId, const AttrPtr<AttrDic>& d) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         OnJoined(error, sessionId, d);
       });
 }
@@ -376,12 +376,12 @@ std::shared_ptr<WAMP::Caller::CallRequest> ConnectionManager::Call(const std::st
                                                                    const AttrPtr<AttrDic>& kwargs,
                                                                    WAMP::Caller::HandlerCall onResult,
                                                                    std::weak_ptr<const void> owner) {
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   const bool owned = HasOwner(owner);
   WAMP::Caller::HandlerCall wrapper =
       [this, alive, owned, owner = std::move(owner), onResult = std::move(onResult)](
           const std::optional<Error>& error, const AttrPtr<AttrList>& a, const AttrPtr<AttrDic>& k) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         if (error && error->HasError()) _onRPCError.Raise(*error);
         if (owned && owner.expired()) return;
         if (onResult) onResult(error, a, k);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/connection/IConnectionManager.hpp"
 #include "framework/connection/IWebSocketClient.hpp"
 #include "framework/connection/RequestWrapper.hpp"
@@ -215,7 +216,7 @@ class ConnectionManager final : public Engyn::Object,
   bool _unencryptedWarned = false;
   bool _disposed = false;
   // Lets a late completion see that this manager is gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 
   Engyn::Event<> _onConnectionStablished;
   Engyn::Event<> _onConnected;

@@ -58,7 +58,7 @@ void LocalNetworkClient::Update() {
 void LocalNetworkClient::Dispose() {
   _delegates.clear();
   _receiver = nullptr;
-  *_handle = nullptr;
+  _life.Revoke();
   Unschedule();
   if (_state == ConnState::Disconnected) return;
   // Carried out now: the update that would have done it no longer runs, and the server would
@@ -79,7 +79,7 @@ void LocalNetworkClient::RemoveDelegate(INetworkClientDelegate* dlg) {
 }
 
 std::unique_ptr<INetworkMessage> LocalNetworkClient::CreateMessage(const NetworkMessageData& data) {
-  return LocalNetworkMessage::FromClient(data, Connected() ? _server : nullptr, _handle);
+  return LocalNetworkMessage::FromClient(data, Connected() ? _server : nullptr, Handle());
 }
 
 void LocalNetworkClient::OnLocalMessageReceived(ILocalNetworkMessage& msg) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/connection/ILocalNetworkServer.hpp"
 #include "framework/connection/INetworkClient.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -32,7 +33,8 @@ class LocalNetworkClient final : public INetworkClient, public Utils::IUpdateabl
   void SetClientId(uint8_t id) { _clientId = id; }
   ConnState State() const { return _state; }
   // Lives while the client can receive; a pending message checks it before delivering.
-  std::weak_ptr<LocalNetworkClient*> Handle() const { return _handle; }
+  Guarded<LocalNetworkClient> Handle() { return Guarded<LocalNetworkClient>(*this); }
+  const Liveness& Life() const { return _life; }
 
   // Called by a server's message.
   void OnLocalMessageReceived(ILocalNetworkMessage& msg);
@@ -63,7 +65,7 @@ class LocalNetworkClient final : public INetworkClient, public Utils::IUpdateabl
   std::shared_ptr<Utils::UpdateableForwarder> _registration;
   ConnState _state = ConnState::Disconnected;
   uint8_t _clientId = 0;
-  std::shared_ptr<LocalNetworkClient*> _handle = std::make_shared<LocalNetworkClient*>(this);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Network

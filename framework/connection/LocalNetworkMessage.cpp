@@ -14,7 +14,7 @@ LocalNetworkMessage::LocalNetworkMessage(const NetworkMessageData& data)
 
 std::unique_ptr<LocalNetworkMessage> LocalNetworkMessage::FromClient(
     const NetworkMessageData& data, std::shared_ptr<ILocalNetworkServer> server,
-    std::weak_ptr<LocalNetworkClient*> origin) {
+    Guarded<LocalNetworkClient> origin) {
   std::unique_ptr<LocalNetworkMessage> msg(new LocalNetworkMessage(data));
   msg->_server = std::move(server);
   msg->_origin = std::move(origin);
@@ -40,8 +40,7 @@ void LocalNetworkMessage::Send() {
   _writer.reset();
   if (_server) {
     // A client that went before its message was sent sends nothing.
-    std::shared_ptr<LocalNetworkClient*> origin = _origin.lock();
-    if (origin && *origin) _server->OnLocalMessageReceived(**origin, *this);
+    if (LocalNetworkClient* origin = _origin.Get()) _server->OnLocalMessageReceived(*origin, *this);
   }
   if (_clients) {
     const bool everyone = !_clientIds || _clientIds->empty();
@@ -49,9 +48,9 @@ void LocalNetworkMessage::Send() {
       if (!everyone && std::find(_clientIds->begin(), _clientIds->end(), to.Id) == _clientIds->end())
         continue;
       // The id may have been freed (or given to another) since the message was made.
-      std::shared_ptr<LocalNetworkClient*> client = to.Client.lock();
-      if (!client || !*client || (*client)->ClientId() != to.Id) continue;
-      (*client)->OnLocalMessageReceived(*this);
+      LocalNetworkClient* client = to.Client.Get();
+      if (!client || client->ClientId() != to.Id) continue;
+      client->OnLocalMessageReceived(*this);
     }
   }
 }

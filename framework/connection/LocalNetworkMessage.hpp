@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/connection/ILocalNetworkMessage.hpp"
 #include "framework/io/MemoryStream.hpp"
 #include "framework/io/SystemBinaryWriter.hpp"
@@ -21,14 +22,14 @@ class LocalNetworkMessage final : public ILocalNetworkMessage, public Engyn::IDi
  public:
   // What a server's message keeps of one client: the client while it lives, and its id then.
   struct Addressee {
-    std::weak_ptr<LocalNetworkClient*> Client;
+    Guarded<LocalNetworkClient> Client;
     uint8_t Id = 0;
   };
 
   // A client's message: `server` none when the client is not connected.
   static std::unique_ptr<LocalNetworkMessage> FromClient(const NetworkMessageData& data,
                                                          std::shared_ptr<ILocalNetworkServer> server,
-                                                         std::weak_ptr<LocalNetworkClient*> origin);
+                                                         Guarded<LocalNetworkClient> origin);
   // A server's message to `clientIds` (none or empty: everyone) among `clients`.
   static std::unique_ptr<LocalNetworkMessage> FromServer(const NetworkMessageData& data,
                                                          std::vector<Addressee> clients);
@@ -47,7 +48,7 @@ class LocalNetworkMessage final : public ILocalNetworkMessage, public Engyn::IDi
   NetworkMessageData _data;
   std::shared_ptr<ILocalNetworkServer> _server;
   std::optional<std::vector<Addressee>> _clients;
-  std::weak_ptr<LocalNetworkClient*> _origin;
+  Guarded<LocalNetworkClient> _origin;
   std::shared_ptr<IO::MemoryStream> _stream = std::make_shared<IO::MemoryStream>();
   std::unique_ptr<IO::SystemBinaryWriter> _writer;
   std::optional<std::vector<uint8_t>> _clientIds;

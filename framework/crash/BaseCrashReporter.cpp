@@ -153,14 +153,14 @@ void BaseCrashReporter::DescribeDependencies(Dependency::InjectionDescriptor<Bas
 
 BaseCrashReporter::BaseCrashReporter() {
   _wasActiveInLastRun = Prefs().GetInt(AppGoneBackgroundKey) > 0 ? false : Prefs().GetInt(EnabledKey) > 0;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   IO::PathsManager::CallOnLoaded([this, alive] {
-    if (alive.lock()) CreateStores();
+    if (alive.Alive()) CreateStores();
   });
 }
 
 BaseCrashReporter::~BaseCrashReporter() {
-  _alive.reset();
+  _life.Revoke();
   _logSubscription.Reset();
   _sceneSubscription.Reset();
   if (_registration) _registration->Detach();
@@ -425,9 +425,9 @@ bool BaseCrashReporter::SendExceptions(const std::vector<std::string>& keys) {
   request->RemoveHeader(Network::HttpRequest::ContentTypeHeader);
   request->AddHeader(Network::HttpRequest::ContentTypeHeader, "application/json");
   request->SetCompressBody(true);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto done = [this, alive, keys](const std::shared_ptr<Network::HttpResponse>& response) {
-    if (!alive.lock()) return;
+    if (!alive.Alive()) return;
     _sending = false;
     if (!response || response->HasError()) return;  // kept for a later tick
     for (const std::string& key : keys)
@@ -505,10 +505,10 @@ void BaseCrashReporter::TrackCrash(const std::shared_ptr<Report>& report, Engyn:
   kind->Set("mobile", inner);
   auto data = MakeAttr<AttrDic>();
   data->Set("error", kind);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   EventTracker->TrackEvent(
       CrashEvent, data, [this, alive, report, done](const std::optional<Base::Error>& error) {
-        if (!alive.lock()) return;
+        if (!alive.Alive()) return;
         if (!Succeeded(error)) {
           SubtractRetry(report->Uuid());
           done();
@@ -560,11 +560,11 @@ void BaseCrashReporter::SendCrashLog(const std::string& key, Engyn::Action<> don
     done();
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   HttpClient->Send(request,
                    Network::HttpResponseDelegate(
                        [this, alive, key, done](const std::shared_ptr<Network::HttpResponse>& response) {
-                         if (alive.lock()) {
+                         if (alive.Alive()) {
                            if (response && !response->HasError()) {
                              Forget(*_crashStore, key);
                              Prefs().DeleteKey(key + RetriesSuffix);

@@ -12,6 +12,7 @@
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/AttrPtr.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/crash/ICrashReporter.hpp"
 #include "framework/crash/Report.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
@@ -181,7 +182,7 @@ class BaseCrashReporter : public Engyn::Object, public ICrashReporter, public Ut
   Engyn::Subscription _logSubscription;
   Engyn::Subscription _sceneSubscription;
   // Answers and the paths' arrival check this before touching the reporter.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 
   struct QueuedEntry {
     std::string message, stackTrace;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/lifecycle/IEventProcessor.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -45,6 +46,8 @@ class EventProcessor : public Engyn::Object,
   explicit EventProcessor(bool derivedEventSupport) : DerivedEventSupport(derivedEventSupport) {}
   EventProcessor(const EventProcessor&) = delete;
   EventProcessor& operator=(const EventProcessor&) = delete;
+  // Ends with the processor: a subscription that outlives it removes nothing.
+  const Liveness& Life() const { return _life; }
 
   bool Process(const T& action) override {
     Result result;
@@ -119,12 +122,11 @@ class EventProcessor : public Engyn::Object,
   }
   Engyn::Subscription Token(const Engyn::TypeInfo& type, const EventKey& key,
                             std::weak_ptr<IEventRegistration> entry, bool handler) override {
-    std::weak_ptr<EventProcessor*> life = _life;
-    return Engyn::Subscription([life, &type, key, entry = std::move(entry), handler] {
-      auto self = life.lock();
+    Guarded<EventProcessor> self(*this);
+    return Engyn::Subscription([self, &type, key, entry = std::move(entry), handler] {
       auto registration = entry.lock();
       if (!self || !registration) return;
-      EventProcessor& p = **self;
+      EventProcessor& p = *self;
       if (handler) {
         if (auto* reg = Find(p._handlers, type)) p.Changed(reg->UnregisterEntry(key, registration.get()));
       } else if (auto* reg = Find(p._validators, type)) {
@@ -228,7 +230,7 @@ class EventProcessor : public Engyn::Object,
   int _depth = 0;
   bool _dirty = false;
   // Tokens reach the processor through this; it goes with the processor.
-  std::shared_ptr<EventProcessor*> _life = std::make_shared<EventProcessor*>(this);
+  Liveness _life;
 };
 
 // The processor of events K (state and result untyped).

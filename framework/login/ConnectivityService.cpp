@@ -44,26 +44,26 @@ ConnectivityService::~ConnectivityService() {
 void ConnectivityService::Start() {
   if (_started) return;
   _started = true;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   if (_appEvents) {
     _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-                                      if (alive.lock()) _startTimestamp = Utils::TimeUtils::Timestamp();
+                                      if (alive.Alive()) _startTimestamp = Utils::TimeUtils::Timestamp();
                                     }));
     _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-                                        if (alive.lock()) RestartIfNeeded();
+                                        if (alive.Alive()) RestartIfNeeded();
                                       }));
     _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-                                        if (alive.lock()) Reset();
+                                        if (alive.Alive()) Reset();
                                       }));
   }
   if (_checker)
     _checkerSubscription = _checker->ConnectivityChange().Subscribe([this, alive](ConnectivityStatus status) {
-      if (alive.lock()) OnCheckerChange(status);
+      if (alive.Alive()) OnCheckerChange(status);
     });
   if (_standalonePing)
     _pingSubscription =
         _standalonePing->ConnectivityChange().Subscribe([this, alive](ConnectivityStatus status) {
-          if (alive.lock() && _tracker) _tracker->ConnectivityChanged(status);
+          if (alive.Alive() && _tracker) _tracker->ConnectivityChanged(status);
         });
 }
 

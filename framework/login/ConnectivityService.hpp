@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/login/ILoginErrorPreprocessor.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
 #include "framework/network/IConnectivityWatcher.hpp"
@@ -85,7 +86,7 @@ class ConnectivityService : public Engyn::Object,
   Engyn::Subscription _checkerSubscription;
   Engyn::Subscription _pingSubscription;
   bool _started = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

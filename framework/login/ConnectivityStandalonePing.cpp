@@ -110,10 +110,10 @@ void ConnectivityStandalonePing::SendHttp() {
   auto request = std::make_shared<Network::HttpRequest>();
   endpoint->SetupHttpRequest(*request, OfflinePingUri);
   _httpInFlight = true;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   (void)_unsafeHttpClient->Send(request,
                                 [this, alive](const std::shared_ptr<Network::HttpResponse>& response) {
-                                  if (!alive.lock()) return;
+                                  if (!alive.Alive()) return;
                                   _httpInFlight = false;
                                   SetConnected(response && !response->HasError());
                                 });

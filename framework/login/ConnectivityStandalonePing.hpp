@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/login/NetworkPing.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
 #include "framework/utils/IUpdateable.hpp"
@@ -72,7 +73,7 @@ class ConnectivityStandalonePing : public Engyn::Object, public Connectivity::IC
   bool _connected = false;
   bool _httpInFlight = false;
   Engyn::Event<Connectivity::ConnectivityStatus> _connectivityChange;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

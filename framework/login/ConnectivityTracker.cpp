@@ -68,9 +68,9 @@ ConnectivityTracker::~ConnectivityTracker() {
 void ConnectivityTracker::Start() {
   LoadHistory();
   if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-                                    if (alive.lock()) OnGameWasLoaded();
+                                    if (alive.Alive()) OnGameWasLoaded();
                                   }));
 }
 
@@ -86,12 +86,12 @@ void ConnectivityTracker::BeginOfflineSession(ErrorType type) {
   _history.push_back(data);
   _current = _history.size() - 1;
   if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _appEvents->WillGoBackground().Add(0, Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [this, alive] {
-                                       if (alive.lock()) OnWillGoBackground();
+                                       if (alive.Alive()) OnWillGoBackground();
                                      }));
   _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-                                      if (alive.lock()) OnGameWillRestart();
+                                      if (alive.Alive()) OnGameWillRestart();
                                     }));
 }
 
@@ -113,11 +113,11 @@ void ConnectivityTracker::OnGameWasLoaded() {
 
 void ConnectivityTracker::SendPendingTracks() {
   if (!_eventTracker) return;  // kept until a tracker can take them
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   for (const SessionData& data : _history) {
     _eventTracker->TrackEvent(EventNameOfflineSession, data.ToAttr(),
                               [this, alive](const std::optional<Base::Error>& err) {
-                                if (alive.lock() && Base::Error::IsNullOrEmpty(err)) ClearHistory();
+                                if (alive.Alive() && Base::Error::IsNullOrEmpty(err)) ClearHistory();
                               });
   }
 }

@@ -7,6 +7,7 @@
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/login/ErrorType.hpp"
 #include "framework/network/ConnectivityStatus.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -94,7 +95,7 @@ class ConnectivityTracker : public Engyn::Object {
   std::shared_ptr<Base::IPlayerData> _playerData;
   std::vector<SessionData> _history;
   std::optional<size_t> _current;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

@@ -78,7 +78,7 @@ LinkingService::LinkingService() {
 }
 
 LinkingService::~LinkingService() {
-  *_alive = false;
+  _life.Revoke();
   if (_loginService) _loginService->NewLocalUser() -= _newLocalUserHandler;
   if (_errorsManager) _errorsManager->LinkingError() -= _errorHandler;
   for (auto& info : _links)
@@ -132,11 +132,11 @@ int32_t LinkingService::GetLinkConfirmTypeCode(LinkConfirmType type) {
 void LinkingService::AddLink(std::shared_ptr<ILink> link) {
   if (!link) return;
   auto info = std::make_shared<LinkInfo>(std::move(link));
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   std::weak_ptr<LinkInfo> weak = info;
   info->Link->AddStateChangeDelegate([this, alive, weak](LinkState state) {
     auto held = weak.lock();
-    if (alive.expired() || !held) return;
+    if (!alive.Alive() || !held) return;
     OnLinkStateChanged(held, state);
   });
   _links.push_back(std::move(info));
@@ -188,9 +188,9 @@ void LinkingService::DoLinkLogin(const InfoPtr& info, const Base::ErrorDelegate&
     OnLinkLogin(info, std::nullopt, cbk);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   info->Link->Login([this, alive, info, cbk](const std::optional<Error>& err) {
-    if (alive.expired()) return;
+    if (!alive.Alive()) return;
     OnLinkLogin(info, err, cbk);
   });
 }
@@ -262,9 +262,9 @@ void LinkingService::OnNewLink(const InfoPtr& info) {
   auto req = CreateRequest(LinkUri, true);
   req->AddParam(HttpParamLinkType, info->Link->Name());
   for (const auto& [key, value] : *info->LinkData) req->AddParam(key, value);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   HttpClient->Send(req, [this, alive, info](const std::shared_ptr<HttpResponse>& resp) {
-    if (alive.expired()) return;
+    if (!alive.Alive()) return;
     auto answer = resp ? resp : std::make_shared<HttpResponse>(0);
     OnNewLinkResponse(info, *answer);
   });
@@ -336,10 +336,10 @@ void LinkingService::RaiseFirstConfirmation() {
   while (!_pendingConfirmations.empty()) {
     auto current = _pendingConfirmations.front();
     if (!_confirmLink.Empty()) {
-      std::weak_ptr<bool> alive = _alive;
+      LifeGuard alive = _life.Guard();
       const std::string token = current->Token;
       ConfirmBackLinkDelegate back = [this, alive, current, token](LinkConfirmDecision decision) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         OnConfirmLinkNotifyBack(current, token, decision);
       };
       _confirmLink.Raise(current->Link, current->ConfirmType, current->ConfirmData, back);
@@ -354,9 +354,9 @@ void LinkingService::RaiseFirstConfirmation() {
 void LinkingService::OnConfirmLinkNotifyBack(const InfoPtr& info, const std::string& token,
                                              LinkConfirmDecision decision) {
   if (info->Token != token) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   ConfirmLink(token, decision, [this, alive, info](const std::optional<Error>&) {
-    if (alive.expired()) return;
+    if (!alive.Alive()) return;
     OnConfirmLinkNotifyBackEnd(info);
   });
 }
@@ -386,9 +386,9 @@ void LinkingService::ConfirmLink(const std::string& linkToken, LinkConfirmDecisi
   auto req = CreateRequest(LinkConfirmUri, true);
   req->AddParam(HttpParamLinkConfirmToken, linkToken);
   req->AddParam(HttpParamLinkDecision, DecisionName(decision));
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   HttpClient->Send(req, [this, alive, info, decision, cbk](const std::shared_ptr<HttpResponse>& resp) {
-    if (alive.expired()) return;
+    if (!alive.Alive()) return;
     auto answer = resp ? resp : std::make_shared<HttpResponse>(0);
     OnLinkConfirmResponse(info, decision, *answer, cbk);
   });
@@ -464,10 +464,10 @@ void LinkingService::UpdateLinkData(const InfoPtr& info, bool disableUpdatingFri
   }
   std::vector<UserMapping> mappings;
   info->Link->GetFriendsData(mappings);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   UpdateFriends(mappings,
                 [this, alive, info](const std::vector<std::shared_ptr<User>>&, const std::optional<Error>&) {
-                  if (alive.expired()) return;
+                  if (!alive.Alive()) return;
                   _newLinkAfterFriends.Raise(info->Link);
                 });
 }
@@ -559,9 +559,9 @@ void LinkingService::RequestMappingsBlock(const std::shared_ptr<MappingRequest>&
     return;
   }
   const size_t maxRecords = MaxRecordsPerBlock(request->Mappings.size());
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   HttpClient->Send(req, [this, alive, request, maxRecords](const std::shared_ptr<HttpResponse>& resp) {
-    if (alive.expired()) return;
+    if (!alive.Alive()) return;
     auto answer = resp ? resp : std::make_shared<HttpResponse>(0);
     if (auto err = request->OnAnswer(*answer, maxRecords); !Error::IsNullOrEmpty(err)) {
       request->OnEnd(err);
@@ -663,7 +663,7 @@ void LinkingService::GetUsersPhotos(std::vector<std::shared_ptr<User>> users, ui
   };
   auto loop = std::make_shared<Loop>();
   loop->Users = std::move(users);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto step = std::make_shared<std::function<void()>>();
   *step = [this, alive, loop, photoSize, cbk, weakStep = std::weak_ptr<std::function<void()>>(step)]() {
     // Each photo request starts in the callback of the one before.
@@ -679,7 +679,7 @@ void LinkingService::GetUsersPhotos(std::vector<std::shared_ptr<User>> users, ui
       ++loop->LinkAt;
       auto next = weakStep.lock();
       link->UpdateUserPhoto(user, photoSize, [alive, loop, next](const std::optional<Error>& err) {
-        if (alive.expired() || !next) return;
+        if (!alive.Alive() || !next) return;
         loop->LastError = err;
         (*next)();
       });

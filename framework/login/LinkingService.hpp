@@ -10,6 +10,7 @@
 
 #include "framework/app-events/IRestarter.hpp"
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/login/ILinkingService.hpp"
 #include "framework/login/LoginErrorsManager.hpp"
@@ -197,7 +198,7 @@ class LinkingService : public Engyn::Object, public ILinkingService, public Engy
   NewLinkEvent _newLinkAfterFriends;
   ConfirmLinkEvent _confirmLink;
   LinkErrorEvent _errorEvent;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

@@ -308,10 +308,10 @@ void LoginService::DoLogin(Base::ErrorDelegate cbk, int32_t lastErrCode) {
   }
   // The answer may come before Send returns; its connection is then not kept.
   auto answered = std::make_shared<bool>(false);
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto connection =
       HttpClient->Send(req, [this, alive, answered, cbk](const std::shared_ptr<HttpResponse>& resp) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         *answered = true;
         OnLogin(resp, cbk);
       });

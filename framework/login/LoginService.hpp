@@ -9,6 +9,7 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/IStreamReader.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/login/ILoginErrorPreprocessor.hpp"
@@ -167,7 +168,7 @@ class LoginService : public Engyn::Object, public ILoginService, public Engyn::I
   Engyn::Event<const Attributes::AttrPtr<Attributes::Attr>&> _newGenericData;
   LoginErrorEvent _errorEvent;
   Engyn::Event<> _newLocalUser;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

@@ -52,13 +52,13 @@ void CurlHttpClient::SetAppEvents(std::shared_ptr<IBackgroundEvents> events) {
   }
   _appEvents = std::move(events);
   if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _appEvents->WillGoBackground().Add(WillGoBackgroundEventPriority,
                                      Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [this, alive] {
-                                       if (alive.lock()) OnWillGoBackground();
+                                       if (alive.Alive()) OnWillGoBackground();
                                      }));
   _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-                                      if (alive.lock()) OnWasOnBackground();
+                                      if (alive.Alive()) OnWasOnBackground();
                                     }));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/network/BaseYieldHttpClient.hpp"
 #include "framework/network/Curl.hpp"
 #include "framework/network/IBackgroundEvents.hpp"
@@ -46,7 +47,7 @@ class CurlHttpClient : public BaseYieldHttpClient {
  private:
   std::shared_ptr<Curl> _curl;
   std::shared_ptr<IBackgroundEvents> _appEvents;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
   size_t _maxBodySize = DefaultMaxBodySize;
 };
 

@@ -65,10 +65,10 @@ CommandQueue::CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
       _httpClient(std::move(httpClient)),
       _scheduler(std::move(scheduler)),
       _forwarder(std::make_shared<Utils::UpdateableForwarder>(this)) {
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   TimeUtils::OffsetChanged().Add(Utils::TimeUtils::OffsetChangeDelegate::Keyed(
       this, OffsetChangedKey, [this, alive](Utils::TimeSpan change) {
-        if (alive.lock()) OnOffsetChanged(change);
+        if (alive.Alive()) OnOffsetChanged(change);
       }));
   Reset();
 }
@@ -114,18 +114,18 @@ void CommandQueue::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents
 
 void CommandQueue::Hook() {
   if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _appEvents->WillGoBackground().Add(-25, Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [this, alive] {
-    if (alive.lock()) OnWillGoBackground();
+    if (alive.Alive()) OnWillGoBackground();
   }));
   _appEvents->GameWillRestart().Add(-25, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-    if (alive.lock()) OnGameWillRestart();
+    if (alive.Alive()) OnGameWillRestart();
   }));
   _appEvents->GameWasLoaded().Add(-1000, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-    if (alive.lock() && !_running) Start();
+    if (alive.Alive() && !_running) Start();
   }));
   _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-                                      if (alive.lock()) OnWasOnBackground();
+                                      if (alive.Alive()) OnWasOnBackground();
                                     }));
 }
 
@@ -367,10 +367,10 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
   _lastSendTime = Now();
   auto flight = std::make_shared<Flight>();
   _flight = flight;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto connection = _httpClient->Send(request, [this, alive, flight, packet, followUp = std::move(followUp)](
                                                    const std::shared_ptr<HttpResponse>& resp) {
-    if (!alive.lock() || flight->Released) return;
+    if (!alive.Alive() || flight->Released) return;
     flight->Released = true;
     if (_flight == flight) _flight.reset();
     if (resp) OnAnswer(packet, *resp);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/base/Error.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/network/HttpResponse.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -239,7 +240,7 @@ class CommandQueue : public Engyn::Object,
   std::deque<std::string> _executedPushIds;
   std::unordered_set<std::string> _executedPushSet;
   std::set<std::string> _unhandledPushNames;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::ServerSync

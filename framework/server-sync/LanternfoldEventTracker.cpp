@@ -114,15 +114,15 @@ void LanternfoldEventTracker::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents
 
 void LanternfoldEventTracker::Hook() {
   if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto guard = [alive](auto fn) {
     return [alive, fn] {
-      if (alive.lock()) fn();
+      if (alive.Alive()) fn();
     };
   };
   _appEvents->AddOpenedFromSource(Engyn::Action<const AppEvents::AppSource&>::Keyed(
       this, OpenedKey, [this, alive](const AppEvents::AppSource& source) {
-        if (alive.lock()) OnOpenedFromSource(source);
+        if (alive.Alive()) OnOpenedFromSource(source);
       }));
   _appEvents->WillGoBackground().Add(0, Engyn::Action<>::Keyed(this, BackgroundKey, guard([this] {
                                                                  TrackSystemEvent(EventNameGameBackground,
@@ -382,11 +382,11 @@ bool LanternfoldEventTracker::Send() {
                                  MaxPendingEvents));
     _dropped = 0;
   }
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   SendBatch(false, [this, alive] {
-    if (!alive.lock()) return;
+    if (!alive.Alive()) return;
     SendBatch(true, [this, alive] {
-      if (alive.lock()) EndSend();
+      if (alive.Alive()) EndSend();
     });
   });
   return true;
@@ -441,11 +441,11 @@ void LanternfoldEventTracker::SendBatch(bool auth, std::function<void()> finishe
   if (request->Timeout() <= 0) request->SetTimeout(Timeout);
   auto flight = std::make_shared<Flight>();
   (auth ? _authFlight : _unauthFlight) = flight;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto connection =
       client->Send(request, [this, alive, flight, batch = std::move(batch), sessionId,
                              finished = std::move(finished)](const std::shared_ptr<HttpResponse>& response) {
-        if (!alive.lock() || flight->Released) return;
+        if (!alive.Alive() || flight->Released) return;
         flight->Released = true;
         if (_authFlight == flight) _authFlight.reset();
         if (_unauthFlight == flight) _unauthFlight.reset();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/server-sync/Event.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateable.hpp"
@@ -189,7 +190,7 @@ class LanternfoldEventTracker : public Engyn::Object, public IEventTracker, publ
   size_t _dropped = 0;
   std::shared_ptr<Flight> _authFlight;
   std::shared_ptr<Flight> _unauthFlight;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::ServerSync

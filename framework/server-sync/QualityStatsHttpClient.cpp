@@ -62,10 +62,10 @@ std::shared_ptr<Network::IHttpConnection> QualityStatsHttpClient::Send(
   if (request) _requestSetup(*request);
   const double start = Clock();
   std::string url = request ? request->Url() : std::string();
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   return _client->Send(std::move(request), [this, alive, url = std::move(url), start, del = std::move(del)](
                                                const std::shared_ptr<Network::HttpResponse>& r) {
-    if (alive.lock() && r) NewTrace(url, start, *r);
+    if (alive.Alive() && r) NewTrace(url, start, *r);
     del(r);
   });
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -85,7 +86,7 @@ class QualityStatsHttpClient : public Engyn::Object, public Network::IHttpClient
   Network::HttpRequestDelegate _requestSetup;
   MStats _data;
   std::unordered_map<std::string, size_t> _index;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
   bool _disposed = false;
 };
 
