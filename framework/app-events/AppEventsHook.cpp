@@ -7,28 +7,42 @@ namespace Lanternfold::AppEvents {
 namespace {
 constexpr const char* kKey = "AppEventsHook";
 
-// Equal for one hook's action: the key and the address of its callable.
-Engyn::Action<> Entry(const std::shared_ptr<std::function<void()>>& action) {
-  std::weak_ptr<std::function<void()>> weak = action;
-  return Engyn::Action<>::Keyed(action.get(), kKey, [weak] {
-    if (auto f = weak.lock(); f && *f) (*f)();
+// Equal for one hook's entry: the key and the entry's address.
+template <class E>
+Engyn::Action<> ActionOf(E& entry) {
+  return Engyn::Action<>::Keyed(&entry, kKey, [held = Guarded<E>(entry)] {
+    E* e = held.Get();
+    if (!e || (e->owner && !e->owner->Alive()) || !e->action) return;
+    // A copy runs: the action may reset its own hook, which ends the entry.
+    const std::function<void()> action = e->action;
+    action();
   });
 }
 }  // namespace
 
 AppEventsHook::AppEventsHook(std::shared_ptr<IAppEvents> events, List list, int priority,
                              std::function<void()> action)
+    : AppEventsHook(std::move(events), list, priority, std::nullopt, std::move(action)) {}
+
+AppEventsHook::AppEventsHook(std::shared_ptr<IAppEvents> events, List list, int priority, LifeGuard owner,
+                             std::function<void()> action)
+    : AppEventsHook(std::move(events), list, priority, std::optional<LifeGuard>(std::move(owner)),
+                    std::move(action)) {}
+
+AppEventsHook::AppEventsHook(std::shared_ptr<IAppEvents> events, List list, int priority,
+                             std::optional<LifeGuard> owner, std::function<void()> action)
     : _events(std::move(events)), _list(list) {
   if (!_events || !_list) {
     _events = nullptr;
+    _list = nullptr;
     return;
   }
-  _action = std::make_shared<std::function<void()>>(std::move(action));
-  ((*_events).*_list)().Add(priority, Entry(_action));
+  _entry = std::make_unique<Entry>(Entry{std::move(action), std::move(owner), {}});
+  ((*_events).*_list)().Add(priority, ActionOf(*_entry));
 }
 
 AppEventsHook::AppEventsHook(AppEventsHook&& other) noexcept
-    : _events(std::move(other._events)), _list(other._list), _action(std::move(other._action)) {
+    : _events(std::move(other._events)), _list(other._list), _entry(std::move(other._entry)) {
   other._list = nullptr;
 }
 
@@ -37,17 +51,17 @@ AppEventsHook& AppEventsHook::operator=(AppEventsHook&& other) noexcept {
     Reset();
     _events = std::move(other._events);
     _list = other._list;
-    _action = std::move(other._action);
+    _entry = std::move(other._entry);
     other._list = nullptr;
   }
   return *this;
 }
 
 void AppEventsHook::Reset() {
-  if (_events && _list && _action) ((*_events).*_list)().Remove(Entry(_action));
+  if (_events && _list && _entry) ((*_events).*_list)().Remove(ActionOf(*_entry));
   _events = nullptr;
   _list = nullptr;
-  _action = nullptr;
+  _entry = nullptr;
 }
 
 }  // namespace Lanternfold::AppEvents

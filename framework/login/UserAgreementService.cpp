@@ -20,8 +20,6 @@
 namespace Lanternfold::Login {
 
 namespace {
-constexpr const char* GameLoadedKey = "UserAgreementService.OnGameLoaded";
-constexpr const char* TutorialFinishedKey = "UserAgreementService.OnMainTutorialFinished";
 
 bool ReadBool(const Attributes::AttrPtr<Attributes::AttrDic>& dic, const char* key) {
   if (!dic) return false;
@@ -56,20 +54,16 @@ void UserAgreementService::LoadUserData(const Attributes::AttrPtr<Attributes::At
 }
 
 void UserAgreementService::AddActions() {
-  if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
-  _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameLoadedKey, [this, alive] {
-                                    if (alive.lock()) OnGameLoaded();
-                                  }));
-  _appEvents->MainTutorialFinished().Add(0, Engyn::Action<>::Keyed(this, TutorialFinishedKey, [this, alive] {
-                                           if (alive.lock()) OnMainTutorialFinished();
-                                         }));
+  using AppEvents::IAppEvents;
+  _loadedHook = AppEvents::AppEventsHook(_appEvents, &IAppEvents::GameWasLoaded, 0, _life.Guard(),
+                                         [this] { OnGameLoaded(); });
+  _tutorialHook = AppEvents::AppEventsHook(_appEvents, &IAppEvents::MainTutorialFinished, 0, _life.Guard(),
+                                           [this] { OnMainTutorialFinished(); });
 }
 
 void UserAgreementService::RemoveActions() {
-  if (!_appEvents) return;
-  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, GameLoadedKey, [] {}));
-  _appEvents->MainTutorialFinished().Remove(Engyn::Action<>::Keyed(this, TutorialFinishedKey, [] {}));
+  _loadedHook.Reset();
+  _tutorialHook.Reset();
 }
 
 void UserAgreementService::OnGameLoaded() {
@@ -102,9 +96,9 @@ void UserAgreementService::AcceptUserAgreement(int age, std::function<void(bool)
   std::shared_ptr<Hardware::IAppInfo> appInfo = _deviceInfo ? _deviceInfo->AppInfo() : nullptr;
   request->AddParam(kApiParamCountry, appInfo ? appInfo->Country() : std::string());
   _inFlight = true;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   (void)_httpClient->Send(request, [this, alive](const std::shared_ptr<Network::HttpResponse>& response) {
-    if (!alive.lock()) return;
+    if (!alive.Alive()) return;
     _inFlight = false;
     const bool accepted = OnAnswer(response);
     for (auto& cb : std::exchange(_waiting, {})) cb(accepted);

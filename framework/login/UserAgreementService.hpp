@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/login/IUserAgreementService.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -64,13 +66,14 @@ class UserAgreementService : public Engyn::Object, public IUserAgreementService 
   std::shared_ptr<ILoginEndpoint> _loginEndpoint;
   std::shared_ptr<IUserService> _userService;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _loadedHook, _tutorialHook;
   std::shared_ptr<Network::IHttpClient> _httpClient;
   std::shared_ptr<Hardware::IDeviceInfo> _deviceInfo;
   bool _shouldDisplayPopup = false;
   bool _isPopupSkippable = false;
   bool _inFlight = false;
   std::vector<std::function<void(bool)>> _waiting;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Login

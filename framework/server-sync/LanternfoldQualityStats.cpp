@@ -19,6 +19,7 @@
 #include "framework/server-sync/QualityStatsHttpClient.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "framework/utils/UpdateableForwarder.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -32,8 +33,6 @@ using Attributes::MakeAttr;
 
 namespace {
 
-constexpr const char* BackgroundKey = "LanternfoldQualityStats.OnAppWillGoBackground";
-constexpr const char* LoadedKey = "LanternfoldQualityStats.OnGameLoaded";
 // A cache folder is counted up to this many entries, so a report never walks a huge tree.
 constexpr int MaxCacheEntries = 20000;
 
@@ -113,11 +112,13 @@ LanternfoldQualityStats::LanternfoldQualityStats(std::function<double()> clock)
     : FrameTime([] { return Engyn::Engine::CurrentOrNull() ? Engyn::Time::unscaledDeltaTime() : 0.0f; }),
       CacheSize([] { return FolderBytes(Engyn::App::Current().Paths().temporaryCachePath); }),
       TargetFrameRate([] { return Engyn::App::Current().TargetFrameRate(); }),
-      _clock(clock ? std::move(clock) : std::function<double()>(LocalSeconds)) {
+      _clock(clock ? std::move(clock) : std::function<double()>(LocalSeconds)),
+      _forwarder(std::make_shared<Utils::UpdateableForwarder>(this)) {
   _loadingStarted = _clock();
 }
 
 LanternfoldQualityStats::~LanternfoldQualityStats() {
+  _forwarder->Detach();
   Dispose();
 }
 
@@ -129,30 +130,24 @@ void LanternfoldQualityStats::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents
 }
 
 void LanternfoldQualityStats::Hook() {
-  std::weak_ptr<bool> alive = _alive;
-  _appEvents->WillGoBackground().Add(BackgroundPriority,
-                                     Engyn::Action<>::Keyed(this, BackgroundKey, [this, alive] {
-                                       if (alive.lock()) OnAppWillGoBackground();
-                                     }));
+  using AppEvents::IAppEvents;
+  _backgroundHook = AppEvents::AppEventsHook(_appEvents, &IAppEvents::WillGoBackground, BackgroundPriority,
+                                             _life.Guard(), [this] { OnAppWillGoBackground(); });
   if (_timeToMap > 0) return;
-  _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, LoadedKey, [this, alive] {
-                                    if (alive.lock()) OnGameLoaded();
-                                  }));
+  _loadedHook = AppEvents::AppEventsHook(_appEvents, &IAppEvents::GameWasLoaded, 0, _life.Guard(),
+                                         [this] { OnGameLoaded(); });
 }
 
 void LanternfoldQualityStats::Unhook() {
-  if (!_appEvents) return;
-  _appEvents->WillGoBackground().Remove(Engyn::Action<>::Keyed(this, BackgroundKey, [] {}));
-  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, LoadedKey, [] {}));
+  _backgroundHook.Reset();
+  _loadedHook.Reset();
 }
 
 void LanternfoldQualityStats::SetScheduler(std::shared_ptr<Utils::IUpdateScheduler> scheduler) {
-  if (_scheduler) _scheduler->Remove(static_cast<Utils::IUpdateable*>(this));
+  if (_scheduler) _scheduler->Remove(_forwarder.get());
   _scheduler = std::move(scheduler);
   if (!_scheduler) return;
-  // Held weakly through an alias: the scheduler does not keep the collector alive.
-  std::shared_ptr<Utils::IUpdateable> self(_alive, static_cast<Utils::IUpdateable*>(this));
-  _scheduler->Add(self, Utils::UpdateableTimeMode::GameTimeUnscaled, 0);
+  _scheduler->Add(_forwarder, Utils::UpdateableTimeMode::GameTimeUnscaled, 0);
 }
 
 void LanternfoldQualityStats::Update() {
@@ -177,7 +172,7 @@ float LanternfoldQualityStats::GetVarianceFrameTime() const {
 
 void LanternfoldQualityStats::OnGameLoaded() {
   _timeToMap = _clock() - _loadingStarted;
-  if (_appEvents) _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, LoadedKey, [] {}));
+  _loadedHook.Reset();
 }
 
 void LanternfoldQualityStats::OnAppWillGoBackground() {
@@ -294,7 +289,7 @@ AttrPtr<AttrDic> LanternfoldQualityStats::StatsEvent(bool withTimeToMap) {
 void LanternfoldQualityStats::Dispose() {
   Unhook();
   _appEvents.reset();
-  if (_scheduler) _scheduler->Remove(static_cast<Utils::IUpdateable*>(this));
+  if (_scheduler) _scheduler->Remove(_forwarder.get());
   _scheduler.reset();
 }
 

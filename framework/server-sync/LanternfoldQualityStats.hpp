@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/utils/IUpdateable.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -16,7 +18,8 @@ class IDeviceInfo;
 }
 namespace Lanternfold::Utils {
 class IUpdateScheduler;
-}
+class UpdateableForwarder;
+}  // namespace Lanternfold::Utils
 
 namespace Lanternfold::ServerSync {
 
@@ -82,8 +85,12 @@ class LanternfoldQualityStats : public Engyn::Object,
   std::shared_ptr<IEventTracker> _tracker;
   std::shared_ptr<Hardware::IDeviceInfo> _deviceInfo;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _backgroundHook, _loadedHook;
   std::shared_ptr<Utils::IUpdateScheduler> _scheduler;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // What the scheduler holds: detached when the collector goes, so a pass that still holds it
+  // calls nothing.
+  std::shared_ptr<Utils::UpdateableForwarder> _forwarder;
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::ServerSync

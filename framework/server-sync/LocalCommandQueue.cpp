@@ -10,11 +10,6 @@
 
 namespace Lanternfold::ServerSync {
 
-namespace {
-constexpr const char* BackgroundKey = "LocalCommandQueue.WillGoBackground";
-constexpr const char* RestartKey = "LocalCommandQueue.GameWillRestart";
-}  // namespace
-
 LocalCommandQueue::LocalCommandQueue(std::shared_ptr<Utils::IUpdateScheduler> scheduler,
                                      std::shared_ptr<AppEvents::IAppEvents> appEvents)
     : _scheduler(std::move(scheduler)),
@@ -28,26 +23,22 @@ LocalCommandQueue::~LocalCommandQueue() {
 }
 
 void LocalCommandQueue::Initialize() {
-  if (_appEvents && !_hooked) {
-    std::weak_ptr<bool> alive = _alive;
-    _appEvents->WillGoBackground().Add(-25, Engyn::Action<>::Keyed(this, BackgroundKey, [this, alive] {
-      if (!alive.lock()) return;
-      RunAutoSync();
-      Complete();
-    }));
-    _appEvents->GameWillRestart().Add(-25, Engyn::Action<>::Keyed(this, RestartKey, [this, alive] {
-      if (alive.lock()) OnGameWillRestart();
-    }));
-    _hooked = true;
+  if (_appEvents && !_backgroundHook.Active()) {
+    using AppEvents::IAppEvents;
+    _backgroundHook =
+        AppEvents::AppEventsHook(_appEvents, &IAppEvents::WillGoBackground, -25, _life.Guard(), [this] {
+          RunAutoSync();
+          Complete();
+        });
+    _restartHook = AppEvents::AppEventsHook(_appEvents, &IAppEvents::GameWillRestart, -25, _life.Guard(),
+                                            [this] { OnGameWillRestart(); });
   }
   Start();
 }
 
 void LocalCommandQueue::Unhook() {
-  if (!_appEvents || !_hooked) return;
-  _appEvents->WillGoBackground().Remove(Engyn::Action<>::Keyed(this, BackgroundKey, [] {}));
-  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, RestartKey, [] {}));
-  _hooked = false;
+  _backgroundHook.Reset();
+  _restartHook.Reset();
 }
 
 void LocalCommandQueue::Start() {

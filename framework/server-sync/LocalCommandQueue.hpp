@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/PackedCommand.hpp"
 #include "framework/server-sync/Packet.hpp"
@@ -68,17 +70,17 @@ class LocalCommandQueue : public Engyn::Object, public ICommandQueue, public Uti
 
   std::shared_ptr<Utils::IUpdateScheduler> _scheduler;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _backgroundHook, _restartHook;
   std::shared_ptr<Utils::UpdateableForwarder> _forwarder;
   std::vector<PackedCommand> _commands;
   SyncDelegate _autoSync;
   bool _autoSyncEnabled = true;
   bool _running = false;
-  bool _hooked = false;
   CommandQueueErrorEvent _generalError;
   CommandErrorEvent _commandError;
   CommandResponseEvent _commandResponse;
   Engyn::Event<bool> _syncChange;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::ServerSync

@@ -26,7 +26,6 @@ using Base::Log;
 namespace {
 
 constexpr const char* LogTag = "MessageCenter";
-constexpr const char* ResetKey = "MessageCenter.Reset";
 
 AttrPtr<AttrDic> IdsArgs(const std::vector<std::string>& ids) {
   auto list = MakeAttr<AttrList>();
@@ -81,9 +80,9 @@ void MessageCenter::SetCommandReceiver(std::shared_ptr<ICommandReceiver> receive
   if (_receiver) _receiver->UnregisterCommand(PendingMessagesCommandName);
   _receiver = std::move(receiver);
   if (!_receiver) return;
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   _receiver->RegisterCommand(PendingMessagesCommandName, CommandCallback([this, alive](STCCommand& cmd) {
-                               if (alive.lock()) ReadMessageList(cmd.Args());
+                               if (alive.Alive()) ReadMessageList(cmd.Args());
                              }));
 }
 
@@ -94,20 +93,16 @@ void MessageCenter::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvent
 }
 
 void MessageCenter::Hook() {
-  if (!_appEvents) return;
-  std::weak_ptr<bool> alive = _alive;
-  _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, ResetKey, [this, alive] {
-                                      if (alive.lock()) Reset();
-                                    }));
+  _restartHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::GameWillRestart, 0,
+                                          _life.Guard(), [this] { Reset(); });
 }
 
 void MessageCenter::Unhook() {
-  if (!_appEvents) return;
-  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, ResetKey, [] {}));
+  _restartHook.Reset();
 }
 
 void MessageCenter::UpdateMessages(Base::ErrorDelegate cbk) {
-  std::weak_ptr<bool> alive = _alive;
+  LifeGuard alive = _life.Guard();
   auto cmd = std::make_shared<Command>(GetMessagesCommandName, nullptr, false, true);
   _queue->Add(cmd, [this, alive, cbk = std::move(cbk)](const AttrPtr<Attr>& response,
                                                        const std::optional<Base::Error>& err) {
@@ -115,7 +110,7 @@ void MessageCenter::UpdateMessages(Base::ErrorDelegate cbk) {
       if (cbk) cbk(err);
       return;
     }
-    if (alive.lock()) ReadMessageList(response);
+    if (alive.Alive()) ReadMessageList(response);
   });
 }
 

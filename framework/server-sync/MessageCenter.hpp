@@ -6,7 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/attributes/Attr.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/server-sync/IMessageCenter.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -73,13 +75,14 @@ class MessageCenter : public Engyn::Object, public IMessageCenter {
   std::shared_ptr<ICommandQueue> _queue;
   std::shared_ptr<ICommandReceiver> _receiver;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _restartHook;
   MessageCenterUpdatedEvent _updated;
   std::vector<Message> _messages;
   std::unordered_set<std::string> _heldIds;
   std::deque<std::string> _deletedOrder;
   std::unordered_set<std::string> _deletedIds;
   std::vector<std::string> _receivedIds;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::ServerSync

@@ -136,6 +136,25 @@ TEST(AppEventsTest, AHookLeavesItsListWhenItGoes) {
   EXPECT_FALSE(second.Active());
 }
 
+// Given its owner's guard, the entry is silent once the owner is gone, though the hook (a member
+// destroyed after the owner's guards end) is still on the list.
+TEST(AppEventsTest, AHookOfAnOwnerIsSilentOnceTheOwnerIsGone) {
+  FakeAppEvents events;
+  auto shared = std::shared_ptr<IAppEvents>(std::shared_ptr<IAppEvents>{}, &events);
+  std::vector<std::string> log;
+  auto owner = std::make_unique<Liveness>();
+  AppEventsHook hook(shared, &IAppEvents::GameWillRestart, 0, owner->Guard(),
+                     [&] { log.push_back("restart"); });
+  events.TriggerGameWillRestart();
+  owner.reset();
+  events.TriggerGameWillRestart();
+  EXPECT_EQ(log, std::vector<std::string>{"restart"});
+  EXPECT_TRUE(hook.Active());
+  EXPECT_EQ(events.GameWillRestart().Count(), 1u);
+  hook = AppEventsHook();
+  EXPECT_EQ(events.GameWillRestart().Count(), 0u) << "moved over: off the list";
+}
+
 TEST(AppEventsTest, FakeRunsRoutinesInsideTheTrigger) {
   FakeAppEvents events;
   std::vector<std::string> log;
