@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 
@@ -13,6 +14,8 @@ class IWordValidator {
 
   virtual ~IWordValidator() = default;
   virtual Validated& OnWordValidated() = 0;
+  // Ends with the validator: the board's feedback holds a guard of it.
+  virtual const Liveness& Life() const = 0;
 };
 
 // The counts of the player's own words by result in the level in play.

@@ -53,7 +53,9 @@ class OneRegion : public RegionManager {
 class Validator : public IWordValidator {
  public:
   Validated& OnWordValidated() override { return validated; }
+  const Liveness& Life() const override { return life; }
   Validated validated;
+  Liveness life;
 };
 
 class Board : public IBoardTrackingInfoHelper {

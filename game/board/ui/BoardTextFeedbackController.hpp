@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -26,7 +27,7 @@ class BoardTextFeedbackController : public Engyn::Behaviour {
     v("_textFeedbackController", _textFeedbackController);
   }
 
-  // The validator outlives this component's subscription: ClearEvents drops it.
+  // ClearEvents drops the subscription; the validator is held by a guard, none once it is gone.
   void Init(IWordValidator* wordValidator);
   void RegisterEvents();
   void ClearEvents();
@@ -45,7 +46,7 @@ class BoardTextFeedbackController : public Engyn::Behaviour {
 
  private:
   Engyn::Ref<TextFeedbackController> _textFeedbackController;
-  IWordValidator* _wordValidator = nullptr;
+  Guarded<IWordValidator> _wordValidator;
   Engyn::Subscription _validatedSubscription;
   int _selectMessageId = -1;
 };

@@ -44,6 +44,7 @@ class WordValidationManager : public OnBaseBoardInitializedManager, public IWord
   void ValidateWord(Result result, bool userWritten, const std::string& word);
 
   Validated& OnWordValidated() override { return _onWordValidated; }
+  const Liveness& Life() const override { return _life; }
   Engyn::Event<>& OnFailureTileRewarded() { return _onFailureTileRewarded; }
   const std::vector<std::shared_ptr<IWordChecker>>& WordCheckers() const { return _rules.Checkers(); }
   // The runner of the found-word routines, from the next level start on.
@@ -66,4 +67,5 @@ class WordValidationManager : public OnBaseBoardInitializedManager, public IWord
   int32_t _hintsOnFail = 0;
   Validated _onWordValidated;
   Engyn::Event<> _onFailureTileRewarded;
+  Liveness _life;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
 class IMapLevelLoader;
@@ -15,6 +16,6 @@ class EventsButtonController : public Engyn::Behaviour {
 
   void OnAppeared() {}
 
-  // The map screen; it outlives its buttons.
-  IMapLevelLoader* MapLevelLoader = nullptr;
+  // The map screen, none once it is gone.
+  Guarded<IMapLevelLoader> MapLevelLoader;
 };

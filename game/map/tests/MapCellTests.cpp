@@ -61,7 +61,9 @@ struct CellTransformer : IMapCellPointTransformer {
 
 struct FakeLoader : IMapLevelLoader {
   void LoadLevel(int32_t level) override { loaded.push_back(level); }
+  const Liveness& Life() const override { return life; }
   std::vector<int32_t> loaded;
+  Liveness life;
 };
 
 // A path of the given point types, the i-th point at (10 i, 100 i) in path units.

@@ -179,6 +179,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<Lanternfold::GUIControl::UIViewController> _multiplayerLobbyPrefab;
 
  public:
+  const Liveness& Life() const override { return _life; }
   // The services the map is given at its first load (Services::Inject), all optional.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MapViewController>& d);
 
@@ -200,4 +201,5 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<Engyn::Sprite> _background;
   // Dropped with the screen, so a map destroyed any way leaves no handler on the player.
   Engyn::Subscription _levelChanged;
+  Liveness _life;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -39,6 +40,6 @@ class NodeInfiniteContent : public Engyn::Behaviour {
   Engyn::Ref<NodePressController> _pressController;
   bool _initialized = false;
   bool _open = false;
-  IMapLevelLoader* _levelLoader = nullptr;
+  Guarded<IMapLevelLoader> _levelLoader;
   int32_t _maxLevel = 0;
 };

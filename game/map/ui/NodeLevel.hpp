@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "game/map/NodeState.hpp"
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -88,7 +89,7 @@ class NodeLevel : public Engyn::Behaviour {
 
   bool _initialized = false;
   std::shared_ptr<LevelModelShared> _levelModel;
-  IMapLevelLoader* _levelLoader = nullptr;
+  Guarded<IMapLevelLoader> _levelLoader;
   std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
   // The pressed picture last loaded, kept while the node lives: a pooled node bound again (or
   // shown again) with the same picture takes it at once instead of decoding it anew.
