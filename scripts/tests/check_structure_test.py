@@ -75,6 +75,28 @@ WRAPPING = {
     "game/CMakeLists.txt": GAME_CMAKE.replace("PUBLIC orlath_attributes", "PUBLIC orlath_attributes orlath_extensions"),
 }
 
+def large_class(name, members):
+    """A header whose class has `members` members at its own level, in every form the count meets:
+    a macro line, a nested record (once), a type's name and a friend (none), declarators sharing a
+    type, bodies, a template, a braced initialiser and braces and semicolons in literals and comments."""
+    fixed = [
+        "  struct Part {\n    int a;\n    void f() {}\n  };",  # 1
+        '  static constexpr const char* kKey = "a;{b}";  // not; a {member}',  # 1
+        "  int _first, _second;",  # 2
+        "  template <class V>\n  void Fields(V& v) {\n    v(\"_first\", _first);\n  }",  # 1
+        "  std::vector<int> _list{1, 2};",  # 1
+        "  explicit Big(int first) : _first(first) {}",  # 1
+        "  enum class Kind { A, B };",  # 1
+    ]
+    body = ["  ENGYN_TYPE(Big, (Engyn::Behaviour))", " public:", "  using Alias = int;", "  friend class Other;"]
+    body += fixed
+    for i in range(members - 8):
+        body.append(f"  int Get{i}() const {{ return {i}; }}" if i % 2 else f"  void Set{i}(int value);")
+    return ("#pragma once\n#include <vector>\n/* class Hidden { int x; }; */\nclass Other;\n"
+            f"class {name} final : public Engyn::Behaviour {{\n" + "\n".join(body).replace("Big", name) +
+            "\n private:\n};\n")
+
+
 # (what is planted, files replaced or added, the expected "file:line: [rule]" or None for a pass)
 CASES = [
     ("the clean tree", {}, None),
@@ -180,6 +202,17 @@ CASES = [
     ("a listed breach that was mended",
      {"game/progression/CMakeLists.txt": "mg_game_folder()\n", "game/progression/VanityItem.cpp": "\n"},
      "game/progression/VanityItem.cpp: [band] listed as a known breach"),
+    # The size of classes: over 70 members at a class's own level fails unless listed.
+    ("a class of 70 members", {"framework/io/Big.hpp": large_class("Big", 70)}, None),
+    ("a class of 71 members", {"framework/io/Big.hpp": large_class("Big", 71)},
+     "framework/io/Big.hpp:5: [size] class Big has 71 members, over 70"),
+    ("a large screen of the game", {"game/model/ui/Big.hpp": large_class("Big", 90)},
+     "game/model/ui/Big.hpp:5: [size] class Big has 90 members"),
+    ("a large class on the list",
+     {"framework/server-sync/CommandQueue.hpp": large_class("CommandQueue", 71)}, None),
+    ("a listed class that was cut",
+     {"framework/server-sync/CommandQueue.hpp": large_class("CommandQueue", 70)},
+     "framework/server-sync/CommandQueue.hpp: [size] class CommandQueue is listed as a known large class"),
     ("the README's band order missing a band",
      {"README.md": README.replace(" `game_installers`", "")},
      "README.md:8: [order] the game's bands must be named once each"),
