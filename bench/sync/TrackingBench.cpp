@@ -38,7 +38,9 @@ class DroppingTracker : public ServerSync::EmptyEventTracker {
 class Validator : public IWordValidator {
  public:
   Validated& OnWordValidated() override { return validated; }
+  const Liveness& Life() const override { return life; }
   Validated validated;
+  Liveness life;
 };
 
 void BM_LevelEndEvent(benchmark::State& state) {
