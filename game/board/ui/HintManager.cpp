@@ -62,27 +62,27 @@ HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
       _config(std::move(config)) {
   // Dropped with this manager: the app-wide stack outlives every board screen.
   if (stack)
-    _stackSubscription = stack->ActionEvent.Subscribe(
+    _subscriptions.Stack = stack->ActionEvent.Subscribe(
         Engyn::Action<UIViewController&, UIStackController::ActionType, int>::Bind(
             this, &HintManager::OnStackControllerEvent));
-  _hintsActive = ReadGlobalBool(_kHintsActiveKey, false);
-  if (!_hintsActive) {
+  _settings.HintsActive = ReadGlobalBool(_kHintsActiveKey, false);
+  if (!_settings.HintsActive) {
     _currentState = State::FEATURE_DEACTIVATE;
     return;
   }
   if (_boardSceneController)
-    _powerUpSubscription = _boardSceneController->PowerUpActions.OnPowerUpUsed().Subscribe(
+    _subscriptions.PowerUp = _boardSceneController->PowerUpActions.OnPowerUpUsed().Subscribe(
         Engyn::Action<ResourceType>::Bind(this, &HintManager::OnPowerUpUsed));
   // A board screen without one of the buttons is valid: that power-up is never pointed at.
   if (_hintPowerUp) _resourceToPowerUp[ResourceType::POWER_UP_HINT] = _hintPowerUp;
   if (_selectPowerUp) _resourceToPowerUp[ResourceType::POWER_UP_SELECT] = _selectPowerUp;
   if (_superHintPowerUp) _resourceToPowerUp[ResourceType::POWER_UP_SUPER_HINT] = _superHintPowerUp;
   ParsePriorities();
-  _hintActivationDuration = ReadGlobalFloat(_kHintActivationKey, 0.f);
-  _hintRepeatActivationDuration = ReadGlobalFloat(_kHintRepeatActivationKey, 0.f);
-  _hintActiveDuration = ReadGlobalFloat(_kHintDurationKey, 0.f);
-  _failsBeforeHint = static_cast<int32_t>(ReadGlobalFloat(_kFailsCountBeforeHint, 0.f));
-  _nextActivationDuration = _hintActivationDuration;
+  _settings.ActivationDuration = ReadGlobalFloat(_kHintActivationKey, 0.f);
+  _settings.RepeatActivationDuration = ReadGlobalFloat(_kHintRepeatActivationKey, 0.f);
+  _settings.ActiveDuration = ReadGlobalFloat(_kHintDurationKey, 0.f);
+  _settings.FailsBeforeHint = static_cast<int32_t>(ReadGlobalFloat(_kFailsCountBeforeHint, 0.f));
+  _nextActivationDuration = _settings.ActivationDuration;
   SetActivating();
 }
 
@@ -119,7 +119,7 @@ void HintManager::ParsePriorities() {
       const auto item = list->Get(i);
       ResourceType type;
       if (item && item->IsValue() && ResourceTypeNamed(item->AsValue()->ToString(), type))
-        _priorityOrder.push_back(type);
+        _settings.PriorityOrder.push_back(type);
     }
   }
   // An absent or unknown default would leave the board unable to open: the hint is pointed at.
@@ -129,11 +129,11 @@ void HintManager::ParsePriorities() {
   if (ResourceTypeNamed(name, type) &&
       (type == ResourceType::POWER_UP_HINT || type == ResourceType::POWER_UP_SELECT ||
        type == ResourceType::POWER_UP_SUPER_HINT)) {
-    _defaultResourceToShow = type;
+    _settings.DefaultResourceToShow = type;
   } else {
     Lanternfold::Base::Log::e("\"" + std::string(_kHintDefaultKey) + "\" is not a power-up: \"" + name +
                               "\"; the hint is shown");
-    _defaultResourceToShow = ResourceType::POWER_UP_HINT;
+    _settings.DefaultResourceToShow = ResourceType::POWER_UP_HINT;
   }
 }
 
@@ -150,12 +150,12 @@ float HintManager::ReadGlobalFloat(const char* key, float fallback) const {
 }
 
 void HintManager::SetBaseBoardController(BaseBoardController& baseBoard) {
-  if (!_hintsActive) {
+  if (!_settings.HintsActive) {
     _currentState = State::FEATURE_DEACTIVATE;
     return;
   }
   if (const auto& validation = baseBoard.Reveal.WordValidationManager())
-    _wordSubscription = validation->OnWordValidated().Subscribe(
+    _subscriptions.Word = validation->OnWordValidated().Subscribe(
         IWordValidator::Validated::Handler::Bind(this, &HintManager::OnWordValidated));
 }
 
@@ -163,7 +163,7 @@ void HintManager::SetActivating() {
   StopBounce();
   _currentState = State::ACTIVATING;
   _timer = _nextActivationDuration;
-  _nextActivationDuration = _hintRepeatActivationDuration;
+  _nextActivationDuration = _settings.RepeatActivationDuration;
 }
 
 void HintManager::Update() {
@@ -176,9 +176,9 @@ void HintManager::Update() {
     case State::ACTIVE:
       if (!IsShownInScene(_hintController)) {
         DeactivateHint(DeactivationType::STANDARD);
-      } else if (_hintActiveDuration >= 0.f) {
+      } else if (_settings.ActiveDuration >= 0.f) {
         _timer += Engyn::Time::deltaTime();
-        if (_timer > _hintActiveDuration) DeactivateHint(DeactivationType::STANDARD);
+        if (_timer > _settings.ActiveDuration) DeactivateHint(DeactivationType::STANDARD);
       }
       return;
     case State::FEATURE_DEACTIVATE:
@@ -188,13 +188,13 @@ void HintManager::Update() {
 }
 
 Engyn::Ref<PowerUpButtonController> HintManager::ChoseHintToShow() const {
-  for (ResourceType type : _priorityOrder) {
+  for (ResourceType type : _settings.PriorityOrder) {
     const auto found = _resourceToPowerUp.find(type);
     if (found == _resourceToPowerUp.end()) continue;
     const int64_t owned = _player ? QPResourcesUtils::GetResource(_player.get(), type) : 0;
     if (owned > 0 && IsShownInScene(found->second) && found->second->Unlocked()) return found->second;
   }
-  const auto fallback = _resourceToPowerUp.find(_defaultResourceToShow);
+  const auto fallback = _resourceToPowerUp.find(_settings.DefaultResourceToShow);
   return fallback == _resourceToPowerUp.end() ? Engyn::Ref<PowerUpButtonController>() : fallback->second;
 }
 
@@ -221,7 +221,7 @@ void HintManager::ActivateHint() {
     _arrowController =
         _arrow ? _arrow->GetComponent<HintArrowController>() : Engyn::Ref<HintArrowController>();
     if (_arrowController)
-      _arrowSubscription = _arrowController->OnDestroyArrow().Subscribe(
+      _subscriptions.Arrow = _arrowController->OnDestroyArrow().Subscribe(
           Engyn::Action<>::Bind(this, &HintManager::OnDestroyArrow));
   }
   if (!_arrow || !_arrowController) {
@@ -333,7 +333,7 @@ void HintManager::DeactivateHint(DeactivationType type) {
 void HintManager::OnActionDone() {
   if (_currentState == State::FEATURE_DEACTIVATE) return;
   SetCurrentFailCount(0);
-  _nextActivationDuration = _hintActivationDuration;
+  _nextActivationDuration = _settings.ActivationDuration;
   if (_currentState == State::ACTIVE)
     DeactivateHint(DeactivationType::STANDARD);
   else if (_currentState == State::ACTIVATING)
@@ -342,7 +342,7 @@ void HintManager::OnActionDone() {
 
 void HintManager::SetCurrentFailCount(int32_t value) {
   _currentFailCountValue = value;
-  if (_currentState != State::FEATURE_DEACTIVATE && value >= _failsBeforeHint) ActivateHint();
+  if (_currentState != State::FEATURE_DEACTIVATE && value >= _settings.FailsBeforeHint) ActivateHint();
 }
 
 void HintManager::OnWordValidated(WordResult result, bool, const std::string&) {

@@ -86,8 +86,8 @@ class HintManager {
   float Timer() const { return _timer; }
   const Engyn::Ref<Engyn::SceneObject>& Arrow() const { return _arrow; }
   const Engyn::Ref<PowerUpButtonController>& HintController() const { return _hintController; }
-  const std::vector<ResourceType>& PriorityOrder() const { return _priorityOrder; }
-  ResourceType DefaultResourceToShow() const { return _defaultResourceToShow; }
+  const std::vector<ResourceType>& PriorityOrder() const { return _settings.PriorityOrder; }
+  ResourceType DefaultResourceToShow() const { return _settings.DefaultResourceToShow; }
 
  private:
   void SetActivating();
@@ -104,13 +104,19 @@ class HintManager {
   bool ReadGlobalBool(const char* key, bool fallback) const;
   float ReadGlobalFloat(const char* key, float fallback) const;
 
+  // The feature's settings, read from the configuration when the manager is made.
+  struct Settings {
+    bool HintsActive = false;
+    float ActivationDuration = 0.f;
+    float RepeatActivationDuration = 0.f;
+    float ActiveDuration = 0.f;
+    int32_t FailsBeforeHint = 0;
+    std::vector<ResourceType> PriorityOrder;
+    ResourceType DefaultResourceToShow = ResourceType::POWER_UP_HINT;
+  };
+
   std::map<ResourceType, Engyn::Ref<PowerUpButtonController>> _resourceToPowerUp;
-  std::vector<ResourceType> _priorityOrder;
-  ResourceType _defaultResourceToShow = ResourceType::POWER_UP_HINT;
-  float _hintActivationDuration = 0.f;
-  float _hintRepeatActivationDuration = 0.f;
-  float _hintActiveDuration = 0.f;
-  int32_t _failsBeforeHint = 0;
+  Settings _settings;
   int32_t _currentFailCountValue = 0;
   float _nextActivationDuration = 0.f;
   float _timer = 0.f;
@@ -130,12 +136,13 @@ class HintManager {
   Engyn::WeakRef<::BoardSceneController> _boardSceneController;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<ConfigModel> _config;
-  bool _hintsActive = false;
   // 1: the bounce goes up and right; -1: up and left.
   float _bounceDirection = -1.f;
 
-  Engyn::Subscription _stackSubscription;
-  Engyn::Subscription _powerUpSubscription;
-  Engyn::Subscription _wordSubscription;
-  Engyn::Subscription _arrowSubscription;
+  // What the manager listens to (the screen stack, the power-ups, the words, its arrow), dropped
+  // with it.
+  struct Subscriptions {
+    Engyn::Subscription Stack, PowerUp, Word, Arrow;
+  };
+  Subscriptions _subscriptions;
 };
