@@ -117,44 +117,44 @@ void BonusWordsPopupController::SetCompletedState() {
 }
 
 void BonusWordsPopupController::OnClaim() {
-  if (_claiming || !_player) return;
+  if (_claim.Running || !_player) return;
   Breadcrumb("[Bonus Words] Claim Start");
   SetActive(_claimButton, false);
-  _claiming = true;
+  _claim.Running = true;
   try {
-    _reward = _player->BonusWords.BonusWordsRewardAmount();
+    _claim.Reward = _player->BonusWords.BonusWordsRewardAmount();
     if (!_player->BonusWords.ClaimBonusWords(_baseBoard)) {
       // The wallet refused to spend the words: no gold is owed.
       Log::e("Unable to claim Bonus Words: not enough collected");
-      _reward = 0;
-      _finishRan = true;
+      _claim.Reward = 0;
+      _claim.FinishRan = true;
       Close();
       return;
     }
-    _remainingGold = _reward;
-    ClaimAnimation(_reward);
+    _claim.RemainingGold = _claim.Reward;
+    ClaimAnimation(_claim.Reward);
     SoundPlayer::Play(kButtonSound);
   } catch (const std::exception& e) {
     Log::e(Format("Exception thrown claiming Bonus Words: {0}", std::string(e.what())));
-    if (!_finishRan) Finish(true);
+    if (!_claim.FinishRan) Finish(true);
   }
 }
 
 void BonusWordsPopupController::Tick() {
-  const int64_t step = std::min<int64_t>(_remainingGold, 1);
+  const int64_t step = std::min<int64_t>(_claim.RemainingGold, 1);
   if (step <= 0 || !_player) return;
   QPResourcesUtils::ModifyResource(*_player, ResourceType::GOLD, step, false);
-  _remainingGold -= step;
+  _claim.RemainingGold -= step;
 }
 
 void BonusWordsPopupController::Finish(bool close) {
-  if (_finishRan) return;
-  _finishRan = true;
-  if (_player && _remainingGold > 0)
-    QPResourcesUtils::ModifyResource(*_player, ResourceType::GOLD, _remainingGold, false);
-  _remainingGold = 0;
+  if (_claim.FinishRan) return;
+  _claim.FinishRan = true;
+  if (_player && _claim.RemainingGold > 0)
+    QPResourcesUtils::ModifyResource(*_player, ResourceType::GOLD, _claim.RemainingGold, false);
+  _claim.RemainingGold = 0;
   if (auto tracking = RootServices::TryResolve<TrackingManager>())
-    tracking->EconomyTrack(ResourceType::GOLD, _reward, _baseBoard, "bonus_words", "", "");
+    tracking->EconomyTrack(ResourceType::GOLD, _claim.Reward, _baseBoard, "bonus_words", "", "");
   if (close) Close();
   Breadcrumb("[Bonus Words] Claim End");
 }
@@ -182,15 +182,15 @@ void BonusWordsPopupController::ClaimAnimation(int64_t coins) {
     Finish(true);
     return;
   }
-  _movedContainer = container->Container;
-  Engyn::Transform* parent = _movedContainer->Parent();
-  _containerParent = parent ? Engyn::Ref<Engyn::Transform>(parent) : Engyn::Ref<Engyn::Transform>();
-  _containerSibling = _movedContainer->GetSiblingIndex();
-  if (_fakeTopBar) _movedContainer->SetParent(_fakeTopBar.Get(), false);
-  _moveBack = Engyn::Action<>::Keyed(this, "MoveGoldContainerBack", [this] { MoveContainerBack(); });
-  OnClosing.Add(_moveBack);
+  _moved.Container = container->Container;
+  Engyn::Transform* parent = _moved.Container->Parent();
+  _moved.Parent = parent ? Engyn::Ref<Engyn::Transform>(parent) : Engyn::Ref<Engyn::Transform>();
+  _moved.Sibling = _moved.Container->GetSiblingIndex();
+  if (_fakeTopBar) _moved.Container->SetParent(_fakeTopBar.Get(), false);
+  _moved.MoveBack = Engyn::Action<>::Keyed(this, "MoveGoldContainerBack", [this] { MoveContainerBack(); });
+  OnClosing.Add(_moved.MoveBack);
 
-  _remainingCoins = coins;
+  _claim.RemainingCoins = coins;
   if (coins < 1) return;
   const Engyn::Ref<Engyn::Image> icon = container->Icon;
   const Engyn::Vector3 target = icon->GetTransform().Position();
@@ -248,21 +248,21 @@ void BonusWordsPopupController::FlyCoin(const Engyn::Ref<Engyn::RectTransform>& 
 
 void BonusWordsPopupController::CoinLanded(bool last) {
   Tick();
-  --_remainingCoins;
+  --_claim.RemainingCoins;
   if (!last) return;
   Breadcrumb("[Bonus Words] Claim Animation End");
   MoveContainerBack();
-  OnClosing.Remove(_moveBack);
+  OnClosing.Remove(_moved.MoveBack);
   Finish(true);
 }
 
 void BonusWordsPopupController::MoveContainerBack() {
-  if (!_movedContainer) return;
-  if (_containerParent && _movedContainer->Parent() != _containerParent.Get()) {
-    _movedContainer->SetParent(_containerParent.Get(), false);
-    _movedContainer->SetSiblingIndex(_containerSibling);
+  if (!_moved.Container) return;
+  if (_moved.Parent && _moved.Container->Parent() != _moved.Parent.Get()) {
+    _moved.Container->SetParent(_moved.Parent.Get(), false);
+    _moved.Container->SetSiblingIndex(_moved.Sibling);
   }
-  _movedContainer = {};
+  _moved.Container = {};
 }
 
 void BonusWordsPopupController::OnClose() {
@@ -296,7 +296,7 @@ void BonusWordsPopupController::OnDisappearing() {
 
 void BonusWordsPopupController::OnDestroy() {
   // Gone before the last coin landed (a restart): the rest of the gold is not lost.
-  if (_claiming && !_finishRan && _reward > 0) Finish(false);
+  if (_claim.Running && !_claim.FinishRan && _claim.Reward > 0) Finish(false);
   MoveContainerBack();
   UIViewController::OnDestroy();
 }

@@ -78,8 +78,8 @@ class BonusWordsPopupController : public Lanternfold::GUIControl::UIViewControll
   void Close() override;
 
   bool IsCompleted() const { return _completed; }
-  int64_t RemainingGold() const { return _remainingGold; }
-  bool FinishRan() const { return _finishRan; }
+  int64_t RemainingGold() const { return _claim.RemainingGold; }
+  bool FinishRan() const { return _claim.FinishRan; }
   const Engyn::Ref<BonusWordsScrollGrid>& Scroll() const { return _scroll; }
   const Engyn::Ref<Engyn::Button>& CloseButton() const { return _closeButton; }
   const Engyn::Ref<Engyn::Button>& ClaimButton() const { return _claimButton; }
@@ -146,13 +146,22 @@ class BonusWordsPopupController : public Lanternfold::GUIControl::UIViewControll
 
   // The claim in progress: the gold promised, the part not in the wallet yet, the coins still
   // flying, and the moved counter with its place under the top bar.
-  bool _claiming = false;
-  bool _finishRan = false;
-  int64_t _reward = 0;
-  int64_t _remainingGold = 0;
-  int64_t _remainingCoins = 0;
-  Engyn::Ref<Engyn::RectTransform> _movedContainer;
-  Engyn::Ref<Engyn::Transform> _containerParent;
-  int _containerSibling = 0;
-  Engyn::Action<> _moveBack;
+  // A claim under way: the reward, the gold still to give and the coins still flying.
+  struct Claim {
+    bool Running = false;
+    bool FinishRan = false;
+    int64_t Reward = 0;
+    int64_t RemainingGold = 0;
+    int64_t RemainingCoins = 0;
+  };
+  // The top bar's gold counter, moved into the popup's own top bar while coins fly to it, and its
+  // way back.
+  struct MovedContainer {
+    Engyn::Ref<Engyn::RectTransform> Container;
+    Engyn::Ref<Engyn::Transform> Parent;
+    int Sibling = 0;
+    Engyn::Action<> MoveBack;
+  };
+  Claim _claim;
+  MovedContainer _moved;
 };
