@@ -18,6 +18,7 @@
 #include "framework/server-sync/QualityStatsHttpClient.hpp"
 #include "framework/server-sync/QualityStatsInstaller.hpp"
 #include "framework/utils/FakeUpdateScheduler.hpp"
+#include "framework/utils/UpdateScheduler.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -208,6 +209,38 @@ TEST_F(Stats, FrameTimeAverageAndVariance) {
   EXPECT_FLOAT_EQ(stats->GetAverageFrameTime(), 3.0f / 4.0f) << "disposed: off the scheduler";
   events->TriggerWillGoBackground();
   EXPECT_TRUE(tracker->Events.empty()) << "and off the app events";
+}
+
+// The scheduler calls every registration of a pass, also one taken off during it: a collector
+// destroyed by an earlier registration is not reached through what the scheduler holds.
+TEST(QualityStatsTest, ACollectorDestroyedDuringASchedulerPassIsNotCalledInIt) {
+  struct Destroyer : Utils::IUpdateable {
+    void Update() override {
+      if (armed) target->reset();
+    }
+    std::unique_ptr<LanternfoldQualityStats>* target = nullptr;
+    bool armed = false;
+  };
+  auto scheduler = std::make_shared<Utils::UpdateScheduler>();
+  auto stats = std::make_unique<LanternfoldQualityStats>([] { return 0.0; });
+  int frames = 0;
+  stats->FrameTime = [&frames] {
+    ++frames;
+    return 0.0f;
+  };
+  auto destroyer = std::make_shared<Destroyer>();
+  destroyer->target = &stats;
+  scheduler->Add(destroyer);
+  scheduler->Update(0.1f, 0.1f);  // the destroyer first in the pass's order
+  stats->SetScheduler(scheduler);
+  scheduler->Update(0.1f, 0.1f);
+  ASSERT_EQ(frames, 1);
+  destroyer->armed = true;
+  scheduler->Update(0.1f, 0.1f);
+  EXPECT_EQ(stats, nullptr);
+  EXPECT_EQ(frames, 1);
+  scheduler->Update(0.1f, 0.1f);
+  EXPECT_EQ(frames, 1);
 }
 
 TEST(QualityStatsTest, RequiredPartsAndTheirTexts) {
