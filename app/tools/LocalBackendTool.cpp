@@ -247,6 +247,7 @@ static int Run(int argc, char** argv) {
   // Nothing is served from here on: then the routes go, the accounts close, and last their folder.
   realtime.reset();
   backend.Stop();
+  backend.SetSessionCheck(nullptr);  // it holds the accounts too
   const fs::path made = data.empty() ? login->DataFolder() : fs::path();
   bundleFiles.reset();
   dictionary.reset();

@@ -102,13 +102,13 @@ void AccountStore::CheckTables() {
 }
 
 AccountStore::~AccountStore() {
-  sqlite3_close(_db);
+  sqlite3_close_v2(_db);
 }
 
 void AccountStore::Fail(const std::string& what) {
   std::string message = "the back end's database " + _file.string() + " " + what;
   if (_db) message += std::string(": ") + sqlite3_errmsg(_db);
-  sqlite3_close(_db);
+  sqlite3_close_v2(_db);  // also when a statement is still open: it goes with the last one
   _db = nullptr;
   throw std::runtime_error(message);
 }
