@@ -94,3 +94,11 @@ endmacro()
 # some tests read stderr line by line.
 set(MG_SDL_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sdl-leaks.supp:fast_unwind_on_malloc=0:print_suppressions=0")
+
+# mg_allow_asio_under_tsan(<target>): g++ warns (-Wtsan) that ThreadSanitizer does not follow the
+# atomic_thread_fence Asio uses; for code that includes Asio that warning is no error.
+function(mg_allow_asio_under_tsan target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    target_compile_options(${target} PRIVATE -Wno-error=tsan)
+  endif()
+endfunction()

@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto loaded = AssetBundleManager::GetLoadedAssetBundle(bundle, error);
   FuzzCheck(!loaded || AssetBundleManager::IsSafeName(bundle), "a refused name gives a bundle");
-  FuzzCheck(loaded || !error.empty(), "no bundle without an error");
+  // A bundle not loaded yet is none without an error; a refused name always has one.
+  FuzzCheck(loaded || !error.empty() || AssetBundleManager::IsSafeName(bundle),
+            "a refused name without an error");
 
   // Asset files are looked up in a bundle folder only for accepted names.
   AssetBundle inside("fuzz_png", (folder / "fuzz_png").string());

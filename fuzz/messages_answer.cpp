@@ -46,7 +46,8 @@ void Deliver(bool asPush, const Attributes::AttrPtr<Attributes::Attr>& list,
     return;
   }
   center.UpdateMessages(nullptr);
-  queue.Added.back().Callback(list, std::nullopt);
+  FuzzCheck(!queue.Commands.empty(), "asking for the messages queued no command");
+  queue.Commands.back().Callback(list, std::nullopt);
 }
 
 }  // namespace
@@ -76,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   center->DeleteMessages(center->Messages(), nullptr);
   FuzzCheck(center->Messages().empty(), "a message outlived its delete");
-  const size_t before = queue->Added.size();
+  const size_t before = queue->Commands.size();
   Deliver(!asPush, list, *queue, *center, *receiver);
   FuzzCheck(center->Messages().empty(), "a deleted message came back");
-  FuzzCheck(queue->Added.size() <= before + 1, "a list with nothing new sent a confirmation");
+  FuzzCheck(queue->Commands.size() <= before + 1, "a list with nothing new sent a confirmation");
   center->Dispose();
   return 0;
 }

@@ -57,8 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto http = std::make_shared<Network::FakeHttpClient>();
   http->On("https://fuzz.test/", 200, "{}");
-  auto queue = std::make_shared<ServerSync::CommandQueue>(
-      std::make_shared<Endpoint>(), std::make_shared<Connectivity::FakeSessionWatcher>(), http, nullptr);
+  // The queue holds its endpoint and session watcher weakly: they live as long as the run.
+  auto endpoint = std::make_shared<Endpoint>();
+  auto session = std::make_shared<Connectivity::FakeSessionWatcher>();
+  auto queue = std::make_shared<ServerSync::CommandQueue>(endpoint, session, http, nullptr);
   queue->SetCommandReceiver(std::make_shared<Receiver>());
   int errors = 0;
   queue->GeneralError().Add([&errors](ServerSync::CommandQueueErrorType, const Base::Error&) { ++errors; });

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(Nodes(tree) <= 65536 + 2 * size + 2, "a short query built a large tree");
   const std::string written = UrlQueryAttrSerializer().SerializeString(tree);
   try {
-    parser.ParseString(written);
+    (void)parser.ParseString(written);
   } catch (const Engyn::OutOfRangeError&) {
     FuzzCheck(false, "a written query does not read again");
   }

@@ -2,9 +2,9 @@
 // `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
 // (a temporary folder without it, removed at the end); "game_data.json" of the fixtures is every
 // login's game data (the shipped "game" document without one), "definitions.json" the words the
-// dictionary knows. Prints "READY <port>" once it listens, then one line per request (method,
+// dictionary knows. Prints "READY <port>" first, once it listens, then one line per request (method,
 // path, status; never the query, which carries the session). It also takes the game's "exceptions"
-// and "crash" reports. Ends at the end of standard input or on SIGTERM.
+// and "crash" reports. Ends at the end of standard input, on SIGTERM or on SIGINT.
 // The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by default),
 // its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 #include <pthread.h>
@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,37 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Standard output: "READY <port>" comes first, so the lines of requests or joins that arrive
+// before it wait for it.
+class Output {
+ public:
+  void Line(const std::string& line) {
+    std::lock_guard lock(_mutex);
+    if (!_ready) {
+      _held.push_back(line);
+      return;
+    }
+    Print(line);
+  }
+  void Ready(int port) {
+    std::lock_guard lock(_mutex);
+    Print("READY " + std::to_string(port));
+    _ready = true;
+    for (const std::string& line : _held) Print(line);
+    _held.clear();
+  }
+
+ private:
+  static void Print(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
+  std::mutex _mutex;
+  bool _ready = false;
+  std::vector<std::string> _held;
+};
+
 int Usage() {
   std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
                "[--realtime-log FILE]\n";
@@ -87,7 +119,7 @@ int Usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
   int port = 0;
   std::string fixtures;
   std::string data;
@@ -121,7 +153,11 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  auto backend = std::make_unique<LocalBackend>(nullptr, port);
+  Output output;
+  // The back end outlives every route (declared first, it goes last); it stops serving before any
+  // route goes.
+  LocalBackend backend(nullptr, port);
+  backend.SetLogDetail(false);
   LoginRouteOptions options;
   options.dataFolder = data;
   std::optional<std::string> gameData;
@@ -133,37 +169,40 @@ int main(int argc, char** argv) {
   // Takes the tokens the login gave; the peer's thread sees the login once it is made.
   std::atomic<LoginRoute*> tokens{nullptr};
   auto realtime = std::make_unique<ConnectionTests::LocalRealtimePeer>(
-      static_cast<uint16_t>(realtimePort), realtimeLog, [&tokens](uint64_t userId, const std::string& token) {
+      static_cast<uint16_t>(realtimePort), realtimeLog,
+      [&tokens](uint64_t userId, const std::string& token) {
         LoginRoute* route = tokens.load();
         auto account = route ? route->Accounts().Find(std::to_string(userId)) : std::nullopt;
         return account && account->token == token;
-      });
+      },
+      [&output](const std::string& line) { output.Line("REALTIME " + line); });
   options.websocketEndpoint = realtime->Url();
   try {
-    login = std::make_unique<LoginRoute>(*backend, options);
+    login = std::make_unique<LoginRoute>(backend, options);
     tokens = login.get();
     std::map<std::string, std::string> definitions;
     if (!fixtures.empty() && fs::exists(fs::path(fixtures) / DictionaryRoute::FileName))
       definitions = DictionaryRoute::ReadDefinitions(fs::path(fixtures) / DictionaryRoute::FileName);
-    dictionary = std::make_unique<DictionaryRoute>(*backend, std::move(definitions));
+    dictionary = std::make_unique<DictionaryRoute>(backend, std::move(definitions));
   } catch (const std::exception& e) {
     std::cerr << "local-backend: " << e.what() << "\n";
+    realtime.reset();
+    backend.Stop();
     return 1;
   }
-  CrashRoutes crashes(*backend);
-  PacketRoute packets(*backend, login->Accounts());
+  CrashRoutes crashes(backend);
+  PacketRoute packets(backend, login->Accounts());
   // "messages.get" answers a fixture list.
   Lanternfold::Network::Testing::MessagesRoute messages(packets);
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
-  LegalAgreementRoute agreement(*backend);
-  LinkRoutes links(*backend);
+  LegalAgreementRoute agreement(backend);
+  LinkRoutes links(backend);
   // The tracking batches: each prints its path and the events it brought.
-  TrackRoute tracking(*backend);
-  tracking.SetObserver([](const std::string& path, const std::vector<std::string>& types) {
+  TrackRoute tracking(backend);
+  tracking.SetObserver([&output](const std::string& path, const std::vector<std::string>& types) {
     std::string line = path + ":";
     for (const auto& type : types) line += " " + type;
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    output.Line(line);
   });
   login->SetLoginDataFields([&agreement, &links](const std::string& userId) {
     return agreement.LoginDataFields(userId) + "," + links.LoginDataFields(userId);
@@ -172,10 +211,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<BundleFilesRoute> bundleFiles;
   if (!fixtures.empty())
     bundleFiles =
-        std::make_unique<BundleFilesRoute>(*backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
+        std::make_unique<BundleFilesRoute>(backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
-    backend->SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
+    backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {
       auto file = FixturePath(folder, request.path);
       if (!file || !fs::is_regular_file(*file)) return std::nullopt;
       std::ifstream in(*file, std::ios::binary);
@@ -185,18 +224,16 @@ int main(int argc, char** argv) {
       return reply;
     });
   }
-  backend->SetObserver([](const BackendRequest& request, int status) {
+  backend.SetErrorLog([&output](const std::string& line) { output.Line(line); });
+  backend.SetObserver([&output](const BackendRequest& request, int status) {
     if (request.path.starts_with('/')) {
-      std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), status);
-      std::fflush(stdout);
+      output.Line(request.method + " " + request.path + " " + std::to_string(status));
       return;
     }
-    std::printf("%s /api/v3/%s/%s/%s %d\n", request.method.c_str(), request.userId.c_str(),
-                request.deviceId.c_str(), request.path.c_str(), status);
-    std::fflush(stdout);
+    output.Line(request.method + " /api/v3/" + request.userId + "/" + request.deviceId + "/" + request.path +
+                " " + std::to_string(status));
   });
-  std::printf("READY %d\n", backend->Port());
-  std::fflush(stdout);
+  output.Ready(backend.Port());
 
   std::thread input([] {
     char buffer[256];
@@ -207,10 +244,12 @@ int main(int argc, char** argv) {
   input.detach();
   int received = 0;
   sigwait(&signals, &received);
-  // The server stops before the routes it calls go, and the accounts close before their folder.
-  const fs::path made = data.empty() ? login->DataFolder() : fs::path();
+  // Nothing is served from here on: then the routes go, the accounts close, and last their folder.
   realtime.reset();
-  backend.reset();
+  backend.Stop();
+  backend.SetSessionCheck(nullptr);  // it holds the accounts too
+  const fs::path made = data.empty() ? login->DataFolder() : fs::path();
+  bundleFiles.reset();
   dictionary.reset();
   login.reset();
   if (!made.empty()) {
@@ -218,4 +257,13 @@ int main(int argc, char** argv) {
     fs::remove_all(made, ignored);
   }
   return 0;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "local-backend: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -250,6 +250,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
     const Endpoint& e = _urls[index];
     _outbox.clear();
     _writing = false;
+    _pinging = false;
     _buffer.clear();
     _plain.reset();
     _secure.reset();
@@ -408,9 +409,17 @@ class Socket : public std::enable_shared_from_this<Socket> {
     });
   }
 
+  // Beast takes one ping at a time: one asked while another is still being written is dropped
+  // (the pending one answers for both).
   void DoPing() {
-    if (_state != Open) return;
-    WithStream([&](auto& ws) { ws.async_ping({}, [](beast::error_code) {}); });
+    if (_state != Open || _pinging) return;
+    _pinging = true;
+    const uint64_t gen = _generation;
+    WithStream([&](auto& ws) {
+      ws.async_ping({}, [self = shared_from_this(), gen](beast::error_code) {
+        if (gen == self->_generation) self->_pinging = false;
+      });
+    });
   }
 
   void DoSend(std::string text) {
@@ -512,6 +521,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   beast::flat_buffer _buffer;
   std::deque<std::string> _outbox;
   bool _writing = false;
+  bool _pinging = false;
   bool _viaProxy = false;
   std::size_t _index = 0;
   uint64_t _generation = 0;

@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -10,6 +15,32 @@
 
 namespace ConnectionTests {
 namespace {
+
+// A TCP connection to the peer that never asks for the upgrade.
+class IdleConnection {
+ public:
+  explicit IdleConnection(uint16_t port) : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    connected = ::connect(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~IdleConnection() { ::close(_fd); }
+  IdleConnection(const IdleConnection&) = delete;
+  IdleConnection& operator=(const IdleConnection&) = delete;
+  void Write(const std::string& bytes) { (void)::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // Whether the peer closed it within 10 s (nothing was sent back).
+  bool ClosedByPeer() {
+    pollfd p{_fd, POLLIN, 0};
+    char byte;
+    return ::poll(&p, 1, 10000) > 0 && ::recv(_fd, &byte, 1, 0) <= 0;
+  }
+  bool connected = false;
+
+ private:
+  int _fd;
+};
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& line : lines)
@@ -41,6 +72,11 @@ class ScriptedPeerTest : public LiveManagerTest {
     peer = std::make_shared<ScriptedWampPeer>(std::move(options));
     server = std::make_unique<WebSocketTestServer>(peer);
     BuildManager(server->Url());
+  }
+  // The server alone, for connections of the test's own.
+  void StartPeer() {
+    peer = std::make_shared<ScriptedWampPeer>();
+    server = std::make_unique<WebSocketTestServer>(peer);
   }
   // A call to the peer's control procedure, answered before it returns.
   bool Control(const std::string& kwargs) {
@@ -170,6 +206,45 @@ TEST_F(ScriptedPeerTest, MalformedFramesAndErrorsOfEveryShapeLeaveTheSessionUsab
   EXPECT_EQ(unknown->Msg, "");
   EXPECT_TRUE(manager->IsConnected());
   EXPECT_EQ(peer->Joins(), 1);
+}
+
+TEST_F(ScriptedPeerTest, FiftyIdleConnectionsKeepNoPlayerOutAndEachJoinHasItsOwnSession) {
+  StartPeer();
+  std::vector<std::unique_ptr<IdleConnection>> idle;
+  for (int i = 0; i < 50; ++i) {
+    idle.push_back(std::make_unique<IdleConnection>(server->Port()));
+    ASSERT_TRUE(idle.back()->connected);
+  }
+  idle.front()->Write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\n");  // half an upgrade
+  BuildManager(server->Url());
+  ASSERT_TRUE(Join());
+  EXPECT_EQ(peer->Joins(), 1);
+  EXPECT_GE(server->OpenConnections(), 51);
+  // A second player joins beside the first; a session's end is its own.
+  auto first = manager;
+  auto firstSocket = socket;
+  manager.reset();
+  users = std::make_shared<Login::FakeUserService>();
+  users->Id = 77;
+  users->Token = "other";
+  BuildManager(server->Url());
+  ASSERT_TRUE(Join());
+  EXPECT_EQ(peer->Joins(), 2);
+  EXPECT_EQ(peer->LastUserId(), 77u);
+  first->Dispose();
+  ASSERT_TRUE(Control(R"({"do":"notify","type":1,"payload":{}})")) << "the second session goes on";
+}
+
+TEST_F(ScriptedPeerTest, AConnectionThatAsksNoUpgradeInTimeIsClosed) {
+  StartPeer();
+  server->SetUpgradeTimeout(50);
+  IdleConnection silent(server->Port());
+  IdleConnection slow(server->Port());
+  slow.Write("GET /ws HTTP/1.1\r\n");
+  EXPECT_TRUE(silent.ClosedByPeer());
+  EXPECT_TRUE(slow.ClosedByPeer());
+  BuildManager(server->Url());
+  ASSERT_TRUE(Join()) << "an upgrade in time is served";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -538,6 +540,63 @@ TEST_F(ManagedClient, SecureConnectionChecksTheChainAndTheHost) {
     }
     client->Dispose();
   }
+}
+
+// Stops reading at "hold" until released: what the client writes meanwhile waits in its socket.
+class HoldingScript final : public IPeerScript {
+ public:
+  void Opened(int) override {}
+  void Closed(int) override {}
+  std::vector<PeerReply> Answer(int, const std::string& frame) override {
+    if (frame == "hold") {
+      std::unique_lock lock(_mutex);
+      _held = true;
+      _release.wait(lock, [this] { return _released; });
+      return {};
+    }
+    if (frame.size() > 64) return {};
+    return {PeerReply{PeerReply::Kind::Text, frame, 1000}};
+  }
+  bool Held() {
+    std::lock_guard lock(_mutex);
+    return _held;
+  }
+  void Release() {
+    {
+      std::lock_guard lock(_mutex);
+      _released = true;
+    }
+    _release.notify_all();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _release;
+  bool _held = false;
+  bool _released = false;
+};
+
+TEST_F(ManagedClient, PingsAskedFasterThanThePeerAnswersKeepOneInFlight) {
+  auto script = std::make_shared<HoldingScript>();
+  WebSocketTestServer server(script);
+  auto c = Make(server.Url());
+  c->Connect();
+  ASSERT_TRUE(Until("open"));
+  Send(*c, "hold");
+  ASSERT_TRUE(RunUntil([] {}, [&] { return script->Held(); }));
+  // More than the socket buffers take: the client's write stays pending, and a ping with it.
+  for (int i = 0; i < 24; ++i) Send(*c, std::string(1000 * 1000, 'x'));
+  for (int i = 0; i < 50; ++i) c->Ping();
+  script->Release();
+  Send(*c, "after");
+  ASSERT_TRUE(Until("text after"));
+  EXPECT_TRUE(c->Connected());
+  EXPECT_FALSE(e.Has("error"));
+  EXPECT_GE(server.Pings(), 1);
+  EXPECT_LE(server.Pings(), 2) << "one ping in flight, the rest dropped while it was";
+  c->Ping();
+  ASSERT_TRUE(RunUntil([] {}, [&] { return server.Pings() >= 2; })) << "a ping after the last is sent";
+  // Released before the server goes, so its connection ends.
 }
 
 }  // namespace ConnectionTests

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -31,19 +32,40 @@ struct HttpReply {
   std::string raw{};            // when set, these bytes go out as the whole answer, then a close
 };
 
+// What one server takes before it refuses: a refused request is answered with its status (400 a
+// request that does not read, 413 a body over `maxBody`, 431 a head over `maxHead`, 503 past
+// `maxConnections` open or `maxBuffered` body bytes held across connections) and its connection
+// closed. A connection idle for `idleTimeout`, or a request not whole within `requestTimeout` of
+// its first byte, is closed.
+struct HttpLimits {
+  size_t maxHead = 64 * 1024;
+  size_t maxBody = 16 * 1024 * 1024;
+  size_t maxBuffered = 64 * 1024 * 1024;
+  int maxConnections = 128;
+  int idleTimeoutMs = 60 * 1000;
+  int requestTimeoutMs = 10 * 1000;
+  // The exchanges kept for Seen() (the last ones); 0 keeps none.
+  size_t seenKept = 256;
+};
+
 // A small HTTP/1.1 server (tests and the local back end only) on 127.0.0.1 and an ephemeral port, one thread
-// per connection, keep-alive, optionally over TLS. Stops and joins in its destructor.
+// per connection, keep-alive (`Connection: close` honoured), optionally over TLS. Stops and joins in
+// its destructor. A handler that throws is answered 500.
 class LocalHttpServer {
  public:
   using Handler = std::function<HttpReply(const HttpExchange&)>;
   // `port` 0 takes an ephemeral one.
-  explicit LocalHttpServer(Handler handler, SSL_CTX* tls = nullptr, int port = 0);
+  explicit LocalHttpServer(Handler handler, SSL_CTX* tls = nullptr, int port = 0, HttpLimits limits = {});
   ~LocalHttpServer();
 
   int Port() const { return _port; }
   std::string Url(std::string_view path) const;
+  // The last exchanges, at most `seenKept`.
   std::vector<HttpExchange> Seen() const;
   int Connections() const;
+  // Connections open now, and body bytes held now across them.
+  int OpenConnections() const;
+  size_t BufferedBytes() const;
 
  private:
   void AcceptLoop();
@@ -51,6 +73,8 @@ class LocalHttpServer {
 
   Handler _handler;
   SSL_CTX* _tls;
+  HttpLimits _limits;
+  size_t _buffered = 0;
   int _listen = -1;
   int _port = 0;
   mutable std::mutex _mutex;
@@ -59,7 +83,7 @@ class LocalHttpServer {
   std::vector<int> _open;
   std::vector<std::thread> _workers;
   std::vector<std::thread::id> _finished;  // workers done serving, joined at the next accept
-  std::vector<HttpExchange> _seen;
+  std::deque<HttpExchange> _seen;
   int _connections = 0;
   std::thread _acceptor;
 };

@@ -5,14 +5,17 @@
 namespace ConnectionTests {
 
 LocalRealtimePeer::LocalRealtimePeer(uint16_t port, std::string logFile,
-                                     std::function<bool(uint64_t, const std::string&)> acceptToken) {
+                                     std::function<bool(uint64_t, const std::string&)> acceptToken,
+                                     std::function<void(const std::string&)> onJoin) {
   ScriptedWampPeerOptions options;
   options.LogFile = std::move(logFile);
   options.AcceptToken = std::move(acceptToken);
-  options.OnHello = [](const std::string& line) {
-    std::printf("REALTIME %s\n", line.c_str());
-    std::fflush(stdout);
-  };
+  options.OnHello = std::move(onJoin);
+  if (!options.OnHello)
+    options.OnHello = [](const std::string& line) {
+      std::printf("REALTIME %s\n", line.c_str());
+      std::fflush(stdout);
+    };
   _peer = std::make_shared<ScriptedWampPeer>(std::move(options));
   _server = std::make_unique<WebSocketTestServer>(_peer, std::string("wamp.2.json"), port);
 }

@@ -65,9 +65,14 @@ const std::vector<std::string>& ScriptedWampPeer::HelloKeys() {
 
 ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(std::move(options)) {}
 
-void ScriptedWampPeer::Opened() {
+void ScriptedWampPeer::Opened(int connection) {
   std::lock_guard lock(_mutex);
-  _joined = false;
+  _sessions[connection] = Session{};
+}
+
+void ScriptedWampPeer::Closed(int connection) {
+  std::lock_guard lock(_mutex);
+  _sessions.erase(connection);
 }
 
 std::vector<std::string> ScriptedWampPeer::Log() const {
@@ -99,8 +104,9 @@ PeerReply ScriptedWampPeer::Out(std::string frame) {
   return PeerReply{PeerReply::Kind::Text, std::move(frame), 1000};
 }
 
-std::vector<PeerReply> ScriptedWampPeer::Answer(const std::string& frame) {
+std::vector<PeerReply> ScriptedWampPeer::Answer(int connection, const std::string& frame) {
   std::lock_guard lock(_mutex);
+  Session& session = _sessions[connection];
   AttrPtr<AttrList> msg;
   if (frame.size() <= MaxFrameLength && !JsonNestsDeeperThan(frame, MaxFrameDepth)) {
     try {
@@ -117,21 +123,21 @@ std::vector<PeerReply> ScriptedWampPeer::Answer(const std::string& frame) {
   const int32_t code = msg->Get(0)->AsValue()->ToInt();
   // HELLO is logged by AnswerHello, its token masked.
   if (code != MsgCode::HELLO) Write("{\"in\":" + LocalBackend::JsonQuoted(frame) + "}");
-  if (!_joined) {
-    if (code == MsgCode::HELLO) return AnswerHello(msg);
+  if (!session.joined) {
+    if (code == MsgCode::HELLO) return AnswerHello(session, msg);
     if (code == MsgCode::ABORT || code == MsgCode::GOODBYE) return {};
     return {Out(Abort("no session", "wamp.error.protocol_violation"))};
   }
   const AttrPtr<Attr> id = msg->Count() > 1 ? msg->Get(1) : nullptr;
   switch (code) {
     case MsgCode::GOODBYE:
-      _joined = false;
+      session.joined = false;
       return {Out(R"([6,{},"wamp.close.goodbye_and_out"])")};
     case MsgCode::ABORT:
-      _joined = false;
+      session.joined = false;
       return {};
     case MsgCode::CALL:
-      return AnswerCall(msg);
+      return AnswerCall(session, msg);
     case MsgCode::PUBLISH: {
       const AttrPtr<Attr> options = msg->Count() > 2 ? msg->Get(2) : nullptr;
       if (!IsInteger(id) || !options || !options->IsDic()) return {};
@@ -150,7 +156,7 @@ std::vector<PeerReply> ScriptedWampPeer::Answer(const std::string& frame) {
   }
 }
 
-std::vector<PeerReply> ScriptedWampPeer::AnswerHello(const AttrPtr<AttrList>& msg) {
+std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const AttrPtr<AttrList>& msg) {
   const AttrPtr<Attr> realm = msg->Count() > 1 ? msg->Get(1) : nullptr;
   const AttrPtr<Attr> detailsNode = msg->Count() > 2 ? msg->Get(2) : nullptr;
   if (msg->Count() != 3 || !realm || !realm->IsValue() || !detailsNode || !detailsNode->IsDic()) {
@@ -181,21 +187,21 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(const AttrPtr<AttrList>& ms
   const bool accepted = !token.empty() && (!_options.AcceptToken || _options.AcceptToken(*userId, token));
   if (!accepted) return {Out(Abort("the token does not match the user", "wamp.error.not_authorized"))};
 
-  _joined = true;
+  session.joined = true;
   ++_joins;
   _lastUserId = userId;
-  _session = _nextId++;
+  session.id = _nextId++;
   if (_options.OnHello) _options.OnHello(line);
   std::string topics;
   for (const int64_t topic : _options.Topics)
     topics +=
         (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
-  return {Out("[2," + std::to_string(_session) +
+  return {Out("[2," + std::to_string(session.id) +
               ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" +
               topics + "],\"pending\":" + _options.PendingJson + "}}}]")};
 }
 
-std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg) {
+std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const AttrPtr<AttrList>& msg) {
   const AttrPtr<Attr> id = msg->Count() > 1 ? msg->Get(1) : nullptr;
   const AttrPtr<Attr> procedure = msg->Count() > 3 ? msg->Get(3) : nullptr;
   if (!IsInteger(id) || !procedure || !procedure->IsValue()) return {};
@@ -203,7 +209,7 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg
   const std::string requestId = Json(id);
   if (name == ControlProcedure) {
     const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
-    return AnswerControl(id->AsValue()->ToLong(),
+    return AnswerControl(session, id->AsValue()->ToLong(),
                          kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
   }
   const auto& game = GameProcedures();
@@ -212,7 +218,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(const AttrPtr<AttrList>& msg
   return {Out("[8,48," + requestId + ",{},\"wamp.error.no_such_procedure\"]")};
 }
 
-std::vector<PeerReply> ScriptedWampPeer::AnswerControl(int64_t requestId, const AttrPtr<AttrDic>& kwargs) {
+std::vector<PeerReply> ScriptedWampPeer::AnswerControl(Session& session, int64_t requestId,
+                                                       const AttrPtr<AttrDic>& kwargs) {
   const std::string action = Text(kwargs->Get("do"));
   const std::string id = std::to_string(requestId);
   const std::string result = "[50," + id + ",{},[],{}]";
@@ -228,11 +235,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerControl(int64_t requestId, const 
             ",\"payload\":" + (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}]")};
   }
   if (action == "goodbye") {
-    _joined = false;
+    session.joined = false;
     return {Out(result), Out(R"([6,{},"wamp.close.system_shutdown"])")};
   }
   if (action == "cut") {
-    _joined = false;
+    session.joined = false;
     Write("{\"cut\":true}");
     return {Out(result), PeerReply{PeerReply::Kind::Cut, std::string(), 1000}};
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,8 +46,11 @@ class ScriptedWampPeer final : public IPeerScript {
 
   explicit ScriptedWampPeer(ScriptedWampPeerOptions options = {});
 
-  void Opened() override;
-  std::vector<PeerReply> Answer(const std::string& frame) override;
+  void Opened(int connection) override;
+  std::vector<PeerReply> Answer(int connection, const std::string& frame) override;
+  void Closed(int connection) override;
+  // A frame as connection 0's.
+  std::vector<PeerReply> Answer(const std::string& frame) { return Answer(0, frame); }
 
   // The log lines so far: {"in":F}, {"out":F}, {"hello":{"user_id":"<decimal>",...}} and
   // {"malformed":F}.
@@ -56,12 +60,18 @@ class ScriptedWampPeer final : public IPeerScript {
   int Joins() const;
 
  private:
+  // One connection's WAMP session.
+  struct Session {
+    bool joined = false;
+    int64_t id = 0;
+  };
   std::vector<PeerReply> AnswerHello(
-      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+      Session& session, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
   std::vector<PeerReply> AnswerCall(
-      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
+      Session& session, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);
   std::vector<PeerReply> AnswerControl(
-      int64_t requestId, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
+      Session& session, int64_t requestId,
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
   void Write(std::string line);
   PeerReply Out(std::string frame);
 
@@ -70,8 +80,7 @@ class ScriptedWampPeer final : public IPeerScript {
   std::vector<std::string> _log;
   std::optional<uint64_t> _lastUserId;
   int _joins = 0;
-  bool _joined = false;
-  int64_t _session = 0;
+  std::map<int, Session> _sessions;
   int64_t _nextId = 1;
 };
 

@@ -5,6 +5,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -14,8 +17,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace ConnectionTests {
@@ -91,8 +97,10 @@ struct WebSocketTestServer::Impl {
     acceptor.open(at.protocol());
     acceptor.set_option(net::socket_base::reuse_address(true));
     acceptor.bind(at);
-    acceptor.listen();
+    acceptor.listen(net::socket_base::max_listen_connections);
   }
+
+  using Clock = std::chrono::steady_clock;
 
   net::io_context io;
   tcp::acceptor acceptor{io};
@@ -103,6 +111,18 @@ struct WebSocketTestServer::Impl {
   std::string offered;
   std::atomic<bool> stopping{false};
   std::thread thread;
+  std::atomic<int> upgradeTimeoutMs{DefaultUpgradeTimeoutMs};
+  std::atomic<int> pings{0};
+
+  // The connections' threads and sockets, under `mutex`. A socket leaves `open` before its owner
+  // closes it, so a shutdown from another thread always meets the right one.
+  std::map<int, std::thread> workers;
+  std::vector<int> finished;
+  std::map<int, int> open;                                     // connection: native socket
+  std::map<int, std::pair<int, Clock::time_point>> upgrading;  // connection: socket, deadline
+  std::condition_variable watch;
+  std::thread watchdog;
+  int connections = 0;
 
   void Log(std::string f) {
     std::lock_guard lock(mutex);
@@ -112,19 +132,66 @@ struct WebSocketTestServer::Impl {
   bool tls = false;
   ssl::context tlsContext{ssl::context::tls_server};
 
-  void Serve(tcp::socket socket) {
-    try {
-      if (!tls) return Serve(websocket::stream<tcp::socket>(std::move(socket)));
-      websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tlsContext);
-      ws.next_layer().handshake(ssl::stream_base::server);
-      Serve(std::move(ws));
-    } catch (const std::exception&) {
-      // A client that did not trust the certificate.
+  // Ends a connection's entry before its socket is closed.
+  struct Entry {
+    Impl& impl;
+    int connection;
+    ~Entry() {
+      std::lock_guard lock(impl.mutex);
+      impl.open.erase(connection);
+      impl.upgrading.erase(connection);
+    }
+  };
+
+  void Upgraded(int connection) {
+    std::lock_guard lock(mutex);
+    upgrading.erase(connection);
+  }
+
+  // Closes the connections whose upgrade is late.
+  void Watch() {
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+      auto next = Clock::time_point::max();
+      const auto now = Clock::now();
+      for (auto it = upgrading.begin(); it != upgrading.end();) {
+        if (it->second.second <= now) {
+          ::shutdown(it->second.first, SHUT_RDWR);
+          it = upgrading.erase(it);
+        } else {
+          next = std::min(next, it->second.second);
+          ++it;
+        }
+      }
+      if (next == Clock::time_point::max())
+        watch.wait(lock);
+      else
+        watch.wait_until(lock, next);
     }
   }
 
+  void Connection(int connection, tcp::socket socket) {
+    try {
+      if (!tls) {
+        Serve(connection, websocket::stream<tcp::socket>(std::move(socket)));
+      } else {
+        websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tlsContext);
+        Entry entry{*this, connection};
+        ws.next_layer().handshake(ssl::stream_base::server);
+        Serve(connection, std::move(ws));
+      }
+    } catch (const std::exception&) {
+      // A client that did not trust the certificate, or was cut.
+    }
+    { Entry entry{*this, connection}; }
+    if (script) script->Closed(connection);
+    std::lock_guard lock(mutex);
+    finished.push_back(connection);
+  }
+
   template <class Stream>
-  void Serve(Stream ws) {
+  void Serve(int connection, Stream ws) {
+    Entry entry{*this, connection};
     try {
       beast::http::request<beast::http::string_body> req;
       beast::flat_buffer buffer;
@@ -138,7 +205,11 @@ struct WebSocketTestServer::Impl {
       }));
       ws.read_message_max(8u << 20);
       ws.accept(req);
-      if (script) script->Opened();
+      Upgraded(connection);
+      ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::ping) ++pings;
+      });
+      if (script) script->Opened(connection);
       for (;;) {
         beast::flat_buffer in;
         beast::error_code ec;
@@ -152,9 +223,9 @@ struct WebSocketTestServer::Impl {
         // A script keeps its own log; a long-running peer must not grow this one.
         if (!script) Log(text);
         if (script) {
-          for (const PeerReply& reply : script->Answer(text)) {
+          for (const PeerReply& reply : script->Answer(connection, text)) {
             if (reply.kind == PeerReply::Kind::Cut) {
-              beast::get_lowest_layer(ws).close();
+              beast::get_lowest_layer(ws).shutdown(tcp::socket::shutdown_both, ec);
               return;
             }
             if (reply.kind == PeerReply::Kind::Close) {
@@ -177,7 +248,7 @@ struct WebSocketTestServer::Impl {
           return;
         }
         if (text == "cut") {
-          beast::get_lowest_layer(ws).close();
+          beast::get_lowest_layer(ws).shutdown(tcp::socket::shutdown_both, ec);
           return;
         }
         ws.text(true);
@@ -188,18 +259,52 @@ struct WebSocketTestServer::Impl {
         ws.write(in.data());
       }
     } catch (const std::exception&) {
-      // The client went away: the next connection is served.
+      // The client went away, or its upgrade came too late.
     }
   }
 
   void Run() {
+    watchdog = std::thread([this] { Watch(); });
     while (!stopping) {
       beast::error_code ec;
       tcp::socket socket(io);
       acceptor.accept(socket, ec);
-      if (ec || stopping) return;
-      Serve(std::move(socket));
+      if (stopping) return;
+      if (ec) continue;
+      std::lock_guard lock(mutex);
+      // Threads that have ended are joined, not kept.
+      for (int done : finished) {
+        auto it = workers.find(done);
+        if (it != workers.end()) {
+          it->second.join();
+          workers.erase(it);
+        }
+      }
+      finished.clear();
+      if (static_cast<int>(open.size()) >= MaxConnections) continue;  // closed as it goes
+      const int connection = ++connections;
+      const int fd = socket.native_handle();
+      open[connection] = fd;
+      upgrading[connection] = {fd, Clock::now() + std::chrono::milliseconds(upgradeTimeoutMs.load())};
+      watch.notify_all();
+      workers.emplace(connection, std::thread([this, connection, socket = std::move(socket)]() mutable {
+                        Connection(connection, std::move(socket));
+                      }));
     }
+  }
+
+  // After the acceptor's thread has ended: every connection is cut and waited for.
+  void Stop() {
+    std::map<int, std::thread> left;
+    {
+      std::lock_guard lock(mutex);
+      for (const auto& [connection, fd] : open) ::shutdown(fd, SHUT_RDWR);
+      left = std::move(workers);
+      workers.clear();
+    }
+    watch.notify_all();
+    for (auto& [connection, worker] : left) worker.join();
+    if (watchdog.joinable()) watchdog.join();
   }
 };
 
@@ -224,6 +329,7 @@ WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bo
 
 WebSocketTestServer::~WebSocketTestServer() {
   StopAccepting(_impl->io, _impl->acceptor, _impl->stopping, _impl->thread);
+  _impl->Stop();
 }
 
 uint16_t WebSocketTestServer::Port() const {
@@ -238,6 +344,19 @@ std::vector<std::string> WebSocketTestServer::Frames() const {
 std::string WebSocketTestServer::Offered() const {
   std::lock_guard lock(_impl->mutex);
   return _impl->offered;
+}
+
+void WebSocketTestServer::SetUpgradeTimeout(int milliseconds) {
+  _impl->upgradeTimeoutMs = milliseconds;
+}
+
+int WebSocketTestServer::Pings() const {
+  return _impl->pings.load();
+}
+
+int WebSocketTestServer::OpenConnections() const {
+  std::lock_guard lock(_impl->mutex);
+  return static_cast<int>(_impl->open.size());
 }
 
 struct ConnectProxy::Impl {

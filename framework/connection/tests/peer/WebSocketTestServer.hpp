@@ -17,21 +17,29 @@ struct PeerReply {
   uint16_t code = 1000;
 };
 
-// Answers the frames of one connection at a time, on the server's thread.
+// Answers the frames of the server's connections, each named by its number; called from the
+// connections' threads at once.
 class IPeerScript {
  public:
   virtual ~IPeerScript() = default;
   // A client connected: a new session starts.
-  virtual void Opened() = 0;
-  virtual std::vector<PeerReply> Answer(const std::string& frame) = 0;
+  virtual void Opened(int connection) = 0;
+  virtual std::vector<PeerReply> Answer(int connection, const std::string& frame) = 0;
+  // The connection ended, however.
+  virtual void Closed(int connection) = 0;
 };
 
-// A WebSocket server on 127.0.0.1 (ephemeral port), one connection at a time, on its own thread.
-// It echoes text frames; a text "close:<code>" closes with that code, "big:<n>" answers with a
-// frame of n bytes, "cut" drops the socket without a close frame. Every received frame is logged,
-// and a client's close as "closed <code>". With a script, the script answers instead of the echo.
+// A WebSocket server on 127.0.0.1 (ephemeral port), each connection on a thread of its own (at
+// most MaxConnections open; more are closed at once), the upgrade request read within the upgrade
+// time-out (else the connection is closed). It echoes text frames; a text "close:<code>" closes
+// with that code, "big:<n>" answers with a frame of n bytes, "cut" drops the socket without a close
+// frame. Every received frame is logged, and a client's close as "closed <code>". With a script,
+// the script answers instead of the echo.
 class WebSocketTestServer {
  public:
+  static constexpr int MaxConnections = 256;
+  static constexpr int DefaultUpgradeTimeoutMs = 10 * 1000;
+
   // `protocol`: the subprotocol it selects; none selects nothing.
   explicit WebSocketTestServer(std::optional<std::string> protocol = std::string("wamp.2.json"),
                                bool tls = false);
@@ -50,6 +58,12 @@ class WebSocketTestServer {
     return "wss://" + host + ":" + std::to_string(Port()) + "/ws";
   }
   std::vector<std::string> Frames() const;
+  // Connections whose upgrade has not come yet are closed this long after they were accepted.
+  void SetUpgradeTimeout(int milliseconds);
+  // Connections open now.
+  int OpenConnections() const;
+  // The pings read, over every connection.
+  int Pings() const;
   // The subprotocol header the last handshake offered.
   std::string Offered() const;
 

@@ -51,35 +51,64 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
     if (!read || read.Step() != SQLITE_ROW) Fail("has no readable schema version");
     version = read.Int(0);
   }
-  if (version == 0 || version == 1) {
+  if (version == 2) {
+    // Version 2 kept its packets by login id alone; those ids are no longer taken, so their
+    // packets go. Its stored values must be there.
+    CheckTable("stored_values", "SELECT user_id, key, value FROM stored_values");
     Exec("BEGIN IMMEDIATE");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
-        "NOT NULL)");
-    // Version 2: the players' stored values and the packets already applied.
-    Exec(
-        "CREATE TABLE IF NOT EXISTS stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
-        "NULL, "
-        "PRIMARY KEY (user_id, key))");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT "
-        "NULL, "
-        "PRIMARY KEY (session, pid))");
-    Exec("PRAGMA user_version=2");
+    Exec("DROP TABLE IF EXISTS packets");
+    CreateTables();
+    Exec("PRAGMA user_version=3");
+    Exec("COMMIT");
+  } else if (version == 0 || version == 1) {
+    Exec("BEGIN IMMEDIATE");
+    CreateTables();
+    Exec("PRAGMA user_version=3");
     Exec("COMMIT");
   } else if (version != SchemaVersion) {
     Fail("has schema version " + std::to_string(version) + ", not " + std::to_string(SchemaVersion));
   }
+  CheckTables();
+}
+
+void AccountStore::CreateTables() {
+  Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
+      "NOT NULL)");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+      "NULL, PRIMARY KEY (user_id, key))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS packets (user_id TEXT NOT NULL, session TEXT NOT NULL, pid INTEGER NOT "
+      "NULL, answer TEXT NOT NULL, PRIMARY KEY (user_id, session, pid))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS sessions (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, issued INTEGER NOT "
+      "NULL)");
+}
+
+void AccountStore::CheckTable(const char* name, const char* select) {
+  Statement exists(_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  if (exists) exists.Bind(1, std::string(name));
+  if (!exists || exists.Step() != SQLITE_ROW) Fail(std::string("has no table \"") + name + "\"");
+  Statement columns(_db, select);
+  if (!columns) Fail(std::string("has a table \"") + name + "\" without its columns");
+}
+
+void AccountStore::CheckTables() {
+  CheckTable("accounts", "SELECT id, token, registered FROM accounts");
+  CheckTable("stored_values", "SELECT user_id, key, value FROM stored_values");
+  CheckTable("packets", "SELECT user_id, session, pid, answer FROM packets");
+  CheckTable("sessions", "SELECT id, user_id, issued FROM sessions");
 }
 
 AccountStore::~AccountStore() {
-  sqlite3_close(_db);
+  sqlite3_close_v2(_db);
 }
 
 void AccountStore::Fail(const std::string& what) {
   std::string message = "the back end's database " + _file.string() + " " + what;
   if (_db) message += std::string(": ") + sqlite3_errmsg(_db);
-  sqlite3_close(_db);
+  sqlite3_close_v2(_db);  // also when a statement is still open: it goes with the last one
   _db = nullptr;
   throw std::runtime_error(message);
 }
@@ -125,8 +154,28 @@ int64_t AccountStore::Count() {
   return count && count.Step() == SQLITE_ROW ? count.Int(0) : 0;
 }
 
+void AccountStore::AddSession(const std::string& session, const std::string& userId, int64_t now) {
+  std::lock_guard lock(_mutex);
+  Statement insert(_db, "INSERT INTO sessions (id, user_id, issued) VALUES (?1, ?2, ?3)");
+  if (!insert) throw std::runtime_error("a login id cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+  insert.Bind(1, session);
+  insert.Bind(2, userId);
+  insert.Bind(3, now);
+  if (insert.Step() != SQLITE_DONE)
+    throw std::runtime_error("a login id cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+}
+
+std::optional<std::string> AccountStore::SessionUser(const std::string& session) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT user_id FROM sessions WHERE id = ?1");
+  if (!select) throw std::runtime_error("the login ids cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, session);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  return select.Text(0);
+}
+
 AccountStore::PacketResult AccountStore::ApplyPacket(
-    const std::string& session, int64_t pid, const std::string& userId,
+    const std::string& userId, const std::string& session, int64_t pid,
     const std::vector<std::pair<std::string, std::string>>& values, const std::string& answer) {
   std::lock_guard lock(_mutex);
   auto fail = [this](const char* what) {
@@ -136,18 +185,21 @@ AccountStore::PacketResult AccountStore::ApplyPacket(
   };
   if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("started");
   {
-    Statement insert(_db, "INSERT OR IGNORE INTO packets (session, pid, answer) VALUES (?1, ?2, ?3)");
+    Statement insert(_db,
+                     "INSERT OR IGNORE INTO packets (user_id, session, pid, answer) VALUES (?1, ?2, ?3, ?4)");
     if (!insert) fail("recorded");
-    insert.Bind(1, session);
-    insert.Bind(2, pid);
-    insert.Bind(3, answer);
+    insert.Bind(1, userId);
+    insert.Bind(2, session);
+    insert.Bind(3, pid);
+    insert.Bind(4, answer);
     if (insert.Step() != SQLITE_DONE) fail("recorded");
   }
   if (sqlite3_changes(_db) == 0) {
-    Statement select(_db, "SELECT answer FROM packets WHERE session = ?1 AND pid = ?2");
+    Statement select(_db, "SELECT answer FROM packets WHERE user_id = ?1 AND session = ?2 AND pid = ?3");
     if (!select) fail("read");
-    select.Bind(1, session);
-    select.Bind(2, pid);
+    select.Bind(1, userId);
+    select.Bind(2, session);
+    select.Bind(3, pid);
     if (select.Step() != SQLITE_ROW) fail("read");
     PacketResult result{true, select.Text(0)};
     sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);

@@ -19,10 +19,11 @@ struct BackendAccount {
 
 // The local back end's accounts in an SQLite file: opened in WAL mode with a busy time-out, its
 // schema created and versioned here, every statement with bound parameters. A file that is not a
-// sound database of a known version fails the opening, naming the file.
+// sound database of a known version with its tables fails the opening, naming the file.
 class AccountStore {
  public:
-  static constexpr int SchemaVersion = 2;
+  // 3: the login ids issued, and packets kept by player and login id.
+  static constexpr int SchemaVersion = 3;
   static constexpr const char* FileName = "accounts.sqlite";
 
   explicit AccountStore(const std::filesystem::path& file);
@@ -36,13 +37,18 @@ class AccountStore {
   std::optional<BackendAccount> Find(const std::string& id);
   int64_t Count();
 
-  // One packet applied once: its stored values and the answer recorded under (session, pid) in
-  // one transaction. A (session, pid) seen before changes nothing and gives the recorded answer.
+  // A login id issued to the player, kept with it.
+  void AddSession(const std::string& session, const std::string& userId, int64_t now);
+  // The player a login id was issued to; none for an id never issued.
+  std::optional<std::string> SessionUser(const std::string& session);
+
+  // One packet applied once: its stored values and the answer recorded under (player, session,
+  // pid) in one transaction. A packet seen before changes nothing and gives the recorded answer.
   struct PacketResult {
     bool repeat = false;
     std::string answer;
   };
-  PacketResult ApplyPacket(const std::string& session, int64_t pid, const std::string& userId,
+  PacketResult ApplyPacket(const std::string& userId, const std::string& session, int64_t pid,
                            const std::vector<std::pair<std::string, std::string>>& values,
                            const std::string& answer);
   // The JSON text stored under `key` for the user; none when nothing was.
@@ -52,6 +58,9 @@ class AccountStore {
 
  private:
   void Exec(const char* sql);
+  void CreateTables();
+  void CheckTable(const char* name, const char* select);
+  void CheckTables();
   [[noreturn]] void Fail(const std::string& what);
 
   std::filesystem::path _file;

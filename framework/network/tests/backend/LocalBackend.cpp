@@ -1,7 +1,9 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <span>
 
 #include "framework/network/HttpEncoding.hpp"
 
@@ -57,9 +59,34 @@ std::string BackendRequest::Header(std::string_view name) const {
   return {};
 }
 
-LocalBackend::LocalBackend(SSL_CTX* tls, int port) : _tls(tls != nullptr) {
+LocalBackend::LocalBackend(SSL_CTX* tls, int port, Engyn::Testing::HttpLimits limits) : _tls(tls != nullptr) {
+  limits.seenKept = 0;  // the back end keeps its own log
   _server = std::make_unique<Engyn::Testing::LocalHttpServer>(
-      [this](const Engyn::Testing::HttpExchange& exchange) { return Handle(exchange); }, tls, port);
+      [this](const Engyn::Testing::HttpExchange& exchange) { return Handle(exchange); }, tls, port, limits);
+  _port = _server->Port();
+}
+
+LocalBackend::~LocalBackend() {
+  Stop();
+}
+
+void LocalBackend::Stop() {
+  _server.reset();
+}
+
+void LocalBackend::SetSessionCheck(std::function<bool(const std::string&, const std::string&)> check) {
+  std::lock_guard lock(_mutex);
+  _sessionCheck = std::move(check);
+}
+
+void LocalBackend::SetErrorLog(std::function<void(const std::string&)> log) {
+  std::lock_guard lock(_mutex);
+  _errorLog = std::move(log);
+}
+
+void LocalBackend::SetLogDetail(bool detail) {
+  std::lock_guard lock(_mutex);
+  _logDetail = detail;
 }
 
 void LocalBackend::SetStaticFiles(StaticFiles files) {
@@ -98,12 +125,93 @@ std::string LocalBackend::Url(const std::string& userId, const std::string& devi
 
 std::vector<BackendRequest> LocalBackend::Log() const {
   std::lock_guard lock(_mutex);
-  return _log;
+  return {_log.begin(), _log.end()};
 }
 
 void LocalBackend::ClearLog() {
   std::lock_guard lock(_mutex);
   _log.clear();
+  _loggedBytes = 0;
+}
+
+uint64_t LocalBackend::Answered() const {
+  std::lock_guard lock(_mutex);
+  return _answered;
+}
+
+size_t LocalBackend::LoggedBytes() const {
+  std::lock_guard lock(_mutex);
+  return _loggedBytes;
+}
+
+namespace {
+
+size_t EntryBytes(const BackendRequest& r) {
+  size_t n = sizeof r + r.method.size() + r.userId.size() + r.deviceId.size() + r.path.size() +
+             r.query.size() + r.body.size();
+  for (const auto& [k, v] : r.queryParams) n += k.size() + v.size() + 64;
+  for (const auto& [k, v] : r.form) n += k.size() + v.size() + 64;
+  for (const auto& [k, v] : r.headers) n += k.size() + v.size() + 64;
+  return n;
+}
+
+}  // namespace
+
+void LocalBackend::Record(BackendRequest request, const Engyn::Testing::HttpReply& reply) {
+  request.status = reply.status;
+  request.answerSize = reply.body.size();
+  std::function<void(const BackendRequest&, int)> observer;
+  {
+    std::lock_guard lock(_mutex);
+    observer = _observer;
+  }
+  if (observer) observer(request, reply.status);
+  std::lock_guard lock(_mutex);
+  ++_answered;
+  if (!_logDetail) {
+    request.query.clear();
+    request.queryParams.clear();
+    request.form.clear();
+    request.headers.clear();
+    request.body.clear();
+  } else if (request.body.size() > MaxLoggedBody) {
+    request.body.clear();
+    request.form.clear();
+  }
+  request.body.shrink_to_fit();
+  _loggedBytes += EntryBytes(request);
+  _log.push_back(std::move(request));
+  while (_log.size() > MaxLogEntries) {
+    _loggedBytes -= EntryBytes(_log.front());
+    _log.pop_front();
+  }
+}
+
+Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchange& exchange) {
+  BackendRequest request;
+  Engyn::Testing::HttpReply reply;
+  try {
+    reply = Dispatch(request, exchange);
+  } catch (const std::exception& e) {
+    std::function<void(const std::string&)> log;
+    {
+      std::lock_guard lock(_mutex);
+      log = _errorLog;
+    }
+    // The path only: the query carries the session.
+    const std::string line =
+        exchange.method + " " +
+        std::string(std::string_view(exchange.target).substr(0, exchange.target.find('?'))) +
+        " failed: " + e.what();
+    if (log)
+      log(line);
+    else
+      std::fprintf(stderr, "local-backend: %s\n", line.c_str());
+    reply = Plain(500, "Internal Server Error", R"({"error":{"code":500,"msg":"internal error"}})");
+    reply.headers = {{"Content-Type", "application/json"}};
+  }
+  Record(std::move(request), reply);
+  return reply;
 }
 
 std::map<std::string, std::string> LocalBackend::ParseForm(std::string_view text) {
@@ -119,8 +227,8 @@ std::map<std::string, std::string> LocalBackend::ParseForm(std::string_view text
   return out;
 }
 
-Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchange& exchange) {
-  BackendRequest request;
+Engyn::Testing::HttpReply LocalBackend::Dispatch(BackendRequest& request,
+                                                 const Engyn::Testing::HttpExchange& exchange) {
   request.method = exchange.method;
   request.headers = exchange.headers;
   std::string_view target = exchange.target;
@@ -129,17 +237,6 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     target = target.substr(0, q);
   }
   request.queryParams = ParseForm(request.query);
-
-  auto finish = [&](Engyn::Testing::HttpReply reply) {
-    std::function<void(const BackendRequest&, int)> observer;
-    {
-      std::lock_guard lock(_mutex);
-      _log.push_back(request);
-      observer = _observer;
-    }
-    if (observer) observer(request, reply.status);
-    return reply;
-  };
 
   if (!target.starts_with(ApiPrefix)) {
     request.path = std::string(target);  // a static file's whole path, with its leading "/"
@@ -150,27 +247,29 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     }
     if (files)
       if (std::optional<Engyn::Testing::HttpReply> reply = files(exchange.method, target))
-        return finish(std::move(*reply));
-    return finish(Plain(404, "Not Found", "no route"));
+        return std::move(*reply);
+    return Plain(404, "Not Found", "no route");
   }
   std::string_view rest = target.substr(std::string_view(ApiPrefix).size());
   size_t s1 = rest.find('/');
   size_t s2 = s1 == std::string_view::npos ? s1 : rest.find('/', s1 + 1);
-  if (s2 == std::string_view::npos) return finish(Plain(404, "Not Found", "no route"));
+  if (s2 == std::string_view::npos) return Plain(404, "Not Found", "no route");
   request.userId = std::string(rest.substr(0, s1));
   request.deviceId = std::string(rest.substr(s1 + 1, s2 - s1 - 1));
   request.path = std::string(rest.substr(s2 + 1));
 
   const std::string encoding = request.Header("Content-Encoding");
-  const std::vector<uint8_t> raw(exchange.body.begin(), exchange.body.end());
+  request.bodySize = exchange.body.size();
   if (encoding.empty()) {
-    request.body = raw;
+    request.body.assign(exchange.body.begin(), exchange.body.end());
   } else {
     try {
-      request.body = HttpEncoding::Decode(raw, encoding);
+      const std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(exchange.body.data()),
+                                         exchange.body.size());
+      request.body = HttpEncoding::Decode(raw, encoding, MaxDecodedBody);
     } catch (const std::exception&) {
-      request.body = raw;
-      return finish(Plain(400, "Bad Request", "body does not decode"));
+      request.body.assign(exchange.body.begin(), exchange.body.end());
+      return Plain(400, "Bad Request", "body does not decode");
     }
   }
   if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded"))
@@ -196,16 +295,26 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     if (fallback) {
       if (std::optional<BackendReply> reply = fallback(request)) {
         auto answer = std::make_shared<BackendReply>(std::move(*reply));
-        entry = RouteEntry{[answer](const BackendRequest&) { return *answer; }, false};
+        // A fixture file answers a GET as well (the level content's "query/partial_config").
+        entry = RouteEntry{[answer](const BackendRequest&) { return *answer; }, true};
       }
     }
   }
   if (!scripted) {
-    if (!entry) return finish(Plain(404, "Not Found", "no route"));
+    if (!entry) return Plain(404, "Not Found", "no route");
     if (request.method != "POST" && !(entry->allowGet && request.method == "GET"))
-      return finish(Plain(405, "Method Not Allowed", "method not allowed"));
-    if (request.path != LoginPath && entry->needSession && !request.queryParams.contains(SessionIdParam))
-      return finish(Plain(401, "Unauthorized", "no session"));
+      return Plain(405, "Method Not Allowed", "method not allowed");
+    if (request.path != LoginPath && entry->needSession) {
+      auto session = request.queryParams.find(SessionIdParam);
+      if (session == request.queryParams.end()) return Plain(401, "Unauthorized", "no session");
+      std::function<bool(const std::string&, const std::string&)> check;
+      {
+        std::lock_guard lock(_mutex);
+        check = _sessionCheck;
+      }
+      if (check && !check(session->second, request.userId))
+        return Plain(401, "Unauthorized", "unknown session");
+    }
   }
   BackendReply reply = scripted ? std::move(*scripted) : entry->route(request);
 
@@ -224,7 +333,7 @@ Engyn::Testing::HttpReply LocalBackend::Handle(const Engyn::Testing::HttpExchang
     out.body.assign(encoded.begin(), encoded.end());
     out.headers.emplace_back("Content-Encoding", reply.encoding);
   }
-  return finish(std::move(out));
+  return out;
 }
 
 BackendReply LocalBackend::JsonReply(int status, std::string body) {

@@ -1,8 +1,12 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 
+#include <sys/random.h>
+
+#include <charconv>
 #include <chrono>
 #include <exception>
 #include <random>
+#include <stdexcept>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -33,12 +37,42 @@ std::string WithSavedPlayer(const std::string& gameData, const std::optional<std
   }
 }
 
+// An unpredictable login id: 128 bits from the system's random source.
+std::string NewSessionId() {
+  unsigned char bytes[16];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) throw std::runtime_error("no random bytes for a login id");
+    got += static_cast<size_t>(n);
+  }
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string id = "local-";
+  for (unsigned char b : bytes) {
+    id += Hex[b >> 4];
+    id += Hex[b & 15];
+  }
+  return id;
+}
+
+// A player id as the game sends it: a decimal 64-bit number above 0, without leading zeros.
+bool IsPlayerId(const std::string& text) {
+  uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value != 0 && std::to_string(value) == text;
+}
+
 }  // namespace
 
 LoginRoute::LoginRoute(LocalBackend& backend, LoginRouteOptions options) : _options(std::move(options)) {
   if (_options.dataFolder.empty()) _options.dataFolder = TemporaryFolder();
   std::filesystem::create_directories(_options.dataFolder);
-  _accounts = std::make_unique<AccountStore>(_options.dataFolder / AccountStore::FileName);
+  _accounts = std::make_shared<AccountStore>(_options.dataFolder / AccountStore::FileName);
+  // Every route that needs a session takes only a login id issued to the path's player.
+  backend.SetSessionCheck([accounts = _accounts](const std::string& session, const std::string& userId) {
+    const std::optional<std::string> owner = accounts->SessionUser(session);
+    return owner && *owner == userId;
+  });
   backend.AddRoute(LocalBackend::LoginPath,
                    [this](const BackendRequest& request) { return Answer(request); });
   backend.AddRoute(PingPath, [this](const BackendRequest&) {
@@ -53,14 +87,14 @@ BackendReply LoginRoute::Answer(const BackendRequest& request) {
   const auto now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
-  if (request.userId.empty() || request.userId.find_first_not_of("0123456789") != std::string::npos ||
-      request.userId == "0" || token == request.form.end() || token->second.empty())
+  if (!IsPlayerId(request.userId) || token == request.form.end() || token->second.empty())
     return LocalBackend::JsonReply(400, R"({"error":{"code":400,"msg":"a user id and a token are needed"}})");
   if (_accounts->Login(request.userId, token->second, now) == AccountStore::Outcome::WrongToken)
     return LocalBackend::JsonReply(480,
                                    R"({"error":{"code":480,"msg":"the token does not match the user"}})");
   const auto account = _accounts->Find(request.userId);
-  const std::string session = "local-" + std::to_string(++_sessions) + "-" + std::to_string(now);
+  const std::string session = NewSessionId();
+  _accounts->AddSession(session, request.userId, now);
   std::string body = R"({"generic_data":{"ts":)" + std::to_string(now + _options.clockOffset) +
                      R"(,"social":{"websocket_endpoints":[)" +
                      LocalBackend::JsonQuoted(_options.websocketEndpoint) + "]}}";

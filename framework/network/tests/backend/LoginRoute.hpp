@@ -21,8 +21,10 @@ struct LoginRouteOptions {
   int64_t clockOffset = 0;
 };
 
-// The back end's "user/login": an unknown id registers with the token it brings, a known id
-// with another token is answered 480. Statuses, delays and drops are scripted on the back end
+// The back end's "user/login": an unknown id (a decimal 64-bit number) registers with the token it
+// brings, a known id with another token is answered 480. Each login gets a new login id of 128
+// random bits, kept with the player in the accounts file; the back end's session check takes
+// only those, for their own player. Statuses, delays and drops are scripted on the back end
 // (LocalBackend::Script) and come before this route.
 class LoginRoute {
  public:
@@ -46,8 +48,7 @@ class LoginRoute {
 
  private:
   LoginRouteOptions _options;
-  std::unique_ptr<AccountStore> _accounts;
-  std::atomic<uint64_t> _sessions{0};
+  std::shared_ptr<AccountStore> _accounts;
   std::atomic<bool> _down{false};
   std::function<std::string(const std::string&)> _loginDataFields;
 };

@@ -99,7 +99,7 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
 
   AccountStore::PacketResult result;
   try {
-    result = _accounts.ApplyPacket(session, pid, request.userId, values,
+    result = _accounts.ApplyPacket(request.userId, session, pid, values,
                                    Attributes::JsonAttrSerializer().SerializeString(answer));
   } catch (const std::exception& e) {
     return LocalBackend::JsonReply(

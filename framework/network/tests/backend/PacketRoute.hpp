@@ -15,7 +15,7 @@ namespace Lanternfold::Network::Testing {
 // The back end's "packet": every command of a packet is answered by its id ("sync" stores
 // args.value under args.key for the player, every other name is only answered), the commands
 // pushed to the player ride along in every answer until acknowledged, and a packet is applied
-// once per (session, pid): a repeat gets the recorded answer and changes nothing. Statuses and
+// once per (player, session, pid): a repeat gets the recorded answer and changes nothing. Statuses and
 // broken answers are scripted on the back end (LocalBackend::Script) and come before this route.
 class PacketRoute {
  public:

@@ -1,0 +1,432 @@
+// The local back end as a server: whose login id a route takes, what a restart keeps, a failing
+// route, the memory its log holds, and the bounds on connections and bytes with their statuses.
+// Raw HTTP over loopback, so every byte on the wire is the test's.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/network/HttpEncoding.hpp"
+#include "framework/network/tests/backend/AccountStore.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+#include "framework/network/tests/backend/LoginRoute.hpp"
+#include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/TrackRoute.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
+
+namespace {
+
+using Lanternfold::Network::HttpEncoding;
+using Lanternfold::Network::Testing::AccountStore;
+using Lanternfold::Network::Testing::LocalBackend;
+using Lanternfold::Network::Testing::LoginRoute;
+using Lanternfold::Network::Testing::LoginRouteOptions;
+using Lanternfold::Network::Testing::PacketRoute;
+using Lanternfold::Network::Testing::TrackRoute;
+
+// One plain connection to the back end; every wait on it is bounded.
+class Client {
+ public:
+  explicit Client(int port) {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (::connect(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+      ADD_FAILURE() << "no connection";
+  }
+  ~Client() { ::close(_fd); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  void Write(const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::send(_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return;  // the server closed: its answer is read next
+      done += static_cast<size_t>(n);
+    }
+  }
+  // Everything until the server closes (or 10 s pass).
+  std::string ReadToEnd() {
+    std::string out;
+    while (ReadSome(out, 10000)) {
+    }
+    return out;
+  }
+  // One answer: its head and its Content-Length body.
+  std::string ReadAnswer() {
+    std::string out;
+    size_t end;
+    while ((end = out.find("\r\n\r\n")) == std::string::npos)
+      if (!ReadSome(out, 10000)) return out;
+    const size_t at = out.find("Content-Length: ");
+    const size_t length = at == std::string::npos ? 0 : std::stoul(out.substr(at + 16));
+    while (out.size() < end + 4 + length)
+      if (!ReadSome(out, 10000)) break;
+    return out;
+  }
+  // One request; its answer.
+  std::string Send(const std::string& method, const std::string& target, const std::string& body = {},
+                   const std::string& headers = {}) {
+    Write(method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+          std::to_string(body.size()) + "\r\n" + headers + "\r\n" + body);
+    return ReadAnswer();
+  }
+
+ private:
+  bool ReadSome(std::string& out, int ms) {
+    pollfd p{_fd, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0) return false;
+    char buffer[65536];
+    const ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
+    if (n <= 0) return false;
+    out.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+  int _fd = -1;
+};
+
+int Status(const std::string& answer) {
+  return answer.size() >= 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+std::string Body(const std::string& answer) {
+  const size_t end = answer.find("\r\n\r\n");
+  return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+// Polls `done` until it holds or 10 s pass.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// A back end with its login and packet routes over an accounts folder that outlives it.
+struct Backend {
+  explicit Backend(const std::filesystem::path& folder, Engyn::Testing::HttpLimits limits = {})
+      : server(std::make_unique<LocalBackend>(nullptr, 0, limits)),
+        login(std::make_unique<LoginRoute>(*server, LoginRouteOptions{folder})),
+        packets(std::make_unique<PacketRoute>(*server, login->Accounts())) {}
+  ~Backend() { server->Stop(); }
+
+  std::string Api(const std::string& user, const std::string& path, const std::string& session = {}) const {
+    return std::string(LocalBackend::ApiPrefix) + user + "/dev/" + path +
+           (session.empty() ? "" : "?session_id=" + session);
+  }
+  // The login id a login of `user` gets (none when refused).
+  std::string Login(const std::string& user, const std::string& token) {
+    Client c(server->Port());
+    const std::string answer = c.Send("POST", Api(user, LocalBackend::LoginPath), "security_token=" + token,
+                                      "Content-Type: application/x-www-form-urlencoded\r\n");
+    const size_t at = answer.find(R"("session_id":")");
+    if (Status(answer) != 200 || at == std::string::npos) return {};
+    return answer.substr(at + 14, answer.find('"', at + 14) - at - 14);
+  }
+  int Sync(const std::string& user, const std::string& session, int pid, const std::string& value) {
+    Client c(server->Port());
+    return Status(c.Send("POST", Api(user, PacketRoute::Path, session),
+                         R"({"pid":)" + std::to_string(pid) +
+                             R"(,"commands":[{"cid":"c1","cmd":"sync","args":{"value":)" + value + "}}]}",
+                         "Content-Type: application/json\r\n"));
+  }
+  std::string Stored(const std::string& user) {
+    return login->Accounts().StoredValue(user, "data").value_or("");
+  }
+
+  std::unique_ptr<LocalBackend> server;
+  std::unique_ptr<LoginRoute> login;
+  std::unique_ptr<PacketRoute> packets;
+};
+
+TEST(LocalBackendIdentity, OnlyAPlayersOwnLoginIdWritesItsStateAndAnyOtherIsRefusedChangingNothing) {
+  Engyn::Testing::TempFolder folder{"mg_backend_identity"};
+  Backend backend(folder.Path());
+  const std::string a = backend.Login("11", "token-a");
+  const std::string b = backend.Login("22", "token-b");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(a, b);
+  // 128 random bits, in hexadecimal after the prefix.
+  EXPECT_TRUE(a.starts_with("local-")) << a;
+  EXPECT_EQ(a.size(), std::string("local-").size() + 32) << a;
+  ASSERT_EQ(backend.Sync("22", b, 1, R"({"who":"b"})"), 200);
+
+  struct Case {
+    const char* what;
+    std::string session;
+  };
+  const std::vector<Case> cases = {
+      {"a made-up login id", "local-00000000000000000000000000000001"},
+      {"the old form of a login id", "local-1-1767225600"},
+      {"another player's login id", a},
+      {"no login id", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(backend.Sync("22", c.session, 2, R"({"who":"stranger"})"), 401);
+    Client client(backend.server->Port());
+    EXPECT_EQ(Status(client.Send("POST", backend.Api("22", LoginRoute::PingPath, c.session))), 401);
+    EXPECT_EQ(backend.Stored("22"), R"({"who":"b"})");
+  }
+  EXPECT_EQ(backend.Sync("11", a, 1, R"({"who":"a"})"), 200) << "A's own id on A's path";
+  EXPECT_EQ(backend.Stored("11"), R"({"who":"a"})");
+  EXPECT_EQ(backend.Stored("22"), R"({"who":"b"})");
+}
+
+TEST(LocalBackendIdentity, PlayerIdsAreDecimal64BitNumbers) {
+  Engyn::Testing::TempFolder folder{"mg_backend_ids"};
+  Backend backend(folder.Path());
+  for (const char* id : {"18446744073709551616", "0", "007", "-1", "12a", "99999999999999999999999"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(backend.Login(id, "t"), "");
+  }
+  EXPECT_EQ(backend.login->Accounts().Count(), 0);
+  EXPECT_NE(backend.Login("18446744073709551615", "t"), "") << "2^64 - 1 is a player id";
+}
+
+TEST(LocalBackendIdentity, ARestartGivesNewLoginIdsKeepsTheIssuedOnesAndStoresTheNextSync) {
+  Engyn::Testing::TempFolder folder{"mg_backend_restart"};
+  std::string first;
+  {
+    Backend backend(folder.Path());
+    first = backend.Login("11", "t");
+    ASSERT_EQ(backend.Sync("11", first, 1, R"({"run":1})"), 200);
+  }
+  // The same second, the same player, the same packet number: a new run's packet is no repeat.
+  Backend again(folder.Path());
+  const std::string second = again.Login("11", "t");
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(second, first);
+  EXPECT_EQ(again.Sync("11", second, 1, R"({"run":2})"), 200);
+  EXPECT_EQ(again.Stored("11"), R"({"run":2})");
+  EXPECT_EQ(again.packets->Applied().size(), 1u) << "applied, not answered as a repeat";
+  // The earlier id stays its player's: a game that kept it goes on, and its own repeat is a repeat.
+  EXPECT_EQ(again.Sync("11", first, 1, R"({"run":"late"})"), 200);
+  EXPECT_EQ(again.Stored("11"), R"({"run":2})");
+  EXPECT_EQ(again.Sync("11", first, 2, R"({"run":3})"), 200);
+  EXPECT_EQ(again.Stored("11"), R"({"run":3})");
+}
+
+TEST(LocalBackendAccountsFile, AVersion2FileNeedsItsStoredValuesAndKeepsThemWhenItHasThem) {
+  Engyn::Testing::TempFolder folder{"mg_backend_v2"};
+  const auto file = folder.Path() / AccountStore::FileName;
+  auto write = [&](const char* sql) {
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  write(
+      "CREATE TABLE accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER NOT NULL);"
+      "CREATE TABLE packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT NULL, "
+      "PRIMARY KEY (session, pid)); PRAGMA user_version=2;");
+  try {
+    AccountStore store(file);
+    ADD_FAILURE() << "a version 2 file without its stored values was taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("stored_values"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+  }
+  write(
+      "CREATE TABLE accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER NOT NULL);"
+      "CREATE TABLE stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+      "PRIMARY KEY (user_id, key));"
+      "CREATE TABLE packets (session TEXT NOT NULL, pid INTEGER NOT NULL, answer TEXT NOT NULL, "
+      "PRIMARY KEY (session, pid)); INSERT INTO accounts VALUES ('5', 't', 1);"
+      "INSERT INTO stored_values VALUES ('5', 'data', '{\"kept\":true}'); PRAGMA user_version=2;");
+  AccountStore store(file);
+  EXPECT_EQ(store.StoredValue("5", "data"), R"({"kept":true})");
+  EXPECT_EQ(store.Login("5", "t", 2), AccountStore::Outcome::Known);
+}
+
+TEST(LocalBackendFailures, AFailingDatabaseOnLoginIsAnswered500InOneLineAndTheNextRequestIsServed) {
+  Engyn::Testing::TempFolder folder{"mg_backend_failing"};
+  Backend backend(folder.Path());
+  std::vector<std::string> lines;
+  std::mutex mutex;
+  backend.server->SetErrorLog([&](const std::string& line) {
+    std::lock_guard lock(mutex);
+    lines.push_back(line);
+  });
+  const std::string session = backend.Login("11", "t");
+  ASSERT_FALSE(session.empty());
+  {
+    // The accounts go from under the back end, as a full disk refuses a write.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / AccountStore::FileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  Client client(backend.server->Port());
+  const std::string answer =
+      client.Send("POST", backend.Api("12", LocalBackend::LoginPath) + "?session_id=secret-in-query",
+                  "security_token=t", "Content-Type: application/x-www-form-urlencoded\r\n");
+  EXPECT_EQ(Status(answer), 500);
+  EXPECT_EQ(Body(answer), R"({"error":{"code":500,"msg":"internal error"}})");
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("POST /api/v3/12/dev/user/login failed: ")) << lines[0];
+    EXPECT_EQ(lines[0].find("secret-in-query"), std::string::npos) << "never the query";
+  }
+  // The same connection and a new one are both served.
+  EXPECT_EQ(Status(client.Send("POST", backend.Api("11", LoginRoute::PingPath, session))), 200);
+  EXPECT_EQ(backend.Sync("11", session, 1, "{}"), 200);
+}
+
+TEST(LocalBackendMemory, TenThousandRequestsLeaveABoundedLogAndNoBodies) {
+  LocalBackend backend;
+  TrackRoute tracking(backend);
+  backend.AddRoute(
+      "echo", [](const auto&) { return LocalBackend::JsonReply(200, "{}"); }, false, false);
+  // A 60 MiB body in a small gzip: refused past the decoded bound, kept nowhere.
+  const std::vector<uint8_t> zeros(size_t{60} << 20, ' ');
+  const std::vector<uint8_t> packed = HttpEncoding::Encode(zeros, "gzip");
+  ASSERT_LT(packed.size(), 100u * 1024);
+  const std::string bomb(packed.begin(), packed.end());
+  const std::string body(60 * 1024, 'x');
+  Client client(backend.Port());
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Status(client.Send("POST", std::string(LocalBackend::ApiPrefix) + "1/d/unauthorized/track",
+                                 bomb, "Content-Encoding: gzip\r\nContent-Type: application/json\r\n")),
+              400);
+  for (int i = 0; i < 10000; ++i)
+    ASSERT_EQ(Status(client.Send("POST", std::string(LocalBackend::ApiPrefix) + "1/d/echo", body)), 200) << i;
+  EXPECT_EQ(backend.Answered(), 10010u);
+  // The bound: the last MaxLogEntries requests, none holding a body over MaxLoggedBody.
+  const auto log = backend.Log();
+  EXPECT_EQ(log.size(), LocalBackend::MaxLogEntries);
+  EXPECT_EQ(log.back().bodySize, body.size());
+  EXPECT_EQ(log.back().status, 200);
+  EXPECT_TRUE(log.back().body.empty()) << "a body over the logged bound is dropped";
+  EXPECT_LT(backend.LoggedBytes(), size_t{2} << 20);
+  // Summaries only, as the tool keeps them.
+  backend.SetLogDetail(false);
+  backend.ClearLog();
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_EQ(Status(client.Send("POST", std::string(LocalBackend::ApiPrefix) + "1/d/echo?a=b", "small")),
+              200);
+  EXPECT_LT(backend.LoggedBytes(), size_t{1} << 20);
+  EXPECT_TRUE(backend.Log().back().query.empty());
+  EXPECT_EQ(backend.Log().back().path, "echo");
+}
+
+TEST(LocalBackendBounds, WhatIsRefusedIsAnsweredWithItsStatusAndClosed) {
+  Engyn::Testing::HttpLimits limits;
+  limits.maxHead = 1024;
+  limits.maxBody = 1000;
+  LocalBackend backend(nullptr, 0, limits);
+  backend.AddRoute(
+      "echo", [](const auto&) { return LocalBackend::JsonReply(200, "{}"); }, false, false);
+  const std::string echo = std::string(LocalBackend::ApiPrefix) + "1/d/echo";
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"no request line", "GARBAGE\r\n\r\n", 400},
+      {"a header without a colon", "POST " + echo + " HTTP/1.1\r\nbroken\r\n\r\n", 400},
+      {"a length that is no number", "POST " + echo + " HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", 400},
+      {"a head over the bound",
+       "POST " + echo + " HTTP/1.1\r\nX-Long: " + std::string(2000, 'a') + "\r\n\r\n", 431},
+      {"a head that never ends", "POST " + echo + " HTTP/1.1\r\nX-Long: " + std::string(2000, 'a'), 431},
+      {"a body over the bound", "POST " + echo + " HTTP/1.1\r\nContent-Length: 1001\r\n\r\n", 413},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(backend.Port());
+    client.Write(c.request);
+    const std::string answer = client.ReadToEnd();
+    EXPECT_EQ(Status(answer), c.status) << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+  }
+  // Connection: close is honoured; keep-alive otherwise.
+  Client keep(backend.Port());
+  EXPECT_EQ(Status(keep.Send("POST", echo)), 200);
+  EXPECT_EQ(Status(keep.Send("POST", echo)), 200);
+  keep.Write("POST " + echo + " HTTP/1.1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+  const std::string last = keep.ReadToEnd();
+  EXPECT_EQ(Status(last), 200);
+  EXPECT_NE(last.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(Eventually([&] { return backend.Log().size() == 3; }));
+}
+
+TEST(LocalBackendBounds, OpenConnectionsAndBytesHeldAcrossThemAreBoundedAnd503Past) {
+  Engyn::Testing::HttpLimits limits;
+  limits.maxConnections = 3;
+  limits.maxBody = 1000;
+  limits.maxBuffered = 1500;
+  LocalBackend backend(nullptr, 0, limits);
+  backend.AddRoute(
+      "echo", [](const auto&) { return LocalBackend::JsonReply(200, "{}"); }, false, false);
+  const std::string echo = std::string(LocalBackend::ApiPrefix) + "1/d/echo";
+  {
+    // A body on its way holds its declared length against the bound shared by every connection.
+    Client slow(backend.Port());
+    slow.Write("POST " + echo + " HTTP/1.1\r\nContent-Length: 1000\r\n\r\nabc");
+    ASSERT_TRUE(Eventually([&] { return backend.BufferedBytes() == 1000; }));
+    Client other(backend.Port());
+    other.Write("POST " + echo + " HTTP/1.1\r\nContent-Length: 600\r\n\r\n");
+    const std::string refused = other.ReadToEnd();
+    EXPECT_EQ(Status(refused), 503) << refused;
+    // Within the bound it is served.
+    Client small(backend.Port());
+    EXPECT_EQ(Status(small.Send("POST", echo, std::string(400, 'y'))), 200);
+  }
+  ASSERT_TRUE(Eventually([&] { return backend.OpenConnections() == 0 && backend.BufferedBytes() == 0; }));
+  std::vector<std::unique_ptr<Client>> idle;
+  for (int i = 0; i < 3; ++i) {
+    idle.push_back(std::make_unique<Client>(backend.Port()));
+    EXPECT_EQ(Status(idle.back()->Send("POST", echo)), 200) << "connection " << i;
+  }
+  Client fourth(backend.Port());
+  const std::string refused = fourth.ReadToEnd();
+  EXPECT_EQ(Status(refused), 503) << refused;
+  // Served again once a connection is free.
+  idle.pop_back();
+  ASSERT_TRUE(Eventually([&] { return backend.OpenConnections() == 2; }));
+  Client next(backend.Port());
+  EXPECT_EQ(Status(next.Send("POST", echo)), 200);
+}
+
+TEST(LocalBackendBounds, AnIdleConnectionOrASlowRequestIsClosedAfterItsTimeOut) {
+  Engyn::Testing::HttpLimits limits;
+  limits.idleTimeoutMs = 100;
+  limits.requestTimeoutMs = 100;
+  LocalBackend backend(nullptr, 0, limits);
+  struct Case {
+    const char* what;
+    std::string sent;
+  };
+  for (const Case& c : {Case{"idle", ""}, Case{"half a head", "POST /api/v3/1/d/x HTTP/1.1\r\nHost:"},
+                        Case{"half a body", "POST /api/v3/1/d/x HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"}}) {
+    SCOPED_TRACE(c.what);
+    Client client(backend.Port());
+    client.Write(c.sent);
+    EXPECT_EQ(client.ReadToEnd(), "") << "closed without an answer";
+  }
+  EXPECT_TRUE(Eventually([&] { return backend.OpenConnections() == 0; }));
+}
+
+}  // namespace
