@@ -169,6 +169,15 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
       << "the collection is still locked at level 13";
 }
 
+// A save written by the writer before the player's sections registered themselves: every section
+// is read and written back byte for byte, in the same order.
+TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
+  const std::string golden = ReadData("golden-save.json");
+  EXPECT_EQ(RoundTrip(golden) + "\n", golden);
+  EXPECT_EQ(KeysOf(*Doc(golden)), kWriteOrder);
+  EXPECT_EQ(log.log->Errors, std::vector<std::string>{});
+}
+
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   parser->Parse(MakeAttr<AttrDic>());
   EXPECT_EQ(player->CampaignLanguage(), "en");
