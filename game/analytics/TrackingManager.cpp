@@ -355,6 +355,12 @@ void TrackingManager::TrackTotalLevelsCompleted(int32_t totalLevels) {
   Track(_kEventTotalLevelsCompleted, Wrapped("game", game));
 }
 
+EconomyTracking TrackingManager::RootEconomy(IBoardTrackingInfoHelper* board) {
+  if (!RootServices::IsStarted()) return {nullptr, board};
+  // The root's container holds the manager for as long as the root lives.
+  return {RootServices::TryResolve<TrackingManager>().get(), board};
+}
+
 void TrackingManager::EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
                                    int64_t amount, IBoardTrackingInfoHelper* baseBoard,
                                    std::string_view category, std::string_view subcategory,

@@ -11,6 +11,7 @@
 #include "game/analytics/FunnelStep.hpp"
 #include "game/board/BoardResult.hpp"
 #include "game/board/QuitReason.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/progression/DailyGoalOpenType.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -31,7 +32,7 @@ class WordValidatorTracker;
 // campaign language. Every economy change, funnel step and level event also goes to its sink when
 // one is set (a seam for tests); without a tracker only the sinks hear of them. Also the tracking
 // names of enumerators.
-class TrackingManager : public Engyn::Object {
+class TrackingManager : public Engyn::Object, public IEconomyTracker {
  public:
   static constexpr const char* _kEventLevelStart = "game.level_start";
   static constexpr const char* _kEventLevelEnd = "game.level_end";
@@ -100,15 +101,7 @@ class TrackingManager : public Engyn::Object {
   void Init();
   void CommonDataTrack(Lanternfold::Attributes::AttrDic& data);
 
-  struct EconomyTrackData {
-    QPResourcesUtils::ResourceType ResourceType = QPResourcesUtils::ResourceType::NONE;
-    std::string Resource;
-    int64_t Amount = 0;
-    IBoardTrackingInfoHelper* BaseBoard = nullptr;
-    std::string Category;
-    std::string Subcategory;
-    std::string ItemReference;
-  };
+  using EconomyTrackData = ::EconomyTrackData;
   using EconomySink = std::function<void(const EconomyTrackData&)>;
   using FunnelSink = std::function<void(FunnelStep)>;
 
@@ -202,6 +195,13 @@ class TrackingManager : public Engyn::Object {
   virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
                             int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                             std::string_view subcategory, std::string_view itemReference);
+  void TrackEconomy(const EconomyTrackData& change) override {
+    EconomyTrack(change.ResourceType, change.Resource, change.Amount, change.BaseBoard, change.Category,
+                 change.Subcategory, change.ItemReference);
+  }
+  // The root's manager as the tracking of a wallet change on that board, once the root has started
+  // (economy events are tracked only from then on); no tracker before, or when none is bound.
+  static EconomyTracking RootEconomy(IBoardTrackingInfoHelper* board = nullptr);
   // With the resource's configuration name.
   void EconomyTrack(QPResourcesUtils::ResourceType resourceType, int64_t amount,
                     IBoardTrackingInfoHelper* baseBoard, std::string_view category,

@@ -13,6 +13,7 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/map/InfiniteContentManager.hpp"
@@ -42,6 +43,8 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<VanityManager>().ToSingle<VanityManager>();
   container.BindDefault<IGameProductProvider>().ToSingle<EmptyGameProductProvider>();
   container.BindDefault<TrackingManager>().ToSingle<TrackingManager>();
+  // The wallet's changes go to whichever analytics manager is bound.
+  container.BindDefault<IEconomyTracker>().ToLookup<TrackingManager>();
   container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
   container.BindDefault<RegionManager>().ToSingle<RegionManager>();

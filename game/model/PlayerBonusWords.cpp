@@ -55,8 +55,8 @@ bool PlayerBonusWords::IsBonusWordFullfilled() const {
 
 bool PlayerBonusWords::ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard) {
   int64_t amount = BonusWordsAmountToChange();
-  if (!QPResourcesUtils::ModifyResourceTracked(_player, Type::BONUS_WORD, -amount, baseBoard, "bonus_words",
-                                               "", ""))
+  if (!QPResourcesUtils::ModifyResourceTracked(_player, Type::BONUS_WORD, -amount,
+                                               EconomyTracking::FromRoot(baseBoard), "bonus_words", "", ""))
     return false;
   ++_bonusWordsProgression;
   return true;

@@ -77,7 +77,7 @@ void DailyGoalProgressModel::IncreaseDailyGoalProgress(DailyGoalType dailyGoalTy
   if (Progress < _goal->Amount) return;
   Claimed = true;
   _lastSaveDailyGoal = _goal;
-  if (_player) QPResourcesUtils::GiveReward(*_player, _goal->Rewards, "daily_goal", Id);
+  if (_player) QPResourcesUtils::GiveReward(*_player, _goal->Rewards, "daily_goal", Id, EconomyTracking::FromRoot());
 }
 
 void DailyGoalProgressModel::OnViewedDailyGoal() {
