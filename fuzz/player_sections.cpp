@@ -14,11 +14,11 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerSettingsParser.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 

@@ -21,6 +21,7 @@ class IEventTracker;
 }
 class CacheNotificationModel;
 class DailyGoalModel;
+class ForwardingEconomyTracker;
 class FunnelTrackingManager;
 class IBoardTrackingInfoHelper;
 class PlayerModel;
@@ -32,7 +33,7 @@ class WordValidatorTracker;
 // campaign language. Every economy change, funnel step and level event also goes to its sink when
 // one is set (a seam for tests); without a tracker only the sinks hear of them. Also the tracking
 // names of enumerators.
-class TrackingManager : public Engyn::Object, public IEconomyTracker {
+class TrackingManager : public Engyn::Object {
  public:
   static constexpr const char* _kEventLevelStart = "game.level_start";
   static constexpr const char* _kEventLevelEnd = "game.level_end";
@@ -195,10 +196,8 @@ class TrackingManager : public Engyn::Object, public IEconomyTracker {
   virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
                             int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                             std::string_view subcategory, std::string_view itemReference);
-  void TrackEconomy(const EconomyTrackData& change) override {
-    EconomyTrack(change.ResourceType, change.Resource, change.Amount, change.BaseBoard, change.Category,
-                 change.Subcategory, change.ItemReference);
-  }
+  // The wallet's tracker: every change it hears of goes to EconomyTrack.
+  const std::shared_ptr<IEconomyTracker>& Economy() const { return _economy; }
   // The root's manager as the tracking of a wallet change on that board, once the root has started
   // (economy events are tracked only from then on); no tracker before, or when none is bound.
   static EconomyTracking RootEconomy(IBoardTrackingInfoHelper* board = nullptr);
@@ -223,6 +222,7 @@ class TrackingManager : public Engyn::Object, public IEconomyTracker {
     if (_levelSink) _levelSink(data);
   }
   void Track(const char* eventName, Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> data);
+  void ForwardEconomy();
   int32_t MaxLevel() const;
   std::string LevelUid(int64_t level) const;
   std::string CurrentRegionId() const;
@@ -231,6 +231,8 @@ class TrackingManager : public Engyn::Object, public IEconomyTracker {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<Lanternfold::ServerSync::IEventTracker> _tracker;
   std::unique_ptr<FunnelTrackingManager> _funnelTrackingManager;
+  std::shared_ptr<ForwardingEconomyTracker> _economyForwarder;
+  std::shared_ptr<IEconomyTracker> _economy;
   EconomySink _economySink;
   FunnelSink _funnelSink;
   LevelSink _levelSink;

@@ -1,6 +1,7 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
 #include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
@@ -13,10 +14,10 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
-#include "game/model/IEconomyTracker.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/map/InfiniteContentManager.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/EmptyAchievementsModel.hpp"
@@ -44,7 +45,10 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<IGameProductProvider>().ToSingle<EmptyGameProductProvider>();
   container.BindDefault<TrackingManager>().ToSingle<TrackingManager>();
   // The wallet's changes go to whichever analytics manager is bound.
-  container.BindDefault<IEconomyTracker>().ToLookup<TrackingManager>();
+  container.BindDefault<IEconomyTracker>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    auto tracking = c.Resolve<TrackingManager>();
+    return tracking ? tracking->Economy() : nullptr;
+  });
   container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
   container.BindDefault<RegionManager>().ToSingle<RegionManager>();

@@ -6,6 +6,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -14,7 +15,6 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/SaturatingMath.hpp"
 #include "game/progression/VanityManager.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
 using Type = QPResourcesUtils::ResourceType;
@@ -135,7 +135,7 @@ std::string QPResourcesUtils::ResourceText(Type resourceType, std::string_view r
       if (auto item = ConfiguredItem(resourceName)) return Localized(item->NameTid);
       return std::string(resourceName);
     case Type::TIMED_NO_ADS:
-      return QPUtils::GetLocalizedTimeWithTypes(amount);
+      return DateUtils::GetLocalizedTimeWithTypes(amount);
     default: {
       char buffer[24];
       auto r = std::to_chars(buffer, buffer + sizeof buffer, amount);

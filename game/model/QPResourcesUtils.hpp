@@ -57,9 +57,9 @@ class QPResourcesUtils {
   // False when the wallet refused the change (nothing changed, nothing tracked). The change goes to
   // the tracking's tracker, with its board; without a tracker it is not tracked.
   static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType,
-                                    std::string_view resource, int64_t amount, const EconomyTracking& tracking,
-                                    std::string_view category, std::string_view subcategory,
-                                    std::string_view itemReference);
+                                    std::string_view resource, int64_t amount,
+                                    const EconomyTracking& tracking, std::string_view category,
+                                    std::string_view subcategory, std::string_view itemReference);
   static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                                     const EconomyTracking& tracking, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);

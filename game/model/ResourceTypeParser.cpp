@@ -9,5 +9,5 @@ ConfigResourceType ResourceTypeParser::Parse(const AttrPtr<Attr>& data) {
   if (!data) return {};
   AttrPtr<AttrDic> dic = data->AsDic();
   return ConfigResourceType{dic->GetValue("id")->ToString(), dic->GetValue("name")->ToString(),
-                      dic->GetValue("store_id")->ToString()};
+                            dic->GetValue("store_id")->ToString()};
 }

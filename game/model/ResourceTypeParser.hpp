@@ -5,5 +5,6 @@
 // {"id", "name", "store_id"}, each read as text.
 class ResourceTypeParser : public Lanternfold::Attributes::IAttrObjParser<ConfigResourceType> {
  public:
-  ConfigResourceType Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
+  ConfigResourceType Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
 };

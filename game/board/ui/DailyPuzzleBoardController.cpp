@@ -211,8 +211,8 @@ void DailyPuzzleBoardController::ConfigureEndLevelPopup(DailyPuzzleEndLevelPopup
     const auto record = daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId());
     const DailyPuzzleRules::StarGain gain = DailyPuzzleRules::StarsGained(stars, record.get());
     if (gain.Gain > 0)
-      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain, TrackingManager::RootEconomy(this), gain.Category,
-                                              "", "");
+      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain,
+                                              TrackingManager::RootEconomy(this), gain.Category, "", "");
     // Saved before the popup decides on the daily reward.
     daily->SaveFinishedDailyPuzzle(_dailyPuzzle->DateId(), stars);
   }

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "game/board/WordRules.hpp"
 #include "game/model/Liveness.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -19,7 +19,7 @@ class LetterBox;
 class LetterBoxAnimator : public Engyn::Behaviour {
   ENGYN_TYPE(LetterBoxAnimator, (Engyn::Behaviour))
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
 
   static constexpr float _kFeedbackAnimDuration = 0.5f;
   static constexpr Engyn::Vector3 _validFeedbackForce{0.3f, 0.3f, 0.3f};

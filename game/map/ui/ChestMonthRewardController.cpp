@@ -104,8 +104,8 @@ void ChestMonthRewardController::Claim() {
   if (!stack || !_genericRewardPopupPrefab) {
     // Claimed with no popup to give it: give it here rather than lose it.
     if (_playerModel)
-      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, TrackingManager::RootEconomy(), TrackingCategory,
-                                            TrackingSubcategory, "", false);
+      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, TrackingManager::RootEconomy(),
+                                            TrackingCategory, TrackingSubcategory, "", false);
     return;
   }
   // The calendar's bar is rebuilt once the pool is the player's.

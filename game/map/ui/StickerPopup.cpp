@@ -132,8 +132,8 @@ void StickerPopup::InitUnlockTransition(std::shared_ptr<const StickerModel> stic
   SoundPlayer::Play("btn_star_on");
   _player->Collection.SetLastStickerUnlocked(stickerIndex);
   // The stars are kept: a sticker's cost is a threshold, not a price.
-  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, TrackingManager::RootEconomy(), TrackingCategory,
-                                        _sticker->Id, "", false);
+  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, TrackingManager::RootEconomy(),
+                                        TrackingCategory, _sticker->Id, "", false);
   _showClaimedRewards = true;
 }
 

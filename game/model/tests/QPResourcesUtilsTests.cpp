@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigParser.hpp"
 #include "game/model/IEconomyTracker.hpp"
-#include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -259,7 +259,8 @@ TEST_F(TrackedWalletTest, NothingIsTrackedBeforeTheRootHasStarted) {
   EXPECT_EQ(wallet.pool.Get("gold"), 5) << "the wallet changes all the same";
   EXPECT_TRUE(tracked.empty());
   StartRoot();
-  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "chest", EconomyTracking::FromRoot());
+  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "chest",
+                               EconomyTracking::FromRoot());
   EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::GOLD) + " gold 5 daily/chest/"}));
 }
 
@@ -279,11 +280,12 @@ TEST_F(TrackedWalletTest, ItemsAndUnknownNames) {
 
   FakeEconomyTracker tracker;
   Wallet wallet;
-  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true, {&tracker},
-                                        "store", "pack", "", true);
+  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true,
+                                        {&tracker}, "store", "pack", "", true);
   EXPECT_EQ(wallet.pool.Entries(), (Entries{{"tile_red", 1}, {"none", 2}}));
-  EXPECT_EQ(tracker.Tracked(), (std::vector<std::string>{Name(Type::VANITY_ITEM) + " tile_red 1 store/pack/tile_red",
-                                                         Name(Type::NONE) + " mystery 2 store/pack/mystery"}));
+  EXPECT_EQ(tracker.Tracked(),
+            (std::vector<std::string>{Name(Type::VANITY_ITEM) + " tile_red 1 store/pack/tile_red",
+                                      Name(Type::NONE) + " mystery 2 store/pack/mystery"}));
 
   tracker.changes.clear();
   EXPECT_THROW(QPResourcesUtils::PayCost(wallet, ResourcePool{{"tile_red", 2}}, "store", {&tracker}),

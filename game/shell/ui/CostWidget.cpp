@@ -70,7 +70,7 @@ void CostWidget::OnButtonPressed() {
       return;
     }
     if (onSuccess) onSuccess();
-    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, TrackingManager::RootEconomy(), category, subcategory,
-                                          item, false);
+    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, TrackingManager::RootEconomy(),
+                                          category, subcategory, item, false);
   });
 }

@@ -94,8 +94,9 @@ void GenericRewardPopupController::Give() {
   _given = true;
   if (_data.Pool)
     if (auto player = RootServices::TryResolve<PlayerModel>())
-      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, TrackingManager::RootEconomy(), _data.TrackingCategory,
-                                            _data.TrackingSubcategory, _data.ItemReference, false);
+      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, TrackingManager::RootEconomy(),
+                                            _data.TrackingCategory, _data.TrackingSubcategory,
+                                            _data.ItemReference, false);
 }
 
 void GenericRewardPopupController::Claimed() {

@@ -134,7 +134,8 @@ void PayOrVideoPopupController::PayResource() {
     return;
   }
   if (_playerModel)
-    QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -price.second, TrackingManager::RootEconomy(_config.BoardTrackingHelper),
+    QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -price.second,
+                                            TrackingManager::RootEconomy(_config.BoardTrackingHelper),
                                             TrackCategory, _config.TrackSubcategory, "");
   SoundPlayer::Play(PaidSound);
   CloseWithDecision(Decision::PayResource);

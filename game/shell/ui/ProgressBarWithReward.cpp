@@ -91,8 +91,10 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
 void ProgressBarWithReward::TrackReward() {
   if (!_reward) return;
   // Looked up when the reward lands: the bar may be set up before the root is.
-  std::shared_ptr<TrackingManager> root = _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
-  const EconomyTracking tracking = _tracking.Tracker ? _tracking : EconomyTracking{root.get(), _tracking.Board};
+  std::shared_ptr<TrackingManager> root =
+      _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
+  const EconomyTracking tracking =
+      _tracking.Tracker ? _tracking : EconomyTracking{root.get(), _tracking.Board};
   if (!tracking.Tracker) return;
   for (const auto& [name, amount] : *_reward)
     tracking.Tracker->TrackEconomy({QPResourcesUtils::ResourceNameToType(name), name, amount, tracking.Board,
