@@ -94,7 +94,8 @@ void ProgressBarWithReward::TrackReward() {
   std::shared_ptr<TrackingManager> root =
       _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
   const EconomyTracking tracking =
-      _tracking.Tracker ? _tracking : EconomyTracking{root.get(), _tracking.Board};
+      _tracking.Tracker ? _tracking
+                        : EconomyTracking{root ? root->Economy().get() : nullptr, _tracking.Board};
   if (!tracking.Tracker) return;
   for (const auto& [name, amount] : *_reward)
     tracking.Tracker->TrackEconomy({QPResourcesUtils::ResourceNameToType(name), name, amount, tracking.Board,
