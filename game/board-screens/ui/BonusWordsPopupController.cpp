@@ -123,7 +123,7 @@ void BonusWordsPopupController::OnClaim() {
   _claiming = true;
   try {
     _reward = _player->BonusWords.BonusWordsRewardAmount();
-    if (!_player->BonusWords.ClaimBonusWords(_baseBoard)) {
+    if (!_player->BonusWords.ClaimBonusWords(TrackingManager::RootEconomy(_baseBoard))) {
       // The wallet refused to spend the words: no gold is owed.
       Log::e("Unable to claim Bonus Words: not enough collected");
       _reward = 0;
