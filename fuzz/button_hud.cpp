@@ -10,9 +10,9 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/model/ConfigTables.hpp"
-#include "game/shell/ButtonHudCollectionModel.hpp"
-#include "game/shell/MainScreenButtonCollectionModel.hpp"
+#include "game/model/MainScreenButtonCollectionModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

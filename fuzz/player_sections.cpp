@@ -1,6 +1,7 @@
 // The player document's small sections (from a save) read and written: settings, links,
 // statistics, the rescue, the daily goal, the daily puzzle's month (with finished records of any
-// date id), the game-type reminder and the lives' refill time.
+// date id), the game-type reminder, the lives' refill time and the features' registered sections,
+// each of which must come back as it was written.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,12 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerLinksParser.hpp"
+#include "game/model/PlayerSectionStorage.hpp"
 #include "game/model/PlayerSettingsParser.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -80,6 +82,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(LivesModelParser().Deserialize(*out->Get("lives")->AsDic())->LastRefillTimestamp() ==
                 lives->LastRefillTimestamp(),
             "the refill time changed");
+
+  // The features' sections: what one writes, read again, is written the same.
+  for (const char* key : {"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"}) {
+    PlayerSectionStorage section(key);
+    section.Read(*document);
+    AttrPtr<AttrDic> once = MakeAttr<AttrDic>();
+    section.Write(*once);
+    PlayerSectionStorage again(key);
+    again.Read(*once);
+    AttrPtr<AttrDic> twice = MakeAttr<AttrDic>();
+    again.Write(*twice);
+    FuzzCheck(JsonAttrSerializer().SerializeString(once) == JsonAttrSerializer().SerializeString(twice),
+              "a feature's section changed");
+    FuzzCheck(once->ContainsKey(key) == static_cast<bool>(document->Get(key)),
+              "a feature's section was dropped or made up");
+  }
 
   std::string first = JsonAttrSerializer().SerializeString(out);
   PlayerGameTypeReminderModel again(*out);

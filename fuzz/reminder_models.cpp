@@ -9,8 +9,8 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "game/shell/GameTypeReminderModel.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

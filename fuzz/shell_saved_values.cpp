@@ -14,9 +14,9 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/EnumUtils.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/board/WordRules.hpp"
+#include "game/model/YearMonthDay.hpp"
 #include "game/shell/ColorParser.hpp"
-#include "game/shell/QPUtils.hpp"
-#include "game/shell/YearMonthDay.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -47,9 +47,9 @@ void Check(const AttrPtr<Attr>& node, int depth) {
   } else if (node->IsList()) {
     for (const auto& child : *node->AsList()) Check(child, depth + 1);
   } else {
-    QPUtils::WordValidationResult result{};
-    if (QPUtils::TryParseEnum(result, node->AsValue()->ToString()))
-      FuzzCheck(Lanternfold::Utils::EnumUtils<QPUtils::WordValidationResult>::IsDefined(result),
+    WordValidationResult result{};
+    if (Lanternfold::Utils::TryParseEnum(result, node->AsValue()->ToString()))
+      FuzzCheck(Lanternfold::Utils::EnumUtils<WordValidationResult>::IsDefined(result),
                 "an accepted enumerator is not declared");
   }
 }

@@ -216,8 +216,8 @@ TEST_F(BackendStartup, TheGamesTrackingReachesTheBackEndInItsPackets) {
   server->ClearLog();
   tracking->LevelStart("campaign", true, false, "", 1, 0, "", "", 0, 0, "", false, "");
   tracking->WordFound("campaign", true, "", 1, 0, "WAS", "", "", "");
-  QPResourcesUtils::ModifyResourceTracked(*model->Player(), QPResourcesUtils::ResourceType::GOLD, 25, nullptr,
-                                          "level_complete_reward", "", "");
+  QPResourcesUtils::ModifyResourceTracked(*model->Player(), QPResourcesUtils::ResourceType::GOLD, 25,
+                                          TrackingManager::RootEconomy(), "level_complete_reward", "", "");
   tracking->LevelEnd(nullptr, "campaign", true, "", 1, 0, 40, 40, BoardResult::Success, 30, QuitReason::NONE,
                      "", "", 0, 0, "", "");
   bool sent = false;

@@ -19,6 +19,7 @@
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/DailyPuzzleRules.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -26,10 +27,10 @@
 #include "game/map/ui/DailyEventModeHandlers.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/shell/DateUtils.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -111,7 +112,7 @@ TEST_F(DailyBoard, PlaysTheDaysPuzzleHeadless) {
   Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
   std::vector<std::string> validated;
   auto validatedSubscription = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
-      [&](QPUtils::WordValidationResult r, bool, const std::string& w) {
+      [&](WordValidationResult r, bool, const std::string& w) {
         validated.push_back(w + " " + ToString(r));
       });
   for (const WordData& word : words) {

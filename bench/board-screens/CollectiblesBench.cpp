@@ -9,6 +9,7 @@
 
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -19,7 +20,7 @@
 namespace {
 
 using Engyn::Ref;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 class BenchItem : public CollectibleBehaviour {
   ENGYN_TYPE(BenchItem, (CollectibleBehaviour))

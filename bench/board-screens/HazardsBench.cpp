@@ -12,6 +12,7 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
@@ -30,7 +31,7 @@
 namespace {
 
 using Engyn::Ref;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 void BM_BombLevelFrameWithFlashesAndAJump(benchmark::State& state) {
   Engyn::HeadlessHost host;

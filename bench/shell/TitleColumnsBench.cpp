@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/ButtonHudCollectionModel.hpp"
 #include "game/shell/tests/TitleColumnsFixture.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"

@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/utils/StringUtils.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
+
 namespace Lanternfold::Utils {
 
 // One enumerator of a described enumeration: its value, its name and its description texts
@@ -75,6 +78,36 @@ class EnumUtils {
     return false;
   }
 };
+
+namespace detail {
+// Logs that no enumerator of the type has that text (it comes from saves and data files).
+void ReportEnumNotFound(std::string_view typeName, std::string_view text);
+}  // namespace detail
+
+// An enumerator by its name, ignoring (ASCII) case, or by the decimal number of a declared
+// enumerator; false for an empty text, and false with an error logged for any other text
+// (an undeclared number included: no code handles such a value).
+template <class T>
+[[nodiscard]] bool TryParseEnum(T& value, std::string_view text) {
+  if (text.empty()) return false;
+  for (const auto& entry : EnumUtils<T>::Entries()) {
+    if (StringUtils::EqualsIgnoreCase(entry.Name, text)) {
+      value = entry.Value;
+      return true;
+    }
+  }
+  using U = std::underlying_type_t<T>;
+  U number{};
+  std::string_view digits = text.front() == '+' ? text.substr(1) : text;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() &&
+      EnumUtils<T>::IsDefined(static_cast<T>(number))) {
+    value = static_cast<T>(number);
+    return true;
+  }
+  detail::ReportEnumNotFound(Engyn::TypeOf<T>().FullName(), text);
+  return false;
+}
 
 }  // namespace Lanternfold::Utils
 

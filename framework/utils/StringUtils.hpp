@@ -85,6 +85,8 @@ class StringUtils {
   static void ParseServer(std::string_view input, std::string& addr, int& port);
 
   static bool Contains(std::string_view source, std::string_view toCheck, StringComparison comp);
+  // Equal texts when ASCII letters are compared without case.
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
   // Line breaks to the platform's form ("\n" here).
   static std::string FixNewLines(std::string_view str);

@@ -11,19 +11,20 @@
 #include "framework/network/IUserService.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/Base64.hpp"
+#include "game/analytics/ForwardingEconomyTracker.hpp"
 #include "game/analytics/FunnelTrackingManager.hpp"
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/shell/CacheNotificationModel.hpp"
-#include "game/shell/DateUtils.hpp"
 #include "game/social/IFacebook.hpp"
 
 using Lanternfold::Attributes::AttrDic;
@@ -90,13 +91,27 @@ AttrPtr<AttrDic> Wrapped(const char* key, AttrPtr<AttrDic> inner) {
 
 }  // namespace
 
-TrackingManager::TrackingManager() = default;
+TrackingManager::TrackingManager() {
+  ForwardEconomy();
+}
 
 TrackingManager::TrackingManager(std::shared_ptr<PlayerModel> player,
                                  std::shared_ptr<Lanternfold::ServerSync::IEventTracker> tracker)
-    : _player(std::move(player)), _tracker(std::move(tracker)) {}
+    : _player(std::move(player)), _tracker(std::move(tracker)) {
+  ForwardEconomy();
+}
+
+void TrackingManager::ForwardEconomy() {
+  _economyForwarder = std::make_shared<ForwardingEconomyTracker>([this](const EconomyTrackData& change) {
+    EconomyTrack(change.ResourceType, change.Resource, change.Amount, change.BaseBoard, change.Category,
+                 change.Subcategory, change.ItemReference);
+  });
+  _economy = _economyForwarder;
+}
 
 TrackingManager::~TrackingManager() {
+  // Whoever still holds the wallet's tracker no longer reaches this manager.
+  _economyForwarder->Detach();
   // The tracker may outlive the manager when the container lets them go.
   if (_tracker && _funnelTrackingManager)
     _tracker->DataSetup().Remove(
@@ -353,6 +368,13 @@ void TrackingManager::TrackTotalLevelsCompleted(int32_t totalLevels) {
   auto game = MakeAttr<AttrDic>();
   game->SetValue("total_levels", totalLevels);
   Track(_kEventTotalLevelsCompleted, Wrapped("game", game));
+}
+
+EconomyTracking TrackingManager::RootEconomy(IBoardTrackingInfoHelper* board) {
+  if (!RootServices::IsStarted()) return {nullptr, board};
+  // The root's container holds the manager for as long as the root lives.
+  auto manager = RootServices::TryResolve<TrackingManager>();
+  return {manager ? manager->Economy().get() : nullptr, board};
 }
 
 void TrackingManager::EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,

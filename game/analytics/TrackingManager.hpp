@@ -11,6 +11,7 @@
 #include "game/analytics/FunnelStep.hpp"
 #include "game/board/BoardResult.hpp"
 #include "game/board/QuitReason.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/progression/DailyGoalOpenType.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -20,6 +21,7 @@ class IEventTracker;
 }
 class CacheNotificationModel;
 class DailyGoalModel;
+class ForwardingEconomyTracker;
 class FunnelTrackingManager;
 class IBoardTrackingInfoHelper;
 class PlayerModel;
@@ -100,15 +102,7 @@ class TrackingManager : public Engyn::Object {
   void Init();
   void CommonDataTrack(Lanternfold::Attributes::AttrDic& data);
 
-  struct EconomyTrackData {
-    QPResourcesUtils::ResourceType ResourceType = QPResourcesUtils::ResourceType::NONE;
-    std::string Resource;
-    int64_t Amount = 0;
-    IBoardTrackingInfoHelper* BaseBoard = nullptr;
-    std::string Category;
-    std::string Subcategory;
-    std::string ItemReference;
-  };
+  using EconomyTrackData = ::EconomyTrackData;
   using EconomySink = std::function<void(const EconomyTrackData&)>;
   using FunnelSink = std::function<void(FunnelStep)>;
 
@@ -202,6 +196,11 @@ class TrackingManager : public Engyn::Object {
   virtual void EconomyTrack(QPResourcesUtils::ResourceType resourceType, std::string_view resource,
                             int64_t amount, IBoardTrackingInfoHelper* baseBoard, std::string_view category,
                             std::string_view subcategory, std::string_view itemReference);
+  // The wallet's tracker: every change it hears of goes to EconomyTrack.
+  const std::shared_ptr<IEconomyTracker>& Economy() const { return _economy; }
+  // The root's manager as the tracking of a wallet change on that board, once the root has started
+  // (economy events are tracked only from then on); no tracker before, or when none is bound.
+  static EconomyTracking RootEconomy(IBoardTrackingInfoHelper* board = nullptr);
   // With the resource's configuration name.
   void EconomyTrack(QPResourcesUtils::ResourceType resourceType, int64_t amount,
                     IBoardTrackingInfoHelper* baseBoard, std::string_view category,
@@ -223,6 +222,7 @@ class TrackingManager : public Engyn::Object {
     if (_levelSink) _levelSink(data);
   }
   void Track(const char* eventName, Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> data);
+  void ForwardEconomy();
   int32_t MaxLevel() const;
   std::string LevelUid(int64_t level) const;
   std::string CurrentRegionId() const;
@@ -231,6 +231,8 @@ class TrackingManager : public Engyn::Object {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<Lanternfold::ServerSync::IEventTracker> _tracker;
   std::unique_ptr<FunnelTrackingManager> _funnelTrackingManager;
+  std::shared_ptr<ForwardingEconomyTracker> _economyForwarder;
+  std::shared_ptr<IEconomyTracker> _economy;
   EconomySink _economySink;
   FunnelSink _funnelSink;
   LevelSink _levelSink;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/board/WordRules.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
@@ -26,7 +26,7 @@ class ICollectible {
   // Turns the item off, so that it is not offered again on this board.
   virtual void Disable() = 0;
   // A costing word was written. Nothing here.
-  virtual void UpdateTry(QPUtils::WordValidationResult result) { (void)result; }
+  virtual void UpdateTry(WordValidationResult result) { (void)result; }
   // The item is collected: its tile's letter was revealed. Nothing here.
   virtual void OnCollecting() {}
   // The board's removal check takes the item off; here it is switched off.

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/board/WordRules.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 // Raises one event per word checked on the board, after its result was applied.
 class IWordValidator {
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
   // (result, userWritten, word)
   using Validated = Engyn::Event<Result, bool, const std::string&>;
 
@@ -22,5 +22,5 @@ class IWordValidator {
 class IWordValidationLevelData {
  public:
   virtual ~IWordValidationLevelData() = default;
-  virtual int32_t GetValidatedWordsWithResult(QPUtils::WordValidationResult result) const = 0;
+  virtual int32_t GetValidatedWordsWithResult(WordValidationResult result) const = 0;
 };

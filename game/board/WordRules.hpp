@@ -4,9 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/EnumUtils.hpp"
 #include "game/model/AlphabetConstraints.hpp"
 #include "game/model/WordValueSet.hpp"
-#include "game/shell/QPUtils.hpp"
+
+#define MG_WORD_VALIDATION_RESULT_VALUES(X) \
+  X(Invalid, 0)                             \
+  X(InBoard, 1)                             \
+  X(InBonus, 2)                             \
+  X(InBoardAlready, 3)                      \
+  X(InBonusAlready, 4)                      \
+  X(BonusCanNotBeCollected, 5)              \
+  X(BlockedWord, 6)                         \
+  X(TooShort, 7)                            \
+  X(Offensive, 8)                           \
+  X(NO_RESULT, 9)
+// The result of checking a traced word on the board; the names are stored with a saved level.
+ORLATH_DESCRIBED_ENUM(WordValidationResult, int32_t, MG_WORD_VALIDATION_RESULT_VALUES)
+#undef MG_WORD_VALIDATION_RESULT_VALUES
 
 class BoardModel;
 
@@ -45,7 +60,7 @@ enum class WordCheckerOrder : int32_t {
 // NO_RESULT. A rule only answers; the board applies the result.
 class IWordChecker {
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
   static constexpr int32_t kOrderCount = 8;
 
   explicit IWordChecker(WordCheckerOrder order) : _order(kOrderCount - static_cast<int32_t>(order)) {}

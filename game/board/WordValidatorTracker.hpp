@@ -7,6 +7,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "game/board/IWordValidator.hpp"
+#include "game/board/WordRules.hpp"
 
 class SavedLevelModel;
 
@@ -14,7 +15,7 @@ class SavedLevelModel;
 // counts live in it, so they survive leaving and coming back to the level.
 class WordValidatorTracker : public IWordValidationLevelData {
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
   // The results counted, in the order they are written.
   static constexpr std::array<Result, 7> KResultsList{Result::Invalid,
                                                       Result::InBoard,

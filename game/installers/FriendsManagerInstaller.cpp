@@ -1,8 +1,10 @@
 #include "game/installers/FriendsManagerInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/social/FriendsManager.hpp"
 
 void FriendsManagerInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   container.Bind<FriendsManager>().ToSingle<FriendsManager>();
+  container.Bind<IPlayerSection>().ToLookup<FriendsManager>();
 }

@@ -10,7 +10,6 @@
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
-#include "game/features/FeatureStorageManager.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
 #include "game/installers/DictionaryInstaller.hpp"
@@ -33,14 +32,11 @@
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameLoader.hpp"
-#include "game/model/IPlayerParser.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ui/CloseAppView.hpp"
-#include "game/progression/VanityManager.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
-#include "game/social/FriendsManager.hpp"
-#include "game/store/PiggyBankStorageManager.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 
 using namespace Lanternfold;
@@ -103,17 +99,9 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
 std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer& c,
                                                             const SettingsData& settings) {
   auto playerParser = c.Resolve<GameLoader::PlayerParser>();
-  // The feature sections follow the parser's own keys in this fixed order, which the sync hash
-  // depends on.
-  if (auto sections = c.Resolve<IPlayerParser>()) {
-    if (auto friends = c.Resolve<FriendsManager>()) friends->SubscribeTo(sections);
-    if (auto vanity = c.Resolve<VanityManager>()) vanity->SubscribeTo(sections);
-    if (auto piggyBank = c.Resolve<PiggyBankStorageManager>()) piggyBank->SubscribeTo(sections);
-    if (auto wrenna = c.Resolve<FeatureStorageManager>(FeatureStorageManager::WrennaKey))
-      wrenna->SubscribeTo(sections);
-    if (auto trivia = c.Resolve<FeatureStorageManager>(FeatureStorageManager::TriviaKey))
-      trivia->SubscribeTo(sections);
-  }
+  // The saved sections the features' installers bind; each takes its own place in the save order.
+  if (auto player = c.Resolve<PlayerModel>())
+    for (const auto& section : c.ResolveList<IPlayerSection>()) player->Sections.Register(section);
   return std::make_shared<GameLoader>(
       settings.InitialJsonGameResource, settings.InitialJsonConfigVersionResource,
       c.Resolve<GameLoader::GameParser>(), std::move(playerParser), c.Resolve<GameLoader::PlayerSerializer>(),

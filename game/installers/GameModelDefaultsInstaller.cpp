@@ -1,6 +1,7 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
 #include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
@@ -16,6 +17,7 @@
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/map/InfiniteContentManager.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/EmptyAchievementsModel.hpp"
@@ -42,6 +44,11 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<VanityManager>().ToSingle<VanityManager>();
   container.BindDefault<IGameProductProvider>().ToSingle<EmptyGameProductProvider>();
   container.BindDefault<TrackingManager>().ToSingle<TrackingManager>();
+  // The wallet's changes go to whichever analytics manager is bound.
+  container.BindDefault<IEconomyTracker>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    auto tracking = c.Resolve<TrackingManager>();
+    return tracking ? tracking->Economy() : nullptr;
+  });
   container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
   container.BindDefault<RegionManager>().ToSingle<RegionManager>();

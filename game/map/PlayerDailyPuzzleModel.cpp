@@ -8,12 +8,12 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/DateUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

@@ -3,8 +3,8 @@
 #include "framework/attributes/AttrEmpty.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
 #include "game/ads-notifications/VideoAdsModel.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
-#include "game/shell/GameTypeReminderModel.hpp"
 #include "game/store/PiggyBankModel.hpp"
 #include "game/store/StoreModel.hpp"
 

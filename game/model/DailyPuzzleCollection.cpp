@@ -6,8 +6,8 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
+#include "game/model/ProportionValue.hpp"
 #include "game/model/ResourcePoolParser.hpp"
-#include "game/shell/ProportionValue.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

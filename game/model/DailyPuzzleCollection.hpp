@@ -9,7 +9,7 @@
 #include "game/model/DailyRewards.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/MonthlyRewards.hpp"
-#include "game/shell/YearMonthDay.hpp"
+#include "game/model/YearMonthDay.hpp"
 
 // The daily puzzles by calendar day (from the level content), their star thresholds, the month
 // chests and the weighted extra rewards (from the configuration).

@@ -1,7 +1,7 @@
 #include "game/model/DailyPuzzleModel.hpp"
 
 #include "framework/attributes/AttrValue.hpp"
-#include "game/shell/DateUtils.hpp"
+#include "game/model/DateUtils.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Utils::DateTime;

@@ -24,7 +24,8 @@ bool EconomyManager::TryGetReward(QPEconomy::RewardType rewardType, ResourcePool
 bool EconomyManager::ApplyReward(QPEconomy::RewardType rewardType) {
   ResourcePool reward;
   if (!_playerModel || !TryGetReward(rewardType, reward)) return false;
-  QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, reward, true, _boardTrackingInfoHelper.lock().get(),
+  QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, reward, true,
+                                        EconomyTracking::FromRoot(_boardTrackingInfoHelper.lock().get()),
                                         QPEconomy::GetTrackCategoryForReward(rewardType), "", "", false);
   return true;
 }

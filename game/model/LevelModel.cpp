@@ -5,6 +5,7 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
+#include "framework/utils/EnumUtils.hpp"
 #include "framework/utils/TextCase.hpp"
 #include "game/model/BagCollectibleModel.hpp"
 #include "game/model/GiantMode.hpp"
@@ -12,7 +13,6 @@
 #include "game/model/PowerUpCollectibleModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "game/model/SquirrelCollectibleModel.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -129,7 +129,7 @@ void LevelModel::ReadCollectibles(const AttrDic& data) {
         std::make_shared<BaseCollectibleModel>(CollectibleType::NONE, -1, Engyn::Vector2Int(0, 0));
     for (const auto& [key, value] : *object) {
       CollectibleType type;
-      if (!QPUtils::TryParseEnum(type, Lanternfold::Utils::TextCase::ToUpper(key))) continue;
+      if (!Lanternfold::Utils::TryParseEnum(type, Lanternfold::Utils::TextCase::ToUpper(key))) continue;
       AttrPtr<AttrDic> itemData = value ? value->AsDic() : MakeAttr<AttrDic>();
       switch (type) {
         case CollectibleType::BAG:

@@ -2,7 +2,7 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
-#include "game/shell/ColorHelper.hpp"
+#include "game/model/ColorHelper.hpp"
 
 using namespace Lanternfold::Attributes;
 

@@ -11,8 +11,8 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/shell/DateUtils.hpp"
 
 using namespace Lanternfold;
 using Attributes::AttrDic;

@@ -54,8 +54,12 @@ bool PlayerBonusWords::IsBonusWordFullfilled() const {
 }
 
 bool PlayerBonusWords::ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard) {
+  return ClaimBonusWords(EconomyTracking::FromRoot(baseBoard));
+}
+
+bool PlayerBonusWords::ClaimBonusWords(const EconomyTracking& tracking) {
   int64_t amount = BonusWordsAmountToChange();
-  if (!QPResourcesUtils::ModifyResourceTracked(_player, Type::BONUS_WORD, -amount, baseBoard, "bonus_words",
+  if (!QPResourcesUtils::ModifyResourceTracked(_player, Type::BONUS_WORD, -amount, tracking, "bonus_words",
                                                "", ""))
     return false;
   ++_bonusWordsProgression;

@@ -5,6 +5,7 @@
 class ConfigModel;
 class IBoardTrackingInfoHelper;
 class PlayerModel;
+struct EconomyTracking;
 
 // The bonus words claimed so far and the configured steps: how many words each claim takes and
 // the gold it gives.
@@ -27,6 +28,8 @@ class PlayerBonusWords {
   bool IsBonusWordFullfilled() const;
   // Takes the words from the wallet and counts the claim; a refused take changes nothing and
   // gives false. The gold is given by the caller.
+  bool ClaimBonusWords(const EconomyTracking& tracking);
+  // Tracked through the root's tracker (EconomyTracking::FromRoot).
   bool ClaimBonusWords(IBoardTrackingInfoHelper* baseBoard);
 
   int32_t BonusWordsProgression() const { return _bonusWordsProgression; }

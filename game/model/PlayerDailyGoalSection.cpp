@@ -1,11 +1,11 @@
 #include "game/model/PlayerDailyGoalSection.hpp"
 
+#include "game/model/DateUtils.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
-#include "game/shell/DateUtils.hpp"
 
 void PlayerDailyGoalSection::Init(PlayerInitData& d) {
   ShouldShowDailyGoalToastMsg = d.ShouldShowDailyGoalToastMsg;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
-#include "game/shell/GameType.hpp"
+#include "game/model/GameType.hpp"
 
 namespace Lanternfold::Tutorial {
 class TutorialPlayerModel;

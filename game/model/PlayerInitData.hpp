@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/shell/GameType.hpp"
+#include "game/model/GameType.hpp"
 
 namespace Lanternfold::Tutorial {
 class TutorialPlayerModel;

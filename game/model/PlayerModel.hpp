@@ -12,6 +12,7 @@
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/model/ChangeStamp.hpp"
+#include "game/model/GameType.hpp"
 #include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerBonusWords.hpp"
@@ -22,10 +23,10 @@
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
 #include "game/model/PlayerProfile.hpp"
+#include "game/model/PlayerSections.hpp"
 #include "game/model/PlayerStoreSection.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
-#include "game/shell/GameType.hpp"
 #include "game/social/IInviteHistoryModelProvider.hpp"
 #include "game/social/IPlayerLinksProvider.hpp"
 #include "game/store/IStoreHistoryProvider.hpp"
@@ -182,6 +183,13 @@ class PlayerModel : public Engyn::Object,
   PlayerCollectionSection Collection;
   PlayerDailyGoalSection DailyGoal;
   PlayerFeatureModels Features;
+  // The features' own saved sections, registered by their installers.
+  PlayerSections Sections;
+  // The registered section of that type; null when none is.
+  template <class T>
+  T* Section() const {
+    return Sections.Get<T>();
+  }
 
  private:
   std::shared_ptr<FinishedLevelModel> FinishedLevel(int32_t level);

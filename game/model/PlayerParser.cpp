@@ -1,5 +1,6 @@
 #include "game/model/PlayerParser.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "framework/attributes/AttrList.hpp"
@@ -23,15 +24,20 @@
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/FinishedLevelParser.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/GameType.hpp"
+#include "game/model/GameTypeUtils.hpp"
 #include "game/model/LanguageModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerLinks.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
+#include "game/model/PlayerSaveOrder.hpp"
+#include "game/model/PlayerSections.hpp"
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/PlayerSettingsParser.hpp"
 #include "game/model/PlayerStatistics.hpp"
@@ -46,9 +52,6 @@
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModelParser.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
-#include "game/shell/GameType.hpp"
-#include "game/shell/GameTypeUtils.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "game/social/InviteHistoryModel.hpp"
 #include "game/social/InviteHistoryModelParser.hpp"
@@ -266,6 +269,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   }
 
   // The features read their own keys; then the model takes the sections and the steps that need it run.
+  for (const auto& section : player.Sections.All()) section->Read(doc);
   _parsing.Raise(doc);
   d.InitServices = true;
   std::unique_ptr<Pending> pending = std::move(_pending);
@@ -402,6 +406,36 @@ void PlayerParser::SerializeLastPlayedGameTypeTimeStamp(const PlayerModel& playe
   data.Set("game_type_last_played_time_stamp", stamps);
 }
 
+void PlayerParser::WriteSections(const PlayerSections& sections, AttrDic& doc) {
+  struct Placed {
+    int32_t Place;
+    std::string Key;
+    AttrPtr<Attr> Value;
+  };
+  std::vector<Placed> placed;
+  for (const auto& section : sections.All()) {
+    AttrPtr<AttrDic> part = MakeAttr<AttrDic>();
+    section->Write(*part);
+    for (const auto& [key, value] : *part) placed.push_back({section->SaveOrder(), std::string(key), value});
+  }
+  if (placed.empty()) return;
+  auto byPlace = [](const Placed& a, const Placed& b) { return a.Place < b.Place; };
+  std::stable_sort(placed.begin(), placed.end(), byPlace);
+  // The parser's own keys are written in the order of their places: sections that follow them all
+  // are appended; one placed among them has the document rebuilt in place order.
+  int32_t lastOwn = 0;
+  for (const auto& [key, value] : doc) lastOwn = std::max(lastOwn, PlayerSaveOrder::Of(key));
+  if (placed.front().Place < lastOwn) {
+    std::vector<Placed> own;
+    for (const auto& [key, value] : doc) own.push_back({PlayerSaveOrder::Of(key), std::string(key), value});
+    own.insert(own.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
+    placed = std::move(own);
+    std::stable_sort(placed.begin(), placed.end(), byPlace);
+    doc.Clear();
+  }
+  for (auto& entry : placed) doc.Set(entry.Key, std::move(entry.Value));
+}
+
 int32_t PlayerParser::TotalLevelsCompleted(PlayerModel& player) const {
   std::shared_ptr<GameModel> game = RootGameModel();
   auto languages = game ? game->LanguageModelCollection() : nullptr;
@@ -504,6 +538,7 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
     doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
   doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
   doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
+  WriteSections(player.Sections, doc);
   _serializing.Raise(doc);
   return document;
 }

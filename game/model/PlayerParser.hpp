@@ -24,6 +24,7 @@ class LanguagesProgressionData;
 class LivesModelParser;
 class PlayerLinksParser;
 class PlayerModel;
+class PlayerSections;
 class PlayerSettingsParser;
 class PlayerVideoAdsDataParser;
 class SavedDailyPuzzleParser;
@@ -31,7 +32,8 @@ class SavedLevelParser;
 class StoreHistoryParser;
 
 // The player document: reads it into the one player model and writes it back, its keys in a fixed
-// order (the synchronisation's hash depends on it), then the features' sections.
+// order (PlayerSaveOrder: the synchronisation's hash depends on it), with the features' sections
+// the player holds (PlayerSections) at their places; keys nothing reads are not written back.
 class PlayerParser : public Engyn::Object,
                      public IPlayerParser,
                      public Lanternfold::Attributes::IAttrObjParser<std::shared_ptr<PlayerModel>>,
@@ -83,6 +85,8 @@ class PlayerParser : public Engyn::Object,
   std::shared_ptr<GameModel> RootGameModel() const;
   std::string CheckCampaignLanguage(std::string language) const;
   int32_t TotalLevelsCompleted(PlayerModel& player) const;
+  // The registered sections, each at its place among the parser's keys.
+  static void WriteSections(const PlayerSections& sections, AttrDic& doc);
 
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<GameModel> _gameModel;

@@ -1,34 +1,19 @@
 #include "game/model/PlayerSectionStorage.hpp"
 
-#include "game/model/IPlayerParser.hpp"
+#include "game/model/PlayerSaveOrder.hpp"
 
 using namespace Lanternfold::Attributes;
 
-PlayerSectionStorage::~PlayerSectionStorage() {
-  Unsubscribe();
-}
+PlayerSectionStorage::PlayerSectionStorage(std::string key)
+    : _key(std::move(key)), _saveOrder(PlayerSaveOrder::Of(_key)) {}
 
-void PlayerSectionStorage::SubscribeTo(const std::shared_ptr<IPlayerParser>& parser) {
-  Unsubscribe();
-  _parser = parser;
-  if (!parser) return;
-  parser->Parsing() += Engyn::Action<const AttrDic&>::Bind(this, &PlayerSectionStorage::OnParsing);
-  parser->Serializing() += Engyn::Action<AttrDic&>::Bind(this, &PlayerSectionStorage::OnSerializing);
-}
+PlayerSectionStorage::~PlayerSectionStorage() = default;
 
-void PlayerSectionStorage::Unsubscribe() {
-  if (auto parser = _parser.lock()) {
-    parser->Parsing() -= Engyn::Action<const AttrDic&>::Bind(this, &PlayerSectionStorage::OnParsing);
-    parser->Serializing() -= Engyn::Action<AttrDic&>::Bind(this, &PlayerSectionStorage::OnSerializing);
-  }
-  _parser.reset();
-}
-
-void PlayerSectionStorage::OnParsing(const AttrDic& document) {
+void PlayerSectionStorage::Read(const AttrDic& document) {
   AttrPtr<Attr> node;
   _section = document.TryGet(_key, node) && node ? node->Clone() : nullptr;
 }
 
-void PlayerSectionStorage::OnSerializing(AttrDic& document) {
+void PlayerSectionStorage::Write(AttrDic& document) const {
   if (_section) document.Set(_key, _section->Clone());
 }

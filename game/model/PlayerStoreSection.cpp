@@ -49,7 +49,8 @@ void PlayerStoreSection::OnPurchaseComplete(const ResourcePool& reward, const st
       break;
     }
   }
-  QPResourcesUtils::GiveRewardOrPayCost(_player, reward, true, nullptr, "store", packId, "", false);
+  QPResourcesUtils::GiveRewardOrPayCost(_player, reward, true, EconomyTracking::FromRoot(), "store", packId,
+                                        "", false);
 }
 
 void PlayerStoreSection::ClearStoreOffers(const std::vector<::ProductData>& data,

@@ -5,8 +5,8 @@
 
 #include "framework/base/Log.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
-#include "game/analytics/TrackingManager.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -15,7 +15,6 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/SaturatingMath.hpp"
 #include "game/progression/VanityManager.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
 using Type = QPResourcesUtils::ResourceType;
@@ -136,7 +135,7 @@ std::string QPResourcesUtils::ResourceText(Type resourceType, std::string_view r
       if (auto item = ConfiguredItem(resourceName)) return Localized(item->NameTid);
       return std::string(resourceName);
     case Type::TIMED_NO_ADS:
-      return QPUtils::GetLocalizedTimeWithTypes(amount);
+      return DateUtils::GetLocalizedTimeWithTypes(amount);
     default: {
       char buffer[24];
       auto r = std::to_chars(buffer, buffer + sizeof buffer, amount);
@@ -228,7 +227,7 @@ void QPResourcesUtils::SetResource(IPlayerResources& player, Type resourceType, 
 
 bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType,
                                              std::string_view resource, int64_t amount,
-                                             IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                             const EconomyTracking& tracking, std::string_view category,
                                              std::string_view subcategory, std::string_view itemReference) {
   if (resourceType == Type::VANITY_ITEM) {
     ResourcePool& wallet = player.Resources();
@@ -236,45 +235,47 @@ bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type reso
   } else if (!ModifyResource(player, resourceType, amount, false)) {
     return false;
   }
-  if (!RootServices::IsStarted()) return true;
-  if (auto tracking = RootServices::TryResolve<TrackingManager>())
-    tracking->EconomyTrack(resourceType, resource, amount, baseBoard, category, subcategory, itemReference);
+  if (tracking.Tracker)
+    tracking.Tracker->TrackEconomy({resourceType, std::string(resource), amount, tracking.Board,
+                                    std::string(category), std::string(subcategory),
+                                    std::string(itemReference)});
   return true;
 }
 
 bool QPResourcesUtils::ModifyResourceTracked(IPlayerResources& player, Type resourceType, int64_t amount,
-                                             IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                             const EconomyTracking& tracking, std::string_view category,
                                              std::string_view subcategory, std::string_view itemReference) {
-  return ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, baseBoard,
+  return ModifyResourceTracked(player, resourceType, ResourceTypeToName(resourceType), amount, tracking,
                                category, subcategory, itemReference);
 }
 
 void QPResourcesUtils::GiveRewardOrPayCost(IPlayerResources& player, const ResourcePool& pool, bool isReward,
-                                           IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                           const EconomyTracking& tracking, std::string_view category,
                                            std::string_view subcategory, std::string_view itemReference,
                                            bool trackItemType) {
   // Paying the wallet out of itself would walk the entries it changes.
   if (&pool == &player.Resources()) {
     ResourcePool copy(pool);
-    return GiveRewardOrPayCost(player, copy, isReward, baseBoard, category, subcategory, itemReference,
+    return GiveRewardOrPayCost(player, copy, isReward, tracking, category, subcategory, itemReference,
                                trackItemType);
   }
   for (const auto& [name, amount] : pool) {
     Type type = ResourceNameToType(name);
     int64_t change = isReward ? amount : SaturatingMath::Neg(amount);
-    ModifyResourceTracked(player, type, name, change, baseBoard, category, subcategory,
+    ModifyResourceTracked(player, type, name, change, tracking, category, subcategory,
                           trackItemType ? std::string_view(name) : itemReference);
   }
 }
 
 void QPResourcesUtils::GiveReward(IPlayerResources& player, const ResourcePool& pool,
-                                  std::string_view category, std::string_view subcategory) {
-  GiveRewardOrPayCost(player, pool, true, nullptr, category, subcategory, "", false);
+                                  std::string_view category, std::string_view subcategory,
+                                  const EconomyTracking& tracking) {
+  GiveRewardOrPayCost(player, pool, true, tracking, category, subcategory, "", false);
 }
 
-void QPResourcesUtils::PayCost(IPlayerResources& player, const ResourcePool& pool,
-                               std::string_view category) {
-  GiveRewardOrPayCost(player, pool, false, nullptr, category, "", "", false);
+void QPResourcesUtils::PayCost(IPlayerResources& player, const ResourcePool& pool, std::string_view category,
+                               const EconomyTracking& tracking) {
+  GiveRewardOrPayCost(player, pool, false, tracking, category, "", "", false);
 }
 
 int64_t QPResourcesUtils::GetResourceAmount(const ResourcePool& resourcePool) {

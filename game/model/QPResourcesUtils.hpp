@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/model/IEconomyTracker.hpp"
+#include "game/model/ResourceType.hpp"
+
 class ConfigModel;
-class IBoardTrackingInfoHelper;
 class IPlayerResources;
 class ResourcePool;
 class ResourcesCost;
@@ -20,27 +22,7 @@ class Ref;
 // every change of the player's wallet goes with its economy tracking.
 class QPResourcesUtils {
  public:
-  enum class ResourceType : int32_t {
-    GOLD = 0,
-    POWER_UP_SELECT = 1,
-    POWER_UP_HINT = 2,
-    POWER_UP_SUPER_HINT = 3,
-    STAR = 4,
-    BONUS_WORD = 5,
-    TRAVEL_POINTS = 6,
-    CURRENT_LEVEL_TRAVEL_POINTS = 7,
-    BUTTERFLY_POINTS = 8,
-    NO_ADS = 9,
-    LIVE = 10,
-    MULTI_PLAYER_TROPHIES = 11,
-    CURRENT_LEVEL_EVENT_POINTS = 12,
-    EVENT_POINTS = 13,
-    VANITY_ITEM = 14,
-    SPINNING_WHEEL_TICKET = 15,
-    TRIVIA_SPINNING_WHEEL_TICKET = 16,
-    TIMED_NO_ADS = 17,
-    NONE = 99,
-  };
+  using ResourceType = ::ResourceType;
   enum class ResourceIconSize : int32_t { Small = 0, Big = 1 };
   enum class LocaleType : int32_t { Single = 0, Plural = 1 };
 
@@ -72,22 +54,24 @@ class QPResourcesUtils {
   static bool ModifyResource(IPlayerResources& player, ResourceType resourceType, int64_t amount,
                              bool forceToZero);
   static void SetResource(IPlayerResources& player, ResourceType resourceType, int64_t value);
-  // False when the wallet refused the change (nothing changed, nothing tracked).
+  // False when the wallet refused the change (nothing changed, nothing tracked). The change goes to
+  // the tracking's tracker, with its board; without a tracker it is not tracked.
   static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType,
                                     std::string_view resource, int64_t amount,
-                                    IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                    const EconomyTracking& tracking, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);
   static bool ModifyResourceTracked(IPlayerResources& player, ResourceType resourceType, int64_t amount,
-                                    IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                    const EconomyTracking& tracking, std::string_view category,
                                     std::string_view subcategory, std::string_view itemReference);
   // Each entry by itself: a resource the player cannot pay is skipped, the others are paid.
   static void GiveRewardOrPayCost(IPlayerResources& player, const ResourcePool& pool, bool isReward,
-                                  IBoardTrackingInfoHelper* baseBoard, std::string_view category,
+                                  const EconomyTracking& tracking, std::string_view category,
                                   std::string_view subcategory, std::string_view itemReference,
                                   bool trackItemType);
   static void GiveReward(IPlayerResources& player, const ResourcePool& pool, std::string_view category,
-                         std::string_view subcategory);
-  static void PayCost(IPlayerResources& player, const ResourcePool& pool, std::string_view category);
+                         std::string_view subcategory, const EconomyTracking& tracking);
+  static void PayCost(IPlayerResources& player, const ResourcePool& pool, std::string_view category,
+                      const EconomyTracking& tracking);
   // The amount of the pool's last entry (pools of one entry); 0 for an empty pool.
   static int64_t GetResourceAmount(const ResourcePool& resourcePool);
 };

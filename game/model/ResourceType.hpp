@@ -1,14 +1,26 @@
 #pragma once
-#include <string>
+#include <cstdint>
 
-// One resource kind of the configuration's "resources" list.
-struct ResourceType {
-  std::string Id;
-  std::string Name;
-  std::string StoreId;
-
-  // "[ResourceType Id={0}, Name={1} StoreId={2}]".
-  std::string ToString() const {
-    return "[ResourceType Id=" + Id + ", Name=" + Name + " StoreId=" + StoreId + "]";
-  }
+// The game's resource kinds: the wallet's entries, the rewards' and the costs'. The stored and
+// shown names are in ResourceTypeNames.hpp; the wallet's operations in QPResourcesUtils.
+enum class ResourceType : int32_t {
+  GOLD = 0,
+  POWER_UP_SELECT = 1,
+  POWER_UP_HINT = 2,
+  POWER_UP_SUPER_HINT = 3,
+  STAR = 4,
+  BONUS_WORD = 5,
+  TRAVEL_POINTS = 6,
+  CURRENT_LEVEL_TRAVEL_POINTS = 7,
+  BUTTERFLY_POINTS = 8,
+  NO_ADS = 9,
+  LIVE = 10,
+  MULTI_PLAYER_TROPHIES = 11,
+  CURRENT_LEVEL_EVENT_POINTS = 12,
+  EVENT_POINTS = 13,
+  VANITY_ITEM = 14,
+  SPINNING_WHEEL_TICKET = 15,
+  TRIVIA_SPINNING_WHEEL_TICKET = 16,
+  TIMED_NO_ADS = 17,
+  NONE = 99,
 };

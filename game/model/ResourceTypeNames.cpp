@@ -1,6 +1,6 @@
 #include "game/model/ResourceTypeNames.hpp"
 
-std::span<const Engyn::EnumName> EngynEnumNames(QPResourcesUtils::ResourceType*) {
+std::span<const Engyn::EnumName> EngynEnumNames(ResourceType*) {
   static const Engyn::EnumName names[] = {
       {"GOLD", 0},
       {"POWER_UP_SELECT", 1},

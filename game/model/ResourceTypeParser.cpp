@@ -5,9 +5,9 @@
 
 using namespace Lanternfold::Attributes;
 
-ResourceType ResourceTypeParser::Parse(const AttrPtr<Attr>& data) {
+ConfigResourceType ResourceTypeParser::Parse(const AttrPtr<Attr>& data) {
   if (!data) return {};
   AttrPtr<AttrDic> dic = data->AsDic();
-  return ResourceType{dic->GetValue("id")->ToString(), dic->GetValue("name")->ToString(),
-                      dic->GetValue("store_id")->ToString()};
+  return ConfigResourceType{dic->GetValue("id")->ToString(), dic->GetValue("name")->ToString(),
+                            dic->GetValue("store_id")->ToString()};
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "framework/attributes/IAttrObjParser.hpp"
-#include "game/model/ResourceType.hpp"
+#include "game/model/ConfigResourceType.hpp"
 
 // {"id", "name", "store_id"}, each read as text.
-class ResourceTypeParser : public Lanternfold::Attributes::IAttrObjParser<ResourceType> {
+class ResourceTypeParser : public Lanternfold::Attributes::IAttrObjParser<ConfigResourceType> {
  public:
-  ResourceType Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
+  ConfigResourceType Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
 };

@@ -10,7 +10,7 @@ ResourceTypes ResourceTypesParser::Parse(const AttrPtr<Attr>& data) {
   if (!data || !data->IsList()) return types;
   ResourceTypeParser parser;
   for (const auto& row : *data->AsList()) {
-    ResourceType type = parser.Parse(row);
+    ConfigResourceType type = parser.Parse(row);
     std::string id = type.Id;
     types.insert_or_assign(std::move(id), std::move(type));
   }

@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "framework/attributes/IAttrObjParser.hpp"
-#include "game/model/ResourceType.hpp"
+#include "game/model/ConfigResourceType.hpp"
 
-using ResourceTypes = std::unordered_map<std::string, ResourceType>;
+using ResourceTypes = std::unordered_map<std::string, ConfigResourceType>;
 
 // The configuration's "resources" list, by id; a later row of an id replaces an earlier one.
 class ResourceTypesParser : public Lanternfold::Attributes::IAttrObjParser<ResourceTypes> {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/attributes/Attr.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/model/ChangeStamp.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
@@ -38,7 +38,7 @@ class SavedLevelModel : public Engyn::Object {
     Engyn::Ref<ICollectible> Collectible;
     Engyn::Vector2Int Position;
   };
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
   using TileBoard = std::vector<std::vector<Engyn::Ref<TileState>>>;
   // A cell without a tile is none.
   using Board = std::vector<std::vector<std::optional<SavedTileInfo>>>;

@@ -3,6 +3,7 @@
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/utils/EnumUtils.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/SavedDailyPuzzleParser.hpp"
 
@@ -85,7 +86,7 @@ std::shared_ptr<SavedLevelModel> SavedLevelParser::Deserialize(const AttrDic& da
   for (const auto& [key, value] : *tracker) {
     SavedLevelModel::Result result{};
     if (!value) continue;
-    bool known = QPUtils::TryParseEnum(result, key);
+    bool known = Lanternfold::Utils::TryParseEnum(result, key);
     if (known && SavedLevelModel::IsTracked(result))
       saved->SetValidationAmount(result, value->AsValue()->ToInt());
   }

@@ -6,7 +6,6 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "framework/utils/UpdateableForwarder.hpp"
-#include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 
 namespace {
@@ -60,7 +59,9 @@ void TimedResourcesManager::OnGameLoaded() {
       const int64_t amount = QPResourcesUtils::GetResource(_playerModel.get(), type);
       const int64_t taken = std::min(amount, elapsed);
       if (amount == 0 || taken == 0) continue;
-      QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -taken, nullptr, LoadCategory, "", "");
+      // Tracked as every wallet change: through the root once it has started.
+      QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -taken, EconomyTracking::FromRoot(),
+                                              LoadCategory, "", "");
     }
   }
   ResetConsumedResources();
@@ -74,9 +75,9 @@ void TimedResourcesManager::Update() {
     if (!QPResourcesUtils::ModifyResource(*_playerModel, type, -1, false)) continue;
     ++count;
     if (QPResourcesUtils::GetResource(_playerModel.get(), type) == 0) {
-      if (_trackingManager)
-        _trackingManager->EconomyTrack(type, QPResourcesUtils::ResourceTypeToName(type), -count, nullptr,
-                                       InGameCategory, "", "");
+      if (_economyTracker)
+        _economyTracker->TrackEconomy(
+            {type, QPResourcesUtils::ResourceTypeToName(type), -count, nullptr, InGameCategory, "", ""});
       count = 0;
     }
   }
@@ -85,9 +86,9 @@ void TimedResourcesManager::Update() {
 
 void TimedResourcesManager::OnWillGoBackground() {
   for (const auto& [type, count] : _consumedResources)
-    if (_trackingManager)
-      _trackingManager->EconomyTrack(type, QPResourcesUtils::ResourceTypeToName(type), -count, nullptr,
-                                     BackgroundCategory, "", "");
+    if (_economyTracker)
+      _economyTracker->TrackEconomy(
+          {type, QPResourcesUtils::ResourceTypeToName(type), -count, nullptr, BackgroundCategory, "", ""});
   ResetConsumedResources();
 }
 

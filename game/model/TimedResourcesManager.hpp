@@ -18,7 +18,7 @@ class UpdateableForwarder;
 }  // namespace Lanternfold::Utils
 
 class PlayerModel;
-class TrackingManager;
+class IEconomyTracker;
 
 // Counts the timed resources of the wallet (seconds that run down in real time) down once a second
 // while the game runs, takes off the time that passed while it was closed, and reports what was
@@ -39,7 +39,7 @@ class TimedResourcesManager : public Engyn::Object, public Lanternfold::Utils::I
                Lanternfold::Dependency::RequiredDependency());
     d.Field(&TimedResourcesManager::_playerModel, Lanternfold::Dependency::RequiredDependency());
     d.Field(&TimedResourcesManager::_updateScheduler, Lanternfold::Dependency::RequiredDependency());
-    d.Field(&TimedResourcesManager::_trackingManager, Lanternfold::Dependency::RequiredDependency());
+    d.Field(&TimedResourcesManager::_economyTracker, Lanternfold::Dependency::RequiredDependency());
   }
 
   TimedResourcesManager();
@@ -66,7 +66,7 @@ class TimedResourcesManager : public Engyn::Object, public Lanternfold::Utils::I
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> _updateScheduler;
-  std::shared_ptr<TrackingManager> _trackingManager;
+  std::shared_ptr<IEconomyTracker> _economyTracker;
   std::vector<std::pair<ResourceType, int32_t>> _consumedResources;
   // The scheduler holds this, not the manager, which holds the scheduler.
   std::shared_ptr<Lanternfold::Utils::UpdateableForwarder> _ticks;

@@ -2,8 +2,8 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "game/model/ColorHelper.hpp"
 #include "game/model/ConfigTables.hpp"
-#include "game/shell/ColorHelper.hpp"
 
 using namespace Lanternfold::Attributes;
 

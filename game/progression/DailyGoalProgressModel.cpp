@@ -2,9 +2,9 @@
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/shell/DateUtils.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Utils::TimeUtils;
@@ -77,7 +77,8 @@ void DailyGoalProgressModel::IncreaseDailyGoalProgress(DailyGoalType dailyGoalTy
   if (Progress < _goal->Amount) return;
   Claimed = true;
   _lastSaveDailyGoal = _goal;
-  if (_player) QPResourcesUtils::GiveReward(*_player, _goal->Rewards, "daily_goal", Id);
+  if (_player)
+    QPResourcesUtils::GiveReward(*_player, _goal->Rewards, "daily_goal", Id, EconomyTracking::FromRoot());
 }
 
 void DailyGoalProgressModel::OnViewedDailyGoal() {

@@ -13,6 +13,7 @@
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/GameModel.hpp"
@@ -24,7 +25,7 @@
 namespace CollectibleTest {
 
 using Kind = BaseCollectibleModel::CollectibleType;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 // An item that notes what reaches it and otherwise behaves as the base does.
 class CountingItem : public CollectibleBehaviour {

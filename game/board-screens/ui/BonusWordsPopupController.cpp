@@ -123,7 +123,7 @@ void BonusWordsPopupController::OnClaim() {
   _claim.Running = true;
   try {
     _claim.Reward = _player->BonusWords.BonusWordsRewardAmount();
-    if (!_player->BonusWords.ClaimBonusWords(_baseBoard)) {
+    if (!_player->BonusWords.ClaimBonusWords(TrackingManager::RootEconomy(_baseBoard))) {
       // The wallet refused to spend the words: no gold is owed.
       Log::e("Unable to claim Bonus Words: not enough collected");
       _claim.Reward = 0;

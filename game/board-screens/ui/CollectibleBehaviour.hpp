@@ -7,6 +7,7 @@
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleAnimator.hpp"
 #include "game/board/TileState.hpp"
+#include "game/board/WordRules.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -22,7 +23,7 @@ class Tile;
 class CollectibleBehaviour : public Engyn::Behaviour, public ICollectible {
   ENGYN_TYPE(CollectibleBehaviour, (Engyn::Behaviour))
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
 
   template <class V>
   void Fields(V& v) {

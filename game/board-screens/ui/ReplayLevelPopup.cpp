@@ -81,9 +81,10 @@ void ReplayLevelPopup::OnYesPressed() {
   if (!_shown) return;
   // The replay is granted only by a payment that went through; a refused one (too little gold)
   // grants nothing, and the store shows what is missing.
-  if (!_player || !QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD,
-                                                           -_cost, _baseBoard, TrackingCategory,
-                                                           _trackingRepeatSubcategory, "")) {
+  if (!_player ||
+      !QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD, -_cost,
+                                               TrackingManager::RootEconomy(_baseBoard), TrackingCategory,
+                                               _trackingRepeatSubcategory, "")) {
     if (_topBarController && _topBarController->TopBarView())
       _topBarController->TopBarView()->OnBuyButtonPressed();
     return;

@@ -17,6 +17,7 @@
 #include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/shell/QPUtils.hpp"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/IBoardResultListener.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
@@ -26,6 +27,7 @@
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/map/ui/IGameModeFactory.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -37,7 +39,7 @@ namespace RevealFixtures {
 
 using namespace BoardFixtures;
 using Board = TestBoardOf<NormalBoardController>;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 class ClassicModes : public IGameModeFactory {
  public:
@@ -102,6 +104,8 @@ struct RevealFixture : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      // As the game model's defaults bind it: the wallet's changes on the board go to this manager.
+      c.Bind<IEconomyTracker>().ToInstance(tracking->Economy());
       c.Bind<IBoardResultListener>().ToInstance(listener);
       if (moreBindings) moreBindings(c);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(

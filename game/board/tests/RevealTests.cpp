@@ -8,6 +8,7 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board/TimedHintManager.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
@@ -332,7 +333,7 @@ TEST_F(Reveal, ClosePopupsStopsAtTheBoardOrAtAnEmptyStack) {
 }
 
 TEST(BoardTextFeedback, OnlyResultsWithoutALookOfTheirOwnShowAText) {
-  using R = QPUtils::WordValidationResult;
+  using R = WordValidationResult;
   const std::vector<std::pair<R, const char*>> cases{
       {R::InBonusAlready, "word_already_found"},
       {R::BonusCanNotBeCollected, "tid_bonus_word_cannot_be_collected"},

@@ -12,6 +12,7 @@
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterBoxAnimator.hpp"
@@ -39,7 +40,7 @@
 
 namespace WheelFixtures {
 
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 // A board whose word chain is built for the level given, as the level start builds it.
 class WheelBoard : public BoardFixtures::TestBoard {

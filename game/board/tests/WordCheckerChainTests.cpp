@@ -9,6 +9,7 @@
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
@@ -20,7 +21,7 @@
 namespace {
 
 using namespace BoardFixtures;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 // Accepts bonus words without collecting them, and leaves offensive words alone.
 class AcceptOnlyMode : public ClassicGameModeManager {

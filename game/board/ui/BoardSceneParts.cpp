@@ -187,10 +187,12 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
   const std::string category = handlers ? handlers->LevelTrackingHandler().TrackingCategory() : std::string();
   IBoardTrackingInfoHelper* board = _screen._baseBoardController.get();
   if (usedItem) {
-    QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, board, category, "", "", true);
+    QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, TrackingManager::RootEconomy(board),
+                                          category, "", "", true);
     return;
   }
-  QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, board, category, "booster",
+  QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, TrackingManager::RootEconomy(board),
+                                        category, "booster",
                                         QPResourcesUtils::ResourceTypeToName(resourceType), false);
   if (const auto& tracking = _screen._trackingManager) {
     tracking->EconomyTrack(resourceType, 1, board, category, "", "");

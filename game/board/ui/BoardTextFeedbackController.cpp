@@ -2,8 +2,9 @@
 
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board/IWordValidator.hpp"
+#include "game/board/WordRules.hpp"
 
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 void BoardTextFeedbackController::Init(IWordValidator* wordValidator) {
   _wordValidator = wordValidator;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/board/WordRules.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -31,12 +31,12 @@ class BoardTextFeedbackController : public Engyn::Behaviour {
   void Init(IWordValidator* wordValidator);
   void RegisterEvents();
   void ClearEvents();
-  void OnWordValidated(QPUtils::WordValidationResult result, bool userWritten, const std::string& word);
+  void OnWordValidated(WordValidationResult result, bool userWritten, const std::string& word);
   void ShowSelectPowerUpMessage();
   void HideSelectPowerUpMessage();
 
   // The key each result shows; none for the others.
-  static const char* MessageFor(QPUtils::WordValidationResult result);
+  static const char* MessageFor(WordValidationResult result);
   void SetTextFeedbackController(Engyn::Ref<TextFeedbackController> controller) {
     _textFeedbackController = std::move(controller);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/WordRules.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -40,8 +41,8 @@ void ComboController::Subscribe() {
   _levelFailed = board->LevelEnd.OnLevelFailedBeforeAnimations().Subscribe(reset);
   if (board->Reveal.WordValidationManager())
     _wordValidated = board->Reveal.WordValidationManager()->OnWordValidated().Subscribe(
-        [weak](QPUtils::WordValidationResult result, bool, const std::string&) {
-          if (result != QPUtils::WordValidationResult::Invalid) return;
+        [weak](WordValidationResult result, bool, const std::string&) {
+          if (result != WordValidationResult::Invalid) return;
           if (auto self = weak.Lock()) self->StopCombo(true);
         });
 }

@@ -5,6 +5,7 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
@@ -210,8 +211,8 @@ void DailyPuzzleBoardController::ConfigureEndLevelPopup(DailyPuzzleEndLevelPopup
     const auto record = daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId());
     const DailyPuzzleRules::StarGain gain = DailyPuzzleRules::StarsGained(stars, record.get());
     if (gain.Gain > 0)
-      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain, this, gain.Category,
-                                              "", "");
+      QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain,
+                                              TrackingManager::RootEconomy(this), gain.Category, "", "");
     // Saved before the popup decides on the daily reward.
     daily->SaveFinishedDailyPuzzle(_dailyPuzzle->DateId(), stars);
   }

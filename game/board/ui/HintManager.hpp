@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/gui/UIStackActionType.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -37,7 +37,7 @@ class HintManager {
   enum class State : int32_t { FEATURE_DEACTIVATE = 0, ACTIVATING = 1, ACTIVE = 2, DEACTIVATING = 3 };
   enum class DeactivationType : int32_t { STANDARD = 0, IMMEDIATE = 1 };
   using ResourceType = QPResourcesUtils::ResourceType;
-  using WordResult = QPUtils::WordValidationResult;
+  using WordResult = WordValidationResult;
 
   static constexpr const char* _kHintsActiveKey = "hints_active";
   static constexpr const char* _kHintActivationKey = "hint_activation_timer";

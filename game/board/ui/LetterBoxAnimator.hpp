@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/board/WordRules.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -19,7 +19,7 @@ class LetterBox;
 class LetterBoxAnimator : public Engyn::Behaviour {
   ENGYN_TYPE(LetterBoxAnimator, (Engyn::Behaviour))
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
 
   static constexpr float _kFeedbackAnimDuration = 0.5f;
   static constexpr Engyn::Vector3 _validFeedbackForce{0.3f, 0.3f, 0.3f};

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "framework/base/Liveness.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterCreator.hpp"
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/features/ListExtensions.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Clock.hpp"
@@ -36,7 +36,7 @@ class TopBarView;
 class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandler {
   ENGYN_TYPE(LetterSelector, (Engyn::Behaviour))
  public:
-  using Result = QPUtils::WordValidationResult;
+  using Result = WordValidationResult;
 
   static constexpr float _kSelectDistance = 1.f;
   static constexpr float _kDeselectDistance = 1.f;

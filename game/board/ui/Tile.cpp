@@ -464,8 +464,8 @@ void Tile::GiveResource(QPResourcesUtils::ResourceType type, int64_t amount,
           Lanternfold::Utils::EnumUtils<BaseCollectibleModel::CollectibleType>::GetName(collectibleType);
       std::transform(subcategory.begin(), subcategory.end(), subcategory.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-      QPResourcesUtils::ModifyResourceTracked(*player, type, amount, _boardController, "map", subcategory,
-                                              "");
+      QPResourcesUtils::ModifyResourceTracked(
+          *player, type, amount, EconomyTracking::FromRoot(_boardController), "map", subcategory, "");
     } else {
       QPResourcesUtils::ModifyResource(*player, type, amount, false);
     }

@@ -2,6 +2,7 @@
 
 #include "framework/base/Log.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
@@ -80,7 +81,8 @@ void WordValidationManager::CollectBonusWord(const std::string& word) {
   _baseBoardController.Model().AddBonusWord(word);
   if (const auto& player = _baseBoardController.Player())
     QPResourcesUtils::ModifyResourceTracked(*player, QPResourcesUtils::ResourceType::BONUS_WORD, 1,
-                                            &_baseBoardController, "map", "", word);
+                                            TrackingManager::RootEconomy(&_baseBoardController), "map", "",
+                                            word);
   else
     Lanternfold::Base::Log::w("A bonus word without a player: no BONUS_WORD given");
   if (_onBonusWordFound) _onBonusWordFound(word);

@@ -13,8 +13,8 @@
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/LivesUIFlowHelper.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
@@ -237,10 +237,10 @@ TEST_F(LivesScreenTest, TheTimerShowsFullOrCountsDownToTheNextLife) {
   manager->SubtractLive(LivesChangeSource::FailLevel);
   EXPECT_TRUE(timer->Counter()->IsCounting());
   EXPECT_EQ(timer->Counter()->EndTimestamp(), static_cast<double>(lives->NextRefillTimestamp()));
-  EXPECT_EQ(timer->TimeLeftText()->Text(), QPUtils::GetLocalizedTime(1800, false));
+  EXPECT_EQ(timer->TimeLeftText()->Text(), DateUtils::GetLocalizedTime(1800, false));
   world.Advance(600);
   host.StepFrames(70);
-  EXPECT_EQ(timer->TimeLeftText()->Text(), QPUtils::GetLocalizedTime(1200, false));
+  EXPECT_EQ(timer->TimeLeftText()->Text(), DateUtils::GetLocalizedTime(1200, false));
 
   manager->FillLives(LivesChangeSource::GoldPurchase);
   EXPECT_FALSE(timer->Counter()->IsCounting());

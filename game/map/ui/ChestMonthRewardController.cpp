@@ -5,6 +5,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/model/MonthlyRewards.hpp"
@@ -103,8 +104,8 @@ void ChestMonthRewardController::Claim() {
   if (!stack || !_genericRewardPopupPrefab) {
     // Claimed with no popup to give it: give it here rather than lose it.
     if (_playerModel)
-      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, nullptr, TrackingCategory,
-                                            TrackingSubcategory, "", false);
+      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, TrackingManager::RootEconomy(),
+                                            TrackingCategory, TrackingSubcategory, "", false);
     return;
   }
   // The calendar's bar is rebuilt once the pool is the player's.

@@ -12,8 +12,8 @@
 #include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/map/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/map/ui/StaticBoardModifier.hpp"
+#include "game/model/GameTypeUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/GameTypeUtils.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
 DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel)

@@ -1,6 +1,6 @@
 #include "game/map/ui/GameTypeReminderPopupInserter.hpp"
 
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 
 GameTypeReminderPopupInserter::GameTypeReminderPopupInserter(

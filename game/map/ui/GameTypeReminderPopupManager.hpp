@@ -7,7 +7,7 @@
 #include "game/events/ui/EventLaunchManager.hpp"
 #include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
-#include "game/shell/GameType.hpp"
+#include "game/model/GameType.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"

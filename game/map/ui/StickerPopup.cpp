@@ -5,6 +5,7 @@
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
 #include "framework/utils/TextCase.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
@@ -131,8 +132,8 @@ void StickerPopup::InitUnlockTransition(std::shared_ptr<const StickerModel> stic
   SoundPlayer::Play("btn_star_on");
   _player->Collection.SetLastStickerUnlocked(stickerIndex);
   // The stars are kept: a sticker's cost is a threshold, not a price.
-  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, nullptr, TrackingCategory,
-                                        _sticker->Id, "", false);
+  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, TrackingManager::RootEconomy(),
+                                        TrackingCategory, _sticker->Id, "", false);
   _showClaimedRewards = true;
 }
 

@@ -18,12 +18,12 @@
 #include "game/model/EconomyManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameModelRewardStacks.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/progression/GoalsTypeModelParser.hpp"
-#include "game/shell/GameTypeReminderModel.hpp"
 #include "game/store/StoreParser.hpp"
 
 namespace ModelTest {

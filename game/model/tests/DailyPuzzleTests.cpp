@@ -8,10 +8,10 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
+#include "game/model/DateUtils.hpp"
+#include "game/model/ProportionValue.hpp"
 #include "game/model/StickersModelCollection.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/shell/DateUtils.hpp"
-#include "game/shell/ProportionValue.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Random.hpp"
 

@@ -5,10 +5,10 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
+#include "game/model/ColorHelper.hpp"
 #include "game/model/LevelsCustomizationConfig.hpp"
 #include "game/model/ResourceAchievementModelCollection.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/shell/ColorHelper.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

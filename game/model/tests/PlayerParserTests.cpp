@@ -2,6 +2,7 @@
 // reading rules of the save format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -14,11 +15,13 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
+#include "game/model/PlayerSaveOrder.hpp"
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
@@ -57,9 +60,9 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
                   {"id": "de", "enabled_campaign": false, "config": "de"}])");
     player = game->Player();
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
-    for (PlayerSectionStorage* storage : std::initializer_list<PlayerSectionStorage*>{
-             friends.get(), vanity.get(), piggyBank.get(), wrenna.get(), trivia.get()})
-      storage->SubscribeTo(parser);
+    for (const std::shared_ptr<IPlayerSection>& section :
+         std::initializer_list<std::shared_ptr<IPlayerSection>>{friends, vanity, piggyBank, wrenna, trivia})
+      player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
   // The configuration in force: version 412, the daily puzzle from level 10, the collection from
@@ -167,6 +170,15 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
   EXPECT_EQ(RoundTrip(written), written);
   EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation)
       << "the collection is still locked at level 13";
+}
+
+// A save written by the writer before the player's sections registered themselves: every section
+// is read and written back byte for byte, in the same order.
+TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
+  const std::string golden = ReadData("golden-save.json");
+  EXPECT_EQ(RoundTrip(golden) + "\n", golden);
+  EXPECT_EQ(KeysOf(*Doc(golden)), kWriteOrder);
+  EXPECT_EQ(log.log->Errors, std::vector<std::string>{});
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
@@ -305,6 +317,65 @@ TEST_F(PlayerParserTest, FeaturesReadTheirSectionsAfterTheParserAndBeforeInit) {
   EXPECT_EQ(order[1], "init Moss");
   EXPECT_EQ(order[0].rfind("parsing Moss", 0), 0u);
   EXPECT_EQ(Text(friends->Section()), R"({"n":1})");
+}
+
+// A feature's own section, as a feature adds one: registered on the player, read at every parse and
+// written at its place, with no change to the parser.
+class FixtureSection : public IPlayerSection {
+ public:
+  FixtureSection(std::string key, int32_t place) : key(std::move(key)), place(place) {}
+  std::string_view Key() const override { return key; }
+  int32_t SaveOrder() const override { return place; }
+  void Read(const AttrDic& document) override {
+    ++reads;
+    count = document.ContainsKey(key) ? document.Get(key)->AsDic()->GetValue("count")->ToInt() : 0;
+  }
+  void Write(AttrDic& document) const override {
+    auto section = MakeAttr<AttrDic>();
+    section->SetValue("count", count);
+    document.Set(key, section);
+  }
+  std::string key;
+  int32_t place;
+  int32_t count = 0;
+  int reads = 0;
+};
+
+TEST_F(PlayerParserTest, ARegisteredSectionIsReadAndSavedAtItsPlace) {
+  const std::string golden = ReadData("golden-save.json");
+  auto last = std::make_shared<FixtureSection>("fixture_last", PlayerSaveOrder::Last + 10);
+  auto between = std::make_shared<FixtureSection>("fixture_between", PlayerSaveOrder::Of("lives") + 5);
+  player->Sections.Register(last);
+  player->Sections.Register(between);
+  AttrPtr<AttrDic> document = Doc(golden);
+  document->Set("fixture_last", Doc(R"({"count": 3})"));
+  document->Set("fixture_between", Doc(R"({"count": 4})"));
+  parser->Parse(document);
+  EXPECT_EQ(last->reads, 1);
+  EXPECT_EQ(last->count, 3);
+  EXPECT_EQ(between->count, 4);
+  EXPECT_EQ(player->Section<FixtureSection>(), last.get()) << "the first registered of the type";
+  EXPECT_EQ(player->Section<FeatureStorageManager>(), wrenna.get());
+
+  ++between->count;
+  AttrPtr<AttrDic> written = parser->Serialize(player)->AsDic();
+  std::vector<std::string> order = kWriteOrder;
+  order.insert(std::find(order.begin(), order.end(), "lives") + 1, "fixture_between");
+  order.push_back("fixture_last");
+  EXPECT_EQ(KeysOf(*written), order);
+  EXPECT_EQ(Text(written->Get("fixture_between")), R"({"count":5})");
+  // Without them the save is the golden one again.
+  written->Remove("fixture_last");
+  written->Remove("fixture_between");
+  EXPECT_EQ(Text(written) + "\n", golden);
+
+  // A section registered again under its key replaces the first; an absent section reads empty.
+  auto again = std::make_shared<FixtureSection>("fixture_last", PlayerSaveOrder::Last + 10);
+  player->Sections.Register(again);
+  parser->Parse(Doc(golden));
+  EXPECT_EQ(last->reads, 1) << "no longer registered";
+  EXPECT_EQ(again->reads, 1);
+  EXPECT_EQ(again->count, 0);
 }
 
 // Values from the save reach the log cut and escaped, whatever their size.

@@ -75,7 +75,8 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
     EXPECT_EQ(reward, number == 2);
     player->LevelCompleted(number);
     if (reward) {
-      QPResourcesUtils::GiveReward(*player, *level->Reward(), "level_reward", "");
+      QPResourcesUtils::GiveReward(*player, *level->Reward(), "level_reward", "",
+                                   EconomyTracking::FromRoot());
       player->LevelRewardObtained(*level);
     }
     EXPECT_FALSE(player->SavedLevel());
@@ -120,7 +121,8 @@ TEST_F(PlayerFixture, APlayerGoesThroughThreeLevelsTwoLanguagesABonusClaimAndAPu
   int32_t gold = player->BonusWords.BonusWordsRewardAmount();
   tracked.clear();
   ASSERT_TRUE(player->BonusWords.ClaimBonusWords(&board));
-  QPResourcesUtils::GiveReward(*player, ResourcePool{{"gold", gold}}, "bonus_words", "");
+  QPResourcesUtils::GiveReward(*player, ResourcePool{{"gold", gold}}, "bonus_words", "",
+                               EconomyTracking::FromRoot());
   ASSERT_EQ(tracked.size(), 2u);
   EXPECT_EQ(tracked[0].BaseBoard, &board);
   EXPECT_EQ(player->Resources().Get("bonus_words"), 2);

@@ -11,12 +11,12 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/map/InfiniteContentManager.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/progression/DailyGoalManager.hpp"
-#include "game/shell/DateUtils.hpp"
 #include "game/store/OfferManager.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigParser.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -196,7 +198,49 @@ TEST(QPResourcesUtilsTest, PowerUpPricesAndUnlockLevelsComeFromTheConfiguration)
   EXPECT_EQ(QPResourcesUtils::PowerUpUnlockLevel(Type::POWER_UP_SELECT, *config), 0);
 }
 
-// The tracked forms, with a services root whose analytics manager records every event.
+// The tracked forms: every change the wallet makes goes to the tracker it is given, with its board.
+class FakeEconomyTracker : public IEconomyTracker {
+ public:
+  void TrackEconomy(const EconomyTrackData& change) override { changes.push_back(change); }
+  std::vector<std::string> Tracked() const {
+    std::vector<std::string> out;
+    for (const auto& d : changes)
+      out.push_back(Name(d.ResourceType) + " " + d.Resource + " " + std::to_string(d.Amount) + " " +
+                    d.Category + "/" + d.Subcategory + "/" + d.ItemReference);
+    return out;
+  }
+  std::vector<EconomyTrackData> changes;
+};
+
+class Board : public IBoardTrackingInfoHelper {
+ public:
+  void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic&) override {}
+};
+
+TEST(QPResourcesUtilsTest, APartialCostPaysWhatItCanAndTracksIt) {
+  FakeEconomyTracker tracker;
+  Board board;
+  Wallet wallet{ResourcePool{{"gold", 10}, {"hint_power_up", 3}}};
+  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"gold", 50}, {"hint_power_up", 1}}, false,
+                                        {&tracker, &board}, "level", "booster", "hint_power_up", false);
+  EXPECT_EQ(wallet.pool.Entries(), (Entries{{"gold", 10}, {"hint_power_up", 2}}));
+  EXPECT_EQ(tracker.Tracked(), (std::vector<std::string>{Name(Type::POWER_UP_HINT) +
+                                                         " hint_power_up -1 level/booster/hint_power_up"}));
+  ASSERT_EQ(tracker.changes.size(), 1u);
+  EXPECT_EQ(tracker.changes[0].BaseBoard, &board);
+}
+
+TEST(QPResourcesUtilsTest, WithoutATrackerTheWalletChangesUntracked) {
+  Wallet wallet;
+  EXPECT_TRUE(QPResourcesUtils::ModifyResourceTracked(wallet, Type::GOLD, 5, {}, "daily", "", ""));
+  EXPECT_EQ(wallet.pool.Get("gold"), 5);
+  FakeEconomyTracker tracker;
+  EXPECT_FALSE(QPResourcesUtils::ModifyResourceTracked(wallet, Type::GOLD, -6, {&tracker}, "daily", "", ""))
+      << "refused";
+  EXPECT_TRUE(tracker.changes.empty()) << "a refused change is not tracked";
+}
+
+// The root's tracker, as the game's callers find it.
 class TrackedWalletTest : public RootFixture {
  protected:
   std::vector<std::string> Tracked() const {
@@ -208,25 +252,15 @@ class TrackedWalletTest : public RootFixture {
   }
 };
 
-TEST_F(TrackedWalletTest, APartialCostPaysWhatItCanAndTracksIt) {
-  InstallRoot();
-  StartRoot();
-  Wallet wallet{ResourcePool{{"gold", 10}, {"hint_power_up", 3}}};
-  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"gold", 50}, {"hint_power_up", 1}}, false,
-                                        nullptr, "level", "booster", "hint_power_up", false);
-  EXPECT_EQ(wallet.pool.Entries(), (Entries{{"gold", 10}, {"hint_power_up", 2}}));
-  EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::POWER_UP_HINT) +
-                                                 " hint_power_up -1 level/booster/hint_power_up"}));
-}
-
 TEST_F(TrackedWalletTest, NothingIsTrackedBeforeTheRootHasStarted) {
   InstallRoot();
   Wallet wallet;
-  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "");
+  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "", EconomyTracking::FromRoot());
   EXPECT_EQ(wallet.pool.Get("gold"), 5) << "the wallet changes all the same";
   EXPECT_TRUE(tracked.empty());
   StartRoot();
-  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "chest");
+  QPResourcesUtils::GiveReward(wallet, ResourcePool{{"gold", 5}}, "daily", "chest",
+                               EconomyTracking::FromRoot());
   EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::GOLD) + " gold 5 daily/chest/"}));
 }
 
@@ -244,18 +278,22 @@ TEST_F(TrackedWalletTest, ItemsAndUnknownNames) {
   EXPECT_EQ(QPResourcesUtils::ResourceText(Type::VANITY_ITEM, "tile_red", 1), "tid_tile_red")
       << "the item's name key, shown as it is without a localisation";
 
+  FakeEconomyTracker tracker;
   Wallet wallet;
-  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true, nullptr,
-                                        "store", "pack", "", true);
+  QPResourcesUtils::GiveRewardOrPayCost(wallet, ResourcePool{{"tile_red", 1}, {"mystery", 2}}, true,
+                                        {&tracker}, "store", "pack", "", true);
   EXPECT_EQ(wallet.pool.Entries(), (Entries{{"tile_red", 1}, {"none", 2}}));
-  EXPECT_EQ(Tracked(), (std::vector<std::string>{Name(Type::VANITY_ITEM) + " tile_red 1 store/pack/tile_red",
-                                                 Name(Type::NONE) + " mystery 2 store/pack/mystery"}));
+  EXPECT_EQ(tracker.Tracked(),
+            (std::vector<std::string>{Name(Type::VANITY_ITEM) + " tile_red 1 store/pack/tile_red",
+                                      Name(Type::NONE) + " mystery 2 store/pack/mystery"}));
 
-  tracked.clear();
-  EXPECT_THROW(QPResourcesUtils::PayCost(wallet, ResourcePool{{"tile_red", 2}}, "store"), ResourceException)
+  tracker.changes.clear();
+  EXPECT_THROW(QPResourcesUtils::PayCost(wallet, ResourcePool{{"tile_red", 2}}, "store", {&tracker}),
+               ResourceException)
       << "an item cannot go below zero";
   EXPECT_EQ(wallet.pool.Get("tile_red"), 1);
-  EXPECT_TRUE(tracked.empty());
+  EXPECT_TRUE(tracker.changes.empty());
+  EXPECT_TRUE(tracked.empty()) << "the root's tracker is not asked";
 }
 
 TEST_F(TrackedWalletTest, APurchaseRecordsItsOneTimeOfferAndGivesTheReward) {

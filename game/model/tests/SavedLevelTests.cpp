@@ -6,6 +6,7 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "game/board/WordRules.hpp"
 #include "game/model/SavedDailyPuzzleParser.hpp"
 #include "game/model/SavedLevelParser.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
@@ -17,7 +18,7 @@ namespace {
 using namespace Lanternfold::Attributes;
 using namespace BoardTest;
 using Kind = BaseCollectibleModel::CollectibleType;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 std::string Text(const AttrPtr<Attr>& node) {
   return JsonAttrSerializer().SerializeString(node);

@@ -91,7 +91,8 @@ TEST_F(ShippedCampaignTest, ANewPlayerFindsEveryWordOfLevels1To12GetsTheRewardsA
     player->LevelCompleted(number);
     if (rewarded) {
       rewardGold += level->Reward()->Get(Type::GOLD);
-      QPResourcesUtils::GiveReward(*player, *level->Reward(), "level_reward", "");
+      QPResourcesUtils::GiveReward(*player, *level->Reward(), "level_reward", "",
+                                   EconomyTracking::FromRoot());
       player->LevelRewardObtained(*level);
     }
   }

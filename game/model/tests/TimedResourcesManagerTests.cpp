@@ -24,7 +24,8 @@ class TimedResourcesTest : public PlayerTest::PlayerFixture {
     PlayerFixture::SetUp();
     player->Init(Data());
     manager = std::make_shared<TimedResourcesManager>();
-    Lanternfold::Dependency::ObjectPtr provided[] = {events, player, scheduler, tracking};
+    Lanternfold::Dependency::ObjectPtr provided[] = {
+        events, player, scheduler, std::dynamic_pointer_cast<Engyn::Object>(tracking->Economy())};
     Lanternfold::Dependency::ServiceDependency::Populate(*manager, provided);
     tracked.clear();
   }

@@ -10,11 +10,11 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/shell/GameTypeReminderModel.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 

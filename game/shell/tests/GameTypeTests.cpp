@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/GameTypeUtils.hpp"
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "framework/utils/EnumUtils.hpp"
+#include "game/board/WordRules.hpp"
+#include "game/model/GameTypeUtils.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 
 namespace {
 
@@ -23,12 +24,11 @@ TEST(GameTypes, TheReminderKeepsOneStampPerType) {
 }
 
 TEST(WordValidationResults, NamesParseWithoutRegardToCase) {
-  QPUtils::WordValidationResult result{};
-  EXPECT_TRUE(QPUtils::TryParseEnum(result, "bonuscannotbecollected"));
-  EXPECT_EQ(result, QPUtils::WordValidationResult::BonusCanNotBeCollected);
-  EXPECT_EQ(static_cast<int>(QPUtils::WordValidationResult::NO_RESULT), 9);
-  EXPECT_EQ(Lanternfold::Utils::EnumUtils<QPUtils::WordValidationResult>::GetName(
-                QPUtils::WordValidationResult::BlockedWord),
+  WordValidationResult result{};
+  EXPECT_TRUE(Lanternfold::Utils::TryParseEnum(result, "bonuscannotbecollected"));
+  EXPECT_EQ(result, WordValidationResult::BonusCanNotBeCollected);
+  EXPECT_EQ(static_cast<int>(WordValidationResult::NO_RESULT), 9);
+  EXPECT_EQ(Lanternfold::Utils::EnumUtils<WordValidationResult>::GetName(WordValidationResult::BlockedWord),
             "BlockedWord");
 }
 

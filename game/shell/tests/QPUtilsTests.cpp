@@ -5,14 +5,18 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/utils/EnumUtils.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/board/WordRules.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/ProportionValue.hpp"
+#include "game/model/QPMathUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/shell/ColorParser.hpp"
-#include "game/shell/ProportionValue.hpp"
-#include "game/shell/QPMathUtils.hpp"
 #include "game/shell/QPUtils.hpp"
+#include "game/shell/RewardValidators.hpp"
 #include "platform/engyn/core/Random.hpp"
 
 namespace {
@@ -38,7 +42,7 @@ TEST(QPUtilsTest, DurationsShowTheTwoLargestUnits) {
       {59, "59 s"},
       {0, "0 s"},
   };
-  for (const auto& c : cases) EXPECT_EQ(QPUtils::GetLocalizedTimeWithTypes(c.seconds), c.text) << c.seconds;
+  for (const auto& c : cases) EXPECT_EQ(DateUtils::GetLocalizedTimeWithTypes(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ namespace {
 
 using Lanternfold::Attributes::AttrList;
 using Lanternfold::Attributes::JsonAttrParser;
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 TEST(QPUtilsTest, ClockTextsAndPlaceholderCounts) {
   struct Case {
@@ -60,7 +64,7 @@ TEST(QPUtilsTest, ClockTextsAndPlaceholderCounts) {
       {90000, false, "25:00:00"}, {0, false, "00:00:00"},       {0, true, "00"},
       {3600, true, "01:00:00"},   {360000, false, "100:00:00"},  // the hours never wrap
   };
-  for (const auto& c : clocks) EXPECT_EQ(QPUtils::GetLocalizedTime(c.seconds, c.cut), c.text) << c.seconds;
+  for (const auto& c : clocks) EXPECT_EQ(DateUtils::GetLocalizedTime(c.seconds, c.cut), c.text) << c.seconds;
 
   struct Pattern {
     const char* pattern;
@@ -97,11 +101,11 @@ TEST(QPUtilsTest, EnumTextsParseByNameOrDeclaredNumber) {
     SCOPED_TRACE(c.text);
     ModelTest::ScopedLogCapture log;
     Result value = Result::NO_RESULT;
-    EXPECT_EQ(QPUtils::TryParseEnum(value, c.text), c.parsed);
+    EXPECT_EQ(Lanternfold::Utils::TryParseEnum(value, c.text), c.parsed);
     EXPECT_EQ(value, c.value);
     ASSERT_EQ(log.log->Errors.size(), c.logged ? 1u : 0u);
     if (c.logged) {
-      EXPECT_EQ(log.log->Errors[0], std::string("TryParseEnum<QPUtils.WordValidationResult>() --> Exception: "
+      EXPECT_EQ(log.log->Errors[0], std::string("TryParseEnum<WordValidationResult>() --> Exception: "
                                                 "ArgumentError: Requested value '") +
                                         c.text + "' was not found. String Value [" + c.text + "] ");
     }
@@ -157,11 +161,11 @@ TEST(QPUtilsTest, NoAdsRewardsAreRefusedToPlayersWhoHaveThem) {
   auto player = std::make_shared<PlayerModel>();
   const ResourcePool noAds{{"gold", 10}, {"no_ads", 1}};
   const ResourcePool gold{{"gold", 10}};
-  EXPECT_TRUE(QPUtils::ValidateReward(noAds, player.get())) << "none held";
+  EXPECT_TRUE(RewardValidators::ValidateReward(noAds, player.get())) << "none held";
   player->Resources().Set("timed_no_ads", 60);
-  EXPECT_FALSE(QPUtils::ValidateReward(noAds, player.get())) << "held for a while";
-  EXPECT_TRUE(QPUtils::ValidateReward(gold, player.get()));
-  EXPECT_EQ(QPUtils::RewardValidators().size(), 1u);
+  EXPECT_FALSE(RewardValidators::ValidateReward(noAds, player.get())) << "held for a while";
+  EXPECT_TRUE(RewardValidators::ValidateReward(gold, player.get()));
+  EXPECT_EQ(RewardValidators::All().size(), 1u);
 }
 
 }  // namespace

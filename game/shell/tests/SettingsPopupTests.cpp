@@ -14,9 +14,9 @@
 #include "framework/notifications/INotificationServices.hpp"
 #include "framework/support/IHelpshift.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
 #include "game/shell/ui/NoAdsTimerWidget.hpp"
@@ -297,7 +297,7 @@ TEST_F(SettingsTest, TheAdRemovalTimerShowsOnceTimeIsLeftAndHidesWithout) {
   playerModel->Resources().Set("timed_no_ads", 3725);
   ASSERT_TRUE(widget->GetSceneObject().ActiveSelf());
   EXPECT_EQ(Find<Engyn::TextLabel>(*popup, "Panel/NoAdsTimer/Time")->Text(),
-            QPUtils::GetLocalizedTime(3725, true));
+            DateUtils::GetLocalizedTime(3725, true));
   playerModel->Resources().Set("timed_no_ads", 0);
   EXPECT_FALSE(widget->GetSceneObject().ActiveSelf());
 }

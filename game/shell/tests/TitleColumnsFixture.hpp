@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
-#include "game/shell/ButtonHudCollectionModel.hpp"
+#include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "game/shell/ButtonHudModel.hpp"
+#include "game/model/ButtonHudModel.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/ButtonHudModel.hpp"
+#include "game/model/ButtonHudModel.hpp"
 #include "platform/engyn/anim/Animator.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/core/Action.hpp"

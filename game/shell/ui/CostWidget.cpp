@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "framework/base/Log.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/model/ModelError.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -69,7 +70,7 @@ void CostWidget::OnButtonPressed() {
       return;
     }
     if (onSuccess) onSuccess();
-    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, nullptr, category, subcategory,
-                                          item, false);
+    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, TrackingManager::RootEconomy(),
+                                          category, subcategory, item, false);
   });
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/utils/TimeUtils.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/model/DateUtils.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -75,7 +75,7 @@ void CounterComponent::UpdateText() {
       [[fallthrough]];
     }
     case DisplayType::FULL:
-      _text->SetText(QPUtils::GetLocalizedTime(static_cast<int64_t>(_endTimestamp) - now, _cutZeroMetrics));
+      _text->SetText(DateUtils::GetLocalizedTime(static_cast<int64_t>(_endTimestamp) - now, _cutZeroMetrics));
       return;
   }
 }

@@ -1,6 +1,7 @@
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 
 #include "framework/gui/UIStackController.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -93,8 +94,9 @@ void GenericRewardPopupController::Give() {
   _given = true;
   if (_data.Pool)
     if (auto player = RootServices::TryResolve<PlayerModel>())
-      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, nullptr, _data.TrackingCategory,
-                                            _data.TrackingSubcategory, _data.ItemReference, false);
+      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, TrackingManager::RootEconomy(),
+                                            _data.TrackingCategory, _data.TrackingSubcategory,
+                                            _data.ItemReference, false);
 }
 
 void GenericRewardPopupController::Claimed() {

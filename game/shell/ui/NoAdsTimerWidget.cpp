@@ -1,10 +1,10 @@
 #include "game/shell/ui/NoAdsTimerWidget.hpp"
 
 #include "framework/app-events/IAppEvents.hpp"
+#include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 void NoAdsTimerWidget::OnAppear() {
@@ -27,7 +27,7 @@ void NoAdsTimerWidget::UpdateTimer() {
       _player ? _player->Resources().Get(QPResourcesUtils::ResourceType::TIMED_NO_ADS) : 0;
   if (seconds > 0) {
     if (!GetSceneObject().ActiveSelf()) GetSceneObject().SetActive(true);
-    if (_timerText) _timerText->SetText(QPUtils::GetLocalizedTime(seconds, true));
+    if (_timerText) _timerText->SetText(DateUtils::GetLocalizedTime(seconds, true));
   } else {
     GetSceneObject().SetActive(false);
   }

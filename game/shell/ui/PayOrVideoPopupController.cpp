@@ -3,6 +3,7 @@
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
@@ -133,7 +134,8 @@ void PayOrVideoPopupController::PayResource() {
     return;
   }
   if (_playerModel)
-    QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -price.second, _config.BoardTrackingHelper,
+    QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -price.second,
+                                            TrackingManager::RootEconomy(_config.BoardTrackingHelper),
                                             TrackCategory, _config.TrackSubcategory, "");
   SoundPlayer::Play(PaidSound);
   CloseWithDecision(Decision::PayResource);

@@ -38,10 +38,10 @@ void ProgressBarWithReward::Init(int32_t currentValue, int32_t maxValue, std::sh
 }
 
 void ProgressBarWithReward::SetTrackingInfo(std::string trackingCategory, std::string trackingSubcategory,
-                                            IBoardTrackingInfoHelper* baseBoard) {
+                                            EconomyTracking tracking) {
   _trackingCategory = std::move(trackingCategory);
   _trackingSubcategory = std::move(trackingSubcategory);
-  _baseBoard = baseBoard;
+  _tracking = tracking;
 }
 
 void ProgressBarWithReward::SetValueAnimated(int32_t newValue, std::function<void()> onAnimationFinish,
@@ -90,11 +90,16 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
 
 void ProgressBarWithReward::TrackReward() {
   if (!_reward) return;
-  auto tracking = RootServices::TryResolve<TrackingManager>();
-  if (!tracking) return;
+  // Looked up when the reward lands: the bar may be set up before the root is.
+  std::shared_ptr<TrackingManager> root =
+      _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
+  const EconomyTracking tracking =
+      _tracking.Tracker ? _tracking
+                        : EconomyTracking{root ? root->Economy().get() : nullptr, _tracking.Board};
+  if (!tracking.Tracker) return;
   for (const auto& [name, amount] : *_reward)
-    tracking->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, _baseBoard,
-                           _trackingCategory, _trackingSubcategory, "");
+    tracking.Tracker->TrackEconomy({QPResourcesUtils::ResourceNameToType(name), name, amount, tracking.Board,
+                                    _trackingCategory, _trackingSubcategory, ""});
 }
 
 void ProgressBarWithReward::ShowProgressBar(std::function<void()> onBarShown) {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "game/model/IEconomyTracker.hpp"
 #include "game/shell/ui/ProgressBar.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
-class IBoardTrackingInfoHelper;
 class ResourcePool;
 class RewardsWidget;
 class TopBarView;
@@ -36,8 +36,9 @@ class ProgressBarWithReward : public ProgressBar {
   void Init(int32_t currentValue, int32_t maxValue, std::shared_ptr<ResourcePool> reward,
             Engyn::Ref<::TopBarView> topBar, Engyn::Ref<Engyn::Transform> fakeTopBar = {},
             int32_t baseValue = 0);
+  // The reward's economy events go through the tracking's tracker, or the root's when it names none.
   void SetTrackingInfo(std::string trackingCategory, std::string trackingSubcategory,
-                       IBoardTrackingInfoHelper* baseBoard = nullptr);
+                       EconomyTracking tracking = {});
   // The base animation, then, on a full bar, the reward: shown, flown to the top bar, tracked.
   void SetValueAnimated(int32_t newValue, std::function<void()> onAnimationFinish = {},
                         float animationDuration = 1.f);
@@ -56,7 +57,7 @@ class ProgressBarWithReward : public ProgressBar {
   void OnBaseAnimationFinished();
   void TrackReward();
 
-  IBoardTrackingInfoHelper* _baseBoard = nullptr;
+  EconomyTracking _tracking;
   Engyn::Ref<Engyn::Transform> _fakeTopBar;
   std::function<void()> _onLastAnimationFinished;
   Engyn::Ref<Engyn::CanvasGroup> _progressBarGroup;

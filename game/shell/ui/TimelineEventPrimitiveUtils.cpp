@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "framework/utils/StringUtils.hpp"
+
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -19,17 +21,6 @@ std::string_view NumberText(std::string_view s) {
   s = Trim(s);
   if (s.size() > 1 && s.front() == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
   return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -53,8 +44,8 @@ std::optional<float> TimelineEventPrimitiveUtils::ParseFloat(std::string_view in
 
 std::optional<bool> TimelineEventPrimitiveUtils::ParseBool(std::string_view input) {
   const std::string_view s = Trim(input);
-  if (EqualsIgnoreCase(s, "true")) return true;
-  if (EqualsIgnoreCase(s, "false")) return false;
+  if (Lanternfold::Utils::StringUtils::EqualsIgnoreCase(s, "true")) return true;
+  if (Lanternfold::Utils::StringUtils::EqualsIgnoreCase(s, "false")) return false;
   return std::nullopt;
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Result = QPUtils::WordValidationResult;
+using Result = WordValidationResult;
 
 std::shared_ptr<LevelModel> LevelOf(const std::vector<std::string>& rows) {
   std::string json = R"({"data":{"letters":["a"],"board":[)";

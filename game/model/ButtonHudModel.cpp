@@ -1,4 +1,4 @@
-#include "game/shell/ButtonHudModel.hpp"
+#include "game/model/ButtonHudModel.hpp"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/shell/YearMonthDay.hpp"
+#include "game/model/YearMonthDay.hpp"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/utils/TimeUtils.hpp"
-#include "game/shell/DateUtils.hpp"
+#include "game/model/DateUtils.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 

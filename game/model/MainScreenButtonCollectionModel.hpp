@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/attributes/AttrList.hpp"
-#include "game/shell/ButtonHudModel.hpp"
+#include "game/model/ButtonHudModel.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The side buttons' backgrounds: the "mainscreen_buttons" rows by id, the first row of an id kept.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/attributes/AttrList.hpp"
-#include "game/shell/ButtonHudModel.hpp"
+#include "game/model/ButtonHudModel.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The title screen's columns: the "button_hud" rows by id, the first row of an id kept.

@@ -29,4 +29,15 @@ class DateUtils {
   // Midnight of the earliest such weekday on or after the date.
   static Lanternfold::Utils::DateTime GetNextDayOfWeekForDate(int nextDayOfWeek,
                                                               const Lanternfold::Utils::DateTime& date);
+
+  // Hours (not wrapped at a day), minutes and seconds, two digits each, joined by ":"; with
+  // cutZeroMetrics leading zero hours and minutes are left out ("01:05", "05").
+  static std::string GetLocalizedTime(int64_t seconds, bool cutZeroMetrics = false);
+  static std::string ConcatTime(int64_t h, int64_t m, int64_t s, bool cutZeroMetrics = false);
+  // Appends the value with at least two digits, and ":" after it with addDots.
+  static void Concat(std::string& builder, int64_t value, bool addDots = true);
+
+  // A localised duration of two units: days and hours from one day on, hours and minutes from one
+  // hour on, else minutes and seconds.
+  static std::string GetLocalizedTimeWithTypes(int64_t secondsLeft);
 };

@@ -1,4 +1,4 @@
-#include "game/shell/GameTypeUtils.hpp"
+#include "game/model/GameTypeUtils.hpp"
 
 #include "framework/utils/TextCase.hpp"
 #include "game/model/PlayerModel.hpp"

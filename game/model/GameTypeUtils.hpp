@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/shell/GameType.hpp"
+#include "game/model/GameType.hpp"
 
 class GameTypeUtils {
  public:

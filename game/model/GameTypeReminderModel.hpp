@@ -4,7 +4,7 @@
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/AttrDic.hpp"
-#include "game/shell/GameType.hpp"
+#include "game/model/GameType.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The game-type reminder's settings: on or off, the time between two reminders of one game type,

@@ -1,4 +1,4 @@
-#include "game/shell/PlayerGameTypeReminderModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
+#include "game/model/GameTypeUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/GameTypeReminderModel.hpp"
-#include "game/shell/GameTypeUtils.hpp"
 
 using namespace Lanternfold::Attributes;
 

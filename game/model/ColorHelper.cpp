@@ -1,4 +1,4 @@
-#include "game/shell/ColorHelper.hpp"
+#include "game/model/ColorHelper.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "game/shell/GameTypeReminderModel.hpp"
+#include "game/model/GameTypeReminderModel.hpp"
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
-#include "game/shell/GameTypeUtils.hpp"
+#include "game/model/GameTypeUtils.hpp"
 
 using namespace Lanternfold::Attributes;
 

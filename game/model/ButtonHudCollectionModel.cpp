@@ -1,7 +1,7 @@
-#include "game/shell/ButtonHudCollectionModel.hpp"
+#include "game/model/ButtonHudCollectionModel.hpp"
 
 #include "game/model/ConfigTables.hpp"
-#include "game/shell/MainScreenButtonCollectionModel.hpp"
+#include "game/model/MainScreenButtonCollectionModel.hpp"
 
 ButtonHudCollectionModel::ButtonHudCollectionModel(
     const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& list) {
