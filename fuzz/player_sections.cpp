@@ -13,7 +13,7 @@
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerSettingsParser.hpp"
 #include "game/model/PlayerStatistics.hpp"

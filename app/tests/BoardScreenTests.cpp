@@ -25,7 +25,7 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -34,7 +34,7 @@
 #include "game/features/ui/TriviaBoardController.hpp"
 #include "game/features/ui/TriviaModeHandlers.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
-#include "game/map/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
 #include "game/map/ILivesTrackingManager.hpp"
 #include "game/map/LivesTrackingManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
@@ -608,7 +608,8 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
     const auto& board = screen->BaseBoardController();
     EXPECT_EQ(screen->CurrentLevel, c.currentLevel);
     EXPECT_EQ(board->Model().CurrentGameType(), c.gameType);
-    EXPECT_EQ(screen->IsTrivialMode(), c.gameType == BoardModel::GameType::TRIVIA);
+    // The screen takes its board kind's traits: trivia's board is not blocked at its end.
+    EXPECT_EQ(screen->ModeTraits().BlocksBoardAtLevelEnd, c.gameType != BoardModel::GameType::TRIVIA);
     auto duel = std::dynamic_pointer_cast<MultiplayerBoardController>(board);
     EXPECT_EQ(duel != nullptr, c.gameType == BoardModel::GameType::MULTIPLAYER);
     if (duel) {
@@ -674,7 +675,7 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
     player->SetSavedLevel(saved);
     Open();
     EXPECT_EQ(screen->CurrentLevel, BoardSceneController::kDailyPuzzleLevel);
-    EXPECT_TRUE(screen->IsDailyPuzzle());
+    EXPECT_FALSE(screen->ModeTraits().ContinuesOnBoard);
     calls->clear();
     ((*screen).Exits.*c.leave)();
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 400)) << "back to the map";

@@ -10,6 +10,7 @@
 #include "game/model/BaseCollectibleModel.hpp"
 #include "game/model/Liveness.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/GameModeTraits.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -107,6 +108,9 @@ class BoardModel : public IBoardTrackingInfoHelper {
   void SetGameModeManager(std::shared_ptr<::GameModeManager> mode) { _gameModeManager = std::move(mode); }
   GameType CurrentGameType() const { return _currentGameType; }
   void SetCurrentGameType(GameType type) { _currentGameType = type; }
+  // What shared code asks of the mode the board plays (its board kind sets them when made).
+  const GameModeTraits& ModeTraits() const { return _modeTraits; }
+  void SetModeTraits(const GameModeTraits& traits) { _modeTraits = traits; }
   // The level was completed before.
   bool IsRepeatingLevel() const { return _isRepeatingLevel; }
   void SetIsRepeatingLevel(bool repeating) { _isRepeatingLevel = repeating; }
@@ -197,6 +201,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   CollectibleSpawner _collectibleSpawner;
   CollectiblePlacer _collectiblePlacer;
   GameType _currentGameType = GameType::NONE;
+  GameModeTraits _modeTraits;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;
   std::unique_ptr<::WordsFinder> _wordsFinder;

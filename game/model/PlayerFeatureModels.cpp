@@ -1,7 +1,7 @@
 #include "game/model/PlayerFeatureModels.hpp"
 
 #include "framework/utils/TimeUtils.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"

@@ -15,7 +15,7 @@
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/map/LivesModelParser.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/FinishedDailyPuzzleModel.hpp"

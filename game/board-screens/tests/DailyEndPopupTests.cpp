@@ -5,7 +5,7 @@
 
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelStarWidgetController.hpp"
 #include "game/board-screens/ui/ObtainedStarsWidget.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"

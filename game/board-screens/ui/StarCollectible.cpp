@@ -6,7 +6,7 @@
 #include "game/board/BoardModel.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"

@@ -8,7 +8,7 @@
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/NormalBoardController.hpp"

@@ -192,8 +192,7 @@ Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const bool goalLevel = progress && progress->CurrentDailyGoal() &&
                          progress->CurrentDailyGoal()->Type == DailyGoalType::COMPLETE_LEVEL &&
                          (progress->DailyGoalInProgress() || progress->LastSaveDailyGoalHasRewards());
-  const bool boardAllows =
-      !_baseBoardController.IsDailyPuzzleBoard() && !_baseBoardController.IsTriviaBoard();
+  const bool boardAllows = _baseBoardController.Model().ModeTraits().ShowsDailyGoalProgress;
   if (manager->Enabled() && manager->UnlockLevel() < player->HighestLevelNotCompleted() && boardAllows &&
       goalLevel) {
     auto popup = _boardConfig

@@ -273,14 +273,6 @@ BoardPlayRecord BaseBoardController::PlayRecord() const {
   return screen ? screen.Get() : nullptr;
 }
 
-bool BaseBoardController::IsDailyPuzzleBoard() const {
-  return _boardSceneController && _boardSceneController->IsDailyPuzzle();
-}
-
-bool BaseBoardController::IsTriviaBoard() const {
-  return _boardSceneController && _boardSceneController->IsTrivialMode();
-}
-
 void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
   _model->FillGameTrackingInformation(gameData);
 }

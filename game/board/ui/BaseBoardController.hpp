@@ -134,9 +134,6 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   // The screen while it lives; none without one. Held weakly: the screen owns the board.
   ::BoardSceneController* BoardSceneController() const;
   const Engyn::WeakRef<::BoardSceneController>& BoardScreen() const { return _boardSceneController; }
-  // The board screen's kind of board (neither without a screen).
-  bool IsDailyPuzzleBoard() const;
-  bool IsTriviaBoard() const;
 
   const BoardServices& Given() const { return _services; }
   const std::shared_ptr<PlayerModel>& Player() const { return _services.Player; }

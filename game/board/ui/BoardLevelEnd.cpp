@@ -59,7 +59,7 @@ void BoardLevelEnd::FailLevel() {
 
 void BoardLevelEnd::OnFinishLevel() {
   _board.Reveal.ClearFxContainer();
-  if (_board.Model().CurrentGameType() != BoardModel::GameType::TRIVIA) BlockBoardForLevelEnd();
+  if (_board.Model().ModeTraits().BlocksBoardAtLevelEnd) BlockBoardForLevelEnd();
 }
 
 void BoardLevelEnd::BroadcastBoardResult(BoardResult result) {

@@ -17,7 +17,7 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
@@ -67,6 +67,7 @@ void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
   _dailyPuzzle = nullptr;
+  _modeTraits = GameModeTraits();
   if (BoardArea.TriviaQuestionsPanel) BoardArea.TriviaQuestionsPanel->GetSceneObject().SetActive(false);
 }
 
@@ -81,6 +82,7 @@ void BoardSceneController::InitWith(
                                                  this, PowerUps.HintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
+  _modeTraits = _baseBoardController->Model().ModeTraits();
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
 }
 
@@ -280,10 +282,6 @@ void BoardSceneController::InitStartLevelPopups() {
       BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->HasTutorial(level.get());
   if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->OnLevelInitialized(level.get());
   if (!hasTutorial && _eventModeHandlers) _eventModeHandlers->StartLevelPopupHandler().OnLevelStart(*this);
-}
-
-bool BoardSceneController::IsTrivialMode() const {
-  return dynamic_cast<const TriviaBoardController*>(_baseBoardController.get()) != nullptr;
 }
 
 // Frames and life cycle.

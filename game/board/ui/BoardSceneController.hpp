@@ -23,6 +23,7 @@
 #include "game/events/ui/GotItPopupController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/modes/GameModeTraits.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -170,9 +171,8 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void SelectLetterPowerUp() { PowerUpActions.SelectLetterPowerUp(); }
   void OnShareScreenShoot() { Overlays.ShareScreenShot(); }
 
-  bool IsDailyPuzzle() const { return _dailyPuzzle != nullptr; }
-  // The board controller is the trivia board.
-  bool IsTrivialMode() const;
+  // What the screen asks of the mode its board plays (the board kind's, taken at Init).
+  const GameModeTraits& ModeTraits() const { return _modeTraits; }
 
   int32_t CurrentLevel = 0;
   const std::shared_ptr<::BaseBoardController>& BaseBoardController() const { return _baseBoardController; }
@@ -285,6 +285,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<::BaseBoardController> _baseBoardController;
   int32_t _currentLevelModelIndex = 0;
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
+  GameModeTraits _modeTraits;
   std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
   std::shared_ptr<::HintManager> _hintManager;
   std::shared_ptr<MapModel> _mapModel;

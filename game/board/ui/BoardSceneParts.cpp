@@ -199,7 +199,7 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
 }
 
 void BoardScenePowerUps::SetHintButtonsInteractable(bool interactable) {
-  if (!_screen.IsDailyPuzzle()) return;
+  if (!_screen.ModeTraits().HasHintButtonsSwitch) return;
   if (const auto& hint = _screen.PowerUps.HintPowerUpButton) hint->SetInteractable(interactable);
   if (const auto& superHint = _screen.PowerUps.SuperHintPowerUpButton)
     superHint->SetInteractable(interactable);
@@ -262,7 +262,7 @@ void BoardSceneBlocker::UnblockBoard(float duration) {
 // Ways out.
 
 void BoardSceneExits::PlayNextLevel() {
-  if (!_screen.IsDailyPuzzle()) {
+  if (_screen.ModeTraits().ContinuesOnBoard) {
     _screen.CurrentLevel += 1;
     _screen._currentLevelModelIndex = 0;
     if (_screen.GetCurrentLevelModel()) {
@@ -274,7 +274,7 @@ void BoardSceneExits::PlayNextLevel() {
 }
 
 void BoardSceneExits::ReplayCurrentLevel() {
-  if (_screen.IsDailyPuzzle()) {
+  if (!_screen.ModeTraits().ContinuesOnBoard) {
     GoToNodeMap(false);
     return;
   }
@@ -356,7 +356,7 @@ void BoardSceneExits::QuitLevel(bool removeLife, bool checkForRewards, bool play
     if (!self) return;
     BoardSceneController& screen = *self.Get();
     screen.Exits.SetBackButtonEnabled(false);
-    if (!screen.IsDailyPuzzle() && removeLife)
+    if (screen.ModeTraits().CostsALifeOnQuit && removeLife)
       screen.Exits.LoseLiveAndDeleteData(LivesChangeSource::QuitLevel);
     // On the app's runner: the screen is about to be hidden.
     screen.Exits.StartOnAppRunner(WhileAlive(self, ExitBoard(self, checkForRewards)));

@@ -141,7 +141,7 @@ Engyn::Routine BoardWordReveal::RevealWord(BaseBoardController* self, WordData w
 
   // The last word blocks the board at once, before the letters fly.
   if (self->Model().LevelCompleteValidator().CheckLevelCompleted() &&
-      self->Model().CurrentGameType() != BoardModel::GameType::TRIVIA)
+      self->Model().ModeTraits().BlocksBoardAtLevelEnd)
     self->LevelEnd.BlockBoardForLevelEnd();
 
   // The mode may pause before the letters fly.

@@ -16,7 +16,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"

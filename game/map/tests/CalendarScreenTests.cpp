@@ -15,7 +15,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
 #include "game/map/ui/CalendarController.hpp"
-#include "game/map/ui/DailyEventModeHandlers.hpp"
+#include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"

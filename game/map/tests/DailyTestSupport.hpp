@@ -10,7 +10,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/map/LivesModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"

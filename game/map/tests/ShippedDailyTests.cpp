@@ -7,7 +7,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/io/FileUtils.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarButtonSpawner.hpp"

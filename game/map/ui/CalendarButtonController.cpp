@@ -7,7 +7,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"

@@ -5,7 +5,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"

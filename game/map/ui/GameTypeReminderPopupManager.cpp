@@ -3,7 +3,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "game/events/EventModel.hpp"
 #include "game/events/EventsModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/GameTypeReminderPopupInserter.hpp"
 #include "game/map/ui/MapViewController.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"

@@ -5,7 +5,7 @@
 
 #include "framework/base/Log.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/features/TriviaGameModeManager.hpp"

@@ -6,7 +6,7 @@
 
 #include "framework/utils/TimeUtils.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"

@@ -11,7 +11,7 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/map/LivesModelParser.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerSettingsParser.hpp"

@@ -422,7 +422,7 @@ void TopBarView::OnBackPressed() {
 void TopBarView::BackOnBoard(::BoardSceneController& screen) {
   const auto& board = screen.BaseBoardController();
   if (!board || board->LevelEnd.WinAnimationPlaying) return;
-  if (screen.IsDailyPuzzle() || !board->Config() || !board->Config()->HasLifeSystem) {
+  if (!screen.ModeTraits().CostsALifeOnQuit || !board->Config() || !board->Config()->HasLifeSystem) {
     screen.Exits.QuitLevelPlayerDriven();
     return;
   }

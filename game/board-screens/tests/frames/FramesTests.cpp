@@ -17,7 +17,7 @@
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"

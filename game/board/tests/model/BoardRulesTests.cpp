@@ -12,7 +12,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"

@@ -15,7 +15,7 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BoardModel.hpp"
-#include "game/board/DailyPuzzleRules.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
 #include "game/board/TileState.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/DailyPuzzleRules.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/WordData.hpp"
 

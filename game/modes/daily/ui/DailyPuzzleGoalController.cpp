@@ -1,4 +1,4 @@
-#include "game/board-screens/ui/DailyPuzzleGoalController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleGoalController.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 
 #include <algorithm>
 #include <optional>

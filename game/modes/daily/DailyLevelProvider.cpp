@@ -1,4 +1,4 @@
-#include "game/map/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
 
 #include "game/model/DailyPuzzleModel.hpp"
 

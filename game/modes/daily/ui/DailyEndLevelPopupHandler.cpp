@@ -1,10 +1,10 @@
-#include "game/map/ui/DailyEndLevelPopupHandler.hpp"
+#include "game/modes/daily/ui/DailyEndLevelPopupHandler.hpp"
 
 #include "framework/base/Log.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"

@@ -1,4 +1,4 @@
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 
 #include <exception>
 

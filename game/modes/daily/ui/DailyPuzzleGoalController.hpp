@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
+#include "game/modes/daily/ui/TravelingDailyPuzzleGoal.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"

@@ -1,17 +1,18 @@
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 
 #include <typeinfo>
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
-#include "game/map/DailyLevelProvider.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyMode.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -35,6 +36,7 @@ DailyPuzzleBoardController::DailyPuzzleBoardController(std::shared_ptr<DailyPuzz
     : BaseBoardController(std::move(hintManager), boardSceneController),
       _dailyPuzzle(std::move(dailyPuzzle)) {
   Model().SetCurrentGameType(GameType::DAILY_PUZZLE);
+  Model().SetModeTraits(DailyModeTraits);
 }
 
 PlayerDailyPuzzleModel* DailyPuzzleBoardController::DailyProgress() const {

@@ -1,4 +1,4 @@
-#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
+#include "game/modes/daily/ui/TravelingDailyPuzzleGoal.hpp"
 
 void TravelingDailyPuzzleGoal::OnArrivalEnd() {
   InvokeOnComplete();

@@ -1,4 +1,4 @@
-#include "game/board/DailyPuzzleRules.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
 
 #include <algorithm>
 
