@@ -7,8 +7,8 @@
 #include "game/board/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
-#include "game/features/TriviaGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/trivia/TriviaGameModeManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
 

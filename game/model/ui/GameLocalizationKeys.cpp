@@ -7,7 +7,7 @@
 #include "game/board-screens/ui/EndLevelProgressBarWidget.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
-#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"

@@ -1,4 +1,4 @@
-#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
-#include "game/board/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"

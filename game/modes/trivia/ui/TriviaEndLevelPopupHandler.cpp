@@ -1,4 +1,4 @@
-#include "game/features/ui/TriviaEndLevelPopupHandler.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
 
 #include "framework/base/Log.hpp"
 #include "game/board/ui/BaseBoardController.hpp"

@@ -1,4 +1,4 @@
-#include "game/board/ui/GiantViewController.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/WordData.hpp"

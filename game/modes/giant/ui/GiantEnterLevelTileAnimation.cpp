@@ -1,4 +1,4 @@
-#include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
+#include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
 
 #include <cmath>
 #include <utility>

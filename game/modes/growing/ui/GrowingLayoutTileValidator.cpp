@@ -1,4 +1,4 @@
-#include "game/board/ui/GrowingLayoutTileValidator.hpp"
+#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
 
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/GrowingLayoutMode.hpp"

@@ -1,7 +1,7 @@
-#include "game/board/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
 
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/GiantViewController.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModel.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"
-#include "game/board/ui/GrowingLayoutTileValidator.hpp"
+#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
 #include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/features/ui/TriviaBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaBoardController.hpp"
 
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardConfigData.hpp"

@@ -1,7 +1,7 @@
-#include "game/features/ui/TriviaModeHandlers.hpp"
+#include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
 
-#include "game/features/TriviaLevelProvider.hpp"
-#include "game/features/ui/TriviaEndLevelPopupHandler.hpp"
+#include "game/modes/trivia/TriviaLevelProvider.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
 #include "game/map/DoNothingEndLevelSaveHandler.hpp"
 #include "game/map/EmptyContentHandler.hpp"
 #include "game/map/MapModel.hpp"

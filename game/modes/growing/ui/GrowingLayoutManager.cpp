@@ -1,11 +1,11 @@
-#include "game/board/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
-#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"
