@@ -30,7 +30,7 @@
 #include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/modes/growing/ui/GrowingLayoutManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"

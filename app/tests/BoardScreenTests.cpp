@@ -20,7 +20,7 @@
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"

@@ -11,7 +11,7 @@
 #include "game/board-screens/ui/BombCollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/SquirrelCollectible.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"

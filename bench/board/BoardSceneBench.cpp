@@ -19,7 +19,7 @@
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"

@@ -11,7 +11,7 @@
 #include "game/ads-notifications/NotificationModel.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ConfigParser.hpp"
 #include "game/model/ConfigPatch.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/map/LevelProvider.hpp"
+#include "game/modes/LevelProvider.hpp"
 #include "game/map/MapCellData.hpp"
 #include "platform/engyn/core/Object.hpp"
 

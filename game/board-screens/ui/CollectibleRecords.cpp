@@ -5,7 +5,7 @@
 
 #include "framework/utils/EnumUtils.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/modes/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/LevelModel.hpp"
 

@@ -19,7 +19,7 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/UiEffects.hpp"

@@ -6,7 +6,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/LevelTrackingHandler.hpp"
+#include "game/modes/LevelTrackingHandler.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"

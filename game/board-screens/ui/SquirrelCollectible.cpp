@@ -5,7 +5,7 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/EventsSkinsModel.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/modes/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"

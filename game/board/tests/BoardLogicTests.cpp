@@ -6,7 +6,7 @@
 
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BaseTilesModifier.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileBoardHelper.hpp"
 #include "game/board/tests/BoardFixtures.hpp"

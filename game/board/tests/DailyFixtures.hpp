@@ -20,7 +20,7 @@
 #include "game/modes/daily/DailyLevelProvider.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"

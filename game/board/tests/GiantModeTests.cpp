@@ -16,7 +16,7 @@
 #include "game/modes/giant/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModelShared.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/io/FileUtils.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"

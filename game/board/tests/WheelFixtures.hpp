@@ -11,7 +11,7 @@
 #include "framework/input/InputTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterBoxAnimator.hpp"

@@ -7,7 +7,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"

@@ -21,7 +21,7 @@
 #include "game/board/ui/BoardServices.hpp"
 #include "game/board/ui/BoardTiles.hpp"
 #include "game/board/ui/BoardWordReveal.hpp"
-#include "game/map/LevelTrackingHandler.hpp"
+#include "game/modes/LevelTrackingHandler.hpp"
 #include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"

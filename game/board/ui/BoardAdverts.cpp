@@ -3,7 +3,7 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/IBoardResultListener.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/EventModeHandlers.hpp"
-#include "game/map/IEndLevelSaveHandler.hpp"
+#include "game/modes/EventModeHandlers.hpp"
+#include "game/modes/IEndLevelSaveHandler.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
 

@@ -7,7 +7,7 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"

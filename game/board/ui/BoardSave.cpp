@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/EventModeHandlers.hpp"
-#include "game/map/ISaveLevelHander.hpp"
+#include "game/modes/EventModeHandlers.hpp"
+#include "game/modes/ISaveLevelHander.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"

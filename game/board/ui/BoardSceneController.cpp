@@ -31,7 +31,7 @@
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IBoardDataTracker.hpp"

@@ -21,7 +21,7 @@
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/Liveness.hpp"

@@ -11,7 +11,7 @@
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
+#include "game/modes/EventModeHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/progression/CustomWheel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"

@@ -3,7 +3,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelManager.hpp"

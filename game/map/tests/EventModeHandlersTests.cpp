@@ -8,7 +8,7 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

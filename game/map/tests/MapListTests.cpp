@@ -12,7 +12,7 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardContentHandler.hpp"
+#include "game/modes/campaign/StandardContentHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapTestSupport.hpp"
 #include "game/map/ui/CenterButtonController.hpp"

@@ -8,7 +8,7 @@
 
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/ui/NodeStateController.hpp"
-#include "game/map/ui/StandardLevelMapModifier.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"

@@ -18,7 +18,7 @@
 #include "game/map/MapModel.hpp"
 #include "game/map/MapModelLoader.hpp"
 #include "game/map/MapPathData.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "game/model/LevelsCustomizationConfig.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

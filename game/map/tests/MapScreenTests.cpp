@@ -16,7 +16,7 @@
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "game/map/StarStateController.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapSceneSupport.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 
 namespace ModeFakes {

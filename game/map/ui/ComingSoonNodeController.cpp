@@ -3,7 +3,7 @@
 #include "game/map/ContentReleaseManager.hpp"
 #include "game/map/IMapScrollController.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

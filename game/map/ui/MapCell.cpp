@@ -3,7 +3,7 @@
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"

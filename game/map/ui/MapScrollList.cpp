@@ -11,7 +11,7 @@
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeLevel.hpp"

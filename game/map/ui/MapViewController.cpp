@@ -9,7 +9,7 @@
 #include "game/events/EventModel.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"

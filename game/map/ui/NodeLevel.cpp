@@ -6,7 +6,7 @@
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "game/map/IMapLevelLoader.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"

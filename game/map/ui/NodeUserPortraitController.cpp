@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/map/IMapModifier.hpp"
+#include "game/modes/IMapModifier.hpp"
 #include "game/map/ui/NodeUserPortraitAnimator.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"

@@ -3,7 +3,7 @@
 #include "game/events/EventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/events/ui/TournamentEventHandler.hpp"
-#include "game/map/ui/NoEventModeHandlers.hpp"
+#include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
 

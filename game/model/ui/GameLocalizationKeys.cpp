@@ -11,7 +11,7 @@
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
-#include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/modes/infinite/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
 #include "game/map/ui/MapNameController.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/map/DefaultLevelProvider.hpp"
+#include "game/modes/DefaultLevelProvider.hpp"
 
 class DailyPuzzleModel;
 

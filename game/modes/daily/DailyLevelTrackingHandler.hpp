@@ -1,5 +1,5 @@
 #pragma once
-#include "game/map/LevelTrackingHandler.hpp"
+#include "game/modes/LevelTrackingHandler.hpp"
 
 // Daily puzzles tracked under "daily_puzzle", with the base events only.
 class DailyLevelTrackingHandler : public LevelTrackingHandler {

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/board/GameModeManager.hpp"
-#include "game/board/GameModeView.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/GameModeView.hpp"
 
 // The rules of the daily puzzle: bonus words are accepted but never collected, and the view is
 // a plain one of its own.

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 
 // The rules of a trivia question; the classic ones until the trivia feature is built.
 class TriviaGameModeManager : public ClassicGameModeManager {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/map/DefaultLevelProvider.hpp"
+#include "game/modes/DefaultLevelProvider.hpp"
 
 // The questions of one trivia run, drawn when the run starts; the board's level number is the
 // question's index, from 0.

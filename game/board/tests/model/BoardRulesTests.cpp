@@ -11,7 +11,7 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board/BoardModel.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordRules.hpp"

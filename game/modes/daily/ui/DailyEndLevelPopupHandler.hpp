@@ -2,8 +2,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/map/EndLevelPopupHandler.hpp"
-#include "game/map/ui/EndLevelPopupView.hpp"
+#include "game/modes/EndLevelPopupHandler.hpp"
+#include "game/modes/ui/EndLevelPopupView.hpp"
 #include "game/model/IdentifiedReward.hpp"
 
 class GameModel;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 
 class DailyPuzzleModel;
 

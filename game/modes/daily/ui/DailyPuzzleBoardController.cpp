@@ -13,7 +13,7 @@
 #include "game/modes/daily/DailyLevelProvider.hpp"
 #include "game/modes/daily/DailyMode.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"

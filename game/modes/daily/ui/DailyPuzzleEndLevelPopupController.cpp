@@ -10,7 +10,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"

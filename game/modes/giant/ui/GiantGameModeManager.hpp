@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "platform/engyn/core/Action.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/board/GameModeView.hpp"
+#include "game/modes/GameModeView.hpp"
 #include "game/model/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameModeManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"

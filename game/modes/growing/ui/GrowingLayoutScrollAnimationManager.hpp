@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/board/GameModeView.hpp"
+#include "game/modes/GameModeView.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"

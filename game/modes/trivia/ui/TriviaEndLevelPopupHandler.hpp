@@ -1,6 +1,6 @@
 #pragma once
-#include "game/map/EndLevelPopupHandler.hpp"
-#include "game/map/ui/EndLevelPopupView.hpp"
+#include "game/modes/EndLevelPopupHandler.hpp"
+#include "game/modes/ui/EndLevelPopupView.hpp"
 
 // The end of a trivia question: no level rewards and no next level from a popup.
 class TriviaEndLevelPopupHandler : public EndLevelPopupHandler {

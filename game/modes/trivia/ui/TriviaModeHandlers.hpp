@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/EventModeScreenHandlers.hpp"
 
 class LevelModel;
 
