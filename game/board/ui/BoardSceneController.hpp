@@ -26,6 +26,7 @@
 #include "game/modes/GameModeTraits.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -75,7 +76,7 @@ class TriviaModeHandlers;
 //   Background      the board's background and its blur
 //   Overlays        the external popups (TryAddExternalPopup) and the screenshot (the template's
 //                   OnShareScreenShoot stays here and forwards to it)
-class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
+class BoardSceneController : public Lanternfold::GUIControl::UIViewController, public ITopBarBackTarget {
   ENGYN_TYPE(BoardSceneController, (Lanternfold::GUIControl::UIViewController))
  public:
   using UIViewController = Lanternfold::GUIControl::UIViewController;
@@ -267,6 +268,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   bool OnBeforeClose() override;
   // The back key: the top bar's back button.
   void Close() override;
+  void OnTopBarBack() override { Exits.BackPressed(); }
 
  protected:
   void Update() override;

@@ -22,7 +22,8 @@
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/modes/ui/EventModeScreenHandlers.hpp"
-#include "game/map/ui/MapViewController.hpp"
+#include "game/board/ui/IBoardReturnScreen.hpp"
+#include "game/model/RootServices.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/Liveness.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -32,6 +33,7 @@
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -310,7 +312,7 @@ void BoardSceneExits::SetUpMapView(bool unlockingWorld) {
   if (!_screen._stackController) return;
   const auto& loader = _screen.BoardArea.BackgroundLoader;
   if (auto map =
-          UIStackControllerExtension::FindUnderTopController<MapViewController>(*_screen._stackController))
+          UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController))
     map->SetupView(unlockingWorld, loader ? loader->GetLoadedSprite() : nullptr, false);
 }
 
@@ -326,7 +328,7 @@ bool BoardSceneExits::HasPendingMapReward() {
 
 void BoardSceneExits::SetupMapForRewards() {
   if (!HasPendingMapReward() || !_screen._stackController) return;
-  auto map = UIStackControllerExtension::FindUnderTopController<MapViewController>(*_screen._stackController);
+  auto map = UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController);
   if (!map) return;
   if (_screen.CurrentLevel == -1)
     map->SetupDisableComingFromLevelChecks();
@@ -346,6 +348,25 @@ Engyn::Routine BoardSceneExits::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneContro
   screen.Exits.SetBackButtonEnabled(true);
   screen.Hide();
   screen.Exits._onExitBoard.Raise();
+}
+
+void BoardSceneExits::BackPressed() {
+  const auto& board = _screen._baseBoardController;
+  if (!board || board->LevelEnd.WinAnimationPlaying) return;
+  if (!_screen.ModeTraits().CostsALifeOnQuit || !board->Config() || !board->Config()->HasLifeSystem) {
+    QuitLevelPlayerDriven();
+    return;
+  }
+  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  if (!stack) return;
+  Engyn::WeakRef<BoardSceneController> weak = _screen.SelfRef();
+  UIStackControllerExtension::InstantiateAndPushView<ConfirmQuitLevelPopupController>(
+      *stack, ConfirmQuitLevelPopupController::LoadTemplate(),
+      [weak](ConfirmQuitLevelPopupController& popup) {
+        popup.AddConfirmAction([weak] {
+          if (auto s = weak.Lock()) s->Exits.QuitLevelAndRemoveLife();
+        });
+      });
 }
 
 void BoardSceneExits::QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven) {

@@ -7,7 +7,9 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
+#include "game/board/ui/IBoardReturnScreen.hpp"
 #include "game/map/IMapLevelLoader.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/map/ui/AchievementsButtonController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarController.hpp"
@@ -39,7 +41,10 @@ class PlayerModel;
 
 // The saga map screen: the map list, the top bar, a blocker that swallows input while the map
 // settles, and the map's queue of automatic popups. The campaign's way to its levels.
-class MapViewController : public Lanternfold::GUIControl::UIViewController, public IMapLevelLoader {
+class MapViewController : public Lanternfold::GUIControl::UIViewController,
+                          public IMapLevelLoader,
+                          public IBoardReturnScreen,
+                          public ITopBarBackTarget {
   ENGYN_TYPE(MapViewController, (Lanternfold::GUIControl::UIViewController))
  public:
   static constexpr const char* kTemplateName = "MapViewController";
@@ -88,15 +93,15 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
 
   // Before the map shows: whether a world is being unlocked, the picture to start from and whether
   // the content is infinite. The campaign's bundle is made anew at every level launch.
-  virtual void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent);
+  void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent) override;
   // An event's map: its levels and bundle, kept for every launch; the left buttons hidden and the
   // top bar counting down to the event's end.
   void SetupEventView(bool unlockingWorld, std::shared_ptr<LevelModelCollection> levels,
                       std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
                       std::shared_ptr<EventModel> runningEvent);
   // Coming back from a level: the map's checks of what the level earned run on appear.
-  virtual void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime);
-  virtual void SetupDisableComingFromLevelChecks();
+  void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) override;
+  void SetupDisableComingFromLevelChecks() override;
 
   // A level pressed on the map; ignored while the blocker is up (a launch is under way).
   void LoadLevel(int32_t level) override;
@@ -115,6 +120,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   // Refills the map list and centres it on the current level at once (after a language load).
   virtual void ReloadData();
   void OnButtonBack();
+  void OnTopBarBack() override { OnButtonBack(); }
   void Close() override;
 
   bool ComingFromLevel() const { return _comingFromLevelChecks; }
