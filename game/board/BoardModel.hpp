@@ -16,7 +16,7 @@
 
 class BaseBoardInitializationManager;
 class IBoardLayout;
-class EventModeHandlers;
+class GameModeDefinition;
 class GameModeManager;
 class LevelCompleteValidator;
 class LevelModel;
@@ -101,9 +101,9 @@ class BoardModel : public IBoardTrackingInfoHelper {
   const IBoardLayout* Layout() const { return _layout; }
   void SetLayout(const IBoardLayout* layout) { _layout = layout; }
   // The handler bundle of the mode; owned by the screen that built it.
-  ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
+  ::GameModeDefinition* GameModeDefinition() const { return _eventModeHandlers; }
   // Kept through a guard: the bundle is its screen's, and may go before the model.
-  void SetEventModeHandlers(::EventModeHandlers* handlers);
+  void SetGameModeDefinition(::GameModeDefinition* handlers);
   const std::shared_ptr<::GameModeManager>& GameModeManager() const { return _gameModeManager; }
   void SetGameModeManager(std::shared_ptr<::GameModeManager> mode) { _gameModeManager = std::move(mode); }
   GameType CurrentGameType() const { return _currentGameType; }
@@ -193,7 +193,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
   const IBoardLayout* _layout = nullptr;
-  Guarded<::EventModeHandlers> _eventModeHandlers;
+  Guarded<::GameModeDefinition> _eventModeHandlers;
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;

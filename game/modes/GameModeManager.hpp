@@ -20,9 +20,6 @@ class GameModeManager {
   GameModeManager(const GameModeManager&) = delete;
   GameModeManager& operator=(const GameModeManager&) = delete;
 
-  // The board controller the mode belongs to.
-  BoardModel& BaseBoardController() const { return _baseBoardController; }
-
   ::QuitReason QuitReason() const { return _quitReason; }
   void SetQuitReason(::QuitReason reason) { _quitReason = reason; }
   int32_t HintsOnFail() const { return _hintsOnFail; }

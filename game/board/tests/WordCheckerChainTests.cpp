@@ -7,14 +7,14 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/modes/campaign/ClassicGameModeManager.hpp"
-#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 namespace {

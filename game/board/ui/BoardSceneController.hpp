@@ -46,7 +46,7 @@ class UIStackController;
 }
 class BaseBoardController;
 class DailyPuzzleModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class GameModel;
 class HintManager;
 class IBoardDataTracker;
@@ -146,20 +146,19 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
 
   // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
   void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers, bool isInfiniteContent);
+            std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent);
   void Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+            std::shared_ptr<GameModeScreen> eventModeHandlers);
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+            std::shared_ptr<GameModeScreen> eventModeHandlers);
   // A trivia run: question 0 first, no previous background.
   void Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
   void InitWith(
       int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+      std::shared_ptr<GameModeScreen> eventModeHandlers,
       const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
-  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
-                  std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<GameModeScreen> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);
@@ -178,7 +177,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   int32_t CurrentLevel = 0;
   const std::shared_ptr<::BaseBoardController>& BaseBoardController() const { return _baseBoardController; }
   int32_t CurrentLevelModelIndex() const { return _currentLevelModelIndex; }
-  const std::shared_ptr<EventModeScreenHandlers>& Handlers() const { return _eventModeHandlers; }
+  const std::shared_ptr<GameModeScreen>& Handlers() const { return _eventModeHandlers; }
   const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
 
@@ -288,7 +287,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   int32_t _currentLevelModelIndex = 0;
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
   GameModeTraits _modeTraits;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   std::shared_ptr<::HintManager> _hintManager;
   std::shared_ptr<MapModel> _mapModel;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;

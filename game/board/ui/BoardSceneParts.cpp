@@ -15,25 +15,25 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/IBoardReturnScreen.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/modes/ui/EventModeScreenHandlers.hpp"
-#include "game/board/ui/IBoardReturnScreen.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/Liveness.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
 #include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
-#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -186,7 +186,8 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
   if (!_screen._playerModel) return;
   PlayerModel& player = *_screen._playerModel;
   const auto& handlers = _screen._eventModeHandlers;
-  const std::string category = handlers ? handlers->LevelTrackingHandler().TrackingCategory() : std::string();
+  const std::string category =
+      handlers ? handlers->Definition().LevelTrackingHandler().TrackingCategory() : std::string();
   IBoardTrackingInfoHelper* board = _screen._baseBoardController.get();
   if (usedItem) {
     QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, board, category, "", "", true);
@@ -281,7 +282,7 @@ void BoardSceneExits::ReplayCurrentLevel() {
     return;
   }
   if (const auto& handlers = _screen._eventModeHandlers)
-    _screen._currentLevelModelIndex = handlers->LevelProvider().GetNextModelIndexToPlay(
+    _screen._currentLevelModelIndex = handlers->Definition().LevelProvider().GetNextModelIndexToPlay(
         _screen.CurrentLevel, _screen._currentLevelModelIndex);
   if (_screen._playerModel) _screen._playerModel->DeleteSavedLevel();
   _screen.LoadLevel(false);
@@ -321,14 +322,15 @@ bool BoardSceneExits::HasPendingMapReward() {
   const auto& board = _screen._baseBoardController;
   if (!handlers || !board) return false;
   const bool firstTime = !board->Model().IsRepeatingLevel();
-  for (const auto& checker : handlers->ReturnToMapCheckers())
+  for (const auto& checker : handlers->Definition().ReturnToMapCheckers())
     if (checker && checker->HasRewardForMap(_screen.CurrentLevel, firstTime)) return true;
   return false;
 }
 
 void BoardSceneExits::SetupMapForRewards() {
   if (!HasPendingMapReward() || !_screen._stackController) return;
-  auto map = UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController);
+  auto map =
+      UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController);
   if (!map) return;
   if (_screen.CurrentLevel == -1)
     map->SetupDisableComingFromLevelChecks();
@@ -445,7 +447,7 @@ void BoardSceneBackground::LoadBackground(const std::shared_ptr<CustomBackground
   else
     loader->LoadLevelBackground(_screen.CurrentLevel);
   if (!daily && _screen._eventModeHandlers)
-    _screen._eventModeHandlers->BoardModifier().SetLevelBackground(loader->LoadedTexture());
+    _screen._eventModeHandlers->Definition().BoardModifier().SetLevelBackground(loader->LoadedTexture());
 }
 
 void BoardSceneBackground::BlurBackground(bool active) {

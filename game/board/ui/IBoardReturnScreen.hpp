@@ -13,7 +13,8 @@ class Sprite;
 class IBoardReturnScreen {
  public:
   virtual ~IBoardReturnScreen() = default;
-  virtual void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent) = 0;
+  virtual void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background,
+                         bool isInfiniteContent) = 0;
   virtual void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) = 0;
   virtual void SetupDisableComingFromLevelChecks() = 0;
 };

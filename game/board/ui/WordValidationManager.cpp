@@ -3,7 +3,6 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/modes/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelManager.hpp"
@@ -11,6 +10,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 

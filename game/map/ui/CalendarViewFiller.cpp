@@ -1,11 +1,11 @@
 #include "game/map/ui/CalendarViewFiller.hpp"
 
-#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/shell/DateUtils.hpp"
 #include "game/shell/YearMonthDay.hpp"
 #include "game/shell/ui/FontEqualizer.hpp"

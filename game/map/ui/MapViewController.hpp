@@ -6,10 +6,9 @@
 
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
-#include "game/events/ui/EventsButtonController.hpp"
 #include "game/board/ui/IBoardReturnScreen.hpp"
+#include "game/events/ui/EventsButtonController.hpp"
 #include "game/map/IMapLevelLoader.hpp"
-#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/map/ui/AchievementsButtonController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
 #include "game/map/ui/CalendarController.hpp"
@@ -24,6 +23,7 @@
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/assets/AssetRef.hpp"
@@ -34,7 +34,7 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 class EventModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IFeatureIconComponent;
 class LevelModelCollection;
 class PlayerModel;
@@ -97,7 +97,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   // An event's map: its levels and bundle, kept for every launch; the left buttons hidden and the
   // top bar counting down to the event's end.
   void SetupEventView(bool unlockingWorld, std::shared_ptr<LevelModelCollection> levels,
-                      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+                      std::shared_ptr<GameModeScreen> eventModeHandlers,
                       std::shared_ptr<EventModel> runningEvent);
   // Coming back from a level: the map's checks of what the level earned run on appear.
   void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) override;
@@ -134,7 +134,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   Engyn::Ref<::TopBarView> TopBarView() const;
   const Engyn::Ref<::MapScrollList>& List() const { return _mapScrollList; }
   ::PopupPool& PopupPool() { return _popupPool; }
-  const std::shared_ptr<EventModeScreenHandlers>& Bundle() const { return _eventModeHandlers; }
+  const std::shared_ptr<GameModeScreen>& Bundle() const { return _eventModeHandlers; }
   const Engyn::Ref<GameTypeReminderPopupManager>& ReminderManager() const {
     return _gameTypeReminderPopupManager;
   }
@@ -194,7 +194,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;
   std::map<const IFeatureIconComponent*, Engyn::Ref<FeatureMapButtonController>> _featureMapButtons;
   ::PopupPool _popupPool;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   bool _refreshEventHandlerAtLevelLaunch = true;
   bool _unlockingWorld = false;
   bool _isInfiniteContent = false;

@@ -31,17 +31,18 @@ TEST_F(ModeTraits, EachModesBoardKindSetsItsTraits) {
   };
   const Case cases[] = {
       {"campaign", campaign, false, true, true, true, true},
-      {"infinite", [] { return std::make_shared<NormalBoardController>(nullptr, nullptr, true); }, false, true,
-       true, true, true},
-      {"daily",
-       [] { return std::make_shared<DailyPuzzleBoardController>(nullptr, nullptr, nullptr); },
-       true, false, false, false, true},
-      {"trivia", [] { return std::make_shared<TriviaBoardController>(nullptr, nullptr); }, false, true, true, false,
-       false},
+      {"infinite", [] { return std::make_shared<NormalBoardController>(nullptr, nullptr, true); }, false,
+       true, true, true, true},
+      {"daily", [] { return std::make_shared<DailyPuzzleBoardController>(nullptr, nullptr, nullptr); }, true,
+       false, false, false, true},
+      {"trivia", [] { return std::make_shared<TriviaBoardController>(nullptr, nullptr); }, false, true, true,
+       false, false},
       {"giant", campaign, false, true, true, true, true},
       {"growing", campaign, false, true, true, true, true},
       {"duel",
-       [] { return std::make_shared<MultiplayerBoardController>(std::make_shared<MatchInfo>(), nullptr, nullptr); },
+       [] {
+         return std::make_shared<MultiplayerBoardController>(std::make_shared<MatchInfo>(), nullptr, nullptr);
+       },
        false, true, true, true, true},
   };
   for (const Case& c : cases) {

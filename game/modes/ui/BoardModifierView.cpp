@@ -2,8 +2,8 @@
 
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/modes/BoardModifier.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/BoardModifier.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 
 void BoardModifierView::LoadBackground(BoardModifier& modifier, BoardSceneController& boardScene,

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
-#include "game/modes/campaign/ClassicGameModeManager.hpp"
-#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
-#include "game/modes/trivia/TriviaGameModeManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/trivia/TriviaGameModeManager.hpp"
 
 std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
     const LevelModel& levelModel, BaseBoardController& baseBoardController) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/modes/IMapModifier.hpp"
 #include "game/model/LevelType.hpp"
+#include "game/modes/IMapModifier.hpp"
 
 class AvatarsModelCollection;
 class IGameSocialConnectionController;

@@ -1,26 +1,26 @@
 #include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
 
-#include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
-#include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
-#include "game/modes/infinite/InfiniteContentLevelTrackingHandler.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/modes/campaign/StandardContentHandler.hpp"
-#include "game/modes/campaign/StandardEndLevelSaveHandler.hpp"
-#include "game/modes/campaign/StandardLevelProvider.hpp"
-#include "game/modes/StandardMapConfigProvider.hpp"
-#include "game/modes/StandardMusicHandler.hpp"
-#include "game/modes/StandardSaveLevelHandler.hpp"
-#include "game/modes/infinite/ui/InfiniteContentBoardModifier.hpp"
-#include "game/modes/infinite/ui/InfiniteContentEndLevelPopupHandler.hpp"
-#include "game/modes/campaign/ui/StandardEndLevelPopupHandler.hpp"
-#include "game/modes/ui/StandardGameModeFactory.hpp"
-#include "game/modes/ui/StandardLevelMapModifier.hpp"
-#include "game/modes/campaign/ui/StandardLevelTrackingHandler.hpp"
-#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/StandardMapConfigProvider.hpp"
+#include "game/modes/StandardMusicHandler.hpp"
+#include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/campaign/StandardContentHandler.hpp"
+#include "game/modes/campaign/StandardEndLevelSaveHandler.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
+#include "game/modes/campaign/ui/StandardEndLevelPopupHandler.hpp"
+#include "game/modes/campaign/ui/StandardLevelTrackingHandler.hpp"
+#include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
+#include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
+#include "game/modes/infinite/InfiniteContentLevelTrackingHandler.hpp"
+#include "game/modes/infinite/ui/InfiniteContentBoardModifier.hpp"
+#include "game/modes/infinite/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
+#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
@@ -43,7 +43,7 @@ class SharedReturnToMapChecker : public IReturnToMapChecker {
 
 NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
                                          bool isInfiniteContent)
-    : EventModeScreenHandlers(
+    : GameModeScreen(
           isInfiniteContent ? std::unique_ptr<IEndLevelSaveHandler>(
                                   std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
                             : std::make_unique<StandardEndLevelSaveHandler>(),
@@ -69,5 +69,5 @@ NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& pla
           playerModel ? playerModel->Features.GetCollectibleRemover() : nullptr,
           std::make_unique<StandardContentHandler>()) {
   if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
-    AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
+    Definition().AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
 }

@@ -2,13 +2,13 @@
 #include <memory>
 #include <optional>
 
+#include "game/model/IdentifiedReward.hpp"
 #include "game/modes/EndLevelPopupHandler.hpp"
 #include "game/modes/ui/EndLevelPopupView.hpp"
-#include "game/model/IdentifiedReward.hpp"
 
 class GameModel;
 class PlayerModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 
 // The end of a daily puzzle: no chapter rewards, the puzzle's reward while its first completion is
 // fresh, a draw from the "daily_puzzle" stack kept until claimed, and never a next level.
@@ -40,11 +40,11 @@ class DailyEndLevelPopupHandler : public EndLevelPopupHandler {
 class DailyEndLevelPopupView : public EndLevelPopupView {
  public:
   // The bundle the popup goes back to (its owner).
-  void SetHandlers(EventModeScreenHandlers* handlers) { _handlers = handlers; }
+  void SetHandlers(GameModeScreen* handlers) { _handlers = handlers; }
   // InvalidCastError for a board that is not the daily one; nothing is pushed then.
   void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
                  BoardResult result) override;
 
  private:
-  EventModeScreenHandlers* _handlers = nullptr;
+  GameModeScreen* _handlers = nullptr;
 };

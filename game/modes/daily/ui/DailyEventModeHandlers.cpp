@@ -1,23 +1,23 @@
 #include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
 
-#include "game/modes/daily/DailyLevelProvider.hpp"
-#include "game/modes/daily/DailyLevelTrackingHandler.hpp"
+#include "game/map/MapModel.hpp"
+#include "game/model/RootServices.hpp"
 #include "game/modes/DoNothingEndLevelSaveHandler.hpp"
 #include "game/modes/EmptyContentHandler.hpp"
-#include "game/map/MapModel.hpp"
 #include "game/modes/StandardMapConfigProvider.hpp"
 #include "game/modes/StandardMusicHandler.hpp"
 #include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyLevelTrackingHandler.hpp"
 #include "game/modes/daily/ui/DailyEndLevelPopupHandler.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/modes/ui/StaticBoardModifier.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/GameTypeUtils.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
 DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel)
-    : EventModeScreenHandlers(
+    : GameModeScreen(
           std::make_unique<DoNothingEndLevelSaveHandler>(),
           std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
           std::make_unique<DailyEndLevelPopupHandler>(), std::make_unique<DailyEndLevelPopupView>(),

@@ -5,20 +5,20 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
-#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
-#include "game/modes/daily/DailyLevelProvider.hpp"
-#include "game/modes/daily/DailyMode.hpp"
-#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyMode.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/DateLocalizationUtils.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
@@ -59,11 +59,11 @@ AdsSource DailyPuzzleBoardController::GetAdsSource() const {
 }
 
 void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel>,
-                                      ::EventModeScreenHandlers& eventModeHandlers) {
+                                      ::GameModeScreen& eventModeHandlers) {
   // 1. The settings.
   SetConfig(std::move(config));
   // 2. The puzzle and its level come from the daily provider; any other is a programming fault.
-  ::LevelProvider& provider = eventModeHandlers.LevelProvider();
+  ::LevelProvider& provider = eventModeHandlers.Definition().LevelProvider();
   auto* daily = dynamic_cast<DailyLevelProvider*>(&provider);
   if (!daily)
     throw Engyn::InvalidCastError("DailyPuzzleBoardController: the level provider " +
@@ -126,23 +126,23 @@ void DailyPuzzleBoardController::ConfigureLevelLosePopup(LosePopupController& lo
 }
 
 void DailyPuzzleBoardController::TrackLevelStart() {
-  if (!Model().EventModeHandlers() || !_dailyPuzzle) return;
+  if (!Model().GameModeDefinition() || !_dailyPuzzle) return;
   const auto saved = SavedLevelData();
   const bool hasStarted = !saved || saved->NewlyCreated;
   const PlayerDailyPuzzleModel* daily = DailyProgress();
   const auto record = daily ? daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId()) : nullptr;
-  Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(
+  Model().GameModeDefinition()->LevelTrackingHandler().LevelStart(
       PlayRecord(), DailyPuzzleRules::IsFirstTime(record.get()), hasStarted, "", 0, 0,
       _dailyPuzzle->DateId());
 }
 
 void DailyPuzzleBoardController::TrackLevelEnd(BoardResult result, ::QuitReason) {
-  if (!Model().EventModeHandlers() || !_dailyPuzzle) return;
+  if (!Model().GameModeDefinition() || !_dailyPuzzle) return;
   const PlayerDailyPuzzleModel* daily = DailyProgress();
   const auto record = daily ? daily->GetFinishedDailyPuzzleModel(_dailyPuzzle->DateId()) : nullptr;
   const int64_t levelPoints = Player() ? Player()->Resources().Get(ResourceType::BUTTERFLY_POINTS) : 0;
   const int64_t totalPoints = Player() ? Player()->Resources().Get(ResourceType::TRAVEL_POINTS) : 0;
-  Model().EventModeHandlers()->LevelTrackingHandler().LevelEnd(
+  Model().GameModeDefinition()->LevelTrackingHandler().LevelEnd(
       PlayRecord(), DailyPuzzleRules::IsFirstTime(record.get()), "", 0, 0, levelPoints, totalPoints, result,
       _dailyPuzzle->DateId(), ::QuitReason::NONE);
 }
@@ -164,9 +164,9 @@ void DailyPuzzleBoardController::OnPowerupCompleteWords(const std::vector<std::s
 
 void DailyPuzzleBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   BaseBoardController::UpdateSavedLevelDataWithWord(word);
-  if (!Model().EventModeHandlers()) return;
-  Model().EventModeHandlers()->LevelTrackingHandler().WordFound(PlayRecord(), true, "", 0, 0, word,
-                                                                _dailyPuzzle ? _dailyPuzzle->DateId() : "");
+  if (!Model().GameModeDefinition()) return;
+  Model().GameModeDefinition()->LevelTrackingHandler().WordFound(PlayRecord(), true, "", 0, 0, word,
+                                                                 _dailyPuzzle ? _dailyPuzzle->DateId() : "");
 }
 
 bool DailyPuzzleBoardController::IsStarredWordFound() const {

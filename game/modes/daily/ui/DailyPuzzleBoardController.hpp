@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/modes/daily/DailyPuzzleRules.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
 
 class DailyPuzzleEndLevelPopupController;
 class DailyPuzzleModel;
@@ -31,7 +31,7 @@ class DailyPuzzleBoardController : public BaseBoardController {
   // InvalidCastError, naming the provider's type, when the bundle's level provider is not a
   // DailyLevelProvider (a programming fault); the level given is not used.
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-            ::EventModeScreenHandlers& eventModeHandlers) override;
+            ::GameModeScreen& eventModeHandlers) override;
   // The saved puzzle restored (or a new one), no bonus words, the butterfly placed.
   void OnEnterLevel() override;
   // The bar's level label: the puzzle's day ("December 29"), not the daily level's number.

@@ -10,13 +10,13 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/modes/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -56,7 +56,7 @@ std::shared_ptr<ResourcePool> DrawDailyReward() {
 
 void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars,
                                               Engyn::Ref<::TopBarView> topBar, BaseBoardController* baseBoard,
-                                              EventModeScreenHandlers* eventModeHandlers) {
+                                              GameModeScreen* eventModeHandlers) {
   // Each Init takes the root's services of now (a restart makes new ones).
   _trackingManager = nullptr;
   _offerManager = nullptr;
@@ -82,7 +82,7 @@ void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> 
 bool DailyPuzzleEndLevelPopupController::HasReward() const {
   // A first completion with nothing to draw has no reward to show either.
   return _eventModeHandlers && _dailyPuzzleModel && _dailyReward &&
-         _eventModeHandlers->EndLevelPopupHandler().DoesLevelHasReward(*_dailyPuzzleModel);
+         _eventModeHandlers->Definition().EndLevelPopupHandler().DoesLevelHasReward(*_dailyPuzzleModel);
 }
 
 void DailyPuzzleEndLevelPopupController::BasicSetUp() {
@@ -142,7 +142,8 @@ void DailyPuzzleEndLevelPopupController::RewardsAnimations(const std::shared_ptr
 void DailyPuzzleEndLevelPopupController::TrackLevelRewards() {
   if (!_trackingManager || !_dailyReward) return;
   const std::string category =
-      _eventModeHandlers ? _eventModeHandlers->LevelTrackingHandler().TrackingCategory() : std::string();
+      _eventModeHandlers ? _eventModeHandlers->Definition().LevelTrackingHandler().TrackingCategory()
+                         : std::string();
   for (const auto& entry : *_dailyReward)
     _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(entry.first), entry.first,
                                    entry.second, _baseBoard, category, RewardSubcategory, "");

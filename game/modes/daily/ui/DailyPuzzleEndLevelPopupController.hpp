@@ -18,7 +18,7 @@
 
 class BaseBoardController;
 class DailyPuzzleModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class InterstitialAdsManager;
 class LevelModel;
 class OfferManager;
@@ -51,7 +51,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
 
   // Right after the board has credited the stars and recorded the finished puzzle.
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars, Engyn::Ref<::TopBarView> topBar,
-            BaseBoardController* baseBoard, EventModeScreenHandlers* eventModeHandlers);
+            BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers);
   void OnAppeared() override;
   // The popup closes only through its next button.
   void Close() override {}
@@ -74,7 +74,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzleModel; }
   int32_t Stars() const { return _dailyPuzzleStars; }
   BaseBoardController* BaseBoard() const { return _baseBoard; }
-  EventModeScreenHandlers* Handlers() const { return _eventModeHandlers; }
+  GameModeScreen* Handlers() const { return _eventModeHandlers; }
   bool AlreadyComplete() const { return _alreadyComplete; }
   // The reward drawn for this popup; none when the daily pools offer none.
   const std::shared_ptr<ResourcePool>& DailyReward() const { return _dailyReward; }
@@ -100,7 +100,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzleModel;
   int32_t _dailyPuzzleStars = 0;
   Engyn::Ref<ParentSwaper> _dictionaryButton;
-  Guarded<EventModeScreenHandlers> _eventModeHandlers;
+  Guarded<GameModeScreen> _eventModeHandlers;
   std::shared_ptr<InterstitialAdsManager> _interstitialAdsManager;
   std::shared_ptr<::LevelModel> _levelModel;
   std::shared_ptr<OfferManager> _offerManager;

@@ -1,9 +1,9 @@
 #include "game/modes/giant/ui/GiantGameModeManager.hpp"
 
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 
 GiantGameModeManager::GiantGameModeManager(::BaseBoardController& baseBoardController)
     : GameModeManager(baseBoardController.Model()) {

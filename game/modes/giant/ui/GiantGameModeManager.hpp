@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "game/modes/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 class BaseBoardController;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/modes/GameModeView.hpp"
 #include "game/model/Liveness.hpp"
+#include "game/modes/GameModeView.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 

@@ -5,11 +5,11 @@
 
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
-#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) const {

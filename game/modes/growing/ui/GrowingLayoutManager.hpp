@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/modes/GameModeManager.hpp"
 #include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"
-#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
 #include "game/model/Liveness.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
 #include "platform/engyn/core/Action.hpp"
 
 class BaseBoardController;

@@ -13,7 +13,7 @@ TriviaBoardController::TriviaBoardController(std::shared_ptr<::HintManager> hint
 }
 
 void TriviaBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-                                 ::EventModeScreenHandlers& eventModeHandlers) {
+                                 ::GameModeScreen& eventModeHandlers) {
   NormalBoardController::Init(std::move(config), std::move(level), eventModeHandlers);
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(false);
 }

@@ -9,6 +9,6 @@ class TriviaBoardController : public NormalBoardController {
                         ::BoardSceneController* boardSceneController);
 
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-            ::EventModeScreenHandlers& eventModeHandlers) override;
+            ::GameModeScreen& eventModeHandlers) override;
   void FailLevel() override;
 };

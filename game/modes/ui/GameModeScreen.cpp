@@ -1,4 +1,4 @@
-#include "game/modes/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 
 #include <string>
 
@@ -8,12 +8,12 @@ namespace {
 
 template <class T>
 void Require(const T& handler, const char* slot) {
-  if (!handler) throw Engyn::ArgumentError(std::string("EventModeHandlers: no ") + slot);
+  if (!handler) throw Engyn::ArgumentError(std::string("GameModeDefinition: no ") + slot);
 }
 
 }  // namespace
 
-EventModeScreenHandlers::EventModeScreenHandlers(
+GameModeScreen::GameModeScreen(
     std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
     std::unique_ptr<IStartLevelPopupHandler> startLevelPopupHandler,
     std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
@@ -25,11 +25,11 @@ EventModeScreenHandlers::EventModeScreenHandlers(
     std::unique_ptr<::BoardModifier> boardModifier, std::unique_ptr<IMapConfigProvider> mapModelProvider,
     std::unique_ptr<IGameModeFactory> gameModeFactory, std::shared_ptr<CollectibleRemover> collectibleRemover,
     std::unique_ptr<IContentHandler> contentHandler)
-    : EventModeHandlers(std::move(endLevelSaveHandler), std::move(endLevelPopupHandler),
-                        std::move(levelProvider), std::move(saveLevelHander), std::move(levelTrackingHandler),
-                        std::move(returnToMapCheckers), std::move(mapModifier), std::move(musicHandler),
-                        std::move(boardModifier), std::move(mapModelProvider), std::move(collectibleRemover),
-                        std::move(contentHandler)),
+    : _definition(std::make_unique<::GameModeDefinition>(
+          std::move(endLevelSaveHandler), std::move(endLevelPopupHandler), std::move(levelProvider),
+          std::move(saveLevelHander), std::move(levelTrackingHandler), std::move(returnToMapCheckers),
+          std::move(mapModifier), std::move(musicHandler), std::move(boardModifier),
+          std::move(mapModelProvider), std::move(collectibleRemover), std::move(contentHandler))),
       _startLevelPopupHandler(std::move(startLevelPopupHandler)),
       _endLevelPopupView(std::move(endLevelPopupView)),
       _gameModeFactory(std::move(gameModeFactory)) {
@@ -38,7 +38,7 @@ EventModeScreenHandlers::EventModeScreenHandlers(
   Require(_gameModeFactory, "GameModeFactory");
 }
 
-void EventModeScreenHandlers::SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler) {
+void GameModeScreen::SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler) {
   Require(handler, "StartLevelPopupHandler");
   _startLevelPopupHandler = std::move(handler);
 }

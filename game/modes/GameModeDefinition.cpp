@@ -1,4 +1,4 @@
-#include "game/modes/EventModeHandlers.hpp"
+#include "game/modes/GameModeDefinition.hpp"
 
 #include <string>
 
@@ -8,12 +8,12 @@ namespace {
 
 template <class T>
 void Require(const T& handler, const char* slot) {
-  if (!handler) throw Engyn::ArgumentError(std::string("EventModeHandlers: no ") + slot);
+  if (!handler) throw Engyn::ArgumentError(std::string("GameModeDefinition: no ") + slot);
 }
 
 }  // namespace
 
-EventModeHandlers::EventModeHandlers(
+GameModeDefinition::GameModeDefinition(
     std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
     std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
     std::unique_ptr<::LevelProvider> levelProvider, std::unique_ptr<ISaveLevelHander> saveLevelHander,
@@ -46,11 +46,12 @@ EventModeHandlers::EventModeHandlers(
   Require(_contentHandler, "ContentHandler");
 }
 
-void EventModeHandlers::WithCollectibleRemover(const std::function<void(CollectibleRemover&)>& action) const {
+void GameModeDefinition::WithCollectibleRemover(
+    const std::function<void(CollectibleRemover&)>& action) const {
   if (_collectibleRemover && action) action(*_collectibleRemover);
 }
 
-void EventModeHandlers::AddReturnToMapChecker(std::unique_ptr<IReturnToMapChecker> checker) {
+void GameModeDefinition::AddReturnToMapChecker(std::unique_ptr<IReturnToMapChecker> checker) {
   Require(checker, "ReturnToMapChecker");
   _returnToMapCheckers.push_back(std::move(checker));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/model/Liveness.hpp"
 #include "game/modes/BoardModifier.hpp"
 #include "game/modes/EndLevelPopupHandler.hpp"
 #include "game/modes/IContentHandler.hpp"
@@ -14,33 +15,32 @@
 #include "game/modes/ISaveLevelHander.hpp"
 #include "game/modes/LevelProvider.hpp"
 #include "game/modes/LevelTrackingHandler.hpp"
-#include "game/model/Liveness.hpp"
 
 class CollectibleRemover;
 
-// One way of playing a board (campaign, infinite content, daily puzzle, an event, a duel …):
-// the handlers that answer where the modes differ. The screens call the handlers and never test
-// which mode runs; a mode is a subclass whose constructor chooses them. Built by its screen and
-// shared with everything made for the level; it owns its handlers. These are the data's handlers;
-// the screens' (the mode's rules made over the board, the popups) are EventModeScreenHandlers'.
-class EventModeHandlers {
+// One way of playing a board (campaign, infinite content, daily puzzle, an event, a duel …): the
+// data handlers that answer where the modes differ. Shared code calls the handlers and never
+// tests which mode runs. Made by the mode's screen half (GameModeScreen), which holds it, and
+// shared with everything made for the level (the board's model keeps a guard of it); it owns its
+// handlers.
+class GameModeDefinition {
  public:
   // Every handler but the map modifier and the collectible remover is required: a missing one
   // is an ArgumentError naming its slot, so no screen calls through an absent handler.
-  EventModeHandlers(std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
-                    std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
-                    std::unique_ptr<::LevelProvider> levelProvider,
-                    std::unique_ptr<ISaveLevelHander> saveLevelHander,
-                    std::unique_ptr<::LevelTrackingHandler> levelTrackingHandler,
-                    std::vector<std::unique_ptr<IReturnToMapChecker>> returnToMapCheckers,
-                    std::unique_ptr<IMapModifier> mapModifier, std::unique_ptr<IMusicHandler> musicHandler,
-                    std::unique_ptr<::BoardModifier> boardModifier,
-                    std::unique_ptr<IMapConfigProvider> mapModelProvider,
-                    std::shared_ptr<CollectibleRemover> collectibleRemover,
-                    std::unique_ptr<IContentHandler> contentHandler);
-  virtual ~EventModeHandlers() = default;
-  EventModeHandlers(const EventModeHandlers&) = delete;
-  EventModeHandlers& operator=(const EventModeHandlers&) = delete;
+  GameModeDefinition(std::unique_ptr<IEndLevelSaveHandler> endLevelSaveHandler,
+                     std::unique_ptr<::EndLevelPopupHandler> endLevelPopupHandler,
+                     std::unique_ptr<::LevelProvider> levelProvider,
+                     std::unique_ptr<ISaveLevelHander> saveLevelHander,
+                     std::unique_ptr<::LevelTrackingHandler> levelTrackingHandler,
+                     std::vector<std::unique_ptr<IReturnToMapChecker>> returnToMapCheckers,
+                     std::unique_ptr<IMapModifier> mapModifier, std::unique_ptr<IMusicHandler> musicHandler,
+                     std::unique_ptr<::BoardModifier> boardModifier,
+                     std::unique_ptr<IMapConfigProvider> mapModelProvider,
+                     std::shared_ptr<CollectibleRemover> collectibleRemover,
+                     std::unique_ptr<IContentHandler> contentHandler);
+  virtual ~GameModeDefinition() = default;
+  GameModeDefinition(const GameModeDefinition&) = delete;
+  GameModeDefinition& operator=(const GameModeDefinition&) = delete;
 
   IEndLevelSaveHandler& EndLevelSaveHandler() const { return *_endLevelSaveHandler; }
   ::EndLevelPopupHandler& EndLevelPopupHandler() const { return *_endLevelPopupHandler; }
@@ -62,8 +62,7 @@ class EventModeHandlers {
   // Ends with the bundle: the board and its popups point back to it through guards (Guarded).
   const Liveness& Life() const { return _life; }
 
- protected:
-  // For a bundle's constructor: a checker that can only be made once the bundle exists.
+  // For a mode's constructor: a checker that can only be made once the mode exists.
   void AddReturnToMapChecker(std::unique_ptr<IReturnToMapChecker> checker);
 
  private:
