@@ -16,7 +16,7 @@
 #include "game/map/MapDataTypes.hpp"
 #include "game/map/MapModelLoader.hpp"
 #include "game/map/MapPathData.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Exceptions.hpp"

@@ -24,15 +24,15 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
-#include "game/board/ui/GiantViewController.hpp"
-#include "game/board/ui/GrowingLayoutManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
+#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -94,7 +94,7 @@ class BoardModes : public AppTest {
         300);
     return mode;
   }
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
 };
 
 TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {

@@ -20,21 +20,16 @@
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
-#include "game/features/ui/TriviaBoardController.hpp"
-#include "game/features/ui/TriviaModeHandlers.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
-#include "game/map/DailyLevelProvider.hpp"
 #include "game/map/ILivesTrackingManager.hpp"
 #include "game/map/LivesTrackingManager.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
@@ -48,6 +43,11 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
@@ -179,7 +179,7 @@ class BoardScreen : public AppTest {
   ModeFakes::CallLog calls;
   std::vector<bool> quits;
   // Another game type's Init, with the recording bundle; the campaign's when unset.
-  std::function<void(BoardSceneController&, const std::shared_ptr<EventModeScreenHandlers>&)> initForm;
+  std::function<void(BoardSceneController&, const std::shared_ptr<GameModeScreen>&)> initForm;
   // The daily puzzle the bundle's provider gives (a daily provider); none for the others.
   std::shared_ptr<DailyPuzzleModel> dailyPuzzle;
   int mapCheckerAsked = 0;
@@ -242,8 +242,8 @@ TEST_F(BoardScreen, TheLevelCompletePopupGoesOnToTheNextLevelOrOutOfTheBoard) {
   for (const bool playNext : {true, false}) {
     SCOPED_TRACE(playNext);
     Open();
-    auto& handler =
-        static_cast<ModeFakes::FakeEndLevelPopupHandler&>(screen->Handlers()->EndLevelPopupHandler());
+    auto& handler = static_cast<ModeFakes::FakeEndLevelPopupHandler&>(
+        screen->Handlers()->Definition().EndLevelPopupHandler());
     handler.playNext = playNext;
     auto popup = UIStackControllerExtension::InstantiateAndPushView<EndLevelPopupController>(
         *stack, Engyn::Resources::Load<EndLevelPopupController>("EndLevelPopup"), {}, false);
@@ -583,19 +583,19 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
   auto match = std::make_shared<MatchInfo>();
   struct Case {
     const char* name;
-    std::function<void(BoardSceneController&, const std::shared_ptr<EventModeScreenHandlers>&)> init;
+    std::function<void(BoardSceneController&, const std::shared_ptr<GameModeScreen>&)> init;
     int32_t currentLevel;
     BoardModel::GameType gameType;
   };
   const Case cases[] = {
       {"campaign", {}, 1, BoardModel::GameType::SAGA_MAP},
       {"duel",
-       [match](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+       [match](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
          s.Init(match, 3, {}, bundle);
        },
        3, BoardModel::GameType::MULTIPLAYER},
       {"trivia",
-       [](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>&) {
+       [](BoardSceneController& s, const std::shared_ptr<GameModeScreen>&) {
          s.Init(std::make_shared<TriviaModeHandlers>(std::vector<std::shared_ptr<LevelModel>>{
              Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0)}));
        },
@@ -608,7 +608,8 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
     const auto& board = screen->BaseBoardController();
     EXPECT_EQ(screen->CurrentLevel, c.currentLevel);
     EXPECT_EQ(board->Model().CurrentGameType(), c.gameType);
-    EXPECT_EQ(screen->IsTrivialMode(), c.gameType == BoardModel::GameType::TRIVIA);
+    // The screen takes its board kind's traits: trivia's board is not blocked at its end.
+    EXPECT_EQ(screen->ModeTraits().BlocksBoardAtLevelEnd, c.gameType != BoardModel::GameType::TRIVIA);
     auto duel = std::dynamic_pointer_cast<MultiplayerBoardController>(board);
     EXPECT_EQ(duel != nullptr, c.gameType == BoardModel::GameType::MULTIPLAYER);
     if (duel) {
@@ -663,7 +664,7 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
                         {"QuitLevelAndRemoveLife", &BoardSceneExits::QuitLevelAndRemoveLife}};
   dailyPuzzle = Puzzle();
   ASSERT_TRUE(dailyPuzzle);
-  initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+  initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
     s.Init(dailyPuzzle, {}, bundle);
   };
   for (const Case& c : cases) {
@@ -674,7 +675,7 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
     player->SetSavedLevel(saved);
     Open();
     EXPECT_EQ(screen->CurrentLevel, BoardSceneController::kDailyPuzzleLevel);
-    EXPECT_TRUE(screen->IsDailyPuzzle());
+    EXPECT_FALSE(screen->ModeTraits().ContinuesOnBoard);
     calls->clear();
     ((*screen).Exits.*c.leave)();
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 400)) << "back to the map";
@@ -706,7 +707,7 @@ TEST_F(BoardScreen, TheBarsBackKeyQuitsByTheBoardsKindAndAsksFirstWhenALifeIsAtS
     dailyPuzzle = c.daily ? Puzzle() : nullptr;
     initForm = nullptr;
     if (c.daily)
-      initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+      initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
         s.Init(dailyPuzzle, {}, bundle);
       };
     Open();
@@ -749,7 +750,7 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     SCOPED_TRACE(daily ? "daily" : "campaign");
     dailyPuzzle = daily ? Puzzle() : nullptr;
     if (daily)
-      initForm = [this](BoardSceneController& s, const std::shared_ptr<EventModeScreenHandlers>& bundle) {
+      initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
         s.Init(dailyPuzzle, {}, bundle);
       };
     else

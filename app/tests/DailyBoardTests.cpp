@@ -16,21 +16,21 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/RandomUtils.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
-#include "game/board/DailyPuzzleRules.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
-#include "game/map/ui/DailyEventModeHandlers.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -77,7 +77,7 @@ class DailyBoard : public DailyGame {
 
   std::shared_ptr<PlayerModel> player;
   std::shared_ptr<DailyPuzzleModel> puzzle;
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   Engyn::Ref<BoardSceneController> screen;
   std::shared_ptr<DailyPuzzleBoardController> board;
 };

@@ -23,7 +23,6 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
@@ -32,13 +31,14 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/TravelingComboScore.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -208,7 +208,7 @@ TEST_F(FirstLevel, PlayedHeadless) {
   std::weak_ptr<Engyn::EngineObject> wScreen = screen.Owner();
   std::weak_ptr<BaseBoardController> wBoard = board;
   std::weak_ptr<Engyn::EngineObject> wBar = screen.Get()->TopBarArea.TopBar.Owner();
-  std::weak_ptr<EventModeScreenHandlers> wBundle = screen.Get()->Handlers();
+  std::weak_ptr<GameModeScreen> wBundle = screen.Get()->Handlers();
   std::weak_ptr<BoardConfigData> wConfig = board->Config();
   // Nothing of the board outlives it once the last handles go.
   winCount.Reset();

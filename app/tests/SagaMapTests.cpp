@@ -19,9 +19,7 @@
 #include "game/board/BoardModel.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/InfiniteContentLevelProvider.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -34,6 +32,8 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -183,7 +183,7 @@ Engyn::Ref<MapViewController> PushMap(FirstLevelDriver& driver,
 
 bool PlaysInfiniteContent(const BoardSceneController& screen) {
   return screen.Handlers() &&
-         dynamic_cast<InfiniteContentLevelProvider*>(&screen.Handlers()->LevelProvider());
+         dynamic_cast<InfiniteContentLevelProvider*>(&screen.Handlers()->Definition().LevelProvider());
 }
 
 TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
@@ -196,7 +196,7 @@ TEST_F(SagaMap, ALevelBeyondTheShownCellsIsLaunchedAsInfiniteContent) {
   ASSERT_FALSE(map->Blocked());
   const int32_t beyond = 20 * 25 + 1;  // the shipped map's 25 cells of 20 levels
   ASSERT_EQ(map->List()->CellIndexFromLevel(beyond), 0) << "the coming-soon item";
-  const std::shared_ptr<EventModeScreenHandlers> shown = map->Bundle();
+  const std::shared_ptr<GameModeScreen> shown = map->Bundle();
   map->LoadLevel(beyond);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
@@ -226,8 +226,7 @@ TEST_F(SagaMap, AnEventMapKeepsItsBundleForEveryLaunch) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
-  std::shared_ptr<EventModeScreenHandlers> bundle =
-      StandardMapViewEventHandleFactory::CreateEventHandler(false);
+  std::shared_ptr<GameModeScreen> bundle = StandardMapViewEventHandleFactory::CreateEventHandler(false);
   auto levels = Lanternfold::Dependency::Services::Resolve<LevelManager>()->Levels();
   Engyn::Ref<MapViewController> map =
       PushMap(driver, [&](MapViewController& view) { view.SetupEventView(false, levels, bundle, nullptr); });

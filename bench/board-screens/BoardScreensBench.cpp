@@ -127,7 +127,7 @@ std::shared_ptr<LevelModel> Level() {
 }
 
 struct Popup {
-  std::shared_ptr<EventModeScreenHandlers> bundle = ModeFakes::MakeFakeBundle(false);
+  std::shared_ptr<GameModeScreen> bundle = ModeFakes::MakeFakeBundle(false);
   std::shared_ptr<LevelModel> level = Level();
   Ref<EndLevelPopupController> popup;
 

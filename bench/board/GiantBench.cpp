@@ -10,10 +10,10 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
-#include "game/board/ui/GiantViewController.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {

@@ -6,14 +6,14 @@
 #include "framework/base/Log.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordsFinder.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/ResourceCollectibleModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/GameModeDefinition.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/core/Text.hpp"
 
@@ -24,7 +24,7 @@ BoardModel::BoardModel()
 
 BoardModel::~BoardModel() = default;
 
-void BoardModel::SetEventModeHandlers(::EventModeHandlers* handlers) {
+void BoardModel::SetGameModeDefinition(::GameModeDefinition* handlers) {
   _eventModeHandlers = handlers;
 }
 

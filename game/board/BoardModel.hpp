@@ -10,12 +10,13 @@
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/GameModeTraits.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class BaseBoardInitializationManager;
 class IBoardLayout;
-class EventModeHandlers;
+class GameModeDefinition;
 class GameModeManager;
 class LevelCompleteValidator;
 class LevelModel;
@@ -100,13 +101,16 @@ class BoardModel : public IBoardTrackingInfoHelper {
   const IBoardLayout* Layout() const { return _layout; }
   void SetLayout(const IBoardLayout* layout) { _layout = layout; }
   // The handler bundle of the mode; owned by the screen that built it.
-  ::EventModeHandlers* EventModeHandlers() const { return _eventModeHandlers; }
+  ::GameModeDefinition* GameModeDefinition() const { return _eventModeHandlers; }
   // Kept through a guard: the bundle is its screen's, and may go before the model.
-  void SetEventModeHandlers(::EventModeHandlers* handlers);
+  void SetGameModeDefinition(::GameModeDefinition* handlers);
   const std::shared_ptr<::GameModeManager>& GameModeManager() const { return _gameModeManager; }
   void SetGameModeManager(std::shared_ptr<::GameModeManager> mode) { _gameModeManager = std::move(mode); }
   GameType CurrentGameType() const { return _currentGameType; }
   void SetCurrentGameType(GameType type) { _currentGameType = type; }
+  // What shared code asks of the mode the board plays (its board kind sets them when made).
+  const GameModeTraits& ModeTraits() const { return _modeTraits; }
+  void SetModeTraits(const GameModeTraits& traits) { _modeTraits = traits; }
   // The level was completed before.
   bool IsRepeatingLevel() const { return _isRepeatingLevel; }
   void SetIsRepeatingLevel(bool repeating) { _isRepeatingLevel = repeating; }
@@ -189,7 +193,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   std::vector<Engyn::Ref<ICollectible>> _collectibles;
   std::shared_ptr<LevelModel> _level;
   const IBoardLayout* _layout = nullptr;
-  Guarded<::EventModeHandlers> _eventModeHandlers;
+  Guarded<::GameModeDefinition> _eventModeHandlers;
   std::shared_ptr<::GameModeManager> _gameModeManager;
   std::vector<std::string> _wordsFound;
   std::vector<std::string> _bonusWordsList;
@@ -197,6 +201,7 @@ class BoardModel : public IBoardTrackingInfoHelper {
   CollectibleSpawner _collectibleSpawner;
   CollectiblePlacer _collectiblePlacer;
   GameType _currentGameType = GameType::NONE;
+  GameModeTraits _modeTraits;
   bool _isRepeatingLevel = false;
   std::unique_ptr<::BaseBoardInitializationManager> _initializationManager;
   std::unique_ptr<::WordsFinder> _wordsFinder;

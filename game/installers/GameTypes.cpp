@@ -17,6 +17,7 @@
 #include "game/map/ui/MapTypes.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
 #include "game/model/ui/ModelUiTypes.hpp"
+#include "game/modes/ui/ModesTypes.hpp"
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 #include "game/progression/ui/ProgressionUiTypes.hpp"
 #include "game/shell/ui/ShellTypes.hpp"
@@ -47,6 +48,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   RegisterFeaturesUiTypes(registry);
   RegisterMapTypes(registry);
   RegisterModelUiTypes(registry);
+  RegisterModesTypes(registry);
   RegisterMultiplayerTypes(registry);
   RegisterProgressionUiTypes(registry);
   RegisterShellTypes(registry);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/map/LevelProvider.hpp"
 #include "game/map/MapCellData.hpp"
+#include "game/modes/LevelProvider.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The saga map as every map screen, board and level provider asks it: its cells in

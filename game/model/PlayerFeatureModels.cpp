@@ -1,10 +1,10 @@
 #include "game/model/PlayerFeatureModels.hpp"
 
 #include "framework/utils/TimeUtils.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 
 PlayerFeatureModels::~PlayerFeatureModels() {
   if (_playerStatistics) _playerStatistics->SetPlayerModel(nullptr);

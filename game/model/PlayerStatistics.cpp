@@ -3,12 +3,12 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/SaturatingMath.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 
 using namespace Lanternfold::Attributes;
 using Type = QPResourcesUtils::ResourceType;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/map/IReturnToMapChecker.hpp"
+#include "game/modes/IReturnToMapChecker.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // Wants the player back on the map when completing a level for the first time unlocks an avatar.

@@ -219,6 +219,35 @@ CASES = [
     ("a listed class that was cut",
      {"framework/server-sync/CommandQueue.hpp": large_class("CommandQueue", 70)},
      "framework/server-sync/CommandQueue.hpp: [size] class CommandQueue is listed as a known large class"),
+    # A mode's ui/ below game/modes/<mode>/ is the screens' band, as a folder's ui/ is.
+    ("a mode's data including its own screen",
+     {"game/modes/CMakeLists.txt": "mg_game_folder()\n",
+      "game/modes/daily/DailyRules.hpp": '#pragma once\n#include "game/modes/daily/ui/DailyBoard.hpp"\n',
+      "game/modes/daily/ui/DailyBoard.hpp": '#pragma once\n#include "framework/gui/View.hpp"\n'},
+     'game/modes/daily/DailyRules.hpp:2: [band] includes "game/modes/daily/ui/DailyBoard.hpp": '
+     "game_model includes nothing of game_ui"),
+    # Shared code asks a mode's traits; only game/modes/ may ask which mode runs.
+    ("shared code comparing a game type",
+     {"game/model/Model.cpp": '#include "framework/io/Stream.hpp"\n'
+                              "bool Blocks(const Board& b) { return b.Type() != BoardModel::GameType::TRIVIA; }\n"},
+     "game/model/Model.cpp:2: [mode] compares a game type (!= BoardModel::GameType::TRIVIA)"),
+    ("shared code switching on a game type",
+     {"game/model/ui/ModelView.cpp": "void Leave(GameType t) {\n  switch (t) {\n    case GameType::DAILY_PUZZLE:\n"
+                                     "      break;\n  }\n}\n"},
+     "game/model/ui/ModelView.cpp:3: [mode] compares a game type (case GameType::DAILY_PUZZLE)"),
+    ("a screen asking which mode runs",
+     {"game/model/ui/ModelView.cpp": "void Quit(Screen& s) {\n  if (!s.IsDailyPuzzle()) LoseLife();\n}\n"},
+     "game/model/ui/ModelView.cpp:2: [mode] asks which mode runs (IsDailyPuzzle())"),
+    ("the app asking for a board kind",
+     {"app/Boot.cpp": '#include "framework/attributes/Attr.hpp"\nbool b = board.IsTriviaBoard();\n'},
+     "app/Boot.cpp:2: [mode] asks which mode runs (IsTriviaBoard())"),
+    ("a mode's own folder, a test, a comment and a game type passed on",
+     {"game/modes/CMakeLists.txt": "mg_game_folder()\n",
+      "game/modes/daily/DailyFactory.cpp": "bool Daily(LevelType t) { return t == GameType::DAILY_PUZZLE; }\n",
+      "game/model/tests/ModelTests.cpp": "bool T() { return screen.IsTrivialMode(); }\n",
+      "game/model/Model.cpp": ('#include "framework/io/Stream.hpp"\n// not IsDailyPuzzle() or == GameType::NONE\n'
+                               "void Shown() { Stamp(GameType::EVENT); Ask(IsMultiplayerAvailable(game)); }\n")},
+     None),
     ("the README's band order missing a band",
      {"README.md": README.replace(" `game_installers`", "")},
      "README.md:8: [order] the game's bands must be named once each"),

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/board-screens/tests/CollectibleTestSupport.hpp"
-#include "game/board-screens/ui/DailyPuzzleGoalController.hpp"
 #include "game/board-screens/ui/StarCollectible.hpp"
-#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
 #include "game/board/tests/DailyFixtures.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
+#include "game/modes/daily/ui/DailyPuzzleGoalController.hpp"
+#include "game/modes/daily/ui/TravelingDailyPuzzleGoal.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 

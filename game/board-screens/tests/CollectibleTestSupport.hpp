@@ -112,7 +112,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
     provider = dynamic_cast<ModeFakes::FakeLevelProvider*>(parts.levelProvider.get());
     calls = parts.calls;
     bundle = parts.Build();
-    board->Model().SetEventModeHandlers(bundle.get());
+    board->Model().SetGameModeDefinition(&bundle->Definition());
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/HudScene.tpl.json";
     hud = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
     config->TopBarController =

@@ -5,11 +5,11 @@
 
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelStarWidgetController.hpp"
 #include "game/board-screens/ui/ObtainedStarsWidget.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "game/shell/ui/StarWidget.hpp"
@@ -37,7 +37,7 @@ struct DailyEnd : Fixture {
   std::vector<TrackingManager::EconomyTrackData> economy;
   ModeFakes::Parts parts;
   ModeFakes::FakeEndLevelPopupHandler* handler = nullptr;
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   Ref<Engyn::SceneObject> boardHolder;
   Ref<TopBarView> topBar;
   Ref<DailyPuzzleEndLevelPopupController> popup;

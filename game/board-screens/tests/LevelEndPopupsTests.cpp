@@ -130,7 +130,7 @@ struct PopupRun {
   ModeFakes::Parts parts;
   ModeFakes::FakeEndLevelPopupHandler* handler = nullptr;
   ChapterProvider* chapter = nullptr;
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   std::shared_ptr<LevelModel> level;
   Ref<EndLevelPopupController> popup;
 

@@ -10,10 +10,10 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board-screens/tests/BoardScreensTestSupport.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 
 namespace {

@@ -9,8 +9,6 @@
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
-#include "game/board-screens/ui/DailyPuzzleGoalController.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/EndLevelPortraitWidget.hpp"
@@ -35,7 +33,6 @@
 #include "game/board-screens/ui/TravelParticleController.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board-screens/ui/TravelingCoin.hpp"
-#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
 #include "game/board-screens/ui/TravelingExtraScoreMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingFeatureCollectible.hpp"
 #include "game/board-screens/ui/TravelingLetterBlocked.hpp"
@@ -70,7 +67,6 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CustomTravelParticleController>(registry, 0, "game");
   Engyn::RegisterComponent<TimeLeftController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelPopupController>(registry, 0, "game");
-  Engyn::RegisterComponent<DailyPuzzleEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelStarWidgetController>(registry, 0, "game");
   Engyn::RegisterComponent<ObtainedStarsWidget>(registry, 0, "game");
   Engyn::RegisterComponent<EndLevelProgressBarWidget>(registry, 0, "game");
@@ -87,8 +83,6 @@ void RegisterBoardScreensTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BombCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<SquirrelCollectible>(registry, 0, "game");
   Engyn::RegisterComponent<StarCollectible>(registry, 0, "game");
-  Engyn::RegisterComponent<DailyPuzzleGoalController>(registry, 0, "game");
-  Engyn::RegisterComponent<TravelingDailyPuzzleGoal>(registry, 0, "game");
   Engyn::RegisterComponent<WordsDefinitionsScroll>(registry, 0, "game");
   Engyn::RegisterComponent<WordDefinitionCellView>(registry, 0, "game");
   Engyn::RegisterComponent<BonusWordsPopupController>(registry, 0, "game");

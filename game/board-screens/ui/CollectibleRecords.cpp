@@ -5,16 +5,16 @@
 
 #include "framework/utils/EnumUtils.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/GameModeDefinition.hpp"
 
 namespace CollectibleRecords {
 
 void RecordCollected(const ICollectible& collectible, BaseBoardController* board) {
-  if (!board || !board->Model().EventModeHandlers() || !board->Model().Level()) return;
+  if (!board || !board->Model().GameModeDefinition() || !board->Model().Level()) return;
   const int32_t level = board->Model().Level()->Level();
-  board->Model().EventModeHandlers()->WithCollectibleRemover(
+  board->Model().GameModeDefinition()->WithCollectibleRemover(
       [&](CollectibleRemover& remover) { remover.OnCollectingCollectible(collectible, level); });
 }
 

@@ -19,13 +19,13 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/InGameNotificationManager.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
@@ -58,8 +58,7 @@ void EndLevelPopupController::DescribeDependencies(
 }
 
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
-                                   BaseBoardController* baseBoard,
-                                   EventModeScreenHandlers* eventModeHandlers) {
+                                   BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers) {
   // The services the popup uses, and no notice over it.
   // Each Init takes the root's services of now (a restart makes new ones).
   _player = nullptr;
@@ -92,7 +91,8 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
   // The mode's title for the level.
   if (_eventModeHandlers && _levelTitle && _levelModel)
-    _levelTitle->SetLocalizedTextKey(_eventModeHandlers->EndLevelPopupHandler().EndLevelTitle(*_levelModel));
+    _levelTitle->SetLocalizedTextKey(
+        _eventModeHandlers->Definition().EndLevelPopupHandler().EndLevelTitle(*_levelModel));
   // Everything the animations show starts hidden.
   if (_chapterRewardWidget) _chapterRewardWidget->GetSceneObject().SetActive(false);
   if (_scoreFx) _scoreFx->SetActive(false);
@@ -105,7 +105,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   int32_t last = levelNumber;
   std::vector<int32_t> levelsWithRewards;
   if (_eventModeHandlers) {
-    LevelProvider& provider = _eventModeHandlers->LevelProvider();
+    LevelProvider& provider = _eventModeHandlers->Definition().LevelProvider();
     std::tie(first, last) = provider.GetFirstAndLastLevelInChapter(levelNumber);
     levelsWithRewards = provider.GetLevelsWithRewards(first, last);
   }
@@ -116,13 +116,13 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
              " should have a reward. Last reward found at level " + std::to_string(levelsWithRewards.back()));
     std::shared_ptr<ResourcePool> reward;
     if (levelsWithRewards.front() == levelNumber && _eventModeHandlers)
-      if (auto rewarding = _eventModeHandlers->LevelProvider().GetLevel(levelNumber, 0))
+      if (auto rewarding = _eventModeHandlers->Definition().LevelProvider().GetLevel(levelNumber, 0))
         reward = rewarding->Reward();
     if (_chapterRewardWidget)
-      _chapterRewardWidget->Init(this,
-                                 _eventModeHandlers ? &_eventModeHandlers->LevelTrackingHandler() : nullptr,
-                                 int64_t{first} - 1, last, int64_t{levelNumber} - 1, levelNumber,
-                                 std::move(reward), std::move(levelsWithRewards));
+      _chapterRewardWidget->Init(
+          this, _eventModeHandlers ? &_eventModeHandlers->Definition().LevelTrackingHandler() : nullptr,
+          int64_t{first} - 1, last, int64_t{levelNumber} - 1, levelNumber, std::move(reward),
+          std::move(levelsWithRewards));
   } else {
     // No chapter reward to show.
     _skipChapterRewards = true;
@@ -307,7 +307,7 @@ void EndLevelPopupController::OnAnimationsComplete() {
   if (AlreadyComplete) return;
   // The level's reward, once.
   if (_eventModeHandlers && _levelModel && _levelModel->SharedData()) {
-    EndLevelPopupHandler& handler = _eventModeHandlers->EndLevelPopupHandler();
+    EndLevelPopupHandler& handler = _eventModeHandlers->Definition().EndLevelPopupHandler();
     if (!_rewardSettled && handler.DoesLevelHasReward(*_levelModel->SharedData()))
       handler.OnRewarded(*_levelModel);
   }
@@ -460,7 +460,7 @@ void EndLevelPopupController::GoOnNextLevel() {
   if (const auto& rater = _baseBoard->Given().Rater) rater->OnLevelCompleted(firstTime);
   // The next level, when the mode has one.
   if (_eventModeHandlers && _levelModel &&
-      _eventModeHandlers->EndLevelPopupHandler().CanPlayNextLevel(*_levelModel, firstTime)) {
+      _eventModeHandlers->Definition().EndLevelPopupHandler().CanPlayNextLevel(*_levelModel, firstTime)) {
     try {
       if (_offerManager) _offerManager->TryTriggerOffer();
       if (screen) {
@@ -502,7 +502,7 @@ void EndLevelPopupController::SettleChapterReward() {
   if (!_chapterRewardWidget || !_chapterRewardWidget->RewardFlightStarted()) return;
   _rewardSettled = true;
   if (_eventModeHandlers && _levelModel && _levelModel->SharedData()) {
-    EndLevelPopupHandler& handler = _eventModeHandlers->EndLevelPopupHandler();
+    EndLevelPopupHandler& handler = _eventModeHandlers->Definition().EndLevelPopupHandler();
     if (handler.DoesLevelHasReward(*_levelModel->SharedData())) handler.OnRewarded(*_levelModel);
   }
 }

@@ -23,7 +23,7 @@
 #include "platform/engyn/ui/TextLabel.hpp"
 
 class BaseBoardController;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class InterstitialAdsManager;
 class LevelModel;
 class OfferManager;
@@ -95,7 +95,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
   // Called once, right after the popup is pushed.
   void Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
-            BaseBoardController* baseBoard, EventModeScreenHandlers* eventModeHandlers);
+            BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers);
 
   // The appear timeline's signals.
   void OnSignalStartScoreAnimation();
@@ -135,7 +135,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
   const Engyn::Ref<::TopBarView>& TopBar() const { return _topBar; }
   const std::shared_ptr<LevelModel>& Level() const { return _levelModel; }
-  EventModeScreenHandlers* Handlers() const { return _eventModeHandlers; }
+  GameModeScreen* Handlers() const { return _eventModeHandlers; }
   bool Initialized() const { return _initialized; }
   bool SkipChapterRewards() const { return _skipChapterRewards; }
   bool IntroFinished() const { return _isIntroFinished; }
@@ -193,8 +193,8 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
   std::shared_ptr<LevelModel> _levelModel;
   Engyn::Ref<::TopBarView> _topBar;
   Guarded<::BaseBoardController> _baseBoard;
-  Guarded<EventModeScreenHandlers> _eventModeHandlers;
-  std::shared_ptr<EventModeScreenHandlers> _handlersUntilComplete;
+  Guarded<GameModeScreen> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _handlersUntilComplete;
 
  public:
   // The services the popup is given at each Init (Services::Inject); those the game always binds

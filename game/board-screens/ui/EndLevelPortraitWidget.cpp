@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/UiEffects.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
@@ -13,19 +13,18 @@
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void EndLevelPortraitWidget::SetNextPlayer(EventModeScreenHandlers* eventModeHandlers,
-                                           const LevelModel& levelModel,
+void EndLevelPortraitWidget::SetNextPlayer(GameModeScreen* eventModeHandlers, const LevelModel& levelModel,
                                            IGameSocialUserManager* socialUserManager) {
   SetPlayer(true, eventModeHandlers, levelModel, socialUserManager);
 }
 
-void EndLevelPortraitWidget::SetPreviousPlayer(EventModeScreenHandlers* eventModeHandlers,
+void EndLevelPortraitWidget::SetPreviousPlayer(GameModeScreen* eventModeHandlers,
                                                const LevelModel& levelModel,
                                                IGameSocialUserManager* socialUserManager) {
   SetPlayer(false, eventModeHandlers, levelModel, socialUserManager);
 }
 
-void EndLevelPortraitWidget::SetPlayer(bool next, EventModeScreenHandlers* eventModeHandlers,
+void EndLevelPortraitWidget::SetPlayer(bool next, GameModeScreen* eventModeHandlers,
                                        const LevelModel& levelModel,
                                        IGameSocialUserManager* socialUserManager) {
   const int32_t level = levelModel.Level();
@@ -40,8 +39,8 @@ void EndLevelPortraitWidget::SetPlayer(bool next, EventModeScreenHandlers* event
     };
     shown = next ? socialUserManager->TryDisplayNextFacebookUser(level, userLevel, callback)
                  : socialUserManager->TryDisplayPreviousFacebookUser(level, userLevel, callback);
-  } else if (eventModeHandlers && eventModeHandlers->MapModifier() && _portrait) {
-    IMapModifier& modifier = *eventModeHandlers->MapModifier();
+  } else if (eventModeHandlers && eventModeHandlers->Definition().MapModifier() && _portrait) {
+    IMapModifier& modifier = *eventModeHandlers->Definition().MapModifier();
     shown = next ? modifier.TryDisplayNextFakeUser(level, *_portrait, userLevel)
                  : modifier.TryDisplayPreviousFakeUser(level, *_portrait, userLevel);
   }

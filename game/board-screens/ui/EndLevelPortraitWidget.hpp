@@ -7,7 +7,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IGameSocialUserManager;
 class LevelModel;
 
@@ -36,9 +36,9 @@ class EndLevelPortraitWidget : public Engyn::Behaviour {
     _levelText = std::move(levelText);
   }
 
-  void SetNextPlayer(EventModeScreenHandlers* eventModeHandlers, const LevelModel& levelModel,
+  void SetNextPlayer(GameModeScreen* eventModeHandlers, const LevelModel& levelModel,
                      IGameSocialUserManager* socialUserManager);
-  void SetPreviousPlayer(EventModeScreenHandlers* eventModeHandlers, const LevelModel& levelModel,
+  void SetPreviousPlayer(GameModeScreen* eventModeHandlers, const LevelModel& levelModel,
                          IGameSocialUserManager* socialUserManager);
   void HidePortrait();
   void UserImageCallback(const Engyn::Ref<Engyn::Texture2D>& texture);
@@ -47,7 +47,7 @@ class EndLevelPortraitWidget : public Engyn::Behaviour {
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelText() const { return _levelText; }
 
  private:
-  void SetPlayer(bool next, EventModeScreenHandlers* eventModeHandlers, const LevelModel& levelModel,
+  void SetPlayer(bool next, GameModeScreen* eventModeHandlers, const LevelModel& levelModel,
                  IGameSocialUserManager* socialUserManager);
 
   Engyn::Ref<Engyn::Image> _portrait;

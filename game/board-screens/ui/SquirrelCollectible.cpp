@@ -5,12 +5,12 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/EventsSkinsModel.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/GameModeDefinition.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/SpineLoader.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
@@ -153,11 +153,11 @@ void SquirrelCollectible::OnCollecting() {
   _caught = true;
   UnregisterEvents();
   LeaveCoins();
-  if (_baseBoardController && _baseBoardController->Model().EventModeHandlers() &&
+  if (_baseBoardController && _baseBoardController->Model().GameModeDefinition() &&
       _baseBoardController->Model().Level()) {
     const int32_t level = _baseBoardController->Model().Level()->Level();
     const Engyn::Vector2Int position = _initialPos;
-    _baseBoardController->Model().EventModeHandlers()->WithCollectibleRemover(
+    _baseBoardController->Model().GameModeDefinition()->WithCollectibleRemover(
         [level, position](CollectibleRemover& remover) { remover.OnCollectingCollectible(level, position); });
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
-#include "game/board-screens/ui/DailyPuzzleGoalController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleGoalController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class ButterflyPointsContanier;

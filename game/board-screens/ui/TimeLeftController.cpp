@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

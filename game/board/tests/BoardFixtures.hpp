@@ -77,7 +77,7 @@ class TestBoardOf : public Base {
   std::shared_ptr<SavedLevelModel> SavedLevelData() const override { return Saved; }
   AdsSource GetAdsSource() const override { return AdsSource{}; }
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-            ::EventModeScreenHandlers& handlers) override {
+            ::GameModeScreen& handlers) override {
     this->SetConfig(std::move(config));
     this->Model().SetLevel(std::move(level));
     this->CommonInit(handlers);

@@ -6,13 +6,13 @@
 
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BaseTilesModifier.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/TileBoardHelper.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 namespace {

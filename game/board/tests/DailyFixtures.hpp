@@ -12,20 +12,20 @@
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
-#include "game/board-screens/ui/DailyPuzzleEndLevelPopupController.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/HintManager.hpp"
-#include "game/map/DailyLevelProvider.hpp"
 #include "game/map/LivesModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -167,7 +167,7 @@ struct DailyFixture : RevealFixture {
   }
 
   // The bundle around the provider given (the day's daily provider without one).
-  std::shared_ptr<EventModeScreenHandlers> Bundle(std::unique_ptr<LevelProvider> provider = nullptr) {
+  std::shared_ptr<GameModeScreen> Bundle(std::unique_ptr<LevelProvider> provider = nullptr) {
     ModeFakes::Parts parts;
     parts.levelProvider = provider ? std::move(provider) : std::make_unique<DailyLevelProvider>(puzzle);
     parts.gameModeFactory = std::make_unique<StandardGameModeFactory>();

@@ -12,13 +12,13 @@
 #include "framework/gui/PinchableScrollRect.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
-#include "game/board/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
-#include "game/board/ui/GiantViewController.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
 
 namespace {
 

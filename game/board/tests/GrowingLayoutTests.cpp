@@ -13,10 +13,10 @@
 #include "framework/io/FileUtils.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
-#include "game/board/ui/GrowingLayoutManager.hpp"
-#include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/shell/QPUtils.hpp"
 
 namespace {

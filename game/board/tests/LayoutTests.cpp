@@ -132,7 +132,7 @@ TEST(BoardGeneration, EmptyAndRefusedCellsLeaveEmptySlots) {
 
 // Items made from templates of the spawner, one per kind.
 struct WithItems : ShippedBoard {
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   ModeFakes::FakeLevelProvider* provider = nullptr;
   std::shared_ptr<CollectibleRemover> remover;
 
@@ -151,7 +151,7 @@ struct WithItems : ShippedBoard {
     provider = dynamic_cast<ModeFakes::FakeLevelProvider*>(parts.levelProvider.get());
     if (withRemover) parts.collectibleRemover = remover = std::make_shared<CollectibleRemover>();
     bundle = parts.Build();
-    board->Model().SetEventModeHandlers(bundle.get());
+    board->Model().SetGameModeDefinition(&bundle->Definition());
   }
 };
 

@@ -22,7 +22,7 @@ struct LevelStart {
   // Not owned: the scene object holds the runner.
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> runner{
       std::shared_ptr<void>(), runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()};
-  std::shared_ptr<EventModeScreenHandlers> bundle = ModeFakes::MakeFakeBundle(false);
+  std::shared_ptr<GameModeScreen> bundle = ModeFakes::MakeFakeBundle(false);
   std::unique_ptr<TestBoard> board = std::make_unique<TestBoard>();
 
   LevelStart() { board->SetCoroutineRunner(runner); }
@@ -75,7 +75,7 @@ TEST(SavedLevel, UpdatedOnlyWhereTheModeSaves) {
   ModeFakes::Parts parts;
   auto* save = static_cast<ModeFakes::FakeSaveLevelHandler*>(parts.saveLevel.get());
   auto bundle = parts.Build();
-  board.Model().SetEventModeHandlers(bundle.get());
+  board.Model().SetGameModeDefinition(&bundle->Definition());
 
   save->canSave = false;
   board.Save.UpdateSavedLevelData();

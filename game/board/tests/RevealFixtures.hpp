@@ -13,7 +13,6 @@
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/IBoardResultListener.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
@@ -25,12 +24,13 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
-#include "game/map/ui/IGameModeFactory.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/IEconomyTracker.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/ui/IGameModeFactory.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/Time.hpp"
@@ -89,7 +89,7 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   Engyn::Ref<BoardSceneController> screen;
   std::shared_ptr<BoardConfigData> config = std::make_shared<BoardConfigData>();
   ModeFakes::CallLog calls;
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   std::shared_ptr<Board> board;
   std::vector<std::tuple<Result, bool, std::string>> validated;
   Engyn::Subscription validatedSubscription;

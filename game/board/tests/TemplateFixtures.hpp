@@ -5,13 +5,13 @@
 #include <string>
 
 #include "framework/io/FileUtils.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/installers/GameTypes.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"

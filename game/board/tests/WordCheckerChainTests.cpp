@@ -7,8 +7,6 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
@@ -16,6 +14,8 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 namespace {

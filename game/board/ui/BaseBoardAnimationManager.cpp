@@ -7,8 +7,6 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
-#include "game/board/GameModeView.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
@@ -20,6 +18,8 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/GameModeView.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
@@ -192,8 +192,7 @@ Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const bool goalLevel = progress && progress->CurrentDailyGoal() &&
                          progress->CurrentDailyGoal()->Type == DailyGoalType::COMPLETE_LEVEL &&
                          (progress->DailyGoalInProgress() || progress->LastSaveDailyGoalHasRewards());
-  const bool boardAllows =
-      !_baseBoardController.IsDailyPuzzleBoard() && !_baseBoardController.IsTriviaBoard();
+  const bool boardAllows = _baseBoardController.Model().ModeTraits().ShowsDailyGoalProgress;
   if (manager->Enabled() && manager->UnlockLevel() < player->HighestLevelNotCompleted() && boardAllows &&
       goalLevel) {
     auto popup = _boardConfig

@@ -19,7 +19,6 @@
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/WordsFinder.hpp"
@@ -31,9 +30,6 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "game/map/BoardModifier.hpp"
-#include "game/map/ui/BoardModifierView.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -42,6 +38,10 @@
 #include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/BoardModifier.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/ui/BoardModifierView.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/Tid.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -139,7 +139,7 @@ BaseBoardController::~BaseBoardController() {
 
 void BaseBoardController::OnLevelLoaded() {
   Adverts.TryLoadInterstitialVideo();
-  ::EventModeHandlers* handlers = Model().EventModeHandlers();
+  ::GameModeDefinition* handlers = Model().GameModeDefinition();
   auto topBar = Layout.TopBarView();
   if (handlers && topBar && Model().Level())
     BoardModifierView::UpdateLevelNumber(handlers->BoardModifier(), *topBar, Model().Level()->Level());
@@ -178,16 +178,16 @@ void BaseBoardController::Close() {
   _onClose.Raise();
 }
 
-void BaseBoardController::InitGameMode(::EventModeScreenHandlers& eventModeHandlers) {
+void BaseBoardController::InitGameMode(::GameModeScreen& eventModeHandlers) {
   if (const auto& running = Model().GameModeManager()) running->Stop();
   Model().SetGameModeManager(nullptr);
   if (const auto& level = Model().Level())
     Model().SetGameModeManager(eventModeHandlers.GameModeFactory().CreateGameModeManager(*level, *this));
 }
 
-void BaseBoardController::CommonInit(::EventModeScreenHandlers& eventModeHandlers) {
+void BaseBoardController::CommonInit(::GameModeScreen& eventModeHandlers) {
   Popups.SetModeScreenHandlers(eventModeHandlers);
-  Model().SetEventModeHandlers(&eventModeHandlers);
+  Model().SetGameModeDefinition(&eventModeHandlers.Definition());
   InitGameMode(eventModeHandlers);
   if (auto topBar = Layout.TopBarView())
     GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _services.Player.get());
@@ -271,14 +271,6 @@ BoardPlayRecord BaseBoardController::PlayRecord() const {
 ::BoardSceneController* BaseBoardController::BoardSceneController() const {
   const Engyn::Ref<::BoardSceneController> screen = _boardSceneController.Lock();
   return screen ? screen.Get() : nullptr;
-}
-
-bool BaseBoardController::IsDailyPuzzleBoard() const {
-  return _boardSceneController && _boardSceneController->IsDailyPuzzle();
-}
-
-bool BaseBoardController::IsTriviaBoard() const {
-  return _boardSceneController && _boardSceneController->IsTrivialMode();
 }
 
 void BaseBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {

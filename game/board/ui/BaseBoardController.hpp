@@ -22,7 +22,7 @@
 #include "game/board/ui/BoardServices.hpp"
 #include "game/board/ui/BoardTiles.hpp"
 #include "game/board/ui/BoardWordReveal.hpp"
-#include "game/map/LevelTrackingHandler.hpp"
+#include "game/modes/LevelTrackingHandler.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -33,7 +33,7 @@ enum class AdState : int32_t;
 class BaseBoardAnimationManager;
 class BoardConfigData;
 class BoardSceneController;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class EndLevelPopupController;
 class HintManager;
 class LosePopupController;
@@ -83,7 +83,7 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual AdsSource GetAdsSource() const = 0;
   // Stores the settings and the level, sets the game type's specifics, then calls CommonInit.
   virtual void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-                    ::EventModeScreenHandlers& eventModeHandlers) = 0;
+                    ::GameModeScreen& eventModeHandlers) = 0;
   // After the board is generated.
   virtual void OnEnterLevel() = 0;
   virtual Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) = 0;
@@ -108,9 +108,9 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual void Close();
 
   // Level start.
-  void CommonInit(::EventModeScreenHandlers& eventModeHandlers);
+  void CommonInit(::GameModeScreen& eventModeHandlers);
   // Stops the running mode and takes the one the bundle's factory makes for the level.
-  void InitGameMode(::EventModeScreenHandlers& eventModeHandlers);
+  void InitGameMode(::GameModeScreen& eventModeHandlers);
   void SetIntroAnimationsEnded();
   void OnEnterAnimationFinished();
   void ConfigureEndLevelPopup(EndLevelPopupController& endLevelPopup);
@@ -134,9 +134,6 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   // The screen while it lives; none without one. Held weakly: the screen owns the board.
   ::BoardSceneController* BoardSceneController() const;
   const Engyn::WeakRef<::BoardSceneController>& BoardScreen() const { return _boardSceneController; }
-  // The board screen's kind of board (neither without a screen).
-  bool IsDailyPuzzleBoard() const;
-  bool IsTriviaBoard() const;
 
   const BoardServices& Given() const { return _services; }
   const std::shared_ptr<PlayerModel>& Player() const { return _services.Player; }

@@ -3,10 +3,10 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeManager.hpp"
 
 void BoardAdverts::SetServices(std::shared_ptr<::InterstitialAdsManager> interstitial,
                                std::shared_ptr<IAdsReminderManager> reminder) {

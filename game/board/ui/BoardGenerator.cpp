@@ -4,17 +4,17 @@
 
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
-#include "game/board/GameModeView.hpp"
 #include "game/board/IBoardGeneratorTileValidator.hpp"
 #include "game/board/ITilesModifier.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/Tile.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeDefinition.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/GameModeView.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -144,7 +144,7 @@ void BoardGenerator::GenerateTiles() {
   Engyn::Color baseColor = Engyn::Color::white();
   Engyn::Color textColor = Engyn::Color::black();
   Engyn::Color wheelLetterColor = Engyn::Color::black();
-  if (::EventModeHandlers* handlers = _baseBoardController.Model().EventModeHandlers()) {
+  if (::GameModeDefinition* handlers = _baseBoardController.Model().GameModeDefinition()) {
     baseColor = handlers->BoardModifier().BaseColor();
     textColor = handlers->BoardModifier().TextColor();
     wheelLetterColor = handlers->BoardModifier().WheelLetterColor();
@@ -266,7 +266,7 @@ void BoardGenerator::RemoveExistingCollectiblesIfNeeded() {
 }
 
 void BoardGenerator::CheckRemoveCollectible(TileState& tile) {
-  ::EventModeHandlers* handlers = _baseBoardController.Model().EventModeHandlers();
+  ::GameModeDefinition* handlers = _baseBoardController.Model().GameModeDefinition();
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!handlers || !level) return;
   const int32_t playing = level->Level();

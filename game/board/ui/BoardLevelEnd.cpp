@@ -3,16 +3,16 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/IBoardResultListener.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/EventModeHandlers.hpp"
-#include "game/map/IEndLevelSaveHandler.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeDefinition.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/IEndLevelSaveHandler.hpp"
 
 bool BoardLevelEnd::LatchLevelResult(BoardResult result) {
   if (_levelResult != BoardResult::None) {
@@ -59,7 +59,7 @@ void BoardLevelEnd::FailLevel() {
 
 void BoardLevelEnd::OnFinishLevel() {
   _board.Reveal.ClearFxContainer();
-  if (_board.Model().CurrentGameType() != BoardModel::GameType::TRIVIA) BlockBoardForLevelEnd();
+  if (_board.Model().ModeTraits().BlocksBoardAtLevelEnd) BlockBoardForLevelEnd();
 }
 
 void BoardLevelEnd::BroadcastBoardResult(BoardResult result) {
@@ -70,7 +70,8 @@ void BoardLevelEnd::BroadcastBoardResult(BoardResult result) {
 }
 
 void BoardLevelEnd::SaveLevelCompleted() {
-  if (::EventModeHandlers* handlers = _board.Model().EventModeHandlers(); handlers && _board.Model().Level())
+  if (::GameModeDefinition* handlers = _board.Model().GameModeDefinition();
+      handlers && _board.Model().Level())
     handlers->EndLevelSaveHandler().OnLevelCompleted(*_board.Model().Level());
 }
 

@@ -7,9 +7,9 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
@@ -142,6 +142,6 @@ void BoardPopups::ShowDailyGoalUnlock() {
   }
 }
 
-void BoardPopups::SetModeScreenHandlers(::EventModeScreenHandlers& handlers) {
+void BoardPopups::SetModeScreenHandlers(::GameModeScreen& handlers) {
   _modeScreenHandlers = &handlers;
 }

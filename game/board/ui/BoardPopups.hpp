@@ -13,7 +13,7 @@ struct Color;
 class SceneObject;
 }  // namespace Engyn
 class BaseBoardController;
-class EventModeScreenHandlers;
+class GameModeScreen;
 
 // What the board shows over itself: the end-level popup, the replay popups, the messages, the
 // dictionary, the daily-goal popups and the level label. A part of the board controller, which
@@ -45,8 +45,8 @@ class BoardPopups {
 
   // The mode's bundle as the screens hold it (the board's model holds its data half), set at each
   // level start; the board screen owns it and outlives the board, so it reads none once it is gone.
-  void SetModeScreenHandlers(::EventModeScreenHandlers& handlers);
-  const Guarded<::EventModeScreenHandlers>& ModeScreenHandlers() const { return _modeScreenHandlers; }
+  void SetModeScreenHandlers(::GameModeScreen& handlers);
+  const Guarded<::GameModeScreen>& ModeScreenHandlers() const { return _modeScreenHandlers; }
 
  private:
   // Takes the board as an argument; runs under WhileAlive.
@@ -55,5 +55,5 @@ class BoardPopups {
   const Engyn::SceneObject* BoardScreenObject() const;
 
   BaseBoardController& _board;
-  Guarded<::EventModeScreenHandlers> _modeScreenHandlers;
+  Guarded<::GameModeScreen> _modeScreenHandlers;
 };

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "game/board/ui/BaseBoardController.hpp"
-#include "game/map/EventModeHandlers.hpp"
-#include "game/map/ISaveLevelHander.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/GameModeDefinition.hpp"
+#include "game/modes/ISaveLevelHander.hpp"
 
 bool BoardSave::SavesLevels() const {
-  const ::EventModeHandlers* handlers = _board.Model().EventModeHandlers();
+  const ::GameModeDefinition* handlers = _board.Model().GameModeDefinition();
   return handlers && handlers->SaveLevelHander().CanSaveLoadLevel();
 }
 

@@ -17,7 +17,6 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
@@ -25,19 +24,20 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
-#include "game/features/ui/TriviaBoardController.hpp"
-#include "game/features/ui/TriviaModeHandlers.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IBoardDataTracker.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
@@ -67,26 +67,26 @@ void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
   // A daily puzzle's Init runs after this and sets the puzzle again.
   _dailyPuzzle = nullptr;
+  _modeTraits = GameModeTraits();
   if (BoardArea.TriviaQuestionsPanel) BoardArea.TriviaQuestionsPanel->GetSceneObject().SetActive(false);
 }
 
 // Entry.
 
 void BoardSceneController::InitWith(
-    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-    std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<GameModeScreen> eventModeHandlers,
     const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
   _hintManager = std::make_shared<::HintManager>(PowerUps.HintPowerUpButton, PowerUps.SelectPowerUpButton,
                                                  PowerUps.SuperHintPowerUpButton, PowerUps.HintArrowPrefab,
                                                  this, PowerUps.HintLayer);
   CurrentLevel = level;
   _baseBoardController = make(_hintManager);
+  _modeTraits = _baseBoardController->Model().ModeTraits();
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
 }
 
 void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
-                                bool isInfiniteContent) {
+                                std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
              return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
@@ -95,7 +95,7 @@ void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBack
 
 void BoardSceneController::Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level,
                                 Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
+                                std::shared_ptr<GameModeScreen> eventModeHandlers) {
   InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
            [this, matchInfo](std::shared_ptr<HintManager> hints) {
              return std::make_shared<MultiplayerBoardController>(matchInfo, std::move(hints), this);
@@ -110,7 +110,7 @@ void BoardSceneController::Init(std::shared_ptr<TriviaModeHandlers> eventModeHan
 
 void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
                                 Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
+                                std::shared_ptr<GameModeScreen> eventModeHandlers) {
   _dailyPuzzle = dailyPuzzle;
   InitWith(kDailyPuzzleLevel, std::move(oldBackground), std::move(eventModeHandlers),
            [this, dailyPuzzle](std::shared_ptr<HintManager> hints) {
@@ -119,7 +119,7 @@ void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
 }
 
 void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
-                                      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers) {
+                                      std::shared_ptr<GameModeScreen> eventModeHandlers) {
   _eventModeHandlers = std::move(eventModeHandlers);
   if (BoardArea.BackgroundLoader) BoardArea.BackgroundLoader->SetOldBackground(oldBackground);
   if (BoardArea.ComboController) BoardArea.ComboController->SetBaseBoardController(_baseBoardController);
@@ -144,7 +144,7 @@ void BoardSceneController::DescribeDependencies(
 void BoardSceneController::OnStart() {
   UIViewController::OnStart();
   // The map, the services, the board data trackers and the select button's canvas.
-  if (_eventModeHandlers) _mapModel = _eventModeHandlers->MapModelProvider().MapModel();
+  if (_eventModeHandlers) _mapModel = _eventModeHandlers->Definition().MapModelProvider().MapModel();
   if (auto stack = Lanternfold::Dependency::Services::Find<UIStackController>())
     _stackController = Engyn::Ref<UIStackController>(stack.get());
   // Each start takes the root's services of now (a restart makes new ones).
@@ -188,7 +188,7 @@ void BoardSceneController::OnStart() {
 
 std::shared_ptr<LevelModel> BoardSceneController::GetCurrentLevelModel() {
   if (!_eventModeHandlers) return nullptr;
-  return _eventModeHandlers->LevelProvider().GetLevel(CurrentLevel, _currentLevelModelIndex);
+  return _eventModeHandlers->Definition().LevelProvider().GetLevel(CurrentLevel, _currentLevelModelIndex);
 }
 
 void BoardSceneController::LoadLevel(bool onStart) {
@@ -232,7 +232,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   // A tutorial level in a saving mode starts fresh.
   _levelModel = GetCurrentLevelModel();
   if (BoardArea.BoardTutorialManager && BoardArea.BoardTutorialManager->HasTutorial(_levelModel.get()) &&
-      _eventModeHandlers && _eventModeHandlers->SaveLevelHander().CanSaveLoadLevel() && _playerModel)
+      _eventModeHandlers && _eventModeHandlers->Definition().SaveLevelHander().CanSaveLoadLevel() &&
+      _playerModel)
     _playerModel->SetSavedLevel(nullptr);
 
   // The board open and the level's background.
@@ -247,7 +248,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
   }
 
   // The mode's music.
-  _eventModeHandlers->MusicHandler().PlayLevelMusic(_eventModeHandlers->BoardModifier().AmbianceMusic());
+  _eventModeHandlers->Definition().MusicHandler().PlayLevelMusic(
+      _eventModeHandlers->Definition().BoardModifier().AmbianceMusic());
 
   // Once per load: the start-level popups and the board's intro end.
   config->BoardAnimator = BoardArea.BoardAnimator;
@@ -282,10 +284,6 @@ void BoardSceneController::InitStartLevelPopups() {
   if (!hasTutorial && _eventModeHandlers) _eventModeHandlers->StartLevelPopupHandler().OnLevelStart(*this);
 }
 
-bool BoardSceneController::IsTrivialMode() const {
-  return dynamic_cast<const TriviaBoardController*>(_baseBoardController.get()) != nullptr;
-}
-
 // Frames and life cycle.
 
 void BoardSceneController::Update() {
@@ -305,7 +303,7 @@ void BoardSceneController::OnAppeared() {
 }
 
 void BoardSceneController::OnDisappearing() {
-  if (_eventModeHandlers) _eventModeHandlers->MusicHandler().StopAmbianceMusic();
+  if (_eventModeHandlers) _eventModeHandlers->Definition().MusicHandler().StopAmbianceMusic();
   if (_baseBoardController) _baseBoardController->Close();
   UIViewController::OnDisappearing();
 }

@@ -23,8 +23,10 @@
 #include "game/events/ui/GotItPopupController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/modes/GameModeTraits.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -44,7 +46,7 @@ class UIStackController;
 }
 class BaseBoardController;
 class DailyPuzzleModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class GameModel;
 class HintManager;
 class IBoardDataTracker;
@@ -74,7 +76,7 @@ class TriviaModeHandlers;
 //   Background      the board's background and its blur
 //   Overlays        the external popups (TryAddExternalPopup) and the screenshot (the template's
 //                   OnShareScreenShoot stays here and forwards to it)
-class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
+class BoardSceneController : public Lanternfold::GUIControl::UIViewController, public ITopBarBackTarget {
   ENGYN_TYPE(BoardSceneController, (Lanternfold::GUIControl::UIViewController))
  public:
   using UIViewController = Lanternfold::GUIControl::UIViewController;
@@ -144,20 +146,19 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
 
   // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
   void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers, bool isInfiniteContent);
+            std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent);
   void Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+            std::shared_ptr<GameModeScreen> eventModeHandlers);
   void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+            std::shared_ptr<GameModeScreen> eventModeHandlers);
   // A trivia run: question 0 first, no previous background.
   void Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers);
   // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
   void InitWith(
       int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+      std::shared_ptr<GameModeScreen> eventModeHandlers,
       const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
-  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
-                  std::shared_ptr<EventModeScreenHandlers> eventModeHandlers);
+  void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<GameModeScreen> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
   void LoadLevel(bool onStart);
@@ -170,14 +171,13 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   void SelectLetterPowerUp() { PowerUpActions.SelectLetterPowerUp(); }
   void OnShareScreenShoot() { Overlays.ShareScreenShot(); }
 
-  bool IsDailyPuzzle() const { return _dailyPuzzle != nullptr; }
-  // The board controller is the trivia board.
-  bool IsTrivialMode() const;
+  // What the screen asks of the mode its board plays (the board kind's, taken at Init).
+  const GameModeTraits& ModeTraits() const { return _modeTraits; }
 
   int32_t CurrentLevel = 0;
   const std::shared_ptr<::BaseBoardController>& BaseBoardController() const { return _baseBoardController; }
   int32_t CurrentLevelModelIndex() const { return _currentLevelModelIndex; }
-  const std::shared_ptr<EventModeScreenHandlers>& Handlers() const { return _eventModeHandlers; }
+  const std::shared_ptr<GameModeScreen>& Handlers() const { return _eventModeHandlers; }
   const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
   const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
 
@@ -267,6 +267,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   bool OnBeforeClose() override;
   // The back key: the top bar's back button.
   void Close() override;
+  void OnTopBarBack() override { Exits.BackPressed(); }
 
  protected:
   void Update() override;
@@ -285,7 +286,8 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<::BaseBoardController> _baseBoardController;
   int32_t _currentLevelModelIndex = 0;
   std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  GameModeTraits _modeTraits;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   std::shared_ptr<::HintManager> _hintManager;
   std::shared_ptr<MapModel> _mapModel;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;

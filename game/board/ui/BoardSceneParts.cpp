@@ -16,19 +16,21 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/board/ui/IBoardReturnScreen.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
-#include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
 #include "game/shell/QPUtils.hpp"
+#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -184,7 +186,8 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
   if (!_screen._playerModel) return;
   PlayerModel& player = *_screen._playerModel;
   const auto& handlers = _screen._eventModeHandlers;
-  const std::string category = handlers ? handlers->LevelTrackingHandler().TrackingCategory() : std::string();
+  const std::string category =
+      handlers ? handlers->Definition().LevelTrackingHandler().TrackingCategory() : std::string();
   IBoardTrackingInfoHelper* board = _screen._baseBoardController.get();
   if (usedItem) {
     QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, TrackingManager::RootEconomy(board),
@@ -201,7 +204,7 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
 }
 
 void BoardScenePowerUps::SetHintButtonsInteractable(bool interactable) {
-  if (!_screen.IsDailyPuzzle()) return;
+  if (!_screen.ModeTraits().HasHintButtonsSwitch) return;
   if (const auto& hint = _screen.PowerUps.HintPowerUpButton) hint->SetInteractable(interactable);
   if (const auto& superHint = _screen.PowerUps.SuperHintPowerUpButton)
     superHint->SetInteractable(interactable);
@@ -264,7 +267,7 @@ void BoardSceneBlocker::UnblockBoard(float duration) {
 // Ways out.
 
 void BoardSceneExits::PlayNextLevel() {
-  if (!_screen.IsDailyPuzzle()) {
+  if (_screen.ModeTraits().ContinuesOnBoard) {
     _screen.CurrentLevel += 1;
     _screen._currentLevelModelIndex = 0;
     if (_screen.GetCurrentLevelModel()) {
@@ -276,12 +279,12 @@ void BoardSceneExits::PlayNextLevel() {
 }
 
 void BoardSceneExits::ReplayCurrentLevel() {
-  if (_screen.IsDailyPuzzle()) {
+  if (!_screen.ModeTraits().ContinuesOnBoard) {
     GoToNodeMap(false);
     return;
   }
   if (const auto& handlers = _screen._eventModeHandlers)
-    _screen._currentLevelModelIndex = handlers->LevelProvider().GetNextModelIndexToPlay(
+    _screen._currentLevelModelIndex = handlers->Definition().LevelProvider().GetNextModelIndexToPlay(
         _screen.CurrentLevel, _screen._currentLevelModelIndex);
   if (_screen._playerModel) _screen._playerModel->DeleteSavedLevel();
   _screen.LoadLevel(false);
@@ -312,7 +315,7 @@ void BoardSceneExits::SetUpMapView(bool unlockingWorld) {
   if (!_screen._stackController) return;
   const auto& loader = _screen.BoardArea.BackgroundLoader;
   if (auto map =
-          UIStackControllerExtension::FindUnderTopController<MapViewController>(*_screen._stackController))
+          UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController))
     map->SetupView(unlockingWorld, loader ? loader->GetLoadedSprite() : nullptr, false);
 }
 
@@ -321,14 +324,15 @@ bool BoardSceneExits::HasPendingMapReward() {
   const auto& board = _screen._baseBoardController;
   if (!handlers || !board) return false;
   const bool firstTime = !board->Model().IsRepeatingLevel();
-  for (const auto& checker : handlers->ReturnToMapCheckers())
+  for (const auto& checker : handlers->Definition().ReturnToMapCheckers())
     if (checker && checker->HasRewardForMap(_screen.CurrentLevel, firstTime)) return true;
   return false;
 }
 
 void BoardSceneExits::SetupMapForRewards() {
   if (!HasPendingMapReward() || !_screen._stackController) return;
-  auto map = UIStackControllerExtension::FindUnderTopController<MapViewController>(*_screen._stackController);
+  auto map =
+      UIStackControllerExtension::FindUnderTopController<IBoardReturnScreen>(*_screen._stackController);
   if (!map) return;
   if (_screen.CurrentLevel == -1)
     map->SetupDisableComingFromLevelChecks();
@@ -350,6 +354,25 @@ Engyn::Routine BoardSceneExits::GoToNodeMapCoroutine(Engyn::Ref<BoardSceneContro
   screen.Exits._onExitBoard.Raise();
 }
 
+void BoardSceneExits::BackPressed() {
+  const auto& board = _screen._baseBoardController;
+  if (!board || board->LevelEnd.WinAnimationPlaying) return;
+  if (!_screen.ModeTraits().CostsALifeOnQuit || !board->Config() || !board->Config()->HasLifeSystem) {
+    QuitLevelPlayerDriven();
+    return;
+  }
+  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  if (!stack) return;
+  Engyn::WeakRef<BoardSceneController> weak = _screen.SelfRef();
+  UIStackControllerExtension::InstantiateAndPushView<ConfirmQuitLevelPopupController>(
+      *stack, ConfirmQuitLevelPopupController::LoadTemplate(),
+      [weak](ConfirmQuitLevelPopupController& popup) {
+        popup.AddConfirmAction([weak] {
+          if (auto s = weak.Lock()) s->Exits.QuitLevelAndRemoveLife();
+        });
+      });
+}
+
 void BoardSceneExits::QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven) {
   if (!_screen._baseBoardController) return;
   Engyn::WeakRef<BoardSceneController> weak = _screen.SelfRef();
@@ -358,7 +381,7 @@ void BoardSceneExits::QuitLevel(bool removeLife, bool checkForRewards, bool play
     if (!self) return;
     BoardSceneController& screen = *self.Get();
     screen.Exits.SetBackButtonEnabled(false);
-    if (!screen.IsDailyPuzzle() && removeLife)
+    if (screen.ModeTraits().CostsALifeOnQuit && removeLife)
       screen.Exits.LoseLiveAndDeleteData(LivesChangeSource::QuitLevel);
     // On the app's runner: the screen is about to be hidden.
     screen.Exits.StartOnAppRunner(WhileAlive(self, ExitBoard(self, checkForRewards)));
@@ -426,7 +449,7 @@ void BoardSceneBackground::LoadBackground(const std::shared_ptr<CustomBackground
   else
     loader->LoadLevelBackground(_screen.CurrentLevel);
   if (!daily && _screen._eventModeHandlers)
-    _screen._eventModeHandlers->BoardModifier().SetLevelBackground(loader->LoadedTexture());
+    _screen._eventModeHandlers->Definition().BoardModifier().SetLevelBackground(loader->LoadedTexture());
 }
 
 void BoardSceneBackground::BlurBackground(bool active) {

@@ -128,6 +128,8 @@ class BoardSceneExits {
   void QuitLevelWithoutRemovingLives() { QuitLevel(false, false, false); }
   void QuitLevelAndRemoveLife() { QuitLevel(true, false, false); }
   void QuitLevelPlayerDriven() { QuitLevel(false, false, true); }
+  // The top bar's back button: a quit that costs a life asks first where the board has lives.
+  void BackPressed();
   void QuitLevel(bool removeLife, bool checkForRewards, bool playerDriven);
 
   // The board controller's failure: deletes the saved level (a life too with a life system).

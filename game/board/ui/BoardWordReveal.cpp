@@ -9,8 +9,6 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
-#include "game/board/GameModeManager.hpp"
-#include "game/board/GameModeView.hpp"
 #include "game/board/IBoardResultListener.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/WordValidatorTracker.hpp"
@@ -22,14 +20,16 @@
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
-#include "game/map/IEndLevelSaveHandler.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/GameModeDefinition.hpp"
+#include "game/modes/GameModeManager.hpp"
+#include "game/modes/GameModeView.hpp"
+#include "game/modes/IEndLevelSaveHandler.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
@@ -141,7 +141,7 @@ Engyn::Routine BoardWordReveal::RevealWord(BaseBoardController* self, WordData w
 
   // The last word blocks the board at once, before the letters fly.
   if (self->Model().LevelCompleteValidator().CheckLevelCompleted() &&
-      self->Model().CurrentGameType() != BoardModel::GameType::TRIVIA)
+      self->Model().ModeTraits().BlocksBoardAtLevelEnd)
     self->LevelEnd.BlockBoardForLevelEnd();
 
   // The mode may pause before the letters fly.

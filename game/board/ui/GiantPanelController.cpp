@@ -1,7 +1,7 @@
 #include "game/board/ui/GiantPanelController.hpp"
 
 #include "framework/gui/PinchableScrollRect.hpp"
-#include "game/board/ui/GiantViewController.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 
 void GiantPanelController::Init(GiantGameModeManager&, GiantViewController& view) {
   _view = Guarded<GiantViewController>(view);

@@ -11,8 +11,8 @@
 #include "game/board/ui/LineDrawer.hpp"
 #include "game/board/ui/WordPreview.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
-#include "game/map/EventModeHandlers.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/GameModeDefinition.hpp"
 #include "game/progression/CustomWheel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -59,8 +59,8 @@ void LetterSelector::Init(const std::shared_ptr<LevelModel>& level,
 
 void LetterSelector::ApplyLook(const LevelModel& level) {
   ::BoardModifier* modifier = nullptr;
-  if (_baseBoardController && _baseBoardController->Model().EventModeHandlers())
-    modifier = &_baseBoardController->Model().EventModeHandlers()->BoardModifier();
+  if (_baseBoardController && _baseBoardController->Model().GameModeDefinition())
+    modifier = &_baseBoardController->Model().GameModeDefinition()->BoardModifier();
   if (modifier) {
     if (_preview) {
       _preview->SetBaseColor(modifier->BaseColor());

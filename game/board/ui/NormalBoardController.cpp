@@ -11,12 +11,12 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -35,7 +35,7 @@ NormalBoardController::NormalBoardController(std::shared_ptr<::HintManager> hint
 }
 
 bool NormalBoardController::CanSaveLoadLevel() const {
-  return Model().EventModeHandlers() && Model().EventModeHandlers()->SaveLevelHander().CanSaveLoadLevel();
+  return Model().GameModeDefinition() && Model().GameModeDefinition()->SaveLevelHander().CanSaveLoadLevel();
 }
 
 std::shared_ptr<SavedLevelModel> NormalBoardController::SavedLevelData() const {
@@ -56,14 +56,15 @@ int32_t NormalBoardController::GetAdsCurrentLevel() const {
 }
 
 void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-                                 ::EventModeScreenHandlers& eventModeHandlers) {
+                                 ::GameModeScreen& eventModeHandlers) {
   // The screen's settings and the level.
   SetConfig(std::move(config));
   Model().SetLevel(std::move(level));
-  _mapModel = eventModeHandlers.MapModelProvider().MapModel();
+  _mapModel = eventModeHandlers.Definition().MapModelProvider().MapModel();
   // A level below the next one is a repeat.
   Model().SetIsRepeatingLevel(Model().Level() &&
-                              Model().Level()->Level() < eventModeHandlers.LevelProvider().NextLevel());
+                              Model().Level()->Level() <
+                                  eventModeHandlers.Definition().LevelProvider().NextLevel());
   // Combos for a first play only; never the duel's.
   if (Config() && Config()->ComboController)
     Config()->ComboController->SetEnabled(!Model().IsRepeatingLevel());
@@ -123,39 +124,41 @@ void NormalBoardController::ConfigureLevelLosePopup(LosePopupController& losePop
 }
 
 void NormalBoardController::TrackLevelStart() {
-  if (!Model().EventModeHandlers() || !Model().Level()) return;
-  const bool firstTime = Model().Level()->Level() >= Model().EventModeHandlers()->LevelProvider().NextLevel();
+  if (!Model().GameModeDefinition() || !Model().Level()) return;
+  const bool firstTime =
+      Model().Level()->Level() >= Model().GameModeDefinition()->LevelProvider().NextLevel();
   const auto saved = SavedLevelData();
   const bool hasStarted = !saved || saved->NewlyCreated;
-  Model().EventModeHandlers()->LevelTrackingHandler().LevelStart(PlayRecord(), firstTime, hasStarted, City(),
-                                                                 Model().Level()->Level(),
-                                                                 Model().Level()->LevelModelIndex(), "");
+  Model().GameModeDefinition()->LevelTrackingHandler().LevelStart(PlayRecord(), firstTime, hasStarted, City(),
+                                                                  Model().Level()->Level(),
+                                                                  Model().Level()->LevelModelIndex(), "");
 }
 
 void NormalBoardController::TrackLevelEnd(BoardResult result, ::QuitReason quitReason) {
-  if (!Model().EventModeHandlers() || !Model().Level()) return;
+  if (!Model().GameModeDefinition() || !Model().Level()) return;
   int64_t levelPoints = 0;
   int64_t totalPoints = 0;
   if (Player()) {
     levelPoints = Player()->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
     totalPoints = levelPoints + Player()->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS);
   }
-  Model().EventModeHandlers()->LevelTrackingHandler().LevelEnd(
+  Model().GameModeDefinition()->LevelTrackingHandler().LevelEnd(
       PlayRecord(), !Model().IsRepeatingLevel(), City(), Model().Level()->Level(),
       Model().Level()->LevelModelIndex(), levelPoints, totalPoints, result, "", quitReason);
 }
 
 void NormalBoardController::TrackChooseRegion(const std::string& regionNotSelect) {
-  if (!Model().EventModeHandlers() || !Model().Level()) return;
-  Model().EventModeHandlers()->LevelTrackingHandler().ChooseRegion(Model().Level()->Level(), regionNotSelect);
+  if (!Model().GameModeDefinition() || !Model().Level()) return;
+  Model().GameModeDefinition()->LevelTrackingHandler().ChooseRegion(Model().Level()->Level(),
+                                                                    regionNotSelect);
 }
 
 void NormalBoardController::UpdateSavedLevelDataWithWord(const std::string& word) {
   BaseBoardController::UpdateSavedLevelDataWithWord(word);
-  if (!Model().EventModeHandlers() || !Model().Level()) return;
-  Model().EventModeHandlers()->LevelTrackingHandler().WordFound(PlayRecord(), !Model().IsRepeatingLevel(),
-                                                                City(), Model().Level()->Level(),
-                                                                Model().Level()->LevelModelIndex(), word, "");
+  if (!Model().GameModeDefinition() || !Model().Level()) return;
+  Model().GameModeDefinition()->LevelTrackingHandler().WordFound(
+      PlayRecord(), !Model().IsRepeatingLevel(), City(), Model().Level()->Level(),
+      Model().Level()->LevelModelIndex(), word, "");
 }
 
 void NormalBoardController::UpdateFinishedLevelData(Tile& tile, CollectibleType collectibleType) {

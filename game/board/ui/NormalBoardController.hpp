@@ -19,7 +19,7 @@ class NormalBoardController : public BaseBoardController {
   void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
   AdsSource GetAdsSource() const override;
   void Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel> level,
-            ::EventModeScreenHandlers& eventModeHandlers) override;
+            ::GameModeScreen& eventModeHandlers) override;
   void OnEnterLevel() override;
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override;
   void ConfigureLevelLosePopup(LosePopupController& losePopup) override;

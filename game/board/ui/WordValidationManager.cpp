@@ -4,7 +4,6 @@
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
-#include "game/board/GameModeManager.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelManager.hpp"
@@ -12,6 +11,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/GameModeManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 

@@ -9,13 +9,13 @@
 #include "game/events/TournamentEventModel.hpp"
 #include "game/events/ui/TournamentEventHandler.hpp"
 #include "game/events/ui/TournamentStartLevelPopupHandler.hpp"
-#include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
-#include "game/map/StandardEndLevelSaveHandler.hpp"
 #include "game/map/tests/BoardScreenParts.hpp"
-#include "game/map/ui/NoEventModeHandlers.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
-#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/modes/campaign/StandardEndLevelSaveHandler.hpp"
+#include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
+#include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
+#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -95,9 +95,10 @@ TEST(BundleChoice, ATournamentCurrentOrNextGivesItsBundleAnythingElseTheCampaign
       }
       // The wrapped campaign bundle keeps its form.
       if (infinite)
-        EXPECT_EQ(typeid(bundle->EndLevelSaveHandler()), typeid(InfiniteContentEndLevelSaveHandler));
+        EXPECT_EQ(typeid(bundle->Definition().EndLevelSaveHandler()),
+                  typeid(InfiniteContentEndLevelSaveHandler));
       else
-        EXPECT_EQ(typeid(bundle->EndLevelSaveHandler()), typeid(StandardEndLevelSaveHandler));
+        EXPECT_EQ(typeid(bundle->Definition().EndLevelSaveHandler()), typeid(StandardEndLevelSaveHandler));
     }
   }
   // Without an events model no event is asked.

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/map/ui/NoEventModeHandlers.hpp"
+#include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
 
 class TournamentEventModel;
 

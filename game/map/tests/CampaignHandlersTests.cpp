@@ -10,11 +10,11 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "game/analytics/TrackingManager.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 // Every part the board screen's fields name, so the screen can be made here.
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
@@ -27,39 +27,39 @@
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
-#include "game/board/ui/GiantGameModeManager.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
-#include "game/features/TriviaGameModeManager.hpp"
-#include "game/map/DefaultLevelProvider.hpp"
-#include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
-#include "game/map/InfiniteContentLevelProvider.hpp"
-#include "game/map/InfiniteContentLevelTrackingHandler.hpp"
-#include "game/map/StandardContentHandler.hpp"
-#include "game/map/StandardEndLevelSaveHandler.hpp"
-#include "game/map/StandardLevelProvider.hpp"
-#include "game/map/StandardMapConfigProvider.hpp"
-#include "game/map/StandardMusicHandler.hpp"
-#include "game/map/StandardSaveLevelHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
-#include "game/map/ui/BoardModifierView.hpp"
-#include "game/map/ui/EndLevelPopupView.hpp"
-#include "game/map/ui/InfiniteContentBoardModifier.hpp"
-#include "game/map/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "game/map/ui/MapViewController.hpp"
-#include "game/map/ui/NoEventModeHandlers.hpp"
-#include "game/map/ui/StandardEndLevelPopupHandler.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
-#include "game/map/ui/StandardLevelMapModifier.hpp"
-#include "game/map/ui/StandardLevelTrackingHandler.hpp"
-#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/modes/DefaultLevelProvider.hpp"
+#include "game/modes/StandardMapConfigProvider.hpp"
+#include "game/modes/StandardMusicHandler.hpp"
+#include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/campaign/StandardContentHandler.hpp"
+#include "game/modes/campaign/StandardEndLevelSaveHandler.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
+#include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
+#include "game/modes/campaign/ui/StandardEndLevelPopupHandler.hpp"
+#include "game/modes/campaign/ui/StandardLevelTrackingHandler.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
+#include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
+#include "game/modes/infinite/InfiniteContentLevelTrackingHandler.hpp"
+#include "game/modes/infinite/ui/InfiniteContentBoardModifier.hpp"
+#include "game/modes/infinite/ui/InfiniteContentEndLevelPopupHandler.hpp"
+#include "game/modes/trivia/TriviaGameModeManager.hpp"
+#include "game/modes/ui/BoardModifierView.hpp"
+#include "game/modes/ui/EndLevelPopupView.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
+#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -394,34 +394,36 @@ TEST_F(CampaignBundle, EachFormHoldsItsHandlerInEachSlot) {
     SCOPED_TRACE(infinite);
     NoEventModeHandlers bundle(game->Player(), infinite);
     const bool slots[] = {
-        infinite ? Is<InfiniteContentEndLevelSaveHandler>(bundle.EndLevelSaveHandler())
-                 : Is<StandardEndLevelSaveHandler>(bundle.EndLevelSaveHandler()),
+        infinite ? Is<InfiniteContentEndLevelSaveHandler>(bundle.Definition().EndLevelSaveHandler())
+                 : Is<StandardEndLevelSaveHandler>(bundle.Definition().EndLevelSaveHandler()),
         Is<StandardStartLevelPopupHandler>(bundle.StartLevelPopupHandler()),
-        infinite ? Is<InfiniteContentEndLevelPopupHandler>(bundle.EndLevelPopupHandler())
-                 : Is<StandardEndLevelPopupHandler>(bundle.EndLevelPopupHandler()),
-        infinite ? Is<InfiniteContentLevelProvider>(bundle.LevelProvider())
-                 : Is<StandardLevelProvider>(bundle.LevelProvider()),
-        Is<StandardSaveLevelHandler>(bundle.SaveLevelHander()) && bundle.SaveLevelHander().CanSaveLoadLevel(),
-        infinite ? Is<InfiniteContentLevelTrackingHandler>(bundle.LevelTrackingHandler())
-                 : Is<StandardLevelTrackingHandler>(bundle.LevelTrackingHandler()),
-        bundle.ReturnToMapCheckers().size() == 1,
-        bundle.MapModifier() && Is<StandardLevelMapModifier>(*bundle.MapModifier()),
-        Is<StandardMusicHandler>(bundle.MusicHandler()),
-        infinite ? Is<InfiniteContentBoardModifier>(bundle.BoardModifier())
-                 : Is<StandardBoardModifier>(bundle.BoardModifier()),
-        Is<StandardMapConfigProvider>(bundle.MapModelProvider()) &&
-            bundle.MapModelProvider().MapModel() == map,
+        infinite ? Is<InfiniteContentEndLevelPopupHandler>(bundle.Definition().EndLevelPopupHandler())
+                 : Is<StandardEndLevelPopupHandler>(bundle.Definition().EndLevelPopupHandler()),
+        infinite ? Is<InfiniteContentLevelProvider>(bundle.Definition().LevelProvider())
+                 : Is<StandardLevelProvider>(bundle.Definition().LevelProvider()),
+        Is<StandardSaveLevelHandler>(bundle.Definition().SaveLevelHander()) &&
+            bundle.Definition().SaveLevelHander().CanSaveLoadLevel(),
+        infinite ? Is<InfiniteContentLevelTrackingHandler>(bundle.Definition().LevelTrackingHandler())
+                 : Is<StandardLevelTrackingHandler>(bundle.Definition().LevelTrackingHandler()),
+        bundle.Definition().ReturnToMapCheckers().size() == 1,
+        bundle.Definition().MapModifier() && Is<StandardLevelMapModifier>(*bundle.Definition().MapModifier()),
+        Is<StandardMusicHandler>(bundle.Definition().MusicHandler()),
+        infinite ? Is<InfiniteContentBoardModifier>(bundle.Definition().BoardModifier())
+                 : Is<StandardBoardModifier>(bundle.Definition().BoardModifier()),
+        Is<StandardMapConfigProvider>(bundle.Definition().MapModelProvider()) &&
+            bundle.Definition().MapModelProvider().MapModel() == map,
         Is<StandardGameModeFactory>(bundle.GameModeFactory()),
         true,  // the collectible remover, below
-        Is<StandardContentHandler>(bundle.ContentHandler()),
+        Is<StandardContentHandler>(bundle.Definition().ContentHandler()),
     };
     for (size_t i = 0; i < std::size(slots); ++i) EXPECT_TRUE(slots[i]) << "slot " << i + 1;
     CollectibleRemover* remover = nullptr;
-    bundle.WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
+    bundle.Definition().WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
     EXPECT_EQ(remover, game->Player()->Features.GetCollectibleRemover().get());
-    EXPECT_EQ(bundle.LevelTrackingHandler().TrackingCategory(), infinite ? "infinite_content" : "map");
+    EXPECT_EQ(bundle.Definition().LevelTrackingHandler().TrackingCategory(),
+              infinite ? "infinite_content" : "map");
     // The avatar rewards have none for this level.
-    EXPECT_FALSE(bundle.ReturnToMapCheckers()[0]->HasRewardForMap(3, true));
+    EXPECT_FALSE(bundle.Definition().ReturnToMapCheckers()[0]->HasRewardForMap(3, true));
   }
 }
 

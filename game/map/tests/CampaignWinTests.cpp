@@ -7,10 +7,10 @@
 #include "framework/io/FileUtils.hpp"
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardLevelProvider.hpp"
-#include "game/map/ui/NoEventModeHandlers.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelManager.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
+#include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
 
 namespace {
 

@@ -12,25 +12,25 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
-#include "game/board/ui/DailyPuzzleBoardController.hpp"
-#include "game/map/DailyLevelProvider.hpp"
-#include "game/map/DailyLevelTrackingHandler.hpp"
-#include "game/map/DoNothingEndLevelSaveHandler.hpp"
-#include "game/map/EmptyContentHandler.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/StandardMapConfigProvider.hpp"
-#include "game/map/StandardMusicHandler.hpp"
-#include "game/map/StandardSaveLevelHandler.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
-#include "game/map/ui/DailyEndLevelPopupHandler.hpp"
-#include "game/map/ui/DailyEventModeHandlers.hpp"
-#include "game/map/ui/StandardGameModeFactory.hpp"
-#include "game/map/ui/StandardStartLevelPopupHandler.hpp"
-#include "game/map/ui/StaticBoardModifier.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/modes/DoNothingEndLevelSaveHandler.hpp"
+#include "game/modes/EmptyContentHandler.hpp"
+#include "game/modes/StandardMapConfigProvider.hpp"
+#include "game/modes/StandardMusicHandler.hpp"
+#include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyLevelTrackingHandler.hpp"
+#include "game/modes/daily/ui/DailyEndLevelPopupHandler.hpp"
+#include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
+#include "game/modes/ui/StaticBoardModifier.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -81,27 +81,29 @@ TEST_F(DailyBundle, HoldsTheDailyChoiceInEachSlotAndStampsTheDailyPuzzleAsPlayed
   ASSERT_EQ(DailyStamp(), -1);
   DailyEventModeHandlers bundle(puzzle);
   const bool slots[] = {
-      Is<DoNothingEndLevelSaveHandler>(bundle.EndLevelSaveHandler()),
+      Is<DoNothingEndLevelSaveHandler>(bundle.Definition().EndLevelSaveHandler()),
       Is<StandardStartLevelPopupHandler>(bundle.StartLevelPopupHandler()),
-      Is<DailyEndLevelPopupHandler>(bundle.EndLevelPopupHandler()) &&
+      Is<DailyEndLevelPopupHandler>(bundle.Definition().EndLevelPopupHandler()) &&
           Is<DailyEndLevelPopupView>(bundle.EndLevelPopupView()),
-      Is<DailyLevelProvider>(bundle.LevelProvider()) &&
-          static_cast<DailyLevelProvider&>(bundle.LevelProvider()).DailyPuzzleModel == puzzle,
-      Is<StandardSaveLevelHandler>(bundle.SaveLevelHander()) && bundle.SaveLevelHander().CanSaveLoadLevel(),
-      Is<DailyLevelTrackingHandler>(bundle.LevelTrackingHandler()) &&
-          bundle.LevelTrackingHandler().TrackingCategory() == "daily_puzzle",
-      bundle.ReturnToMapCheckers().empty(),
-      bundle.MapModifier() == nullptr,
-      Is<StandardMusicHandler>(bundle.MusicHandler()),
-      Is<StaticBoardModifier>(bundle.BoardModifier()),
-      Is<StandardMapConfigProvider>(bundle.MapModelProvider()) && bundle.MapModelProvider().MapModel() == map,
+      Is<DailyLevelProvider>(bundle.Definition().LevelProvider()) &&
+          static_cast<DailyLevelProvider&>(bundle.Definition().LevelProvider()).DailyPuzzleModel == puzzle,
+      Is<StandardSaveLevelHandler>(bundle.Definition().SaveLevelHander()) &&
+          bundle.Definition().SaveLevelHander().CanSaveLoadLevel(),
+      Is<DailyLevelTrackingHandler>(bundle.Definition().LevelTrackingHandler()) &&
+          bundle.Definition().LevelTrackingHandler().TrackingCategory() == "daily_puzzle",
+      bundle.Definition().ReturnToMapCheckers().empty(),
+      bundle.Definition().MapModifier() == nullptr,
+      Is<StandardMusicHandler>(bundle.Definition().MusicHandler()),
+      Is<StaticBoardModifier>(bundle.Definition().BoardModifier()),
+      Is<StandardMapConfigProvider>(bundle.Definition().MapModelProvider()) &&
+          bundle.Definition().MapModelProvider().MapModel() == map,
       Is<StandardGameModeFactory>(bundle.GameModeFactory()),
       [&] {
         bool any = false;
-        bundle.WithCollectibleRemover([&](CollectibleRemover&) { any = true; });
+        bundle.Definition().WithCollectibleRemover([&](CollectibleRemover&) { any = true; });
         return !any;
       }(),
-      Is<EmptyContentHandler>(bundle.ContentHandler()),
+      Is<EmptyContentHandler>(bundle.Definition().ContentHandler()),
   };
   for (size_t i = 0; i < std::size(slots); ++i) EXPECT_TRUE(slots[i]) << "slot " << i + 1;
   EXPECT_EQ(DailyStamp(), Lanternfold::Utils::TimeUtils::Timestamp());

@@ -8,9 +8,9 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/StandardLevelProvider.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ std::shared_ptr<LevelModel> Level(int32_t number) {
   return std::make_shared<LevelModel>(*data, 0, number, nullptr, std::nullopt);
 }
 
-TEST(EventModeHandlers, AnswersEachMemberItWasBuiltWith) {
+TEST(GameModeDefinition, AnswersEachMemberItWasBuiltWith) {
   Parts parts;
   parts.collectibleRemover = std::make_shared<CollectibleRemover>();
   parts.returnToMap.push_back(std::make_unique<FakeReturnToMapChecker>(true));
@@ -36,37 +36,44 @@ TEST(EventModeHandlers, AnswersEachMemberItWasBuiltWith) {
                            parts.boardModifier.get(),   parts.mapConfig.get(),
                            parts.gameModeFactory.get(), parts.collectibleRemover.get(),
                            parts.content.get()};
-  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
+  std::shared_ptr<GameModeScreen> bundle = parts.Build();
   CollectibleRemover* remover = nullptr;
-  bundle->WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
-  const void* answered[] = {&bundle->EndLevelSaveHandler(),  &bundle->StartLevelPopupHandler(),
-                            &bundle->EndLevelPopupHandler(), &bundle->EndLevelPopupView(),
-                            &bundle->LevelProvider(),        &bundle->SaveLevelHander(),
-                            &bundle->LevelTrackingHandler(), bundle->ReturnToMapCheckers()[0].get(),
-                            bundle->MapModifier(),           &bundle->MusicHandler(),
-                            &bundle->BoardModifier(),        &bundle->MapModelProvider(),
-                            &bundle->GameModeFactory(),      remover,
-                            &bundle->ContentHandler()};
+  bundle->Definition().WithCollectibleRemover([&](CollectibleRemover& r) { remover = &r; });
+  const void* answered[] = {&bundle->Definition().EndLevelSaveHandler(),
+                            &bundle->StartLevelPopupHandler(),
+                            &bundle->Definition().EndLevelPopupHandler(),
+                            &bundle->EndLevelPopupView(),
+                            &bundle->Definition().LevelProvider(),
+                            &bundle->Definition().SaveLevelHander(),
+                            &bundle->Definition().LevelTrackingHandler(),
+                            bundle->Definition().ReturnToMapCheckers()[0].get(),
+                            bundle->Definition().MapModifier(),
+                            &bundle->Definition().MusicHandler(),
+                            &bundle->Definition().BoardModifier(),
+                            &bundle->Definition().MapModelProvider(),
+                            &bundle->GameModeFactory(),
+                            remover,
+                            &bundle->Definition().ContentHandler()};
   for (size_t i = 0; i < std::size(members); ++i) EXPECT_EQ(answered[i], members[i]) << "member " << i + 1;
-  EXPECT_EQ(bundle->LevelTrackingHandler().TrackingCategory(), "map");
+  EXPECT_EQ(bundle->Definition().LevelTrackingHandler().TrackingCategory(), "map");
 }
 
-TEST(EventModeHandlers, ReachesTheCollectibleRemoverOnlyWhenItHasOne) {
+TEST(GameModeDefinition, ReachesTheCollectibleRemoverOnlyWhenItHasOne) {
   for (bool with : {true, false}) {
     SCOPED_TRACE(with);
     int calls = 0;
-    MakeFakeBundle(with)->WithCollectibleRemover([&](CollectibleRemover&) { ++calls; });
+    MakeFakeBundle(with)->Definition().WithCollectibleRemover([&](CollectibleRemover&) { ++calls; });
     EXPECT_EQ(calls, with ? 1 : 0);
   }
   // The map modifier is the other member a mode may leave out.
   Parts parts;
   parts.mapModifier = nullptr;
-  EXPECT_EQ(parts.Build()->MapModifier(), nullptr);
+  EXPECT_EQ(parts.Build()->Definition().MapModifier(), nullptr);
 }
 
-TEST(EventModeHandlers, TheStartLevelPopupHandlerCanBeReplacedAfterConstruction) {
+TEST(GameModeDefinition, TheStartLevelPopupHandlerCanBeReplacedAfterConstruction) {
   CallLog calls;
-  std::shared_ptr<EventModeScreenHandlers> bundle = MakeFakeBundle(false, &calls);
+  std::shared_ptr<GameModeScreen> bundle = MakeFakeBundle(false, &calls);
   auto replacement = std::make_unique<FakeStartLevelPopupHandler>(calls);
   IStartLevelPopupHandler* wanted = replacement.get();
   bundle->SetStartLevelPopupHandler(std::move(replacement));
@@ -75,7 +82,7 @@ TEST(EventModeHandlers, TheStartLevelPopupHandlerCanBeReplacedAfterConstruction)
   EXPECT_EQ(&bundle->StartLevelPopupHandler(), wanted);
 }
 
-TEST(EventModeHandlers, AMissingRequiredHandlerIsAnArgumentErrorNamingItsSlot) {
+TEST(GameModeDefinition, AMissingRequiredHandlerIsAnArgumentErrorNamingItsSlot) {
   struct Case {
     const char* slot;
     std::function<void(Parts&)> takeOut;
@@ -103,7 +110,7 @@ TEST(EventModeHandlers, AMissingRequiredHandlerIsAnArgumentErrorNamingItsSlot) {
       parts.Build();
       ADD_FAILURE() << "built without " << c.slot;
     } catch (const Engyn::ArgumentError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("EventModeHandlers: no ") + c.slot);
+      EXPECT_EQ(std::string(e.what()), std::string("GameModeDefinition: no ") + c.slot);
     }
   }
 }

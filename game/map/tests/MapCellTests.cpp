@@ -155,7 +155,7 @@ class MapCellTest : public ModelTest::RootFixture {
   Engyn::Ref<Engyn::AudioManager> audio;
   Engyn::Ref<Engyn::SceneObject> root;
   Engyn::Ref<MapCell> cell;
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   ModeFakes::FakeLevelProvider* provider = nullptr;
   ModeFakes::FakeEndLevelPopupHandler* endPopup = nullptr;
   CellTransformer transformer;

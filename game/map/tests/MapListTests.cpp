@@ -12,7 +12,6 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardContentHandler.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapTestSupport.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
@@ -21,6 +20,7 @@
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/campaign/StandardContentHandler.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -70,7 +70,7 @@ struct MapListTest : ScreenTest::ScreenFixture {
   std::shared_ptr<LevelManager> levels = CampaignTest::Levels(100);
   std::shared_ptr<ModeFakes::FakeLevelProvider> next =
       std::make_shared<ModeFakes::FakeLevelProvider>(std::make_shared<std::vector<std::string>>());
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   ModeFakes::FakeLevelProvider* bundleNext = nullptr;
   std::shared_ptr<MapModel> model;
   Engyn::Ref<Engyn::SceneObject> screen;

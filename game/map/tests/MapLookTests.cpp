@@ -8,9 +8,9 @@
 
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/ui/NodeStateController.hpp"
-#include "game/map/ui/StandardLevelMapModifier.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"

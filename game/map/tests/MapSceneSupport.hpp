@@ -11,20 +11,20 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/utils/BaseInstaller.hpp"
-#include "game/map/LevelProvider.hpp"
 #include "game/map/MapConfig.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardContentHandler.hpp"
-#include "game/map/StandardLevelProvider.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapTestSupport.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/NodeLevel.hpp"
-#include "game/map/ui/StandardLevelMapModifier.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/LevelProvider.hpp"
+#include "game/modes/campaign/StandardContentHandler.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -59,7 +59,7 @@ inline void UseShippedBundles() {
 struct MapScene : ScreenTest::ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel;
   std::shared_ptr<LevelManager> levels = CampaignTest::Levels(500);
-  std::shared_ptr<EventModeScreenHandlers> bundle;
+  std::shared_ptr<GameModeScreen> bundle;
   std::shared_ptr<MapModel> model;
   Engyn::Ref<Engyn::SceneObject> scene;
   Engyn::Ref<MapScrollList> list;

@@ -16,7 +16,6 @@
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/StandardLevelProvider.hpp"
 #include "game/map/StarStateController.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/map/tests/MapSceneSupport.hpp"
@@ -31,6 +30,7 @@
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -397,7 +397,7 @@ TEST_F(MapScreen, TheRemindersAreQueuedOnlyWhenTheMapsLookAsksForThem) {
   ModeFakes::Parts parts;
   static_cast<ModeFakes::FakeMapConfigProvider*>(parts.mapConfig.get())->model =
       MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
-  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
+  std::shared_ptr<GameModeScreen> bundle = parts.Build();
   map->HideImmediate(false);
   map->SetupEventView(false, levels->Levels(), bundle, nullptr);
   map->Show();
@@ -412,7 +412,7 @@ TEST_F(MapScreen, AnEventMapHidesTheLeftButtonsCountsDownToTheEventsEndAndKeepsI
   auto* config = static_cast<ModeFakes::FakeMapConfigProvider*>(parts.mapConfig.get());
   config->model = MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
   parts.mapModifier = std::make_unique<TimerLook>();
-  std::shared_ptr<EventModeScreenHandlers> bundle = parts.Build();
+  std::shared_ptr<GameModeScreen> bundle = parts.Build();
   const int64_t end = Lanternfold::Utils::TimeUtils::Timestamp() + 3600;
   auto event = std::make_shared<EventModel>(EventModel::EventType::LEVELS, end - 7200, end);
 

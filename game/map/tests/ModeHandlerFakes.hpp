@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/model/CollectibleRemover.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 
 namespace ModeFakes {
 
@@ -203,8 +203,8 @@ struct Parts {
   std::shared_ptr<CollectibleRemover> collectibleRemover;
   std::unique_ptr<IContentHandler> content = std::make_unique<FakeContentHandler>(calls);
 
-  std::shared_ptr<EventModeScreenHandlers> Build() {
-    return std::make_shared<EventModeScreenHandlers>(
+  std::shared_ptr<GameModeScreen> Build() {
+    return std::make_shared<GameModeScreen>(
         std::move(endLevelSave), std::move(startLevelPopup), std::move(endLevelPopup),
         std::move(endLevelPopupView), std::move(levelProvider), std::move(saveLevel), std::move(tracking),
         std::move(returnToMap), std::move(mapModifier), std::move(music), std::move(boardModifier),
@@ -214,8 +214,7 @@ struct Parts {
 
 // A complete bundle of fakes, with or without a collectible remover; `calls` (when given) receives
 // the call log the fakes share.
-inline std::shared_ptr<EventModeScreenHandlers> MakeFakeBundle(bool withCollectibleRemover,
-                                                               CallLog* calls = nullptr) {
+inline std::shared_ptr<GameModeScreen> MakeFakeBundle(bool withCollectibleRemover, CallLog* calls = nullptr) {
   Parts parts;
   if (withCollectibleRemover) parts.collectibleRemover = std::make_shared<CollectibleRemover>();
   if (calls) *calls = parts.calls;

@@ -11,6 +11,7 @@
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/GameNotificationSpawner.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -34,7 +35,7 @@ class UIStackController;
 // The daily puzzle's calendar: the month's grid, the selected day's stars, the month chests and
 // what can be done with the selected day's puzzle (play it, replay it for a price or a video, or
 // nothing). Its play pushes the board screen with a daily bundle for that puzzle.
-class CalendarController : public Lanternfold::GUIControl::UIViewController {
+class CalendarController : public Lanternfold::GUIControl::UIViewController, public ITopBarBackTarget {
   ENGYN_TYPE(CalendarController, (Lanternfold::GUIControl::UIViewController))
  public:
   static constexpr const char* kTemplateName = "CalendarController";
@@ -89,6 +90,7 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController {
 
   // The top bar's back button.
   void BackPressed();
+  void OnTopBarBack() override { BackPressed(); }
   // The whole screen again: the month, the selected day's action, the chests.
   void UpdateView();
   void PlayPuzzle();

@@ -1,6 +1,5 @@
 #include "game/map/ui/CalendarViewFiller.hpp"
 
-#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/DateUtils.hpp"
@@ -8,6 +7,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/YearMonthDay.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/shell/ui/FontEqualizer.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/scene/Engine.hpp"

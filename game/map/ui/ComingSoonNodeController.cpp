@@ -3,20 +3,20 @@
 #include "game/map/ContentReleaseManager.hpp"
 #include "game/map/IMapScrollController.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-void ComingSoonNodeController::Init(const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
+void ComingSoonNodeController::Init(const std::shared_ptr<GameModeScreen>& eventModeHandlers,
                                     IMapScrollController* mapScrollController) {
   _mapScrollController = mapScrollController;
-  IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr;
+  IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->Definition().MapModifier() : nullptr;
   if (!eventModeHandlers || (modifier && modifier->NeedToHideComingSoonText())) {
     if (_comingSoonText) _comingSoonText->SetActive(false);
     if (_moreLevelsInContainer) _moreLevelsInContainer->SetActive(false);
     return;
   }
-  std::shared_ptr<MapModel> map = eventModeHandlers->MapModelProvider().MapModel();
+  std::shared_ptr<MapModel> map = eventModeHandlers->Definition().MapModelProvider().MapModel();
   std::shared_ptr<MapCellData> next = map ? ContentReleaseManager::GetNextMapToRelease(*map) : nullptr;
   if (_comingSoonText) _comingSoonText->SetActive(next == nullptr);
   if (_moreLevelsInContainer) _moreLevelsInContainer->SetActive(next != nullptr);

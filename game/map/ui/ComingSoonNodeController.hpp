@@ -7,7 +7,7 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 class CounterComponent;
-class EventModeScreenHandlers;
+class GameModeScreen;
 namespace Engyn {
 class SceneObject;
 }
@@ -25,7 +25,7 @@ class ComingSoonNodeController : public Engyn::Behaviour {
     v("_timeLeft", _timeLeft);
   }
 
-  void Init(const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
+  void Init(const std::shared_ptr<GameModeScreen>& eventModeHandlers,
             IMapScrollController* mapScrollController);
   void ReloadScreen();
 

@@ -3,7 +3,6 @@
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
@@ -12,6 +11,7 @@
 #include "game/map/ui/PathCreator.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -50,8 +50,8 @@ NodeState MapCell::GetWorldNodeState(int32_t startingLevel, int32_t totalCellLev
 }
 
 void MapCell::SetData(const std::shared_ptr<MapCellData>& data,
-                      const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
-                      IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
+                      const std::shared_ptr<GameModeScreen>& eventModeHandlers, IMapLevelLoader* levelLoader,
+                      const IMapCellPointTransformer& cellPointTransformer,
                       IMapScrollController* mapScrollController, const LevelModelCollection* levels) {
   Clean();
   AddAllNodes(data, eventModeHandlers, levelLoader, cellPointTransformer, mapScrollController, levels);
@@ -63,7 +63,7 @@ void MapCell::Clean() {
 }
 
 void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
-                          const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
+                          const std::shared_ptr<GameModeScreen>& eventModeHandlers,
                           IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
                           IMapScrollController* mapScrollController, const LevelModelCollection* levels) {
   if (!data) return;
@@ -72,7 +72,9 @@ void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
 
   const int32_t startingLevel = data->CellExternalData().StartingLevel();
   int32_t counter = startingLevel;
-  auto nextLevel = [&] { return eventModeHandlers ? eventModeHandlers->LevelProvider().NextLevel() : 0; };
+  auto nextLevel = [&] {
+    return eventModeHandlers ? eventModeHandlers->Definition().LevelProvider().NextLevel() : 0;
+  };
   _countDictionary.fill(0);
   _worldNode = nullptr;
   auto transform = [&cellPointTransformer](const Engyn::Vector3& p) {
@@ -177,7 +179,7 @@ Engyn::Ref<Engyn::SceneObject> MapCell::SpawnNode(int32_t index, PointType nodeT
 
 void MapCell::SetupLevelNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeState state, int32_t levelNumber,
                              const LevelModelCollection* levels, IMapLevelLoader* levelLoader,
-                             const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers) {
+                             const std::shared_ptr<GameModeScreen>& eventModeHandlers) {
   std::shared_ptr<LevelModelShared> level = levels ? levels->GetLevelBaseData(levelNumber) : nullptr;
   Engyn::Ref<NodeLevel> nodeLevel = node->GetComponent<NodeLevel>();
   if (!level || !nodeLevel) {
@@ -196,9 +198,9 @@ void MapCell::SetupWorldNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeSta
 
 void MapCell::SetupComingSoon(const Engyn::Ref<Engyn::SceneObject>& node,
                               IMapScrollController* mapScrollController,
-                              const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
+                              const std::shared_ptr<GameModeScreen>& eventModeHandlers,
                               IMapLevelLoader* levelLoader, int32_t maxLevel) {
-  if (IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->MapModifier() : nullptr) {
+  if (IMapModifier* modifier = eventModeHandlers ? eventModeHandlers->Definition().MapModifier() : nullptr) {
     modifier->DoWithEndPathImage([&node](const std::string& name) {
       if (Engyn::Ref<Engyn::Image> image = node->GetComponentInChildren<Engyn::Image>(true))
         TextureLoadManager::LoadTexture(name, image, ShowSpinner::FALSE, 0.5f);

@@ -13,7 +13,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IMapCellPointTransformer;
 class IMapLevelLoader;
 class IMapScrollController;
@@ -54,25 +54,25 @@ class MapCell : public Engyn::Behaviour {
   }
 
   void SetData(const std::shared_ptr<MapCellData>& data,
-               const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
-               IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
+               const std::shared_ptr<GameModeScreen>& eventModeHandlers, IMapLevelLoader* levelLoader,
+               const IMapCellPointTransformer& cellPointTransformer,
                IMapScrollController* mapScrollController, const LevelModelCollection* levels);
   void Clean();
   void AddAllNodes(const std::shared_ptr<MapCellData>& data,
-                   const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
-                   IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
+                   const std::shared_ptr<GameModeScreen>& eventModeHandlers, IMapLevelLoader* levelLoader,
+                   const IMapCellPointTransformer& cellPointTransformer,
                    IMapScrollController* mapScrollController, const LevelModelCollection* levels);
   Engyn::Ref<Engyn::SceneObject> SpawnNode(int32_t index, PathPointData::PointType nodeType,
                                            const Engyn::Ref<Engyn::SceneObject>& nodeTemplate,
                                            const Engyn::Vector3& localPosition);
   void SetupLevelNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeState state, int32_t levelNumber,
                       const LevelModelCollection* levels, IMapLevelLoader* levelLoader,
-                      const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers);
+                      const std::shared_ptr<GameModeScreen>& eventModeHandlers);
   void SetupWorldNode(const Engyn::Ref<Engyn::SceneObject>& node, NodeState state,
                       const std::string& worldSprite);
   void SetupComingSoon(const Engyn::Ref<Engyn::SceneObject>& node, IMapScrollController* mapScrollController,
-                       const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
-                       IMapLevelLoader* levelLoader, int32_t maxLevel);
+                       const std::shared_ptr<GameModeScreen>& eventModeHandlers, IMapLevelLoader* levelLoader,
+                       int32_t maxLevel);
   void AddPrevConnectionNode(const MapCellData& data, const IMapCellPointTransformer& cellPointTransformer);
   void AddNextConnectionNode(const MapCellData& data, const IMapCellPointTransformer& cellPointTransformer);
   static Engyn::Vector3 MiddlePoint(const Engyn::Vector3& p1, const Engyn::Vector3& p2);

@@ -11,13 +11,13 @@
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIParticleEffectLoader.hpp"
@@ -43,7 +43,7 @@ void MapCellViewsHolder::CollectViews() {
 }
 
 void MapCellViewsHolder::UpdateData(const std::shared_ptr<MapCellData>& data,
-                                    const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
+                                    const std::shared_ptr<GameModeScreen>& eventModeHandlers,
                                     IMapLevelLoader* levelLoader,
                                     const IMapCellPointTransformer& cellPointTransformer,
                                     IMapScrollController* mapScrollController,
@@ -77,7 +77,7 @@ void MapCellViewsHolder::AnimateWorldUnlock(MapViewController* mapView) {
 // Set-up.
 
 void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
-                               std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+                               std::shared_ptr<GameModeScreen> eventModeHandlers,
                                std::shared_ptr<LevelManager> levelManager) {
   _mapModel = std::move(mapModel);
   _eventModeHandlers = std::move(eventModeHandlers);
@@ -86,7 +86,7 @@ void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
 }
 
 void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
-                               std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+                               std::shared_ptr<GameModeScreen> eventModeHandlers,
                                std::shared_ptr<LevelModelCollection> levelModelCollection) {
   _mapModel = std::move(mapModel);
   _eventModeHandlers = std::move(eventModeHandlers);
@@ -146,7 +146,7 @@ const LevelModelCollection* MapScrollList::Levels() const {
 }
 
 int32_t MapScrollList::NextLevel() const {
-  return _eventModeHandlers ? _eventModeHandlers->LevelProvider().NextLevel() : 0;
+  return _eventModeHandlers ? _eventModeHandlers->Definition().LevelProvider().NextLevel() : 0;
 }
 
 // Data.
@@ -162,7 +162,8 @@ void MapScrollList::RetrieveDataAndUpdate() {
     _filteredMapCellList = ContentReleaseManager::GetAllMapContent(
         count, *_mapModel, ContentReleaseManager::TypeContent::RELEASED);
   }
-  if (_eventModeHandlers) _eventModeHandlers->ContentHandler().SetContentNode(_filteredMapCellList);
+  if (_eventModeHandlers)
+    _eventModeHandlers->Definition().ContentHandler().SetContentNode(_filteredMapCellList);
   for (const auto& cell : _filteredMapCellList) _Params.Data.insert(_Params.Data.begin(), cell);
   _nodesAhead.fill(0);
   for (const auto& cell : _Params.Data) {

@@ -18,7 +18,7 @@ namespace Lanternfold::AssetBundlesClient {
 class PicturesAhead;
 }
 class CenterButtonController;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IMapLevelLoader;
 class LevelManager;
 class LevelModelCollection;
@@ -44,8 +44,8 @@ class MapCellViewsHolder : public Engyn::ItemViewsHolder {
  public:
   void CollectViews() override;
   void UpdateData(const std::shared_ptr<MapCellData>& data,
-                  const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers,
-                  IMapLevelLoader* levelLoader, const IMapCellPointTransformer& cellPointTransformer,
+                  const std::shared_ptr<GameModeScreen>& eventModeHandlers, IMapLevelLoader* levelLoader,
+                  const IMapCellPointTransformer& cellPointTransformer,
                   IMapScrollController* mapScrollController, const LevelModelCollection* levels);
   Engyn::Vector3 GetChangeWorldMarkerPosition() const;
   Engyn::Ref<NodeLevel> GetLevelNode(int32_t level) const;
@@ -88,11 +88,9 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
     v("_centerButton", _centerButton);
   }
 
-  void Initialize(std::shared_ptr<MapModel> mapModel,
-                  std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+  void Initialize(std::shared_ptr<MapModel> mapModel, std::shared_ptr<GameModeScreen> eventModeHandlers,
                   std::shared_ptr<LevelManager> levelManager);
-  void Initialize(std::shared_ptr<MapModel> mapModel,
-                  std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+  void Initialize(std::shared_ptr<MapModel> mapModel, std::shared_ptr<GameModeScreen> eventModeHandlers,
                   std::shared_ptr<LevelModelCollection> levelModelCollection);
   void InitializeBackground(const Engyn::Ref<Engyn::Sprite>& sprite);
 
@@ -174,7 +172,7 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   Engyn::Vector2 _referenceResolution;
   Engyn::Ref<Engyn::Camera> _canvasCamera;
   std::shared_ptr<MapModel> _mapModel;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   std::shared_ptr<LevelManager> _levelManager;
   std::shared_ptr<LevelModelCollection> _levelModelCollection;
   std::vector<std::shared_ptr<MapCellData>> _filteredMapCellList;

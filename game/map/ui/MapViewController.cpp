@@ -9,7 +9,6 @@
 #include "game/events/EventModel.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -18,6 +17,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/progression/ui/AvatarRewardPopupInserter.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -141,21 +141,21 @@ void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite>
 }
 
 void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollection> levels,
-                                       std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+                                       std::shared_ptr<GameModeScreen> eventModeHandlers,
                                        std::shared_ptr<EventModel> runningEvent) {
   _unlockingWorld = false;
   _refreshEventHandlerAtLevelLaunch = false;
   _eventModeHandlers = std::move(eventModeHandlers);
   InitReferences();
   std::shared_ptr<MapModel> map =
-      _eventModeHandlers ? _eventModeHandlers->MapModelProvider().MapModel() : nullptr;
+      _eventModeHandlers ? _eventModeHandlers->Definition().MapModelProvider().MapModel() : nullptr;
   if (_mapScrollList && map) _mapScrollList->Initialize(map, _eventModeHandlers, std::move(levels));
   Engyn::Ref<::TopBarView> bar = TopBarView();
   if (bar && bar->EventTimer && runningEvent)
     bar->EventTimer->SetUp(static_cast<double>(runningEvent->EndTimestamp), false,
                            CounterComponent::DisplayType::FULL);
-  if (bar && _eventModeHandlers && _eventModeHandlers->MapModifier()) {
-    IMapModifier& modifier = *_eventModeHandlers->MapModifier();
+  if (bar && _eventModeHandlers && _eventModeHandlers->Definition().MapModifier()) {
+    IMapModifier& modifier = *_eventModeHandlers->Definition().MapModifier();
     Engyn::Ref<Engyn::Image> background = bar->EventTimerBackground;
     modifier.DoWithTimerBackground([background](const std::string& texture) {
       if (background) TextureLoadManager::LoadTexture(texture, background, ShowSpinner::FALSE, 0.5f);
@@ -244,15 +244,16 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
                                                                    map._comingFromLevelFirstTime),
                        kAvatarRewardPriority);
   // The mode's game type reminders.
-  if (map._gameTypeReminderPopupManager && map._eventModeHandlers && map._eventModeHandlers->MapModifier() &&
-      map._eventModeHandlers->MapModifier()->ShowGameTypeReminders())
+  if (map._gameTypeReminderPopupManager && map._eventModeHandlers &&
+      map._eventModeHandlers->Definition().MapModifier() &&
+      map._eventModeHandlers->Definition().MapModifier()->ShowGameTypeReminders())
     map._gameTypeReminderPopupManager->QueueAllPopups(map._popupPool);
   // The game notifications.
   map._popupPool.Add(std::make_shared<GameNotificationPopupInserter>(), kGameNotificationPriority);
   // The map's appear animations.
   map.AppearAnimations();
   // The map's music.
-  if (map._eventModeHandlers) map._eventModeHandlers->MusicHandler().PlayMapMusic();
+  if (map._eventModeHandlers) map._eventModeHandlers->Definition().MusicHandler().PlayMapMusic();
   // The level's arrival is handled.
   map._unlockingWorld = false;
   map._comingFromLevelChecks = false;
@@ -323,7 +324,7 @@ void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
   if (!board) return;
   if (_refreshEventHandlerAtLevelLaunch)
     _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
-  std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> bundle = _eventModeHandlers;
   Engyn::Ref<Engyn::Sprite> background = CurrentBackground();
   std::shared_ptr<PlayerStatistics> statistics = _playerModel ? _playerModel->GetPlayerStatistics() : nullptr;
   UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(

@@ -6,6 +6,7 @@
 
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "game/board/ui/IBoardReturnScreen.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/map/IMapLevelLoader.hpp"
 #include "game/map/ui/AchievementsButtonController.hpp"
@@ -22,6 +23,7 @@
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/assets/AssetRef.hpp"
@@ -32,14 +34,17 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 class EventModel;
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IFeatureIconComponent;
 class LevelModelCollection;
 class PlayerModel;
 
 // The saga map screen: the map list, the top bar, a blocker that swallows input while the map
 // settles, and the map's queue of automatic popups. The campaign's way to its levels.
-class MapViewController : public Lanternfold::GUIControl::UIViewController, public IMapLevelLoader {
+class MapViewController : public Lanternfold::GUIControl::UIViewController,
+                          public IMapLevelLoader,
+                          public IBoardReturnScreen,
+                          public ITopBarBackTarget {
   ENGYN_TYPE(MapViewController, (Lanternfold::GUIControl::UIViewController))
  public:
   static constexpr const char* kTemplateName = "MapViewController";
@@ -88,15 +93,15 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
 
   // Before the map shows: whether a world is being unlocked, the picture to start from and whether
   // the content is infinite. The campaign's bundle is made anew at every level launch.
-  virtual void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent);
+  void SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite> background, bool isInfiniteContent) override;
   // An event's map: its levels and bundle, kept for every launch; the left buttons hidden and the
   // top bar counting down to the event's end.
   void SetupEventView(bool unlockingWorld, std::shared_ptr<LevelModelCollection> levels,
-                      std::shared_ptr<EventModeScreenHandlers> eventModeHandlers,
+                      std::shared_ptr<GameModeScreen> eventModeHandlers,
                       std::shared_ptr<EventModel> runningEvent);
   // Coming back from a level: the map's checks of what the level earned run on appear.
-  virtual void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime);
-  virtual void SetupDisableComingFromLevelChecks();
+  void SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) override;
+  void SetupDisableComingFromLevelChecks() override;
 
   // A level pressed on the map; ignored while the blocker is up (a launch is under way).
   void LoadLevel(int32_t level) override;
@@ -115,6 +120,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   // Refills the map list and centres it on the current level at once (after a language load).
   virtual void ReloadData();
   void OnButtonBack();
+  void OnTopBarBack() override { OnButtonBack(); }
   void Close() override;
 
   bool ComingFromLevel() const { return _comingFromLevelChecks; }
@@ -128,7 +134,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   Engyn::Ref<::TopBarView> TopBarView() const;
   const Engyn::Ref<::MapScrollList>& List() const { return _mapScrollList; }
   ::PopupPool& PopupPool() { return _popupPool; }
-  const std::shared_ptr<EventModeScreenHandlers>& Bundle() const { return _eventModeHandlers; }
+  const std::shared_ptr<GameModeScreen>& Bundle() const { return _eventModeHandlers; }
   const Engyn::Ref<GameTypeReminderPopupManager>& ReminderManager() const {
     return _gameTypeReminderPopupManager;
   }
@@ -189,7 +195,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController, publ
   std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;
   std::map<const IFeatureIconComponent*, Engyn::Ref<FeatureMapButtonController>> _featureMapButtons;
   ::PopupPool _popupPool;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   bool _refreshEventHandlerAtLevelLaunch = true;
   bool _unlockingWorld = false;
   bool _isInfiniteContent = false;

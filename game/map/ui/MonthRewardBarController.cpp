@@ -3,11 +3,11 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 

@@ -6,13 +6,13 @@
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "game/map/IMapLevelLoader.hpp"
-#include "game/map/ui/EventModeScreenHandlers.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -26,8 +26,7 @@ using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
 using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
 void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& level,
-                     IMapLevelLoader* levelLoader,
-                     const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers) {
+                     IMapLevelLoader* levelLoader, const std::shared_ptr<GameModeScreen>& eventModeHandlers) {
   if (!_initialized) {
     _initialized = true;
     Engyn::Ref<NodeLevel> self(this);
@@ -46,13 +45,13 @@ void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& l
   const int32_t number = level ? level->Level : 0;
   if (_rewardIcon)
     _rewardIcon->SetActive(level && eventModeHandlers &&
-                           eventModeHandlers->EndLevelPopupHandler().DoesLevelHasReward(*level));
+                           eventModeHandlers->Definition().EndLevelPopupHandler().DoesLevelHasReward(*level));
   if (_label) _label->SetText(std::to_string(number));
   if (_portraitController)
-    _portraitController->Init(number, eventModeHandlers
-                                          ? Guarded<IMapModifier>(eventModeHandlers->MapModifier(),
-                                                                  eventModeHandlers->Life().Guard())
-                                          : Guarded<IMapModifier>());
+    _portraitController->Init(
+        number, eventModeHandlers ? Guarded<IMapModifier>(eventModeHandlers->Definition().MapModifier(),
+                                                          eventModeHandlers->Life().Guard())
+                                  : Guarded<IMapModifier>());
 
   if (_button) {
     auto player = RootServices::TryResolve<PlayerModel>();
@@ -71,7 +70,7 @@ void NodeLevel::OnSelectLevel() {
 }
 
 void NodeLevel::SetArt(NodeState state) {
-  IMapModifier* modifier = _eventModeHandlers ? _eventModeHandlers->MapModifier() : nullptr;
+  IMapModifier* modifier = _eventModeHandlers ? _eventModeHandlers->Definition().MapModifier() : nullptr;
   if (!modifier || !_levelModel) return;
   Engyn::Ref<NodeLevel> self(this);
   modifier->DoWithNodeLevelImage(state, *_levelModel, [self](const std::string& name) {
@@ -97,27 +96,28 @@ void NodeLevel::SetArt(NodeState state) {
   // A blocked node cannot be pressed: it needs no pressed picture until it is bound unblocked.
   _pressedBound = state == NodeState::Blocked;
   std::shared_ptr<LevelModelShared> level = _levelModel;
-  std::shared_ptr<EventModeScreenHandlers> bundle = _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> bundle = _eventModeHandlers;
   // Held by the node itself: a strong handle here would keep the node alive for ever.
   Engyn::WeakRef<NodeLevel> weak(self);
   OnEnabledAction = [weak, state, level, bundle] {
     Engyn::Ref<NodeLevel> self = weak.Lock();
-    if (!self || !bundle || !bundle->MapModifier()) return;
-    bundle->MapModifier()->DoWithButtomImagePressed(state, *level, [self](const std::string& name) {
-      if (!self) return;
-      if (self->_pressedTexture && self->_pressedName == name) {
-        if (self->_pressController) self->_pressController->CurrentPressTexture = self->_pressedTexture;
-        self->_pressedBound = true;
-        return;
-      }
-      self->LoadSpriteAsync(name, [self, name](Engyn::Ref<Engyn::Sprite> sprite) {
-        if (!self || !sprite) return;
-        self->_pressedName = name;
-        self->_pressedTexture = sprite->Texture();
-        self->_pressedBound = true;
-        if (self->_pressController) self->_pressController->CurrentPressTexture = sprite->Texture();
-      });
-    });
+    if (!self || !bundle || !bundle->Definition().MapModifier()) return;
+    bundle->Definition().MapModifier()->DoWithButtomImagePressed(
+        state, *level, [self](const std::string& name) {
+          if (!self) return;
+          if (self->_pressedTexture && self->_pressedName == name) {
+            if (self->_pressController) self->_pressController->CurrentPressTexture = self->_pressedTexture;
+            self->_pressedBound = true;
+            return;
+          }
+          self->LoadSpriteAsync(name, [self, name](Engyn::Ref<Engyn::Sprite> sprite) {
+            if (!self || !sprite) return;
+            self->_pressedName = name;
+            self->_pressedTexture = sprite->Texture();
+            self->_pressedBound = true;
+            if (self->_pressController) self->_pressController->CurrentPressTexture = sprite->Texture();
+          });
+        });
   };
   if (state != NodeState::Blocked && GetSceneObject().ActiveInHierarchy()) OnEnabledAction();
 }

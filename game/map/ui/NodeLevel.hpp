@@ -9,7 +9,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class EventModeScreenHandlers;
+class GameModeScreen;
 class IMapLevelLoader;
 class LevelModelShared;
 class NodePressController;
@@ -51,7 +51,7 @@ class NodeLevel : public Engyn::Behaviour {
   }
 
   void Init(NodeState state, const std::shared_ptr<LevelModelShared>& level, IMapLevelLoader* levelLoader,
-            const std::shared_ptr<EventModeScreenHandlers>& eventModeHandlers);
+            const std::shared_ptr<GameModeScreen>& eventModeHandlers);
   void SetColors(const Engyn::Color& textColor);
   void OnSelectLevel();
   // The mode's pictures, label colour and scale for the state; nothing without a map modifier.
@@ -90,7 +90,7 @@ class NodeLevel : public Engyn::Behaviour {
   bool _initialized = false;
   std::shared_ptr<LevelModelShared> _levelModel;
   Guarded<IMapLevelLoader> _levelLoader;
-  std::shared_ptr<EventModeScreenHandlers> _eventModeHandlers;
+  std::shared_ptr<GameModeScreen> _eventModeHandlers;
   // The pressed picture last loaded, kept while the node lives: a pooled node bound again (or
   // shown again) with the same picture takes it at once instead of decoding it anew.
   std::string _pressedName;

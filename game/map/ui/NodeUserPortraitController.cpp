@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/map/IMapModifier.hpp"
 #include "game/map/ui/NodeUserPortraitAnimator.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/IMapModifier.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IFacebookConnectUIFlowHelper.hpp"

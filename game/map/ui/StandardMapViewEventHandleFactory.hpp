@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-class EventModeScreenHandlers;
+class GameModeScreen;
 class EventsModel;
 class PlayerModel;
 
@@ -11,9 +11,9 @@ class PlayerModel;
 class StandardMapViewEventHandleFactory {
  public:
   // With the events and the player of the services root's game model.
-  static std::shared_ptr<EventModeScreenHandlers> CreateEventHandler(bool isInfiniteContent);
+  static std::shared_ptr<GameModeScreen> CreateEventHandler(bool isInfiniteContent);
   // With no events model no event is asked.
-  static std::shared_ptr<EventModeScreenHandlers> CreateEventHandler(
-      const EventsModel* eventsModel, const std::shared_ptr<PlayerModel>& playerModel,
-      bool isInfiniteContent);
+  static std::shared_ptr<GameModeScreen> CreateEventHandler(const EventsModel* eventsModel,
+                                                            const std::shared_ptr<PlayerModel>& playerModel,
+                                                            bool isInfiniteContent);
 };

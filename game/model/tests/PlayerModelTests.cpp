@@ -6,7 +6,6 @@
 
 #include "framework/utils/TimeUtils.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
@@ -16,6 +15,7 @@
 #include "game/model/StickerModel.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModel.hpp"
 #include "game/store/OfferItemDisplayData.hpp"

@@ -9,13 +9,8 @@
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BonusWordsPopupController.hpp"
-#include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/BoardConfigData.hpp"
-#include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/map/ui/CalendarController.hpp"
-#include "game/map/ui/MapViewController.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguageModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
@@ -27,8 +22,8 @@
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
-#include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
+#include "game/shell/ui/ITopBarBackTarget.hpp"
 #include "game/shell/ui/SettingsPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -402,40 +397,13 @@ void TopBarView::OnBackPressed() {
   Lanternfold::GUIControl::UIViewController* screen = top ? top->Controller.Get() : nullptr;
   // Without a stack, the bar's own screen.
   if (!stack) screen = GetComponentInParent<Lanternfold::GUIControl::UIViewController>().Get();
-  if (auto* board = dynamic_cast<::BoardSceneController*>(screen)) {
-    BackOnBoard(*board);
-    return;
-  }
-  if (auto* calendar = dynamic_cast<CalendarController*>(screen)) {
-    calendar->BackPressed();
-    return;
-  }
-  if (auto* map = dynamic_cast<MapViewController*>(screen)) {
-    map->OnButtonBack();
+  if (auto* target = dynamic_cast<ITopBarBackTarget*>(screen)) {
+    target->OnTopBarBack();
     return;
   }
   if (!stack || !top) return;
   SoundPlayer::Play("btn_close");
   stack->PopImmediate();
-}
-
-void TopBarView::BackOnBoard(::BoardSceneController& screen) {
-  const auto& board = screen.BaseBoardController();
-  if (!board || board->LevelEnd.WinAnimationPlaying) return;
-  if (screen.IsDailyPuzzle() || !board->Config() || !board->Config()->HasLifeSystem) {
-    screen.Exits.QuitLevelPlayerDriven();
-    return;
-  }
-  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
-  if (!stack) return;
-  Engyn::WeakRef<::BoardSceneController> weak{Engyn::Ref<::BoardSceneController>(&screen)};
-  UIStackControllerExtension::InstantiateAndPushView<ConfirmQuitLevelPopupController>(
-      *stack, ConfirmQuitLevelPopupController::LoadTemplate(),
-      [weak](ConfirmQuitLevelPopupController& popup) {
-        popup.AddConfirmAction([weak] {
-          if (auto s = weak.Lock()) s->Exits.QuitLevelAndRemoveLife();
-        });
-      });
 }
 
 void TopBarView::OnSettingPressed() {

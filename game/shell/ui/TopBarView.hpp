@@ -30,7 +30,6 @@ class SceneObject;
 }  // namespace Engyn
 class PlayerModel;
 class SaleFlagWidget;
-class BoardSceneController;
 namespace Lanternfold::GUIControl {
 class UIViewController;
 }
@@ -236,7 +235,6 @@ class TopBarView : public Engyn::Behaviour {
   void SetCounterShown(QPResourcesUtils::ResourceType type, bool shown);
   void Bind(const Engyn::Ref<Engyn::Button>& button, void (TopBarView::*handler)(), const char* name);
   void OnGameWasLoaded();
-  void BackOnBoard(::BoardSceneController& screen);
 
   std::vector<ResourceContainer> _resourceContainers;
   Engyn::Ref<Engyn::Button> _travelPointsButton;

@@ -11,13 +11,13 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/board/BoardModel.hpp"
-#include "game/board/ClassicGameModeManager.hpp"
-#include "game/board/DailyPuzzleGameModeManager.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BoardModel.hpp"
-#include "game/board/DailyPuzzleRules.hpp"
 #include "game/board/TileState.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedDailyPuzzleModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/modes/daily/DailyPuzzleRules.hpp"
 #include "platform/engyn/core/EngineObject.hpp"
 
 namespace {

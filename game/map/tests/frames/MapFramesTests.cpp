@@ -12,7 +12,7 @@
 #include "game/map/MapConfig.hpp"
 #include "game/map/MapDataTypes.hpp"
 #include "game/map/MapModelLoader.hpp"
-#include "game/map/StandardLevelProvider.hpp"
+#include "game/modes/campaign/StandardLevelProvider.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"

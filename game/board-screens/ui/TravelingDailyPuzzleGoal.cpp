@@ -1,5 +1,0 @@
-#include "game/board-screens/ui/TravelingDailyPuzzleGoal.hpp"
-
-void TravelingDailyPuzzleGoal::OnArrivalEnd() {
-  InvokeOnComplete();
-}

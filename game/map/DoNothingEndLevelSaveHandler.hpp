@@ -1,8 +1,0 @@
-#pragma once
-#include "game/map/IEndLevelSaveHandler.hpp"
-
-// For modes whose levels leave the campaign's progress alone.
-class DoNothingEndLevelSaveHandler : public IEndLevelSaveHandler {
- public:
-  void OnLevelCompleted(const LevelModel&) override {}
-};

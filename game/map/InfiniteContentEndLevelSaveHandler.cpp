@@ -1,7 +1,0 @@
-#include "game/map/InfiniteContentEndLevelSaveHandler.hpp"
-
-#include "game/model/PlayerModel.hpp"
-
-void InfiniteContentEndLevelSaveHandler::OnLevelCompleted(const LevelModel&) {
-  if (_playerModel) _playerModel->RandomLevelCompleted();
-}

@@ -1,8 +1,0 @@
-#pragma once
-#include "game/map/ui/IStartLevelPopupHandler.hpp"
-
-// For modes that offer nothing when a level starts.
-class EmptyStartLevelPopupHandler : public IStartLevelPopupHandler {
- public:
-  void OnLevelStart(BoardSceneController&) override {}
-};

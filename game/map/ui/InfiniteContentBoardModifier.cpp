@@ -1,7 +1,0 @@
-#include "game/map/ui/InfiniteContentBoardModifier.hpp"
-
-#include "game/map/InfiniteContentManager.hpp"
-#include "game/model/RootServices.hpp"
-
-InfiniteContentBoardModifier::InfiniteContentBoardModifier()
-    : StandardBoardModifier(), _infiniteContent(RootServices::TryResolve<InfiniteContentManager>()) {}

@@ -1,0 +1,32 @@
+#include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
+
+#include "game/map/MapModel.hpp"
+#include "game/model/GameTypeUtils.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/modes/DoNothingEndLevelSaveHandler.hpp"
+#include "game/modes/EmptyContentHandler.hpp"
+#include "game/modes/StandardMapConfigProvider.hpp"
+#include "game/modes/StandardMusicHandler.hpp"
+#include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/DailyLevelTrackingHandler.hpp"
+#include "game/modes/daily/ui/DailyEndLevelPopupHandler.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
+#include "game/modes/ui/StaticBoardModifier.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+
+DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel)
+    : GameModeScreen(
+          std::make_unique<DoNothingEndLevelSaveHandler>(),
+          std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
+          std::make_unique<DailyEndLevelPopupHandler>(), std::make_unique<DailyEndLevelPopupView>(),
+          std::make_unique<DailyLevelProvider>(dailyPuzzleModel),
+          std::make_unique<StandardSaveLevelHandler>(true), std::make_unique<DailyLevelTrackingHandler>(), {},
+          nullptr, std::make_unique<StandardMusicHandler>(), std::make_unique<StaticBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
+  // Built above as the daily view.
+  static_cast<DailyEndLevelPopupView&>(EndLevelPopupView()).SetHandlers(this);
+  GameTypeUtils::SetLastPlayedTimeStamp(GameType::DAILY_PUZZLE);
+}

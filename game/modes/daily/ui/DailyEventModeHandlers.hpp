@@ -1,0 +1,12 @@
+#pragma once
+#include <memory>
+
+#include "game/modes/ui/GameModeScreen.hpp"
+
+class DailyPuzzleModel;
+
+// The daily puzzle's bundle for one day's puzzle. Making it stamps the daily puzzle as played now.
+class DailyEventModeHandlers : public GameModeScreen {
+ public:
+  explicit DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel);
+};

@@ -1,0 +1,5 @@
+#include "game/modes/daily/ui/TravelingDailyPuzzleGoal.hpp"
+
+void TravelingDailyPuzzleGoal::OnArrivalEnd() {
+  InvokeOnComplete();
+}

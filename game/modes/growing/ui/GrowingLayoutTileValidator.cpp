@@ -1,0 +1,46 @@
+#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
+
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/model/GrowingLayoutMode.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/WordData.hpp"
+#include "platform/engyn/core/Text.hpp"
+
+void GrowingLayoutTileValidator::Init(std::shared_ptr<LevelModel> level, BaseBoardController& board) {
+  _level = std::move(level);
+  _board = &board;
+  _mode = _level ? std::dynamic_pointer_cast<GrowingLayoutMode>(_level->GetSpecificMode()) : nullptr;
+}
+
+bool GrowingLayoutTileValidator::Passes(const WordData& word) const {
+  if (!_mode) return false;
+  const int32_t step = _mode->GetStepForWord(word.Word);
+  switch (Mode) {
+    case FilterMode::Classic:
+      return step == CurrentStep;
+    case FilterMode::Loading:
+      return step >= 0 && step <= CurrentStep;
+    case FilterMode::None:
+      return false;
+  }
+  return false;
+}
+
+bool GrowingLayoutTileValidator::CanDisplayTile(int32_t row, int32_t column) {
+  if (!_level || !_board) return false;
+  const auto& grid = _board->Model().Board();
+  if (row >= 0 && static_cast<size_t>(row) < grid.size() && column >= 0 &&
+      static_cast<size_t>(column) < grid[static_cast<size_t>(row)].size() &&
+      grid[static_cast<size_t>(row)][static_cast<size_t>(column)])
+    return false;
+  for (const WordData& word : _level->Words()) {
+    if (!Passes(word)) continue;
+    const int32_t length = static_cast<int32_t>(Engyn::Utf8::CodePointCount(word.Word));
+    if (word.Direction == WordData::WordDirection::HORIZONTAL) {
+      if (word.Row == row && column >= word.Column && column <= word.Column + length - 1) return true;
+    } else if (word.Column == column && row >= word.Row && row <= word.Row + length - 1) {
+      return true;
+    }
+  }
+  return false;
+}

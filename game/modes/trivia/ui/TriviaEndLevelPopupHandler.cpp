@@ -1,0 +1,23 @@
+#include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
+
+#include "framework/base/Log.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/model/ResourcePool.hpp"
+
+std::shared_ptr<ResourcePool> TriviaEndLevelPopupHandler::GetReward(const LevelModel&) {
+  Lanternfold::Base::Log::e("Trying to give level reward in a Trivia");
+  return std::make_shared<ResourcePool>();
+}
+
+void TriviaEndLevelPopupHandler::OnRewarded(const LevelModel&) {
+  Lanternfold::Base::Log::e("OnRewarded in Trivia mode");
+}
+
+void TriviaEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController,
+                                        const std::shared_ptr<BoardConfigData>& config, BoardResult) {
+  _boardController = &baseBoardController;
+  _boardConfig = config;
+  if (auto* screen = baseBoardController.BoardSceneController())
+    screen->Exits.QuitLevelWithoutRemovingLives();
+}

@@ -1,0 +1,29 @@
+#include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
+
+#include "game/map/MapModel.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/modes/DoNothingEndLevelSaveHandler.hpp"
+#include "game/modes/EmptyContentHandler.hpp"
+#include "game/modes/StandardMapConfigProvider.hpp"
+#include "game/modes/StandardMusicHandler.hpp"
+#include "game/modes/StandardSaveLevelHandler.hpp"
+#include "game/modes/trivia/TriviaLevelProvider.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
+#include "game/modes/ui/EmptyStartLevelPopupHandler.hpp"
+#include "game/modes/ui/StandardBoardModifier.hpp"
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+#include "game/modes/ui/StandardLevelMapModifier.hpp"
+
+TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions)
+    : GameModeScreen(
+          std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
+          std::make_unique<TriviaEndLevelPopupHandler>(), std::make_unique<TriviaEndLevelPopupView>(),
+          std::make_unique<TriviaLevelProvider>(std::move(questions)),
+          std::make_unique<StandardSaveLevelHandler>(false),
+          std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},
+          std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          // The trivia look (the bucket's background) comes with the trivia feature.
+          std::make_unique<StandardBoardModifier>(),
+          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {}

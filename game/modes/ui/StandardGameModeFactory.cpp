@@ -1,0 +1,32 @@
+// Each mode is made over the board controller, so the factory lives among the scene code.
+#include "game/modes/ui/StandardGameModeFactory.hpp"
+
+#include <string>
+
+#include "framework/base/Log.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelShared.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
+#include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/trivia/TriviaGameModeManager.hpp"
+
+std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
+    const LevelModel& levelModel, BaseBoardController& baseBoardController) {
+  const LevelType type = levelModel.SharedData() ? levelModel.SharedData()->Type : LevelType::NORMAL;
+  switch (type) {
+    case LevelType::DAILY_PUZZLE:
+      return std::make_shared<DailyPuzzleGameModeManager>(baseBoardController.Model());
+    case LevelType::BOMB:
+    case LevelType::NORMAL:
+    case LevelType::SQUIRREL:
+      return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());
+    case LevelType::GIANT:
+      return std::make_shared<GiantGameModeManager>(baseBoardController);
+    case LevelType::TRIVIA:
+      return std::make_shared<TriviaGameModeManager>(baseBoardController.Model());
+  }
+  Lanternfold::Base::Log::e(std::string(UnknownTypeText) + std::to_string(static_cast<int32_t>(type)));
+  return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());
+}
