@@ -29,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/PairedRatios.hpp"
@@ -157,19 +158,25 @@ class LocalBackend {
     std::string line;
     char c = 0;
     while (line.size() < 64 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    // Its later lines are not read: the pipe stays open so that a write never stops it.
-    _out = out[0];
     if (line.rfind("READY ", 0) == 0) _url = "http://127.0.0.1:" + line.substr(6) + "/api/v3";
+    // Its request lines follow on the same pipe: read and dropped, so that a full pipe never stops it.
+    _drain = std::thread([fd = out[0]] {
+      char buffer[4096];
+      while (::read(fd, buffer, sizeof buffer) > 0) {
+      }
+      ::close(fd);
+    });
   }
   ~LocalBackend() {
     if (_stdin >= 0) ::close(_stdin);
     if (_pid > 0) ::waitpid(_pid, nullptr, 0);
-    if (_out >= 0) ::close(_out);
+    if (_drain.joinable()) _drain.join();
     std::error_code ec;
     if (!_data.empty()) fs::remove_all(_data, ec);
   }
   pid_t _pid = -1;
-  int _stdin = -1, _out = -1;
+  int _stdin = -1;
+  std::thread _drain;
   std::string _data, _url;
 };
 
