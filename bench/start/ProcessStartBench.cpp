@@ -169,6 +169,12 @@ class LocalBackend {
   }
   ~LocalBackend() {
     if (_stdin >= 0) ::close(_stdin);
+    // It should end with its input; it is stopped if it has not within two seconds.
+    for (int i = 0; _pid > 0 && i < 20; ++i) {
+      if (::waitpid(_pid, nullptr, WNOHANG) == _pid) _pid = -1;
+      if (_pid > 0) ::usleep(100'000);
+    }
+    if (_pid > 0) ::kill(_pid, SIGKILL);
     if (_pid > 0) ::waitpid(_pid, nullptr, 0);
     if (_drain.joinable()) _drain.join();
     std::error_code ec;
@@ -377,6 +383,7 @@ void PrintTargets() {
   PrintSpread(run, "threads", "  logged in: threads at the line", "");
   PrintSpread(run, "peak_rss_mb", "  logged in: peak resident memory", "MB");
   PrintSpread(run, "offline_peak_rss_mb", "  offline: peak resident memory", "MB");
+  std::fflush(stdout);
 }
 
 }  // namespace
