@@ -1,8 +1,11 @@
 // The WebSocket transport: echo round trips on loopback through the module, the dispatcher's cost
-// per event, and what an idle connection's thread costs.
+// per event, what an idle connection's thread costs, and how long the main thread is held while
+// connections open and close.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -14,6 +17,7 @@
 
 #include "framework/connection/ManagedWebSocketClient.hpp"
 #include "framework/connection/WebSocketsEventDispatcher.hpp"
+#include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 
 namespace {
 namespace beast = boost::beast;
@@ -133,5 +137,70 @@ void BM_IdleConnectionCpu(benchmark::State& state) {
   client.Dispose();
 }
 BENCHMARK(BM_IdleConnectionCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+struct OpenWatch final : Network::INetworkClientDelegate {
+  bool opened = false;
+  bool failed = false;
+  void OnClientConnected() override { opened = true; }
+  void OnClientDisconnected() override { failed = !opened; }
+  void OnMessageReceived(const Network::NetworkMessageData&) override {}
+  void OnNetworkError(const Base::Error&) override { failed = true; }
+};
+
+// 20 connections opened and closed one after another while the main thread runs frames (each frame
+// the dispatcher's update; the client made and its Connect in one frame, its Dispose in another):
+// the longest main-thread step, which is what a frame of the game would be held. Over wss:// the
+// trust store is read on the socket's thread at the first secure connection of the process.
+void BM_ConnectionsOpenedWhileFramesRun(benchmark::State& state, bool secure) {
+  ConnectionTests::WebSocketTestServer server(std::string("wamp.2.json"), secure);
+  if (secure) ::setenv("SSL_CERT_FILE", ConnectionTests::FixtureCertificateFile().c_str(), 1);
+  const std::string url = secure ? server.SecureUrl() : server.Url();
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    double longest = 0, steps = 0, total = 0;
+    auto step = [&](auto&& work) {
+      const Clock::time_point start = Clock::now();
+      work();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      longest = std::max(longest, ms);
+      total += ms;
+      ++steps;
+    };
+    for (int i = 0; i < 20; ++i) {
+      std::unique_ptr<WebSockets::ManagedWebSocketClient> client;
+      OpenWatch watch;
+      step([&] {
+        client = std::make_unique<WebSockets::ManagedWebSocketClient>(
+            std::vector<std::string>{url}, std::vector<std::string>{"wamp.2.json"}, nullptr);
+        client->AddDelegate(&watch);
+        client->Connect();
+      });
+      const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+      while (!watch.opened && !watch.failed && Clock::now() < end) {
+        step([&] { client->Dispatcher().Update(); });
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      if (!watch.opened) {
+        state.SkipWithError("a connection did not open");
+        break;
+      }
+      step([&] { client->Dispose(); });
+      step([&] { client.reset(); });
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["mean_step_us"] = steps ? total / steps * 1e3 : 0;
+  }
+  if (secure) ::unsetenv("SSL_CERT_FILE");
+}
+BENCHMARK_CAPTURE(BM_ConnectionsOpenedWhileFramesRun, ws, false)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ConnectionsOpenedWhileFramesRun, wss, true)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

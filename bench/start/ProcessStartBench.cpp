@@ -7,6 +7,8 @@
 // MG_START_BASE=<path> runs that build beside it, one start of each a repetition (in turn first),
 // and prints the median over repetitions of the paired ratio ours / base with its range.
 // Three modes: headless, off-screen, and windowed on SDL's "dummy" video driver (no display here).
+// BM_LoggedInStart starts the local back end once and pairs a start logged in to it with an offline
+// one in each repetition.
 // MG_START_KILL=1 kills the game at the line instead (a profile of the whole bench then shows the
 // start alone: `perf record -g build/bench/bench/bench_start`); the whole run's figures are then 0.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/PairedRatios.hpp"
@@ -115,8 +118,77 @@ struct Mode {
   const char* driver;  // SDL_VIDEODRIVER for the window, or null
 };
 
-// One start of `exe` on a fresh data folder.
-Run StartOnce(const std::string& exe, const Mode& mode) {
+// The local back end (app/tools/LocalBackendTool.cpp) for the logged-in starts, started at the first
+// one and kept for the run: it ends when its standard input closes, which the process's exit does.
+class LocalBackend {
+ public:
+  static const LocalBackend& Get() {
+    static LocalBackend backend;
+    return backend;
+  }
+  // "http://127.0.0.1:PORT/api/v3", or empty when it did not start.
+  const std::string& Url() const { return _url; }
+
+ private:
+  LocalBackend() {
+    char data[] = "/tmp/mg_bench_backend_XXXXXX";
+    if (!::mkdtemp(data)) return;
+    _data = data;
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    std::vector<std::string> args = {MG_LOCAL_BACKEND_EXE,      "--port", "0",  "--fixtures",
+                                     MG_LOCAL_BACKEND_FIXTURES, "--data", _data};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // its request lines
+    const int spawned = ::posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    _stdin = in[1];
+    if (spawned != 0) {
+      ::close(out[0]);
+      return;
+    }
+    std::string line;
+    char c = 0;
+    while (line.size() < 64 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    if (line.rfind("READY ", 0) == 0) _url = "http://127.0.0.1:" + line.substr(6) + "/api/v3";
+    // Its request lines follow on the same pipe: read and dropped, so that a full pipe never stops it.
+    _drain = std::thread([fd = out[0]] {
+      char buffer[4096];
+      while (::read(fd, buffer, sizeof buffer) > 0) {
+      }
+      ::close(fd);
+    });
+  }
+  ~LocalBackend() {
+    if (_stdin >= 0) ::close(_stdin);
+    // It should end with its input; it is stopped if it has not within two seconds.
+    for (int i = 0; _pid > 0 && i < 20; ++i) {
+      if (::waitpid(_pid, nullptr, WNOHANG) == _pid) _pid = -1;
+      if (_pid > 0) ::usleep(100'000);
+    }
+    if (_pid > 0) ::kill(_pid, SIGKILL);
+    if (_pid > 0) ::waitpid(_pid, nullptr, 0);
+    if (_drain.joinable()) _drain.join();
+    std::error_code ec;
+    if (!_data.empty()) fs::remove_all(_data, ec);
+  }
+  pid_t _pid = -1;
+  int _stdin = -1;
+  std::thread _drain;
+  std::string _data, _url;
+};
+
+// One start of `exe` on a fresh data folder; logged in to the local back end when `backend` is
+// given.
+Run StartOnce(const std::string& exe, const Mode& mode, const std::string& backend = "") {
   Run run;
   char pattern[] = "/tmp/mg_bench_process_XXXXXX";
   if (!::mkdtemp(pattern)) {
@@ -127,6 +199,10 @@ Run StartOnce(const std::string& exe, const Mode& mode) {
   if (mode.flag) args.push_back(mode.flag);
   for (const char* a : {"--until-loaded", "--data-dir"}) args.push_back(a);
   args.push_back(pattern);
+  if (!backend.empty()) {
+    args.push_back("--backend");
+    args.push_back(backend);
+  }
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -246,6 +322,30 @@ BENCHMARK_CAPTURE(BM_ProcessStartToGameWasLoaded, windowed, Mode{nullptr, "dummy
     ->Repetitions(31)
     ->Unit(benchmark::kMillisecond);
 
+// A start logged in to the local back end (the login, its game data, the realtime connection it
+// announces) against the offline start in the same repetition, in turn first; headless.
+void BM_LoggedInStart(benchmark::State& state) {
+  static int pairs = 0;
+  const std::string& url = LocalBackend::Get().Url();
+  if (url.empty()) return state.SkipWithError("the local back end did not start");
+  const Mode mode{"--headless", nullptr};
+  for (auto _ : state) {
+    const bool offlineFirst = pairs++ % 2 == 0;
+    Run offline;
+    if (offlineFirst) offline = StartOnce(Executable(), mode);
+    const Run online = StartOnce(Executable(), mode, url);
+    if (!offlineFirst) offline = StartOnce(Executable(), mode);
+    if (!online.ok || !offline.ok) return state.SkipWithError((online.ok ? offline : online).error.c_str());
+    state.counters["cpu_ms"] = online.atLine.cpuSeconds * 1e3;
+    state.counters["offline_cpu_ms"] = offline.atLine.cpuSeconds * 1e3;
+    state.counters["ratio"] = online.atLine.cpuSeconds / offline.atLine.cpuSeconds;
+    state.counters["threads"] = online.atLine.threads;
+    state.counters["peak_rss_mb"] = online.atLine.peakRssKb / 1024.0;
+    state.counters["offline_peak_rss_mb"] = offline.atLine.peakRssKb / 1024.0;
+  }
+}
+BENCHMARK(BM_LoggedInStart)->Iterations(1)->Repetitions(21)->Unit(benchmark::kMillisecond);
+
 // A counter's median with the lowest and highest repetition beside it.
 void PrintSpread(const std::string& run, const char* counter, const char* what, const char* unit) {
   std::vector<double> v;
@@ -275,6 +375,15 @@ void PrintTargets() {
     PrintSpread(run, "run_user_ms", "  whole run to exit: user", "ms");
     PrintSpread(run, "run_sys_ms", "  whole run to exit: system", "ms");
   }
+  const std::string run = "BM_LoggedInStart";
+  Bench::PrintTarget("logged-in start's CPU / the offline start's, paired",
+                     Bench::MedianCounter(run, "ratio"), "x", true, 1.3);
+  PrintSpread(run, "cpu_ms", "  logged in: CPU, every run", "ms");
+  PrintSpread(run, "offline_cpu_ms", "  offline: CPU, every run", "ms");
+  PrintSpread(run, "threads", "  logged in: threads at the line", "");
+  PrintSpread(run, "peak_rss_mb", "  logged in: peak resident memory", "MB");
+  PrintSpread(run, "offline_peak_rss_mb", "  offline: peak resident memory", "MB");
+  std::fflush(stdout);
 }
 
 }  // namespace

@@ -341,8 +341,7 @@ void ConnectionManager::Disconnect() {
   FailQueue();
 }
 
-void ConnectionManager::Fail(const RequestWrapper& entry) {
-  const Error error(WAMP::ErrorCodes::ConnectionClosed, QueueDroppedText);
+void ConnectionManager::Fail(const RequestWrapper& entry, const Error& error) {
   if (entry.Type == RequestType::Call) {
     auto request = std::static_pointer_cast<WAMP::Caller::CallRequest>(entry.Request);
     WAMP::Caller::HandlerCall handler = std::move(request->CompletionHandler);
@@ -359,16 +358,45 @@ void ConnectionManager::Fail(const RequestWrapper& entry) {
 void ConnectionManager::FailQueue() {
   std::deque<RequestWrapper> failed;
   failed.swap(_pending);
-  for (const RequestWrapper& entry : failed) Fail(entry);
+  const Error error(WAMP::ErrorCodes::ConnectionClosed, QueueDroppedText);
+  for (const RequestWrapper& entry : failed) Fail(entry, error);
+}
+
+bool ConnectionManager::CanSend() const {
+  return _joined && _connection->HasActiveSession() && _socket->Connected() && !_socket->InStandby();
 }
 
 void ConnectionManager::Enqueue(RequestType type, std::shared_ptr<WAMP::WAMPRequest> request) {
   if (_pending.size() >= MaxQueuedRequests) {
+    // A full queue is not a dead socket: its own code, and one log line until the queue drains.
+    if (!_overflowLogged) Log::e(Utils::Format("{0} ({1} waiting)", QueueFullText, MaxQueuedRequests));
+    _overflowLogged = true;
     RequestWrapper oldest = std::move(_pending.front());
     _pending.pop_front();
-    Fail(oldest);
+    Fail(oldest, Error(WAMP::ErrorCodes::QueueFull, QueueFullText));
   }
   _pending.push_back(RequestWrapper{type, std::move(request)});
+  // Out at once while the session carries it: the socket's thread writes it as it is handed over.
+  if (CanSend()) SendQueued();
+}
+
+void ConnectionManager::SendQueued() {
+  while (!_pending.empty()) {
+    RequestWrapper entry = std::move(_pending.front());
+    _pending.pop_front();
+    switch (entry.Type) {
+      case RequestType::Call:
+        _connection->SendCall(std::static_pointer_cast<WAMP::Caller::CallRequest>(entry.Request));
+        break;
+      case RequestType::Publish:
+        _connection->SendPublish(std::static_pointer_cast<WAMP::Publisher::PublishRequest>(entry.Request));
+        break;
+      default:
+        throw Engyn::InvalidOperationError(
+            Utils::Format("{0}{1}", UnknownRequestText, static_cast<int32_t>(entry.Type)));
+    }
+  }
+  _overflowLogged = false;
 }
 
 std::shared_ptr<WAMP::Caller::CallRequest> ConnectionManager::Call(const std::string& procedure,
@@ -422,21 +450,7 @@ void ConnectionManager::Update() {
     return;
   }
   if (!_socket->Connected() || _socket->InStandby() || !_joined) return;
-  while (!_pending.empty()) {
-    RequestWrapper entry = std::move(_pending.front());
-    _pending.pop_front();
-    switch (entry.Type) {
-      case RequestType::Call:
-        _connection->SendCall(std::static_pointer_cast<WAMP::Caller::CallRequest>(entry.Request));
-        break;
-      case RequestType::Publish:
-        _connection->SendPublish(std::static_pointer_cast<WAMP::Publisher::PublishRequest>(entry.Request));
-        break;
-      default:
-        throw Engyn::InvalidOperationError(
-            Utils::Format("{0}{1}", UnknownRequestText, static_cast<int32_t>(entry.Type)));
-    }
-  }
+  SendQueued();
 }
 
 void ConnectionManager::Dispose() {

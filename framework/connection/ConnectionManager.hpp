@@ -37,9 +37,10 @@ struct NotificationServices {
 };
 
 // Keeps the app's one realtime session: connects with the login's endpoints, joins with the
-// player's credentials and device facts, subscribes to the announced notification topics, queues
-// calls and publications until a joined session can carry them, pings, retries every interval
-// while wanted and follows the app into the background. Main thread only.
+// player's credentials and device facts, subscribes to the announced notification topics, sends
+// calls and publications at once while a joined session can carry them (queued until then),
+// pings, retries every interval while wanted and follows the app into the background. Answers
+// and events still arrive with the socket's update. Main thread only.
 class ConnectionManager final : public Engyn::Object,
                                 public IConnectionManager,
                                 public Network::INetworkClientDelegate,
@@ -76,6 +77,7 @@ class ConnectionManager final : public Engyn::Object,
   static constexpr const char* UnencryptedText =
       "Refusing to send the credentials over an unencrypted connection to ";
   static constexpr const char* QueueDroppedText = "Request dropped before it was sent";
+  static constexpr const char* QueueFullText = "Request dropped: too many requests waiting to be sent";
   // Bounds on what the peer announces and sends.
   static constexpr size_t MaxQueuedRequests = 256;
   static constexpr size_t MaxTopics = 64;
@@ -188,8 +190,10 @@ class ConnectionManager final : public Engyn::Object,
                 const Attributes::AttrPtr<Attributes::AttrDic>& details);
   void ProcessNotificationServices(const Attributes::AttrPtr<Attributes::AttrDic>& notification);
   void OnLiveNotification(const std::string& topic, const Attributes::AttrPtr<Attributes::AttrDic>& kwargs);
+  bool CanSend() const;
   void Enqueue(RequestType type, std::shared_ptr<WAMP::WAMPRequest> request);
-  static void Fail(const RequestWrapper& entry);
+  void SendQueued();
+  static void Fail(const RequestWrapper& entry, const Base::Error& error);
   void FailQueue();
   void ResetConnection();
   std::vector<std::string> LoginEndpoints() const;
@@ -214,6 +218,7 @@ class ConnectionManager final : public Engyn::Object,
   bool _joinPending = false;
   bool _debug = false;
   bool _unencryptedWarned = false;
+  bool _overflowLogged = false;
   bool _disposed = false;
   // Lets a late completion see that this manager is gone.
   Liveness _life;

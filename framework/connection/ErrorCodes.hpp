@@ -15,6 +15,8 @@ class ErrorCodes {
   static constexpr int32_t SubscribeError = 1007;
   static constexpr int32_t UnsubscribeError = 1008;
   static constexpr int32_t ConnectionClosed = 1009;
+  // The connection manager's queue was full: the oldest waiting request was dropped.
+  static constexpr int32_t QueueFull = 1010;
 };
 
 }  // namespace Lanternfold::WAMP

@@ -307,7 +307,8 @@ GameLoader::AttrPtr<GameLoader::Attr> GameLoader::OnAutoSync() {
 }
 
 void GameLoader::Update() {
-  SaveLocalGame();
+  // An unchanged player is on disk already: the interval's save costs a compare, not a serialisation.
+  SaveIfChanged();
 }
 
 void GameLoader::SaveIfChanged() {

@@ -108,7 +108,7 @@ class GameLoader : public Engyn::Object,
   void DeleteLocalGame() override;
   AttrPtr<Attr> OnAutoSync() override;
   Engyn::Event<>& OnGameSync() override { return _onGameSync; }
-  // The periodic save.
+  // The periodic save: writes the player when it changed since the last write.
   void Update() override;
   // Writes the player when its revision moved since the last write (or since it was loaded).
   void SaveIfChanged();

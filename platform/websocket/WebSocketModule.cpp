@@ -1,6 +1,7 @@
 // The WebSocket client over Beast and Asio, loaded as a module at the first connection: Asio's TLS
 // calls OpenSSL directly, and the game's start must not load it. One io thread per socket; its
 // handlers only hand events on (to a listener, or to the queues the polling entry points read).
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,18 +108,61 @@ bool NoProxyCovers(std::string host) {
   return false;
 }
 
+// Where OpenSSL's default verify paths point: its environment variables, else its built-in
+// locations.
+struct TrustStore {
+  std::string file, dir;
+
+  static TrustStore FromEnvironment() {
+    const char* file = std::getenv(X509_get_default_cert_file_env());
+    const char* dir = std::getenv(X509_get_default_cert_dir_env());
+    return {file ? file : X509_get_default_cert_file(), dir ? dir : X509_get_default_cert_dir()};
+  }
+  bool operator==(const TrustStore&) const = default;
+};
+
+// One client context per trust store for the whole process: the certificate file (some 200 KB of
+// PEM) is read once, on the first secure connection's io thread. Contexts are never changed after
+// they are made, so sockets on several threads share them.
+std::shared_ptr<ssl::context> SharedTlsContext(const TrustStore& trust) {
+  static std::mutex mutex;
+  static std::vector<std::pair<TrustStore, std::shared_ptr<ssl::context>>> made;
+  std::lock_guard lock(mutex);
+  for (const auto& [store, context] : made)
+    if (store == trust) return context;
+  std::shared_ptr<ssl::context> context;
+  try {
+    context = std::make_shared<ssl::context>(ssl::context::tls_client);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  // As the default paths are taken: a missing file or folder leaves the store without it.
+  SSL_CTX* native = context->native_handle();
+  X509_STORE* store = SSL_CTX_get_cert_store(native);
+  if (X509_LOOKUP* lookup = X509_STORE_add_lookup(store, X509_LOOKUP_file()))
+    X509_LOOKUP_load_file(lookup, trust.file.c_str(), X509_FILETYPE_PEM);
+  if (X509_LOOKUP* lookup = X509_STORE_add_lookup(store, X509_LOOKUP_hash_dir()))
+    X509_LOOKUP_add_dir(lookup, trust.dir.c_str(), X509_FILETYPE_PEM);
+  ERR_clear_error();
+  context->set_verify_mode(ssl::verify_peer);
+  // Kept for the process; a test that changes the environment between sockets adds a few.
+  if (made.size() >= 8) made.erase(made.begin());
+  made.emplace_back(trust, context);
+  return context;
+}
+
 class Socket : public std::enable_shared_from_this<Socket> {
  public:
   using PlainStream = websocket::stream<beast::tcp_stream>;
   using SecureStream = websocket::stream<ssl::stream<beast::tcp_stream>>;
 
+  // Where the trust store is is taken now (the environment is read here, on the caller's thread);
+  // the store itself is read on the io thread, at the first wss:// connection.
   Socket()
       : _io(std::make_unique<net::io_context>()),
         _work(net::make_work_guard(*_io)),
-        _tls(ssl::context::tls_client),
+        _trust(TrustStore::FromEnvironment()),
         _pingTimer(std::make_unique<net::steady_timer>(*_io)) {
-    _tls.set_default_verify_paths();
-    _tls.set_verify_mode(ssl::verify_peer);
     _thread = std::thread([this] { _io->run(); });
   }
 
@@ -137,6 +182,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _pingTimer.reset();
     _plain.reset();
     _secure.reset();
+    _tls.reset();
     _work.reset();
     _io.reset();
   }
@@ -255,7 +301,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _plain.reset();
     _secure.reset();
     if (e.scheme == "wss") {
-      _secure = std::make_unique<SecureStream>(*_io, _tls);
+      if (!_tls) _tls = SharedTlsContext(_trust);
+      if (!_tls) return FailText("Connection failed", "no TLS context");
+      _secure = std::make_unique<SecureStream>(*_io, *_tls);
     } else {
       _plain = std::make_unique<PlainStream>(*_io);
     }
@@ -497,7 +545,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
 
   std::unique_ptr<net::io_context> _io;
   std::optional<net::executor_work_guard<net::io_context::executor_type>> _work;
-  ssl::context _tls;
+  const TrustStore _trust;
   std::thread _thread;
 
   // Set before the first connection, read on the io thread.
@@ -523,6 +571,8 @@ class Socket : public std::enable_shared_from_this<Socket> {
   bool _writing = false;
   bool _pinging = false;
   bool _viaProxy = false;
+  // Taken at the first wss:// URL; the streams made over it go before it.
+  std::shared_ptr<ssl::context> _tls;
   std::size_t _index = 0;
   uint64_t _generation = 0;
   std::unique_ptr<net::steady_timer> _pingTimer;

@@ -161,15 +161,14 @@ TEST_F(ConnectionManagerTest, ACallBeforeTheFirstJoinFailsAtOnceWith1001AndIsNot
   EXPECT_EQ(rpcErrors.size(), 1u);
 }
 
-TEST_F(ConnectionManagerTest, QueuedRequestsLeaveOnlyWhileJoinedConnectedAndNotInStandby) {
+TEST_F(ConnectionManagerTest, RequestsLeaveAtOnceWhileJoinedConnectedAndNotInStandbyElseWaitInOrder) {
   Joined();
   Outcome result;
   Outcome published;
+  socket->Standby = true;
   ASSERT_NE(manager->Call("proc", nullptr, MakeAttr<AttrDic>(), CallHandler(result)), nullptr);
   ASSERT_NE(manager->Publish("topic", nullptr, nullptr, PublishHandler(published)), nullptr);
   EXPECT_TRUE(Sent().empty());
-
-  socket->Standby = true;
   Frame();
   EXPECT_TRUE(Sent().empty());
   socket->Standby = false;
@@ -179,6 +178,18 @@ TEST_F(ConnectionManagerTest, QueuedRequestsLeaveOnlyWhileJoinedConnectedAndNotI
   EXPECT_EQ(Sent()[1], R"([16,1,{"acknowledge":true},"topic",[]])");
   Deliver(R"([50,0,{},["ok"]])");
   EXPECT_EQ(result.args, R"(["ok"])");
+
+  // Out of standby: no frame needed, and what waited still leaves first.
+  Sent().clear();
+  socket->Standby = true;
+  Outcome waited, now;
+  manager->Call("waited", nullptr, nullptr, CallHandler(waited));
+  socket->Standby = false;
+  manager->Publish("now", nullptr, nullptr, nullptr);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{R"([48,2,{},"waited",[]])", R"([16,3,{},"now",[]])"}));
+  EXPECT_EQ(manager->QueuedRequests(), 0u);
+  Deliver(R"([50,2,{},["late"]])");
+  EXPECT_EQ(waited.args, R"(["late"])");
 
   // Dropped: the session id is kept, so calls are queued until the next join.
   socket->ReportDisconnected();
@@ -235,6 +246,8 @@ TEST_F(ConnectionManagerTest, DisconnectSaysGoodbyeFailsTheQueueWith1009AndStops
     Outcome first, second, published;
     std::vector<int32_t> rpcErrors;
     manager->OnRPCError().Add([&](const Error& e) { rpcErrors.push_back(e.Code); });
+    // Held in the queue: a joined session out of standby would send them at once.
+    socket->Standby = true;
     manager->Call("a", nullptr, nullptr, CallHandler(first));
     manager->Call("b", nullptr, nullptr, CallHandler(second));
     manager->Publish("t", nullptr, nullptr, PublishHandler(published));
@@ -267,33 +280,57 @@ TEST_F(ConnectionManagerTest, DisconnectSaysGoodbyeFailsTheQueueWith1009AndStops
   }
 }
 
+// A full queue drops its oldest request with a code of its own (not a closed connection's 1009),
+// said once in the log until the queue is sent again.
 TEST_F(ConnectionManagerTest, TheQueueKeepsTheNewest256AndSkipsHandlersOfGoneOwners) {
   Joined();
-  std::vector<Outcome> results(ConnectionManager::MaxQueuedRequests + 1);
+  socket->Standby = true;
+  std::vector<int32_t> rpcErrors;
+  manager->OnRPCError().Add([&](const Error& e) { rpcErrors.push_back(e.Code); });
+  std::vector<Outcome> results(ConnectionManager::MaxQueuedRequests + 3);
   for (Outcome& r : results) manager->Call("p", nullptr, nullptr, CallHandler(r));
+  Outcome dropped;
+  manager->Publish("t", nullptr, nullptr, PublishHandler(dropped));
   EXPECT_EQ(manager->QueuedRequests(), ConnectionManager::MaxQueuedRequests);
-  EXPECT_EQ(results[0].Code(), 1009);
-  EXPECT_EQ(results[1].calls, 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(results[i].Code(), WAMP::ErrorCodes::QueueFull) << i;
+    EXPECT_EQ(results[i].Msg(), ConnectionManager::QueueFullText) << i;
+  }
+  EXPECT_NE(WAMP::ErrorCodes::QueueFull, WAMP::ErrorCodes::ConnectionClosed);
+  EXPECT_EQ(results[4].calls, 0);
+  EXPECT_EQ(dropped.calls, 0);
+  EXPECT_EQ(rpcErrors, std::vector<int32_t>(4, WAMP::ErrorCodes::QueueFull));
+  EXPECT_EQ(log->Errors,
+            (std::vector<std::string>{std::string(ConnectionManager::QueueFullText) + " (256 waiting)"}));
+  socket->Standby = false;
   Frame();
   EXPECT_EQ(Sent().size(), ConnectionManager::MaxQueuedRequests);
   EXPECT_EQ(Sent().front(), R"([48,0,{},"p",[]])");
+  EXPECT_EQ(Sent().back(), R"([16,255,{"acknowledge":true},"t",[]])");
+  // Once sent, a new overflow is said again.
+  socket->Standby = true;
+  for (size_t i = 0; i <= ConnectionManager::MaxQueuedRequests; ++i)
+    manager->Call("q", nullptr, nullptr, nullptr);
+  EXPECT_EQ(log->Errors.size(), 2u);
+  socket->Standby = false;
+  Frame();
+  Sent().clear();
 
   auto owner = std::make_shared<int>(1);
   int ownedCalls = 0;
-  int rpcErrors = 0;
-  manager->OnRPCError().Add([&](const Error&) { ++rpcErrors; });
+  const size_t errorsBefore = rpcErrors.size();
   manager->Call(
       "owned", nullptr, nullptr, [&](auto&&...) { ++ownedCalls; }, owner);
   manager->Call(
       "owned", nullptr, nullptr, [&](auto&&...) { ++ownedCalls; }, owner);
-  Sent().clear();
-  Frame();
   ASSERT_EQ(Sent().size(), 2u);
+  const std::string id = std::to_string(JsonList(Sent()[0])->Get(1)->AsValue()->ToLong());
+  const std::string next = std::to_string(JsonList(Sent()[1])->Get(1)->AsValue()->ToLong());
   owner.reset();
-  Deliver(R"([50,256,{}])");
-  Deliver(R"([8,48,257,{},"wamp.error.runtime_error"])");
+  Deliver("[50," + id + ",{}]");
+  Deliver("[8,48," + next + R"(,{},"wamp.error.runtime_error"])");
   EXPECT_EQ(ownedCalls, 0);
-  EXPECT_EQ(rpcErrors, 1);
+  EXPECT_EQ(rpcErrors.size(), errorsBefore + 1);
 }
 
 TEST_F(ConnectionManagerTest, TheSocketFollowsTheAppIntoTheBackgroundAndBack) {

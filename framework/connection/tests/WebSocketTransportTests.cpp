@@ -526,7 +526,7 @@ TEST_F(ManagedClient, SecureConnectionChecksTheChainAndTheHost) {
            {"wrong host", FixtureCertificateFile(), server.SecureUrl("127.0.0.1"), false},
        }) {
     SCOPED_TRACE(c.name);
-    // The socket reads the trust store when it is made.
+    // The socket takes the trust store's place when it is made (the store is read at its first wss://).
     ::setenv("SSL_CERT_FILE", c.trust.c_str(), 1);
     e.log.clear();
     auto client = Make(c.url);

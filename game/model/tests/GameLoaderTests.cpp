@@ -363,11 +363,15 @@ TEST_F(GameLoaderTest, AfterTheGameWasLoadedSavesRunOnOneRegistration) {
     for (int i = 0; i < 6; ++i) calls.insert(calls.end(), {"remove", "add"});
     EXPECT_EQ(scheduler->Calls, calls);
 
+    // Nothing changed since the load: the interval writes nothing; going to the background does.
     scheduler->Tick();
+    EXPECT_TRUE(files->Log.empty());
+    events->TriggerWillGoBackground();
     EXPECT_EQ(files->Log, (std::vector<std::string>{"write local_user.json"}));
     EXPECT_EQ(files->Files[kUser], "{\"name\":\"saved\"}");
-    events->TriggerWillGoBackground();
-    EXPECT_EQ(files->Log.size(), 2u);
+    model->Player()->SetName("changed");
+    scheduler->Tick();
+    EXPECT_EQ(files->Log.size(), 2u) << "a change is written once at the next tick";
   }
 }
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/engyn/core/Matrix4x4.hpp"
+#include "platform/engyn/core/Quaternion.hpp"
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
@@ -40,8 +43,41 @@ bool QuadContains(const Vector2 (&q)[4], Vector2 p) {
   return !(neg && pos);
 }
 
+}  // namespace
+
+// World points to screen pixels as Camera::WorldToScreenPoint gives them, with the camera's place
+// read once a raycast instead of walking its hierarchy for every corner of every graphic.
+struct GraphicRaycaster::Projection {
+  explicit Projection(const Camera& c) {
+    const Transform& t = c.GetTransform();
+    position = t.Position();
+    inverse = Quaternion::Inverse(t.Rotation());
+    // The UI camera looks straight ahead: the rotation would give back each point as it is.
+    unrotated = inverse.x == 0.f && inverse.y == 0.f && inverse.z == 0.f && inverse.w == 1.f;
+    orthographic = c.Orthographic();
+    size = c.OrthographicSize();
+    tanHalf = c.TanHalfFieldOfView();
+    width = static_cast<float>(c.PixelWidth());
+    height = static_cast<float>(c.PixelHeight());
+    aspect = c.Aspect();
+  }
+  Vector3 operator()(const Vector3& world) const {
+    Vector3 v = unrotated ? world - position : inverse * (world - position);
+    float halfH = orthographic ? size : v.z * tanHalf;
+    float halfW = halfH * aspect;
+    float nx = halfW != 0.f ? v.x / halfW : 0.f;
+    float ny = halfH != 0.f ? v.y / halfH : 0.f;
+    return {(nx + 1.f) * 0.5f * width, (ny + 1.f) * 0.5f * height, v.z};
+  }
+  Vector3 position;
+  Quaternion inverse;
+  bool unrotated = false, orthographic = false;
+  float size = 0.f, tanHalf = 0.f, width = 0.f, height = 0.f, aspect = 1.f;
+};
+
+namespace {
 // The rectangle, placed by `m` and seen through the camera, holds the point.
-bool Hits(const Matrix4x4& m, const Rect& rect, Vector2 point, const Camera* camera) {
+bool Hits(const Matrix4x4& m, const Rect& rect, Vector2 point, const GraphicRaycaster::Projection* camera) {
   const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
                               {rect.xMin(), rect.yMax(), 0},
                               {rect.xMax(), rect.yMax(), 0},
@@ -49,7 +85,7 @@ bool Hits(const Matrix4x4& m, const Rect& rect, Vector2 point, const Camera* cam
   Vector2 q[4];
   if (camera) {
     for (int i = 0; i < 4; ++i) {
-      Vector3 s = camera->WorldToScreenPoint(m.MultiplyPoint3x4(corners[i]));
+      Vector3 s = (*camera)(m.MultiplyPoint3x4(corners[i]));
       if (!(s.z > 0)) return false;
       q[i] = Vector2(s);
     }
@@ -100,7 +136,7 @@ int GraphicRaycaster::RenderOrderPriority() const {
 }
 
 void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, bool blocks, bool top,
-                            Vector2 point, const Camera* camera) {
+                            Vector2 point, const Camera* camera, const Projection* projection) {
   SceneObject& o = t.GetSceneObject();
   if (!o.ActiveInHierarchy()) return;
   Graphic* graphic = nullptr;
@@ -122,7 +158,7 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
   }
 
   if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
-      Hits(m, rect, point, camera) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
+      Hits(m, rect, point, projection) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
     _candidates.push_back({graphic, graphic->Depth(), _walkOrder});
   ++_walkOrder;
 
@@ -131,7 +167,7 @@ void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, 
     Transform& ct = child->GetTransform();
     Matrix4x4 cm = m.ThenTRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
     auto* crt = ComponentAs<RectTransform>(ct);
-    Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera);
+    Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera, projection);
   }
 }
 
@@ -148,7 +184,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
 
   _candidates.clear();
   _walkOrder = 0;
-  Walk(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks, true, eventData.position, camera);
+  const std::optional<Projection> projection = camera ? std::optional<Projection>(*camera) : std::nullopt;
+  Walk(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks, true, eventData.position, camera,
+       projection ? &*projection : nullptr);
   // Drawn last first; not yet drawn (-1) after, in reverse hierarchy order.
   std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
     if (a.depth != b.depth) return a.depth > b.depth;

@@ -29,6 +29,9 @@ class GraphicRaycaster final : public BaseRaycaster {
   int SortOrderPriority() const override;
   int RenderOrderPriority() const override;
 
+  // The canvas's camera as the walk projects with it.
+  struct Projection;
+
  private:
   struct Candidate {
     Graphic* graphic;
@@ -36,7 +39,7 @@ class GraphicRaycaster final : public BaseRaycaster {
     int order;  // hierarchy order within this canvas
   };
   void Walk(Transform& t, const Matrix4x4& m, const Rect& rect, bool blocks, bool top, Vector2 point,
-            const Camera* camera);
+            const Camera* camera, const Projection* projection);
   Canvas* OwnCanvas() const;
 
   std::vector<Candidate> _candidates;

@@ -183,6 +183,54 @@ TEST_F(Raycasts, OverlaysBySortingOrderAndUiCameraOverWorldCamera) {
   EXPECT_EQ(Hits({540, 960}), "Box Panel");
 }
 
+// The walk projects with the camera's place read once a raycast: its hits are the ones the camera's
+// own projection of each corner gives, for a camera under a moved and turned parent, orthographic
+// or not, over a grid of points around a turned square's edges.
+TEST_F(Raycasts, CameraCanvasHitsAgreeWithTheCamerasOwnProjection) {
+  Ref<SceneObject> rig = SceneObject::Create("Rig");
+  rig->GetTransform().SetPosition({30, -20, 5});
+  Ref<SceneObject> cameraObject = SceneObject::Create("Camera", rig->GetTransform());
+  Ref<Camera> camera = cameraObject->AddComponent<Camera>();
+  Ref<Canvas> canvas = Overlay("CameraCanvas");
+  canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  Ref<Image> square = Square("Square", canvas->GetTransform(), {500, 700}, 240);
+  square->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 25));
+  struct Case {
+    const char* name;
+    bool orthographic;
+    Vector3 euler;  // the rig's turn
+  };
+  for (const Case& c :
+       {Case{"orthographic, straight", true, {0, 0, 0}}, Case{"orthographic, rolled", true, {0, 0, 10}},
+        Case{"perspective, straight", false, {0, 0, 0}}, Case{"perspective, rolled", false, {0, 0, -15}}}) {
+    SCOPED_TRACE(c.name);
+    camera->SetOrthographic(c.orthographic);
+    rig->GetTransform().SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    host.Step();
+    const auto corners = square->GetSceneObject().GetComponent<RectTransform>()->GetWorldCorners();
+    Vector2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = Vector2(camera->WorldToScreenPoint(corners[i]));
+    int inside = 0, checked = 0;
+    for (float x = 300; x <= 700; x += 20)
+      for (float y = 500; y <= 900; y += 20) {
+        bool neg = false, pos = false;
+        for (int i = 0; i < 4; ++i) {
+          const Vector2 a = q[i], b = q[(i + 1) % 4];
+          const float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+          neg |= cross < 0;
+          pos |= cross > 0;
+        }
+        const bool expected = !(neg && pos);
+        inside += expected ? 1 : 0;
+        ++checked;
+        EXPECT_EQ(Hits({x, y}), expected ? "Square" : "") << x << ", " << y;
+      }
+    EXPECT_GT(inside, 20);
+    EXPECT_LT(inside, checked - 20);
+  }
+}
+
 TEST(RaycastComparer, KeysInOrderWithNaNLast) {
   HeadlessHost host;
   RegisterTypes();
