@@ -510,7 +510,8 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
 
 void ContentChecker::CountMaster(const LevelModel& level, const ContentRamp::Row& row,
                                  std::pair<int32_t, int32_t>& counts) const {
-  const float common = ContentImporter::MinFrequencyForSize(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize);
+  const float common =
+      ContentImporter::MinFrequencyForSize(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize);
   auto entry = _dictionary.WordToFrequencies().find(MasterWordOf(level));
   ++counts.first;
   if (entry == _dictionary.WordToFrequencies().end() || entry->second->Frequency < common) ++counts.second;
@@ -520,8 +521,8 @@ void ContentChecker::CheckMasterShare(const std::string& label, const ContentRam
                                       const std::pair<int32_t, int32_t>& counts, Report& report) {
   if (row.MasterMaxRarePercent < 0 || counts.first == 0) return;
   if (counts.second * 100 > counts.first * row.MasterMaxRarePercent)
-    report.Faults.push_back(label + ": " + std::to_string(counts.second) + " of " + std::to_string(counts.first) +
-                            " master words lie outside the lists up to size " +
+    report.Faults.push_back(label + ": " + std::to_string(counts.second) + " of " +
+                            std::to_string(counts.first) + " master words lie outside the lists up to size " +
                             std::to_string(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize) +
                             ", more than " + std::to_string(row.MasterMaxRarePercent) + " %");
 }
@@ -577,8 +578,9 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
                               std::to_string(row->CommonSize) + ", more than " +
                               std::to_string(row->MaxRarePercent) + " %");
   for (const auto& [row, counts] : masterShares)
-    CheckMasterShare(kind == "level" ? "levels " + std::to_string(row->First) + "-" + std::to_string(row->Last)
-                                     : kind + "s",
+    CheckMasterShare(kind == "level"
+                         ? "levels " + std::to_string(row->First) + "-" + std::to_string(row->Last)
+                         : kind + "s",
                      *row, counts, report);
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)

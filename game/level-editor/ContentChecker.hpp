@@ -117,7 +117,8 @@ class ContentChecker {
 
  private:
   // Adds the level's master word to a row's count: (masters, masters outside the row's master sizes).
-  void CountMaster(const LevelModel& level, const ContentRamp::Row& row, std::pair<int32_t, int32_t>& counts) const;
+  void CountMaster(const LevelModel& level, const ContentRamp::Row& row,
+                   std::pair<int32_t, int32_t>& counts) const;
   static void CheckMasterShare(const std::string& label, const ContentRamp::Row& row,
                                const std::pair<int32_t, int32_t>& counts, Report& report);
 

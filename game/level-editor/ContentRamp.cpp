@@ -61,8 +61,9 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
   if (row.HardExtraWords < 0 || row.MinBonusWords < 0 || row.MaxSize < 1 || row.MastersKept < 0)
     throw Engyn::FormatError("ramp: " + where + ": bad hard, size or bonus setting");
   if (row.MasterMaxSize < 0 || row.MaxRarePercent > 100 || row.MasterMaxRarePercent > 100 ||
-      row.SixLetterWords < 0 || row.SixLetterWords >= row.MinWords || row.CommonSize < 1 || row.LongWords < 0 ||
-      row.HardLongWords < 0 || row.LongWords + row.HardLongWords > row.MaxWords + row.HardExtraWords ||
+      row.SixLetterWords < 0 || row.SixLetterWords >= row.MinWords || row.CommonSize < 1 ||
+      row.LongWords < 0 || row.HardLongWords < 0 ||
+      row.LongWords + row.HardLongWords > row.MaxWords + row.HardExtraWords ||
       (row.MaxBonusWords >= 0 && row.MaxBonusWords < row.MinBonusWords))
     throw Engyn::FormatError("ramp: " + where + ": bad master, share, long-word or bonus setting");
   return row;
@@ -84,8 +85,7 @@ ContentRamp ContentRamp::Parse(const AttrDic& data) {
   if (data.ContainsKey("masters_budget")) ramp.MastersBudget = Int(data, "masters_budget", "the ramp");
   if (data.ContainsKey("masters_kept")) ramp.MastersKept = Int(data, "masters_kept", "the ramp");
   MasterGoal goal;
-  if (data.ContainsKey("master_common_size"))
-    goal.CommonSize = Int(data, "master_common_size", "the ramp");
+  if (data.ContainsKey("master_common_size")) goal.CommonSize = Int(data, "master_common_size", "the ramp");
   if (data.ContainsKey("master_max_rare_percent"))
     goal.MaxRarePercent = Int(data, "master_max_rare_percent", "the ramp");
   AttrPtr<Attr> levels = data.Get("levels");

@@ -168,7 +168,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
     // A wheel that cannot spell the row's long and six-letter words (the master among them) is given
     // up before its words are looked at.
     if (fast && row.LongWords > 0 &&
-        CountSpellable(letters, candidate->Text.size(), row.LongWords, minFrequency, longLength) < row.LongWords)
+        CountSpellable(letters, candidate->Text.size(), row.LongWords, minFrequency, longLength) <
+            row.LongWords)
       continue;
     if (fast && row.SixLetterWords > 0 &&
         CountSpellable(letters, candidate->Text.size(), row.SixLetterWords + 1, minFrequency, sixLength) <

@@ -9,9 +9,9 @@
 #include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
-#include "platform/engyn/ui/TextLabel.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/ui/DrawList.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 

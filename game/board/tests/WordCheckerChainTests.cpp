@@ -136,8 +136,8 @@ TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
 TEST(WordCheckerChain, TheShippedListsRefuseSlangAndSlursAndPayPlainWords) {
   using Normal = Chain<TestBoardOf<NormalBoardController>>;
   auto shipped = [](const std::string& name) -> Normal::WordSet {
-    const auto bytes = Lanternfold::IO::FileUtils::ReadAllBytes(std::string(MG_SOURCE_DIR) + "/content/Bundles/" +
-                                                                name + "_en_bytes/" + name + "_en.bytes");
+    const auto bytes = Lanternfold::IO::FileUtils::ReadAllBytes(
+        std::string(MG_SOURCE_DIR) + "/content/Bundles/" + name + "_en_bytes/" + name + "_en.bytes");
     return std::make_shared<WordInSetChecker::WordSet>(WordValuesAsset::ReadSet(bytes));
   };
   const auto bonus = shipped("wordvalues");
@@ -147,14 +147,22 @@ TEST(WordCheckerChain, TheShippedListsRefuseSlangAndSlursAndPayPlainWords) {
     Result first, second;
   };
   const std::vector<Case> cases{
-      {"bareback", Result::Offensive, Result::Offensive}, {"dogging", Result::Offensive, Result::Offensive},
-      {"pegging", Result::Offensive, Result::Offensive},  {"humping", Result::Offensive, Result::Offensive},
-      {"screwing", Result::Offensive, Result::Offensive}, {"topless", Result::Offensive, Result::Offensive},
-      {"labia", Result::Offensive, Result::Offensive},    {"voyeur", Result::Offensive, Result::Offensive},
-      {"grope", Result::Offensive, Result::Offensive},    {"erotic", Result::Offensive, Result::Offensive},
-      {"spastic", Result::Offensive, Result::Offensive},  {"cretin", Result::Offensive, Result::Offensive},
-      {"garden", Result::InBonus, Result::InBonusAlready}, {"toilet", Result::InBonus, Result::InBonusAlready},
-      {"escort", Result::InBonus, Result::InBonusAlready}, {"knob", Result::InBonus, Result::InBonusAlready},
+      {"bareback", Result::Offensive, Result::Offensive},
+      {"dogging", Result::Offensive, Result::Offensive},
+      {"pegging", Result::Offensive, Result::Offensive},
+      {"humping", Result::Offensive, Result::Offensive},
+      {"screwing", Result::Offensive, Result::Offensive},
+      {"topless", Result::Offensive, Result::Offensive},
+      {"labia", Result::Offensive, Result::Offensive},
+      {"voyeur", Result::Offensive, Result::Offensive},
+      {"grope", Result::Offensive, Result::Offensive},
+      {"erotic", Result::Offensive, Result::Offensive},
+      {"spastic", Result::Offensive, Result::Offensive},
+      {"cretin", Result::Offensive, Result::Offensive},
+      {"garden", Result::InBonus, Result::InBonusAlready},
+      {"toilet", Result::InBonus, Result::InBonusAlready},
+      {"escort", Result::InBonus, Result::InBonusAlready},
+      {"knob", Result::InBonus, Result::InBonusAlready},
   };
   {
     Normal campaign(Normal::Mode::Classic, bonus, offensive);
@@ -169,7 +177,8 @@ TEST(WordCheckerChain, TheShippedListsRefuseSlangAndSlursAndPayPlainWords) {
   }
   Normal daily(Normal::Mode::Daily, bonus, offensive);
   for (const auto& k : cases)
-    EXPECT_EQ(daily.Check(k.word), k.first == Result::Offensive ? Result::Invalid : Result::BonusCanNotBeCollected)
+    EXPECT_EQ(daily.Check(k.word),
+              k.first == Result::Offensive ? Result::Invalid : Result::BonusCanNotBeCollected)
         << k.word << " on the daily board";
   EXPECT_TRUE(daily.bonusFound.empty());
 }

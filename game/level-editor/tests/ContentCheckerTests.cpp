@@ -414,7 +414,8 @@ TEST_F(ContentCheckerTest, BoardWordsKeptOffBoardsOrRatedByThePublicListAreFault
   } cases[] = {
       {{{"cat"}, {}, {}}, "level 1: the word CAT is on a list of words kept off boards"},
       {{{}, {{"act", 1}}, {}}, "level 1: the word ACT is rated 1 by the public offensive-word list"},
-      {{{}, {}, {"cat"}}, "level 1: the master word cat is on the list of words that are never a master word"},
+      {{{}, {}, {"cat"}},
+       "level 1: the master word cat is on the list of words that are never a master word"},
   };
   for (const auto& c : cases) {
     ContentChecker checker(_dictionary);
@@ -508,8 +509,8 @@ TEST_F(ContentCheckerTest, TheRampsMasterGoalHoldsForEveryRowUnlessARowSetsItsOw
 
 TEST_F(ContentCheckerTest, ThinDailiesARepeatedDailyMasterAndARepeatedWordSetAreFaults) {
   auto day = [](int d, const std::string& letters, const std::string& board) {
-    return "{\"year\": 2028, \"month\": 3, \"day\": " + std::to_string(d) + ", \"data\": {\"letters\": " +
-           letters + ", \"board\": " + board + "}}";
+    return "{\"year\": 2028, \"month\": 3, \"day\": " + std::to_string(d) +
+           ", \"data\": {\"letters\": " + letters + ", \"board\": " + board + "}}";
   };
   const std::string cat = R"([["C","A","T"],["","C",""],["","T",""]])";
   const std::string cats = R"([["C","A","T","S"],["","C","",""],["","T","",""]])";
