@@ -173,7 +173,9 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   FileUtils::CreateDirectory(staging + "/Bundles/offensive_" + language + "_bytes");
   dictionary.ExportDictionary();
 
+  const ContentChecker::BoardRules boardRules = ContentChecker::LoadBoardRules(o.Src, language);
   LevelContentGenerator generator(dictionary, ramp);
+  generator.SetNotMasterWords(boardRules.NotMaster);
   generator.SetProgress([&out](const std::string& part, int32_t boards, double seconds) {
     if (boards <= 0) return;
     out << "generate: " << part << ": " << static_cast<int64_t>(seconds * 10) / 10.0 << " s, "
@@ -213,7 +215,7 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
 
   ContentChecker checker(dictionary);
   checker.SetRamp(&ramp);
-  checker.SetBoardRules(ContentChecker::LoadBoardRules(o.Src, language));
+  checker.SetBoardRules(boardRules);
   ContentChecker::Expected expected;
   expected.Levels = o.Limits.Levels < 0 ? ramp.LevelCount() : std::min(o.Limits.Levels, ramp.LevelCount());
   expected.Days = o.Limits.Days < 0 ? ramp.DailyCount : std::min(o.Limits.Days, ramp.DailyCount);

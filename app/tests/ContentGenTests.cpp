@@ -243,6 +243,7 @@ TEST(ShippedContent, TheFirstLevelsDaysAndDuelsRegenerateByteForByte) {
   dictionary.OnLanguageChanged(0);
   const ContentRamp ramp = ContentRamp::Load(kSource + "/content-src/ramp.json");
   LevelContentGenerator generator(dictionary, ramp);
+  generator.SetNotMasterWords(ContentChecker::LoadBoardRules(kSource + "/content-src", "en").NotMaster);
   const auto made = generator.Generate({20, 7, 2});
   const std::string resources = kSource + "/content/Resources";
   // The made part, without its closing bracket, opens the committed file and the next entry follows.

@@ -161,7 +161,7 @@ TEST_F(DailyPuzzle, PlaysTodayHeadless) {
   std::string letters;
   for (char32_t c : board->Model().Level()->Letters()) letters += static_cast<char>(c);
   std::sort(letters.begin(), letters.end());
-  EXPECT_EQ(letters, "DEGIMR");
+  EXPECT_EQ(letters, "AACELP") << "the shipped puzzle of the day (PALACE)";
   ASSERT_TRUE(board->GetStarTile()) << "the butterfly on the board";
   TraceEveryWord(driver, *screen, *board);
   if (HasFatalFailure()) return;

@@ -110,6 +110,26 @@ std::string WheelKey(const LevelModel& level) {
   return WordFreqExtensions::OrderLetters(wheel);
 }
 
+// The level's word that uses every letter of its wheel (lower case); empty when none does.
+std::string MasterWordOf(const LevelModel& level) {
+  const std::string wheel = WheelKey(level);
+  for (const auto& word : level.Words()) {
+    const std::string lower = TextCase::ToLower(word.Word);
+    if (WordFreqExtensions::OrderLetters(lower) == wheel) return lower;
+  }
+  return {};
+}
+
+// The level's words, lower case and sorted: two boards with the same key are the same puzzle.
+std::string WordSetKey(const LevelModel& level) {
+  std::vector<std::string> words;
+  for (const auto& word : level.Words()) words.push_back(TextCase::ToLower(word.Word));
+  std::sort(words.begin(), words.end());
+  std::string key;
+  for (const auto& word : words) key += word + " ";
+  return key;
+}
+
 std::string DateLabel(int64_t y, int64_t m, int64_t d) {
   auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   return std::to_string(y) + "-" + two(m) + "-" + two(d);
@@ -415,6 +435,11 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
       fault("the word " + word.Word + " cannot be traced on the wheel " + wheel);
   }
   if (row) {
+    // A hard level holds up to the row's extra words more.
+    const size_t most = size_t(std::max(row->MaxWords, 0) + std::max(row->HardExtraWords, 0));
+    if (words.size() < size_t(std::max(row->MinWords, 0)) || words.size() > most)
+      fault("the board has " + std::to_string(words.size()) + " words, not " + std::to_string(row->MinWords) +
+            " to " + std::to_string(most));
     const float minFrequency = ContentImporter::MinFrequencyForSize(row->MaxSize);
     std::set<std::string> onBoard;
     for (const auto& word : words) {
@@ -437,6 +462,15 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
     const auto longWords = std::count_if(words.begin(), words.end(), [](const auto& word) {
       return CodePoints(word.Word) >= size_t(ContentRamp::kLongWord);
     });
+    const std::string master = MasterWordOf(level);
+    int64_t sixWords = std::count_if(words.begin(), words.end(), [](const auto& word) {
+      return CodePoints(word.Word) >= size_t(ContentRamp::kSixLetters);
+    });
+    if (CodePoints(master) >= size_t(ContentRamp::kSixLetters)) --sixWords;
+    if (sixWords < row->SixLetterWords)
+      fault("the board has " + std::to_string(sixWords) + " words of " +
+            std::to_string(ContentRamp::kSixLetters) + " letters or more besides the master, fewer than " +
+            std::to_string(row->SixLetterWords));
     if (longWords < row->LongWords)
       fault("the board has " + std::to_string(longWords) + " words of " +
             std::to_string(ContentRamp::kLongWord) + " letters or more, fewer than " +
@@ -463,6 +497,8 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
               *spelled.begin() + "...), more than " + std::to_string(row->MaxBonusWords));
     }
   }
+  if (const std::string master = MasterWordOf(level); _boardRules.NotMaster.count(master))
+    fault("the master word " + master + " is on the list of words that are never a master word");
   const size_t wheelLength = CodePoints(wheel);
   if (wheelLength < 3 || wheelLength > 8)
     fault("the wheel has " + std::to_string(wheelLength) + " letters, not 3 to 8");
@@ -470,6 +506,25 @@ void ContentChecker::CheckLevelModel(const LevelModel& level, const std::string&
   std::string sortedWheel = WordFreqExtensions::OrderLetters(wheel);
   if (WordFreqExtensions::OrderLetters(needed) != sortedWheel)
     fault("the wheel holds " + wheel + " but the words need exactly " + needed);
+}
+
+void ContentChecker::CountMaster(const LevelModel& level, const ContentRamp::Row& row,
+                                 std::pair<int32_t, int32_t>& counts) const {
+  const float common =
+      ContentImporter::MinFrequencyForSize(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize);
+  auto entry = _dictionary.WordToFrequencies().find(MasterWordOf(level));
+  ++counts.first;
+  if (entry == _dictionary.WordToFrequencies().end() || entry->second->Frequency < common) ++counts.second;
+}
+
+void ContentChecker::CheckMasterShare(const std::string& label, const ContentRamp::Row& row,
+                                      const std::pair<int32_t, int32_t>& counts, Report& report) {
+  if (row.MasterMaxRarePercent < 0 || counts.first == 0) return;
+  if (counts.second * 100 > counts.first * row.MasterMaxRarePercent)
+    report.Faults.push_back(label + ": " + std::to_string(counts.second) + " of " +
+                            std::to_string(counts.first) + " master words lie outside the lists up to size " +
+                            std::to_string(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize) +
+                            ", more than " + std::to_string(row.MasterMaxRarePercent) + " %");
 }
 
 void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, Report& report) const {
@@ -483,6 +538,8 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
   std::map<std::string, int32_t> firstWithWheel;
   // Per ramp row: board words, and those outside the row's common sizes.
   std::map<const ContentRamp::Row*, std::pair<int32_t, int32_t>> shares;
+  // Per ramp row: master words, and those outside the row's master sizes.
+  std::map<const ContentRamp::Row*, std::pair<int32_t, int32_t>> masterShares;
   for (const auto& [number, variants] : levels) {
     if (number != expectedNumber) {
       report.Faults.push_back(kind + " " + std::to_string(expectedNumber) +
@@ -495,6 +552,7 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
     if (_ramp && kind == "duel") row = &_ramp->Duel;
     for (const auto& variant : variants) {
       CheckLevelModel(*variant, kind + " " + std::to_string(number), true, report, row);
+      if (row) CountMaster(*variant, *row, masterShares[row]);
       if (row && row->MaxRarePercent >= 0) {
         const float common = ContentImporter::MinFrequencyForSize(row->CommonSize);
         auto& [all, rare] = shares[row];
@@ -519,6 +577,11 @@ void ContentChecker::CheckLevelTab(const AttrDic& tab, const std::string& kind, 
                               " board words lie outside the lists up to size " +
                               std::to_string(row->CommonSize) + ", more than " +
                               std::to_string(row->MaxRarePercent) + " %");
+  for (const auto& [row, counts] : masterShares)
+    CheckMasterShare(kind == "level"
+                         ? "levels " + std::to_string(row->First) + "-" + std::to_string(row->Last)
+                         : kind + "s",
+                     *row, counts, report);
   for (const auto& [key, entry] : tab) {
     if (!entry || !entry->IsDic() || entry->AsDic()->GetValue("level_id")->ToString() != key)
       report.Faults.push_back(kind + " " + std::string(key) + ": the key is not the level's \"level_id\"");
@@ -564,6 +627,8 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
 
   ScopedErrorCapture capture;
   std::map<std::string, int64_t> lastDayOfWheel;
+  std::map<std::string, std::string> firstWithMaster, firstWithWords;
+  std::pair<int32_t, int32_t> masterShare;
   DailyPuzzleCollection collection(dailyConfig, nullptr);
   collection.DataHandler()->HandleData(*LevelManager::TabContent(tab));
   for (const auto& [y, m, d] : dates) {
@@ -574,6 +639,14 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
       continue;
     }
     CheckLevelModel(*puzzle->LevelModel(), label, false, report, _ramp ? &_ramp->Daily : nullptr);
+    if (_ramp) {
+      CountMaster(*puzzle->LevelModel(), _ramp->Daily, masterShare);
+      const std::string master = MasterWordOf(*puzzle->LevelModel());
+      if (auto [first, added] = firstWithMaster.emplace(master, label); !added)
+        report.Faults.push_back(label + ": the master word " + master + " of " + first->second + " again");
+      if (auto [first, added] = firstWithWords.emplace(WordSetKey(*puzzle->LevelModel()), label); !added)
+        report.Faults.push_back(label + ": the words of " + first->second + " again");
+    }
     const int64_t day = DayNumber(y, m, d);
     auto [last, added] = lastDayOfWheel.emplace(WheelKey(*puzzle->LevelModel()), day);
     if (_ramp && !added && day - last->second < kDaysBeforeAWheelReturns)
@@ -582,6 +655,7 @@ void ContentChecker::CheckDailyTab(const AttrPtr<Attr>& tab, const AttrDic& dail
     last->second = day;
     if (wordCounts) wordCounts->push_back(static_cast<int32_t>(puzzle->LevelModel()->Words().size()));
   }
+  if (_ramp) CheckMasterShare("daily puzzles", _ramp->Daily, masterShare, report);
   for (const auto& error : capture.capture->Errors)
     report.Faults.push_back("daily tab: logged \"" + error + "\"");
   report.Days = static_cast<int32_t>(dates.size());
@@ -963,6 +1037,7 @@ std::vector<std::string> ContentChecker::ManifestInputs(const std::string& langu
           "Dictionaries/" + language + "_offensive_public.txt",
           "Dictionaries/" + language + "_off_board.txt",
           "Dictionaries/" + language + "_clipped_forms.txt",
+          "Dictionaries/" + language + "_not_master.txt",
           "ramp.json",
           "game.json"};
 }
@@ -975,6 +1050,9 @@ ContentChecker::BoardRules ContentChecker::LoadBoardRules(const std::string& src
     if (!FileUtils::ExistsFile(path)) continue;
     for (auto& word : ContentImporter::ReadWordList(path)) rules.OffBoard.insert(std::move(word));
   }
+  const std::string notMaster = srcDir + "/Dictionaries/" + language + "_not_master.txt";
+  if (FileUtils::ExistsFile(notMaster))
+    for (auto& word : ContentImporter::ReadWordList(notMaster)) rules.NotMaster.insert(std::move(word));
   const std::string publicPath = srcDir + "/Dictionaries/" + language + "_offensive_public.txt";
   if (FileUtils::ExistsFile(publicPath))
     for (const auto& line : ContentImporter::ReadLines(publicPath)) {

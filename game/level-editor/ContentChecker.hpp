@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -55,21 +56,25 @@ class ContentChecker {
   struct BoardRules {
     std::unordered_set<std::string> OffBoard;
     std::map<std::string, int32_t> PublicRatings;
+    // Words that may stand on a board but are never its master word.
+    std::unordered_set<std::string> NotMaster;
   };
 
   // The dictionary must be loaded (its words and offensive words are the reference).
   explicit ContentChecker(const WordFreqDictionary& dictionary);
 
   void SetBoardRules(BoardRules rules) { _boardRules = std::move(rules); }
-  // The off-board lists and the public list of a content-src folder (content-src/board-words.md).
+  // The off-board lists, the list of words never a master word and the public list of a
+  // content-src folder (content-src/word-rules.md).
   static BoardRules LoadBoardRules(const std::string& srcDir, const std::string& language);
   // The content-src files whose hashes the manifest records.
   static std::vector<std::string> ManifestInputs(const std::string& language);
   // content-src/manifest.json: each input's hash against the file it names.
   static void CheckManifest(const std::string& srcDir, Report& report);
   // The ramp the content was made on, checked from now on: each board's words from its row's sizes
-  // and at least its row's bonus words (words the wheel spells off the board), its long words, each
-  // row's share of rarer words, no campaign wheel twice and no daily wheel twice within a year.
+  // and at least its row's bonus words (words the wheel spells off the board), its long words and
+  // six-letter words, each row's share of rarer board words and of rarer master words, no campaign
+  // wheel twice, no daily wheel twice within a year, no daily master word or word set twice.
   // None for no such check.
   void SetRamp(const ContentRamp* ramp) { _ramp = ramp; }
   // The word-value sets checked from now on; an offensive value among the word values is a fault.
@@ -111,6 +116,12 @@ class ContentChecker {
   static bool IsCalendarDay(int64_t year, int64_t month, int64_t day);
 
  private:
+  // Adds the level's master word to a row's count: (masters, masters outside the row's master sizes).
+  void CountMaster(const LevelModel& level, const ContentRamp::Row& row,
+                   std::pair<int32_t, int32_t>& counts) const;
+  static void CheckMasterShare(const std::string& label, const ContentRamp::Row& row,
+                               const std::pair<int32_t, int32_t>& counts, Report& report);
+
   const WordFreqDictionary& _dictionary;
   std::unordered_set<int64_t> _wordValues;
   std::unordered_set<int64_t> _offensiveValues;

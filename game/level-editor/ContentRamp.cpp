@@ -18,7 +18,13 @@ int32_t Int(const AttrDic& dic, const char* key, const std::string& where) {
   return node->AsValue()->ToInt();
 }
 
-ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool range) {
+// The ramp's goal for master words, which a row may set for itself.
+struct MasterGoal {
+  int32_t CommonSize = 0;
+  int32_t MaxRarePercent = -1;
+};
+
+ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool range, const MasterGoal& goal) {
   ContentRamp::Row row;
   if (range) {
     row.First = Int(dic, "first", where);
@@ -37,7 +43,9 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
   auto optional = [&](const char* key, int32_t fallback) {
     return dic.ContainsKey(key) ? Int(dic, key, where) : fallback;
   };
-  row.MasterMaxSize = optional("master_max_size", 0);
+  row.MasterMaxSize = optional("master_max_size", goal.CommonSize);
+  row.MasterMaxRarePercent = optional("master_max_rare_percent", goal.MaxRarePercent);
+  row.SixLetterWords = optional("six_letter_words", 0);
   row.MaxRarePercent = optional("max_rare_percent", -1);
   row.CommonSize = optional("common_size", row.CommonSize);
   row.LongWords = optional("long_words", 0);
@@ -52,8 +60,10 @@ ContentRamp::Row ReadRow(const AttrDic& dic, const std::string& where, bool rang
     throw Engyn::FormatError("ramp: " + where + ": the grid is at most 10 x 10");
   if (row.HardExtraWords < 0 || row.MinBonusWords < 0 || row.MaxSize < 1 || row.MastersKept < 0)
     throw Engyn::FormatError("ramp: " + where + ": bad hard, size or bonus setting");
-  if (row.MasterMaxSize < 0 || row.MaxRarePercent > 100 || row.CommonSize < 1 || row.LongWords < 0 ||
-      row.HardLongWords < 0 || row.LongWords + row.HardLongWords > row.MaxWords + row.HardExtraWords ||
+  if (row.MasterMaxSize < 0 || row.MaxRarePercent > 100 || row.MasterMaxRarePercent > 100 ||
+      row.SixLetterWords < 0 || row.SixLetterWords >= row.MinWords || row.CommonSize < 1 ||
+      row.LongWords < 0 || row.HardLongWords < 0 ||
+      row.LongWords + row.HardLongWords > row.MaxWords + row.HardExtraWords ||
       (row.MaxBonusWords >= 0 && row.MaxBonusWords < row.MinBonusWords))
     throw Engyn::FormatError("ramp: " + where + ": bad master, share, long-word or bonus setting");
   return row;
@@ -74,12 +84,16 @@ ContentRamp ContentRamp::Parse(const AttrDic& data) {
   if (data.ContainsKey("language")) ramp.Language = data.GetValue("language")->ToString();
   if (data.ContainsKey("masters_budget")) ramp.MastersBudget = Int(data, "masters_budget", "the ramp");
   if (data.ContainsKey("masters_kept")) ramp.MastersKept = Int(data, "masters_kept", "the ramp");
+  MasterGoal goal;
+  if (data.ContainsKey("master_common_size")) goal.CommonSize = Int(data, "master_common_size", "the ramp");
+  if (data.ContainsKey("master_max_rare_percent"))
+    goal.MaxRarePercent = Int(data, "master_max_rare_percent", "the ramp");
   AttrPtr<Attr> levels = data.Get("levels");
   if (!levels || !levels->IsList()) throw Engyn::FormatError("ramp: \"levels\" must be a list");
   int32_t next = 1;
   for (const auto& entry : *levels->AsList()) {
     if (!entry || !entry->IsDic()) throw Engyn::FormatError("ramp: a level row must be an object");
-    Row row = ReadRow(*entry->AsDic(), "level row " + std::to_string(next), true);
+    Row row = ReadRow(*entry->AsDic(), "level row " + std::to_string(next), true, goal);
     if (row.First != next || row.Last < row.First)
       throw Engyn::FormatError("ramp: level rows must cover the levels from 1 without gaps (row at " +
                                std::to_string(row.First) + ")");
@@ -100,12 +114,12 @@ ContentRamp ContentRamp::Parse(const AttrDic& data) {
     if (ramp.DailyStartMonth < 1 || ramp.DailyStartMonth > 12)
       throw Engyn::FormatError("ramp: bad daily start month");
     ramp.DailyCount = Int(*daily, "count", "\"daily\"");
-    ramp.Daily = ReadRow(*daily, "\"daily\"", false);
+    ramp.Daily = ReadRow(*daily, "\"daily\"", false, goal);
   }
   if (data.ContainsKey("duel")) {
     AttrPtr<AttrDic> duel = Dic(data, "duel");
     ramp.DuelCount = Int(*duel, "count", "\"duel\"");
-    ramp.Duel = ReadRow(*duel, "\"duel\"", false);
+    ramp.Duel = ReadRow(*duel, "\"duel\"", false, goal);
   }
   return ramp;
 }

@@ -13,6 +13,7 @@ struct ContentRamp {
   static constexpr int32_t kMaxGridSide = 10;
   // A "long" word of a board has at least this many letters.
   static constexpr int32_t kLongWord = 5;
+  static constexpr int32_t kSixLetters = 6;
   struct Row {
     int32_t First = 1;
     int32_t Last = 1;
@@ -34,6 +35,11 @@ struct ContentRamp {
     int32_t MastersKept = 0;
     // Master words are drawn first from the lists up to this size; 0 for the row's size.
     int32_t MasterMaxSize = 0;
+    // At most this percent of the row's master words lie outside the lists up to `MasterMaxSize`;
+    // below 0 for no limit.
+    int32_t MasterMaxRarePercent = -1;
+    // At least this many words of `kSixLetters` letters or more besides the master.
+    int32_t SixLetterWords = 0;
     // At most this percent of a board's words lie outside the lists up to `CommonSize`; below 0 for
     // no limit.
     int32_t MaxRarePercent = -1;

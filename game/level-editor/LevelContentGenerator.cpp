@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <set>
 
 #include "framework/attributes/AttrValue.hpp"
@@ -51,8 +50,6 @@ class ScopedEngineSeedSource {
   Engyn::Random::State _state;
 };
 
-constexpr int32_t kDaysBeforeAWheelReturns = 366;
-
 // A board's wheel letters, lower case and sorted.
 std::string WheelOf(const LevelLayoutData& layout) {
   std::string letters;
@@ -93,11 +90,13 @@ int32_t LevelContentGenerator::BoardSeed(int32_t seed, Kind kind, int32_t number
 }
 
 int32_t LevelContentGenerator::CountSpellable(const std::array<uint8_t, 32>& letters, size_t length,
-                                              int32_t enough, float minFrequency) const {
+                                              int32_t enough, float minFrequency, size_t minLength) const {
   int32_t count = 0;
   const auto& words = _dictionary.WordsList();
   for (size_t i = 0; i < words.size() && count < enough; ++i) {
-    if (words[i]->Text.size() > length || !_fastPath[i] || words[i]->Frequency < minFrequency) continue;
+    if (words[i]->Text.size() > length || words[i]->Text.size() < minLength || !_fastPath[i] ||
+        words[i]->Frequency < minFrequency)
+      continue;
     const auto& need = _letterCounts[i];
     bool fits = true;
     for (size_t c = 0; c < need.size() && fits; ++c) fits = need[c] <= letters[c];
@@ -138,6 +137,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
   const float masterFrequency =
       ContentImporter::MinFrequencyForSize(row.MasterMaxSize > 0 ? row.MasterMaxSize : row.MaxSize);
   const int32_t rareCap = row.MaxRarePercent < 0 ? wordCount : wordCount * row.MaxRarePercent / 100;
+  const int32_t longLength = ContentRamp::kLongWord;
+  const int32_t sixLength = ContentRamp::kSixLetters;
   std::vector<std::shared_ptr<WordFreq>> candidates;
   for (const auto& word : it->second)
     if (word->Frequency >= minFrequency) candidates.push_back(word);
@@ -153,7 +154,8 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
   for (const auto& candidate : candidates) {
     // A wheel used before and a master the row's share rules out do not count against the budget.
     const bool rareMaster = candidate->Frequency < commonFrequency;
-    if ((rareMaster && rareCap < 1) || usedWheels.count(WordFreqExtensions::OrderLetters(candidate->Text)))
+    if ((rareMaster && rareCap < 1) || usedWheels.count(WordFreqExtensions::OrderLetters(candidate->Text)) ||
+        _notMaster.count(candidate->Text))
       continue;
     if (tried++ >= _ramp.MastersBudget) break;
     if (LevelGeneratorHelper::IsNearSameMasterWord(masterWords, candidate->Text, _dictionary.Alphabet(),
@@ -162,6 +164,16 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
     std::array<uint8_t, 32> letters{};
     const bool fast = CountLetters(candidate->Text, letters);
     if (fast && CountSpellable(letters, candidate->Text.size(), wordCount, minFrequency) < wordCount)
+      continue;
+    // A wheel that cannot spell the row's long and six-letter words (the master among them) is given
+    // up before its words are looked at.
+    if (fast && row.LongWords > 0 &&
+        CountSpellable(letters, candidate->Text.size(), row.LongWords, minFrequency, longLength) <
+            row.LongWords)
+      continue;
+    if (fast && row.SixLetterWords > 0 &&
+        CountSpellable(letters, candidate->Text.size(), row.SixLetterWords + 1, minFrequency, sixLength) <
+            row.SixLetterWords + 1)
       continue;
     // Every word the wheel spells counts in the game: those off the board are its bonus words.
     if (fast && row.MinBonusWords > 0 &&
@@ -177,29 +189,33 @@ std::optional<LevelContentGenerator::Board> LevelContentGenerator::MakeBoard(
       if (!buttons[i].Selected && buttons[i].Word->Frequency >= minFrequency) order.push_back(i);
     if (static_cast<int32_t>(order.size()) + 1 < wordCount) continue;
     ListExtensions::Shuffle(order);
-    // Long words first, then any, common ones before the row's share of rarer ones.
-    const int32_t longLength = ContentRamp::kLongWord;
+    // Six-letter words first, then long words, then any, common ones before the row's share of
+    // rarer ones.
     int32_t chosen = 1;
     int32_t rare = rareMaster ? 1 : 0;
     int32_t longWords = static_cast<int32_t>(candidate->Text.size()) >= longLength ? 1 : 0;
-    auto pick = [&](bool longOnly, bool commonOnly, int32_t until) {
+    int32_t sixWords = 0;
+    auto pick = [&](int32_t minLength, bool commonOnly, const int32_t& have, int32_t until) {
       for (size_t index : order) {
-        if (chosen >= wordCount || (longOnly && longWords >= until)) return;
+        if (chosen >= wordCount || have >= until) return;
         auto& button = buttons[index];
-        const bool isLong = static_cast<int32_t>(button.Word->Text.size()) >= longLength;
+        const int32_t length = static_cast<int32_t>(button.Word->Text.size());
         const bool isRare = button.Word->Frequency < commonFrequency;
-        if (button.Selected || (longOnly && !isLong) || (isRare && (commonOnly || rare >= rareCap))) continue;
+        if (button.Selected || length < minLength || (isRare && (commonOnly || rare >= rareCap))) continue;
         button.Selected = true;
         ++chosen;
         rare += isRare;
-        longWords += isLong;
+        longWords += length >= longLength;
+        sixWords += length >= sixLength;
       }
     };
-    pick(true, true, row.LongWords);
-    pick(true, false, row.LongWords);
-    pick(false, true, wordCount);
-    pick(false, false, wordCount);
-    if (chosen < wordCount || longWords < row.LongWords) continue;
+    pick(sixLength, true, sixWords, row.SixLetterWords);
+    pick(sixLength, false, sixWords, row.SixLetterWords);
+    pick(longLength, true, longWords, row.LongWords);
+    pick(longLength, false, longWords, row.LongWords);
+    pick(0, true, chosen, wordCount);
+    pick(0, false, chosen, wordCount);
+    if (chosen < wordCount || longWords < row.LongWords || sixWords < row.SixLetterWords) continue;
     // One layout try a master, as the level generator makes it: a master whose words do not lay out
     // at once gives way to the next.
     if (!board.TryGenerateBoard()) continue;
@@ -275,25 +291,22 @@ LevelContentGenerator::Result LevelContentGenerator::Generate(const Limits& limi
       report("levels " + std::to_string(row.First) + "-" + std::to_string(level), level - row.First + 1);
   }
 
-  // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds; a daily wheel
-  // comes back a year after its day at the soonest.
+  // Daily puzzles and duel boards stand alone: no window, no reuse, their own seeds. No daily wheel
+  // comes twice in the range made, so neither does a daily master word nor a daily board's words.
   WordUseHelper::Init({});
-  std::map<std::string, int32_t> lastDayOfWheel;
+  std::unordered_set<std::string> dailyWheels;
   const int32_t dayCount = limits.Days < 0 ? _ramp.DailyCount : std::min(limits.Days, _ramp.DailyCount);
   const Lanternfold::Utils::DateTime start(_ramp.DailyStartYear, _ramp.DailyStartMonth, 1);
   for (int32_t i = 0; i < dayCount; ++i) {
     const auto date = start.AddDays(i);
     const int32_t dateNumber = date.Year() * 10000 + date.Month() * 100 + date.Day();
     Engyn::Random::InitState(BoardSeed(_ramp.Seed, Kind::Daily, dateNumber));
-    std::unordered_set<std::string> recentWheels;
-    for (const auto& [wheel, day] : lastDayOfWheel)
-      if (i - day < kDaysBeforeAWheelReturns) recentWheels.insert(wheel);
-    auto board = MakeBoard(_ramp.Daily, 0, {}, recentWheels);
+    auto board = MakeBoard(_ramp.Daily, 0, {}, dailyWheels);
     if (!board)
       throw Engyn::InvalidOperationError("Daily puzzle " + std::to_string(dateNumber) +
                                          ": no master word filled the board within the ramp's budget");
     auto entry = MakeAttr<AttrDic>();
-    lastDayOfWheel[WheelOf(board->Layout)] = i;
+    dailyWheels.insert(WheelOf(board->Layout));
     entry->SetValue("year", date.Year());
     entry->SetValue("month", date.Month());
     entry->SetValue("day", date.Day());

@@ -49,6 +49,9 @@ class LevelContentGenerator {
     _progress = std::move(progress);
   }
 
+  // Words that may stand on a board but are never its master word (content-src/word-rules.md).
+  void SetNotMasterWords(std::unordered_set<std::string> words) { _notMaster = std::move(words); }
+
   // Throws Engyn::InvalidOperationError naming the level, date or duel that no master word filled.
   Result Generate(const Limits& limits);
   // The seed of one board: the ramp's seed, its kind and its number (level, yyyymmdd or duel index).
@@ -68,10 +71,10 @@ class LevelContentGenerator {
                                  const std::unordered_set<std::string>& usedWheels);
   // Every word the game accepts that the letters spell (board and bonus words alike).
   int32_t CountAccepted(const std::string& letters) const;
-  // The dictionary's words of at most `length` letters, of at least `minFrequency`, that the
+  // The dictionary's words of `minLength` to `length` letters, of at least `minFrequency`, that the
   // letters spell; counting stops at `enough`.
   int32_t CountSpellable(const std::array<uint8_t, 32>& letters, size_t length, int32_t enough,
-                         float minFrequency) const;
+                         float minFrequency, size_t minLength = 0) const;
 
   const WordFreqDictionary& _dictionary;
   ContentRamp _ramp;
@@ -80,4 +83,5 @@ class LevelContentGenerator {
   std::vector<std::array<uint8_t, 32>> _letterCounts;
   std::vector<bool> _fastPath;
   std::function<void(const std::string&, int32_t, double)> _progress;
+  std::unordered_set<std::string> _notMaster;
 };

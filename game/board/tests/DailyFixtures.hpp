@@ -124,10 +124,12 @@ struct DailyFixture : RevealFixture {
         Lanternfold::IO::FileUtils::ReadAllText(resources + "/game.json"));
     collection = std::make_shared<DailyPuzzleCollection>(
         *game->AsDic()->Get("config")->AsDic()->Get("daily_puzzles_v2")->AsDic(), levels.get());
+    // The day's puzzle as it shipped when these tests were written (GRIMED), kept here so that a
+    // regenerated content leaves them alone.
     levels->HandleTab(LevelManager::LevelType::DAILY,
                       *LevelManager::TabContent(Lanternfold::Attributes::JsonAttrParser().ParseString(
                           Lanternfold::IO::FileUtils::ReadAllText(
-                              LevelManager::GetBundleDataPath("en", "daily_puzzles", true, resources)))));
+                              std::string(MG_SOURCE_DIR) + "/game/board/tests/data/daily-2026-12-29.json"))));
     puzzle = collection->GetPuzzleForDay(Lanternfold::Utils::DateTime(2026, 12, 29));
     ASSERT_TRUE(puzzle);
     SetUpWorld();

@@ -4,9 +4,14 @@
 #include <map>
 #include <string>
 
+#include "framework/locale/Localization.hpp"
+#include "framework/locale/LocalizationFileReader.hpp"
+#include "game/board-screens/ui/TextFeedbackController.hpp"
 #include "game/board/tests/TemplateFixtures.hpp"
+#include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/ui/DrawList.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -77,6 +82,43 @@ TEST(ShippedLevels, Levels1To20LieInsideTheBackBoardAndNeverOverlap) {
     }
     if (!ok) std::cout << Engyn::testkit::Dump() << "\n";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every text the board's feedback shows from code, in English, on the shipped label: one the label
+// wraps past its height is cut on screen.
+TEST(ShippedBoardFeedback, EveryTextSetInCodeFitsTheLabel) {
+  Engyn::HeadlessHost host;
+  RegisterBoardTypes();
+  Engyn::Resources::SetRoot(std::filesystem::path(MG_SOURCE_DIR) / "content" / Engyn::Resources::FolderName);
+  Lanternfold::Locale::Localization english;
+  Lanternfold::Locale::LocalizationFileReader::ReadFile(
+      std::string(MG_SOURCE_DIR) + "/content/StreamingAssets/localization/en.json", english);
+  auto source = Engyn::Resources::Load<Engyn::SceneObject>("Board/TextFeedback");
+  ASSERT_TRUE(source);
+  auto feedback = Engyn::Instantiate(source)->GetComponent<TextFeedbackController>();
+  ASSERT_TRUE(feedback && feedback->MessageLabel());
+  const auto label = feedback->MessageLabel()->Label();
+  ASSERT_TRUE(label);
+  const Engyn::Rect box = label->GetComponent<Engyn::RectTransform>()->GetRect();
+
+  using R = QPUtils::WordValidationResult;
+  std::vector<std::string> keys{BoardTextFeedbackController::_kSelectTileMsg};
+  for (R result : {R::Invalid, R::InBoard, R::InBonus, R::InBoardAlready, R::InBonusAlready,
+                   R::BonusCanNotBeCollected, R::BlockedWord, R::TooShort, R::Offensive})
+    if (const char* key = BoardTextFeedbackController::MessageFor(result)) keys.push_back(key);
+  ASSERT_EQ(keys.size(), 5u);
+  for (const auto& key : keys) {
+    const std::string text = english.Get(key);
+    ASSERT_FALSE(text.empty()) << key;
+    label->SetText(text);
+    EXPECT_LE(label->PreferredHeight(), box.height) << key << ": \"" << text << "\" wraps past the label";
+    EXPECT_LE(label->PreferredWidth(), box.width) << key;
+  }
+  Engyn::Resources::SetRoot({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/io/FileUtils.hpp"
 #include "framework/utils/ImmediateCoroutineRunner.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/WordRules.hpp"
@@ -14,6 +15,7 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/SavedLevelModel.hpp"
+#include "game/model/WordValuesAsset.hpp"
 #include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -50,7 +52,9 @@ struct Chain {
   Engyn::Subscription subscription;
 
   enum class Mode { Classic, AcceptOnly, Daily };
-  explicit Chain(Mode mode = Mode::Classic) {
+  using WordSet = std::shared_ptr<const WordInSetChecker::WordSet>;
+  // Without sets of its own the chain's bonus and offensive words are the ones above.
+  explicit Chain(Mode mode = Mode::Classic, WordSet bonus = nullptr, WordSet offensive = nullptr) {
     board->Model().SetLevel(LevelFromBoard(R"([["c","a","t"],["a","",""],["r","e",""]])"));
     if (mode == Mode::Classic)
       board->Model().SetGameModeManager(std::make_shared<ClassicGameModeManager>(board->Model()));
@@ -76,10 +80,11 @@ struct Chain {
       return values;
     };
     if (manager->AreOffensiveWordsActive())
-      manager->RegisterWordChecker(std::make_shared<OffensiveWordChecker>(set({"tac", "arc"}), latin));
+      manager->RegisterWordChecker(
+          std::make_shared<OffensiveWordChecker>(offensive ? offensive : set({"tac", "arc"}), latin));
     if (manager->AreBonusWordsActive())
       manager->RegisterWordChecker(std::make_shared<BonusWordChecker>(
-          board->Model(), manager->Rules().CollectBonusWords, set({"act", "arc"}), latin));
+          board->Model(), manager->Rules().CollectBonusWords, bonus ? bonus : set({"act", "arc"}), latin));
   }
 
   Engyn::Routine Found(WordData word, bool inBoard, bool userWritten) {
@@ -123,6 +128,60 @@ TEST(WordCheckerChain, ResultsOnACampaignFamilyBoard) {
   EXPECT_TRUE(c.started[1].InBoard) << "with the already-found flag";
   EXPECT_EQ(c.board->Model().WordsFound(), (std::vector<std::string>{"cat"}));
   EXPECT_EQ(c.validated.size(), cases.size()) << "one event per word, repeats included";
+}
+
+// The shipped word lists (content/Bundles): explicit sexual slang and slurs are refused, traced
+// twice as once, with no reward and no "already found"; a word accepted silently and a plain word
+// pay once, then are already found. On the daily board, which checks no offensive words, a refused
+// word is no word at all.
+TEST(WordCheckerChain, TheShippedListsRefuseSlangAndSlursAndPayPlainWords) {
+  using Normal = Chain<TestBoardOf<NormalBoardController>>;
+  auto shipped = [](const std::string& name) -> Normal::WordSet {
+    const auto bytes = Lanternfold::IO::FileUtils::ReadAllBytes(
+        std::string(MG_SOURCE_DIR) + "/content/Bundles/" + name + "_en_bytes/" + name + "_en.bytes");
+    return std::make_shared<WordInSetChecker::WordSet>(WordValuesAsset::ReadSet(bytes));
+  };
+  const auto bonus = shipped("wordvalues");
+  const auto offensive = shipped("offensive");
+  struct Case {
+    std::string word;
+    Result first, second;
+  };
+  const std::vector<Case> cases{
+      {"bareback", Result::Offensive, Result::Offensive},
+      {"dogging", Result::Offensive, Result::Offensive},
+      {"pegging", Result::Offensive, Result::Offensive},
+      {"humping", Result::Offensive, Result::Offensive},
+      {"screwing", Result::Offensive, Result::Offensive},
+      {"topless", Result::Offensive, Result::Offensive},
+      {"labia", Result::Offensive, Result::Offensive},
+      {"voyeur", Result::Offensive, Result::Offensive},
+      {"grope", Result::Offensive, Result::Offensive},
+      {"erotic", Result::Offensive, Result::Offensive},
+      {"spastic", Result::Offensive, Result::Offensive},
+      {"cretin", Result::Offensive, Result::Offensive},
+      {"garden", Result::InBonus, Result::InBonusAlready},
+      {"toilet", Result::InBonus, Result::InBonusAlready},
+      {"escort", Result::InBonus, Result::InBonusAlready},
+      {"knob", Result::InBonus, Result::InBonusAlready},
+  };
+  {
+    Normal campaign(Normal::Mode::Classic, bonus, offensive);
+    std::vector<std::string> paid;
+    for (const auto& k : cases) {
+      EXPECT_EQ(campaign.Check(k.word), k.first) << k.word;
+      EXPECT_EQ(campaign.Check(k.word), k.second) << k.word << " again";
+      if (k.first == Result::InBonus) paid.push_back(k.word);
+    }
+    EXPECT_EQ(campaign.bonusFound, paid) << "only the words that pay reach the bonus reward";
+    EXPECT_EQ(campaign.board->Model().BonusWordsList(), paid);
+  }
+  Normal daily(Normal::Mode::Daily, bonus, offensive);
+  for (const auto& k : cases)
+    EXPECT_EQ(daily.Check(k.word),
+              k.first == Result::Offensive ? Result::Invalid : Result::BonusCanNotBeCollected)
+        << k.word << " on the daily board";
+  EXPECT_TRUE(daily.bonusFound.empty());
 }
 
 TEST(WordCheckerChain, OverrideListAndModesThatDoNotCollect) {

@@ -9,6 +9,7 @@
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/level-editor/tests/TestSupport.hpp"
 #include "platform/engyn/assets/PngCodec.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -411,8 +412,10 @@ TEST_F(ContentCheckerTest, BoardWordsKeptOffBoardsOrRatedByThePublicListAreFault
     ContentChecker::BoardRules Rules;
     std::string Fault;
   } cases[] = {
-      {{{"cat"}, {}}, "level 1: the word CAT is on a list of words kept off boards"},
-      {{{}, {{"act", 1}}}, "level 1: the word ACT is rated 1 by the public offensive-word list"},
+      {{{"cat"}, {}, {}}, "level 1: the word CAT is on a list of words kept off boards"},
+      {{{}, {{"act", 1}}, {}}, "level 1: the word ACT is rated 1 by the public offensive-word list"},
+      {{{}, {}, {"cat"}},
+       "level 1: the master word cat is on the list of words that are never a master word"},
   };
   for (const auto& c : cases) {
     ContentChecker checker(_dictionary);
@@ -422,7 +425,7 @@ TEST_F(ContentCheckerTest, BoardWordsKeptOffBoardsOrRatedByThePublicListAreFault
     EXPECT_TRUE(Has(report, c.Fault)) << "wanted: " << c.Fault << "\ngot:\n" << All(report);
   }
   ContentChecker checker(_dictionary);
-  checker.SetBoardRules({{"dog"}, {{"act", 0}}});
+  checker.SetBoardRules({{"dog"}, {{"act", 0}}, {"dog"}});
   ContentChecker::Report report;
   checker.CheckLevelTab(*JsonAttrParser().ParseString(tab)->AsDic(), "level", report);
   EXPECT_TRUE(report.Ok()) << "a rating of 0 stays: " << All(report);
@@ -447,6 +450,10 @@ TEST_F(ContentCheckerTest, TheRampsLongWordsShareOfRareWordsAndUniqueWheelsAreCh
       {R"(, "common_size": 1, "max_rare_percent": 50)",
        "levels 1-2: 4 of 4 board words lie outside the lists up to size 1, more than 50 %"},
       {"", "level 2: the wheel of level 1 again (a master word used twice)"},
+      {R"(, "six_letter_words": 1)",
+       "level 1: the board has 0 words of 6 letters or more besides the master, fewer than 1"},
+      {R"(, "master_max_size": 1, "master_max_rare_percent": 50)",
+       "levels 1-2: 2 of 2 master words lie outside the lists up to size 1, more than 50 %"},
   };
   for (const auto& c : cases) {
     const ContentRamp rows = ramp(c.Extra);
@@ -474,6 +481,57 @@ TEST_F(ContentCheckerTest, TheRampsLongWordsShareOfRareWordsAndUniqueWheelsAreCh
     EXPECT_EQ(Has(report, "words off the board"), withTac) << All(report);
     EXPECT_EQ(Has(report, "level 1: the wheel spells 1 words off the board (tac...), more than 0"), withTac);
   }
+}
+
+TEST_F(ContentCheckerTest, TheRampsMasterGoalHoldsForEveryRowUnlessARowSetsItsOwn) {
+  const ContentRamp ramp = ContentRamp::Parse(*JsonAttrParser()
+                                                   .ParseString(R"({"seed": 1, "master_common_size": 20,
+      "master_max_rare_percent": 5, "levels": [
+      {"first": 1, "last": 2, "letters": 3, "min_words": 2, "max_words": 2, "columns": 3, "rows": 3},
+      {"first": 3, "last": 4, "letters": 3, "min_words": 2, "max_words": 2, "columns": 3, "rows": 3,
+       "master_max_size": 35, "master_max_rare_percent": 10}],
+      "daily": {"start_year": 2027, "start_month": 1, "count": 1, "letters": 3, "min_words": 2,
+                "max_words": 2, "columns": 3, "rows": 3}})")
+                                                   ->AsDic());
+  EXPECT_EQ(ramp.Levels[0].MasterMaxSize, 20);
+  EXPECT_EQ(ramp.Levels[0].MasterMaxRarePercent, 5);
+  EXPECT_EQ(ramp.Levels[1].MasterMaxSize, 35);
+  EXPECT_EQ(ramp.Levels[1].MasterMaxRarePercent, 10);
+  EXPECT_EQ(ramp.Daily.MasterMaxSize, 20);
+  EXPECT_EQ(ramp.Daily.MasterMaxRarePercent, 5);
+  EXPECT_THROW(ContentRamp::Parse(*JsonAttrParser()
+                                       .ParseString(R"({"seed": 1, "levels": [{"first": 1, "last": 1,
+      "letters": 3, "min_words": 2, "max_words": 2, "columns": 3, "rows": 3, "six_letter_words": 2}]})")
+                                       ->AsDic()),
+               Engyn::FormatError)
+      << "more six-letter words than the board holds besides its master";
+}
+
+TEST_F(ContentCheckerTest, ThinDailiesARepeatedDailyMasterAndARepeatedWordSetAreFaults) {
+  auto day = [](int d, const std::string& letters, const std::string& board) {
+    return "{\"year\": 2028, \"month\": 3, \"day\": " + std::to_string(d) +
+           ", \"data\": {\"letters\": " + letters + ", \"board\": " + board + "}}";
+  };
+  const std::string cat = R"([["C","A","T"],["","C",""],["","T",""]])";
+  const std::string cats = R"([["C","A","T","S"],["","C","",""],["","T","",""]])";
+  const ContentRamp ramp = ContentRamp::Parse(*JsonAttrParser()
+                                                   .ParseString(R"({"seed": 1, "levels": [{"first": 1,
+      "last": 1, "letters": 3, "min_words": 2, "max_words": 2, "columns": 3, "rows": 3}],
+      "daily": {"start_year": 2028, "start_month": 3, "count": 3, "letters": 3, "min_words": 3,
+                "max_words": 3, "columns": 4, "rows": 4}})")
+                                                   ->AsDic());
+  ContentChecker checker(_dictionary);
+  checker.SetRamp(&ramp);
+  ContentChecker::Report report;
+  checker.CheckDailyTab(JsonAttrParser().ParseString("[" + day(1, R"(["C","A","T"])", cat) + "," +
+                                                     day(2, R"(["C","A","T","S"])", cats) + "," +
+                                                     day(3, R"(["C","A","T"])", cat) + "]"),
+                        *MakeAttr<AttrDic>(), report);
+  for (const char* fault : {"daily 2028-03-01: the board has 2 words, not 3 to 3",
+                            "daily 2028-03-03: the master word cat of daily 2028-03-01 again",
+                            "daily 2028-03-03: the words of daily 2028-03-01 again"})
+    EXPECT_TRUE(Has(report, fault)) << "wanted: " << fault << "\ngot:\n" << All(report);
+  EXPECT_FALSE(Has(report, "daily 2028-03-02: the master word")) << "cats is a master of its own";
 }
 
 TEST_F(ContentCheckerTest, TheManifestsInputHashesMustBeTheFiles) {

@@ -65,7 +65,7 @@ std::span<const LocalizationKeyField> GameLocalizationKeys::LocalizationKeyField
       {"_kOffensiveWordFoundTid", BoardTextFeedbackController::_kOffensiveWordFoundTid,
        Key("Let's keep it friendly!", "board: an offensive word entered")},
       {"_kBonusWordCanNotBeCollectedTid", BoardTextFeedbackController::_kBonusWordCanNotBeCollectedTid,
-       Key("Bonus words can't be collected here", "board: a bonus word where none is collected")},
+       Key("No bonus words here", "board: a bonus word where none is collected")},
       {"kBaseCompleteKey", GrowingLayoutScrollAnimationManager::kBaseCompleteKey,
        Key("Base complete!", "growing board: the first part done")},
       {"kStepCompleteKey", GrowingLayoutScrollAnimationManager::kStepCompleteKey,

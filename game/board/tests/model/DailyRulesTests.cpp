@@ -215,11 +215,11 @@ struct ShippedDaily {
   }
 };
 
-TEST(DailyStars, TheThresholdsFollowTheConfigurationForFiveToEightWordsElseTheRule) {
+TEST(DailyStars, TheThresholdsFollowTheConfigurationForFiveToNineWordsElseTheRule) {
   ShippedDaily shipped;
   ASSERT_TRUE(shipped.collection->HasPuzzles());
   const std::map<int32_t, std::vector<int32_t>> configured{
-      {5, {2, 3, 5}}, {6, {2, 4, 6}}, {7, {2, 4, 7}}, {8, {3, 5, 8}}};
+      {5, {2, 3, 5}}, {6, {2, 4, 6}}, {7, {2, 4, 7}}, {8, {3, 5, 8}}, {9, {3, 6, 9}}};
   std::set<int32_t> counts;
   for (const auto& [day, puzzle] : *shipped.collection->Puzzles()) {
     const auto words = static_cast<int32_t>(puzzle->LevelModel()->Words().size());
