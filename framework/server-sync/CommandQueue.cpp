@@ -243,7 +243,16 @@ void CommandQueue::TrimWaitingEvents() {
 }
 
 int32_t CommandQueue::Remove(const Packet::FilterDelegate& filter) {
-  return _openPacket ? _openPacket->Remove(filter) : 0;
+  if (!_openPacket || !filter) return 0;
+  // A "sync" taken out here never leaves: its state is not stored.
+  std::vector<std::string> removed;
+  const int32_t count = _openPacket->Remove([&](const PackedCommand& entry) {
+    const bool selected = filter(entry);
+    if (selected) removed.push_back(entry.Command->Id());
+    return selected;
+  });
+  for (const auto& id : removed) SyncEnded(id, false);
+  return count;
 }
 
 void CommandQueue::Flush(std::function<void()> callback) {

@@ -451,6 +451,17 @@ TEST_F(QueueTest, ASaveNotStoredIsSentAgainEveryWay) {
          }
          ASSERT_EQ(t.queue->SentPacketCount(), 64u);
        }},
+      {"taken out of the open packet",
+       [](QueueWorld& t) {
+         t.http->On(Url, 200, "{}", {}, FakeHttpClient::Timing::NextFrame);
+         t.queue->SetAutoSyncEnabled(false);
+         t.queue->Add(Atomic("c1"));
+         t.queue->Send(nullptr);  // in flight
+         t.queue->SetAutoSyncEnabled(true);
+         t.queue->Update();  // the save waits in the open packet
+         ASSERT_EQ(t.queue->Remove([](const PackedCommand&) { return true; }), 1);
+         t.http->Update();
+       }},
       {"reset before the answer",
        [](QueueWorld& t) {
          t.http->On(Url, 200, "{}", {}, FakeHttpClient::Timing::NextFrame);
