@@ -3,6 +3,7 @@
 // ways, close codes, and a peer that goes without a close frame. Skipped when node 20 or the
 // peer's packages are missing (scripts/install-deps installs them when it can reach the registry).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ bool PeerAvailable() {
 }
 
 // scripts/ws-peer as a child: its standard input is ours to close, its first line the port, the
-// rest the events it saw, read once it has ended.
+// rest the events it saw.
 class Peer {
  public:
   Peer() {
@@ -60,38 +62,47 @@ class Peer {
     ::close(in[0]);
     ::close(out[1]);
     _stdin = in[1];
-    _lines = ::fdopen(out[0], "r");
-    char buffer[64] = {};
-    if (_lines && std::fgets(buffer, sizeof buffer, _lines) && std::string(buffer).starts_with("READY "))
-      _port = std::atoi(buffer + 6);
+    _out = out[0];
+    if (WaitFor("READY ")) _port = std::atoi(_events.back().c_str() + 6);
   }
   ~Peer() { End(); }
   std::string Url() const { return "ws://127.0.0.1:" + std::to_string(_port) + "/"; }
   int Port() const { return _port; }
-  // Ends the peer; the events it printed, one per line.
-  std::vector<std::string> End() {
+  // Reads the peer's lines until one starts with `prefix` (at most ten seconds); whether it came.
+  bool WaitFor(const std::string& prefix) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (size_t seen = 0;;) {
+      for (; seen < _events.size(); ++seen)
+        if (_events[seen].starts_with(prefix)) return true;
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (_out < 0 || left.count() <= 0) return false;
+      pollfd p{_out, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buffer[4096];
+      const ssize_t n = ::read(_out, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      _partial.append(buffer, static_cast<size_t>(n));
+      for (size_t nl; (nl = _partial.find('\n')) != std::string::npos; _partial.erase(0, nl + 1))
+        _events.push_back(_partial.substr(0, nl));
+    }
+  }
+  const std::vector<std::string>& Events() const { return _events; }
+  void End() {
     if (_stdin >= 0) ::close(_stdin);
     _stdin = -1;
-    if (_lines) {
-      char buffer[256];
-      while (std::fgets(buffer, sizeof buffer, _lines)) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        _events.push_back(line);
-      }
-      std::fclose(_lines);
-      _lines = nullptr;
-    }
+    if (_out >= 0) ::close(_out);
+    _out = -1;
     if (_pid > 0) ::waitpid(_pid, nullptr, 0);
     _pid = -1;
-    return _events;
   }
 
  private:
-  FILE* _lines = nullptr;
   pid_t _pid = -1;
   int _stdin = -1;
+  int _out = -1;
   int _port = 0;
+  std::string _partial;
   std::vector<std::string> _events;
 };
 
@@ -181,7 +192,8 @@ TEST_F(WsPeer, EchoFragmentsAndLargeMessagesBothWays) {
   EXPECT_EQ(Ask(half), half);
   client->Disconnect();
   ASSERT_TRUE(Until([&] { return e.Has("close"); }));
-  const auto events = peer->End();
+  ASSERT_TRUE(peer->WaitFor("closed ")) << ::testing::PrintToString(peer->Events());
+  const auto& events = peer->Events();
   EXPECT_NE(std::find(events.begin(), events.end(), "text 524288"), events.end());
   EXPECT_EQ(events.back(), "closed 1000") << "a close frame with the normal code";
   EXPECT_FALSE(e.Has("error"));
@@ -194,11 +206,8 @@ TEST_F(WsPeer, PingsBothWays) {
   // The client's ping reaches the peer.
   client->Ping();
   EXPECT_EQ(Ask("after the ping"), "after the ping");
-  client->Disconnect();
-  ASSERT_TRUE(Until([&] { return e.Has("close"); }));
-  const auto events = peer->End();
-  EXPECT_NE(std::find(events.begin(), events.end(), "ping"), events.end())
-      << ::testing::PrintToString(events);
+  ASSERT_TRUE(peer->WaitFor("ping")) << "the client's ping reached the peer";
+  const auto& events = peer->Events();
   EXPECT_NE(std::find(events.begin(), events.end(), "pong"), events.end());
 }
 
