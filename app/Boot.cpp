@@ -47,8 +47,10 @@ std::unique_ptr<BootedGame> Boot(BootOptions options) {
   if (!options.app) throw ArgumentError("The boot needs an app.");
   App::SetCurrent(options.app);
   Prefs::SetCurrent(Prefs::Open(options.app->Paths().persistentDataPath));
+  // A launch link may carry a secret ("privilegedToken"): read as the preference, never saved.
   if (options.launch)
-    Prefs::Current().SetString(Lanternfold::AppEvents::EngynAppEvents::SourceApplicationKey, *options.launch);
+    Prefs::Current().SetUnsavedString(Lanternfold::AppEvents::EngynAppEvents::SourceApplicationKey,
+                                      *options.launch);
   else
     Prefs::Current().DeleteKey(Lanternfold::AppEvents::EngynAppEvents::SourceApplicationKey);
 

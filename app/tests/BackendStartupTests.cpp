@@ -244,6 +244,87 @@ TEST_F(BackendStartup, TheGamesTrackingReachesTheBackEndInItsPackets) {
   EXPECT_NE(packets.find(R"("level_result":"win")", end), std::string::npos) << packets;
 }
 
+// Started while the back end is down, the start stops at the connection dialog; once the back
+// end is back on the same port, the dialog's Retry logs in again and the loading goes on.
+TEST_F(BackendStartup, RetryAfterTheBackEndCameBackLogsInAndLoads) {
+  const std::string url = server->BaseUrl();
+  const int port = server->Port();
+  dictionary.reset();
+  packets.reset();
+  login.reset();
+  server.reset();
+
+  testing::internal::CaptureStdout();
+  Mossglyphs::BootOptions options;
+  options.app = app;
+  options.terminal = {true, std::nullopt, false};
+  options.headless = Engyn::HeadlessOptions{};
+  options.backend = url;
+  game = Mossglyphs::Boot(std::move(options));
+  const bool loaded = game->Host().StepUntil(
+      [&] {
+        transport->PollFor(std::chrono::milliseconds(5));
+        if (!server && Mossglyphs::Terminal::Result().failure) {
+          // The dialog is up: the back end comes back before its Retry is pressed.
+          server = std::make_unique<LocalBackend>(nullptr, port);
+          Serve(ShippedGameDocument());
+        }
+        Mossglyphs::Terminal::AfterFrame();
+        return Mossglyphs::Terminal::Result().loaded;
+      },
+      3000);
+  Mossglyphs::Terminal::Finish();
+  terminal = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(server) << "the start never failed: " << terminal;
+  ASSERT_TRUE(loaded) << terminal;
+  EXPECT_NE(terminal.find("+-- Connection Error"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("+-> 0 Retry"), std::string::npos) << terminal;
+  EXPECT_EQ(Logins().size(), 1u) << "the Retry posted a new login";
+  auto users = Services::Resolve<Lanternfold::Login::UserService>();
+  ASSERT_TRUE(users);
+  EXPECT_TRUE(users->SessionId().value_or("").starts_with("local-")) << "logged in";
+  EXPECT_EQ(Services::Resolve<Lanternfold::Connectivity::ISessionWatcher>()->Session(),
+            Lanternfold::Connectivity::SessionMode::Online);
+}
+
+// A launch link's privileged token reaches the login, and nothing of the run keeps it: no file
+// of the data folder and no line of the terminal or the log holds it afterwards.
+TEST_F(BackendStartup, ALaunchLinksPrivilegedTokenIsNeverWrittenDown) {
+  const std::string secret = "Zq8PrivilegedSecret";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Mossglyphs::BootOptions options;
+  options.app = app;
+  options.terminal = {true, std::nullopt, false};
+  options.headless = Engyn::HeadlessOptions{};
+  options.backend = server->BaseUrl();
+  options.launch = "mossglyphs://load-external-user/?lf_origin=support&privilegedToken=" + secret;
+  game = Mossglyphs::Boot(std::move(options));
+  const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
+  if (loaded) StepUntil([] { return false; }, 120);  // periodic saves and sends
+  Engyn::Prefs::Current().Save();                    // as the quit does
+  EndGame();
+  Mossglyphs::Terminal::Finish();
+  terminal = testing::internal::GetCapturedStdout();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(loaded) << terminal;
+  ASSERT_FALSE(Logins().empty());
+  EXPECT_EQ(Logins().front().form["privileged_session_token"], secret) << "the token still works";
+
+  EXPECT_EQ(terminal.find(secret), std::string::npos) << terminal;
+  EXPECT_EQ(log.find(secret), std::string::npos) << log;
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(secret), std::string::npos) << entry.path();
+  }
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / Engyn::Prefs::FileName));
+  EXPECT_GT(files, 1);
+}
+
 TEST_F(BackendStartup, WithoutABackEndTheStartStaysOfflineAndAsksNothing) {
   EXPECT_TRUE(BootHeadlessUntilLoaded());
   EXPECT_FALSE(Mossglyphs::OfflineServicesInstaller::HasForcedBackend());

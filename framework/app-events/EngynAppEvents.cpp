@@ -1,6 +1,7 @@
 #include "framework/app-events/EngynAppEvents.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/network/Redaction.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 
 namespace Lanternfold::AppEvents {
@@ -30,7 +31,8 @@ void EngynAppEvents::Start() {
 
 void EngynAppEvents::Announce() {
   _announced = true;
-  Base::Log::d("The app was opened from \"" + Source().value_or(AppSource()).ToString() + "\".");
+  Base::Log::d("The app was opened from \"" +
+               Network::Redaction::Redact(Source().value_or(AppSource()).ToString()) + "\".");
   RaiseOpenedFromSource();
 }
 

@@ -179,7 +179,9 @@ bool ConnectionManager::EndpointAllowsCredentials() {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (scheme == "wss") return true;
   const std::string host = parsed ? parsed->Host : url;
-  if (parsed && (Hardware::ProxyAddress::IsLoopback(host) || _config->AllowUnencryptedJoin)) {
+  // The configuration is data: a release build never lets it send the token in the clear.
+  const bool allowed = _config->AllowUnencryptedJoin && _debugBuild;
+  if (parsed && (Hardware::ProxyAddress::IsLoopback(host) || allowed)) {
     if (!_unencryptedWarned) Log::w("Sending the credentials unencrypted to " + host);
     _unencryptedWarned = true;
     return true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/DebugUtils.hpp"
 #include "framework/base/Liveness.hpp"
 #include "framework/connection/IConnectionManager.hpp"
 #include "framework/connection/IWebSocketClient.hpp"
@@ -153,6 +154,9 @@ class ConnectionManager final : public Engyn::Object,
   std::optional<std::string> ConnectedUrl() const override { return _socket->ConnectedUrl(); }
   bool DebugEnabled() const override { return _debug; }
   void SetDebugEnabled(bool enabled) override;
+  // Whether this is a debug build (the configuration's AllowUnencryptedJoin counts only in one);
+  // a test seam.
+  void SetDebugBuild(bool debug) { _debugBuild = debug; }
   std::shared_ptr<Login::ILoginGenericData> LoginGenericData() const override { return _loginGenericData; }
   uint64_t UserId() const override;
   std::shared_ptr<Base::IPlayerData> PlayerData() const override { return _playerData; }
@@ -219,6 +223,7 @@ class ConnectionManager final : public Engyn::Object,
   bool _debug = false;
   bool _unencryptedWarned = false;
   bool _overflowLogged = false;
+  bool _debugBuild = Base::DebugUtils::IsDebugBuild();
   bool _disposed = false;
   // Lets a late completion see that this manager is gone.
   Liveness _life;

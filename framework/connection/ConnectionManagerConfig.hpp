@@ -15,7 +15,8 @@ struct ConnectionManagerConfig {
   // The realm of HELLO; a router refuses the empty one.
   std::string Realm;
   // Sends the credentials over a plain "ws" endpoint to a host that is not loopback. For a
-  // development server only: the security token then travels in the clear.
+  // development server only (the security token then travels in the clear): honoured by debug
+  // builds alone.
   bool AllowUnencryptedJoin = false;
 
   template <class V>

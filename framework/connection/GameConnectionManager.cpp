@@ -35,7 +35,7 @@ void GameConnectionManager::EachListener(F&& f) {
   using Self = GameConnectionManager;
   using NotificationAction = Connection::NotificationReceivedDelegate;
   f(_connection->OnConnectionStablished(), Engyn::Action<>::Bind(this, &Self::OnIgnored));
-  f(_connection->OnConnected(), Engyn::Action<>::Bind(this, &Self::OnIgnored));
+  f(_connection->OnConnected(), Engyn::Action<>::Bind(this, &Self::OnJoined));
   f(_connection->OnClosed(), Engyn::Action<>::Bind(this, &Self::OnIgnored));
   f(_connection->OnProcessServices(),
     Engyn::Action<const Attributes::AttrPtr<Attributes::AttrDic>&>::Bind(this, &Self::OnIgnoredServices));
@@ -66,7 +66,17 @@ std::shared_ptr<WAMP::Publisher::PublishRequest> GameConnectionManager::Publish(
 }
 
 void GameConnectionManager::OnError(const Error& err) {
+  if (!err.HasError()) return;
+  ++_failedAttempts;
+  if (_lostWith && _lostWith->Code == err.Code && _lostWith->Msg == err.Msg) return;
+  _lostWith = err;
   LogError(ConnectionErrorPrefix, err);
+}
+
+void GameConnectionManager::OnJoined() {
+  if (_lostWith) Base::Log::i(Utils::Format(ReconnectedText, _failedAttempts));
+  _lostWith.reset();
+  _failedAttempts = 0;
 }
 
 void GameConnectionManager::OnRPCError(const Error& err) {

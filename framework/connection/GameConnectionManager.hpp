@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "framework/connection/IConnectionManager.hpp"
 #include "framework/connection/WebSocketCallRequest.hpp"
@@ -12,6 +13,8 @@ class GameConnectionManager : public Engyn::Object {
  public:
   static constexpr const char* ConnectionErrorPrefix = "[Connection error] ";
   static constexpr const char* RPCErrorPrefix = "[Connection RPC error] ";
+  // Logged once the session is joined again after connection errors.
+  static constexpr const char* ReconnectedText = "[Connection] joined again after {0} failed attempts";
 
   // Without a session watcher the one of the services root is asked on each Connect.
   explicit GameConnectionManager(
@@ -37,10 +40,15 @@ class GameConnectionManager : public Engyn::Object {
   void OnIgnoredNotification(int32_t, const std::string&,
                              const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>&) {}
   void OnError(const Lanternfold::Base::Error& err);
+  void OnJoined();
   void OnRPCError(const Lanternfold::Base::Error& err);
   template <class F>
   void EachListener(F&& f);
 
   std::shared_ptr<Lanternfold::Connection::IConnectionManager> _connection;
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;
+  // The connection error last logged, while the session stays lost: the reconnection retries
+  // every second, and the log tells each change of state once, not each try.
+  std::optional<Lanternfold::Base::Error> _lostWith;
+  int _failedAttempts = 0;
 };

@@ -36,6 +36,20 @@ std::shared_ptr<Alert::IAlertView> GlobalErrorHandler::NewAlert() const {
   return _alert->Clone();
 }
 
+void GlobalErrorHandler::ShowHeld(const std::shared_ptr<Alert::IAlertView>& alert,
+                                  Alert::ResultDelegate dlg) {
+  // An alert view answers only while someone holds it (its button listens through a weak
+  // reference): the handler keeps each shown popup until it is answered.
+  _shownAlerts->push_back(alert);
+  std::weak_ptr<std::vector<std::shared_ptr<Alert::IAlertView>>> shown = _shownAlerts;
+  std::weak_ptr<Alert::IAlertView> weak = alert;
+  alert->Show([shown, weak, dlg = std::move(dlg)](int32_t button) {
+    const std::shared_ptr<Alert::IAlertView> held = weak.lock();  // alive to the end of the answer
+    if (auto list = shown.lock(); list && held) std::erase(*list, held);
+    if (dlg) dlg(button);
+  });
+}
+
 void GlobalErrorHandler::ShowRetryPopup(const LocalizedText& title, const LocalizedText& message,
                                         bool showSupportButton, const Base::Error* err,
                                         PopupCallback callback) {
@@ -49,7 +63,7 @@ void GlobalErrorHandler::ShowRetryPopup(const LocalizedText& title, const Locali
   if (!Base::Error::IsNullOrEmpty(err))
     alert->SetSignature(Utils::Format("{0}-{1}", _signature.value_or(""), err->Code));
   auto supportService = _customerSupportService;
-  alert->Show([callback = std::move(callback), supportService, support](int32_t button) {
+  ShowHeld(alert, [callback = std::move(callback), supportService, support](int32_t button) {
     if (callback) callback();
     if (button == 1 && support && supportService) supportService->ShowFAQ();
   });
@@ -81,14 +95,14 @@ void GlobalErrorHandler::ShowUpgrade(const Login::UpgradeData* data, UpgradeCall
     alert->SetMessage(message.empty() ? Text(ForceUpgradeMessage) : message);
     alert->SetTitle(Text(ForceUpgradeTitle));
     alert->SetButtons({Text(UpgradeButton)});
-    alert->Show([callback = std::move(callback)](int32_t) {
+    ShowHeld(alert, [callback = std::move(callback)](int32_t) {
       if (callback) callback(true);
     });
   } else {
     alert->SetMessage(message.empty() ? Text(SuggestedUpgradeMessage) : message);
     alert->SetTitle(Text(SuggestedUpgradeTitle));
     alert->SetButtons({Text(UpgradeButton), Text(UpgradeLaterButton)});
-    alert->Show([callback = std::move(callback)](int32_t button) {
+    ShowHeld(alert, [callback = std::move(callback)](int32_t button) {
       if (callback) callback(button == 0);
     });
   }
@@ -103,7 +117,7 @@ void GlobalErrorHandler::ShowMaintenance(const Login::MaintenanceData* data, Pop
   alert->SetMessage(pick(data ? &data->Message : nullptr, MaintenanceMessage));
   alert->SetSignature(_signature.value_or(""));
   alert->SetButtons({pick(data ? &data->Button : nullptr, MaintenanceButton)});
-  alert->Show([callback = std::move(callback)](int32_t) {
+  ShowHeld(alert, [callback = std::move(callback)](int32_t) {
     if (callback) callback();
   });
 }
@@ -114,7 +128,7 @@ void GlobalErrorHandler::ShowSync(const Base::Error& err) {
   alert->SetMessage(Text(SyncMessage));
   alert->SetSignature(Utils::Format("{0}-{1}", _signature.value_or(""), err.Code));
   alert->SetButtons({Text(SyncButton)});
-  alert->Show([this](int32_t) { OnRestartGame(); });
+  ShowHeld(alert, [this](int32_t) { OnRestartGame(); });
 }
 
 void GlobalErrorHandler::OnRestartGame() {
@@ -133,7 +147,7 @@ void GlobalErrorHandler::ShowLink(const std::shared_ptr<Login::ILink>&, Login::L
   alert->SetMessage(Text(ConfirmLinkMessage));
   alert->SetSignature(_signature.value_or(""));
   alert->SetButtons({Text(ConfirmLinkKeep), Text(ConfirmLinkChange), Text(ConfirmLinkCancel)});
-  alert->Show([cbk = std::move(cbk)](int32_t button) {
+  ShowHeld(alert, [cbk = std::move(cbk)](int32_t button) {
     if (!cbk) return;
     cbk(button == 0   ? Login::LinkConfirmDecision::Keep
         : button == 1 ? Login::LinkConfirmDecision::Change

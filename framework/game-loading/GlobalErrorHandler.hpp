@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/alert/IAlertView.hpp"
 #include "framework/app-events/IAppEvents.hpp"
@@ -119,6 +120,8 @@ class GlobalErrorHandler : public Engyn::Object, public IGlobalErrorHandler {
   void ShowRetryPopup(const LocalizedText& title, const LocalizedText& message, bool showSupportButton,
                       const Base::Error* err, PopupCallback callback);
   std::shared_ptr<Alert::IAlertView> NewAlert() const;
+  // Shows the alert and keeps it until it is answered.
+  void ShowHeld(const std::shared_ptr<Alert::IAlertView>& alert, Alert::ResultDelegate dlg);
   void OnRestartGame();
 
   std::shared_ptr<Alert::IAlertView> _alert;
@@ -130,6 +133,8 @@ class GlobalErrorHandler : public Engyn::Object, public IGlobalErrorHandler {
  private:
   bool _debug = false;
   std::optional<std::string> _signature;
+  std::shared_ptr<std::vector<std::shared_ptr<Alert::IAlertView>>> _shownAlerts =
+      std::make_shared<std::vector<std::shared_ptr<Alert::IAlertView>>>();
 };
 
 }  // namespace Lanternfold::GameLoading

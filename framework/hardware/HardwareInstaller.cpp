@@ -14,6 +14,9 @@
 #include "framework/hardware/EngynNativeUtils.hpp"
 #include "framework/hardware/EngynNetworkInfo.hpp"
 #include "framework/hardware/EngynStorageInfo.hpp"
+#include "framework/hardware/IosAppInfo.hpp"
+#include "framework/hardware/IosDeviceInfo.hpp"
+#include "framework/hardware/IosNetworkInfo.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 
@@ -26,6 +29,10 @@ constexpr const char* kModule = "Orlath.Hardware";
 std::shared_ptr<IStorageAnalyzer> HardwareInstaller::CreateStorageAnalyzer(
     Dependency::IResolutionContainer&) const {
   return std::make_shared<StorageAnalyzer>(Settings.StorageAnalyzer);
+}
+
+std::shared_ptr<IosAppInfo> HardwareInstaller::CreateIosAppInfo(Dependency::IResolutionContainer&) const {
+  return std::make_shared<IosAppInfo>(Settings.IosAppStoreId);
 }
 
 void HardwareInstaller::SetupEngynAppInfo(Dependency::IResolutionContainer&, EngynAppInfo& appInfo) const {
@@ -46,6 +53,17 @@ void HardwareInstaller::InstallBindings(Dependency::IBindingContainer& container
     container.Bind<IStorageInfo>().ToSingle<AndroidStorageInfo>();
     container.Bind<IAppInfo>().ToSingle<AndroidAppInfo>();
     container.Bind<INetworkInfo>().ToSingle<AndroidNetworkInfo>();
+    return;
+  }
+  if (Engyn::App::Current().Platform() == Engyn::RuntimePlatform::IPhonePlayer) {
+    // The native plug-in's facts; the utilities have no iOS variant of their own.
+    container.Bind<INativeUtils>().ToSingle<EngynNativeUtils>();
+    container.Bind<IDeviceInfo>().ToSingle<IosDeviceInfo>();
+    container.Bind<IMemoryInfo>().ToSingle<IosMemoryInfo>();
+    container.Bind<IStorageInfo>().ToSingle<IosStorageInfo>();
+    container.Bind<IAppInfo>().ToMethod<IosAppInfo>(
+        [self](IResolutionContainer& c) { return self->CreateIosAppInfo(c); });
+    container.Bind<INetworkInfo>().ToSingle<IosNetworkInfo>();
     return;
   }
   container.Bind<INativeUtils>().ToSingle<EngynNativeUtils>();

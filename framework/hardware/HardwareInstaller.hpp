@@ -17,6 +17,7 @@ class IResolutionContainer;
 namespace Lanternfold::Hardware {
 
 class EngynAppInfo;
+class IosAppInfo;
 
 struct HardwareSettingsData {
   // The app's id in the iOS store.
@@ -37,8 +38,9 @@ struct HardwareSettingsData {
 
 // Binds the hardware services, one instance each: the storage analyzer (never started here),
 // the native utilities, and the device, memory, storage, app and network facts. The Android
-// variants serve when the engine runs on Android; elsewhere (desktop and headless) the engine's
-// own, since the Android ones cannot answer without the Java side.
+// variants serve when the engine runs on Android, the iOS ones (over the native plug-in) on iOS;
+// elsewhere (desktop and headless) the engine's own, since the others cannot answer without
+// their platform's side.
 class HardwareInstaller
     : public Dependency::InstallerBase<HardwareSettingsData, Dependency::InstallerCoreCategoryAttribute> {
   ENGYN_TYPE(HardwareInstaller, (InstallerBase))
@@ -46,6 +48,8 @@ class HardwareInstaller
   void InstallBindings(Dependency::IBindingContainer& container) override;
 
   std::shared_ptr<IStorageAnalyzer> CreateStorageAnalyzer(Dependency::IResolutionContainer& container) const;
+  // A new iOS app facts object with the iOS store id of the settings.
+  std::shared_ptr<IosAppInfo> CreateIosAppInfo(Dependency::IResolutionContainer& container) const;
   // The given store id and version name, where not empty.
   void SetupEngynAppInfo(Dependency::IResolutionContainer& container, EngynAppInfo& appInfo) const;
 };

@@ -103,7 +103,13 @@ std::string UserService::ReadStoredToken() {
     if (!old || !old->IsValue()) return {};
     token = old->AsValue()->ToString();
     if (token.empty()) return {};
-    TokenItem().SetValue(token);
+    try {
+      TokenItem().SetValue(token);
+    } catch (const std::exception& e) {
+      // The same token still proves the same player: it stays where it is until a move succeeds.
+      Log::w(Tag, std::string("the security token stays in the preferences for now: ") + e.what());
+      return token;
+    }
     _storage->Remove(SecurityTokenStorageKey);
     // A removal reaches the preferences file only with its next write; the token is kept either way.
     try {

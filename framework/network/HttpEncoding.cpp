@@ -14,7 +14,10 @@ namespace {
 // No lz4 block expands by more than this, so a larger claim is refused before allocating.
 constexpr uint64_t kMaxLz4Ratio = 255;
 
-// windowBits: -15 raw deflate, 15 + 16 gzip.
+// zlib's windowBits of a gzip member (a raw deflate stream is -15).
+constexpr int GzipWindowBits = 15 + 16;
+
+// windowBits: -15 raw deflate, GzipWindowBits gzip.
 std::vector<uint8_t> ZlibEncode(std::span<const uint8_t> data, int windowBits) {
   z_stream zs{};
   if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -45,7 +48,22 @@ std::vector<uint8_t> ZlibDecode(std::span<const uint8_t> data, int windowBits, s
   zs.next_in = const_cast<Bytef*>(data.data());
   zs.avail_in = static_cast<uInt>(data.size());
   int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
+  for (;;) {
+    if (rc == Z_STREAM_END) {
+      // A gzip body may be several members one after another (as a proxy may send it): each is
+      // decoded into the same output, within the same bound. Anything else after a member is a
+      // fault of the body, not an end of it.
+      if (windowBits != GzipWindowBits || zs.avail_in == 0) break;
+      if (zs.avail_in < 2 || zs.next_in[0] != 0x1f || zs.next_in[1] != 0x8b) {
+        inflateEnd(&zs);
+        throw Engyn::FormatError("trailing bytes after the gzip member");
+      }
+      if (inflateReset(&zs) != Z_OK) {
+        inflateEnd(&zs);
+        throw Engyn::InvalidOperationError("inflateReset failed");
+      }
+      rc = Z_OK;
+    }
     zs.next_out = chunk;
     zs.avail_out = sizeof(chunk);
     rc = inflate(&zs, Z_NO_FLUSH);
@@ -131,7 +149,7 @@ std::vector<uint8_t> HttpEncoding::Encode(std::span<const uint8_t> data, std::st
   if (name.empty()) return std::vector<uint8_t>(data.begin(), data.end());
   if (name == LZ4) return Lz4Encode(data);
   if (name == Deflate) return ZlibEncode(data, -15);
-  if (name == Gzip) return ZlibEncode(data, 15 + 16);
+  if (name == Gzip) return ZlibEncode(data, GzipWindowBits);
   Unknown();
 }
 
@@ -154,7 +172,7 @@ std::vector<uint8_t> HttpEncoding::Decode(std::span<const uint8_t> data, std::st
     }
     if (name == Gzip) {
       what = "gzip decoding failed";
-      return ZlibDecode(data, 15 + 16, maxDecodedSize);
+      return ZlibDecode(data, GzipWindowBits, maxDecodedSize);
     }
   } catch (const std::exception&) {
     throw HttpDecodingException(what, std::current_exception());

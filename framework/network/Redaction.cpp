@@ -1,6 +1,11 @@
 #include "framework/network/Redaction.hpp"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "framework/attributes/UrlQueryEscape.hpp"
 
@@ -16,11 +21,10 @@ char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Characters a key of a query, a form or a JSON member is made of (percent escapes and brackets
-// included).
+// Characters a key of a query, a form or a JSON member is made of (brackets included).
 bool IsKeyChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '%' ||
-         c == '[' || c == ']';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '[' ||
+         c == ']';
 }
 
 bool IsBlank(char c) {
@@ -33,21 +37,114 @@ bool EndsBareValue(char c) {
          c == '\\' || c == '<' || c == '>' || IsBlank(c);
 }
 
-// The end of a quoted value that starts after `quote` at `pos` (the quote itself stays).
-size_t QuotedEnd(std::string_view text, size_t pos, std::string_view quote) {
-  if (quote == "\"") {
-    for (size_t i = pos; i < text.size(); ++i) {
-      if (text[i] == '\\') {
-        ++i;
-        continue;
-      }
-      if (text[i] == '"') return i;
-    }
-    return text.size();
-  }
-  const size_t end = text.find(quote, pos);
-  return end == std::string_view::npos ? text.size() : end;
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
+
+// One character as the text means it: a percent escape is read through (also when escaped
+// again, "%253D" is "="), so a URL inside another URL's parameter is read as a URL.
+struct Piece {
+  char c;
+  size_t begin, end;  // its bytes in the text
+  int depth;          // how many percent escapes it is under
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
+  pieces.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto escapeAt = [&](size_t at) {
+      return at + 2 < text.size() && text[at] == '%' && HexValue(text[at + 1]) >= 0 &&
+             HexValue(text[at + 2]) >= 0;
+    };
+    if (!escapeAt(i)) {
+      pieces.push_back({text[i], i, i + 1, 0});
+      ++i;
+      continue;
+    }
+    char c = static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    size_t j = i + 3;
+    int depth = 1;
+    while (c == '%' && j + 1 < text.size() && HexValue(text[j]) >= 0 && HexValue(text[j + 1]) >= 0) {
+      c = static_cast<char>(HexValue(text[j]) * 16 + HexValue(text[j + 1]));
+      j += 2;
+      ++depth;
+    }
+    pieces.push_back({c, i, j, depth});
+    i = j;
+  }
+  return pieces;
+}
+
+// A quote at `k`: a double quote after a run of backslashes (JSON escaped inside JSON, any number
+// of times) or a single quote. Its level tells the layers apart: a quote escaped L times stands
+// after 2^L - 1 backslashes, so the level is the count of trailing one bits of the run's length;
+// a value closes at a quote of its opening's level and spelling.
+struct Quote {
+  size_t length = 0;  // pieces, 0 when there is no quote at k
+  int level = 0;
+  char c = 0;
+  int depth = 0;
+};
+
+// The quotes of the text, read once from the start so that a run of backslashes is always whole.
+std::vector<Quote> Quotes(const std::vector<Piece>& p) {
+  std::vector<Quote> quotes(p.size());
+  size_t k = 0;
+  while (k < p.size()) {
+    size_t run = 0;
+    while (k + run < p.size() && p[k + run].c == '\\') ++run;
+    if (k + run >= p.size()) break;
+    const Piece& q = p[k + run];
+    if (q.c == '"' || (q.c == '\'' && run == 0)) {
+      int level = 0;
+      for (size_t r = run; r & 1; r >>= 1) ++level;
+      quotes[k] = {run + 1, level, q.c, q.depth};
+      k += run + 1;
+    } else {
+      k += run == 0 ? 1 : run;
+    }
+  }
+  return quotes;
+}
+
+// Where each value that starts at a piece ends, for one kind of end, found from the right once, so
+// a text of many secret keys is still read in linear time.
+class Ends {
+ public:
+  Ends(const std::vector<Piece>& p, const std::vector<Quote>& q) : _p(p), _q(q) {}
+  size_t QuotedEnd(const Quote& open, size_t from) {
+    auto& next = _quoted[{open.c, open.level, open.depth}];
+    if (next.empty()) {
+      next.assign(_p.size() + 1, _p.size());
+      for (size_t k = _p.size(); k-- > 0;) {
+        const Quote& q = _q[k];
+        next[k] =
+            q.length > 0 && q.c == open.c && q.level == open.level && q.depth == open.depth ? k : next[k + 1];
+      }
+    }
+    return next[from];
+  }
+  size_t BareEnd(int depth, size_t from) {
+    auto& next = _bare[depth];
+    if (next.empty()) {
+      next.assign(_p.size() + 1, _p.size());
+      for (size_t k = _p.size(); k-- > 0;)
+        next[k] = EndsBareValue(_p[k].c) && _p[k].depth <= depth ? k : next[k + 1];
+    }
+    return next[from];
+  }
+
+ private:
+  const std::vector<Piece>& _p;
+  const std::vector<Quote>& _q;
+  std::map<std::tuple<char, int, int>, std::vector<size_t>> _quoted;
+  std::map<int, std::vector<size_t>> _bare;
+};
 
 }  // namespace
 
@@ -72,52 +169,60 @@ std::string Redaction::BodyText(size_t size) {
 }
 
 std::string Redaction::Redact(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    if (!IsKeyChar(text[i])) {
-      out += text[i++];
+  const std::vector<Piece> p = Pieces(text);
+  const std::vector<Quote> quotes = Quotes(p);
+  Ends ends(p, quotes);
+  const auto quoteAt = [&](size_t k) { return k < p.size() ? quotes[k] : Quote{}; };
+  // Every secret key's value is masked wherever it stands, also inside another value (a URL in
+  // a parameter, JSON in a JSON string), so the masks are gathered first and then joined.
+  std::vector<std::pair<size_t, size_t>> masks;
+  size_t k = 0;
+  while (k < p.size()) {
+    if (!IsKeyChar(p[k].c)) {
+      ++k;
       continue;
     }
-    size_t keyEnd = i;
-    while (keyEnd < text.size() && IsKeyChar(text[keyEnd])) ++keyEnd;
-    const std::string_view key = text.substr(i, keyEnd - i);
-    out.append(key);
-    i = keyEnd;
+    size_t keyEnd = k;
+    std::string key;
+    while (keyEnd < p.size() && IsKeyChar(p[keyEnd].c)) key += p[keyEnd++].c;
+    k = keyEnd;
     if (!IsSecretKey(key)) continue;
 
     // The key's closing quote ("key", \"key\", 'key'), blanks, then "=" or ":".
-    size_t p = keyEnd;
-    if (p < text.size() && text[p] == '\\' && p + 1 < text.size() && text[p + 1] == '"') {
-      p += 2;
-    } else if (p < text.size() && (text[p] == '"' || text[p] == '\'')) {
-      ++p;
-    }
-    while (p < text.size() && IsBlank(text[p])) ++p;
-    if (p >= text.size() || (text[p] != '=' && text[p] != ':')) continue;
-    ++p;
-    while (p < text.size() && IsBlank(text[p])) ++p;
+    size_t q = keyEnd + quoteAt(keyEnd).length;
+    while (q < p.size() && IsBlank(p[q].c)) ++q;
+    if (q >= p.size() || (p[q].c != '=' && p[q].c != ':')) continue;
+    const int depth = p[q].depth;
+    ++q;
+    while (q < p.size() && IsBlank(p[q].c)) ++q;
 
-    std::string_view quote;
-    if (p + 1 < text.size() && text[p] == '\\' && text[p + 1] == '"') {
-      quote = "\\\"";
-    } else if (p < text.size() && (text[p] == '"' || text[p] == '\'')) {
-      quote = text.substr(p, 1);
-    }
-    const size_t valueStart = p + quote.size();
+    const Quote open = quoteAt(q);
+    const size_t valueStart = std::min(q + open.length, p.size());
     size_t valueEnd = valueStart;
-    if (!quote.empty()) {
-      valueEnd = QuotedEnd(text, valueStart, quote);
+    if (open.length > 0) {
+      valueEnd = ends.QuotedEnd(open, valueStart);
     } else {
-      if (p < text.size() && (text[p] == '{' || text[p] == '['))
-        continue;  // a nested value: its members decide
-      while (valueEnd < text.size() && !EndsBareValue(text[valueEnd])) ++valueEnd;
+      if (q < p.size() && (p[q].c == '{' || p[q].c == '[')) continue;  // a nested value: its members decide
+      valueEnd = ends.BareEnd(depth, valueStart);
     }
-    out.append(text.substr(keyEnd, valueStart - keyEnd));
-    out.append(Mask);
-    i = valueEnd;
+    const size_t from = valueStart < p.size() ? p[valueStart].begin : text.size();
+    const size_t to = valueEnd > valueStart ? p[valueEnd - 1].end : from;
+    masks.emplace_back(from, to);
   }
+
+  std::sort(masks.begin(), masks.end());
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  for (size_t m = 0; m < masks.size();) {
+    size_t from = masks[m].first, to = masks[m].second;
+    for (++m; m < masks.size() && masks[m].first <= to; ++m) to = std::max(to, masks[m].second);
+    if (from < at) from = at;
+    out.append(text.substr(at, from - at));
+    out.append(Mask);
+    at = std::max(at, to);
+  }
+  out.append(text.substr(at));
   return out;
 }
 

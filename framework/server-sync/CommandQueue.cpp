@@ -158,18 +158,36 @@ void CommandQueue::Update() {
   SendUpdate();
 }
 
-bool CommandQueue::HoldsSync(const Packet& packet) {
-  for (const auto& entry : packet)
-    if (entry.Command->Name() == SyncCommand::CommandName) return true;
-  return false;
+void CommandQueue::SyncEnded(const std::string& commandId, bool stored) {
+  auto it = _syncsInFlight.find(commandId);
+  if (it == _syncsInFlight.end()) return;
+  if (stored && it->second.Seq > _storedSyncSeq) {
+    _storedSyncHash = it->second.Hash;
+    _storedSyncSeq = it->second.Seq;
+  }
+  _syncsInFlight.erase(it);
+  RefreshSyncHash();
+}
+
+void CommandQueue::SyncsEnded(const Packet& packet, bool stored) {
+  for (const auto& entry : packet) SyncEnded(entry.Command->Id(), stored);
+}
+
+void CommandQueue::RefreshSyncHash() {
+  // The newest state handed out while it may still be stored; once it cannot be, the newest
+  // state the back end did store, so that anything else leaves again.
+  for (const auto& [id, record] : _syncsInFlight)
+    if (record.Seq == _syncSeq) {
+      _lastAutoSyncHash = record.Hash;
+      return;
+    }
+  _lastAutoSyncHash = _storedSyncHash;
 }
 
 void CommandQueue::Reset() {
-  // A dropped "sync" never reached the back end: the same state must be sent again.
-  bool droppedSync =
-      (_openPacket && HoldsSync(*_openPacket)) || (_sendingPacket && HoldsSync(*_sendingPacket));
-  for (const auto& p : _sentPackets) droppedSync = droppedSync || HoldsSync(*p);
-  if (droppedSync) _lastAutoSyncHash = 0;
+  // Whatever "sync" is dropped here (waiting, in flight or unanswered) never counts as stored.
+  _syncsInFlight.clear();
+  RefreshSyncHash();
   _lastPacketId = StartPacketId;
   _openPacket.reset();
   _sendingPacket.reset();
@@ -225,7 +243,16 @@ void CommandQueue::TrimWaitingEvents() {
 }
 
 int32_t CommandQueue::Remove(const Packet::FilterDelegate& filter) {
-  return _openPacket ? _openPacket->Remove(filter) : 0;
+  if (!_openPacket || !filter) return 0;
+  // A "sync" taken out here never leaves: its state is not stored.
+  std::vector<std::string> removed;
+  const int32_t count = _openPacket->Remove([&](const PackedCommand& entry) {
+    const bool selected = filter(entry);
+    if (selected) removed.push_back(entry.Command->Id());
+    return selected;
+  });
+  for (const auto& id : removed) SyncEnded(id, false);
+  return count;
 }
 
 void CommandQueue::Flush(std::function<void()> callback) {
@@ -252,8 +279,18 @@ void CommandQueue::AddSyncCommand() {
   if (!state) return;
   const uint64_t hash = StateHash(state);
   if (hash != _lastAutoSyncHash) {
-    _lastAutoSyncHash = hash;
-    Add(std::make_shared<SyncCommand>(state));
+    std::string replaced;
+    if (_openPacket)
+      for (const auto& entry : *_openPacket)
+        if (entry.Command->Name() == SyncCommand::CommandName) replaced = entry.Command->Id();
+    auto sync = std::make_shared<SyncCommand>(state);
+    Add(sync);
+    if (_openPacket && _openPacket->GetCommand(sync->Id())) {
+      // The unique rule took the older "sync" out of the open packet: it never leaves.
+      if (!replaced.empty()) _syncsInFlight.erase(replaced);
+      _syncsInFlight[sync->Id()] = SyncRecord{hash, ++_syncSeq};
+      _lastAutoSyncHash = hash;
+    }
   }
   Flush(Packet::FinishDelegate());
 }
@@ -431,7 +468,7 @@ void CommandQueue::Delivered(const std::shared_ptr<Packet>& packet) {
 }
 
 void CommandQueue::DropPacket(const std::shared_ptr<Packet>& packet, const char* why) {
-  if (HoldsSync(*packet)) _lastAutoSyncHash = 0;
+  SyncsEnded(*packet, false);
   const Error err(why);
   for (const auto& entry : packet->Commands())
     if (entry.Finished) Guarded([&] { entry.Finished(nullptr, err); });
@@ -454,6 +491,7 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
     _currentTimeout = std::clamp(std::max(static_cast<float>(Now() - _lastSendTime), Timeout), Timeout,
                                  std::max(Timeout, MaxTimeout));
     if (packet) {
+      SyncsEnded(*packet, true);
       for (const auto& entry : packet->Commands())
         if (entry.Finished) Guarded([&] { entry.Finished(nullptr, std::nullopt); });
       if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
@@ -479,6 +517,8 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
   const int32_t status = response.StatusCode();
   if (response.HasError()) {
     Delivered(packet);
+    // Refused as a whole: it stays unsettled until a reset, but what it saved was not stored.
+    if (packet) SyncsEnded(*packet, false);
     if (status == FutureTimeStatusCode) {
       NotifyError(CommandQueueErrorType::ClockChange, response.GetError(), status);
     } else if (status == SessionLostErrorStatusCode) {
@@ -511,6 +551,7 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
     return;
   }
   Delivered(packet);
+  if (packet && Attributes::AttrUtils::GetError(answer)) SyncsEnded(*packet, false);
   ReadAnswer(answer);
 }
 
@@ -547,6 +588,7 @@ void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
           if (!cmdNode || !cmdNode->AsDic()->TryGet(AttrKeyResponse, resp)) resp = nullptr;
           Guarded([&] { _commandResponse.Raise(*held.Command, resp); });
           const std::optional<Error> err = Attributes::AttrUtils::GetError(resp);
+          SyncEnded(held.Command->Id(), !err);
           if (held.Finished) Guarded([&] { held.Finished(resp, err); });
           if (err) Guarded([&] { _commandError.Raise(*held.Command, *err, resp); });
         }
@@ -596,6 +638,7 @@ void CommandQueue::SettlePacketError(const std::shared_ptr<Packet>& packet, cons
                                      const AttrPtr<Attr>& entry) {
   auto it = std::find(_sentPackets.begin(), _sentPackets.end(), packet);
   if (it != _sentPackets.end()) _sentPackets.erase(it);
+  SyncsEnded(*packet, false);
   if (packet->Finished) Guarded([&] { packet->Finished(err); });
   NotifyError(CommandQueueErrorType::ResponseJson, err, 0);
   for (const auto& pcmd : packet->Commands())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -196,7 +197,11 @@ class CommandQueue : public Engyn::Object,
   void Hook();
   void Unhook();
   void TrimWaitingEvents();
-  static bool HoldsSync(const Packet& packet);
+  // The auto-sync's record of a "sync" until the back end answers it: the remembered hash moves
+  // to a state only once the back end stored it, so a state refused or lost is sent again.
+  void SyncEnded(const std::string& commandId, bool stored);
+  void SyncsEnded(const Packet& packet, bool stored);
+  void RefreshSyncHash();
   static double Now();
 
   // Weak: the login service that is the endpoint holds this queue.
@@ -233,6 +238,14 @@ class CommandQueue : public Engyn::Object,
   bool _synced = true;
   double _syncTime = 0;
   uint64_t _lastAutoSyncHash = 0;
+  struct SyncRecord {
+    uint64_t Hash = 0;
+    uint64_t Seq = 0;
+  };
+  std::unordered_map<std::string, SyncRecord> _syncsInFlight;  // by command id
+  uint64_t _syncSeq = 0;
+  uint64_t _storedSyncHash = 0;
+  uint64_t _storedSyncSeq = 0;
   double _backgroundTime = 0;
   bool _running = false;
   std::shared_ptr<Flight> _flight;

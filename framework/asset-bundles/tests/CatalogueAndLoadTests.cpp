@@ -188,6 +188,35 @@ TEST_F(BundleCatalogueTest, DependenciesAreExpandedAndACycleEnds) {
   EXPECT_EQ(AssetBundleManager::GetLoadedBundle("y")->ReferencedCount, 1);
 }
 
+// A diamond: top needs left and right, both need base. Each bundle is fetched and loaded once,
+// the dependencies in the catalogue's order, each before what needs it is ready.
+TEST_F(BundleCatalogueTest, ADiamondOfDependenciesLoadsEachBundleOnceInOrder) {
+  Local(R"({"local_bundle_data": [
+      {"name": "top", "version": 1, "dependencies": ["left", "right"]},
+      {"name": "left", "version": 1, "dependencies": ["base"]},
+      {"name": "right", "version": 1, "dependencies": ["base"]},
+      {"name": "base", "version": 1}]})");
+  Remote(R"([{"name": "top", "version": 2, "dependencies": ["left", "right"]},
+             {"name": "left", "version": 2, "dependencies": ["base"]},
+             {"name": "right", "version": 2, "dependencies": ["base"]}, {"name": "base", "version": 2}])");
+  EXPECT_EQ(Dependencies("top"), (std::vector<std::string>{"left", "base", "right"}));
+  for (const char* name : {"top", "left", "right", "base"})
+    web->On(std::string(kBase) + "/2/" + name, Engyn::FakeWebResponse{.body = Pack(name)});
+  manager->LoadAssetBundle("top");
+  EXPECT_EQ(AssetBundleManager::NumberOfInProgressOperations(), 4u) << "one operation per bundle";
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(Urls(),
+            (std::vector<std::string>{std::string(kBase) + "/2/top", std::string(kBase) + "/2/left",
+                                      std::string(kBase) + "/2/base", std::string(kBase) + "/2/right"}));
+  EXPECT_EQ(Text("top"), "top");
+  for (const char* name : {"left", "right", "base"}) {
+    ASSERT_TRUE(AssetBundleManager::GetLoadedBundle(name)) << name;
+    EXPECT_EQ(AssetBundleManager::GetLoadedBundle(name)->ReferencedCount, 1) << name << " loaded once";
+    EXPECT_EQ(Text(name), name);
+  }
+  EXPECT_EQ(AssetBundleManager::NumberOfInProgressOperations(), 0u);
+}
+
 // A is ready only once A, B and C are all loaded; C comes from the server a frame later.
 TEST_F(BundleCatalogueTest, ABundleIsReadyWithAllItsDependencies) {
   Local(R"({"local_bundle_data": [

@@ -435,20 +435,23 @@ TEST_F(ConnectionManagerTest, CredentialsGoOnlyOverWssExceptToLoopbackOrUnderThe
     bool allowUnencrypted;
     bool helloSent;
     std::vector<std::string> lines;
+    bool debugBuild = true;
   };
+  const char* refused = "Refusing to send the credentials over an unencrypted connection to realtime.test";
   const std::vector<Case> cases = {
       {"wss://realtime.test/ws", false, true, {}},
       {"WSS://realtime.test/ws", false, true, {}},
-      {"ws://realtime.test:8002/ws",
-       false,
-       false,
-       {"Refusing to send the credentials over an unencrypted connection to realtime.test"}},
+      {"ws://realtime.test:8002/ws", false, false, {refused}},
       {"ws://127.0.0.1:9000/ws", false, true, {"Sending the credentials unencrypted to 127.0.0.1"}},
       {"ws://localhost:9000/ws", false, true, {"Sending the credentials unencrypted to localhost"}},
       {"ws://realtime.test:8002/ws", true, true, {"Sending the credentials unencrypted to realtime.test"}},
+      // A release build does not take the setting from its data; loopback stays allowed.
+      {"ws://realtime.test:8002/ws", true, false, {refused}, false},
+      {"ws://127.0.0.1:9000/ws", true, true, {"Sending the credentials unencrypted to 127.0.0.1"}, false},
+      {"wss://realtime.test/ws", true, true, {}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.endpoint);
+    SCOPED_TRACE(std::string(c.endpoint) + (c.debugBuild ? "" : ", release build"));
     socket = std::make_shared<FakeWebSocketClient>();
     manager = std::make_shared<ConnectionManager>(socket);
     manager->UserService = users;
@@ -457,6 +460,7 @@ TEST_F(ConnectionManagerTest, CredentialsGoOnlyOverWssExceptToLoopbackOrUnderThe
     auto config = std::make_shared<ConnectionManagerConfig>();
     config->AllowUnencryptedJoin = c.allowUnencrypted;
     manager->SetConfig(config);
+    manager->SetDebugBuild(c.debugBuild);
     std::vector<std::string> errors;
     manager->OnError().Add([&](const Error& e) { errors.push_back(e.Msg); });
     generic->SetEndpoints({c.endpoint});

@@ -103,6 +103,41 @@ TEST_F(GameConnectionTest, AnOfflineConnectionAskedForIsLoggedAsAConnectionError
                                                    ConnectionManager::OfflineText}));
 }
 
+// A back end gone for twenty seconds: a try every second, as the manager's reconnect check gives,
+// and one log line when the session is lost and one when it is back, not one per try.
+TEST_F(GameConnectionTest, ALostBackEndIsLoggedOncePerChangeOfStateNotPerTry) {
+  Joined();
+  const Base::Error refused(0, "Connection failed. Reason: Connection refused");
+  const int before = socket->Inner.ConnectCalls;
+  socket->ReportDisconnected();
+  socket->Inner.ReportError(refused);
+  for (int second = 0; second < 20; ++second) {
+    Frame(1.0f);
+    socket->ReportDisconnected();
+    socket->Inner.ReportError(refused);
+  }
+  EXPECT_EQ(socket->Inner.ConnectCalls - before, 20) << "one try a second";
+  EXPECT_EQ(
+      log->Errors,
+      (std::vector<std::string>{"[Connection error] 0: Connection failed. Reason: Connection refused"}));
+
+  log->Lines.clear();
+  log->Errors.clear();
+  Frame(1.0f);
+  socket->ReportConnected();
+  Deliver("[2,78,{}]");
+  ASSERT_TRUE(manager->IsConnected());
+  if (ORLATH_LOG_KEEPS_LEVEL <= 2) {
+    EXPECT_EQ(log->Lines, (std::vector<std::string>{"[Connection] joined again after 21 failed attempts"}));
+  }
+  EXPECT_TRUE(log->Errors.empty());
+  // A later loss is a new change of state, told again; another error while lost is told too.
+  socket->ReportDisconnected();
+  socket->Inner.ReportError(refused);
+  socket->Inner.ReportError(Base::Error(0, "Connection failed. Reason: Host unreachable"));
+  EXPECT_EQ(log->Errors.size(), 2u);
+}
+
 TEST_F(GameConnectionTest, APublicationGoesToTheRequestsProcedureAsTopic) {
   Joined();
   auto request = std::make_shared<PlainCall>("friendly_match.online_status");

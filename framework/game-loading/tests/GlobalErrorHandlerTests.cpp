@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,51 @@ class GlobalErrorHandlerTest : public ::testing::Test {
   }
   const Alert::FakeAlertView& Last() const { return *alert->Shown().back(); }
 };
+
+// An alert that, like the platforms' and the in-game one, answers only while someone holds it:
+// its button reaches it through a weak reference.
+struct WeaklyHeldAlert : Engyn::Object, Alert::IAlertView, std::enable_shared_from_this<WeaklyHeldAlert> {
+  std::shared_ptr<std::vector<std::weak_ptr<WeaklyHeldAlert>>> shown =
+      std::make_shared<std::vector<std::weak_ptr<WeaklyHeldAlert>>>();
+  Alert::ResultDelegate delegate;
+  void SetMessage(std::optional<std::string>) override {}
+  void SetTitle(std::optional<std::string>) override {}
+  void SetSignature(std::optional<std::string>) override {}
+  void SetButtons(std::vector<std::string>) override {}
+  void SetInput(bool) override {}
+  std::optional<std::string> InputText() const override { return std::nullopt; }
+  void Dispose() override {}
+  void Show(Alert::ResultDelegate dlg) override {
+    delegate = std::move(dlg);
+    shown->push_back(weak_from_this());
+  }
+  std::shared_ptr<IAlertView> Clone() const override {
+    auto copy = std::make_shared<WeaklyHeldAlert>();
+    copy->shown = shown;
+    return copy;
+  }
+};
+
+// A popup's button still answers after the code that showed it has returned (a Retry that did
+// nothing left the connection popup on screen for good), and the popup is let go once answered.
+TEST_F(GlobalErrorHandlerTest, AShownPopupIsHeldUntilItsButtonAnswers) {
+  auto weakly = std::make_shared<WeaklyHeldAlert>();
+  handler->SetServices(weakly, locale, std::make_shared<AppEvents::FakeAppEvents>(), restarter, support);
+  int retries = 0;
+  handler->ShowConnection(Base::Error(475, "no connection"), [&] { ++retries; });
+  handler->ShowSync(Base::Error(3, "session lost"));
+  ASSERT_EQ(weakly->shown->size(), 2u);
+  std::shared_ptr<WeaklyHeldAlert> connection = weakly->shown->at(0).lock();
+  ASSERT_TRUE(connection) << "the connection popup was let go while on screen";
+  connection->delegate(0);
+  EXPECT_EQ(retries, 1);
+  connection.reset();
+  EXPECT_TRUE(weakly->shown->at(0).expired()) << "answered, it is let go";
+  std::shared_ptr<WeaklyHeldAlert> sync = weakly->shown->at(1).lock();
+  ASSERT_TRUE(sync);
+  sync->delegate(0);
+  EXPECT_EQ(restarter->Restarts, 1);
+}
 
 // Every popup's texts, signature and buttons with the default texts (typos included).
 TEST_F(GlobalErrorHandlerTest, PopupTextsSignaturesAndButtons) {

@@ -23,14 +23,17 @@
 #include "framework/hardware/HardwareInstaller.hpp"
 #include "framework/hardware/INativeUtils.hpp"
 #include "framework/hardware/InfoToStringExtension.hpp"
+#include "framework/hardware/IosAppInfo.hpp"
 #include "framework/hardware/IosDeviceInfo.hpp"
 #include "framework/hardware/IosHardwareBridge.hpp"
+#include "framework/hardware/IosNetworkInfo.hpp"
 #include "framework/hardware/KeptDeviceId.hpp"
 #include "framework/hardware/MemInfoText.hpp"
 #include "framework/hardware/StorageAmount.hpp"
 #include "framework/hardware/StorageAnalyzer.hpp"
 #include "framework/hardware/SystemFacts.hpp"
 #include "framework/storage/KeychainBridge.hpp"
+#include "framework/storage/KeychainItem.hpp"
 #include "framework/utils/FakeUpdateScheduler.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/FakeJavaBridge.hpp"
@@ -391,6 +394,70 @@ TEST(IosHardware, TheNativeAnswersAreKeptAndTheProcessorSpeedComesFromTheModelTa
   EXPECT_EQ(IosDeviceInfo::CpuFreqOf("iPhone14,2"), -1);
 }
 
+// The app and network facts of iOS off the native side a test installs, and what they do off iOS.
+TEST(IosHardware, TheAppFactsAreTakenAtConstructionAndTheNetworkFactsAtEveryRead) {
+  {
+    Engyn::Testing::ScopedApp offIos{std::make_shared<Engyn::App>()};
+    EXPECT_THROW(IosAppInfo("123"), Engyn::NotImplementedError);
+    EXPECT_THROW(IosNetworkInfo().Connectivity(), Engyn::NotImplementedError);
+    EXPECT_EQ(IosNetworkInfo().Proxy(), std::nullopt) << "the proxy read answers none";
+  }
+  Engyn::Testing::TempFolder folder;
+  auto app = Engyn::App::Headless(folder.Path());
+  app->SetPlatform(Engyn::RuntimePlatform::IPhonePlayer);
+  Engyn::Testing::ScopedApp scoped{app};
+  int versionCalls = 0;
+  std::string connectivity = "wifi", proxy, address = "10.0.0.7";
+  auto native = std::make_shared<IosHardwareBridge::Native>();
+  native->appId = [] { return std::string("es.lanternfold.mossglyphs"); };
+  native->appVersion = [&] { return ++versionCalls, std::string("1042"); };
+  native->appShortVersion = [] { return std::string("3.4.1"); };
+  native->appLanguage = [] { return std::string("es"); };
+  native->appCountry = [] { return std::string("MX"); };
+  native->networkConnectivity = [&] { return connectivity; };
+  native->networkProxy = [&] { return proxy; };
+  native->networkIpAddress = [&] { return address; };
+  IosHardwareBridge::SetNative(native);
+
+  IosAppInfo info("1234567890");
+  EXPECT_EQ(info.SeedId(), Lanternfold::Storage::KeychainItem::SeedId());
+  EXPECT_EQ(info.Id(), "es.lanternfold.mossglyphs");
+  EXPECT_EQ(info.StoreId(), "1234567890");
+  EXPECT_EQ(info.Version(), "1042");
+  info.Version();
+  EXPECT_EQ(versionCalls, 1) << "taken once";
+  EXPECT_EQ(info.ToString(), "seed id: " + Lanternfold::Storage::KeychainItem::SeedId() +
+                                 "\nid: es.lanternfold.mossglyphs\nStore id: 1234567890\nversion: 1042"
+                                 "\nshort version: 3.4.1\nlanguage: es\ncountry: MX");
+
+  struct Case {
+    std::string text;
+    INetworkInfoStatus status;
+  };
+  for (const Case& c :
+       {Case{"wifi", INetworkInfoStatus::ReachableViaWiFi},
+        Case{"WWAN", INetworkInfoStatus::ReachableViaWWAN},
+        Case{"cellular", INetworkInfoStatus::ReachableViaWWAN},
+        Case{"none", INetworkInfoStatus::NotReachable}, Case{"0", INetworkInfoStatus::NotReachable},
+        Case{"", INetworkInfoStatus::Unknown}, Case{"satellite", INetworkInfoStatus::Unknown}})
+    EXPECT_EQ(IosNetworkInfo::StatusOf(c.text), c.status) << c.text;
+
+  IosNetworkInfo network;
+  EXPECT_EQ(network.Connectivity(), INetworkInfoStatus::ReachableViaWiFi);
+  connectivity = "none";
+  EXPECT_EQ(network.Connectivity(), INetworkInfoStatus::NotReachable) << "read at every call";
+  EXPECT_EQ(network.Proxy(), std::nullopt) << "no proxy";
+  proxy = "proxy.corp:3128";
+  EXPECT_EQ(network.Proxy(), "http://proxy.corp:3128");
+  proxy = "evil host/x";
+  EXPECT_EQ(network.Proxy(), std::nullopt) << "not a host";
+  EXPECT_EQ(network.IpAddress(), "10.0.0.7");
+  address.clear();
+  EXPECT_EQ(network.IpAddress(), std::nullopt);
+  EXPECT_EQ(network.ToString(), "conectivity: NotReachable\nproxy: \nip address: ");
+  IosHardwareBridge::SetNative(nullptr);
+}
+
 // --- The installer -------------------------------------------------------------------------------
 
 TEST(HardwareInstaller, BindsTheEngynVariantsOnTheDesktop) {
@@ -424,6 +491,43 @@ TEST(HardwareInstaller, BindsTheEngynVariantsOnTheDesktop) {
   analyzer->Start();
   EXPECT_EQ(scheduler->items.size(), 1u);
   analyzer->Stop();
+}
+
+TEST(HardwareInstaller, BindsTheIosVariantsWhenTheEngineRunsOnIos) {
+  Engyn::Testing::TempFolder folder;
+  auto app = Engyn::App::Headless(folder.Path());
+  app->SetPlatform(Engyn::RuntimePlatform::IPhonePlayer);
+  Engyn::Testing::ScopedApp scoped{app};
+  auto native = std::make_shared<IosHardwareBridge::Native>();
+  native->appId = [] { return std::string("es.lanternfold.mossglyphs"); };
+  for (auto entry : {&IosHardwareBridge::Native::appVersion, &IosHardwareBridge::Native::appShortVersion,
+                     &IosHardwareBridge::Native::appLanguage, &IosHardwareBridge::Native::appCountry})
+    (*native).*entry = [] { return std::string("x"); };
+  native->deviceString = [] { return std::string("iPhone9,3"); };
+  native->networkConnectivity = [] { return std::string("wwan"); };
+  IosHardwareBridge::SetNative(native);
+  {
+    Dependency::DependencyContainer container;
+    container.Bind<Utils::IUpdateScheduler>().ToInstance(std::make_shared<RecordingScheduler>());
+    auto installer = Engyn::ScriptableObject::Create<HardwareInstaller>();
+    installer->Settings.IosAppStoreId = "1234567890";
+    installer->InstallBindings(container);
+    auto device = std::dynamic_pointer_cast<IosDeviceInfo>(container.Resolve<IDeviceInfo>());
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(std::dynamic_pointer_cast<IosMemoryInfo>(device->MemoryInfo()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<IosStorageInfo>(device->StorageInfo()));
+    auto appInfo = std::dynamic_pointer_cast<IosAppInfo>(device->AppInfo());
+    ASSERT_TRUE(appInfo);
+    EXPECT_EQ(appInfo, container.Resolve<IAppInfo>()) << "one instance";
+    EXPECT_EQ(appInfo->StoreId(), "1234567890") << "made by CreateIosAppInfo";
+    EXPECT_EQ(appInfo->Id(), "es.lanternfold.mossglyphs");
+    EXPECT_TRUE(std::dynamic_pointer_cast<IosNetworkInfo>(device->NetworkInfo()));
+    EXPECT_EQ(device->NetworkInfo()->Connectivity(), INetworkInfoStatus::ReachableViaWWAN);
+    EXPECT_EQ(device->Platform(), "ios");
+    EXPECT_EQ(device->String(), "iPhone9,3");
+    EXPECT_TRUE(container.Resolve<INativeUtils>());
+  }
+  IosHardwareBridge::SetNative(nullptr);
 }
 
 TEST(HardwareInstaller, BindsTheAndroidVariantsWhenTheEngineRunsOnAndroid) {

@@ -175,7 +175,8 @@ TEST_F(Offline, BackFromTheBackgroundALongOfflineSessionRestartsWhenTheBackEndAn
     int pingStatus;
     int restarts;
   };
-  for (const Case& c : {Case{119, 200, 0}, Case{121, 503, 0}, Case{121, 200, 1}}) {
+  // 120 s is the limit itself: only a session longer than it restarts.
+  for (const Case& c : {Case{119, 200, 0}, Case{120, 200, 0}, Case{121, 503, 0}, Case{121, 200, 1}}) {
     SCOPED_TRACE(c.seconds);
     SCOPED_TRACE(c.pingStatus);
     Utils::TimeUtils::SetOffset(Utils::TimeSpan::FromSeconds(c.seconds));

@@ -157,6 +157,26 @@ TEST_F(UserServiceTest, ATokenOfAnOlderVersionMovesOutOfThePreferencesOnce) {
   EXPECT_EQ(UserService(storage).SecurityToken(), old);
 }
 
+TEST_F(UserServiceTest, ATokenThatCannotMoveIsUsedFromThePreferencesUntilItCan) {
+  const std::string old = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  storage->Save(UserService::SecurityTokenStorageKey, Attributes::MakeAttr<Attributes::AttrString>(old));
+  // A file where the secret store's folder goes: no write to the store can succeed.
+  const fs::path blocker = Storage::KeychainBridge::FilePath().parent_path();
+  { std::ofstream(blocker) << "not a folder"; }
+  ASSERT_TRUE(fs::is_regular_file(blocker));
+
+  UserService service(storage);
+  EXPECT_EQ(service.SecurityToken(), old) << "the registered player's token, not a new one";
+  EXPECT_EQ(service.SecurityToken(), old);
+  EXPECT_EQ(Stored(UserService::SecurityTokenStorageKey), "\"" + old + "\"") << "left in the preferences";
+  EXPECT_EQ(UserService(storage).SecurityToken(), old) << "the next run too";
+
+  fs::remove(blocker);
+  EXPECT_EQ(UserService(storage).SecurityToken(), old) << "moved once the store takes it";
+  EXPECT_FALSE(Engyn::Prefs::Current().HasKey(UserService::SecurityTokenStorageKey));
+  EXPECT_NE(FileText(Storage::KeychainBridge::FilePath()).find(old), std::string::npos);
+}
+
 TEST_F(UserServiceTest, TheContainerInjectsThePersistentStorage) {
   Dependency::DependencyContainer container;
   container.Bind<Attributes::IAttrStorage>("persistent").ToInstance(storage);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,49 @@ TEST(HttpEncodingCodecs, TheDecodedSizeBoundIsASettingEveryCodecKeeps) {
       << "the raw body stays";
   HttpEncoding::SetMaxDecodedSize(data.size());
   EXPECT_EQ(response.Body()->size(), data.size()) << "a later read tries again";
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST(HttpEncodingCodecs, GzipBodiesOfSeveralMembersDecodeWholeOrFail) {
+  const Bytes first = HttpEncoding::Encode(Text("first member, "), "gzip");
+  const Bytes second = HttpEncoding::Encode(Text("second member"), "gzip");
+  const Bytes empty = HttpEncoding::Encode({}, "gzip");
+  const Bytes big(70000, 'q');
+  const Bytes bigMember = HttpEncoding::Encode(big, "gzip");
+  const Bytes cutSecond(second.begin(), second.end() - 5);
+  struct Case {
+    const char* what;
+    Bytes body;
+    std::string decoded;  // empty with a failure
+    const char* inner;    // the inner failure's text, or nullptr for a success
+    size_t bound = HttpEncoding::DefaultMaxDecodedSize;
+  };
+  const std::vector<Case> cases = {
+      {"two members", Concat({first, second}), "first member, second member", nullptr},
+      {"three members, one empty", Concat({first, empty, second}), "first member, second member", nullptr},
+      {"trailing garbage", Concat({first, Text("xyz")}), "", "trailing bytes after the gzip member"},
+      {"one trailing zero", Concat({first, Bytes{0}}), "", "trailing bytes after the gzip member"},
+      {"a lone magic byte", Concat({first, Bytes{0x1f}}), "", "trailing bytes after the gzip member"},
+      {"a cut second member", Concat({first, cutSecond}), "", "truncated stream"},
+      {"members past the bound together", Concat({bigMember, bigMember}), "", "decoded body too large",
+       big.size() * 2 - 1},
+      {"members at the bound together", Concat({bigMember, bigMember}), std::string(140000, 'q'), nullptr,
+       big.size() * 2},
+  };
+  for (const auto& c : cases) {
+    if (!c.inner) {
+      EXPECT_EQ(HttpEncoding::Decode(c.body, "gzip", c.bound), Text(c.decoded)) << c.what;
+      continue;
+    }
+    const auto [message, inner] = DecodeFailure(c.body, "gzip", c.bound);
+    EXPECT_EQ(message, "gzip decoding failed") << c.what;
+    EXPECT_EQ(inner, c.inner) << c.what;
+  }
 }
 
 }  // namespace

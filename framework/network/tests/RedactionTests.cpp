@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "framework/network/Redaction.hpp"
+#include "framework/network/tests/RedactionProperty.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 namespace {
@@ -52,6 +54,39 @@ TEST(RedactionTest, SecretValuesAreMaskedWhereverTheyStand) {
        {}},
       {"a key without a value", "session_id", "session_id", {}},
       {"an unterminated value", "{\"session_id\":\"abc123", "{\"session_id\":\"***", {"abc123"}},
+      {"a URL percent-encoded inside another parameter",
+       "https://a.test/r?next=https%3A%2F%2Fapi.test%2Fq%3Fsession_id%3DSECRET%26v%3D7&x=1",
+       "https://a.test/r?next=https%3A%2F%2Fapi.test%2Fq%3Fsession_id%3D***%26v%3D7&x=1",
+       {"SECRET"}},
+      {"a URL encoded twice",
+       "next=a%253Fsecurity_token%253DSECRET%2526b",
+       "next=a%253Fsecurity_token%253D***%2526b",
+       {"SECRET"}},
+      {"lower-case escapes", "next=q%3fsession_id%3dSECRET", "next=q%3fsession_id%3d***", {"SECRET"}},
+      {"JSON escaped twice",
+       "{\"log\":\"{\\\\\\\"session_id\\\\\\\":\\\\\\\"SECRET\\\\\\\"}\"}",
+       "{\"log\":\"{\\\\\\\"session_id\\\\\\\":\\\\\\\"***\\\\\\\"}\"}",
+       {"SECRET"}},
+      {"an escaped quote inside an escaped value",
+       "{\\\"session_id\\\":\\\"SEC\\\\\\\"RET\\\",\\\"n\\\":1}",
+       "{\\\"session_id\\\":\\\"***\\\",\\\"n\\\":1}",
+       {"SEC", "RET"}},
+      {"JSON percent-encoded in a query",
+       "q=%7B%22session_id%22%3A%22SECRET%22%7D",
+       "q=%7B%22session_id%22%3A%22***%22%7D",
+       {"SECRET"}},
+      {"escaped JSON percent-encoded",
+       "q=%5C%22session_id%5C%22%3A%5C%22SECRET%5C%22",
+       "q=%5C%22session_id%5C%22%3A%5C%22***%5C%22",
+       {"SECRET"}},
+      {"a secret key inside another secret's value",
+       "session_id=\"x session_id=SECRET",
+       "session_id=\"***",
+       {"SECRET"}},
+      {"a value's own percent escapes do not end it",
+       "a=1&session_id=AB%26CD&b=2",
+       "a=1&session_id=***&b=2",
+       {"AB", "CD"}},
   };
   for (const auto& c : cases) {
     const std::string masked = Redaction::Redact(c.text);
@@ -60,6 +95,31 @@ TEST(RedactionTest, SecretValuesAreMaskedWhereverTheyStand) {
   }
   EXPECT_EQ(Redaction::BodyText(0), "[0 bytes]");
   EXPECT_EQ(Redaction::BodyText(1234), "[1234 bytes]");
+}
+
+// A secret planted anywhere in random text, in every form, never survives (the fuzz target
+// "redaction" keeps the same property over any input).
+TEST(RedactionTest, APlantedSecretNeverSurvives) {
+  std::mt19937 random(20261230);
+  // Mostly the characters the rule reads, so the sides try to confuse it.
+  const std::string alphabet = "\"\\%&=:{}[]', ?;#\nab_xyz2F5C3D7B";
+  for (int round = 0; round < 20000; ++round) {
+    auto side = [&] {
+      std::string s(random() % 24, ' ');
+      for (char& c : s) c = alphabet[random() % alphabet.size()];
+      return s;
+    };
+    const std::string before = side(), after = side();
+    const auto form = static_cast<uint8_t>(random()), key = static_cast<uint8_t>(random()),
+               separator = static_cast<uint8_t>(random());
+    ASSERT_FALSE(RedactionProperty::Survives(before, after, form, key, separator))
+        << RedactionProperty::Text(before, after, form, key, separator);
+  }
+  for (int form = 0; form < 18; ++form)
+    EXPECT_EQ(Redaction::Redact(RedactionProperty::Planted(static_cast<uint8_t>(form), 0))
+                  .find(RedactionProperty::Secret),
+              std::string::npos)
+        << RedactionProperty::Planted(static_cast<uint8_t>(form), 0);
 }
 
 TEST(RedactionTest, RedactedThenCutForAMessage) {

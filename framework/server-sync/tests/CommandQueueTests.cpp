@@ -375,6 +375,137 @@ TEST_F(QueueTest, GeneralErrorRows) {
   }
 }
 
+// A back end that stores every "sync" it answers without an error, as the real one does.
+struct StoringBackend {
+  std::vector<std::string> Stored;
+  FakeHttpClient::Responder Responder() {
+    return [this](const HttpRequest& req) {
+      auto body = Parse(BodyText(req))->AsDic();
+      auto commands = MakeAttr<AttrDic>();
+      AttrPtr<Attr> list;
+      if (body->TryGet("commands", list))
+        for (const auto& cmd : *list->AsList()) {
+          const auto dic = cmd->AsDic();
+          if (dic->GetValue("cmd")->ToString() == "sync")
+            Stored.push_back(Json(dic->Get("args")->AsDic()->Get("value")));
+          auto entry = MakeAttr<AttrDic>();
+          entry->Set("response", MakeAttr<AttrDic>());
+          commands->Set(dic->GetValue("cid")->ToString(), entry);
+        }
+      auto packet = MakeAttr<AttrDic>();
+      packet->Set("commands", commands);
+      auto packets = MakeAttr<AttrDic>();
+      packets->Set(body->GetValue("pid")->ToString(), packet);
+      auto answer = MakeAttr<AttrDic>();
+      answer->Set("packets", packets);
+      return FakeHttpClient::MakeResponse(200, Json(answer));
+    };
+  }
+};
+
+int SyncsIn(const HttpRequest& req) {
+  int n = 0;
+  AttrPtr<Attr> list;
+  if (Parse(BodyText(req))->AsDic()->TryGet("commands", list))
+    for (const auto& cmd : *list->AsList())
+      if (cmd->AsDic()->GetValue("cmd")->ToString() == "sync") ++n;
+  return n;
+}
+
+// Every way a packet holding a "sync" can end without the back end storing it: the unchanged
+// state must leave again, and once stored it must not.
+TEST_F(QueueTest, ASaveNotStoredIsSentAgainEveryWay) {
+  const std::string save = R"({"coins":7})";
+  struct Case {
+    const char* way;
+    // Answers the first send (the packet holding the "sync") in this way, or makes it.
+    std::function<void(QueueWorld&)> refuse;
+    bool storedFirst = false;
+  };
+  const auto commandError = [](const HttpRequest& req) {
+    auto body = Parse(BodyText(req))->AsDic();
+    const auto cmd = body->Get("commands")->AsList()->Get(0)->AsDic();
+    return FakeHttpClient::MakeResponse(
+        200, R"({"packets":{")" + body->GetValue("pid")->ToString() + R"(":{"commands":{")" +
+                 cmd->GetValue("cid")->ToString() +
+                 R"(":{"response":{"error":{"message":"refused","code":3}}}}}}})");
+  };
+  const std::vector<Case> cases = {
+      {"stored at once", [](QueueWorld&) {}, true},
+      {"packet error",
+       [](QueueWorld& t) { t.http->On(Url, 200, R"({"packets":{"1":{"error":{"message":"refused"}}}})"); }},
+      {"command error", [&](QueueWorld& t) { t.http->On(Url, commandError); }},
+      {"answer-wide error", [](QueueWorld& t) { t.http->On(Url, 200, R"({"error":{"message":"down"}})"); }},
+      {"time-out", [](QueueWorld& t) { t.http->On(Url, 408); }},
+      {"cut connection", [](QueueWorld& t) { t.http->On(Url, 475); }},
+      {"no answer at all", [](QueueWorld& t) { t.http->On(Url, 600); }},
+      {"answer cut short", [](QueueWorld& t) { t.http->On(Url, 200, R"({"packets":{"1":{"comm)"); }},
+      {"refused status", [](QueueWorld& t) { t.http->On(Url, 400); }},
+      {"the 64-packet drop",
+       [](QueueWorld& t) {
+         t.http->On(Url, 200, "{}");  // answered, never settled
+         t.queue->Send(nullptr);
+         for (int i = 0; i < 64; ++i) {
+           t.queue->Add(Atomic("c" + std::to_string(i)));
+           t.queue->Send(nullptr);
+         }
+         ASSERT_EQ(t.queue->SentPacketCount(), 64u);
+       }},
+      {"taken out of the open packet",
+       [](QueueWorld& t) {
+         t.http->On(Url, 200, "{}", {}, FakeHttpClient::Timing::NextFrame);
+         t.queue->SetAutoSyncEnabled(false);
+         t.queue->Add(Atomic("c1"));
+         t.queue->Send(nullptr);  // in flight
+         t.queue->SetAutoSyncEnabled(true);
+         t.queue->Update();  // the save waits in the open packet
+         ASSERT_EQ(t.queue->Remove([](const PackedCommand&) { return true; }), 1);
+         t.http->Update();
+       }},
+      {"reset before the answer",
+       [](QueueWorld& t) {
+         t.http->On(Url, 200, "{}", {}, FakeHttpClient::Timing::NextFrame);
+         t.queue->Send(nullptr);
+         t.queue->Reset();
+         t.http->Update();
+       }},
+  };
+  for (const auto& c : cases) {
+    QueueWorld t;
+    StoringBackend backend;
+    t.http->On(Url, backend.Responder());
+    t.queue->SetAutoSync([&save] { return Parse(save); });
+    c.refuse(t);
+    if (t.Posted() == 0) t.queue->Send(nullptr);  // the first send, unless the way made it
+    EXPECT_EQ(backend.Stored.size(), c.storedFirst ? 1u : 0u) << c.way;
+    t.http->On(Url, backend.Responder());
+    t.queue->Send(nullptr);
+    t.queue->Send(nullptr);
+    EXPECT_EQ(backend.Stored, (std::vector<std::string>{save})) << c.way;
+    const size_t before = t.Posted();
+    t.queue->Send(nullptr);
+    ASSERT_GT(t.Posted(), before) << c.way;
+    EXPECT_EQ(SyncsIn(t.Last()), 0) << c.way << ": stored, so not sent again";
+  }
+}
+
+// A refused older save settled after a newer one was stored does not hide the newer one, and a
+// stored older answer arriving late does not count over a newer stored one.
+TEST_F(QueueTest, TheStoredHashFollowsTheNewestStoredSave) {
+  StoringBackend backend;
+  std::string save = R"({"coins":1})";
+  queue->SetAutoSync([&save] { return Parse(save); });
+  http->On(Url, 200, R"({"packets":{"1":{"error":{"message":"refused"}}}})");
+  queue->Send(nullptr);
+  save = R"({"coins":2})";
+  http->On(Url, backend.Responder());
+  queue->Send(nullptr);
+  save = R"({"coins":1})";  // back to the refused state: the back end holds 2, so 1 leaves
+  queue->Send(nullptr);
+  queue->Send(nullptr);
+  EXPECT_EQ(backend.Stored, (std::vector<std::string>{R"({"coins":2})", R"({"coins":1})"}));
+}
+
 TEST_F(QueueTest, UnreadableAnswerKeepsPacketForResend) {
   http->On(Url, 200, "{oops");
   queue->Add(Atomic("c1"));

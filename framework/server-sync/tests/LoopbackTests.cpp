@@ -152,6 +152,22 @@ TEST_F(SyncLoopback, PacketResentAfter503IsAppliedOnce) {
   EXPECT_EQ(Json(Login()->Get("user")), R"({"coins":1})");
 }
 
+TEST_F(SyncLoopback, ASaveTheBackEndRefusedOnceReachesTheNextLogin) {
+  ASSERT_TRUE(Login());
+  queue->SetAutoSync([] { return Parse(R"({"coins":3})"); });
+  SendAndWait();
+  ASSERT_EQ(Json(Login()->Get("user")), R"({"coins":3})");
+  // The next save is refused once, as a whole packet; the one after it is taken.
+  queue->SetAutoSync([] { return Parse(R"({"coins":11,"total_levels_completed":4})"); });
+  backend->Script("packet", LocalBackend::JsonReply(
+                                200, R"({"packets":{"2":{"error":{"code":400,"message":"refused"}}}})"));
+  SendAndWait();
+  EXPECT_EQ(Json(Login()->Get("user")), R"({"coins":3})");
+  SendAndWait();
+  // A login with nothing saved on the device takes what the back end holds.
+  EXPECT_EQ(Json(Login()->Get("user")), R"({"coins":11,"total_levels_completed":4})");
+}
+
 TEST_F(SyncLoopback, RepeatedPacketGetsTheRecordedAnswerAndChangesNothing) {
   ASSERT_TRUE(Login());
   auto post = [&](const std::string& body) {

@@ -108,12 +108,19 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) const {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
   _values.insert_or_assign(std::string(key), Value(std::string(value)));
+  _unsaved.erase(std::string(key));
+}
+void Prefs::SetUnsavedString(std::string_view key, std::string_view value) {
+  _values.insert_or_assign(std::string(key), Value(std::string(value)));
+  _unsaved.insert(std::string(key));
 }
 void Prefs::SetInt(std::string_view key, int32_t value) {
   _values.insert_or_assign(std::string(key), Value(value));
+  _unsaved.erase(std::string(key));
 }
 void Prefs::SetFloat(std::string_view key, float value) {
   _values.insert_or_assign(std::string(key), Value(value));
+  _unsaved.erase(std::string(key));
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -123,15 +130,18 @@ bool Prefs::HasKey(std::string_view key) const {
 void Prefs::DeleteKey(std::string_view key) {
   auto it = _values.find(key);
   if (it != _values.end()) _values.erase(it);
+  _unsaved.erase(std::string(key));
 }
 
 void Prefs::DeleteAll() {
   _values.clear();
+  _unsaved.clear();
 }
 
 std::string Prefs::Serialize() const {
   json strings = json::object(), ints = json::object(), floats = json::object();
   for (const auto& [key, value] : _values) {
+    if (_unsaved.contains(key)) continue;
     if (auto* s = std::get_if<std::string>(&value))
       strings[key] = *s;
     else if (auto* i = std::get_if<int32_t>(&value))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +38,9 @@ class Prefs {
   int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.f) const;
   void SetString(std::string_view key, std::string_view value);
+  // Read as any text is, but never written to the file (a value that may hold a secret); any
+  // other write of the key makes it an ordinary one.
+  void SetUnsavedString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, int32_t value);
   void SetFloat(std::string_view key, float value);
   bool HasKey(std::string_view key) const;
@@ -58,6 +62,7 @@ class Prefs {
   std::string Serialize() const;
 
   std::map<std::string, Value, std::less<>> _values;
+  std::set<std::string, std::less<>> _unsaved;
   std::filesystem::path _file;
   AtomicFile::BeforeRename _beforeRename;
 };

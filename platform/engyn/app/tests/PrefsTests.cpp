@@ -74,6 +74,29 @@ TEST(Prefs, KindsAreKeptApartAndDeletesForget) {
   EXPECT_TRUE(prefs.FilePath().empty());
 }
 
+TEST(Prefs, AnUnsavedTextIsReadButNeverWritten) {
+  TempFolder folder;
+  auto prefs = Prefs::Open(folder.Path());
+  prefs->SetString("kept", "on disk");
+  prefs->SetUnsavedString("launch", "privilegedToken=Zq8Secret");
+  EXPECT_EQ(prefs->GetString("launch"), "privilegedToken=Zq8Secret");
+  EXPECT_TRUE(prefs->HasKey("launch"));
+  prefs->Save();
+  const std::string file = ReadFile(folder.Path() / Prefs::FileName);
+  EXPECT_EQ(file.find("Zq8Secret"), std::string::npos);
+  EXPECT_NE(file.find("on disk"), std::string::npos);
+  EXPECT_FALSE(Prefs::Open(folder.Path())->HasKey("launch"));
+
+  prefs->SetString("launch", "ordinary");  // an ordinary write is saved again
+  prefs->Save();
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetString("launch"), "ordinary");
+  prefs->SetUnsavedString("launch", "x");
+  prefs->DeleteKey("launch");
+  prefs->SetInt("launch", 3);
+  prefs->Save();
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetInt("launch"), 3);
+}
+
 TEST(Prefs, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
   TempFolder folder;
   auto prefs = Prefs::Open(folder.Path());
