@@ -1,4 +1,5 @@
 #include "game/board/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
 
 #include <algorithm>
 #include <string>
@@ -74,10 +75,10 @@ void GrowingLayoutScrollAnimationManager::OnNewStep() {
   // The message of the step just completed.
   const int32_t step = _manager.CurrentStep();
   if (step == 1)
-    _board.Popups.ShowMessage(kBaseCompleteKey, QPUtils::ColorBasicGreen, kMessageTime);
+    _board.Popups.ShowMessage(kBaseCompleteKey, MessageSystemController::kToastColor, kMessageTime);
   else
-    _board.Popups.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)}, QPUtils::ColorBasicGreen,
-                              kMessageTime);
+    _board.Popups.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)},
+                              MessageSystemController::kToastColor, kMessageTime);
   // The next generation waits for the message.
   _manager.AddBoardGenerationLock(this);
   GrowingLayoutManager* manager = &_manager;

@@ -320,9 +320,21 @@ void Tile::ShowSemiFilled(const Engyn::Color& color, const std::shared_ptr<Custo
 void Tile::Highlight(float initialDelay) {
   if (!_background) return;
   StopHighlight();
+  // A light amber shimmer (the palette's highlight over the parchment tile) in a few held steps
+  // rather than a colour eased every frame: the loop then redraws the board a handful of times
+  // per pass, and an idle board costs about what a still one does.
   auto sequence = Engyn::tween::MakeSequence();
-  sequence->Append(Engyn::tween::Color(*_background, _wheelLetterColor, _kAppearDisappearDuration));
-  sequence->Append(Engyn::tween::Color(*_background, Engyn::Color::white(), _kAppearDisappearDuration));
+  Engyn::Ref<Engyn::Image> background = _background;
+  const float step = _kAppearDisappearDuration / static_cast<float>(kShimmerSteps);
+  auto tint = [background](float t) {
+    return [background, t] {
+      if (background) background->SetColor(Engyn::Color::Lerp(Engyn::Color::white(), kShimmerColor, t));
+    };
+  };
+  for (int i = 1; i <= kShimmerSteps; ++i)
+    sequence->AppendCallback(tint(static_cast<float>(i) / kShimmerSteps)).AppendInterval(step);
+  for (int i = kShimmerSteps - 1; i >= 0; --i)
+    sequence->AppendCallback(tint(static_cast<float>(i) / kShimmerSteps)).AppendInterval(step);
   // A hold below 0 counts as 0.
   sequence->AppendInterval(std::max(0.f, 1.5f - initialDelay));
   sequence->SetId("HighlightTile").SetDelay(initialDelay).SetLoops(-1).SetTarget(this);
