@@ -325,16 +325,17 @@ void Tile::Highlight(float initialDelay) {
   // per pass, and an idle board costs about what a still one does.
   auto sequence = Engyn::tween::MakeSequence();
   Engyn::Ref<Engyn::Image> background = _background;
-  const float step = _kAppearDisappearDuration / static_cast<float>(kShimmerSteps);
   auto tint = [background](float t) {
     return [background, t] {
       if (background) background->SetColor(Engyn::Color::Lerp(Engyn::Color::white(), kShimmerColor, t));
     };
   };
-  for (int i = 1; i <= kShimmerSteps; ++i)
-    sequence->AppendCallback(tint(static_cast<float>(i) / kShimmerSteps)).AppendInterval(step);
-  for (int i = kShimmerSteps - 1; i >= 0; --i)
-    sequence->AppendCallback(tint(static_cast<float>(i) / kShimmerSteps)).AppendInterval(step);
+  // Up in 0.3 s and down in 0.3 s, as two held steps each way.
+  const float half = _kAppearDisappearDuration / 2.f;
+  sequence->AppendCallback(tint(0.5f)).AppendInterval(half);
+  sequence->AppendCallback(tint(1.f)).AppendInterval(_kAppearDisappearDuration);
+  sequence->AppendCallback(tint(0.5f)).AppendInterval(half);
+  sequence->AppendCallback(tint(0.f));
   // A hold below 0 counts as 0.
   sequence->AppendInterval(std::max(0.f, 1.5f - initialDelay));
   sequence->SetId("HighlightTile").SetDelay(initialDelay).SetLoops(-1).SetTarget(this);

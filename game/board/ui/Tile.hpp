@@ -39,7 +39,6 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   static constexpr float _kAppearDisappearDuration = 0.3f;
   // The highlight of the last word's hidden tiles: towards a light amber, in held steps.
   static constexpr Engyn::Color kShimmerColor{0.96f, 0.86f, 0.62f, 1.f};
-  static constexpr int kShimmerSteps = 1;
   static constexpr float _kAppearDuration = 0.5f;
   static constexpr float _kScaleAnimSizeMult = 1.2f;
 

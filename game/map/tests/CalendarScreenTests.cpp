@@ -265,6 +265,7 @@ TEST_F(CalendarScreen, RepeatedTapsOnAReplaysPricePayOnceAndOpenOneBoard) {
     Open();
     if (c.day != 29) Select(c.day);
     ASSERT_TRUE(Shown(calendar->PayedRepeatPuzzleVisual()));
+    host.StepFrames(2);  // the price shown since this frame takes taps from the next
     const std::string taps = c.taps;
     if (taps.rfind("double", 0) == 0) {
       Tap(*calendar, "Actions/PayedRepeat");
