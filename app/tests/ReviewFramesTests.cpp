@@ -93,9 +93,9 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
     // Left alone: the last word's tiles shimmer, and a still board is drawn only when it changes.
     const uint64_t drawn = sdl->FramesDrawn();
     Frames(1200);
+    // Before the hint arrow comes (30 s without progress), a twentieth of the frames at most.
+    EXPECT_LE(sdl->FramesDrawn() - drawn, 60u) << "drawn frames in 20 s of an idle board";
     Frame("board-idle-20s");
-    Frames(600);
-    EXPECT_LE(sdl->FramesDrawn() - drawn, 90u) << "drawn frames in 30 s of an idle board";
     // A locked power-up's press: the board's toast.
     const auto& locked = screen->PowerUps.SelectPowerUpButton;
     ASSERT_TRUE(locked);

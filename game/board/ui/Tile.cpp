@@ -320,9 +320,9 @@ void Tile::ShowSemiFilled(const Engyn::Color& color, const std::shared_ptr<Custo
 void Tile::Highlight(float initialDelay) {
   if (!_background) return;
   StopHighlight();
-  // A light amber shimmer (the palette's highlight over the parchment tile) in a few held steps
-  // rather than a colour eased every frame: the loop then redraws the board a handful of times
-  // per pass, and an idle board costs about what a still one does.
+  // A light amber shimmer (the palette's highlight over the parchment tile) held rather than a
+  // colour eased every frame: the loop then redraws the board twice per pass, and an idle board
+  // costs about what a still one does.
   auto sequence = Engyn::tween::MakeSequence();
   Engyn::Ref<Engyn::Image> background = _background;
   auto tint = [background](float t) {
@@ -330,12 +330,10 @@ void Tile::Highlight(float initialDelay) {
       if (background) background->SetColor(Engyn::Color::Lerp(Engyn::Color::white(), kShimmerColor, t));
     };
   };
-  // Up in 0.3 s and down in 0.3 s, as two held steps each way.
-  const float half = _kAppearDisappearDuration / 2.f;
-  sequence->AppendCallback(tint(0.5f)).AppendInterval(half);
-  sequence->AppendCallback(tint(1.f)).AppendInterval(_kAppearDisappearDuration);
-  sequence->AppendCallback(tint(0.5f)).AppendInterval(half);
-  sequence->AppendCallback(tint(0.f));
+  // Lit over the middle of the 0.6 s rise and fall: two redraws per pass.
+  const float quarter = _kAppearDisappearDuration / 2.f;
+  sequence->AppendInterval(quarter).AppendCallback(tint(1.f));
+  sequence->AppendInterval(_kAppearDisappearDuration).AppendCallback(tint(0.f)).AppendInterval(quarter);
   // A hold below 0 counts as 0.
   sequence->AppendInterval(std::max(0.f, 1.5f - initialDelay));
   sequence->SetId("HighlightTile").SetDelay(initialDelay).SetLoops(-1).SetTarget(this);
