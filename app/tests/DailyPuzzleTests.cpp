@@ -264,21 +264,146 @@ TEST_F(DailyPuzzle, TheMapRecallsTheDailyPuzzleOnceTheTimeBetweenHasPassed) {
   EXPECT_FALSE(reminderShown(120)) << "recalled once";
 }
 
-TEST_F(DailyPuzzle, OffscreenShots) {
-  BootOffscreenOnTheDay();
-  ASSERT_TRUE(sdl);
-  FirstLevelDriver driver = SdlDriver();
-  ASSERT_TRUE(driver.WaitForTitle());
+// A past day bought with two taps 80 ms apart is paid once and opens one board; after a restart it
+// is still bought, and the title's daily button (the player now at level 10) opens the calendar.
+TEST_F(DailyPuzzle, ABoughtPastPuzzleIsPaidOnceAndStaysBoughtAfterARestart) {
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver driver(game->Host());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  {
+    auto spawned = title->GetSceneObject().GetComponentInChildren<CalendarButtonController>(true);
+    ASSERT_TRUE(spawned) << "the title's daily button";
+    EXPECT_FALSE(spawned->IsGameTypeUnlocked()) << "a fresh player";
+    ASSERT_TRUE(spawned->Visuals());
+  }
+  auto player = Services::Resolve<PlayerModel>();
+  player->Resources().Set("gold", 200);
   Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);
   ASSERT_TRUE(calendar);
+  auto selectDay = [](CalendarController& c, int day) {
+    for (const auto& object : c.Filler()->SpawnedObjects()) {
+      auto cell = object->GetComponent<CalendarDayController>();
+      if (cell && cell->Puzzle() && cell->Puzzle()->Date().Day() == day) {
+        c.Filler()->OnDaySelected(*cell);
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(selectDay(*calendar, 20));
+  ASSERT_EQ(calendar->CurrentState(), State::PlayOldPuzzle);
+  const std::string price = driver.PathOf(calendar->GetSceneObject()) + "/Actions/PayedRepeat";
+  driver.TapPath(price);
+  game->Host().StepFrames(2);
+  driver.TapPath(price);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  game->Host().StepFrames(60);
+  EXPECT_EQ(player->Resources().Get("gold"), 140) << "60 paid once";
+  int boards = 0;
+  for (const auto& node : Services::Resolve<Lanternfold::GUIControl::UIStackController>()->Stack())
+    boards += node && node->Controller && dynamic_cast<BoardSceneController*>(node->Controller.Get());
+  EXPECT_EQ(boards, 1);
+
+  // Quit and started again on the same data folder.
+  Services::Resolve<IGameSaver>()->SaveGame();
+  calendar = {};
+  map = {};
+  screen = {};
+  title = {};
+  player.reset();
+  RestoreClock();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver again(game->Host());
+  title = again.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto button = title->GetSceneObject().GetComponentInChildren<CalendarButtonController>(true);
+  ASSERT_TRUE(button && button->IsGameTypeUnlocked());
+  again.WaitUntil([&] { return button->GetSceneObject().ActiveInHierarchy(); }, 300);
+  again.TapPath(again.PathOf(button->GetSceneObject()));
+  calendar = again.WaitForShown<CalendarController>(600);
+  ASSERT_TRUE(calendar) << "the calendar from the title's daily button";
+  ASSERT_TRUE(again.WaitUntil([&] { return calendar->Ready(); }, 300));
+  ASSERT_TRUE(selectDay(*calendar, 20));
+  EXPECT_EQ(calendar->CurrentState(), State::Free) << "bought before the restart";
+  EXPECT_EQ(Services::Resolve<PlayerModel>()->Resources().Get("gold"), 140);
+}
+
+TEST_F(DailyPuzzle, OffscreenShots) {
+  BootOffscreenOnTheDay();
+  ASSERT_TRUE(sdl);
+  FirstLevelDriver driver = SdlDriver();
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  // The title's daily button, locked for a fresh player; pressed, it says when it unlocks.
+  Engyn::Ref<CalendarButtonController> button =
+      title->GetSceneObject().GetComponentInChildren<CalendarButtonController>(true);
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(driver.WaitUntil([&] { return button->GetSceneObject().ActiveInHierarchy(); }, 300));
+  Frames(120);
+  ASSERT_FALSE(Shot("title-daily-locked.png").empty());
+  driver.TapPath(driver.PathOf(button->GetSceneObject()));
+  Frames(20);
+  ASSERT_FALSE(Shot("title-daily-toast.png").empty());
+
+  // At level 10 (the map sets it) and back on the title: unlocked, today's puzzle waiting.
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
+  ASSERT_TRUE(map);
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  stack->Pop();
+  ASSERT_TRUE(driver.WaitUntil([&] { return title->State() == ViewState::Shown; }, 600));
+  Frames(120);
+  EXPECT_TRUE(button->IsGameTypeUnlocked());
+  EXPECT_TRUE(button->MustDisplayAlertIcon());
+  ASSERT_FALSE(Shot("title-daily-unlocked.png").empty());
+
+  // Its press opens the calendar, whose tutorial shows the first time.
+  driver.TapPath(driver.PathOf(button->GetSceneObject()));
+  Engyn::Ref<CalendarController> calendar = driver.WaitForShown<CalendarController>(600);
+  ASSERT_TRUE(calendar) << "the calendar from the title's daily button";
+  ASSERT_TRUE(driver.WaitUntil([&] { return calendar->Ready(); }, 300));
+  if (Engyn::Ref<CalendarPopupTutorialController> tutorial =
+          driver.WaitForShown<CalendarPopupTutorialController>(120)) {
+    driver.TapPath(driver.PathOf(tutorial->GetSceneObject()) + "/Panel/Close");
+    ASSERT_TRUE(driver.WaitUntil([&] { return !tutorial || tutorial->State() == ViewState::Hidden; }, 300));
+  }
   Frames(60);
   ASSERT_FALSE(Shot("calendar.png").empty());
 
-  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup;
-  PlayToday(driver, *calendar, popup);
+  // Today's board with its first words found.
+  driver.TapPath(driver.PathOf(calendar->GetSceneObject()) + "/Actions/Active/Play");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  auto board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board && driver.WaitForWheel(*screen));
+  // The butterfly's word first each time, as TraceEveryWord picks them.
+  const std::vector<WordData> words = board->Model().Level()->Words();
+  for (int found = 0; found < 3; ++found) {
+    const WordData* next = nullptr;
+    for (const WordData& word : words)
+      if (!board->Model().IsWordAlreadyFound(word.Word) &&
+          (!next || (board->StarredWord() && word.Word == board->StarredWord()->Word)))
+        next = &word;
+    ASSERT_TRUE(next);
+    const WordData word = *next;
+    ASSERT_TRUE(driver.WaitForWheel(*screen));
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return FirstLevelDriver::WordShown(*board, word); }, 300));
+    ASSERT_TRUE(driver.WaitUntil([&] { return static_cast<bool>(board->GetStarTile()); }, 300));
+  }
+  Frames(40);
+  ASSERT_FALSE(Shot("daily-found-tiles.png").empty());
+  TraceEveryWord(driver, *screen, *board);
   if (HasFatalFailure()) return;
+  Engyn::Ref<DailyPuzzleEndLevelPopupController> popup =
+      driver.WaitForShown<DailyPuzzleEndLevelPopupController>(900);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   Frames(30);
   ASSERT_FALSE(Shot("daily-complete.png").empty());
   EXPECT_GT(popup->Stars(), 0);

@@ -1,7 +1,8 @@
 // The save against a killed process: the real game, headless in a child process of this program,
 // plays the campaign from the title's level button word by word while its parent SIGKILLs it at
 // seeded random frames; every restart must start (the save is never damaged) and hold every word and
-// won level that was more than one second of play older than the kill.
+// won level that was more than one second of play older than the kill. A second child finishes a
+// daily puzzle and is killed a second later: the restart holds its record.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -37,6 +38,7 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
@@ -54,6 +56,10 @@ namespace {
 using namespace Mossglyphs::Testing;
 
 constexpr const char* kDataDirVariable = "MG_KILL_TEST_DATA_DIR";
+// "daily": the child finishes a daily puzzle instead of playing the campaign.
+constexpr const char* kModeVariable = "MG_KILL_TEST_MODE";
+// The daily puzzle the daily child finishes.
+constexpr const char* kDailyId = "20261229";
 constexpr const char* kChildTest = "KillDuringPlay.DISABLED_ChildPlaysUntilKilled";
 // Frames of 1/60 s: one second of play.
 constexpr int kSecond = 60;
@@ -97,6 +103,10 @@ class ChildGame {
       line += " 0";
     }
     Say(line);
+    if (const char* mode = std::getenv(kModeVariable); mode && std::string(mode) == "daily") {
+      FinishDaily(*player, host);
+      return;
+    }
 
     FirstLevelDriver driver([this, &host] { Step(host); },
                             [this, &host](Engyn::Vector2 p) {
@@ -140,6 +150,20 @@ class ChildGame {
   }
 
  private:
+  // Says what the restart found of the daily puzzle ("DAILY none" or "DAILY <stars> <finished>"),
+  // finishes it with no star, as a first completion that earns nothing does (so only its record
+  // changes), says so ("FINISHED <frame>") and plays on until killed.
+  void FinishDaily(PlayerModel& player, Engyn::HeadlessHost& host) {
+    const auto& daily = player.Features.GetPlayerDailyPuzzleModel();
+    ASSERT_TRUE(daily);
+    const auto record = daily->GetFinishedDailyPuzzleModel(kDailyId);
+    Say(record ? "DAILY " + std::to_string(record->AchievedRewards) + " " + (record->Finished ? "1" : "0")
+               : std::string("DAILY none"));
+    for (int i = 0; i < kSecond; ++i) Step(host);
+    daily->SaveFinishedDailyPuzzle(kDailyId, 0);
+    Say("FINISHED " + std::to_string(_frame));
+    for (;;) Step(host);
+  }
   void Step(Engyn::HeadlessHost& host) {
     host.Step();
     ++_frame;
@@ -164,7 +188,7 @@ TEST(KillDuringPlay, DISABLED_ChildPlaysUntilKilled) {
 // A child started on the data folder, its standard output read line by line.
 class Child {
  public:
-  explicit Child(const std::filesystem::path& dir) {
+  explicit Child(const std::filesystem::path& dir, const std::string& mode = "") {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -179,8 +203,11 @@ class Child {
     argv.push_back(nullptr);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind(std::string(kDataDirVariable) + "=", 0) != 0) env.emplace_back(*e);
+      if (std::string(*e).rfind(std::string(kDataDirVariable) + "=", 0) != 0 &&
+          std::string(*e).rfind(std::string(kModeVariable) + "=", 0) != 0)
+        env.emplace_back(*e);
     env.push_back(std::string(kDataDirVariable) + "=" + dir.string());
+    if (!mode.empty()) env.push_back(std::string(kModeVariable) + "=" + mode);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -335,6 +362,38 @@ TEST(KillDuringPlay, AWordOlderThanASecondSurvivesAKill) {
   }
   EXPECT_GT(killsAfterAWord, 0) << "no kill came after a word: the frames drawn miss the play";
   EXPECT_GT(wonUpTo, 0) << "no kill came after a won level";
+}
+
+// A daily puzzle's record changes nothing else of the player, and is saved within a second all the
+// same.
+TEST(KillDuringPlay, ADailyFinishSurvivesAKillASecondLater) {
+  Engyn::Testing::TempFolder data{"mg_kill_daily"};
+  {
+    Child child(data.Path(), "daily");
+    std::optional<std::string> line = child.NextLine();
+    ASSERT_TRUE(line && line->rfind("LOADED ", 0) == 0) << child.Output();
+    line = child.NextLine();
+    ASSERT_TRUE(line) << child.Output();
+    EXPECT_EQ(*line, "DAILY none");
+    int finished = -1;
+    for (;;) {
+      line = child.NextLine();
+      ASSERT_TRUE(line) << "the child ended before its kill:\n" << child.Output();
+      std::istringstream in(*line);
+      std::string tag;
+      int frame = 0;
+      in >> tag >> frame;
+      if (tag == "FINISHED") finished = frame;
+      if (tag == "F" && finished >= 0 && frame > finished + kSecond) break;
+    }
+    child.Kill();
+  }
+  Child again(data.Path(), "daily");
+  std::optional<std::string> line = again.NextLine();
+  ASSERT_TRUE(line && line->rfind("LOADED ", 0) == 0) << again.Output();
+  line = again.NextLine();
+  ASSERT_TRUE(line) << again.Output();
+  EXPECT_EQ(*line, "DAILY 0 1") << "the finished record, kept";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Review frames of the played game at 540 x 960 and at a tall phone's 1080 x 2340, written into
 // frames/ under the test's build folder for a person to open: the board mid-trace, the board
-// with found tiles (the locked power-ups in its bar), the level-complete popup, and the map
-// around the player's node.
+// with found tiles (the locked power-ups in its bar), at 540 x 960 the same board left alone for
+// 20 s (its last word's shimmer, which redraws the window only now and then) and the toast of a
+// locked power-up, the level-complete popup, the map around the player's node, and the map at
+// levels 10 and 20.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "app/tests/OffscreenGame.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
+#include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -85,6 +89,21 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[0]); }, 300));
   Frames(30);
   Frame("board-found-tiles");
+  if (width == 540) {
+    // Left alone: the last word's tiles shimmer, and a still board is drawn only when it changes.
+    const uint64_t drawn = sdl->FramesDrawn();
+    Frames(1200);
+    // Before the hint arrow comes (30 s without progress), a twentieth of the frames at most.
+    EXPECT_LE(sdl->FramesDrawn() - drawn, 60u) << "drawn frames in 20 s of an idle board";
+    Frame("board-idle-20s");
+    // A locked power-up's press: the board's toast.
+    const auto& locked = screen->PowerUps.SelectPowerUpButton;
+    ASSERT_TRUE(locked);
+    driver.TapPath(driver.PathOf(locked->GetSceneObject()));
+    Frames(30);
+    Frame("board-toast");
+    Frames(240);
+  }
 
   for (size_t i = 1; i < words.size(); ++i) {
     ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
@@ -112,6 +131,13 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   ASSERT_TRUE(driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600));
   Frames(90);
   Frame("map-player-node");
+  if (width != 540) return;
+  for (const int32_t level : {10, 20}) {
+    Engyn::Ref<MapViewController> at = OpenMapAtLevel(driver, level);
+    ASSERT_TRUE(at);
+    Frames(90);
+    Frame("map-level-" + std::to_string(level));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReviewFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -281,7 +282,31 @@ struct Icon {
 
 const Color32 kInk(255, 255, 255, 255);
 
+// The coin: soft-edged rings (rim, face, a raised inner ring) and a light sheen, no pixel letter,
+// so it stays smooth at the size it is drawn for.
+Canvas DrawCoin(int size) {
+  Canvas c(size);
+  const float half = static_cast<float>(size) / 2.f;
+  auto ring = [half](float from, float to) {
+    return [half, from, to](float x, float y) {
+      const float u = x / half - 1.f, v = y / half - 1.f;
+      const float r = std::sqrt(u * u + v * v);
+      return r >= from && r <= to;
+    };
+  };
+  c.FillSoft(Color32(176, 118, 20, 255), ring(0.f, 0.96f));
+  c.FillSoft(Color32(242, 181, 31, 255), ring(0.f, 0.84f));
+  c.FillSoft(Color32(214, 150, 24, 255), ring(0.6f, 0.68f));
+  c.FillSoft(Color32(250, 214, 120, 255), [half](float x, float y) {
+    const float u = x / half - 1.f, v = y / half - 1.f;
+    const float du = u + 0.22f, dv = v - 0.26f;
+    return du * du + dv * dv * 2.2f <= 0.16f * 0.16f;
+  });
+  return c;
+}
+
 Canvas DrawIcon(const Icon& icon, int size) {
+  if (std::string_view(icon.name) == "coin_icon") return DrawCoin(size);
   Canvas c(size);
   const Color32 rim(static_cast<uint8_t>(icon.colour.r * 3 / 5), static_cast<uint8_t>(icon.colour.g * 3 / 5),
                     static_cast<uint8_t>(icon.colour.b * 3 / 5), 255);
@@ -427,12 +452,48 @@ Canvas DrawNode(Color32 fill, bool pressed, int size) {
 }
 
 // A location's world node: a badge in the location's colour with its initial.
-Canvas DrawWorldNode(Color32 fill, char initial, int size) {
+// A chapter's node: its location's colour in a parchment ring, with a pictogram of the location
+// (a fir, waves, hills, a mesa or peaks) in parchment, soft-edged at any size.
+Canvas DrawWorldNode(Color32 fill, const std::string& location, int size) {
   Canvas c(size);
   c.Fill(Color32(250, 240, 210, 255), [](float u, float v) { return u * u + v * v <= 0.97f * 0.97f; });
   c.Fill(fill, [](float u, float v) { return u * u + v * v <= 0.84f * 0.84f; });
   c.Fill(Shade(fill, 5, 4), [](float u, float v) { return u * u + v * v <= 0.62f * 0.62f; });
-  c.Text(std::string(1, initial), kInk, size / 11);
+  using Shape = std::function<bool(float, float)>;
+  Shape shape;
+  if (location == "forest") {
+    shape = [](float u, float v) {
+      const bool tier = (v >= -0.2f && v <= 0.48f && std::fabs(u) <= (0.48f - v) * 0.55f) ||
+                        (v >= -0.36f && v <= 0.18f && std::fabs(u) <= (0.18f - v) * 0.75f);
+      return tier || (std::fabs(u) <= 0.06f && v >= -0.48f && v < -0.3f);
+    };
+  } else if (location == "lake") {
+    shape = [](float u, float v) {
+      for (const float row : {0.18f, -0.04f, -0.26f})
+        if (std::fabs(u) <= 0.42f && std::fabs(v - row - 0.06f * std::sin(u * 9.f)) <= 0.045f) return true;
+      return false;
+    };
+  } else if (location == "hills") {
+    shape = [](float u, float v) {
+      const float a = (u + 0.18f) * (u + 0.18f) + (v + 0.36f) * (v + 0.36f);
+      const float b = (u - 0.22f) * (u - 0.22f) + (v + 0.4f) * (v + 0.4f);
+      return v >= -0.36f && (a <= 0.42f * 0.42f || b <= 0.34f * 0.34f);
+    };
+  } else if (location == "canyon") {
+    shape = [](float u, float v) {
+      return (v >= -0.36f && v <= 0.1f && std::fabs(u) <= 0.44f) ||
+             (v > 0.1f && v <= 0.3f && std::fabs(u) <= 0.26f);
+    };
+  } else {
+    shape = [](float u, float v) {
+      const bool big = v >= -0.34f && std::fabs(u + 0.08f) <= (0.38f - v) * 0.7f && v <= 0.38f;
+      const bool small = v >= -0.34f && std::fabs(u - 0.26f) <= (0.12f - v) * 0.75f && v <= 0.12f;
+      return big || small;
+    };
+  }
+  const float half = static_cast<float>(size) / 2.f;
+  c.FillSoft(Color32(250, 240, 210, 255),
+             [&](float x, float y) { return shape(x / half - 1.f, y / half - 1.f); });
   return c;
 }
 
@@ -836,8 +897,8 @@ int main(int argc, char** argv) {
   };
   for (const World& world : worlds) {
     const std::string name = std::string("world_node_") + world.location;
-    const char initial = static_cast<char>(world.location[0] - 'a' + 'A');
-    ok &= DrawWorldNode(world.colour, initial, 256).Write(bundles / (name + "_png") / (name + ".bytes"));
+    ok &=
+        DrawWorldNode(world.colour, world.location, 256).Write(bundles / (name + "_png") / (name + ".bytes"));
   }
 
   // The picture a rescue region falls back to, as its bundle.

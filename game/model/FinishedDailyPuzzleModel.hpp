@@ -33,6 +33,6 @@ class FinishedDailyPuzzleModel : public Engyn::Object {
   bool Finished = false;
   bool Played = false;
   bool Repeating = false;
-  // Paid for in this run only; never stored.
+  // A past puzzle bought and not yet completed; kept in the save, so the purchase outlives a restart.
   bool Payed = false;
 };

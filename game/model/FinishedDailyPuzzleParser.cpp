@@ -11,11 +11,14 @@ AttrPtr<AttrDic> FinishedDailyPuzzleParser::Serialize(const FinishedDailyPuzzleM
   out->SetValue(_kFinished, puzzle.Finished);
   out->SetValue(_kRepeating, puzzle.Repeating);
   out->SetValue(_kPlayed, puzzle.Played);
+  if (puzzle.Payed) out->SetValue(_kPayed, true);
   return out;
 }
 
 FinishedDailyPuzzleModel FinishedDailyPuzzleParser::Deserialize(const AttrDic& data) const {
-  return FinishedDailyPuzzleModel(data.GetValue(_kId)->ToString(), data.GetValue(_kRewards)->ToInt(),
+  FinishedDailyPuzzleModel puzzle(data.GetValue(_kId)->ToString(), data.GetValue(_kRewards)->ToInt(),
                                   data.GetValue(_kFinished)->ToBool(), data.GetValue(_kRepeating)->ToBool(),
                                   data.GetValue(_kPlayed)->ToBool());
+  puzzle.Payed = data.GetValue(_kPayed)->ToBool();
+  return puzzle;
 }

@@ -10,6 +10,8 @@ class FinishedDailyPuzzleParser {
   static constexpr const char* _kFinished = "finished";
   static constexpr const char* _kRepeating = "repeating";
   static constexpr const char* _kPlayed = "played";
+  // Written only while a bought past puzzle waits to be played; a record without it is not paid.
+  static constexpr const char* _kPayed = "payed";
 
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize(
       const FinishedDailyPuzzleModel& finishedDailyPuzzle) const;

@@ -296,9 +296,11 @@ bool PlayerModel::IsLevelRewardObtained(int32_t level) {
 uint64_t PlayerModel::Revision() const {
   uint64_t newest = std::max({_stamp.Value(), Profile.ChangeStampValue(), _resources->ChangeStampValue()});
   if (_savedLevel) newest = std::max(newest, _savedLevel->ChangeStampValue());
-  if (const auto& daily = Features.GetPlayerDailyPuzzleModel())
+  if (const auto& daily = Features.GetPlayerDailyPuzzleModel()) {
+    newest = std::max(newest, daily->ChangeStampValue());
     if (const auto& saved = daily->SavedDailyPuzzle(); saved && saved->SavedLevel)
       newest = std::max(newest, saved->SavedLevel->ChangeStampValue());
+  }
   return newest;
 }
 

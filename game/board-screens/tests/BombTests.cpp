@@ -10,6 +10,7 @@
 
 #include "game/board-screens/tests/HazardItemsTestSupport.hpp"
 #include "game/board-screens/ui/BombCollectible.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/shell/QPUtils.hpp"
@@ -165,7 +166,7 @@ TEST_F(Bombs, TheWordRevealingTheBombCostsItNoTryAndDefusesIt) {
   EXPECT_GE(Now() - defused, clip);
   EXPECT_LE(Now() - defused, clip + 0.1f + 2.f / 60);
   EXPECT_EQ(message->MessageLabel()->GetLocalizedTextKey()->Key(), BombCollectible::kDefusedMessage);
-  EXPECT_EQ(message->MessageBackground()->GetColor(), QPUtils::ColorBasicGreen);
+  EXPECT_EQ(message->MessageBackground()->GetColor(), MessageSystemController::kToastColor);
   EXPECT_FALSE(first->GetSceneObject().ActiveSelf()) << "disabled";
   const float shown = Now();
   ASSERT_TRUE(Until([&] { return !message->GetSceneObject().ActiveSelf(); }, 4));

@@ -1,4 +1,5 @@
 #include "game/board-screens/ui/BombCollectible.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
 
 #include <string>
 
@@ -177,7 +178,7 @@ Engyn::Routine BombCollectible::Defuse(Engyn::WeakRef<BombCollectible> self) {
   Engyn::Ref<BombCollectible> bomb = self.Lock();
   if (!bomb) co_return;
   if (bomb->_baseBoardController)
-    bomb->_baseBoardController->Popups.ShowMessage(kDefusedMessage, QPUtils::ColorBasicGreen,
+    bomb->_baseBoardController->Popups.ShowMessage(kDefusedMessage, MessageSystemController::kToastColor,
                                                    kDefusedMessageTime);
   bomb->Disable();
 }

@@ -21,6 +21,8 @@ class MessageSystemController : public Engyn::Behaviour {
   ENGYN_TYPE(MessageSystemController, (Engyn::Behaviour))
  public:
   static constexpr float kAppearDuration = 0.5f;
+  // The game's one toast look (deep moss under light text), for every board message.
+  static constexpr Engyn::Color kToastColor{0.106f, 0.165f, 0.137f, 1.f};
   static constexpr float kFadeDuration = 0.2f;
   // Room the background keeps around the text.
   static constexpr float kBackgroundPadding = 100.f;

@@ -1,4 +1,5 @@
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
+#include "game/board-screens/ui/MessageSystemController.hpp"
 
 #include <string>
 
@@ -117,7 +118,7 @@ void PowerUpButtonController::OnPointerClick(Engyn::PointerEventData&) {
   if (board)
     board->Popups.ShowMessage(kLockedTid,
                               {std::to_string(QPResourcesUtils::PowerUpUnlockLevel(_powerUpResourceType))},
-                              QPUtils::ColorBasicGreen, kLockedMessageTime);
+                              MessageSystemController::kToastColor, kLockedMessageTime);
 }
 
 void PowerUpButtonController::OpenStore() {

@@ -56,6 +56,7 @@ TEST_F(DailyFixture, TheDailyInitTakesThePuzzleOfTheProviderAndSwitchesTheBar) {
   EXPECT_EQ(data->GetValue("day_level")->ToString(), "20261229");
   EXPECT_EQ(tracking->Calls,
             (std::vector<std::string>{"LevelStart first=1 started=1 city='' level=0/0 day=20261229"}));
+  EXPECT_EQ(daily->GetAdsSource(), AdsSource::PushLevelEnd) << "its adverts count as a level's end";
 }
 
 TEST_F(DailyFixture, TheButterflyBarFollowsThePointsAndLightsTheMarksReached) {

@@ -149,7 +149,7 @@ TEST_F(Growing, TheNextStepsTilesPopInAtTheBottomAndEverythingMovesUp) {
   EXPECT_EQ(Mode().CurrentStep(), 1);
   EXPECT_TRUE(MessageShown());
   EXPECT_EQ(MessageKey(), "growing_layout_base_complete");
-  EXPECT_EQ(message->MessageBackground()->GetColor(), QPUtils::ColorBasicGreen);
+  EXPECT_EQ(message->MessageBackground()->GetColor(), MessageSystemController::kToastColor);
   // Before the new step's tiles exist its words are refused.
   validated.clear();
   Validate("sac");

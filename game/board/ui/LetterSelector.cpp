@@ -66,8 +66,10 @@ void LetterSelector::ApplyLook(const LevelModel& level) {
       _preview->SetBaseColor(modifier->BaseColor());
       _preview->SetTextColor(modifier->TextColor());
     }
-    if (_lineDrawer) _lineDrawer->BaseColor = modifier->BaseColor();
   }
+  // The selected letters and the line are amber in every mode (the found tiles keep the mode's
+  // colour); a custom wheel below may give its own.
+  if (_lineDrawer) _lineDrawer->BaseColor = _selectedBackgroundColor;
   const bool bomb = level.SharedData() && level.SharedData()->Type == LevelType::BOMB;
   if (bomb) {
     if (_wheelBackground) {
@@ -85,7 +87,7 @@ void LetterSelector::ApplyLook(const LevelModel& level) {
     _wheelBackground->SetColor(_backgroundColor);
   }
   if (_letterCreator && modifier)
-    _letterCreator->SetColors(modifier->WheelLetterColor(), modifier->TextColor(), modifier->BaseColor());
+    _letterCreator->SetColors(modifier->WheelLetterColor(), kSelectedTextColor, _selectedBackgroundColor);
   Tint(_previewBackground, _selectedBackgroundColor);
   Tint(_lineImage, _selectedBackgroundColor);
   const std::shared_ptr<CustomWheel> wheel = _baseBoardController && _baseBoardController->Config()

@@ -44,6 +44,8 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   static constexpr float kInputPlaneZ = 90.f;
   // A wheel whose letters read the same in every order keeps the last order after this many tries.
   static constexpr int kMaxShuffleTries = 100;
+  // Dark text on the amber of a selected letter.
+  static constexpr Engyn::Color kSelectedTextColor{0.149f, 0.149f, 0.184f, 1.f};
 
   template <class V>
   void Fields(V& v) {
@@ -147,7 +149,7 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   Engyn::Ref<Engyn::Sprite> _normalBackground;
   Engyn::Ref<Engyn::Sprite> _bombBackground;
   Engyn::Color _backgroundColor = Engyn::Color::white();
-  Engyn::Color _selectedBackgroundColor{0.22f, 0.76f, 0.26f, 1.f};
+  Engyn::Color _selectedBackgroundColor{0.91f, 0.69f, 0.29f, 1.f};
   Engyn::Color _bombBackgroundColor = Engyn::Color::black();
   Engyn::Color _bombNormalTextColor = Engyn::Color::white();
   Engyn::Color _bombSelectedTextColor = Engyn::Color::white();

@@ -5,6 +5,7 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
 namespace {
@@ -29,6 +30,12 @@ void LineDrawer::AddPoint(const Engyn::Vector3& point) {
   if (auto image = segment->GetSceneObject().GetComponentInChildren<Engyn::Image>(true))
     image->SetColor(BaseColor);
   segment->SetLocalScale(Engyn::Vector3::one());
+  // As wide on screen as LineWidth of the reference canvas, however the wheel is scaled.
+  const float width = LocalWidth();
+  segment->SetSizeDelta({width, segment->SizeDelta().y});
+  for (const char* cap : {"Image/StartCap", "Image/EndCap"})
+    if (auto t = segment->Find(cap))
+      if (auto rect = dynamic_cast<Engyn::RectTransform*>(t.Get())) rect->SetSizeDelta({width, width});
   SetupSegment(*segment, point, point);
   segment->GetSceneObject().SetActive(true);
   _segments.push_back({segment, point});
@@ -68,6 +75,16 @@ void LineDrawer::SetupSegment(Engyn::RectTransform& segment, const Engyn::Vector
   }
   segment.SetLocalPosition(localA);
   segment.SetSizeDelta({segment.SizeDelta().x, length});
+}
+
+float LineDrawer::LocalWidth() const {
+  Engyn::Ref<Engyn::Canvas> canvas = GetComponentInParent<Engyn::Canvas>();
+  Engyn::Ref<Engyn::Canvas> root = canvas ? canvas->RootCanvas() : Engyn::Ref<Engyn::Canvas>();
+  if (!root) return LineWidth;
+  const float rootScale = root->GetTransform().LossyScale().x;
+  const float ownScale = GetTransform().LossyScale().x;
+  if (rootScale <= Engyn::Mathf::Epsilon || ownScale <= Engyn::Mathf::Epsilon) return LineWidth;
+  return LineWidth * rootScale / ownScale;
 }
 
 void LineDrawer::OnDestroy() {

@@ -17,6 +17,7 @@ class LineDrawer : public Engyn::Behaviour {
     Super::Fields(v);
     v("_lineTemplate", _lineTemplate);
     v("BaseColor", BaseColor);
+    v("LineWidth", LineWidth);
   }
 
   // Ends the current segment at the world point and starts a new one there.
@@ -32,6 +33,10 @@ class LineDrawer : public Engyn::Behaviour {
 
   // Tint of new segments.
   Engyn::Color BaseColor = Engyn::Color::white();
+  // The line's width in pixels of the reference canvas (1080 wide).
+  float LineWidth = 18.f;
+  // That width in this drawer's own units.
+  float LocalWidth() const;
 
  protected:
   void Awake() override;

@@ -320,9 +320,20 @@ void Tile::ShowSemiFilled(const Engyn::Color& color, const std::shared_ptr<Custo
 void Tile::Highlight(float initialDelay) {
   if (!_background) return;
   StopHighlight();
+  // A light amber shimmer (the palette's highlight over the parchment tile) held rather than a
+  // colour eased every frame: the loop then redraws the board twice per pass, and an idle board
+  // costs about what a still one does.
   auto sequence = Engyn::tween::MakeSequence();
-  sequence->Append(Engyn::tween::Color(*_background, _wheelLetterColor, _kAppearDisappearDuration));
-  sequence->Append(Engyn::tween::Color(*_background, Engyn::Color::white(), _kAppearDisappearDuration));
+  Engyn::Ref<Engyn::Image> background = _background;
+  auto tint = [background](float t) {
+    return [background, t] {
+      if (background) background->SetColor(Engyn::Color::Lerp(Engyn::Color::white(), kShimmerColor, t));
+    };
+  };
+  // Lit over the middle of the 0.6 s rise and fall: two redraws per pass.
+  const float quarter = _kAppearDisappearDuration / 2.f;
+  sequence->AppendInterval(quarter).AppendCallback(tint(1.f));
+  sequence->AppendInterval(_kAppearDisappearDuration).AppendCallback(tint(0.f)).AppendInterval(quarter);
   // A hold below 0 counts as 0.
   sequence->AppendInterval(std::max(0.f, 1.5f - initialDelay));
   sequence->SetId("HighlightTile").SetDelay(initialDelay).SetLoops(-1).SetTarget(this);

@@ -37,6 +37,8 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   // Each half of the reveal pulse takes half of it.
   static constexpr float kRevelScaleAnimDuration = 0.5f;
   static constexpr float _kAppearDisappearDuration = 0.3f;
+  // The highlight of the last word's hidden tiles: towards a light amber, in held steps.
+  static constexpr Engyn::Color kShimmerColor{0.96f, 0.86f, 0.62f, 1.f};
   static constexpr float _kAppearDuration = 0.5f;
   static constexpr float _kScaleAnimSizeMult = 1.2f;
 

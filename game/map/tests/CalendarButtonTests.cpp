@@ -180,6 +180,11 @@ TEST_F(CalendarButton, TheSpawnerPutsTheButtonInItsAreaWhenItsScreenStarts) {
   EXPECT_EQ(buttonRect->LocalPosition().x, 0.f);
   EXPECT_EQ(buttonRect->LocalPosition().y, 0.f);
   EXPECT_EQ(buttonRect->LocalScale().x, 1.f);
+  // Set up by the spawner, as no screen's appearance reached it: its press and its looks.
+  EXPECT_TRUE(spawner->Button()->Initialized());
+  ASSERT_TRUE(spawner->Button()->Visuals());
+  EXPECT_TRUE(Shown(Mark(spawner->Button(), "Alert"))) << "today's puzzle waits";
+  EXPECT_EQ(spawner->Spawn(), spawner->Button()) << "made once";
 }
 
 }  // namespace

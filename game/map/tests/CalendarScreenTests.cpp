@@ -246,6 +246,59 @@ TEST_F(CalendarScreen, PayingRecordsTheReplayThenPushesTheBoardWithADailyBundle)
   }
 }
 
+// However the price is tapped while the board is on its way, one purchase is paid once and one
+// board comes.
+TEST_F(CalendarScreen, RepeatedTapsOnAReplaysPricePayOnceAndOpenOneBoard) {
+  struct Case {
+    const char* taps;
+    int day;
+    int64_t paid;
+  };
+  const Case cases[] = {{"double, 80 ms apart", 29, 30},   {"double, 80 ms apart", 20, 60},
+                        {"triple, in one frame", 29, 30},  {"triple, in one frame", 20, 60},
+                        {"late, under the board", 29, 30}, {"late, under the board", 20, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.taps) + " on day " + std::to_string(c.day));
+    const std::string id = "202612" + std::to_string(c.day);
+    Start(true, kEconomy, Finished(id, 2), 200);
+    economy.clear();
+    Open();
+    if (c.day != 29) Select(c.day);
+    ASSERT_TRUE(Shown(calendar->PayedRepeatPuzzleVisual()));
+    host.StepFrames(2);  // the price shown since this frame takes taps from the next
+    const std::string taps = c.taps;
+    if (taps.rfind("double", 0) == 0) {
+      Tap(*calendar, "Actions/PayedRepeat");
+      host.StepFrames(3);
+      Tap(*calendar, "Actions/PayedRepeat");
+    } else if (taps.rfind("triple", 0) == 0) {
+      for (int i = 0; i < 3; ++i) calendar->Cost()->OnButtonPressed();
+    } else {
+      Tap(*calendar, "Actions/PayedRepeat");
+    }
+    auto board = PushedBoard();
+    ASSERT_TRUE(board);
+    if (taps.rfind("late", 0) == 0) {
+      // The calendar's price, still on screen beneath the board's arrival.
+      calendar->Cost()->OnButtonPressed();
+      Select(c.day == 29 ? 20 : 29);
+      calendar->Cost()->OnButtonPressed();
+      host.StepFrames(40);
+    }
+    EXPECT_EQ(world.player->Resources().Get("gold"), 200 - c.paid);
+    EXPECT_EQ(economy.size(), 1u) << "one tracked payment";
+    int boards = 0;
+    for (const auto& node : stack->Stack())
+      boards += node && node->Controller && dynamic_cast<BoardSceneController*>(node->Controller.Get());
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(board->DailyPuzzle()->DateId(), id);
+    stack->PopImmediate();
+    Engyn::Destroy(&calendar->GetSceneObject());
+    stack->PopImmediate();
+    host.StepFrames(2);
+  }
+}
+
 TEST_F(CalendarScreen, TooLittleGoldOpensTheStoreAndLeavesThePuzzleAsItWas) {
   Start(true, kEconomy, Finished("20261229", 2), 10);
   Open();

@@ -216,8 +216,8 @@ TEST_F(CampaignHandlers, StaticColoursComeAsGivenOrFromTheGlobalsAndWhiteWhenAGl
 TEST_F(CampaignHandlers, TheBoardTakesItsBackgroundsColoursAndMusicElseTheGlobals) {
   StandardBoardModifier modifier(game->LevelsCustomizationConfig(), game->Config().get());
   Engyn::Color lake, global;
-  ASSERT_TRUE(Engyn::Color::ParseHtml("#4E9A5B", lake));  // found tiles are leaf green everywhere
-  ASSERT_TRUE(Engyn::Color::ParseHtml("#2E4A3A", global));
+  ASSERT_TRUE(Engyn::Color::ParseHtml("#4E9A5B", lake));    // found tiles are leaf green everywhere
+  ASSERT_TRUE(Engyn::Color::ParseHtml("#4E9A5B", global));  // and the daily board's
   modifier.SetLevelBackground("bg_lake");
   EXPECT_EQ(modifier.BaseColor(), lake);
   EXPECT_EQ(modifier.AmbianceMusic(), "ambiance_lake");

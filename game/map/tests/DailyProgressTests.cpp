@@ -2,11 +2,13 @@
 // and the puzzle in progress.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
+#include "game/model/FinishedDailyPuzzleParser.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/tests/BoardTestSupport.hpp"
 
@@ -83,16 +85,66 @@ TEST(DailyRecords, APuzzleGoesThroughItsStatesAndKeepsItsBestStars) {
   model->SaveFinishedDailyPuzzle(earlier->DateId(), 2);
   EXPECT_EQ(Flags(*model, *earlier), "on on on off");
 
-  // After a save and a load nothing reads as paid.
+  // A past puzzle bought and not yet played stays bought across a save and a load; one completed
+  // since reads as not paid.
   model->StartPreviousDailyPuzzle(today->DateId());
+  auto bought = world.Puzzle(2026, 12, 20);
+  model->StartPreviousDailyPuzzle(bought->DateId());
   ASSERT_TRUE(model->IsDailyPuzzlePayed(today.get()));
+  FinishedDailyPuzzleParser parser;
   PlayerDailyPuzzleModel::FinishedMap reloaded;
   for (const auto& [id, r] : model->FinishedDailyPuzzleData())
-    reloaded[id] = std::make_shared<FinishedDailyPuzzleModel>(r->DateId, r->AchievedRewards, r->Finished,
-                                                              r->Repeating, r->Played);
+    reloaded[id] = std::make_shared<FinishedDailyPuzzleModel>(parser.Deserialize(*parser.Serialize(*r)));
   auto loaded = world.Model("{}", std::move(reloaded));
-  EXPECT_FALSE(loaded->IsDailyPuzzlePayed(today.get()));
-  EXPECT_FALSE(loaded->IsDailyPuzzlePayed(earlier.get()));
+  EXPECT_TRUE(loaded->IsDailyPuzzlePayed(today.get()));
+  EXPECT_TRUE(loaded->IsDailyPuzzlePayed(bought.get()));
+  EXPECT_EQ(Flags(*loaded, *bought), "off off on on");
+  EXPECT_FALSE(loaded->IsDailyPuzzlePayed(earlier.get())) << "completed since it was bought";
+}
+
+// Every change of the daily records moves the player's revision, so the save writes it at once.
+TEST(DailyRecords, EveryChangeMovesThePlayersRevision) {
+  struct Case {
+    const char* what;
+    std::function<void(PlayerDailyPuzzleModel&, DailyWorld&)> change;
+  };
+  const std::vector<Case> cases{
+      {"a replay finished without a new star",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) { m.SaveFinishedDailyPuzzle("20261228", 1); }},
+      {"a first completion with 0 stars",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) { m.SaveFinishedDailyPuzzle("20261229", 0); }},
+      {"a replay paid by video",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) {
+         m.RepeatDailyPuzzle("20261228");
+         m.StartPreviousDailyPuzzle("20261228");
+       }},
+      {"a past puzzle bought",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) { m.StartPreviousDailyPuzzle("20261203"); }},
+      {"a month chest claimed",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) {
+         std::shared_ptr<ResourcePool> pool;
+         EXPECT_TRUE(m.ClaimReward(5, pool));
+       }},
+      {"a puzzle started",
+       [](PlayerDailyPuzzleModel& m, DailyWorld& w) {
+         std::vector<std::string> words;
+         m.LoadSavedLevel(*w.Puzzle(2026, 12, 29), {}, words);
+       }},
+      {"the puzzle in progress dropped",
+       [](PlayerDailyPuzzleModel& m, DailyWorld&) { m.DeleteDailyLevel(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DailyWorld world;
+    world.SetPuzzles(2026, 12, 1, 29);
+    PlayerDailyPuzzleModel::FinishedMap records;
+    records["20261228"] = std::make_shared<FinishedDailyPuzzleModel>("20261228", 2, true, false, true);
+    auto model = world.Model(Progression(12, "[]"), std::move(records));
+    QPResourcesUtils::SetResource(*world.player, Type::BUTTERFLY_POINTS, 0);
+    const uint64_t before = world.player->Revision();
+    c.change(*model, world);
+    EXPECT_NE(world.player->Revision(), before);
+  }
 }
 
 TEST(DailyMonth, AnotherMonthsSaveStartsTheMonthAfreshBeforeAnyRead) {

@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/installers/LivesSystemInstaller.hpp"
+#include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
+#include "game/map/LivesChangeSource.hpp"
 #include "game/map/tests/LivesScreenTestSupport.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
 #include "game/map/ui/LivesTimerWidget.hpp"
@@ -91,6 +94,42 @@ TEST_F(LivesScreenTest, BuyingWithEnoughGoldFillsTheLivesAndThePopupFollows) {
   EXPECT_TRUE(Shown(*popup->LivesIcon())) << "refreshed by the lives update";
   EXPECT_EQ(popup->LivesAmountLabel()->Text(), "5");
   EXPECT_EQ(Key(popup->PopupTitle()), "lives_popup_get_lives");
+}
+
+// The refill's price pays once however it is tapped; a life lost afterwards offers it again.
+TEST_F(LivesScreenTest, RepeatedTapsOnTheRefillsPricePayOnce) {
+  struct Case {
+    const char* taps;
+    int presses;         // on the price itself, after the button's tap
+    bool lateAfterLoss;  // one more once a life is lost again
+  };
+  const Case cases[] = {{"double", 1, false}, {"triple", 2, false}, {"late, after a life lost", 0, true}};
+  Start(true, 0, 2500);
+  auto manager = Lanternfold::Dependency::Services::Resolve<ILivesManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taps);
+    world.player->Resources().Set("lives", 0);
+    world.player->Resources().Set("gold", 2500);
+    world.tracked.clear();
+    auto popup = Push();
+    Tap(*popup, "Panel/Buy");
+    for (int i = 0; i < c.presses; ++i) popup->BuyLiveCostWidget()->OnButtonPressed();
+    host.StepFrames(5);
+    EXPECT_EQ(world.Lives(), 5);
+    EXPECT_EQ(world.player->Resources().Get("gold"), 1500) << "one refill paid";
+    if (c.lateAfterLoss) {
+      popup->BuyLiveCostWidget()->OnButtonPressed();
+      EXPECT_EQ(world.player->Resources().Get("gold"), 1500) << "the lives are full";
+      manager->SubtractLive(LivesChangeSource::FailLevel);
+      popup->BuyLiveCostWidget()->OnButtonPressed();
+      popup->BuyLiveCostWidget()->OnButtonPressed();
+      EXPECT_EQ(world.player->Resources().Get("gold"), 500) << "a new purchase, paid once";
+      EXPECT_EQ(world.Lives(), 5);
+    }
+    EXPECT_EQ(GoldEvents().size(), c.lateAfterLoss ? 2u : 1u);
+    stack->PopImmediate();
+    host.StepFrames(2);
+  }
 }
 
 TEST_F(LivesScreenTest, TheCloseActionRunsAfterACloseButtonCloseOnly) {

@@ -4,7 +4,8 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-// Puts a daily-puzzle button into an area of its screen when the screen starts.
+// Puts a daily-puzzle button into an area of its screen: when its screen asks for it, else when the
+// screen starts (and then sets the button up, as no screen's appearance has reached it).
 class CalendarButtonSpawner : public Engyn::Behaviour {
   ENGYN_TYPE(CalendarButtonSpawner, (Engyn::Behaviour))
  public:
@@ -17,6 +18,8 @@ class CalendarButtonSpawner : public Engyn::Behaviour {
 
   // The button made; none before the screen starts.
   const Engyn::Ref<CalendarButtonController>& Button() const { return _button; }
+  // Makes the button once (later calls give the same one); none without a template or an area.
+  const Engyn::Ref<CalendarButtonController>& Spawn();
 
  protected:
   void Start() override;

@@ -90,6 +90,9 @@ void CalendarController::OnStart() {
   _ready = true;
   SetUpButtons();
   UpdateView();
+  // The calendar belongs to no place of the map: the bar's place name would sit on the month's.
+  if (::TopBarView* bar = TopBar(); bar && bar->ChapterNameLabel())
+    bar->ChapterNameLabel()->GetSceneObject().SetActive(false);
   const auto& history = _playerModel ? _playerModel->TutorialPopupsHistory() : nullptr;
   if (history && !history->HasAlreadyVisitedPopup(CalendarPopupTutorialController::HistoryId))
     if (::TopBarView* bar = TopBar()) {
@@ -183,7 +186,8 @@ void CalendarController::CheckPuzzleActiveState() {
 }
 
 void CalendarController::CreateRepeatCost(int32_t stars, const DailyPuzzleModel& puzzle) {
-  if (stars > 2 || !_costWidget) return;
+  // Leaving for a board, the price stays latched: set up again it would take a second payment.
+  if (stars > 2 || !_costWidget || _leaving) return;
   const bool isToday = puzzle.IsForDate(_currentDate);
   const std::shared_ptr<ResourcesCost>& cost = isToday ? _repeatCost : _oldRepeatCost;
   // A missing entry was reported when read; the widget is never given no price.
@@ -198,6 +202,7 @@ void CalendarController::OnNewDaySelected(CalendarDayController&) {
 }
 
 void CalendarController::BuyRepeatSuccess() {
+  if (_leaving) return;
   std::shared_ptr<DailyPuzzleModel> puzzle = _calendarFiller ? _calendarFiller->SelectedPuzzle() : nullptr;
   SetShown(_activePuzzleVisual, true);
   SetShown(_inactivePuzzleVisual, false);
@@ -236,6 +241,7 @@ void CalendarController::UnsubscribeRewarded() {
 
 void CalendarController::GiveReward() {
   UnsubscribeRewarded();
+  if (_leaving) return;
   std::shared_ptr<DailyPuzzleModel> puzzle = _calendarFiller ? _calendarFiller->SelectedPuzzle() : nullptr;
   if (!puzzle) return;
   const auto& daily = _playerModel ? _playerModel->Features.GetPlayerDailyPuzzleModel() : nullptr;
@@ -267,6 +273,9 @@ void CalendarController::PlayPuzzle() {
   // A second tap while the board is on its way starts nothing more.
   if (_loadingPuzzle) return;
   _loadingPuzzle = true;
+  // Until the calendar shows again nothing here is bought twice.
+  _leaving = true;
+  if (_costWidget) _costWidget->Latch();
   SoundPlayer::Play("btn_main");
   if (::TopBarView* bar = TopBar()) {
     bar->OnDisappear();
@@ -310,6 +319,7 @@ void CalendarController::BackPressed() {
 void CalendarController::OnAppearing() {
   UIViewController::OnAppearing();
   _loadingPuzzle = false;
+  _leaving = false;
   UpdateView();
   if (::TopBarView* bar = TopBar()) bar->OnAppear();
   FadeCanvas(0.f, 1.f, nullptr);

@@ -187,4 +187,6 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController, pub
   Engyn::Subscription _rewardGiven;
   Engyn::Subscription _rewardFailed;
   bool _loadingPuzzle = false;
+  // From a play on until the calendar appears again: its price and replays are spent.
+  bool _leaving = false;
 };

@@ -61,6 +61,9 @@ void LivesPopupController::Refresh() {
   if (_popupTitle) _popupTitle->SetTextKey(has ? kGetLivesKey : kNoLivesKey);
   if (_liveCountSubTitle) _liveCountSubTitle->SetTextKey(has ? kCurrentHaveKey : kNoLivesKey);
   if (_livesAmountLabel) _livesAmountLabel->SetText(std::to_string(lives));
+  // A refill bought latches the price; lives lost since offer it again.
+  if (_buyLiveCostWidget && _livesDataProvider && lives < _livesDataProvider->MaxLives())
+    _buyLiveCostWidget->ResetLatch();
 }
 
 void LivesPopupController::OnBuyButtonPressed() {

@@ -115,6 +115,8 @@ void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
   for (int32_t pool = 0; pool < kPoolCount; ++pool)
     for (size_t i = static_cast<size_t>(_countDictionary[pool]); i < _nodes[pool].size(); ++i)
       if (_nodes[pool][i]) _nodes[pool][i]->SetActive(false);
+  // The player's node is drawn last, so its portrait lies over the next nodes and their pins.
+  if (Engyn::Ref<NodeLevel> player = GetLevelNode(nextLevel())) player->GetTransform().SetAsLastSibling();
 
   AddPrevConnectionNode(*data, cellPointTransformer);
   AddNextConnectionNode(*data, cellPointTransformer);

@@ -176,11 +176,20 @@ TEST(FinishedDailyPuzzle, LifeAndStoredForm) {
   FinishedDailyPuzzleParser parser;
   auto stored = parser.Serialize(earlier);
   EXPECT_EQ(stored->ToString(),
-            "{date_id = 20240215, rewards = 0, finished = False, repeating = True, played = False}");
+            "{date_id = 20240215, rewards = 0, finished = False, repeating = True, played = False, payed = "
+            "True}")
+      << "a bought past puzzle stays bought";
   FinishedDailyPuzzleModel back = parser.Deserialize(*stored);
   EXPECT_EQ(back.DateId, "20240215");
   EXPECT_TRUE(back.Repeating);
-  EXPECT_FALSE(back.Payed);
+  EXPECT_TRUE(back.Payed);
+  back.UpdatePuzzleResults(2);
+  EXPECT_EQ(parser.Serialize(back)->ToString(),
+            "{date_id = 20240215, rewards = 2, finished = True, repeating = True, played = True}")
+      << "a record not paid is written as before";
+  auto older = parser.Serialize(earlier);
+  older->Remove(FinishedDailyPuzzleParser::_kPayed);
+  EXPECT_FALSE(parser.Deserialize(*older).Payed) << "a save from before the field reads as not paid";
   FinishedDailyPuzzleModel empty = parser.Deserialize(*MakeAttr<AttrDic>());
   EXPECT_EQ(empty.DateId, "");
   EXPECT_EQ(empty.AchievedRewards, 0);

@@ -59,6 +59,8 @@ PlayerDailyPuzzleModel::PlayerDailyPuzzleModel(
       _dailyPuzzleCollection(std::move(dailyPuzzleCollection)) {
   Parse(dic);
   CheckResetProgression();
+  // Read as saved: a month started afresh here is made again by the next load.
+  _stamp = ChangeStamp();
 }
 
 void PlayerDailyPuzzleModel::Parse(const AttrDic& dic) {
@@ -80,6 +82,7 @@ void PlayerDailyPuzzleModel::CheckResetProgression() {
   if (month == _dailyMonth) return;
   _dailyMonth = month;
   _rewardClaimed.clear();
+  _stamp.Touch();
   // The count holds only the new month's records, which are usually none yet.
   UpdateStarClaim();
 }
@@ -124,6 +127,7 @@ bool PlayerDailyPuzzleModel::ClaimReward(int32_t star, std::shared_ptr<ResourceP
   reward = GetResourceByStar(star);
   if (!reward) return false;
   _rewardClaimed.push_back(star);
+  _stamp.Touch();
   return true;
 }
 
@@ -176,6 +180,7 @@ void PlayerDailyPuzzleModel::SaveFinishedDailyPuzzle(const std::string& dateId, 
     _finished[dateId] = std::make_shared<FinishedDailyPuzzleModel>(dateId, stars, true, false, true);
   }
   UpdateStarClaim();
+  _stamp.Touch();
 }
 
 void PlayerDailyPuzzleModel::StartPreviousDailyPuzzle(const std::string& dateId) {
@@ -185,6 +190,7 @@ void PlayerDailyPuzzleModel::StartPreviousDailyPuzzle(const std::string& dateId)
     _finished[dateId] = record;
   }
   record->ReplayOldPuzzle();
+  _stamp.Touch();
 }
 
 void PlayerDailyPuzzleModel::RepeatDailyPuzzle(const std::string& dateId) {
@@ -192,6 +198,7 @@ void PlayerDailyPuzzleModel::RepeatDailyPuzzle(const std::string& dateId) {
   if (!record) return;
   record->RepeatDailyPuzzle();
   _savedDailyPuzzle = nullptr;
+  _stamp.Touch();
   ResetButterflyPoints();
 }
 
@@ -205,6 +212,7 @@ void PlayerDailyPuzzleModel::LoadSavedLevel(const DailyPuzzleModel& dailyPuzzle,
                                             std::vector<std::string>& wordsFound) {
   if (!_savedDailyPuzzle || _savedDailyPuzzle->DateId != dailyPuzzle.DateId()) {
     _savedDailyPuzzle = std::make_shared<SavedDailyPuzzleModel>(dailyPuzzle);
+    _stamp.Touch();
     ResetButterflyPoints();
   }
   if (!_playerModel || !dailyPuzzle.LevelModel()) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "game/model/ChangeStamp.hpp"
 #include "game/model/FinishedDailyPuzzleModel.hpp"
 #include "game/model/SavedDailyPuzzleModel.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -55,7 +56,10 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   // The chests of the current local month (month 0's when it has none of its own); null when
   // neither is configured, with the reason in `error` when given.
   const MonthlyRewards* CurrentMonthRewards(std::string* error = nullptr) const;
-  void DeleteDailyLevel() { _savedDailyPuzzle = nullptr; }
+  void DeleteDailyLevel() {
+    _savedDailyPuzzle = nullptr;
+    _stamp.Touch();
+  }
 
   // A missing puzzle reads as neither finished, played nor paid.
   bool IsDailyPuzzleFinished(const DailyPuzzleModel* dailyPuzzle) const;
@@ -70,9 +74,14 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   const std::shared_ptr<SavedDailyPuzzleModel>& SavedDailyPuzzle() const { return _savedDailyPuzzle; }
   void SetSavedDailyPuzzle(std::shared_ptr<SavedDailyPuzzleModel> saved) {
     _savedDailyPuzzle = std::move(saved);
+    _stamp.Touch();
   }
   const FinishedMap& FinishedDailyPuzzleData() const { return _finished; }
   std::shared_ptr<FinishedDailyPuzzleModel> GetFinishedDailyPuzzleModel(std::string_view dateId) const;
+
+  // Moves with every change of what the save holds of it (records, the puzzle in progress, the
+  // month's chests), so the player's save notices it at once.
+  uint64_t ChangeStampValue() const { return _stamp.Value(); }
 
   int32_t DailyMonth() const { return _dailyMonth; }
   const std::vector<int32_t>& RewardClaimed() const { return _rewardClaimed; }
@@ -100,4 +109,5 @@ class PlayerDailyPuzzleModel : public Engyn::Object {
   int32_t _amountStarClaimed = 0;
   std::vector<int32_t> _rewardClaimed;
   PlayerModel* _playerModel = nullptr;
+  ChangeStamp _stamp;
 };

@@ -109,6 +109,22 @@ TEST(CustomBlurImage, SetupTakesAnEnabledConfigurationOnly) {
   EXPECT_FALSE(f.blur->gammaCorrection);
   f.blur->Setup(model(R"({"Enable": true, "KernelSize": -1})").get());
   EXPECT_EQ(f.blur->kernelSize, CustomBlurImage::BlurKernelSize::Small);
+
+  // A downloaded row past every bound: the blur takes the model's clamped values, not the raw ones.
+  f.blur->Setup(model(R"({"Enable": true, "KernelSize": 7, "Interpolation": 1e300, "Downsample": 40,
+                          "Iterations": 3000, "GammaCorrection": true})")
+                    .get());
+  EXPECT_EQ(f.blur->iterations, BlurBackgroundDataModel::kMaxIterations);
+  EXPECT_EQ(f.blur->downsample, BlurBackgroundDataModel::kMaxDownsample);
+  EXPECT_FLOAT_EQ(f.blur->interpolation, 0.f);
+  EXPECT_EQ(f.blur->kernelSize, CustomBlurImage::BlurKernelSize::Big);
+  f.blur->Setup(model(R"({"Enable": true, "Iterations": -5, "Downsample": -3})").get());
+  EXPECT_EQ(f.blur->iterations, 0);
+  EXPECT_EQ(f.blur->downsample, 0);
+  f.blur->blurMaterial = Blur::Material();
+  f.blur->Setup(model(R"({"Enable": true, "Iterations": 3000, "Downsample": 1})").get());
+  f.blur->DoBlur(Blur::Picture(540, 960));
+  EXPECT_EQ(f.ShownWidth(), 270) << "blurred with the bounded passes";
 }
 
 // The blur written out plainly: boxes of 2r + 1 pixels with clamped edges, rounded to nearest,

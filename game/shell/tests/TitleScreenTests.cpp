@@ -20,11 +20,20 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
+#include "game/map/LivesModel.hpp"
 #include "game/map/MapModel.hpp"
+#include "game/map/PlayerDailyPuzzleModel.hpp"
+#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarButtonSpawner.hpp"
+#include "game/map/ui/CalendarController.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
+#include "game/model/PlayerSettings.hpp"
+#include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
@@ -35,6 +44,7 @@
 #include "game/social/LinkingManager.hpp"
 #include "game/store/IGameStoreLoader.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
+#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -551,6 +561,80 @@ TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {
   rect = At("DailyGoalRect")->GetComponent<Engyn::RectTransform>();
   EXPECT_EQ(rect->AnchoredPosition().y, 420.f);
   EXPECT_EQ(rect->SizeDelta().x, 100.f);
+}
+
+// The daily button the title's spawner makes, on the shipped template pushed as the game pushes it:
+// set up like the title's own buttons, locked with its toast below the unlock level, and at it the
+// alert while today's puzzle waits and the calendar on a press.
+struct TitleDailyTest : TitleTest {
+  Ref<CalendarButtonController> button;
+
+  // The player at `level` on 2026-12-29 at noon, the shipped daily puzzles loaded.
+  void OpenAt(int32_t level) {
+    clock->AdvanceWall(362 * 86'400.0 + 12 * 3'600.0);
+    game->SetLevelManager(levels);
+    game->Parse(Attributes::JsonAttrParser().ParseString(ReadContent("game.json"))->AsDic()->Get("config"));
+    levels->HandleTab(
+        LevelManager::LevelType::DAILY,
+        *LevelManager::TabContent(Attributes::JsonAttrParser().ParseString(
+            IO::FileUtils::ReadAllText(LevelManager::GetBundleDataPath(
+                "en", "daily_puzzles", true, std::string(MG_SOURCE_DIR) + "/content/Resources")))));
+    auto record = std::make_shared<LanguageStoredData>();
+    record->Level = level;
+    PlayerModel::InitData data;
+    data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"gold", 100}});
+    data.LivesModel = std::make_shared<LivesModel>();
+    data.PlayerSettings = std::make_shared<PlayerSettings>();
+    data.CampaignLanguage = "en";
+    data.LanguagesProgressionData =
+        std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
+    data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
+    data.PlayerDailyPuzzleModel =
+        std::make_shared<PlayerDailyPuzzleModel>(*Attributes::MakeAttr<Attributes::AttrDic>(), nullptr,
+                                                 PlayerDailyPuzzleModel::FinishedMap{}, game->DailyPuzzles());
+    playerModel = std::make_shared<PlayerModel>();
+    playerModel->Init(std::move(data));
+    playerModel->Profile.SetGDPRVersion(1);
+    StartRoot();
+    Open();
+    host.StepFrames(240);
+    auto spawner = title->GetSceneObject().GetComponentInChildren<CalendarButtonSpawner>(true);
+    ASSERT_TRUE(spawner);
+    button = spawner->Button();
+    ASSERT_TRUE(button) << "made by the time the title has appeared";
+  }
+  bool Mark(const char* name) const {
+    Ref<Engyn::Transform> t = button->GetTransform().Find(name);
+    return t && t->GetSceneObject().ActiveSelf();
+  }
+};
+
+TEST_F(TitleDailyTest, LockedItShowsItsLockAndAPressSaysTheUnlockLevel) {
+  OpenAt(3);
+  EXPECT_TRUE(button->Initialized());
+  EXPECT_TRUE(Mark("Lock"));
+  EXPECT_FALSE(Mark("Alert"));
+  Tap(*button, "");
+  Tap(*button, "");
+  Ref<Engyn::Transform> lock = button->GetTransform().Find("Lock");
+  ASSERT_TRUE(lock);
+  ASSERT_EQ(lock->ChildCount(), 1) << "one toast under the lock, however often pressed";
+  auto text = lock->GetSceneObject().GetComponentInChildren<Engyn::TextLabel>(true);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), "Unlocks at level 10");
+  EXPECT_EQ(TopController(), Ref<UIViewController>(title)) << "a locked button opens nothing";
+}
+
+TEST_F(TitleDailyTest, UnlockedItShowsTheAlertWhileTodayWaitsAndAPressOpensTheCalendar) {
+  OpenAt(12);
+  EXPECT_FALSE(Mark("Lock"));
+  EXPECT_TRUE(Mark("Alert")) << "today's puzzle waits";
+  Tap(*button, "");
+  Settle();
+  ASSERT_TRUE(TopController());
+  EXPECT_TRUE(dynamic_cast<CalendarController*>(TopController().Get())) << "the calendar";
+  Ref<Engyn::Transform> lock = button->GetTransform().Find("Lock");
+  EXPECT_EQ(lock ? lock->ChildCount() : 0, 0) << "no toast";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void CostWidget::Init(std::shared_ptr<ResourcesCost> cost, std::function<void()>
   _trackSubcategory = std::move(trackSubcategory);
   _trackItemReference = std::move(trackItemReference);
   _autoResize = autoResize;
+  _latched = false;
   _player = RootServices::TryResolve<PlayerModel>();
   if (!_cost || _cost->CostPool.Count() == 0) {
     Lanternfold::Base::Log::e(NoCostText);
@@ -56,6 +57,8 @@ void CostWidget::Refresh() {
 }
 
 void CostWidget::OnButtonPressed() {
+  // A second tap (the owner's next screen may still be on its way) pays nothing more.
+  if (_latched) return;
   SoundPlayer::Play(PressSound);
   std::shared_ptr<PlayerModel> player = _player ? _player : RootServices::TryResolve<PlayerModel>();
   if (!_cost || !player) return;
@@ -69,7 +72,11 @@ void CostWidget::OnButtonPressed() {
       if (onFail) onFail();
       return;
     }
+    _latched = true;
+    const uint64_t payment = ++_payments;
     if (onSuccess) onSuccess();
+    // The success action may have pressed the price again: this purchase is paid once.
+    if (payment != _payments) return;
     QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, TrackingManager::RootEconomy(),
                                           category, subcategory, item, false);
   });

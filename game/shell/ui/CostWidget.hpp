@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ class TextLabel;
 
 // A price: shows the first resource of a cost (its icon and amount); pressed, it checks the price
 // against the player and either runs the success action and pays (tracked) or runs the failure
-// action.
+// action. One payment per purchase: from the first tap that pays, later taps do nothing until the
+// owner offers the price again (`Init`) or resets it (`ResetLatch`).
 class CostWidget : public Engyn::Behaviour {
   ENGYN_TYPE(CostWidget, (Engyn::Behaviour))
  public:
@@ -43,6 +45,11 @@ class CostWidget : public Engyn::Behaviour {
             std::function<void()> onFail, std::string trackCategory, std::string trackSubcategory,
             std::string trackItemReference, bool autoResize = true);
   void OnButtonPressed();
+  // Latched by a tap that paid, or by the owner while it leaves for what was bought; `Init` or
+  // `ResetLatch` offers the price again.
+  bool Latched() const { return _latched; }
+  void Latch() { _latched = true; }
+  void ResetLatch() { _latched = false; }
 
   const std::shared_ptr<ResourcesCost>& Cost() const { return _cost; }
   const Engyn::Ref<Engyn::TextLabel>& CostLabel() const { return _costLabel; }
@@ -68,4 +75,7 @@ class CostWidget : public Engyn::Behaviour {
   std::string _trackSubcategory;
   std::string _trackItemReference;
   bool _autoResize = false;
+  bool _latched = false;
+  // Counts the payments made, so a success action that offers the price again cannot pay twice.
+  uint64_t _payments = 0;
 };

@@ -21,14 +21,14 @@ void CustomBlurImage::Awake() {
 }
 
 void CustomBlurImage::Setup(const BlurBackgroundDataModel* data) {
-  if (!data || !data->Enable || !data->Data) return;
-  const auto& d = *data->Data;
-  auto value = [&d](const char* key) { return d.GetValue(key); };
-  if (auto v = value("KernelSize")) kernelSize = static_cast<BlurKernelSize>(std::clamp(v->ToInt(), 0, 2));
-  if (auto v = value("Interpolation")) interpolation = static_cast<float>(v->ToDouble());
-  if (auto v = value("Downsample")) downsample = v->ToInt();
-  if (auto v = value("Iterations")) iterations = v->ToInt();
-  if (auto v = value("GammaCorrection")) gammaCorrection = v->ToBool();
+  // The model's values, bounded when it was read: the raw configuration may ask for thousands of
+  // passes.
+  if (!data || !data->Enable) return;
+  kernelSize = static_cast<BlurKernelSize>(data->KernelSize);
+  interpolation = data->Interpolation;
+  downsample = data->Downsample;
+  iterations = data->Iterations;
+  gammaCorrection = data->GammaCorrection;
 }
 
 void CustomBlurImage::DoBlur(const Engyn::Ref<Engyn::Texture2D>& source) {

@@ -30,6 +30,7 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/map/ui/CalendarButtonController.hpp"
+#include "game/map/ui/CalendarButtonSpawner.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -198,7 +199,10 @@ void MainMenuController::OnAppeared() {
     if (auto linking = RootServices::TryResolve<LinkingManager>()) linking->TryLinking();
   });
   ApplyLook();
-  // The game-type buttons (the daily puzzle's among them) hear that the title appeared.
+  // The game-type buttons (the daily puzzle's among them) hear that the title appeared; a spawned
+  // one is made first, so it is set up as the title's own.
+  for (const auto& spawner : GetSceneObject().GetComponentsInChildren<CalendarButtonSpawner>(true))
+    if (spawner) spawner->Spawn();
   for (const auto& button : GetSceneObject().GetComponentsInChildren<GameTypeButtonImpl>(true)) {
     if (!button) continue;
     if (auto calendar = Engyn::RefCast<CalendarButtonController>(button); calendar && _player && _gameModel)

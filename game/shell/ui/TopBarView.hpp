@@ -118,6 +118,10 @@ class TopBarView : public Engyn::Behaviour {
   void UpdateLevel(int32_t level);
   void UpdateLevelRandom();
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
+  // The name of the map's place the player is at.
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& ChapterNameLabel() const {
+    return _chapterNumTxt;
+  }
   void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) {
     _levelLabel = std::move(label);
   }

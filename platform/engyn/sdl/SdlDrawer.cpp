@@ -232,6 +232,24 @@ void SdlDrawer::Prepare(const DrawList& list) {
   }
 }
 
+bool SdlDrawer::CoversAPixel(const DrawList& list, const DrawCommand& c) const {
+  // A graphic scaled to nothing (a widget waiting at scale 0) would still leave a speck.
+  if (c.vertexCount == 0) return false;
+  float x0 = 0.f, x1 = 0.f, y0 = 0.f, y1 = 0.f;
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const DrawVertex& v = list.vertices[c.firstVertex + i];
+    const float x = OutX(v.position.x), y = OutY(v.position.y);
+    if (i == 0) {
+      x0 = x1 = x;
+      y0 = y1 = y;
+      continue;
+    }
+    x0 = std::min(x0, x), x1 = std::max(x1, x);
+    y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  return x1 - x0 >= 0.5f && y1 - y0 >= 0.5f;
+}
+
 void SdlDrawer::Replay(const DrawList& list) {
   const SDL_Rect whole{_area.x, _area.y, _area.width, _area.height};
   Sdl().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -243,7 +261,7 @@ void SdlDrawer::Replay(const DrawList& list) {
   for (size_t i = 0; i < list.commands.size() && i < _prepared.size(); ++i) {
     const DrawCommand& c = list.commands[i];
     const Prepared& p = _prepared[i];
-    if (!p.draw) continue;
+    if (!p.draw || !CoversAPixel(list, c)) continue;
     Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
     if (c.kind == DrawKind::Triangles)
       DrawTriangles(list, c, p.grey);

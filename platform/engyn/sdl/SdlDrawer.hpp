@@ -97,6 +97,8 @@ class SdlDrawer {
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
   std::optional<RectCopy> AsRect(const DrawVertex* v, int tw, int th) const;
   void CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint);
+  // Whether the command's vertices span at least half a pixel each way on screen.
+  bool CoversAPixel(const DrawList& list, const DrawCommand& c) const;
   void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
   void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);
   // Draws the scratch geometry (_xy, _uv, _colors, _indices).

@@ -76,7 +76,7 @@ TEST_F(FramesTest, TheHudWithLettersAndCoinsInFlight) {
   find("Canvas/Message")
       .GetSceneObject()
       .GetComponent<MessageSystemController>()
-      ->Animate(Tid("alert_ok"), {}, QPUtils::ColorBasicGreen, 3.f);
+      ->Animate(Tid("alert_ok"), {}, MessageSystemController::kToastColor, 3.f);
   auto feedback = find("Canvas/Feedback").GetSceneObject().GetComponent<TextFeedbackController>();
   feedback->Init();
   feedback->ShowIndefinitely("rate_button_cancel");

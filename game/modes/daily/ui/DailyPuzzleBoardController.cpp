@@ -56,7 +56,8 @@ void DailyPuzzleBoardController::FillGameTrackingInformation(Lanternfold::Attrib
 }
 
 AdsSource DailyPuzzleBoardController::GetAdsSource() const {
-  return AdsSource::DailyPuzzle;
+  // The daily board's interstitials count with the campaign's level ends.
+  return AdsSource::PushLevelEnd;
 }
 
 void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config, std::shared_ptr<LevelModel>,

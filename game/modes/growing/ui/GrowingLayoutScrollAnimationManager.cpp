@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardGenerator.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
@@ -74,10 +75,10 @@ void GrowingLayoutScrollAnimationManager::OnNewStep() {
   // The message of the step just completed.
   const int32_t step = _manager.CurrentStep();
   if (step == 1)
-    _board.Popups.ShowMessage(kBaseCompleteKey, QPUtils::ColorBasicGreen, kMessageTime);
+    _board.Popups.ShowMessage(kBaseCompleteKey, MessageSystemController::kToastColor, kMessageTime);
   else
-    _board.Popups.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)}, QPUtils::ColorBasicGreen,
-                              kMessageTime);
+    _board.Popups.ShowMessage(kStepCompleteKey, {std::to_string(step - 1)},
+                              MessageSystemController::kToastColor, kMessageTime);
   // The next generation waits for the message.
   _manager.AddBoardGenerationLock(this);
   GrowingLayoutManager* manager = &_manager;
