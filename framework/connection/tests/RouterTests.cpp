@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/connection/tests/LiveManagerTestSupport.hpp"
+#include "framework/connection/tests/NodeScriptSupport.hpp"
 
 namespace ConnectionTests {
 namespace {
@@ -17,37 +18,20 @@ namespace {
 constexpr const char* SkipText = "WAMP router tests skipped: node 20 or later not found";
 
 bool RouterAvailable() {
-  FILE* p = ::popen("node -p 'process.versions.node.split(\".\")[0]' 2>/dev/null", "r");
-  if (!p) return false;
-  char buffer[32] = {};
-  const bool read = std::fgets(buffer, sizeof buffer, p) != nullptr;
-  ::pclose(p);
-  const std::string modules = std::string(MG_SOURCE_DIR) + "/framework/connection/tests/wamp/node_modules";
-  return read && std::atoi(buffer) >= 20 && ::access(modules.c_str(), F_OK) == 0;
+  return NodeAvailable(std::string(MG_SOURCE_DIR) + "/framework/connection/tests/wamp/node_modules");
 }
 
 // scripts/wamp-router as a child: its standard input is ours to close, its first line the port.
 class Router {
  public:
   explicit Router(int port = 0) {
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    _pid = ::fork();
-    if (_pid == 0) {
-      ::dup2(in[0], STDIN_FILENO);
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(in[1]);
-      ::close(out[0]);
-      const std::string script = std::string(MG_SOURCE_DIR) + "/scripts/wamp-router";
-      const std::string portText = std::to_string(port);
-      ::execl("/bin/bash", "bash", script.c_str(), portText.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    _stdin = in[1];
+    const NodeScriptChild child =
+        StartNodeScript(std::string(MG_SOURCE_DIR) + "/scripts/wamp-router", {std::to_string(port)});
+    if (child.Pid < 0) return;
+    _pid = child.Pid;
+    _stdin = child.Stdin;
     // Kept open to the end: a closed pipe would end the router at its next line.
-    _lines = ::fdopen(out[0], "r");
+    _lines = ::fdopen(child.Stdout, "r");
     char buffer[64] = {};
     if (_lines && std::fgets(buffer, sizeof buffer, _lines) && std::string(buffer).starts_with("READY "))
       _port = std::atoi(buffer + 6);

@@ -20,6 +20,7 @@
 
 #include "LocalNetworkTestSupport.hpp"
 #include "framework/connection/ManagedWebSocketClient.hpp"
+#include "framework/connection/tests/NodeScriptSupport.hpp"
 
 namespace ConnectionTests {
 namespace {
@@ -33,13 +34,7 @@ constexpr const char* SkipText =
     "ws interoperability tests skipped: node 20 or later, or the ws package, not found";
 
 bool PeerAvailable() {
-  FILE* p = ::popen("node -p 'process.versions.node.split(\".\")[0]' 2>/dev/null", "r");
-  if (!p) return false;
-  char buffer[32] = {};
-  const bool read = std::fgets(buffer, sizeof buffer, p) != nullptr;
-  ::pclose(p);
-  const std::string ws = std::string(MG_SOURCE_DIR) + "/framework/connection/tests/wamp/node_modules/ws";
-  return read && std::atoi(buffer) >= 20 && ::access(ws.c_str(), F_OK) == 0;
+  return NodeAvailable(std::string(MG_SOURCE_DIR) + "/framework/connection/tests/wamp/node_modules/ws");
 }
 
 // scripts/ws-peer as a child: its standard input is ours to close, its first line the port, the
@@ -47,22 +42,11 @@ bool PeerAvailable() {
 class Peer {
  public:
   Peer() {
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    _pid = ::fork();
-    if (_pid == 0) {
-      ::dup2(in[0], STDIN_FILENO);
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(in[1]);
-      ::close(out[0]);
-      const std::string script = std::string(MG_SOURCE_DIR) + "/scripts/ws-peer";
-      ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    _stdin = in[1];
-    _out = out[0];
+    const NodeScriptChild child = StartNodeScript(std::string(MG_SOURCE_DIR) + "/scripts/ws-peer", {});
+    if (child.Pid < 0) return;
+    _pid = child.Pid;
+    _stdin = child.Stdin;
+    _out = child.Stdout;
     if (WaitFor("READY ")) _port = std::atoi(_events.back().c_str() + 6);
   }
   ~Peer() { End(); }
