@@ -105,7 +105,7 @@ TEST(ShippedBoardFeedback, EveryTextSetInCodeFitsTheLabel) {
   ASSERT_TRUE(label);
   const Engyn::Rect box = label->GetComponent<Engyn::RectTransform>()->GetRect();
 
-  using R = QPUtils::WordValidationResult;
+  using R = WordValidationResult;
   std::vector<std::string> keys{BoardTextFeedbackController::_kSelectTileMsg};
   for (R result : {R::Invalid, R::InBoard, R::InBonus, R::InBoardAlready, R::InBonusAlready,
                    R::BonusCanNotBeCollected, R::BlockedWord, R::TooShort, R::Offensive})
