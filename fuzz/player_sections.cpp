@@ -95,8 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.Write(*twice);
     FuzzCheck(JsonAttrSerializer().SerializeString(once) == JsonAttrSerializer().SerializeString(twice),
               "a feature's section changed");
-    FuzzCheck(once->ContainsKey(key) == static_cast<bool>(document->Get(key)),
-              "a feature's section was dropped or made up");
+    // Get reads a missing key as an empty value, so presence is asked as the section asks it.
+    AttrPtr<Attr> node;
+    const bool present = document->TryGet(key, node) && node;
+    FuzzCheck(once->ContainsKey(key) == present, "a feature's section was dropped or made up");
   }
 
   std::string first = JsonAttrSerializer().SerializeString(out);
