@@ -79,40 +79,15 @@ struct Client {
   }
 };
 
-struct Session {
+// The scripted peer and its server, made before the client that connects to them.
+struct PeerServer {
   std::shared_ptr<ConnectionTests::ScriptedWampPeer> peer =
       std::make_shared<ConnectionTests::ScriptedWampPeer>();
   ConnectionTests::WebSocketTestServer server{peer};
-  std::shared_ptr<Utils::UpdateScheduler> scheduler = std::make_shared<Utils::UpdateScheduler>();
-  std::shared_ptr<WebSockets::ManagedWebSocketClient> socket =
-      std::make_shared<WebSockets::ManagedWebSocketClient>(
-          std::vector<std::string>{server.Url()}, std::vector<std::string>{"wamp.2.json"}, scheduler);
-  std::shared_ptr<Connection::ConnectionManager> manager =
-      std::make_shared<Connection::ConnectionManager>(socket);
-  Clock::time_point last = Clock::now();
+};
 
-  Session() {
-    manager->ForcedUser = Connection::ConnectionManager::UserData(42, "bench-token");
-    manager->SetLoginGenericData(std::make_shared<Endpoints>(server.Url()));
-    manager->SetScheduler(scheduler);
-  }
-  ~Session() { manager->Dispose(); }
-  void Frame() {
-    const Clock::time_point now = Clock::now();
-    const float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    scheduler->Update(dt, dt);
-  }
-  template <class F>
-  bool Until(F done) {
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < end) {
-      Frame();
-      if (done()) return true;
-      std::this_thread::yield();
-    }
-    return false;
-  }
+struct Session : PeerServer, Client {
+  Session() : Client(server.Url()) {}
   bool Call(const std::string& procedure, const Attributes::AttrPtr<Attributes::AttrDic>& kwargs = nullptr) {
     bool answered = false;
     manager->Call(procedure, nullptr, kwargs,
