@@ -372,7 +372,8 @@ void TrackingManager::TrackTotalLevelsCompleted(int32_t totalLevels) {
 
 EconomyTracking TrackingManager::RootEconomy(IBoardTrackingInfoHelper* board) {
   if (!RootServices::IsStarted()) return {nullptr, board};
-  // The root's container holds the manager for as long as the root lives.
+  // A static helper for callers the container does not make (wallet calls from data and screens);
+  // the root's container holds the manager for as long as the root lives.
   auto manager = RootServices::TryResolve<TrackingManager>();
   return {manager ? manager->Economy().get() : nullptr, board};
 }

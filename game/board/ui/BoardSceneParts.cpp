@@ -361,6 +361,7 @@ void BoardSceneExits::BackPressed() {
     QuitLevelPlayerDriven();
     return;
   }
+  // A part held by value by a screen the engine makes from its template: the container cannot inject it.
   auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
   if (!stack) return;
   Engyn::WeakRef<BoardSceneController> weak = _screen.SelfRef();

@@ -90,7 +90,8 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
 
 void ProgressBarWithReward::TrackReward() {
   if (!_reward) return;
-  // Looked up when the reward lands: the bar may be set up before the root is.
+  // Looked up when the reward lands, only when no tracker was given: the bar may be set up before
+  // the root is, so the container cannot hand it the tracker then.
   std::shared_ptr<TrackingManager> root =
       _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
   const EconomyTracking tracking =
